@@ -33,8 +33,10 @@ std::vector<Route<SignedInCall>> Api::fileRoutes()
             .takes(BodyShape::form()),
         { "GET", u"/storage/files/:name"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
-                return reply(call.respond,
-                    _uploads.serve(requireCompany(call.session), path.parameter(u"name"_s)));
+                const QString name = path.parameter(u"name"_s);
+                if (std::optional<Response> media = _messages.chatMedia(call.session, name))
+                    return reply(call.respond, std::move(*media));
+                return reply(call.respond, _uploads.serve(requireCompany(call.session), name));
             } },
         unknownAction(u"/storage/*"_s),
     };

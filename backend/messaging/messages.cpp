@@ -6,8 +6,10 @@
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/people.h"
+#include "backend/team/rights.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <sodium.h>
 
@@ -102,6 +104,23 @@ std::string randomToken()
     QByteArray random(24, '\0');
     randombytes_buf(random.data(), std::size_t(random.size()));
     return random.toHex().toStdString();
+}
+
+// Who a website chat's visitor is in the chat's messages ("visitor-{conversation}").
+std::string visitorKey(std::int64_t conversationId)
+{
+    return "visitor-" + std::to_string(conversationId);
+}
+
+// A website chat's visitor as its widget named them; none when it sent no name.
+std::optional<Json> namedVisitor(std::int64_t conversationId, const Json &metadata)
+{
+    const QString name
+        = metadata.is_object() ? fromStd(textOf(metadata, "visitor_name")).trimmed() : QString();
+    if (name.isEmpty())
+        return std::nullopt;
+    return Json { { "id", visitorKey(conversationId) }, { "name", toStd(name) },
+        { "email", metadata.value("visitor_email", Json()) }, { "avatar", nullptr } };
 }
 
 // The project as a chat shows it: its code, stage, deadline and client.
@@ -277,6 +296,14 @@ std::vector<Json> Messages::projectConversations(const Session &session, bool cl
             : std::nullopt;
         const Json latest
             = messageJson(session.userId, *message, f.channel.messages(), marksOf(thread), id);
+        auto archive
+            = _db.prepare("SELECT archived_at FROM project_chat_archives WHERE user_id = ? "
+                          "AND project_id = ? AND channel = ?");
+        archive.bind(1, session.userId)
+            .bind(2, f.channel.projectId)
+            .bind(3, std::string(f.internal ? "team" : "client"));
+        const Json archivedAt = archive.step() ? Json(archive.text(0).toStdString()) : Json();
+        archive.run();
         list.push_back(Json { { "id", id }, { "type", "project" },
             { "name", f.project.value("title", Json()) }, { "project_id", f.project["id"] },
             { "project_deleted", f.channel.deleted },
@@ -287,7 +314,7 @@ std::vector<Json> Messages::projectConversations(const Session &session, bool cl
             { "last_message_at", latest["created_at"] },
             { "unread_count", unread(session.userId, f.channel.messages(), thread, f.internal) },
             { "created_at", f.project["created_at"] }, { "updated_at", latest["created_at"] },
-            { "archived_at", nullptr } });
+            { "archived_at", archivedAt } });
     }
     return list;
 }
@@ -313,10 +340,10 @@ std::vector<Json> Messages::selected(const Session &session, const Request &requ
             list.push_back(conversationJson(session, c));
         }
     }
-    // A project's channels are never archived.
-    if (!archived && (type.isEmpty() || type == u"internal")) {
+    if (type.isEmpty() || type == u"internal") {
         for (Json &c : projectConversations(session, channel == u"client")) {
-            if (channel.isEmpty() || c["project_message_channel"] == toStd(channel))
+            if ((channel.isEmpty() || c["project_message_channel"] == toStd(channel))
+                && c["archived_at"].is_null() != archived)
                 list.push_back(std::move(c));
         }
     }
@@ -363,7 +390,12 @@ Json Messages::conversationJson(const Session &session, const Json &conversation
             other = person->toJson();
     }
     json["participants"] = participants;
-    if (json["type"] != "group") {
+    if (conversation.value("source", std::string()) == "widget_chat") {
+        // A website chat is with its visitor, not with the members it reaches.
+        json["other_user"]
+            = namedVisitor(id, conversation.value("visitor_metadata", Json())).value_or(Json());
+        json["other_user_id"] = nullptr;
+    } else if (json["type"] != "group") {
         json["other_user"] = other;
         json["other_user_id"] = other.is_null() ? Json() : other["id"];
     }
@@ -487,7 +519,9 @@ Messages::Writer Messages::memberWriter(const Session &session)
 Json Messages::checkedFields(
     std::int64_t companyId, const RecordScope &scope, const Request &request)
 {
-    Json body = request.form ? messageFormFields(_uploads, companyId, request)
+    // A picture or voice note is kept with the conversation's messages, by the company that
+    // keeps them, whichever side sent it.
+    Json body = request.form ? messageFormFields(_uploads, scope.companyId, request)
                              : parseObjectBody(request.body);
     Json fields = Json::object();
     fields["type"] = body.value("type", Json("text"));
@@ -770,6 +804,45 @@ Messages::Channel Messages::channelOf(const Session &session, std::int64_t proje
     return { companyId, projectId, deleted };
 }
 
+std::optional<std::pair<Messages::Channel, bool>> Messages::projectChannelOf(
+    const Session &session, const QString &conversationId)
+{
+    static const QRegularExpression kChannelId(u"^project-([0-9]+)-(team|client)$"_s);
+    const QRegularExpressionMatch match = kChannelId.match(conversationId);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const std::optional<std::int64_t> projectId = parseId(match.captured(1));
+    if (!projectId)
+        throw ApiError::notFound();
+    return std::pair(channelOf(session, *projectId), match.captured(2) == u"team");
+}
+
+Response Messages::archive(
+    const Session &session, const Channel &channel, bool internal, bool archived)
+{
+    const std::string id = channel.conversationId(internal);
+    std::vector<Json> listed = projectConversations(session, !internal);
+    const auto found = std::find_if(
+        listed.begin(), listed.end(), [&id](const Json &c) { return c["id"] == id; });
+    if (found == listed.end())
+        throw ApiError::notFound();
+    const std::string name = internal ? "team" : "client";
+    Json conversation = std::move(*found);
+    if (archived) {
+        const std::string now = nowText();
+        auto write = _db.prepare("INSERT OR REPLACE INTO project_chat_archives (user_id, "
+                                 "project_id, channel, archived_at) VALUES (?, ?, ?, ?)");
+        write.bind(1, session.userId).bind(2, channel.projectId).bind(3, name).bind(4, now).run();
+        conversation["archived_at"] = now;
+    } else {
+        auto remove = _db.prepare("DELETE FROM project_chat_archives WHERE user_id = ? AND "
+                                  "project_id = ? AND channel = ?");
+        remove.bind(1, session.userId).bind(2, channel.projectId).bind(3, name).run();
+        conversation["archived_at"] = nullptr;
+    }
+    return Response::ok(Json { { "conversation", conversation } });
+}
+
 RecordScope Messages::Channel::messages() const
 {
     return { companyId, "projects/messages", projectId };
@@ -936,20 +1009,48 @@ Response Messages::postFromVisitor(const QString &companyText, const Request &re
     }
     const Conversation c { *companyId, recordNumber(*chat), *chat };
     const Json metadata = chat->value("visitor_metadata", Json::object());
-    const std::string key = "visitor-" + std::to_string(c.id);
-    const Writer writer { key,
-        Json { { "sender_client_id", key },
-            { "sender_client",
-                Json { { "id", key }, { "name", metadata.value("visitor_name", Json("Visitor")) },
-                    { "email", metadata.value("visitor_email", Json()) },
-                    { "avatar", nullptr } } } },
-        textOf(metadata, "visitor_name"), std::nullopt };
+    const std::string key = visitorKey(c.id);
+    const Json visitor
+        = namedVisitor(c.id, metadata)
+              .value_or(Json { { "id", key }, { "name", "Visitor" },
+                  { "email", metadata.value("visitor_email", Json()) }, { "avatar", nullptr } });
+    const Writer writer { key, Json { { "sender_client_id", key }, { "sender_client", visitor } },
+        visitor["name"].get<std::string>(), std::nullopt };
     const Json message = post(writer, c.messages(), c.thread(),
         Json { { "type", "text" }, { "content", *content } }, c.record["participant_ids"]);
     Json answer { { "conversation_id", std::to_string(c.id) }, { "message_id", message["id"] } };
     if (!issued.empty())
         answer["visitor_token"] = issued;
     return Response::ok(answer, 201);
+}
+
+// --- Pictures and voice notes ----------------------------------------------------------------
+
+std::optional<Response> Messages::chatMedia(const Session &session, const QString &storedName)
+{
+    const std::optional<Uploads::Stored> file = _uploads.stored(storedName);
+    if (!file || file->folder != u"messages")
+        return std::nullopt;
+    // The message that carries the file, kept by the company that stored it.
+    const std::string tail = "/storage/files/" + toStd(storedName);
+    auto carrying = _db.prepare(
+        "SELECT collection, parent_id FROM records WHERE company_id = ? "
+        "AND collection IN ('conversations/messages', 'projects/messages') AND deleted_at IS NULL "
+        "AND substr(json_extract(data, '$.media_url'), -?) = ? LIMIT 1");
+    carrying.bind(1, file->companyId).bind(2, std::int64_t(tail.size())).bind(3, tail);
+    if (!carrying.step())
+        return std::nullopt;
+    const std::string collection = carrying.text(0).toStdString();
+    const std::int64_t parent = carrying.integer(1);
+    carrying.run();
+    // Those who read the conversation or the project's channels see its files, whichever
+    // company they are of; anyone else finds nothing.
+    if (collection == "conversations/messages")
+        conversationOf(session, parent);
+    else if (file->companyId != requireCompany(session))
+        throw ApiError::notFound();
+    requirePermission(session, "messages.view");
+    return _uploads.serve(*file);
 }
 
 // --- Read marks and typing -----------------------------------------------------------------

@@ -86,6 +86,13 @@ public:
 
     /// The channel of the project `projectId`; another company's project is absent.
     Channel channelOf(const Session &session, std::int64_t projectId);
+    /// A project's channel by the id the lists name it by ("project-7-team", "project-7-client"),
+    /// with whether it is the team's; none for any other id.
+    std::optional<std::pair<Channel, bool>> projectChannelOf(
+        const Session &session, const QString &conversationId);
+    /// Archiving a project's channel is the session's own, as a conversation's is; a channel
+    /// without messages is no conversation of the lists and is absent.
+    Response archive(const Session &session, const Channel &channel, bool internal, bool archived);
     Response startTyping(const Session &session, const Channel &channel);
     Response typingIn(const Session &session, const Channel &channel);
     /// All, the team's internal and the client's unread messages.
@@ -102,6 +109,11 @@ public:
     /// A visitor of the company's website writing through its chat: the first message opens a
     /// website chat and answers the `visitor_token` that continues it.
     Response postFromVisitor(const QString &companyId, const Request &request);
+
+    /// GET /storage/files/{name} of a picture or voice note that a chat's message carries: the
+    /// people of its conversation have it, whichever of the two companies they are of; a
+    /// project's channels give it to their company. None for a file no chat message carries.
+    std::optional<Response> chatMedia(const Session &session, const QString &storedName);
 
     /// The session's own notifications, newest first.
     Response notifications(const Session &session);

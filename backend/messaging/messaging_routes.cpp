@@ -107,9 +107,16 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
                     call.respond, action(call, _messages.conversationOf(call.session, id), path));
             } };
     };
+    // A conversation, or a project's channel by the id the lists name it by, archived for the
+    // session alone.
     const auto archiveConversation = [this](bool archived) {
-        return [this, archived](const SignedInCall &call, const Messages::Conversation &c,
-                   const PathMatch &) { return _messages.archive(call.session, c, archived); };
+        return [this, archived](const SignedInCall &call, const PathMatch &path) {
+            if (const auto channel
+                = _messages.projectChannelOf(call.session, path.parameter(u"id"_s)))
+                return _messages.archive(call.session, channel->first, channel->second, archived);
+            return _messages.archive(
+                call.session, _messages.conversationOf(call.session, requireId(path)), archived);
+        };
     };
     std::vector<Row> rows {
         answer("POST", u"/email-logs/send"_s, need("messages.send"),
@@ -151,9 +158,11 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
                 return _messages.markRead(call.session, c);
             })
             .takes(BodyShape::none()),
-        conversation("POST", u"/archive"_s, need("messages.send"), archiveConversation(true))
+        answer("POST", u"/conversations/:id/archive"_s, need("messages.send"),
+            archiveConversation(true))
             .takes(BodyShape::none()),
-        conversation("POST", u"/unarchive"_s, need("messages.send"), archiveConversation(false))
+        answer("POST", u"/conversations/:id/unarchive"_s, need("messages.send"),
+            archiveConversation(false))
             .takes(BodyShape::none()),
         conversation("POST", u"/typing"_s, need("messages.send"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {

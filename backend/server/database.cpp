@@ -405,6 +405,16 @@ END;
     R"sql(
 CREATE INDEX IF NOT EXISTS conversation_people_user ON conversation_people(user_id);
 )sql",
+    // A project's channels are archived by each person for themselves, as conversations are.
+    R"sql(
+CREATE TABLE IF NOT EXISTS project_chat_archives (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    project_id INTEGER NOT NULL REFERENCES records(id) ON DELETE CASCADE,
+    channel TEXT NOT NULL,
+    archived_at TEXT NOT NULL,
+    PRIMARY KEY (user_id, project_id, channel)
+);
+)sql",
 };
 
 } // namespace

@@ -151,23 +151,36 @@ bool Uploads::holds(std::int64_t companyId, const QString &path)
     return stored;
 }
 
-Response Uploads::serve(std::int64_t companyId, const QString &name)
+std::optional<Uploads::Stored> Uploads::stored(const QString &name)
 {
     if (!kStoredName.match(name).hasMatch())
-        throw ApiError::notFound();
+        return std::nullopt;
     auto found
-        = _db.prepare("SELECT content_type FROM uploads WHERE company_id = ? AND stored_name = ?");
-    found.bind(1, companyId).bind(2, name);
+        = _db.prepare("SELECT company_id, folder, content_type FROM uploads WHERE stored_name = ?");
+    found.bind(1, name);
     if (!found.step())
-        throw ApiError::notFound();
-    const QByteArray type = found.bytes(0);
+        return std::nullopt;
+    Stored file { found.integer(0), found.text(1), name, found.bytes(2) };
     found.run();
-    QFile file(QDir(_folder).filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
+    return file;
+}
+
+Response Uploads::serve(std::int64_t companyId, const QString &name)
+{
+    const std::optional<Stored> file = stored(name);
+    if (!file || file->companyId != companyId)
+        throw ApiError::notFound();
+    return serve(*file);
+}
+
+Response Uploads::serve(const Stored &file)
+{
+    QFile bytes(QDir(_folder).filePath(file.name));
+    if (!bytes.open(QIODevice::ReadOnly))
         throw ApiError::notFound();
     Response response;
-    response.raw = file.readAll();
-    response.rawType = servedType(type);
+    response.raw = bytes.readAll();
+    response.rawType = servedType(file.type);
     return response;
 }
 

@@ -32,10 +32,22 @@ public:
     /// Whether `path` ("folder/name", as an upload answered it) is a file the company stored.
     [[nodiscard]] bool holds(std::int64_t companyId, const QString &path);
 
+    /// A stored file: the company that stored it, the folder it went to, its type.
+    struct Stored {
+        std::int64_t companyId;
+        QString folder;
+        QString name;
+        QByteArray type;
+    };
+    /// The file stored as `name`, whichever company stored it; none for a name it does not hold.
+    [[nodiscard]] std::optional<Stored> stored(const QString &name);
+
     /// POST /storage/upload
     Response upload(std::int64_t companyId, const Request &request);
-    /// GET /storage/files/{name}
+    /// GET /storage/files/{name}: only the company that stored it is served.
     Response serve(std::int64_t companyId, const QString &name);
+    /// The bytes of `file`, for a caller that has judged who may have them.
+    Response serve(const Stored &file);
 
     /// Whether `url` is the address of a file the company stored here.
     [[nodiscard]] bool holds(std::int64_t companyId, const std::string &url);

@@ -348,7 +348,6 @@
 *(.text._ZN18FacilityScopeCache4loadEv.destroy)
 *(.text._ZN18FacilityScopeCacheC1ESt10shared_ptrI17PreferencesSourceE)
 *(.text._ZN18FacilityScopeCacheC2ESt10shared_ptrI17PreferencesSourceE)
-*(.text._ZN18LiveChatChimeWatch6updateERK5QListI12ConversationE)
 *(.text._ZN18NewMessageNotifier5buildEv)
 *(.text._ZN18OfflineSyncService10initializeEv)
 *(.text._ZN18OfflineSyncService16registerExecutorERK7QStringSt8functionIFN5QCoro4TaskI16OperationOutcomeEE16PendingOperationEE)

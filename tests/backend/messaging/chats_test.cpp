@@ -85,9 +85,34 @@ protected:
             "POST", u"/chat-widget/"_s + backend.companyId(ann) + u"/messages"_s, body);
     }
 
+    // Sets `right` of `member` in Ann's company, or in the company of `owner`.
+    void setRight(const QString &member, const char *right, bool granted, const QString &owner = {})
+    {
+        const QString by = owner.isEmpty() ? ann : owner;
+        ASSERT_EQ(
+            backend
+                .json("PUT",
+                    u"/companies/"_s + backend.companyId(by) + u"/team/"_s + backend.userId(member),
+                    Json { { "permissions", { { right, granted } } } }, by)
+                .status,
+            200);
+    }
+
+    // The conversation `id` in the list `query` as `token` reads it; null when it is not there.
+    Json listed(const std::string &id, const QString &token, const QString &query = {})
+    {
+        for (const Json &c : backend.get(u"/conversations"_s + query, token).data()) {
+            if (wireText(c["id"]) == id)
+                return c;
+        }
+        return nullptr;
+    }
+
     BackendProcess backend;
     QString ann, bob, dan, cat, ash, project, conversation;
 };
+
+const QByteArray kRunPhoto = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(200, 'j');
 
 // Each list holds the kinds its query names: the team's conversations with the project
 // channels, the client channels alone, the other companies and the website's visitors.
@@ -326,21 +351,11 @@ TEST_F(Chats, RightsGuardEveryPath)
     for (const QString &path : { conversation + u"/messages"_s, channel + u"/messages"_s })
         EXPECT_EQ(backend.get(path, cat).status, 404) << path.toStdString();
 
-    const std::string company = backend.companyId(ann).toStdString();
-    const auto withRight = [&](const char *right, bool granted) {
-        ASSERT_EQ(
-            backend
-                .json("PUT",
-                    u"/companies/"_s + backend.companyId(ann) + u"/team/"_s + backend.userId(bob),
-                    Json { { "permissions", { { right, granted } } } }, ann)
-                .status,
-            200);
-    };
-    withRight("messages.send", false);
+    setRight(bob, "messages.send", false);
     EXPECT_EQ(say(conversation, Json { { "content", "x" } }, bob).status, 403);
     EXPECT_EQ(say(channel, Json { { "content", "x" } }, bob).status, 403);
     EXPECT_EQ(backend.get(conversation + u"/messages"_s, bob).status, 200);
-    withRight("messages.view", false);
+    setRight(bob, "messages.view", false);
     EXPECT_EQ(backend.get(conversation + u"/messages"_s, bob).status, 403);
     EXPECT_EQ(backend.get(u"/conversations"_s, bob).status, 403);
     EXPECT_EQ(backend.get(u"/messages/unread-count"_s, bob).status, 403);
@@ -512,6 +527,153 @@ TEST_F(Chats, ClientsAndVisitorsWriteFromOutside)
     ASSERT_EQ(
         say(u"/conversations/"_s + qText(chat["id"]), Json { { "content", "We do!" } }, dan).status,
         201);
+}
+
+// A website chat is with its visitor, named as the widget sent them or nobody, never with one
+// of the members it reaches.
+TEST_F(Chats, AWebsiteChatIsWithItsVisitorAlone)
+{
+    openWebsiteChat();
+    struct Case {
+        const char *name;
+        Json visitor;
+        const char *shownAs; // the other side's name, or none
+    };
+    const Case cases[] = {
+        { "Named", { { "visitor_name", "Lee" }, { "visitor_email", "lee@visitor.test" } }, "Lee" },
+        { "BlankName", { { "visitor_name", "  " } }, nullptr },
+        { "NoName", { { "page_url", "https://oak.example/kitchens" } }, nullptr },
+    };
+    for (const Case &c : cases) {
+        const Reply opened = visitorSays(
+            Json { { "content", "Do you fit quartz tops?" }, { "visitor", c.visitor } });
+        ASSERT_EQ(opened.status, 201) << c.name << ' ' << opened.bytes.toStdString();
+        const std::string id = wireText(opened.data()["conversation_id"]);
+        const Json written = firstMessageOf(u"/conversations/"_s + QString::fromStdString(id), ann);
+        for (const QString &member : { ann, bob }) {
+            const Json chat = listed(id, member, u"?type=external"_s);
+            ASSERT_FALSE(chat.is_null()) << c.name;
+            EXPECT_TRUE(chat["other_user_id"].is_null()) << c.name;
+            if (!c.shownAs) {
+                EXPECT_TRUE(chat["other_user"].is_null()) << c.name << ' ' << chat.dump();
+                EXPECT_EQ(written["sender_client"]["name"], "Visitor") << c.name;
+                continue;
+            }
+            EXPECT_EQ(chat["other_user"]["name"], c.shownAs) << c.name;
+            EXPECT_EQ(chat["other_user"]["email"], c.visitor["visitor_email"]) << c.name;
+            EXPECT_EQ(chat["other_user"]["id"], written["sender_client_id"]) << c.name;
+        }
+    }
+}
+
+// A chat's pictures and voice notes go to the people of its conversation in either company,
+// whoever sent them, and a project channel's to its company; nobody else finds them, and a
+// member who may not read messages is refused them.
+TEST_F(Chats, AChatsPicturesGoToItsPeopleInEitherCompanyAlone)
+{
+    // Oak writes to the whole of Elm, Cat and Eve; Gus joins Elm after; Fay runs Fir.
+    const QString eve = backend.memberOf(cat, u"eve@example.com"_s, u"member"_s);
+    const Reply started = backend.json("POST", u"/conversations"_s,
+        Json { { "type", "external" }, { "company_id", backend.companyId(cat).toStdString() },
+            { "message", "12 oak doors by the 14th?" } },
+        ann);
+    ASSERT_EQ(started.status, 201) << started.bytes.toStdString();
+    const QString gus = backend.memberOf(cat, u"gus@example.com"_s, u"member"_s);
+    const QString fay = backend.ownerWithCompany(u"fay@example.com"_s, u"Fir"_s);
+    const QString shared = u"/conversations/"_s + qText(started.data()["conversation"]["id"]);
+    const auto sent = [&](const QString &path, const QList<std::pair<QString, QString>> &fields,
+                          const QString &token) {
+        const Reply reply = backend.form(path + u"/messages"_s, fields,
+            { FilePart { u"media"_s, u"run.jpg"_s, "image/jpeg", kRunPhoto } }, token);
+        EXPECT_EQ(reply.status, 201) << reply.bytes.left(300).toStdString();
+        return qText(reply.data()["media_url"]);
+    };
+    const QString fromOak = sent(shared, {}, ann);
+    const QString fromElm = sent(shared, {}, eve);
+    const QString fromChannel
+        = sent(u"/projects/"_s + project, { { u"is_internal"_s, u"1"_s } }, ann);
+    struct Case {
+        const char *name;
+        QString url;
+        QString reader;
+        int status;
+    };
+    const Case cases[] = {
+        { "SenderReadsOwnPicture", fromOak, ann, 200 },
+        { "OtherCompanyReadsOaksPicture", fromOak, cat, 200 },
+        { "SenderCompanyReadsElmsPicture", fromElm, ann, 200 },
+        { "ColleagueOutsideTheConversation", fromOak, dan, 404 },
+        { "OtherCompanyMemberWhoJoinedAfter", fromElm, gus, 404 },
+        { "ThirdCompany", fromOak, fay, 404 },
+        { "ChannelToItsCompany", fromChannel, bob, 200 },
+        { "ChannelToAnotherCompany", fromChannel, cat, 404 },
+    };
+    for (const Case &c : cases) {
+        const Reply served = backend.getUrl(c.url, c.reader);
+        EXPECT_EQ(served.status, c.status) << c.name;
+        if (c.status == 200)
+            EXPECT_EQ(served.bytes, kRunPhoto) << c.name;
+    }
+    setRight(eve, "messages.view", false, cat);
+    EXPECT_EQ(backend.getUrl(fromOak, eve).status, 403);
+    setRight(bob, "messages.view", false);
+    EXPECT_EQ(backend.getUrl(fromChannel, bob).status, 403);
+}
+
+// A project's channel is archived and brought back by each person for themselves, by the id the
+// lists name it by; another company's project, a channel without messages and an id of no
+// channel are absent, and archiving takes messages.send.
+TEST_F(Chats, AProjectsChannelsAreArchivedByEachPersonAlone)
+{
+    const QString channel = u"/projects/"_s + project;
+    ASSERT_EQ(say(channel, Json { { "content", "Order 14 hinges" }, { "is_internal", true } }, ann)
+                  .status,
+        201);
+    ASSERT_EQ(say(channel, Json { { "content", "Fitting Monday" } }, ann).status, 201);
+    const std::string team = "project-" + project.toStdString() + "-team";
+    const std::string client = "project-" + project.toStdString() + "-client";
+    const QString path = u"/conversations/"_s + QString::fromStdString(team);
+
+    const Reply archived = backend.send("POST", path + u"/archive"_s, {}, ann);
+    ASSERT_EQ(archived.status, 200) << archived.bytes.toStdString();
+    EXPECT_EQ(archived.data()["conversation"]["id"], team);
+    EXPECT_FALSE(archived.data()["conversation"]["archived_at"].is_null());
+    EXPECT_TRUE(listed(team, ann).is_null());
+    EXPECT_TRUE(listed(team, ann, u"?type=internal"_s).is_null());
+    EXPECT_FALSE(listed(client, ann).is_null());
+    EXPECT_FALSE(listed(team, ann, u"?archived=1"_s).is_null());
+    EXPECT_TRUE(listed(client, ann, u"?archived=1"_s).is_null());
+    EXPECT_FALSE(listed(team, bob).is_null()); // Bob keeps it
+
+    const Reply back = backend.send("POST", path + u"/unarchive"_s, {}, ann);
+    ASSERT_EQ(back.status, 200) << back.bytes.toStdString();
+    EXPECT_TRUE(back.data()["conversation"]["archived_at"].is_null());
+    EXPECT_FALSE(listed(team, ann).is_null());
+    EXPECT_TRUE(listed(team, ann, u"?archived=1"_s).is_null());
+
+    const QString quiet
+        = qText(backend.json("POST", u"/projects"_s, Json { { "title", "Lee bathroom" } }, ann)
+                    .data()["id"]);
+    struct Case {
+        const char *name;
+        QString id;
+        QString token;
+        int status;
+    };
+    const Case cases[] = {
+        { "AnotherCompanysProject", QString::fromStdString(team), cat, 404 },
+        { "ChannelWithoutMessages", u"project-"_s + quiet + u"-client"_s, ann, 404 },
+        { "NoSuchProject", u"project-999999-team"_s, ann, 404 },
+        { "NoSuchChannel", u"project-"_s + project + u"-office"_s, ann, 404 },
+    };
+    for (const Case &c : cases) {
+        for (const char *action : { "/archive", "/unarchive" }) {
+            const QString to = u"/conversations/"_s + c.id + QString::fromLatin1(action);
+            EXPECT_EQ(backend.send("POST", to, {}, c.token).status, c.status) << c.name << action;
+        }
+    }
+    setRight(bob, "messages.send", false);
+    EXPECT_EQ(backend.send("POST", path + u"/archive"_s, {}, bob).status, 403);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
-#include "core/utils/notification_chime.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
@@ -77,20 +76,12 @@ public:
     }
 };
 
-void floatingNewChatButtonPlayChime()
-{
-    runForOwner(
-        QCoreApplication::instance(), []() -> QCoro::Task<> { co_await playNotificationChime(); });
-}
-
 } // namespace
 
-FloatingNewChatButton::FloatingNewChatButton(
-    state::Scope &scope, QWidget *host, std::function<void()> chime)
+FloatingNewChatButton::FloatingNewChatButton(state::Scope &scope, QWidget *host)
     : QObject(host)
     , _scope(scope)
     , _host(host)
-    , _chime(chime ? std::move(chime) : std::function<void()>(floatingNewChatButtonPlayChime))
     , _clock(scope.read(appClockProvider))
     , _pulse(new QVariantAnimation(this))
 {
@@ -105,11 +96,7 @@ FloatingNewChatButton::FloatingNewChatButton(
     });
     host->installEventFilter(this);
     _chats = state::watch(_scope, liveChatConversationsProvider, this,
-        [this](const state::AsyncValue<QList<Conversation>> &value) {
-            if (value.hasValue() && !value.isLoading())
-                hearNews(value.valueOr({}));
-            render();
-        });
+        [this](const state::AsyncValue<QList<Conversation>> &) { render(); });
 }
 
 FloatingNewChatButton::~FloatingNewChatButton()
@@ -132,14 +119,6 @@ QList<Conversation> FloatingNewChatButton::chats() const
 {
     const auto value = _scope.read(liveChatConversationsProvider);
     return value.hasError() ? QList<Conversation>() : value.valueOr({});
-}
-
-void FloatingNewChatButton::hearNews(const QList<Conversation> &chats)
-{
-    if (!_chimeWatch.update(chats))
-        return;
-    qDebug().noquote() << "🔔 [FloatingChat] new inbound widget-chat message";
-    _chime();
 }
 
 void FloatingNewChatButton::render()

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,16 +25,15 @@ using Scope = Container;
 
 /// The company's website live chats over every page of `host`: a pulsing bubble in the lower
 /// right corner while some chat needs attention, which opens into a small panel with the list
-/// of chats and one conversation at a time. A chime sounds when a visitor writes in a chat that
-/// was already known.
+/// of chats and one conversation at a time. A visitor's new message is announced, with its
+/// chime, by the new-message notice alone; the bubble only shows it.
 class FloatingNewChatButton : public QObject {
     Q_OBJECT
 public:
     static constexpr double kStartBottom = 150;
     static constexpr double kStartRight = 16;
 
-    /// `chime` sounds for news from a visitor; the notification chime by default.
-    FloatingNewChatButton(state::Scope &scope, QWidget *host, std::function<void()> chime = {});
+    FloatingNewChatButton(state::Scope &scope, QWidget *host);
     ~FloatingNewChatButton() override;
 
     [[nodiscard]] LiveChatBubble *bubble() const;
@@ -66,14 +64,12 @@ private:
     void hidePanel();
     void placeBubble();
     void placePanel();
-    void hearNews(const QList<Conversation> &chats);
     void markRead(const QString &conversationId);
     void showActions(const Conversation &chat);
     [[nodiscard]] QList<Conversation> chats() const;
 
     state::Scope &_scope;
     QWidget *_host;
-    std::function<void()> _chime;
     std::shared_ptr<const AppClock> _clock;
     QVariantAnimation *_pulse;
     QPointer<LiveChatBubble> _bubble;
@@ -84,6 +80,5 @@ private:
     double _bottom = kStartBottom;
     double _right = kStartRight;
     bool _expanded = false;
-    LiveChatChimeWatch _chimeWatch;
     state::Subscription _chats;
 };

@@ -93,24 +93,6 @@ std::optional<QString> liveChatContextLine(const Conversation &chat)
     return std::nullopt;
 }
 
-bool LiveChatChimeWatch::update(const QList<Conversation> &chats)
-{
-    QHash<QString, QString> latest;
-    bool inbound = false;
-    for (const Conversation &chat : chats) {
-        const auto message = liveChatLatestMessage(chat);
-        if (!message)
-            continue;
-        latest.insert(chat.id, message->id);
-        const auto known = _latest.constFind(chat.id);
-        if (!message->isMine && _primed && known != _latest.constEnd() && *known != message->id)
-            inbound = true;
-    }
-    _latest = std::move(latest);
-    _primed = true;
-    return inbound;
-}
-
 QString widgetBlockEmail(const nlohmann::ordered_json &block)
 {
     const auto found = block.find("email");

@@ -3,7 +3,6 @@
 #include "data/models/messaging/conversation.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -28,19 +27,6 @@ QString liveChatDisplayName(const Conversation &chat, const AppLocalizations &l1
 std::optional<QString> liveChatContextLine(const Conversation &chat);
 /// A text entry of the visitor's metadata; absent when missing or not a text.
 std::optional<QString> visitorMetadataText(const Conversation &chat, const char *key);
-
-/// Remembers each chat's latest message and tells when a visitor wrote in a chat already known.
-/// The first list after start only primes it.
-class LiveChatChimeWatch {
-public:
-    /// Takes the new list; true when a known chat's latest message changed and is not the
-    /// user's own.
-    bool update(const QList<Conversation> &chats);
-
-private:
-    QHash<QString, QString> _latest;
-    bool _primed = false;
-};
 
 /// A widget block's e-mail in small letters; empty when it has none.
 QString widgetBlockEmail(const nlohmann::ordered_json &block);

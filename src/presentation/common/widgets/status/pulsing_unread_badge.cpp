@@ -65,6 +65,12 @@ qreal PulsingUnreadBadge::pulseScale(qreal t)
     return easedBetween(kDip, 1.0, (t - 0.7) / 0.3, QEasingCurve::OutCubic);
 }
 
+void PulsingUnreadBadge::setSolid(bool solid)
+{
+    _solid = solid;
+    update();
+}
+
 void PulsingUnreadBadge::setCount(int count)
 {
     const bool grew = count > _lastSeen;
@@ -115,10 +121,11 @@ void PulsingUnreadBadge::paintPill(QPainter &painter) const
     if (_count < 1)
         return;
     const ui::Theme &t = ui::theme();
+    const bool tinted = _color.isValid() && !_solid;
     QColor fill = _color.isValid() ? _color : t.colors.error;
-    if (_color.isValid())
+    if (tinted)
         fill.setAlphaF(0.16);
-    const QColor text = _color.isValid() ? _color : argb(fixedcolors::kWhite);
+    const QColor text = tinted ? _color : argb(fixedcolors::kWhite);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 10, 10);
     painter.fillPath(path, fill);

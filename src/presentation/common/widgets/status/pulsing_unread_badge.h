@@ -20,6 +20,8 @@ public:
     static qreal pulseScale(qreal t);
 
     void setCount(int count);
+    /// A pill filled whole with its colour, the count in white, where it is tinted by default.
+    void setSolid(bool solid);
     [[nodiscard]] int count() const { return _count; }
     [[nodiscard]] bool isPulsing() const;
 
@@ -37,6 +39,7 @@ private:
     int _lastSeen;
     QString _iconName;
     QColor _color;
+    bool _solid = false;
     QVariantAnimation *_pulse;
     qreal _scale = 1.0;
 };

@@ -1,6 +1,8 @@
 #include "presentation/common/widgets/status/slide_down_banner.h"
 
 #include "core/utils/time/clock_timer.h"
+#include "presentation/common/widgets/labels/text_lines.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/painting.h"
@@ -57,9 +59,9 @@ SlideDownBanner::SlideDownBanner(
     message->setObjectName(u"slideDownBannerMessage"_s);
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
-    message->setMaximumHeight(2 * QFontMetrics(t.font(t.text.bodyMedium)).lineSpacing());
     message->setFont(t.font(t.text.bodyMedium));
-    message->setStyleSheet(u"color: %1;"_s.arg(t.colors.onSurfaceVariant.name()));
+    message->installEventFilter(this);
+    keepMutedText(message);
     text->addWidget(title);
     text->addWidget(message);
     setContent(_options.title, _options.message, _options.borderColor);
@@ -91,7 +93,7 @@ void SlideDownBanner::setContent(
     _options.message = message;
     _options.borderColor = borderColor;
     _title->setText(QFontMetrics(_title->font()).elidedText(title, Qt::ElideRight, 600));
-    _message->setText(message);
+    fitMessage();
     update();
 }
 
@@ -139,8 +141,19 @@ void SlideDownBanner::handleTap()
     slideAway({});
 }
 
+// The message on two lines at most, the rest cut with an ellipsis.
+void SlideDownBanner::fitMessage()
+{
+    const int width = _message->contentsRect().width();
+    _message->setText(width > 0
+            ? wrappedTextLines(_options.message, _message->font(), width, 2).join(u'\n')
+            : _options.message);
+}
+
 bool SlideDownBanner::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _message && event->type() == QEvent::Resize)
+        fitMessage();
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         place(_slide->currentValue().isValid() ? _slide->currentValue().toReal() : 1.0);
     return QWidget::eventFilter(watched, event);

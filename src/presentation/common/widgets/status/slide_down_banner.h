@@ -48,6 +48,7 @@ private:
     void handleTap();
     void slideAway(std::function<void()> then);
     void place(qreal shown);
+    void fitMessage();
 
     Options _options;
     QLabel *_title;

@@ -1,8 +1,6 @@
 #include "presentation/features/messages/conversations/conversations_screen.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "core/theme/argb.h"
-#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
@@ -20,9 +18,10 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
-#include "presentation/common/widgets/status/pulsing_unread_badge.h"
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/features/messages/conversations/archived_conversations_sheet.h"
+#include "presentation/features/messages/conversations/conversations_tab.h"
+#include "presentation/features/messages/conversations/conversations_tab_row.h"
 #include "presentation/features/messages/list/conversation_display.h"
 #include "presentation/features/messages/list/conversations_list.h"
 #include "presentation/features/messages/new_conversation/new_team_conversation_sheet.h"
@@ -31,7 +30,6 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
-#include "ui/buttons/button.h"
 #include "ui/buttons/floating_action_button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/divider.h"
@@ -41,9 +39,7 @@
 #include <QDebug>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QStyle>
 
 #include <chrono>
 #include <vector>
@@ -66,7 +62,6 @@ qint64 settledCount(const state::AsyncValue<qint64> &value)
 ConversationsScreen::ConversationsScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _tabRow(new QWidget)
     , _search(nullptr)
     , _pages(new QStackedWidget)
 {
@@ -93,19 +88,10 @@ ConversationsScreen::ConversationsScreen(state::Scope &scope, QWidget *parent)
         { .type = ConversationType::Internal, .showRoleBadge = true },
         { .type = ConversationType::Project, .liveChatOnly = true },
     } };
-    QHBoxLayout *tabs = ui::row(_tabRow, theme.spacing.xs);
-    tabs->setContentsMargins({});
     for (int index = 0; index < kTabs; ++index) {
-        auto *button = new ui::Button(labels.at(index), ui::Button::Variant::Text);
-        button->setObjectName(u"conversationsTab_"_s + QString::number(index));
-        connect(button, &ui::Button::clicked, this, [this, index] { selectTab(index); });
-        auto *badge = new PulsingUnreadBadge(true, 0, {}, argb(fixedcolors::kBrick));
-        badge->setObjectName(u"conversationsTabBadge_"_s + QString::number(index));
-        badge->hide();
-        tabs->addWidget(button);
-        tabs->addWidget(badge);
-        _tabButtons.at(index) = button;
-        _tabBadges.at(index) = badge;
+        auto *tab = new ConversationsTab(labels.at(index), index);
+        connect(tab, &ConversationsTab::clicked, this, [this, index] { selectTab(index); });
+        _tabs.at(index) = tab;
         auto *list = new ConversationsList(scope, kinds.at(index));
         connect(list, &ConversationsList::openRequested, this,
             [this](const Conversation &conversation, bool useClient) {
@@ -116,21 +102,7 @@ ConversationsScreen::ConversationsScreen(state::Scope &scope, QWidget *parent)
         _lists.at(index) = list;
         _pages->addWidget(list);
     }
-    tabs->addStretch(1);
-    // The tabs scroll sideways when their labels are wider than the list.
-    auto *tabStrip = new QWidget;
-    QHBoxLayout *strip = ui::row(tabStrip, 0);
-    strip->setContentsMargins({});
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setWidget(_tabRow);
-    scroll->setFixedHeight(
-        _tabRow->sizeHint().height() + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    strip->addWidget(scroll);
-    _tabRow = tabStrip;
+    _tabRow = new ConversationsTabRow({ _tabs.begin(), _tabs.end() });
 
     auto *search = new SearchField(texts::searchConversations(l10n));
     search->setObjectName(u"conversationsSearch"_s);
@@ -180,11 +152,10 @@ void ConversationsScreen::refreshHeader()
         settledCount(_scope.read(teamUnreadCountProvider)),
         settledCount(_scope.read(liveChatUnreadCountProvider)) };
     for (int index = 0; index < kTabs; ++index) {
-        _tabBadges.at(index)->setCount(int(counts.at(index)));
-        _tabBadges.at(index)->setVisible(counts.at(index) > 0);
-        _tabButtons.at(index)->setVariant(
-            index == _tabIndex ? ui::Button::Variant::Tonal : ui::Button::Variant::Text);
+        _tabs.at(index)->setCount(int(counts.at(index)));
+        _tabs.at(index)->setSelected(index == _tabIndex);
     }
+    _tabRow->fit();
     _markAll->setVisible(currentTabUnread() > 0);
     const auto team = _lists.at(kTeamTab)->conversations();
     _newConversation->button()->setVisible(_tabIndex == kTeamTab && !(team && team->isEmpty()));
@@ -215,7 +186,8 @@ void ConversationsScreen::layOut(bool wide)
     if (_wide == wide)
         return;
     _wide = wide;
-    for (QWidget *part : { _tabRow, _search, static_cast<QWidget *>(_pages) })
+    for (QWidget *part :
+        { static_cast<QWidget *>(_tabRow), _search, static_cast<QWidget *>(_pages) })
         part->setParent(nullptr);
     delete _frame;
     const ui::Theme &theme = ui::theme();

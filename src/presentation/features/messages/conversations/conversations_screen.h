@@ -13,12 +13,12 @@
 #include <vector>
 
 class ConversationsList;
+class ConversationsTab;
+class ConversationsTabRow;
 class FloatingPageButton;
-class PulsingUnreadBadge;
 class QStackedWidget;
 
 namespace ui {
-class Button;
 class IconButton;
 } // namespace ui
 
@@ -68,10 +68,9 @@ private:
     bool _selectedUsesClientChannel = false;
     std::optional<bool> _wide;
     ui::IconButton *_markAll;
-    std::array<ui::Button *, kTabs> _tabButtons {};
-    std::array<PulsingUnreadBadge *, kTabs> _tabBadges {};
+    std::array<ConversationsTab *, kTabs> _tabs {};
     std::array<ConversationsList *, kTabs> _lists {};
-    QWidget *_tabRow;
+    ConversationsTabRow *_tabRow = nullptr;
     QWidget *_search;
     QStackedWidget *_pages;
     QWidget *_frame = nullptr;

@@ -164,7 +164,7 @@ protected:
         shell = new SupportSidebarShell(container, page, &window);
         layout->addWidget(shell);
         new FloatingProjectChatHost(container, &window);
-        chat = new FloatingNewChatButton(container, &window, [] {});
+        chat = new FloatingNewChatButton(container, &window);
         activities = new FloatingActivityBubble(container, &window, [](const QString &) {});
     }
 

@@ -112,31 +112,6 @@ INSTANTIATE_TEST_SUITE_P(Chats, LiveChatActive,
             false }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(LiveChatChime, SoundsOnlyForVisitorNewsInKnownChats)
-{
-    struct Step {
-        const char *what;
-        QList<Conversation> chats;
-        bool chime;
-    };
-    Conversation a = activeChat(u"a"_s, u"Ana"_s);
-    Conversation b = activeChat(u"b"_s, u"Bia"_s);
-    Conversation aNew = a, bNew = b, aOwn = a;
-    aNew.latestMessage = message(u"a2"_s);
-    bNew.latestMessage = message(u"b2"_s);
-    aOwn.latestMessage = message(u"a3"_s, true);
-    const QList<Step> steps {
-        { "the first list primes", { a }, false },
-        { "a chat new in the list", { a, b }, false },
-        { "nothing changed", { a, b }, false },
-        { "two chats changed chime once", { aNew, bNew }, true },
-        { "the user's own message", { aOwn, bNew }, false },
-    };
-    LiveChatChimeWatch watch;
-    for (const Step &step : steps)
-        EXPECT_EQ(watch.update(step.chats), step.chime) << step.what;
-}
-
 TEST(LiveChatTexts, NameAndContextLine)
 {
     const AppLocalizations l10n(u"en"_s);
@@ -215,7 +190,7 @@ protected:
 
     void start()
     {
-        overlay = new FloatingNewChatButton(container, &host, [this] { ++chimes; });
+        overlay = new FloatingNewChatButton(container, &host);
         host.show();
         settle();
     }
@@ -248,7 +223,6 @@ protected:
     QWidget host;
     LocalizationScope scope { &host, QLocale(u"en"_s) };
     FloatingNewChatButton *overlay = nullptr;
-    int chimes = 0;
 };
 
 TEST_F(FloatingLiveChatTest, NoActiveChatDrawsNothing)
@@ -327,17 +301,6 @@ TEST_F(FloatingLiveChatTest, SeveralChatsOpenTheListAndMinimisingForgetsTheConve
     settle();
     EXPECT_NE(overlay->list(), nullptr);
     EXPECT_EQ(overlay->conversation(), nullptr);
-}
-
-TEST_F(FloatingLiveChatTest, ChimesWhenAKnownChatHearsFromTheVisitor)
-{
-    Conversation a = activeChat(u"c1"_s, u"Ana"_s);
-    setChats({ a });
-    start();
-    EXPECT_EQ(chimes, 0);
-    a.latestMessage = message(u"m-next"_s);
-    setChats({ a });
-    EXPECT_EQ(chimes, 1);
 }
 
 TEST_F(FloatingLiveChatTest, BubbleDragStaysInsideTheWindow)

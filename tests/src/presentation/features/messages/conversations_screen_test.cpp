@@ -3,6 +3,8 @@
 #include "presentation/features/dashboard/navigation/dashboard_drawer.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 #include "presentation/features/messages/conversations/conversations_screen.h"
+#include "presentation/features/messages/conversations/conversations_tab.h"
+#include "presentation/features/messages/conversations/conversations_tab_row.h"
 #include "presentation/features/messages/list/conversation_tile.h"
 #include "presentation/features/messages/list/conversations_list.h"
 #include "presentation/features/messages/new_conversation/new_team_conversation_sheet.h"
@@ -12,6 +14,7 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "support/cut_labels.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -21,6 +24,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -179,9 +183,11 @@ TEST_F(ConversationsScreenTest, EachTabHoldsItsKindOfChatWithItsUnreadCount)
     seedTeamChats();
     ASSERT_NO_FATAL_FAILURE(seedOutsideChats());
     openMessages(QSize(1280, 720));
-    const QStringList everything { u"Cid Elm"_s, u"Bruno Lima"_s, u"Install crew"_s, u"Lee"_s,
+    // Each chat is named for whom it is with: the visitor's for the website's, never a
+    // colleague's.
+    const QStringList everything { u"Bruno Lima"_s, u"Cid Elm"_s, u"Install crew"_s, u"Lee"_s,
         u"Moreno kitchen"_s };
-    ASSERT_TRUE(waitUntil([&] { return shownTitles().size() == 5; }))
+    ASSERT_TRUE(waitUntil([&] { return shownTitles() == everything; }))
         << shownTitles().join(u", "_s).toStdString();
     const auto badge = [this](int tab) {
         return find<PulsingUnreadBadge>(("conversationsTabBadge_" + std::to_string(tab)).c_str());
@@ -203,7 +209,7 @@ TEST_F(ConversationsScreenTest, EachTabHoldsItsKindOfChatWithItsUnreadCount)
     ASSERT_TRUE(waitUntil([&] { return shownTitles() == QStringList { u"Moreno kitchen"_s }; }))
         << shownTitles().join(u", "_s).toStdString();
     clickTab(3);
-    ASSERT_TRUE(waitUntil([&] { return shownTitles().size() == 1; }))
+    ASSERT_TRUE(waitUntil([&] { return shownTitles() == QStringList { u"Lee"_s }; }))
         << shownTitles().join(u", "_s).toStdString();
     const QStringList chips = [&] {
         QStringList texts;
@@ -223,32 +229,116 @@ TEST_F(ConversationsScreenTest, EachTabHoldsItsKindOfChatWithItsUnreadCount)
         << shownTitles().join(u", "_s).toStdString();
 }
 
+// A swipe archives a chat of any kind, a project's among them, for the user alone; Undo brings
+// it back.
 TEST_F(ConversationsScreenTest, ASwipeArchivesAChatAndUndoBringsItBack)
 {
     seedTeamChats();
+    ASSERT_NO_FATAL_FAILURE(seedOutsideChats());
+    struct Case {
+        const char *name;
+        int tab;
+        QString title;
+    };
+    const Case cases[]
+        = { { "TeamChat", 2, u"Bruno Lima"_s }, { "ProjectChat", 1, u"Moreno kitchen"_s } };
     openMessages(QSize(800, 720));
-    clickTab(2);
-    ASSERT_TRUE(waitUntil([&] { return shownTitles().size() == 2; }));
-    ConversationTile *bruno = nullptr;
-    for (ConversationTile *tile : shownTiles()) {
-        if (tile->findChild<QLabel *>(u"conversationTileTitle"_s)->text() == u"Bruno Lima"_s)
-            bruno = tile;
-    }
-    ASSERT_NE(bruno, nullptr);
-    swipeAway(bruno);
-    ASSERT_TRUE(waitUntil([&] { return notice() == u"Conversation archived"_s; }))
-        << notice().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return shownTitles() == QStringList { u"Install crew"_s }; }))
-        << shownTitles().join(u", "_s).toStdString();
-    const Json archived = awaitTask(
-        container.read(apiClientProvider)->get(u"/conversations"_s, { { u"archived"_s, u"1"_s } }))
-                              .data;
-    EXPECT_NE(archived.dump().find("Bruno Lima"), std::string::npos) << archived.dump();
+    for (const Case &c : cases) {
+        clickTab(c.tab);
+        ASSERT_TRUE(waitUntil([&] { return shownTitles().contains(c.title); }))
+            << c.name << ": " << shownTitles().join(u", "_s).toStdString();
+        const QStringList before = shownTitles();
+        ConversationTile *archived = nullptr;
+        for (ConversationTile *tile : shownTiles()) {
+            if (tile->findChild<QLabel *>(u"conversationTileTitle"_s)->text() == c.title)
+                archived = tile;
+        }
+        ASSERT_NE(archived, nullptr) << c.name;
+        swipeAway(archived);
+        ASSERT_TRUE(waitUntil([&] { return notice() == u"Conversation archived"_s; }))
+            << c.name << ": " << notice().toStdString();
+        QStringList left = before;
+        left.removeOne(c.title);
+        ASSERT_TRUE(waitUntil([&] { return shownTitles() == left; }))
+            << c.name << ": " << shownTitles().join(u", "_s).toStdString();
+        const Json stored = awaitTask(container.read(apiClientProvider)
+                                          ->get(u"/conversations"_s, { { u"archived"_s, u"1"_s } }))
+                                .data;
+        EXPECT_NE(stored.dump().find(c.title.toStdString()), std::string::npos)
+            << c.name << ": " << stored.dump();
 
-    QTest::mouseClick(find<QAbstractButton>("snackBarAction"), Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] {
-        return shownTitles() == QStringList { u"Bruno Lima"_s, u"Install crew"_s };
-    })) << shownTitles().join(u", "_s).toStdString();
+        QTest::mouseClick(find<QAbstractButton>("snackBarAction"), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return shownTitles() == before; }))
+            << c.name << ": " << shownTitles().join(u", "_s).toStdString();
+        ASSERT_TRUE(waitUntil([&] { return notice().isEmpty(); })) << c.name;
+    }
+}
+
+// The four tabs with their badges stand whole in the list's width in each language: beside the
+// chat from 900 wide, where the list is 380 wide, and alone in a window of 380; no label of the
+// page is cut without an ellipsis.
+TEST_F(ConversationsScreenTest, TheTabsStandWholeInEachLanguage)
+{
+    seedTeamChats();
+    ASSERT_NO_FATAL_FAILURE(seedOutsideChats());
+    QStringList faults;
+    for (const auto &[language, locale] : { std::pair { "en", QLocale(QLocale::English) },
+             { "pt-BR", QLocale(QLocale::Portuguese, QLocale::Brazil) },
+             { "es", QLocale(QLocale::Spanish) } }) {
+        for (const int width : { 1280, 380 }) {
+            openMessages(QSize(width, 720), locale);
+            const QString where = u"%1 at %2: "_s.arg(QString::fromLatin1(language)).arg(width);
+            const auto *all = find<PulsingUnreadBadge>("conversationsTabBadge_0");
+            ASSERT_TRUE(waitUntil([&] { return all->isVisible() && all->count() == 5; }))
+                << where.toStdString();
+            testsupport::settleWindow(*window);
+            for (int index = 0; index < ConversationsScreen::kTabs; ++index) {
+                const auto *tab
+                    = find<ConversationsTab>(("conversationsTab_" + std::to_string(index)).c_str());
+                const QWidget *room = tab->parentWidget()->parentWidget();
+                const QRect shown(tab->mapTo(room, QPoint(0, 0)), tab->size());
+                if (room->rect().intersects(shown) && !room->rect().contains(shown))
+                    faults << where + tab->text() + u" is cut at "_s
+                            + QString::number(room->width());
+                const QWidget *badge = tab->badge();
+                if (!tab->rect().contains(badge->geometry()))
+                    faults << where + tab->text() + u"'s badge stands outside it"_s;
+            }
+            if (window->findChild<ConversationsTabRow *>()->horizontalScrollBar()->maximum() > 0)
+                faults << where + u"the tabs scroll sideways"_s;
+            for (const QString &cut : testsupport::cutLabels(window))
+                faults << where + cut;
+            render(u"messages-tabs-%1-%2"_s.arg(QString::fromLatin1(language)).arg(width));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Tabs that cannot stand whole in their row, with counts over 99, scroll sideways: at the start
+// no tab stands across the row's end, and at the end the last stands whole.
+TEST(ConversationsTabRowTest, ATabThatCannotStandWholeWaitsPastTheEnd)
+{
+    QList<ConversationsTab *> tabs;
+    for (const QString &label : { u"Todos"_s, u"Clientes"_s, u"Equipe"_s, u"Chat ao Vivo"_s }) {
+        tabs.append(new ConversationsTab(label, int(tabs.size())));
+        tabs.last()->setCount(150);
+    }
+    ConversationsTabRow row(tabs);
+    row.resize(300, row.height());
+    row.show();
+    row.fit();
+    testsupport::settleWindow(row);
+    ASSERT_GT(row.horizontalScrollBar()->maximum(), 0);
+    const auto across = [&row](const ConversationsTab *tab) {
+        const QRect shown(tab->mapTo(row.viewport(), QPoint(0, 0)), tab->size());
+        return row.viewport()->rect().intersects(shown) && !row.viewport()->rect().contains(shown);
+    };
+    for (const ConversationsTab *tab : tabs)
+        EXPECT_FALSE(across(tab)) << tab->text().toStdString();
+    row.horizontalScrollBar()->setValue(row.horizontalScrollBar()->maximum());
+    testsupport::settleWindow(row);
+    const QRect last(tabs.last()->mapTo(row.viewport(), QPoint(0, 0)), tabs.last()->size());
+    EXPECT_TRUE(row.viewport()->rect().contains(last));
 }
 
 TEST_F(ConversationsScreenTest, TwoMembersPickedStartANamedGroup)
