@@ -629,7 +629,9 @@ TEST_F(Chats, AProjectsChannelsAreArchivedByEachPersonAlone)
     ASSERT_EQ(say(channel, Json { { "content", "Order 14 hinges" }, { "is_internal", true } }, ann)
                   .status,
         201);
-    ASSERT_EQ(say(channel, Json { { "content", "Fitting Monday" } }, ann).status, 201);
+    ASSERT_EQ(say(channel, Json { { "content", "Fitting Monday" }, { "is_internal", false } }, ann)
+                  .status,
+        201);
     const std::string team = "project-" + project.toStdString() + "-team";
     const std::string client = "project-" + project.toStdString() + "-client";
     const QString path = u"/conversations/"_s + QString::fromStdString(team);
