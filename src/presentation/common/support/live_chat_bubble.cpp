@@ -124,20 +124,21 @@ void LiveChatBubble::paintEvent(QPaintEvent *)
 
     const double middle = (height() - 2) / 2.0;
     double x = kLiveChatBubblePadding;
-    const QColor white = argb(fixedcolors::kWhite);
+    // The primary colour is light in the dark theme: the text takes the colour meant for it.
+    const QColor onPrimary = theme.colors.onPrimary;
     if (_content.single && _avatar) {
         _avatar->render(&painter, QPointF(x, middle - kLiveChatBubbleAvatar / 2.0).toPoint(),
             QRegion(), QWidget::DrawChildren);
         x += kLiveChatBubbleAvatar + kLiveChatBubbleGap;
         const int width = textWidth();
-        painter.setPen(white);
+        painter.setPen(onPrimary);
         painter.setFont(nameFont());
         const bool twoLines = !_content.context.isEmpty();
         const QRectF nameBox(x, twoLines ? middle - 15 : 0, width, twoLines ? 16 : height() - 2);
         painter.drawText(nameBox, Qt::AlignVCenter | Qt::AlignLeft,
             QFontMetrics(nameFont()).elidedText(_content.name, Qt::ElideRight, width));
         if (twoLines) {
-            painter.setPen(ui::withAlpha(white, 0.7));
+            painter.setPen(ui::withAlpha(onPrimary, 0.7));
             painter.setFont(contextFont());
             painter.drawText(QRectF(x, middle + 1, width, 14), Qt::AlignVCenter | Qt::AlignLeft,
                 QFontMetrics(contextFont()).elidedText(_content.context, Qt::ElideRight, width));
@@ -146,9 +147,9 @@ void LiveChatBubble::paintEvent(QPaintEvent *)
     } else {
         ui::paintIcon(painter,
             QRectF(x, middle - kLiveChatBubbleIcon / 2.0, kLiveChatBubbleIcon, kLiveChatBubbleIcon),
-            QStringLiteral("support_agent"), white);
+            QStringLiteral("support_agent"), onPrimary);
         x += kLiveChatBubbleIcon + kLiveChatBubbleGap;
-        painter.setPen(white);
+        painter.setPen(onPrimary);
         painter.setFont(nameFont());
         painter.drawText(QRectF(x, 0, textWidth(), height() - 2), Qt::AlignVCenter, _content.label);
         x += textWidth();
@@ -157,7 +158,7 @@ void LiveChatBubble::paintEvent(QPaintEvent *)
         x += kLiveChatBubbleGap;
         const QRectF badge(x, middle - 10, badgeWidth(), 20);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(white);
+        painter.setBrush(onPrimary);
         painter.drawRoundedRect(badge, 10, 10);
         QFont font = this->font();
         font.setPixelSize(11);

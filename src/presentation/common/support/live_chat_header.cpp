@@ -1,6 +1,4 @@
 #include "presentation/common/support/live_chat_header.h"
-#include "core/theme/argb.h"
-#include "core/theme/fixed_colors.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/icon_button.h"
@@ -21,7 +19,7 @@ ui::IconButton *liveChatHeaderWhiteButton(
     button->setObjectName(name);
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
-    button->setContentColor(argb(fixedcolors::kWhite));
+    button->setContentColor(ui::theme().colors.onPrimary);
     return button;
 }
 
@@ -33,7 +31,7 @@ QLabel *liveChatHeaderWhiteLabel(const QString &text, int pixelSize, bool bold, 
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     label->setFont(font);
-    setTextColor(label, ui::withAlpha(argb(fixedcolors::kWhite), opacity));
+    setTextColor(label, ui::withAlpha(ui::theme().colors.onPrimary, opacity));
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, 220));
     label->setToolTip(text);
@@ -58,7 +56,7 @@ LiveChatHeader::LiveChatHeader(const Options &options, QWidget *parent)
     } else {
         row->addSpacing(ui::theme().spacing.sm);
         auto *icon = new QLabel;
-        icon->setPixmap(ui::icon(QStringLiteral("support_agent"), argb(fixedcolors::kWhite), 20)
+        icon->setPixmap(ui::icon(QStringLiteral("support_agent"), ui::theme().colors.onPrimary, 20)
                             .pixmap(20, 20));
         row->addWidget(icon);
     }

@@ -2,8 +2,6 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/constants/localization_constants.h"
-#include "core/theme/argb.h"
-#include "core/theme/fixed_colors.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
@@ -152,7 +150,7 @@ QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)
         badge->setStyleSheet(
             QStringLiteral("background:%1;color:%2;border-radius:10px;"
                            "padding:1px 6px;font-weight:bold;font-size:11px;")
-                .arg(ui::theme().colors.primary.name(), argb(fixedcolors::kWhite).name()));
+                .arg(ui::theme().colors.primary.name(), ui::theme().colors.onPrimary.name()));
         trailing->addWidget(badge, 0, Qt::AlignRight);
     }
     trailing->addStretch(1);
