@@ -20,6 +20,7 @@
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/support/live_chat_writes_holder.h"
 #include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/elided_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/features/messages/chat/conversation_info_sheet.h"
@@ -42,30 +43,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// The other side's name on one line, cut with an ellipsis when the bar is narrow.
-class ChatScreenTitleLabel final : public QLabel {
-public:
-    explicit ChatScreenTitleLabel(QString text)
-        : _full(std::move(text))
-    {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setToolTip(_full);
-        setText(_full);
-    }
-    [[nodiscard]] QString fullText() const { return _full; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
-    }
-
-private:
-    QString _full;
-};
 
 // The unread count a shown list holds for the conversation; lists nobody holds are not loaded
 // for it.
@@ -166,7 +143,7 @@ QWidget *ChatScreen::buildAppBar()
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
     const ui::Theme &theme = ui::theme();
-    auto *name = new ChatScreenTitleLabel(_party.name);
+    auto *name = new ElidedLabel(_party.name);
     name->setObjectName(u"chatScreenName"_s);
     name->setFont(theme.font(theme.text.titleMedium));
     _typing = styledLabel(texts::typing(l10n), theme.text.labelSmall);

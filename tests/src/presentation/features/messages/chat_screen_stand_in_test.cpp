@@ -1,13 +1,11 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "core/router/app_router.h"
-#include "core/services/image_picker_service.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/input/chat_input_services_provider.h"
 #include "presentation/common/chat/message_notification_banner.h"
 #include "presentation/common/chat/unread_count_provider.h"
-#include "presentation/common/media/dictation_recorder.h"
 #include "presentation/common/notifications/message_banner_overlay.h"
 #include "presentation/common/widgets/status/pulsing_unread_badge.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
@@ -16,6 +14,7 @@
 #include "presentation/features/messages/conversations/conversations_screen.h"
 #include "presentation/features/messages/list/conversation_tile.h"
 
+#include "../../common/chat/chat_input_fakes.h"
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "support/outside_program.h"
@@ -45,35 +44,6 @@ using testsupport::waitUntil;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// The gallery hands over the photo of the finished kitchen, made to fit as the desktop's does.
-class KitchenPhotoPicker final : public ImagePickingFacility {
-public:
-    [[nodiscard]] bool hasCamera() const override { return false; }
-    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
-    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits limits) override
-    {
-        co_return boundedPicture(path, limits, copies);
-    }
-    QString path;
-    QString copies;
-};
-
-// The microphone "records" the tone made before into the file it is given.
-class ToneRecorder final : public DictationRecorder {
-public:
-    QCoro::Task<bool> hasPermission() override { co_return true; }
-    bool hasInputDevice() const override { return true; }
-    void start(const QString &path, int) override
-    {
-        recorded = path;
-        QFile::copy(tone, path);
-    }
-    QCoro::Task<std::optional<QString>> stop() override { co_return std::optional(recorded); }
-    QCoro::Task<double> amplitudeDbfs() override { co_return -20.0; }
-    QString tone;
-    QString recorded;
-};
 
 // Ana's shop on the stand-in, with Bruno of the sales team writing to her from his own app.
 class ChatScreenStandInTest : public authtest::AuthScreenTest {
@@ -194,8 +164,10 @@ protected:
     testsupport::TemporaryDataFolder pictures;
     testsupport::TemporaryDataFolder notes;
     testsupport::TemporaryDataFolder kept;
-    std::shared_ptr<KitchenPhotoPicker> picker = std::make_shared<KitchenPhotoPicker>();
-    std::shared_ptr<ToneRecorder> recorder = std::make_shared<ToneRecorder>();
+    std::shared_ptr<chatinputtest::PictureChooser> picker
+        = std::make_shared<chatinputtest::PictureChooser>();
+    std::shared_ptr<chatinputtest::FakeRecorder> recorder
+        = std::make_shared<chatinputtest::FakeRecorder>();
 };
 
 // Bruno writes while Ana has the messages page open: within the count's 10 s the sidebar's badge
@@ -259,11 +231,11 @@ TEST_F(ChatScreenStandInTest, AMessageFromAColleagueIsHeardOpenedAndAnsweredWith
 
     if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty())
         GTEST_SKIP() << "ffmpeg is not installed";
-    recorder->tone = kept.filePath(u"tone.m4a"_s);
+    recorder->source = kept.filePath(u"tone.m4a"_s);
     const testsupport::ProgramRun made = testsupport::runProgram(u"ffmpeg"_s,
         { u"-v"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=3"_s,
             u"-ac"_s, u"2"_s, u"-ar"_s, u"44100"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"128k"_s,
-            recorder->tone });
+            recorder->source });
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     // Held past the hold time, then three seconds of note.
     QWidget *mic = chat()->input()->micButton();

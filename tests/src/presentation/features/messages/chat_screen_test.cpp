@@ -1,6 +1,5 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/services/image_picker_service.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/chat/input/chat_input.h"
@@ -18,6 +17,7 @@
 #include "presentation/features/messages/chat/conversation_info_sheet.h"
 #include "presentation/features/messages/messages_routes.h"
 
+#include "../../common/chat/chat_input_fakes.h"
 #include "../../common/chat/chat_state_fixture.h"
 
 #include "support/image_difference.h"
@@ -54,18 +54,6 @@ Json threadMessage(const QString &id, const char *sender, const char *type = "te
     message["type"] = type;
     return message;
 }
-
-// The chooser answers a picture of the cut list it was given.
-class CutListPicker final : public ImagePickingFacility {
-public:
-    [[nodiscard]] bool hasCamera() const override { return false; }
-    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
-    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
-    {
-        co_return std::optional(path);
-    }
-    QString path;
-};
 
 const ChatParty kBrunoParty { .name = u"Bruno Lima"_s,
     .companyLogo = u"https://cdn.test/elm.png"_s,
@@ -138,7 +126,8 @@ protected:
 
     QWidget window;
     QPointer<ChatScreen> screen;
-    std::shared_ptr<CutListPicker> picker = std::make_shared<CutListPicker>();
+    std::shared_ptr<chatinputtest::PictureChooser> picker
+        = std::make_shared<chatinputtest::PictureChooser>();
     testsupport::TemporaryDataFolder folder;
     std::vector<state::Subscription> held;
 };
@@ -315,6 +304,7 @@ TEST_F(ChatScreenTest, AnAnswerGoesWithTheNextTextButNotWithAPicture)
 
     screen->bubbles().at(0)->args().onReply();
     picker->path = QDir(folder.path()).filePath(u"cut-list.jpg"_s);
+    picker->copies = folder.path();
     QImage cutList(64, 48, QImage::Format_RGB32);
     cutList.fill(Qt::darkCyan);
     ASSERT_TRUE(cutList.save(picker->path, "JPEG"));
