@@ -134,9 +134,12 @@ ChatScreen::ChatScreen(
     renderTyping();
 }
 
+// Whichever conversation the notifier holds, none is on screen any more; a chat closed before its
+// first frame starts no notifier.
 ChatScreen::~ChatScreen()
 {
-    _scope.notifier(newMessageProvider)->activeConversationId.reset();
+    if (_scope.contains(newMessageProvider))
+        _scope.notifier(newMessageProvider)->activeConversationId.reset();
 }
 
 QWidget *ChatScreen::buildAppBar()
