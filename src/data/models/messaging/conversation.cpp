@@ -302,6 +302,17 @@ std::size_t qHash(const ConversationProject &value, std::size_t seed)
     return recordfields::hashFields(value, seed, conversationProjectFields());
 }
 
+RepliedMessage RepliedMessage::quoting(const Message &message)
+{
+    return { .id = message.id,
+        .content = message.content,
+        .type = QString::fromLatin1(jsonio::wireName(kMessageTypeNames, message.type)),
+        .senderUserId = message.senderUserId,
+        .senderUser = message.senderUser,
+        .senderClientId = message.senderClientId,
+        .senderClient = message.senderClient };
+}
+
 RepliedMessage RepliedMessage::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "replied message");

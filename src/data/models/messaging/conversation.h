@@ -123,6 +123,8 @@ struct ConversationProject {
 
 std::size_t qHash(const ConversationProject &value, std::size_t seed = 0);
 
+struct Message;
+
 struct RepliedMessage {
     QString id;
     QString content;
@@ -132,6 +134,8 @@ struct RepliedMessage {
     std::optional<QString> senderClientId;
     std::optional<ConversationUser> senderClient;
 
+    /// The quote of `message` that an answer to it carries.
+    static RepliedMessage quoting(const Message &message);
     static RepliedMessage fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

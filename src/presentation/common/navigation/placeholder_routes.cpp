@@ -71,7 +71,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         guarded(placeholder(routeids::serviceAreas), pagerules::serviceAreasNeedFacility),
         placeholder(routeids::reviews),
         placeholder(routeids::reviewCreate),
-        keyedPlaceholder(routeids::chat),
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
         placeholder(routeids::quickbooksSyncHistory),

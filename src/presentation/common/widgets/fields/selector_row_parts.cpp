@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 
 #include "core/theme/radius_scale_theme.h"
+#include "presentation/common/widgets/labels/elided_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
@@ -13,32 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A label that gives up width by eliding its text instead of forcing the row wider.
-class ElidedLabel : public QLabel {
-public:
-    explicit ElidedLabel(const QString &text, QWidget *parent)
-        : QLabel(parent)
-        , _full(text)
-    {
-        setTextFormat(Qt::PlainText);
-        setText(text);
-        setToolTip(text);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-    QSize minimumSizeHint() const override { return { 0, QLabel::minimumSizeHint().height() }; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
-    }
-
-private:
-    QString _full;
-};
 
 // A rounded patch of one colour behind its children.
 class TagBackground : public QWidget {

@@ -6,6 +6,9 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/chat/client_sheet/client_chat_sheet.h"
+#include "presentation/common/chat/conversation_sheet/conversation_chat_sheet.h"
+#include "presentation/common/chat/project_sheet/project_chat_sheet.h"
 #include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -25,6 +28,7 @@
 #include "presentation/features/messages/list/conversation_display.h"
 #include "presentation/features/messages/list/conversations_list.h"
 #include "presentation/features/messages/new_conversation/new_team_conversation_sheet.h"
+#include "presentation/features/messages/shared/conversation_chat_request.h"
 #include "presentation/features/messages/shared/open_conversation.h"
 
 #include "state/container.h"
@@ -245,14 +249,15 @@ void ConversationsScreen::showSelection()
     _detail->layout()->addWidget(buildDetailPane());
 }
 
-// Until the chat views stand here, the pane names the selected conversation and opens its chat.
+// Every chat here is embedded in the pane and closed by clearing the selection; each is named
+// by its kind and conversation, and made afresh for another selection.
 QWidget *ConversationsScreen::buildDetailPane()
 {
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
-    auto *pane = new QWidget;
-    pane->setObjectName(u"conversationsDetail"_s);
     if (!_selected) {
+        auto *pane = new QWidget;
+        pane->setObjectName(u"conversationsDetail"_s);
         auto *icon = new QLabel;
         keepAccentIcon(icon, u"forum"_s, kDetailIconSize, theme.colors.outline);
         icon->setAlignment(Qt::AlignCenter);
@@ -268,26 +273,24 @@ QWidget *ConversationsScreen::buildDetailPane()
         column->addStretch(1);
         return pane;
     }
-    QLabel *title
-        = styledLabel(conversationDisplayInfo(*_selected, l10n).title, theme.text.titleMedium);
-    title->setTextFormat(Qt::PlainText);
-    title->setObjectName(u"conversationsDetailTitle"_s);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto *open = new ui::IconButton(u"open_in_new"_s);
-    open->setObjectName(u"conversationsDetailOpen"_s);
-    open->setToolTip(title->text());
-    connect(open, &ui::IconButton::clicked, this, [this] {
-        if (_selected)
-            openConversation(_scope, this, *_selected, _selectedUsesClientChannel);
-    });
-    auto *close = new ui::IconButton(u"close"_s);
-    close->setObjectName(u"conversationsDetailClose"_s);
-    connect(close, &ui::IconButton::clicked, this, [this] { clearSelection(); });
-    auto *bar = new QWidget;
-    ui::row(bar, theme.spacing.sm, { title, open, close })->setStretchFactor(title, 1);
-    QVBoxLayout *column = ui::column(pane, theme.spacing.sm, { bar, new ui::Divider });
-    column->addStretch(1);
-    return pane;
+    const ConversationDisplayInfo display = conversationDisplayInfo(*_selected, l10n);
+    const ConversationChat chat = conversationChatOf(
+        *_selected, _selectedUsesClientChannel, display.title, display.avatarUrl);
+    const ChatSheetHost host { .embedded = true, .onClose = [this] { clearSelection(); } };
+    const QString id = _selected->id;
+    QWidget *view = nullptr;
+    if (const auto *project = std::get_if<ProjectChatRequest>(&chat)) {
+        view = new ProjectChatSheet(_scope, *project, host);
+        view->setObjectName(u"detail_project_"_s + id);
+    } else if (const auto *client = std::get_if<ClientChatRequest>(&chat)) {
+        view = new ClientChatSheet(_scope, *client, host);
+        view->setObjectName(u"detail_client_"_s + id);
+    } else {
+        const auto &conversation = std::get<ConversationChatRequest>(chat);
+        view = new ConversationChatSheet(_scope, conversation, host);
+        view->setObjectName((conversation.isGroup ? u"detail_group_"_s : u"detail_direct_"_s) + id);
+    }
+    return view;
 }
 
 void ConversationsScreen::markAllVisibleAsRead()

@@ -11,6 +11,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/auth_state.h"
@@ -21,7 +22,6 @@
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/messages/new_conversation/team_conversation_writes_holder.h"
-#include "presentation/features/messages/shared/open_conversation.h"
 #include "presentation/features/messages/shared/rows_scroll.h"
 
 #include "state/container.h"
@@ -171,6 +171,18 @@ void NewTeamConversationSheet::show(state::Scope &scope, QWidget *context)
     ui::BottomSheet *sheet = AppBottomSheet::build(context, content, kNewConversationShare);
     sheet->setDragRange(kNewConversationMinShare, AppBottomSheet::kMaxShare);
     sheet->open();
+}
+
+ConversationChatRequest NewTeamConversationSheet::startedChatOf(
+    const Conversation &started, const QList<TeamMember> &members)
+{
+    if (members.size() == 1) {
+        const std::optional<TeamMemberUser> &user = members.first().user;
+        return { .conversationId = started.id,
+            .title = user ? user->name : QString(),
+            .avatarUrl = user ? user->avatar : std::nullopt };
+    }
+    return { .conversationId = started.id, .title = started.name.value_or(groupNameOf(members)) };
 }
 
 QString NewTeamConversationSheet::groupNameOf(const QList<TeamMember> &members)
@@ -324,12 +336,13 @@ void NewTeamConversationSheet::send()
             co_return co_await writes->startGroup(
                 message, name.isEmpty() ? std::nullopt : std::optional(name), ids);
         },
-        [this](const Conversation &started) {
+        [this, members](const Conversation &started) {
             QPointer<QWidget> opener = _opener;
             state::Scope &scope = _scope;
             closeSheet();
             if (opener)
-                openConversation(scope, opener, started, false);
+                scope.read(chatSheetsProvider)
+                    ->showConversationChat(scope, opener, startedChatOf(started, members));
         },
         [this](const std::exception_ptr &) {
             _sending = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/models/messaging/conversation.h"
 #include "data/models/team/team_member.h"
+#include "presentation/common/navigation/chat_sheets.h"
 
 #include "state/subscription.h"
 
@@ -23,7 +25,8 @@ using Scope = Container;
 } // namespace state
 
 /// Starts a chat with colleagues: one picked member starts a one-to-one conversation, several a
-/// group that may be named; the first message goes with it. The new conversation then opens.
+/// group that may be named; the first message goes with it. The new conversation then opens in
+/// its chat sheet.
 class NewTeamConversationSheet : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +38,10 @@ public:
 
     /// The group's title when the backend names it nothing: the members' names joined by ", ".
     [[nodiscard]] static QString groupNameOf(const QList<TeamMember> &members);
+    /// The chat a started conversation opens in: titled by the one member picked, with the
+    /// member's picture, or by the group's name, else the picked names.
+    [[nodiscard]] static ConversationChatRequest startedChatOf(
+        const Conversation &started, const QList<TeamMember> &members);
     /// The colours of a role's badge: its base colour (shown at 20 %) and its text colour.
     [[nodiscard]] static std::pair<QColor, QColor> roleColours(TeamRole role);
 

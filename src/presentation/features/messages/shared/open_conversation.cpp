@@ -1,40 +1,30 @@
 #include "presentation/features/messages/shared/open_conversation.h"
 
-#include "core/navigation/router_of.h"
-#include "core/route_ids/workspace_route_ids.h"
-#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "presentation/common/chat/floating_project_chat_provider.h"
+#include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/features/messages/list/conversation_display.h"
+#include "presentation/features/messages/shared/conversation_chat_request.h"
 
-#include "router/router.h"
 #include "state/container.h"
 
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
-
 void openConversation(
     state::Scope &scope, QWidget *from, const Conversation &conversation, bool useClientChannel)
 {
-    if (conversation.type == ConversationType::Project && conversation.projectId) {
-        const auto &project = conversation.project;
-        std::optional<QString> clientId = project ? project->clientId : std::nullopt;
-        if (!clientId && project && project->client)
-            clientId = project->client->id;
-        scope.notifier(floatingProjectChatProvider)
-            ->open({ .projectId = *conversation.projectId,
-                .projectTitle = conversationDisplayInfo(conversation, pageTexts(from)).title,
-                .clientId = clientId,
-                .projectCode = project ? project->code : std::nullopt,
-                .startOnClientTab = useClientChannel });
-        return;
-    }
-    router::Router *router = routerOf(from);
-    if (!router)
-        return;
-    const QString location
-        = locationOf(routeids::chat, { { u"conversationId"_s, conversation.id } });
-    runForOwner(from, [router, location]() -> QCoro::Task<> { co_await router->push(location); });
+    const QString title = conversationDisplayInfo(conversation, pageTexts(from)).title;
+    std::optional<QString> avatar;
+    if (conversation.otherUser && conversation.otherUser->avatar)
+        avatar = conversation.otherUser->avatar;
+    else if (conversation.otherCompany)
+        avatar = conversation.otherCompany->logo;
+    const std::shared_ptr<ChatSheets> sheets = scope.read(chatSheetsProvider);
+    const ConversationChat chat = conversationChatOf(conversation, useClientChannel, title, avatar);
+    if (const auto *project = std::get_if<ProjectChatRequest>(&chat))
+        sheets->showProjectChat(scope, from, *project);
+    else if (const auto *client = std::get_if<ClientChatRequest>(&chat))
+        sheets->showClientChat(scope, from, *client);
+    else
+        sheets->showConversationChat(scope, from, std::get<ConversationChatRequest>(chat));
 }

@@ -9,7 +9,8 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// Opens a conversation's chat from a list: a project's chat in the floating project chat (on its
-/// client tab when `useClientChannel`), any other in the chat page.
+/// Opens a conversation's chat from a list as a sheet over the page: a group's or another
+/// conversation's chat with the other side's picture, or a project's team chat or (with
+/// `useClientChannel`) its chat with the client.
 void openConversation(
     state::Scope &scope, QWidget *from, const Conversation &conversation, bool useClientChannel);

@@ -1,4 +1,3 @@
-#include "core/services/image_picker_service.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/chat/input/chat_input.h"
@@ -6,7 +5,8 @@
 #include "presentation/common/chat/input/mention_text.h"
 #include "presentation/common/chat/input/pulsing_mic.h"
 #include "presentation/common/chat/input/reply_banner.h"
-#include "presentation/common/media/dictation_recorder.h"
+
+#include "chat_input_fakes.h"
 
 #include "support/outside_program.h"
 #include "support/wait.h"
@@ -47,51 +47,6 @@ TeamMember member(const QString &userId, const QString &name, TeamRole role = Te
 const QList<TeamMember> kTeam { member(u"1"_s, u"Olga Owner"_s, TeamRole::Owner),
     member(u"2"_s, u"Sara Sales"_s, TeamRole::Sales), member(u"3"_s, u"Fay Fabricator"_s),
     member(u"4"_s, u"Ines Installer"_s) };
-
-// A microphone that writes `source` (or a few bytes) into the file it is given.
-class FakeRecorder final : public DictationRecorder {
-public:
-    QCoro::Task<bool> hasPermission() override
-    {
-        ++asked;
-        co_return allowed;
-    }
-    bool hasInputDevice() const override { return true; }
-    void start(const QString &path, int channelCount) override
-    {
-        recordedPath = path;
-        channels = channelCount;
-        if (!source.isEmpty()) {
-            QFile::copy(source, path);
-            return;
-        }
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("m4a-bytes");
-    }
-    QCoro::Task<std::optional<QString>> stop() override { co_return std::optional(recordedPath); }
-    QCoro::Task<double> amplitudeDbfs() override { co_return -30.0; }
-
-    bool allowed = true;
-    int asked = 0;
-    QString source;
-    QString recordedPath;
-    int channels = 0;
-};
-
-// The chooser answers `path`, made to fit the limits it is asked for as the desktop's does.
-class PictureChooser final : public ImagePickingFacility {
-public:
-    [[nodiscard]] bool hasCamera() const override { return false; }
-    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
-    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits limits) override
-    {
-        co_return boundedPicture(path, limits, copies);
-    }
-
-    QString path;
-    QString copies;
-};
 
 struct SentText {
     QString text;

@@ -1,3 +1,4 @@
+#include "presentation/common/navigation/chat_sheets_provider.h"
 #include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/status/pulsing_unread_badge.h"
 #include "presentation/features/dashboard/navigation/dashboard_drawer.h"
@@ -12,6 +13,7 @@
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 
+#include "../../common/navigation/recording_chat_sheets.h"
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "support/cut_labels.h"
@@ -343,6 +345,8 @@ TEST(ConversationsTabRowTest, ATabThatCannotStandWholeWaitsPastTheEnd)
 
 TEST_F(ConversationsScreenTest, TwoMembersPickedStartANamedGroup)
 {
+    const auto sheets = std::make_shared<RecordingChatSheets>();
+    container.overrideWithValue(chatSheetsProvider, std::shared_ptr<ChatSheets>(sheets));
     openMessages(QSize(1280, 720));
     clickTab(2);
     // Every tab's list has its empty view; the Team tab's is the one shown.
@@ -399,12 +403,17 @@ TEST_F(ConversationsScreenTest, TwoMembersPickedStartANamedGroup)
     QTest::keyClicks(message->textEdit(), u"Cabinets 1-14 go on Tuesday"_s);
     ASSERT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/chat/"_s); }))
-        << location().toStdString();
+    // The group opens in its chat sheet, titled by its name.
+    ASSERT_TRUE(waitUntil([&] { return sheets->conversationChats.size() == 1; }));
+    const ConversationChatRequest opened = sheets->conversationChats.first();
+    EXPECT_EQ(opened.title, u"Moreno install"_s);
+    EXPECT_FALSE(opened.isGroup);
     const Json stored = awaitTask(container.read(apiClientProvider)->get(u"/conversations"_s)).data;
     const std::string text = stored.dump();
     EXPECT_NE(text.find("Moreno install"), std::string::npos) << text;
     EXPECT_NE(text.find("\"group\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"" + opened.conversationId.toStdString() + "\""), std::string::npos)
+        << text;
 }
 
 // Marking the Team tab read zeroes its chats at once, tells the backend each one, and the button

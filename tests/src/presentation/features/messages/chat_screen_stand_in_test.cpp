@@ -1,0 +1,343 @@
+#include "core/network/api_client.h"
+#include "core/providers/dio_provider.h"
+#include "core/router/app_router.h"
+#include "presentation/common/chat/bubble/message_bubble.h"
+#include "presentation/common/chat/input/chat_input.h"
+#include "presentation/common/chat/input/chat_input_services_provider.h"
+#include "presentation/common/chat/message_notification_banner.h"
+#include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/common/notifications/message_banner_overlay.h"
+#include "presentation/common/widgets/status/pulsing_unread_badge.h"
+#include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
+#include "presentation/features/messages/chat/chat_route_page.h"
+#include "presentation/features/messages/chat/chat_screen.h"
+#include "presentation/features/messages/conversations/conversations_screen.h"
+#include "presentation/features/messages/list/conversation_tile.h"
+
+#include "../../common/chat/chat_input_fakes.h"
+#include "../auth/screens/auth_screen_fixture.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+#include "support/when_shown.h"
+
+#include "ui/buttons/icon_button.h"
+#include "ui/text_area.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using testsupport::awaitTask;
+using testsupport::waitUntil;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// Ana's shop on the stand-in, with Bruno of the sales team writing to her from his own app.
+class ChatScreenStandInTest : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        signInAsCompanyOwner();
+        const auto &user = *container.read(authProvider).user;
+        ana = user.id;
+        const auto api = container.read(apiClientProvider);
+        awaitTask(api->post(u"/companies/"_s + user.company->id + u"/team/create-with-user"_s,
+            Json { { "name", "Bruno Lima" }, { "email", "bruno@shop.com" },
+                { "password", "long enough 1" }, { "role", "sales" } }));
+        const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+            Json { { "email", "bruno@shop.com" }, { "password", "long enough 1" } }, {});
+        bruno = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
+        picker->copies = pictures.path();
+        container.overrideWithValue(chatInputServicesProvider,
+            ChatInput::Services {
+                .recorder = recorder, .picker = picker, .clock = clock, .folder = [this] {
+                    return notes.path();
+                } });
+    }
+
+    // Bruno starts his chat with Ana and gives its id.
+    QString brunoStartsTheChat(const char *message)
+    {
+        const Json started = sendAs(bruno, u"/conversations"_s,
+            Json {
+                { "user_id", ana.toLongLong() }, { "message", message }, { "type", "internal" } });
+        return QString::fromStdString(started["data"]["conversation"]["id"].dump()).remove(u'"');
+    }
+
+    void brunoWrites(const QString &conversation, const char *text)
+    {
+        sendAs(bruno, u"/conversations/"_s + conversation + u"/messages"_s,
+            Json { { "content", text } });
+    }
+
+    // Opens `location` with the message banner over the page, its taps going to this router.
+    void openWithBanner(const QString &location, QSize size)
+    {
+        open(location, QLocale(QLocale::English), size);
+        container.overrideWithValue(appRouterProvider,
+            std::shared_ptr<router::Router>(appRouter.get(), [](router::Router *) {}));
+        banners = new MessageBannerOverlay(container, window, clock);
+    }
+
+    /// Moves the app's clock on and lets its timers see it.
+    void passTime(std::chrono::milliseconds step)
+    {
+        clock->moveAhead(step.count());
+        testsupport::runQueuedWork();
+    }
+
+    [[nodiscard]] int sidebarBadge() const
+    {
+        auto *tile = window->findChild<SidebarMenuTile *>(u"sidebarTile:/messages"_s);
+        auto *badge = tile ? tile->findChild<PulsingUnreadBadge *>() : nullptr;
+        return badge && badge->isVisible() ? badge->count() : 0;
+    }
+
+    [[nodiscard]] ChatScreen *chat() const { return window->findChild<ChatScreen *>(); }
+
+    // The messages of the conversation as the backend stores them.
+    Json storedMessages(const QString &conversation)
+    {
+        const Json reply
+            = awaitTask(container.read(apiClientProvider)
+                            ->get(u"/conversations/"_s + conversation + u"/messages"_s))
+                  .data;
+        return reply["data"];
+    }
+
+    // The bytes of a stored message's media as Ana's app reads them, written to `file`.
+    void download(const std::string &url, const QString &file)
+    {
+        const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+            Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});
+        const QString address = QString::fromStdString(url).startsWith(u"http"_s)
+            ? QString::fromStdString(url)
+            : backend->baseUrl().chopped(QStringLiteral("/api/v1").size())
+                + QString::fromStdString(url);
+        QNetworkAccessManager network;
+        QNetworkRequest request { QUrl(address) };
+        request.setRawHeader(
+            "Authorization", "Bearer " + QByteArray::fromStdString(signedIn["data"]["token"]));
+        QNetworkReply *reply = network.get(request);
+        ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
+        ASSERT_EQ(reply->error(), QNetworkReply::NoError) << address.toStdString();
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(reply->readAll());
+        reply->deleteLater();
+    }
+
+    static Json lastOfType(const Json &messages, const char *type)
+    {
+        Json found;
+        for (const Json &message : messages)
+            if (message.value("type", "") == type)
+                found = message;
+        return found;
+    }
+
+    static void press(QWidget *target, QEvent::Type type)
+    {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+            Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    QString ana, bruno;
+    QPointer<MessageBannerOverlay> banners;
+    testsupport::TemporaryDataFolder pictures;
+    testsupport::TemporaryDataFolder notes;
+    testsupport::TemporaryDataFolder kept;
+    std::shared_ptr<chatinputtest::PictureChooser> picker
+        = std::make_shared<chatinputtest::PictureChooser>();
+    std::shared_ptr<chatinputtest::FakeRecorder> recorder
+        = std::make_shared<chatinputtest::FakeRecorder>();
+};
+
+// Bruno writes while Ana has the messages page open: within the count's 10 s the sidebar's badge
+// rises, the banner tells of the message, and its click opens the chat, which drops the count at
+// once. Bruno's typing shows within the 5 s of its check; Ana's photo and voice note reach the
+// backend as a JPEG of at most 1920 px and a stereo AAC note of 44.1 kHz.
+TEST_F(ChatScreenStandInTest, AMessageFromAColleagueIsHeardOpenedAndAnsweredWithAPhotoAndANote)
+{
+    const QString conversation = brunoStartsTheChat("The 36 in. base cabinets arrived");
+    openWithBanner(u"/messages"_s, QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return sidebarBadge() == 1; })) << sidebarBadge();
+
+    brunoWrites(conversation, "2 of them have a cracked side panel");
+    passTime(UnreadCount::kPollPeriod);
+    ASSERT_TRUE(waitUntil([&] { return sidebarBadge() == 2; })) << sidebarBadge();
+    MessageNotificationBanner *banner = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        passTime(std::chrono::seconds(1));
+        banner = window->findChild<MessageNotificationBanner *>();
+        return banner && banner->isVisible();
+    }));
+    const auto bannerTexts = banner->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(bannerTexts.begin(), bannerTexts.end(),
+        [](const QLabel *label) { return label->text().contains(u"cracked side panel"_s); }));
+    QTest::mouseClick(
+        banner, Qt::LeftButton, {}, QPoint(banner->width() / 3, banner->height() / 2));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isVisible(); }));
+    EXPECT_EQ(location(), u"/chat/"_s + conversation);
+    // Read before the backend's count comes back: no time passes.
+    EXPECT_TRUE(waitUntil([&] { return sidebarBadge() == 0; })) << sidebarBadge();
+    ASSERT_TRUE(waitUntil([&] { return chat()->bubbles().size() == 2; }));
+    EXPECT_EQ(chat()->findChild<QLabel *>(u"chatScreenName"_s)->toolTip(), u"Bruno Lima"_s);
+
+    auto *typing = chat()->findChild<QLabel *>(u"chatScreenTyping"_s);
+    EXPECT_FALSE(typing->isVisible());
+    sendAs(bruno, u"/conversations/"_s + conversation + u"/typing"_s, Json::object());
+    passTime(std::chrono::seconds(5));
+    EXPECT_TRUE(waitUntil([&] { return typing->isVisible(); }));
+
+    // The photo, picked from the gallery by its menu.
+    picker->path = pictures.filePath(u"moreno-kitchen.png"_s);
+    QImage photo(2400, 1600, QImage::Format_RGB32);
+    photo.fill(QColor(0x8a, 0x6d, 0x4b));
+    ASSERT_TRUE(photo.save(picker->path, "PNG"));
+    testsupport::whenShown<QMenu>([](QMenu *menu) {
+        QAction *gallery = menu->actions().first();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(gallery).center());
+    });
+    QTest::mouseClick(chat()->input()->attachButton(), Qt::LeftButton);
+    Json image;
+    ASSERT_TRUE(waitUntil([&] {
+        image = lastOfType(storedMessages(conversation), "image");
+        return !image.is_null();
+    }));
+    const QString stored = kept.filePath(u"photo"_s);
+    ASSERT_NO_FATAL_FAILURE(download(image["media_url"].get<std::string>(), stored));
+    const testsupport::ProgramRun identified
+        = testsupport::runProgram(u"identify"_s, { u"-format"_s, u"%m %w %h"_s, stored });
+    ASSERT_EQ(identified.exitCode, 0) << identified.err.toStdString();
+    EXPECT_EQ(identified.out.trimmed(), u"JPEG 1920 1280"_s);
+
+    if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    recorder->source = kept.filePath(u"tone.m4a"_s);
+    const testsupport::ProgramRun made = testsupport::runProgram(u"ffmpeg"_s,
+        { u"-v"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=3"_s,
+            u"-ac"_s, u"2"_s, u"-ar"_s, u"44100"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"128k"_s,
+            recorder->source });
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    // Held past the hold time, then three seconds of note.
+    QWidget *mic = chat()->input()->micButton();
+    press(mic, QEvent::MouseButtonPress);
+    passTime(std::chrono::milliseconds(ChatInput::kHoldMilliseconds));
+    ASSERT_TRUE(waitUntil([&] { return chat()->input()->isRecording(); }));
+    passTime(std::chrono::seconds(3));
+    press(mic, QEvent::MouseButtonRelease);
+    Json note;
+    ASSERT_TRUE(waitUntil([&] {
+        note = lastOfType(storedMessages(conversation), "audio");
+        return !note.is_null();
+    }));
+    EXPECT_EQ(note.value("media_duration", -1), 3) << note.dump();
+    const QString voice = kept.filePath(u"note"_s);
+    ASSERT_NO_FATAL_FAILURE(download(note["media_url"].get<std::string>(), voice));
+    const testsupport::ProgramRun probed = testsupport::runProgram(u"ffprobe"_s,
+        { u"-v"_s, u"error"_s, u"-show_entries"_s,
+            u"stream=codec_name,channels,sample_rate:format=duration"_s, u"-of"_s,
+            u"default=noprint_wrappers=1"_s, voice });
+    ASSERT_EQ(probed.exitCode, 0) << probed.err.toStdString();
+    EXPECT_TRUE(probed.out.contains(u"codec_name=aac"_s)) << probed.out.toStdString();
+    EXPECT_TRUE(probed.out.contains(u"channels=2"_s)) << probed.out.toStdString();
+    EXPECT_TRUE(probed.out.contains(u"sample_rate=44100"_s)) << probed.out.toStdString();
+    const qsizetype at = probed.out.indexOf(u"duration="_s);
+    ASSERT_GE(at, 0);
+    EXPECT_NEAR(probed.out.mid(at + 9).section(u'\n', 0, 0).toDouble(), 3.0, 0.1);
+}
+
+// The Message button of another company's profile starts the conversation and opens its chat,
+// titled by the person who stands for that company.
+TEST_F(ChatScreenStandInTest, ACompanysMessageButtonOpensTheChatWithIt)
+{
+    ASSERT_LT(
+        postToBackend(u"/auth/register"_s,
+            Json { { "name", "Cid Elm" }, { "email", "cid@elm.test" },
+                { "password", "correct horse" }, { "password_confirmation", "correct horse" } }),
+        300);
+    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"cid@elm.test"_s));
+    const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+        Json { { "email", "cid@elm.test" }, { "password", "correct horse" } }, {});
+    const Json elm = sendAs(QString::fromStdString(signedIn["data"]["token"].get<std::string>()),
+        u"/companies"_s, Json { { "name", "Elm Cabinets" } });
+    const QString elmId = QString::fromStdString(elm["data"]["id"].dump()).remove(u'"');
+    open(u"/company/"_s + elmId, QLocale(QLocale::English), QSize(1280, 720));
+    QAbstractButton *message = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        message = window->findChild<QAbstractButton *>(u"companyProfileMessage"_s);
+        return message && message->isVisible();
+    }));
+    testsupport::whenShown<QDialog>([](QDialog *dialog) {
+        auto *field = dialog->findChild<QPlainTextEdit *>(u"startConversationMessage"_s);
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, u"Can you quote 12 walnut fronts?"_s);
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"startConversationSend"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(message, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isVisible(); }))
+        << location().toStdString();
+    EXPECT_TRUE(location().startsWith(u"/chat/"_s)) << location().toStdString();
+    EXPECT_EQ(chat()->findChild<QLabel *>(u"chatScreenName"_s)->toolTip(), u"Cid Elm"_s);
+    EXPECT_TRUE(waitUntil([&] { return chat()->bubbles().size() == 1; }));
+}
+
+// The chat in each language, light and dark, wide and narrow, with Bruno typing and an answer
+// quoting his message; every text on it can be read.
+TEST_F(ChatScreenStandInTest, IsPicturedInEachLanguageAtEachWidth)
+{
+    const QString conversation = brunoStartsTheChat("The 36 in. base cabinets arrived");
+    brunoWrites(conversation, "2 of them have a cracked side panel, can you order 2 more?");
+    const Json messages = storedMessages(conversation);
+    const auto api = container.read(apiClientProvider);
+    awaitTask(api->post(u"/conversations/"_s + conversation + u"/messages"_s,
+        Json { { "content", "Ordered 2 panels at $148.50 each, due Friday" },
+            { "replied_to_id", messages.back()["id"] } }));
+    for (const auto &[language, locale] : { std::pair { "en", QLocale(QLocale::English) },
+             { "pt-BR", QLocale(QLocale::Portuguese, QLocale::Brazil) },
+             { "es", QLocale(QLocale::Spanish) } }) {
+        for (const int width : { 1280, 800 }) {
+            open(u"/chat/"_s + conversation, locale, QSize(width, 720));
+            ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 3; }));
+            sendAs(bruno, u"/conversations/"_s + conversation + u"/typing"_s, Json::object());
+            clock->moveAhead(5000);
+            auto *typing = chat()->findChild<QLabel *>(u"chatScreenTyping"_s);
+            ASSERT_TRUE(waitUntil([&] { return typing->isVisible(); }));
+            render(u"chat-%1-%2"_s.arg(QString::fromLatin1(language)).arg(width));
+            QTest::mouseClick(
+                chat()->findChild<QAbstractButton *>(u"chatScreenInfo"_s), Qt::LeftButton);
+            QWidget *sheet = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                sheet = window->findChild<QWidget *>(u"conversationInfoSheet"_s);
+                return sheet && sheet->isVisible();
+            }));
+            render(u"chat-%1-%2-info"_s.arg(QString::fromLatin1(language)).arg(width),
+                sheet->window());
+            QTest::mouseClick(
+                sheet->findChild<QAbstractButton *>(u"conversationInfoClose"_s), Qt::LeftButton);
+            ASSERT_TRUE(waitUntil(
+                [&] { return !window->findChild<QWidget *>(u"conversationInfoSheet"_s); }));
+        }
+    }
+}
+
+} // namespace
