@@ -132,7 +132,7 @@ protected:
     std::vector<state::Subscription> held;
 };
 
-struct MarkReadCase {
+struct ChatScreenMarkReadCase {
     const char *name;
     Json internal;
     Json external;
@@ -143,11 +143,11 @@ struct MarkReadCase {
 };
 
 class ChatScreenMarkRead : public ChatScreenTest,
-                           public testing::WithParamInterface<MarkReadCase> { };
+                           public testing::WithParamInterface<ChatScreenMarkReadCase> { };
 
 TEST_P(ChatScreenMarkRead, LowersTheCountByTheListedUnreadBeforeTheAnswer)
 {
-    const MarkReadCase &c = GetParam();
+    const ChatScreenMarkReadCase &c = GetParam();
     const auto gate = std::make_shared<testsupport::ReplyGate>();
     server.script("POST", u"/api/v1/conversations/c1/mark-read"_s,
         testsupport::ScriptedReply::json(c.answer, Json { { "message", "Server error" } })
@@ -178,18 +178,18 @@ TEST_P(ChatScreenMarkRead, LowersTheCountByTheListedUnreadBeforeTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(Lists, ChatScreenMarkRead,
     testing::Values(
-        MarkReadCase { "teamChatRefused",
+        ChatScreenMarkReadCase { "teamChatRefused",
             Json::array({ conversationJson(u"c1"_s, "internal", messageJson(u"m1"_s), 3) }),
             Json::array(), 500, 2, 2 },
-        MarkReadCase { "otherCompanysChat", Json::array(),
+        ChatScreenMarkReadCase { "otherCompanysChat", Json::array(),
             Json::array({ conversationJson(u"c1"_s, "external", messageJson(u"m1"_s), 2) }), 200, 3,
             5 },
-        MarkReadCase { "liveChatOnly", Json::array(), Json::array({ [] {
-                          Json chat
-                              = conversationJson(u"c1"_s, "external", messageJson(u"m1"_s), 3);
-                          chat["source"] = "widget_chat";
-                          return chat;
-                      }() }),
+        ChatScreenMarkReadCase { "liveChatOnly", Json::array(), Json::array({ [] {
+                                    Json chat = conversationJson(
+                                        u"c1"_s, "external", messageJson(u"m1"_s), 3);
+                                    chat["source"] = "widget_chat";
+                                    return chat;
+                                }() }),
             200, 5, 5 }),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -69,7 +69,7 @@ Json elmChat()
     return chat;
 }
 
-const ConversationChatRequest kCrew { .conversationId = u"g1"_s,
+const ConversationChatRequest kCrewChat { .conversationId = u"g1"_s,
     .title = u"Install crew"_s,
     .avatarUrl = u"https://cdn.test/crew.png"_s,
     .createdBy = u"12"_s,
@@ -158,7 +158,7 @@ struct OpeningCase {
 };
 
 const QList<OpeningCase> kOpenings {
-    { "group", 0, u"g1"_s, kCrew },
+    { "group", 0, u"g1"_s, kCrewChat },
     { "colleague", 0, u"d1"_s, kBrunoChat },
     { "companyWithoutPerson", 0, u"e1"_s, kElm },
     { "projectWithTeamNote", 0, u"p1"_s, kKitchenTeam },
