@@ -14,6 +14,7 @@
 #include "bench_timing.h"
 #include "fixed_reply_server.h"
 #include "list_bench.h"
+#include "page_settle.h"
 #include "reply_clock.h"
 #include "scroll_frames.h"
 
@@ -239,19 +240,6 @@ private:
     state::Container _container;
 };
 
-// Runs the event loop until `done` holds; whether it did in time.
-bool runUntil(const std::function<bool()> &done)
-{
-    QElapsedTimer limit;
-    limit.start();
-    while (!done()) {
-        if (limit.elapsed() > kSettleLimitMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 double msSince(const ReplyClock &replies, qint64 since)
 {
     return double(replies.now() - since) / 1e6;
@@ -322,7 +310,8 @@ void benchThread(SignedInState &app, bench::ListWindow &window, const ReplyClock
     for (int run = 0; run < kRuns; ++run) {
         ThreadView view(app.container(), u"c-shop-%1"_s.arg(run), window.widget());
         window.widget().show();
-        if (!runUntil([&] { return view.scaffold->shownState() == u"list"_s; })) {
+        if (!bench::runUntil(
+                [&] { return view.scaffold->shownState() == u"list"_s; }, kSettleLimitMs)) {
             std::printf("the thread did not show\n");
             return;
         }
@@ -338,7 +327,8 @@ void benchThread(SignedInState &app, bench::ListWindow &window, const ReplyClock
         for (int poll = 0; poll < kRuns; ++poll) {
             const int answers = replies.answers;
             app.clock().advance(qint64(ChatThreadNotifier::kPollPeriod.count()) * 1000);
-            if (!runUntil([&] { return replies.answers > answers && replies.inFlight == 0; })) {
+            if (!bench::runUntil([&] { return replies.answers > answers && replies.inFlight == 0; },
+                    kSettleLimitMs)) {
                 std::printf("the poll did not come\n");
                 return;
             }
@@ -380,49 +370,46 @@ void benchThread(SignedInState &app, bench::ListWindow &window, const ReplyClock
         { bench::percentile(painted, 0.5), bench::percentile(painted, 0.95) }, 100);
 }
 
-void benchList(SignedInState &app, bench::ListWindow &window, const ReplyClock &replies)
+// Each load in a state of its own, as the page opened anew: the list's one request answered.
+void benchList(quint16 port, bench::ListWindow &window)
 {
-    auto *list = new ConversationsList(app.container(), {}, &window.widget());
-    list->resize(window.widget().size());
-    list->show();
-    window.widget().show();
     std::vector<double> painted;
     for (int run = 0; run < kRuns; ++run) {
-        if (run > 0) {
-            app.container().invalidate(internalConversationsProvider);
-        }
-        const auto shown = [&] {
-            const auto held = list->conversations();
-            return held && !held->isEmpty();
-        };
-        const int answers = replies.answers;
-        if (!runUntil([&] { return replies.answers > answers && shown(); })) {
-            const auto held = app.container().read(teamConversationsProvider);
-            std::printf("the list did not show: %s\n",
-                held.hasError()       ? qPrintable(describeFailure(held.error()))
-                    : held.hasValue() ? "no conversations"
-                                      : "still loading");
+        auto replies = std::make_shared<ReplyClock>();
+        SignedInState app(port, replies);
+        auto *list = new ConversationsList(app.container(), {}, &window.widget());
+        list->resize(window.widget().size());
+        list->show();
+        window.widget().show();
+        if (!bench::runUntil(
+                [&] {
+                    const auto held = list->conversations();
+                    return replies->answers > 0 && held && !held->isEmpty();
+                },
+                kSettleLimitMs)) {
+            std::printf("the list did not show\n");
             delete list;
             return;
         }
         for (int turn = 0; turn < kSettleTurns; ++turn)
             QApplication::processEvents();
         window.widget().render(&window.frame());
-        painted.push_back(msSince(replies, replies.lastReply));
+        painted.push_back(msSince(*replies, replies->lastReply));
+        if (run + 1 == kRuns) {
+            std::printf("the list holds %lld conversations\n",
+                static_cast<long long>(list->conversations()->size()));
+            const std::vector<double> keystrokes
+                = bench::keystrokeTimes(u"install crew 1"_s, [&](const QString &typed) {
+                      list->setSearchQuery(typed);
+                      QCoreApplication::sendPostedEvents();
+                      window.widget().render(&window.frame());
+                  });
+            bench::reportKeystrokes("search over 1,000 conversations", keystrokes, 16, 0);
+        }
+        delete list;
     }
-    std::printf("the list holds %lld conversations\n",
-        static_cast<long long>(list->conversations()->size()));
     bench::report("1,000 conversations, reply to painted list",
         { bench::percentile(painted, 0.5), bench::percentile(painted, 0.95) }, 100);
-
-    const std::vector<double> keystrokes
-        = bench::keystrokeTimes(u"install crew 1"_s, [&](const QString &typed) {
-              list->setSearchQuery(typed);
-              QCoreApplication::sendPostedEvents();
-              window.widget().render(&window.frame());
-          });
-    bench::reportKeystrokes("search over 1,000 conversations", keystrokes, 16, 0);
-    delete list;
 }
 
 } // namespace
@@ -445,10 +432,6 @@ int main(int argc, char **argv)
         SignedInState app(threadServer.port(), replies);
         benchThread(app, window, *replies, thread);
     }
-    {
-        auto replies = std::make_shared<ReplyClock>();
-        SignedInState app(listServer.port(), replies);
-        benchList(app, window, *replies);
-    }
+    benchList(listServer.port(), window);
     return 0;
 }
