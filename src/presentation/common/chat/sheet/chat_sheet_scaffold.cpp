@@ -6,6 +6,7 @@
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/chat/sheet/chat_search.h"
+#include "presentation/common/widgets/cards/near_view_rows.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr int kStateIconSize = 64;
 constexpr int kChatLoaderSize = 40;
 constexpr int kErrorLines = 3;
+// Where a message row stands until it is built: about one line of text with its time.
+constexpr int kEstimatedBubbleHeight = 64;
 
 // A line of the message area's states, in the colour `color` gives for the theme in force.
 QLabel *stateLabel(const QString &text, QColor (*color)(), QWidget *parent)
@@ -78,7 +81,6 @@ ChatSheetScaffold::ChatSheetScaffold(Args args, const AppLocalizations &l10n, QW
     , _search(new ui::TextField({}, _searchRow))
     , _area(new QStackedLayout)
     , _scroll(new QScrollArea(this))
-    , _rows(nullptr)
 {
     setObjectName(u"chatSheetScaffold"_s);
     const ui::Theme &theme = ui::theme();
@@ -143,8 +145,17 @@ ChatSheetScaffold::ChatSheetScaffold(Args args, const AppLocalizations &l10n, QW
     _noResults->setObjectName(u"chatNoResults"_s);
 
     _scroll->setObjectName(u"chatMessageList"_s);
-    _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
+    // Only the rows near the view are built: a long thread opens and scrolls at once.
+    _rows = new NearViewRows(
+        *_scroll,
+        [this](int index) -> QWidget * {
+            if (!_args.bubble)
+                return new QWidget;
+            return _args.bubble(_shown.at(index), index, chatsearch::beginsRun(_shown, index));
+        },
+        QMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg),
+        kEstimatedBubbleHeight);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QWidget *part : { _loader, _failure, _empty, static_cast<QWidget *>(_scroll), _noResults })
         _area->addWidget(part);
@@ -159,6 +170,8 @@ ChatSheetScaffold::ChatSheetScaffold(Args args, const AppLocalizations &l10n, QW
 void ChatSheetScaffold::setThread(
     QList<Message> messages, bool isLoaded, std::optional<QString> error)
 {
+    if (isLoaded == _isLoaded && error == _error && messages == _messages)
+        return;
     _messages = std::move(messages);
     _isLoaded = isLoaded;
     _error = std::move(error);
@@ -180,14 +193,7 @@ void ChatSheetScaffold::toggleSearch()
 
 QList<QWidget *> ChatSheetScaffold::rows() const
 {
-    QList<QWidget *> shown;
-    if (!_rows)
-        return shown;
-    for (int i = 0; i < _rows->count(); ++i) {
-        if (QWidget *row = _rows->itemAt(i)->widget())
-            shown.append(row);
-    }
-    return shown;
+    return _rows->builtRows();
 }
 
 QString ChatSheetScaffold::shownState() const
@@ -225,22 +231,18 @@ void ChatSheetScaffold::render()
         _area->setCurrentWidget(_noResults);
         return;
     }
-    // The list is rebuilt from the thread; the scroll position stays where the reader left it.
-    const int kept = _scroll->verticalScrollBar()->value();
-    auto *content = new QWidget;
-    _rows = new QVBoxLayout(content);
-    const int margin = ui::theme().spacing.lg;
-    _rows->setContentsMargins(margin, margin, margin, margin);
-    _rows->setSpacing(0);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (_args.bubble)
-            _rows->addWidget(_args.bubble(shown.at(i), i, chatsearch::beginsRun(shown, i)));
-    }
-    _rows->addStretch(1);
-    delete _scroll->takeWidget();
-    _scroll->setWidget(content);
-    _scroll->verticalScrollBar()->setValue(kept);
+    // The rows are built again from the thread; the scroll position stays where the reader left it,
+    // and rows met before keep their heights.
+    _shown = shown;
+    QStringList keys;
+    keys.reserve(_shown.size());
+    for (qsizetype i = 0; i < _shown.size(); ++i)
+        keys.append(_shown.at(i).id + (chatsearch::beginsRun(_shown, i) ? u"*"_s : QString()));
     _area->setCurrentWidget(_scroll);
+    // The list takes its place now, so that the rows built are those its view shows.
+    if (_area->geometry().isValid())
+        _area->setGeometry(_area->geometry());
+    _rows->reset(keys);
 }
 
 void ChatSheetScaffold::mousePressEvent(QMouseEvent *event)
@@ -263,6 +265,11 @@ void scrollChatToBottom(QScrollArea *list)
         glide->setDuration(200);
         glide->setEasingCurve(QEasingCurve::OutCubic);
         glide->setEndValue(bar->maximum());
+        // Rows find their heights as they come into view: the end moves, and the glide with it.
+        QObject::connect(bar, &QScrollBar::rangeChanged, glide,
+            [glide](int, int maximum) { glide->setEndValue(maximum); });
+        QObject::connect(
+            glide, &QAbstractAnimation::finished, bar, [bar] { bar->setValue(bar->maximum()); });
         glide->start(QAbstractAnimation::DeleteWhenStopped);
     });
 }

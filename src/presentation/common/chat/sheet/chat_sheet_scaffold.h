@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
+class NearViewRows;
 class QLabel;
 class QScrollArea;
 class QStackedLayout;
-class QVBoxLayout;
 
 namespace ui {
 class TextField;
@@ -37,7 +37,8 @@ public:
 
     ChatSheetScaffold(Args args, const AppLocalizations &l10n, QWidget *parent = nullptr);
 
-    /// The thread in its order, whether its first load finished and its last load's failure.
+    /// The thread in its order, whether its first load finished and its last load's failure; the
+    /// same thread given again changes nothing.
     void setThread(QList<Message> messages, bool isLoaded, std::optional<QString> error = {});
     void toggleSearch();
 
@@ -45,7 +46,7 @@ public:
     [[nodiscard]] QString searchQuery() const { return _query; }
     [[nodiscard]] ui::TextField *searchField() const { return _search; }
     [[nodiscard]] QScrollArea *list() const { return _scroll; }
-    /// The rows shown, in order.
+    /// The rows built, in order: those in the view and near it.
     [[nodiscard]] QList<QWidget *> rows() const;
     /// The part of the message area that shows: loader, error, empty, list or noResults.
     [[nodiscard]] QString shownState() const;
@@ -59,6 +60,8 @@ private:
     Args _args;
     const AppLocalizations _l10n;
     QList<Message> _messages;
+    /// The messages the list shows: the thread, filtered by the search.
+    QList<Message> _shown;
     bool _isLoaded = false;
     std::optional<QString> _error;
     bool _isSearching = false;
@@ -71,7 +74,7 @@ private:
     QLabel *_failureText;
     QWidget *_empty;
     QScrollArea *_scroll;
-    QVBoxLayout *_rows;
+    NearViewRows *_rows = nullptr;
     QWidget *_noResults;
 };
 

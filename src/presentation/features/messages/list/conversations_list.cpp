@@ -13,6 +13,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/support/live_chat_writes_holder.h"
+#include "presentation/common/widgets/cards/near_view_rows.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/rows/swipe_to_delete_row.h"
@@ -27,9 +28,17 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Where a tile stands until it is built: a title line and a preview line.
+constexpr int kEstimatedTileHeight = 76;
+
+} // namespace
 
 ConversationsList::ConversationsList(
     state::Scope &scope, ConversationsListKind kind, QWidget *parent)
@@ -119,46 +128,56 @@ void ConversationsList::render()
 QWidget *ConversationsList::buildRows(const QList<Conversation> &conversations)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const ui::Theme &theme = ui::theme();
     const QString query = _query.trimmed().toLower();
-    auto *rows = new QWidget;
-    rows->setObjectName(u"conversationsRows"_s);
-    auto *column = new QVBoxLayout(rows);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    const bool projectList = _kind.type == ConversationType::Project;
+    QList<Conversation> matching;
+    QStringList keys;
     for (const Conversation &conversation : conversations) {
-        if (!conversationMatchesSearch(conversation, query, l10n))
-            continue;
-        const bool useClient
-            = conversationUsesClientChannel(conversation, _kind.showAll, projectList);
-        ConversationTile::Options options { .showRoleBadge = _kind.showRoleBadge,
-            .isSelected = _selectedId == conversation.id };
-        if (_onSelected)
-            options.onTap = [select = _onSelected, conversation, useClient] {
-                select(conversation, useClient);
-            };
-        auto *tile = new ConversationTile(conversation, l10n, std::move(options));
-        connect(tile, &ConversationTile::opened, this,
-            [this, conversation, useClient] { emit openRequested(conversation, useClient); });
-        auto *row = new SwipeToDeleteRow(tile);
-        row->setObjectName(u"conv_"_s + conversation.id);
-        row->setBehind(u"archive"_s, texts::archive(l10n), theme.colors.secondary);
-        connect(row, &SwipeToDeleteRow::dismissed, this,
-            [this, conversation, row] { archive(conversation, row); });
-        column->addWidget(row);
+        if (conversationMatchesSearch(conversation, query, l10n)) {
+            matching.append(conversation);
+            keys.append(conversation.id);
+        }
     }
-    if (column->count() == 0) {
-        QLabel *none = styledLabel(texts::noResults(l10n), theme.text.bodyMedium);
+    if (matching.isEmpty()) {
+        auto *rows = new QWidget;
+        rows->setObjectName(u"conversationsRows"_s);
+        QLabel *none = styledLabel(texts::noResults(l10n), ui::theme().text.bodyMedium);
         none->setTextFormat(Qt::PlainText);
         none->setObjectName(u"conversationsNoResults"_s);
         none->setAlignment(Qt::AlignCenter);
         keepMutedText(none);
+        auto *column = new QVBoxLayout(rows);
+        column->setContentsMargins({});
         column->addWidget(none, 1);
-    } else {
-        column->addStretch(1);
+        return scrolledRows(rows);
     }
-    return scrolledRows(rows);
+    // Only the tiles near the view are built: a long list shows, scrolls and filters at once.
+    QScrollArea *scroll = scrolledRows(new QWidget);
+    auto *rows = new NearViewRows(
+        *scroll, [this, matching, l10n](int index) { return buildRow(matching.at(index), l10n); },
+        {}, kEstimatedTileHeight);
+    scroll->widget()->setObjectName(u"conversationsRows"_s);
+    rows->reset(keys);
+    return scroll;
+}
+
+QWidget *ConversationsList::buildRow(const Conversation &conversation, const AppLocalizations &l10n)
+{
+    const bool useClient = conversationUsesClientChannel(
+        conversation, _kind.showAll, _kind.type == ConversationType::Project);
+    ConversationTile::Options options { .showRoleBadge = _kind.showRoleBadge,
+        .isSelected = _selectedId == conversation.id };
+    if (_onSelected)
+        options.onTap
+            = [select = _onSelected, conversation, useClient] { select(conversation, useClient); };
+    auto *tile = new ConversationTile(conversation, l10n, std::move(options));
+    connect(tile, &ConversationTile::opened, this,
+        [this, conversation, useClient] { emit openRequested(conversation, useClient); });
+    auto *row = new SwipeToDeleteRow(tile);
+    row->setObjectName(u"conv_"_s + conversation.id);
+    row->setBehind(u"archive"_s, texts::archive(l10n), ui::theme().colors.secondary);
+    connect(row, &SwipeToDeleteRow::dismissed, this,
+        [this, conversation, row] { archive(conversation, row); });
+    return row;
 }
 
 // The archive's change notice reloads the lists and the archive; Undo puts it back the same way.

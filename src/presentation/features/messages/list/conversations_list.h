@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class AppLocalizations;
 class HolderArea;
 class SwipeToDeleteRow;
 
@@ -55,6 +56,7 @@ private:
     void render();
     void retry();
     QWidget *buildRows(const QList<Conversation> &conversations);
+    QWidget *buildRow(const Conversation &conversation, const AppLocalizations &l10n);
     void archive(const Conversation &conversation, SwipeToDeleteRow *row);
 
     state::Scope &_scope;

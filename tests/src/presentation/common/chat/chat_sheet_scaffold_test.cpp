@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,7 +53,9 @@ protected:
                 .bubble =
                     [this](const Message &message, qsizetype, bool firstOfRun) {
                         built.append({ message.id, firstOfRun });
-                        return new QLabel(message.content);
+                        auto *row = new QLabel(message.content);
+                        row->setWordWrap(true);
+                        return row;
                     },
                 .composer = new QLabel(u"composer"_s),
                 .onRetry = std::move(onRetry) },
@@ -220,6 +223,81 @@ TEST_F(ChatSheetScaffoldTest, ScrollingToTheEndWaitsForTheListAndSkipsOneNotShow
     scrollChatToBottom(list);
     delete scaffold;
     scrollChatToBottom(nullptr);
+}
+
+// A shop's long thread of order notes that wrap over several lines, every fourth one twice as
+// long: each row is taller than the list guesses before building it.
+QList<Message> longThread(int count)
+{
+    const QString note = u", the filler strip goes on the left so the tall unit clears the door "
+                         "casing, and the crown moulding runs the full width of the pantry wall"_s;
+    QList<Message> thread;
+    for (int i = 0; i < count; ++i) {
+        QString text
+            = u"Order %1: 3 x base cabinet 600 at 412.80, 8.25% tax"_s.arg(1000 + i) + note + note;
+        if (i % 4 == 0)
+            text += note + note;
+        thread.append(said(QString::number(i), QString::number(i % 3), text));
+    }
+    return thread;
+}
+
+TEST_F(ChatSheetScaffoldTest, ALongThreadBuildsTheRowsInViewAndItsSearchFindsRowsNeverBuilt)
+{
+    make();
+    QList<Message> thread = longThread(2000);
+    thread[1990] = said(u"1990"_s, u"2"_s, u"The walnut veneer sample came in"_s);
+    scaffold->setThread(thread, true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !scaffold->rows().isEmpty(); }));
+    const QList<QWidget *> rows = scaffold->rows();
+    EXPECT_LT(rows.size(), 100);
+    EXPECT_EQ(static_cast<QLabel *>(rows.first())->text(), thread.first().content);
+    EXPECT_EQ(scaffold->list()->verticalScrollBar()->value(), 0);
+
+    search(u"walnut"_s);
+    EXPECT_EQ(scaffold->shownState(), u"list"_s);
+    EXPECT_EQ(builtIds(), (QStringList { u"1990*"_s }));
+    // Given again, the same thread builds nothing.
+    built.clear();
+    scaffold->setThread(thread, true);
+    EXPECT_TRUE(built.isEmpty());
+}
+
+TEST_F(
+    ChatSheetScaffoldTest, ScrollingToTheEndShowsTheLastMessageOfALongThreadAndNewOnesKeepThePlace)
+{
+    make();
+    QList<Message> thread = longThread(400);
+    scaffold->setThread(thread, true);
+    QScrollBar *bar = scaffold->list()->verticalScrollBar();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return bar->maximum() > 0; }));
+    const auto lastShown = [&] {
+        const QList<QWidget *> rows = scaffold->rows();
+        if (rows.isEmpty() || static_cast<QLabel *>(rows.last())->text() != thread.last().content)
+            return false;
+        QWidget *viewport = scaffold->list()->viewport();
+        const QRect last(rows.last()->mapTo(viewport, QPoint(0, 0)), rows.last()->size());
+        return viewport->rect().contains(last) && bar->value() == bar->maximum();
+    };
+    scrollChatToBottom(scaffold->list());
+    ASSERT_TRUE(testsupport::waitUntil(lastShown));
+
+    // A message that comes in leaves the reader where they are.
+    bar->setValue(bar->maximum() / 2);
+    const int reading = bar->value();
+    const auto textAtTop = [&] {
+        const auto *row
+            = qobject_cast<QLabel *>(scaffold->list()->widget()->childAt(QPoint(40, reading + 1)));
+        return row ? row->text() : QString();
+    };
+    const QString top = textAtTop();
+    ASSERT_FALSE(top.isEmpty());
+    thread.append(said(u"400"_s, u"1"_s, u"Van 2 is loaded"_s));
+    scaffold->setThread(thread, true);
+    EXPECT_EQ(bar->value(), reading);
+    EXPECT_EQ(textAtTop(), top);
+    scrollChatToBottom(scaffold->list());
+    EXPECT_TRUE(testsupport::waitUntil(lastShown));
 }
 
 } // namespace chatsheetscaffoldtest

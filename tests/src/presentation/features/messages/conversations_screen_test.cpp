@@ -26,6 +26,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -439,6 +440,68 @@ TEST_F(ConversationsScreenTest, MarkingATabReadClearsItsChatsHereAndOnTheBackend
         = awaitTask(container.read(apiClientProvider)->get(u"/messages/unread-count"_s)).data;
     const Json &count = reply.contains("data") ? reply["data"] : reply;
     EXPECT_EQ(count.value("count", -1), 0) << reply.dump();
+}
+
+// Bruno's forty crews, one group each, make a list far taller than the window: the search and
+// the list's end reach the crews whose tiles were never built.
+TEST_F(ConversationsScreenTest, ALongListsSearchAndEndReachTilesNotYetBuilt)
+{
+    for (int crew = 1; crew <= 40; ++crew)
+        sendAs(bruno, u"/conversations/group"_s,
+            Json { { "user_ids", { ana.toLongLong(), carla.toLongLong() } },
+                { "name", QString(u"Crew %1"_s).arg(crew, 2, 10, QChar(u'0')).toStdString() },
+                { "message", "Van " + std::to_string(crew) + " leaves at 7" } });
+    openMessages(QSize(1280, 720));
+    clickTab(2);
+    const auto shownList = [this]() -> ConversationsList * {
+        for (auto *list : window->findChildren<ConversationsList *>()) {
+            if (list->isVisible())
+                return list;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        const ConversationsList *list = shownList();
+        return list && list->conversations() && list->conversations()->size() == 40
+            && !shownTiles().isEmpty();
+    }));
+    EXPECT_LT(shownTiles().size(), 40);
+    const QString last = *shownList()->conversations()->last().name;
+    ASSERT_FALSE(shownTitles().contains(last));
+
+    auto *search = find<ui::TextField>("conversationsSearch");
+    QTest::keyClicks(search->lineEdit(), last.toLower());
+    EXPECT_TRUE(waitUntil([&] { return shownTitles() == QStringList { last }; }))
+        << shownTitles().join(u", "_s).toStdString();
+    search->lineEdit()->clear();
+    ASSERT_TRUE(waitUntil([&] { return shownTiles().size() > 1; }));
+
+    // The list is built anew when its holder reloads: its rows' area is looked up each time.
+    const auto rowsArea = [&]() -> QScrollArea * {
+        for (auto *area : shownList()->findChildren<QScrollArea *>()) {
+            if (area->isVisible() && area->widget()
+                && area->widget()->objectName() == u"conversationsRows"_s)
+                return area;
+        }
+        return nullptr;
+    };
+    EXPECT_TRUE(waitUntil([&] {
+        QScrollArea *scroll = rowsArea();
+        if (!scroll)
+            return false;
+        QScrollBar *bar = scroll->verticalScrollBar();
+        if (bar->value() != bar->maximum()) {
+            bar->setValue(bar->maximum());
+            return false;
+        }
+        for (ConversationTile *tile : shownTiles()) {
+            if (tile->findChild<QLabel *>(u"conversationTileTitle"_s)->text() != last)
+                continue;
+            const QRect place(tile->mapTo(scroll->viewport(), QPoint(0, 0)), tile->size());
+            return scroll->viewport()->rect().contains(place);
+        }
+        return false;
+    }));
 }
 
 // The sidebar's Messages entry opens the page, and so does the drawer's on a narrow window.
