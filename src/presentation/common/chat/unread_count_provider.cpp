@@ -99,10 +99,12 @@ QCoro::Task<ProjectUnreadCounts> ProjectUnreadCount::build()
     _poll = foregroundPeriodic(read(appStateTrackerProvider), read(appClockProvider), kPollPeriod,
         [this, generation] { poll(generation); });
     onDispose([this] { _poll.reset(); });
-    co_return co_await fetchCounts();
+    const std::optional<ProjectUnreadCounts> counts = co_await fetchCounts();
+    co_return counts.value_or(ProjectUnreadCounts {});
 }
 
-QCoro::Task<ProjectUnreadCounts> ProjectUnreadCount::fetchCounts()
+// The project's counts, or none when they fail to arrive (logged).
+QCoro::Task<std::optional<ProjectUnreadCounts>> ProjectUnreadCount::fetchCounts()
 {
     const auto dataSource = read(messageDataSourceProvider);
     try {
@@ -110,18 +112,18 @@ QCoro::Task<ProjectUnreadCounts> ProjectUnreadCount::fetchCounts()
     } catch (...) {
         qWarning().noquote() << u"ProjectUnreadCount: Error fetching count: "_s
                 + describeFailure(std::current_exception());
-        co_return {};
+        co_return std::nullopt;
     }
 }
 
 QCoro::Task<> ProjectUnreadCount::poll(quint64 generation)
 {
     const auto self = shared_from_this();
-    const ProjectUnreadCounts counts = co_await fetchCounts();
-    if (!mounted() || generation != _generation)
+    const std::optional<ProjectUnreadCounts> counts = co_await fetchCounts();
+    if (!counts || !mounted() || generation != _generation)
         co_return;
     const auto &held = state().valueOrNull();
-    if (held && held->team == counts.team && held->client == counts.client)
+    if (held && held->team == counts->team && held->client == counts->client)
         co_return;
-    setData(counts);
+    setData(*counts);
 }

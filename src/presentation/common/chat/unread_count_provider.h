@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 /// The signed-in user's unread chat messages, read every 10 s while the application is in the
 /// foreground; 0 while nobody is signed in, without a company, or for a role that may not read
@@ -38,7 +39,8 @@ private:
 inline const auto unreadCountProvider = state::asyncNotifierProvider<UnreadCount>();
 
 /// The unread messages of one project's chats, read every 30 s in the foreground; all 0 while
-/// nobody is signed in. A change of the total alone is not published.
+/// nobody is signed in. A change of the total alone is not published; counts that fail to arrive
+/// keep the last ones.
 class ProjectUnreadCount : public state::AsyncNotifier<ProjectUnreadCounts>,
                            public std::enable_shared_from_this<ProjectUnreadCount> {
 public:
@@ -51,7 +53,7 @@ public:
     QCoro::Task<ProjectUnreadCounts> build() override;
 
 private:
-    QCoro::Task<ProjectUnreadCounts> fetchCounts();
+    QCoro::Task<std::optional<ProjectUnreadCounts>> fetchCounts();
     QCoro::Task<> poll(quint64 generation);
 
     QString _projectId;

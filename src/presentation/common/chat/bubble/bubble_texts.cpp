@@ -31,7 +31,8 @@ QString mentionMarkup(const QString &content)
 {
     static const QRegularExpression kMention(u"@[\\p{L}\\p{M}]+(?:\\s[\\p{L}\\p{M}]+)*"_s,
         QRegularExpression::UseUnicodePropertiesOption);
-    QString markup;
+    // Kept as typed: runs of spaces and leading blanks are not folded into one.
+    QString markup = u"<span style=\"white-space:pre-wrap\">"_s;
     qsizetype from = 0;
     auto plain = [](const QString &text) { return text.toHtmlEscaped().replace(u'\n', u"<br>"_s); };
     for (auto it = kMention.globalMatch(content); it.hasNext();) {
@@ -41,7 +42,7 @@ QString mentionMarkup(const QString &content)
         from = match.capturedEnd();
     }
     markup += plain(content.mid(from));
-    return markup;
+    return markup + u"</span>"_s;
 }
 
 QString quotePreview(const RepliedMessage &quoted, const std::optional<AppLocalizations> &l10n)

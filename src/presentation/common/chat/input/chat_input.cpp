@@ -362,10 +362,11 @@ void ChatInput::stopRecording(bool cancel)
             refreshTrailingButton();
             if (!path || !QFile::exists(*path))
                 co_return;
-            // The host reads the note while it is handed over; it is not kept after that.
+            // A note handed over is the host's to delete; one not sent is deleted here.
             if (send && _args.onSendAudio)
                 _args.onSendAudio(*path, seconds);
-            removeRecording(*path);
+            else
+                removeRecording(*path);
         },
         [self](std::exception_ptr failure) {
             if (!self)

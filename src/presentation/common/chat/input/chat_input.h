@@ -38,7 +38,7 @@ public:
         std::function<void(const QString &, const std::optional<QList<qint64>> &)> onSendText;
         /// The picked picture's file.
         std::function<void(const QString &)> onSendImage;
-        /// The recorded file and its length in whole seconds.
+        /// The recorded file and its length in whole seconds; the file is the callee's from then.
         std::function<void(const QString &, int)> onSendAudio;
         /// Every change of the field, the cursor's included.
         std::function<void()> onTextChanged;

@@ -14,8 +14,10 @@
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include <QDebug>
+#include <QFile>
 
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -107,7 +109,12 @@ ChatThread ChatThreadNotifier::build()
             if (current(generation))
                 poll(generation);
         });
-    onDispose([this] { _poll.reset(); });
+    onDispose([this] {
+        _poll.reset();
+        // Unsent notes go with the thread that held them.
+        for (const QString &path : std::exchange(_recordings, {}))
+            QFile::remove(path);
+    });
     return {};
 }
 
@@ -270,6 +277,7 @@ QCoro::Task<> ChatThreadNotifier::sendAudioMessage(QString audioPath, qint64 dur
 {
     if (!mounted() || !read(signedInAuthUserProvider))
         throw UnauthorizedException(signedOutSendText());
+    _recordings.append(audioPath);
     Message pending = pendingMessage({}, MessageType::Audio);
     pending.localMediaPath = audioPath;
     pending.mediaDuration = durationSeconds;
@@ -349,6 +357,8 @@ QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
     }
     if (!current(generation))
         co_return;
+    if (stored && pending.type == MessageType::Audio && pending.localMediaPath)
+        dropRecording(*pending.localMediaPath);
     replaceAll(id, [&stored](QList<Message> &list, qsizetype at) {
         if (stored)
             list[at] = *stored;
@@ -366,4 +376,10 @@ void ChatThreadNotifier::replaceAll(
             edit(next.messages, at);
     }
     setState(std::move(next));
+}
+
+void ChatThreadNotifier::dropRecording(const QString &path)
+{
+    if (_recordings.removeAll(path) > 0)
+        QFile::remove(path);
 }

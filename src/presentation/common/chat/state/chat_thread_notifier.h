@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -54,6 +55,8 @@ public:
         std::optional<RepliedMessage> repliedTo = std::nullopt,
         std::optional<QString> repliedToId = std::nullopt);
     QCoro::Task<> sendImageMessage(QString imagePath);
+    /// The recording is the thread's from here: kept while its message may be retried, deleted
+    /// once the backend has stored it or the thread is closed.
     QCoro::Task<> sendAudioMessage(QString audioPath, qint64 durationSeconds);
     /// Sends a failed message again, a text with its reply and mentions. Throws
     /// `std::logic_error` ("Message not found") for an id the thread lacks; a picture or
@@ -75,12 +78,14 @@ private:
     [[nodiscard]] bool current(quint64 generation) const;
     void replaceAll(
         const QString &id, const std::function<void(QList<Message> &, qsizetype)> &edit);
+    void dropRecording(const QString &path);
 
     Channel _channel;
     QString _key;
     std::unique_ptr<QObject> _poll;
     quint64 _generation = 0;
     quint64 _pendingCount = 0;
+    QStringList _recordings; // voice notes handed over and not yet stored
 };
 
 class ChatMessages : public ChatThreadNotifier {

@@ -254,7 +254,7 @@ void ChatScreen::sendImageMessage(const QString &imagePath)
     scrollChatToBottom(_scroll);
 }
 
-// The note's file goes once this returns: the send reads it before its first wait.
+// The thread keeps the note's file until the backend has stored it, for a retry.
 void ChatScreen::sendAudioMessage(const QString &audioPath, int seconds)
 {
     const auto thread = _scope.notifier(chatMessagesProvider(_conversationId));

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -66,9 +67,9 @@ protected:
             texts.append({ text, ids });
         };
         args.onSendAudio = [this](const QString &path, int seconds) {
-            // The note is gone once this returns: keep a copy to look at.
-            const QString copy = kept.filePath(u"note-%1.m4a"_s.arg(audios.size()));
-            QFile::copy(path, copy);
+            // The note is the host's once handed over: it takes it out of the folder.
+            const QString copy = kept.filePath(QFileInfo(path).fileName());
+            QFile::rename(path, copy);
             audios.append({ copy, seconds });
         };
         args.onSendImage = [this](const QString &path) { images.append(path); };

@@ -3,6 +3,9 @@
 #include "core/errors/app_exception.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -171,6 +174,44 @@ TEST_F(ChatThreadTest, ARetriedPictureWhoseFileIsGoneFailsAgain)
     testsupport::awaitTask(thread->retryMessage(failed.id));
     // The file path is kept, so the retry tries it again and fails again.
     EXPECT_EQ(container.read(chatMessagesProvider(u"c1"_s)).messages.size(), 1);
+}
+
+TEST_F(ChatThreadTest, AVoiceNoteIsKeptForItsRetryAndDeletedOnceStoredOrWithTheChat)
+{
+    thread(Json::array());
+    loaded(chatMessagesProvider(u"c1"_s));
+    const auto thread = container.notifier(chatMessagesProvider(u"c1"_s));
+    const QTemporaryDir folder;
+    const auto recording = [&folder](const QString &name) {
+        QFile note(folder.filePath(name));
+        EXPECT_TRUE(note.open(QIODevice::WriteOnly));
+        note.write(QByteArray(2048, 'a'));
+        return note.fileName();
+    };
+    const QString stored = recording(u"voice_1.m4a"_s);
+    const QString unsent = recording(u"voice_2.m4a"_s);
+    const auto down = testsupport::ScriptedReply::json(503, Json { { "message", "down" } });
+    server.script("POST", u"/api/v1/conversations/c1/messages"_s, down);
+    server.script("POST", u"/api/v1/conversations/c1/messages"_s, down);
+    testsupport::awaitTask(thread->sendAudioMessage(stored, 4));
+    testsupport::awaitTask(thread->sendAudioMessage(unsent, 2));
+    const QList<Message> failed = container.read(chatMessagesProvider(u"c1"_s)).messages;
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_EQ(failed.at(0).sendStatus, MessageSendStatus::Failed);
+    EXPECT_TRUE(QFile::exists(stored) && QFile::exists(unsent));
+
+    server.script("POST", u"/api/v1/conversations/c1/messages"_s,
+        testsupport::ScriptedReply::json(
+            201, Json { { "data", messageJson(u"m6"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
+    testsupport::awaitTask(thread->retryMessage(failed.at(0).id));
+    EXPECT_EQ(threadIds(container.read(chatMessagesProvider(u"c1"_s))),
+        (QStringList { u"m6"_s, u"pending"_s }));
+    EXPECT_FALSE(QFile::exists(stored));
+    EXPECT_TRUE(QFile::exists(unsent));
+
+    held.clear();
+    container.settle();
+    EXPECT_FALSE(QFile::exists(unsent));
 }
 
 TEST_F(ChatThreadTest, ProjectChatsSendTheirChannel)

@@ -1,9 +1,12 @@
 #include "chat_state_fixture.h"
+#include "support/log_capture.h"
 
 #include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/chat/unread_count_provider.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace chatstatetest {
 namespace {
@@ -214,8 +217,9 @@ TEST_F(ConversationListsTest, ARoleThatMayNotReadMessagesCountsZeroAndNeverAsks)
     EXPECT_EQ(requestsTo(u"/messages/unread-count"_s), 0);
 }
 
-TEST_F(ConversationListsTest, AProjectsCountsPublishOnlyAChangeOfTeamOrClient)
+TEST_F(ConversationListsTest, AProjectsCountsPublishOnlyAChangeOfTeamOrClientAndSurviveAFailedPoll)
 {
+    const testsupport::LogCapture log;
     const auto counts = [](int total, int team, int client) {
         return testsupport::ScriptedReply::json(
             200, Json { { "count", total }, { "team_count", team }, { "client_count", client } });
@@ -223,18 +227,32 @@ TEST_F(ConversationListsTest, AProjectsCountsPublishOnlyAChangeOfTeamOrClient)
     const QString path = u"/api/v1/projects/p9/messages/unread-count"_s;
     server.script("GET", path, counts(3, 1, 2));
     server.script("GET", path, counts(5, 1, 2));
+    server.script(
+        "GET", path, testsupport::ScriptedReply::json(500, Json { { "message", "down" } }));
     server.script("GET", path, counts(6, 2, 2));
+    const auto held = [&] {
+        const ProjectUnreadCounts value
+            = container.read(projectUnreadCountProvider(u"p9"_s)).value();
+        return std::tuple(value.total, value.team, value.client);
+    };
     EXPECT_EQ(hold(projectUnreadCountProvider(u"p9"_s)).value().total, 3);
     advance(30s);
     ASSERT_TRUE(server.waitForRequests(2));
     container.settle();
-    EXPECT_EQ(container.read(projectUnreadCountProvider(u"p9"_s)).value().total, 3);
+    EXPECT_EQ(held(), std::tuple(3, 1, 2));
     advance(30s);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         container.settle();
-        return container.read(projectUnreadCountProvider(u"p9"_s)).value().team == 2;
+        return testsupport::LogCapture::lines().join(u'\n').contains(
+            u"ProjectUnreadCount: Error fetching count"_s);
     }));
-    EXPECT_EQ(container.read(projectUnreadCountProvider(u"p9"_s)).value().total, 6);
+    EXPECT_EQ(held(), std::tuple(3, 1, 2));
+    advance(30s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        container.settle();
+        return std::get<1>(held()) == 2;
+    }));
+    EXPECT_EQ(held(), std::tuple(6, 2, 2));
 }
 
 } // namespace

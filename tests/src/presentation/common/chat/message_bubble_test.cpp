@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -67,19 +69,36 @@ TEST(BubbleTexts, SizesStopAtMegabytesAndDurationsDropTheHours)
         EXPECT_EQ(bubbletexts::duration(ms), shown) << ms;
 }
 
+// What a rich-text label shows of `markup`: its characters, and the runs drawn in bold.
+std::pair<QString, QStringList> shownRichText(const QString &markup)
+{
+    QTextDocument document;
+    document.setHtml(markup);
+    QStringList bold;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().fontWeight() >= QFont::Bold)
+                bold.append(it.fragment().text());
+        }
+    }
+    return { document.toPlainText(), bold };
+}
+
 TEST(BubbleTexts, MentionsAreBoldAndTheRestIsTextAsTyped)
 {
-    const QList<std::pair<QString, QString>> cases {
-        { u"@Ana Lima, see"_s, u"<b>@Ana Lima</b>, see"_s },
-        { u"@Ana Lima and more"_s, u"<b>@Ana Lima and more</b>"_s },
-        { u"@1 door"_s, u"@1 door"_s },
-        { u"ask @José"_s, u"ask <b>@José</b>"_s },
-        { u"<b>x</b> <img src=\"a.png\"> @Ana"_s,
-            u"&lt;b&gt;x&lt;/b&gt; &lt;img src=&quot;a.png&quot;&gt; <b>@Ana</b>"_s },
-        { u"two\nlines"_s, u"two<br>lines"_s },
+    const QList<std::pair<QString, QStringList>> cases {
+        { u"@Ana Lima, see"_s, { u"@Ana Lima"_s } },
+        { u"@Ana Lima and more"_s, { u"@Ana Lima and more"_s } },
+        { u"@1 door"_s, {} },
+        { u"ask @José"_s, { u"@José"_s } },
+        { u"<b>x</b> <img src=\"a.png\"> @Ana"_s, { u"@Ana"_s } },
+        { u"two\nlines"_s, {} },
+        { u"  @Ana  2 doors,   3 drawers  "_s, { u"@Ana"_s } },
     };
-    for (const auto &[content, markup] : cases)
-        EXPECT_EQ(bubbletexts::mentionMarkup(content), markup) << content.toStdString();
+    for (const auto &[content, bold] : cases) {
+        EXPECT_EQ(shownRichText(bubbletexts::mentionMarkup(content)), std::pair(content, bold))
+            << content.toStdString();
+    }
 }
 
 TEST_F(MessageBubbleTest, TextsAreShownAsTypedWithMentionsOnlyWhenTheMessageNamesSomeone)
@@ -98,7 +117,8 @@ TEST_F(MessageBubbleTest, TextsAreShownAsTypedWithMentionsOnlyWhenTheMessageName
     named.mentionedUserIds = QList<qint64> { 2 };
     const auto *label = show({ .message = named })->findChild<QLabel *>(u"messageText"_s);
     EXPECT_EQ(label->textFormat(), Qt::RichText);
-    EXPECT_EQ(label->text(), u"<b>@Sara Sales</b> &lt;i&gt;now&lt;/i&gt;"_s);
+    EXPECT_EQ(
+        shownRichText(label->text()), std::pair(named.content, QStringList { u"@Sara Sales"_s }));
 }
 
 TEST_F(MessageBubbleTest, ASystemMessageIsOnlyItsLineEvenWhenItIsTheUsers)
