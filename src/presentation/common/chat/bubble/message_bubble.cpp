@@ -291,8 +291,13 @@ void MessageBubble::buildRow()
     column->setSpacing(theme.spacing.xxs);
     const Qt::Alignment side = _args.isMe ? Qt::AlignRight : Qt::AlignLeft;
     if (_args.showSenderName && !_args.senderName.isEmpty()) {
-        QLabel *name = bubbleLabel(
-            _args.senderName, _args.senderNameColor.value_or(theme.colors.onSurfaceVariant), this);
+        auto *name = new QLabel(_args.senderName, this);
+        name->setTextFormat(Qt::PlainText);
+        // Readable on the theme in force, also after it changes.
+        if (_args.senderNameColor)
+            keepAccentText(name, *_args.senderNameColor);
+        else
+            keepMutedText(name);
         name->setObjectName(u"messageSenderName"_s);
         QFont font = theme.font(theme.text.labelSmall);
         font.setWeight(QFont::DemiBold);
