@@ -11,6 +11,13 @@ namespace {
 class MediaVoicePlayback final : public VoicePlayback {
 public:
     MediaVoicePlayback() { _player.setAudioOutput(&_output); }
+    // The player still tells of its stopping while it is torn down, after the events it would
+    // call are gone: it is quietened first.
+    ~MediaVoicePlayback() override
+    {
+        QObject::disconnect(&_player, nullptr, nullptr, nullptr);
+        _player.stop();
+    }
 
     void setEvents(Events events) override
     {
