@@ -228,7 +228,7 @@ TEST_F(ShellTest, EntriesChosenWithTheMouseLeaveOneHighlightAndNoTooltip)
     auto *sidebar = find<DashboardSidebar>(u"dashboardSidebar"_s);
     ASSERT_NE(sidebar, nullptr);
     ASSERT_TRUE(sidebar->isCollapsed());
-    for (const QString route : { u"/orders"_s, u"/quotes"_s, u"/invoices"_s, u"/orders"_s }) {
+    for (const QString &route : { u"/orders"_s, u"/quotes"_s, u"/invoices"_s, u"/orders"_s }) {
         SCOPED_TRACE(route.toStdString());
         auto *tile = find<SidebarMenuTile>(u"sidebarTile:"_s + route);
         ASSERT_NE(tile, nullptr);
