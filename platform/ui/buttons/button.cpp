@@ -9,6 +9,9 @@
 namespace ui {
 namespace {
 
+// The icon of a compact button.
+constexpr int kCompactIconSize = 16;
+
 const ButtonStyle &styleOf(Button::Variant variant)
 {
     const ButtonThemes &b = theme().components.buttons;
@@ -57,6 +60,34 @@ void Button::setIconName(const QString &name)
     _iconName = name;
     updateGeometry();
     update();
+}
+
+void Button::setCompact(bool compact)
+{
+    _compact = compact;
+    placeIconCover();
+    updateGeometry();
+    update();
+}
+
+int Button::iconSize() const
+{
+    return _compact ? kCompactIconSize : theme().components.buttons.iconSize;
+}
+
+int Button::iconGap() const
+{
+    return _compact ? theme().spacing.xs : theme().spacing.sm;
+}
+
+QMargins Button::padding() const
+{
+    const QMargins standard = styleOf(_variant).padding;
+    if (!_compact)
+        return standard;
+    const int side = theme().spacing.sm;
+    return { qMin(standard.left(), side), standard.top(), qMin(standard.right(), side),
+        standard.bottom() };
 }
 
 void Button::setDestructive(bool destructive)
@@ -136,10 +167,11 @@ QSize Button::sizeHint() const
     const Theme &t = theme();
     const ButtonStyle &s = styleOf(_variant);
     const QFontMetrics metrics(t.font(t.text.labelLarge));
-    int width = metrics.horizontalAdvance(text()) + s.padding.left() + s.padding.right();
+    const QMargins margins = padding();
+    int width = metrics.horizontalAdvance(text()) + margins.left() + margins.right();
     if (!_iconName.isEmpty())
-        width += t.components.buttons.iconSize + t.spacing.sm;
-    const int height = qMax(s.minHeight, metrics.height() + s.padding.top() + s.padding.bottom());
+        width += iconSize() + iconGap();
+    const int height = qMax(s.minHeight, metrics.height() + margins.top() + margins.bottom());
     return { width, height };
 }
 
@@ -150,15 +182,15 @@ QRectF Button::iconRect() const
     const Theme &t = theme();
     const QRectF shape = QRectF(rect()).adjusted(2, 2, -2, -2);
     const QFontMetrics metrics(t.font(t.text.labelLarge));
-    const int iconSize = t.components.buttons.iconSize;
+    const int side = iconSize();
     if (_iconName.isEmpty() && _iconCover)
-        return { shape.center().x() - iconSize / 2.0, shape.center().y() - iconSize / 2.0,
-            qreal(iconSize), qreal(iconSize) };
+        return { shape.center().x() - side / 2.0, shape.center().y() - side / 2.0, qreal(side),
+            qreal(side) };
     const int textWidth = metrics.horizontalAdvance(text());
     const int contentWidth
-        = textWidth + (_iconName.isEmpty() ? 0 : iconSize + (text().isEmpty() ? 0 : t.spacing.sm));
+        = textWidth + (_iconName.isEmpty() ? 0 : side + (text().isEmpty() ? 0 : iconGap()));
     const qreal left = shape.center().x() - contentWidth / 2.0;
-    return { left, shape.center().y() - iconSize / 2.0, qreal(iconSize), qreal(iconSize) };
+    return { left, shape.center().y() - side / 2.0, qreal(side), qreal(side) };
 }
 
 void Button::setIconCover(QWidget *cover)
@@ -217,7 +249,7 @@ void Button::paintEvent(QPaintEvent *)
     if (!_iconName.isEmpty()) {
         if (!coverShown(_iconCover))
             paintIcon(painter, iconRect(), _iconName, content);
-        x += t.components.buttons.iconSize + t.spacing.sm;
+        x += iconSize() + iconGap();
     }
     painter.setFont(font);
     painter.setPen(content);

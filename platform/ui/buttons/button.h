@@ -23,6 +23,10 @@ public:
     /// Paints the button in the error colours (a destructive action).
     void setDestructive(bool destructive);
     [[nodiscard]] bool isDestructive() const { return _destructive; }
+    /// A compact button: narrower side padding, a 16 pixel icon and a small gap before the label,
+    /// for actions that share a crowded row.
+    void setCompact(bool compact);
+    [[nodiscard]] bool isCompact() const { return _compact; }
 
     /// Container and content colours for the current state, as painted.
     [[nodiscard]] QColor containerColor() const;
@@ -46,6 +50,9 @@ protected:
 
 private:
     [[nodiscard]] QRectF iconRect() const;
+    [[nodiscard]] int iconSize() const;
+    [[nodiscard]] int iconGap() const;
+    [[nodiscard]] QMargins padding() const;
     void placeIconCover();
 
     QPointer<QWidget> _iconCover;
@@ -54,6 +61,7 @@ private:
     Variant _variant;
     QString _iconName;
     bool _destructive = false;
+    bool _compact = false;
 };
 
 } // namespace ui

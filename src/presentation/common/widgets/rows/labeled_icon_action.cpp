@@ -64,6 +64,7 @@ void LabeledIconAction::rebuild(bool labelled)
     if (labelled) {
         auto *text = new ui::Button(_label, ui::Button::Variant::Text);
         text->setIconName(_icon);
+        text->setCompact(true);
         button = text;
     } else {
         button = new ui::IconButton(_icon);

@@ -11,6 +11,7 @@
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/common/widgets/rows/labeled_icon_action.h"
 
 #include "core/providers/platform_providers.h"
 #include "data/models/projects/project.h"
@@ -621,6 +622,25 @@ TEST_F(ProjectChatSheetsTest, AFailedLoadShowsItsErrorAndAFailedRetryTellsItInAS
     EXPECT_EQ(sheet->scaffold()->shownState(), u"error"_s);
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return sheet->scaffold()->shownState() == u"list"_s; }));
+}
+
+// A modal sheet is narrower than the window it stands over: its view actions keep their labels
+// there, and the project's name still reads whole beside them.
+TEST_F(ProjectChatSheetsTest, AModalSheetOnAWideWindowKeepsTheNameWholeBesideLabelledActions)
+{
+    emptyThreads();
+    window.resize(1280, 720);
+    ProjectChatSheet::show(container, &window, kMorenoChat);
+    ProjectChatSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([this, &sheet] {
+        sheet = window.findChild<ProjectChatSheet *>();
+        return sheet && sheet->isVisible() && sheet->scaffold()->shownState() != u"loader"_s;
+    }));
+    for (const char *name : { "chatViewProject", "chatViewClient" })
+        EXPECT_TRUE(part<LabeledIconAction>(sheet, name)->showsLabel()) << name;
+    const auto *title = part<QLabel>(sheet, "projectChatTitle");
+    EXPECT_TRUE(waitUntil([title] { return title->text() == kMorenoChat.projectName; }))
+        << title->text().toStdString();
 }
 
 } // namespace chatstatetest
