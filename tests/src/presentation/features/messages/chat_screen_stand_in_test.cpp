@@ -180,6 +180,35 @@ protected:
         reply->deleteLater();
     }
 
+    // A stereo AAC tone of `seconds`, as a recorder of this desktop makes a note.
+    static testsupport::ProgramRun makeTone(const QString &file, int seconds)
+    {
+        return testsupport::runProgram(u"ffmpeg"_s,
+            { u"-v"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                u"sine=frequency=440:duration=%1"_s.arg(seconds), u"-ac"_s, u"2"_s, u"-ar"_s,
+                u"44100"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"128k"_s, file });
+    }
+
+    // Cid signs up and opens Elm Cabinets, another company; gives the company's id.
+    QString cidOpensElmCabinets()
+    {
+        EXPECT_LT(postToBackend(u"/auth/register"_s,
+                      Json { { "name", "Cid Elm" }, { "email", "cid@elm.test" },
+                          { "password", "correct horse" },
+                          { "password_confirmation", "correct horse" } }),
+            300);
+        followVerificationLink(u"cid@elm.test"_s);
+        const Json elm = sendAs(cidSignsIn(), u"/companies"_s, Json { { "name", "Elm Cabinets" } });
+        return QString::fromStdString(elm["data"]["id"].dump()).remove(u'"');
+    }
+
+    QString cidSignsIn()
+    {
+        const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+            Json { { "email", "cid@elm.test" }, { "password", "correct horse" } }, {});
+        return QString::fromStdString(signedIn["data"]["token"].get<std::string>());
+    }
+
     static Json lastOfType(const Json &messages, const char *type)
     {
         Json found;
@@ -271,10 +300,7 @@ TEST_F(ChatScreenStandInTest, AMessageFromAColleagueIsHeardOpenedAndAnsweredWith
     if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty())
         GTEST_SKIP() << "ffmpeg is not installed";
     recorder->source = kept.filePath(u"tone.m4a"_s);
-    const testsupport::ProgramRun made = testsupport::runProgram(u"ffmpeg"_s,
-        { u"-v"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=3"_s,
-            u"-ac"_s, u"2"_s, u"-ar"_s, u"44100"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"128k"_s,
-            recorder->source });
+    const testsupport::ProgramRun made = makeTone(recorder->source, 3);
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     // Held past the hold time, then three seconds of note.
     QWidget *mic = chat()->input()->micButton();
@@ -320,25 +346,10 @@ TEST_F(ChatScreenStandInTest, APhotoAndAVoiceNoteFromTheOtherSideLoadAndPlay)
     front.fill(QColor(0x8a, 0x6d, 0x4b));
     ASSERT_TRUE(front.save(photo, "JPG"));
     const QString tone = kept.filePath(u"tone.m4a"_s);
-    const testsupport::ProgramRun made = testsupport::runProgram(u"ffmpeg"_s,
-        { u"-v"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=8"_s,
-            u"-ac"_s, u"2"_s, u"-ar"_s, u"44100"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"128k"_s,
-            tone });
+    const testsupport::ProgramRun made = makeTone(tone, 8);
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
 
-    ASSERT_LT(
-        postToBackend(u"/auth/register"_s,
-            Json { { "name", "Cid Elm" }, { "email", "cid@elm.test" },
-                { "password", "correct horse" }, { "password_confirmation", "correct horse" } }),
-        300);
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"cid@elm.test"_s));
-    const auto cidSignsIn = [this] {
-        return QString::fromStdString(sendToBackend("POST", u"/auth/login"_s,
-            Json { { "email", "cid@elm.test" }, { "password", "correct horse" } },
-            {})["data"]["token"]
-                                          .get<std::string>());
-    };
-    sendAs(cidSignsIn(), u"/companies"_s, Json { { "name", "Elm Cabinets" } });
+    ASSERT_FALSE(cidOpensElmCabinets().isEmpty());
     const QString cid = cidSignsIn();
     const Json external = sendAs(cid, u"/conversations"_s,
         Json { { "type", "external" },
@@ -417,17 +428,7 @@ TEST_F(ChatScreenStandInTest, AVoiceNoteThatCannotBeFetchedShowsItFailed)
 // titled by the person who stands for that company.
 TEST_F(ChatScreenStandInTest, ACompanysMessageButtonOpensTheChatWithIt)
 {
-    ASSERT_LT(
-        postToBackend(u"/auth/register"_s,
-            Json { { "name", "Cid Elm" }, { "email", "cid@elm.test" },
-                { "password", "correct horse" }, { "password_confirmation", "correct horse" } }),
-        300);
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"cid@elm.test"_s));
-    const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
-        Json { { "email", "cid@elm.test" }, { "password", "correct horse" } }, {});
-    const Json elm = sendAs(QString::fromStdString(signedIn["data"]["token"].get<std::string>()),
-        u"/companies"_s, Json { { "name", "Elm Cabinets" } });
-    const QString elmId = QString::fromStdString(elm["data"]["id"].dump()).remove(u'"');
+    const QString elmId = cidOpensElmCabinets();
     open(u"/company/"_s + elmId, QLocale(QLocale::English), QSize(1280, 720));
     QAbstractButton *message = nullptr;
     ASSERT_TRUE(waitUntil([&] {
