@@ -2,6 +2,7 @@
 
 #include "core/utils/media_module.h"
 #include "presentation/common/chat/bubble/bubble_texts.h"
+#include "presentation/common/chat/bubble/voice_note_copy.h"
 #include "presentation/common/chat/bubble/voice_playback.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -99,7 +100,7 @@ AudioMessageContent::~AudioMessageContent() = default;
 
 void AudioMessageContent::togglePlay()
 {
-    if (!_playback)
+    if (!_playback || _fetching)
         return;
     if (_isPlaying) {
         _playback->pause();
@@ -108,13 +109,35 @@ void AudioMessageContent::togglePlay()
     // A note still being sent has no address yet and does not play.
     if (!_message.mediaUrl || _message.mediaUrl->isEmpty())
         return;
-    const QUrl address = QUrl::fromUserInput(*_message.mediaUrl);
-    _playback->play(address);
+    startPlaying(QUrl::fromUserInput(*_message.mediaUrl));
+}
+
+QCoro::Task<void> AudioMessageContent::startPlaying(QUrl address)
+{
+    QPointer self(this);
+    _fetching = true;
+    _failed = false;
+    refresh();
+    std::optional<QUrl> playable;
+    try {
+        playable = co_await playableVoiceNote(address);
+    } catch (...) {
+        playable.reset();
+    }
+    if (!self)
+        co_return;
+    _fetching = false;
+    // A note that cannot be fetched shows so on its button; a tap tries again.
+    _failed = !playable;
+    refresh();
+    if (playable)
+        _playback->play(*playable);
 }
 
 void AudioMessageContent::refresh()
 {
-    _play->setIconName(_isPlaying ? u"pause"_s : u"play_arrow"_s);
+    _play->setIconName(_failed ? u"error_outline"_s : _isPlaying ? u"pause"_s : u"play_arrow"_s);
+    _play->setContentColor(_failed ? ui::theme().colors.error : QColor());
     _bar->setValue(_duration < 1 ? 0.0 : std::clamp(qreal(_position) / qreal(_duration), 0.0, 1.0));
     _positionText->setText(bubbletexts::duration(_position));
     _durationText->setText(bubbletexts::duration(_duration));

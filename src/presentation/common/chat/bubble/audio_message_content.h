@@ -2,7 +2,10 @@
 
 #include "data/models/messaging/conversation.h"
 
+#include <QUrl>
 #include <QWidget>
+
+#include <qcoro/qcorotask.h>
 
 #include <memory>
 
@@ -26,16 +29,22 @@ public:
 
     void togglePlay();
     [[nodiscard]] bool isPlaying() const { return _isPlaying; }
+    /// The note could not be fetched: the button shows the failure until a tap tries again.
+    [[nodiscard]] bool hasFailed() const { return _failed; }
     [[nodiscard]] qint64 position() const { return _position; }
     [[nodiscard]] qint64 duration() const { return _duration; }
     [[nodiscard]] ui::IconButton *playButton() const { return _play; }
 
 private:
     void refresh();
+    /// Plays the note, first fetched into the user's cache when the service keeps it.
+    QCoro::Task<void> startPlaying(QUrl address);
 
     Message _message;
     std::unique_ptr<VoicePlayback> _playback;
     bool _isPlaying = false;
+    bool _fetching = false;
+    bool _failed = false;
     qint64 _duration = 0;
     qint64 _position = 0;
     ui::IconButton *_play;

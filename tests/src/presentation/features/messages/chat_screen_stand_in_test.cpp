@@ -1,7 +1,10 @@
+#include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
 #include "core/router/app_router.h"
+#include "presentation/common/chat/bubble/audio_message_content.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
+#include "presentation/common/chat/bubble/voice_playback.h"
 #include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/input/chat_input_services_provider.h"
 #include "presentation/common/chat/message_notification_banner.h"
@@ -23,11 +26,13 @@
 #include "support/when_shown.h"
 
 #include "ui/buttons/icon_button.h"
+#include "ui/network_picture.h"
 #include "ui/text_area.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHttpMultiPart>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -141,6 +146,69 @@ protected:
         reply->deleteLater();
     }
 
+    // Sends `file` into the conversation as the user of `token`, from that user's own app.
+    void sendMedia(const QString &token, const QString &conversation, const QString &file,
+        const QByteArray &type, const QByteArray &duration = {})
+    {
+        QHttpMultiPart form(QHttpMultiPart::FormDataType);
+        QList<std::pair<QByteArray, QByteArray>> fields { { "type", type } };
+        if (!duration.isEmpty())
+            fields.append({ "duration", duration });
+        for (const auto &[name, value] : fields) {
+            QHttpPart part;
+            part.setHeader(
+                QNetworkRequest::ContentDispositionHeader, "form-data; name=\"" + name + "\"");
+            part.setBody(value);
+            form.append(part);
+        }
+        QFile bytes(file);
+        ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+        QHttpPart media;
+        media.setHeader(QNetworkRequest::ContentDispositionHeader,
+            "form-data; name=\"media\"; filename=\"" + QFileInfo(file).fileName().toUtf8() + "\"");
+        media.setBody(bytes.readAll());
+        form.append(media);
+        QNetworkAccessManager network;
+        QNetworkRequest request(
+            QUrl(backend->baseUrl() + u"/conversations/"_s + conversation + u"/messages"_s));
+        request.setRawHeader("Accept", "application/json");
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply *reply = network.post(request, &form);
+        ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
+        ASSERT_LT(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 300)
+            << reply->readAll().toStdString();
+        reply->deleteLater();
+    }
+
+    // A stereo AAC tone of `seconds`, as a recorder of this desktop makes a note.
+    static testsupport::ProgramRun makeTone(const QString &file, int seconds)
+    {
+        return testsupport::runProgram(u"ffmpeg"_s,
+            { u"-v"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                u"sine=frequency=440:duration=%1"_s.arg(seconds), u"-ac"_s, u"2"_s, u"-ar"_s,
+                u"44100"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"128k"_s, file });
+    }
+
+    // Cid signs up and opens Elm Cabinets, another company; gives the company's id.
+    QString cidOpensElmCabinets()
+    {
+        EXPECT_LT(postToBackend(u"/auth/register"_s,
+                      Json { { "name", "Cid Elm" }, { "email", "cid@elm.test" },
+                          { "password", "correct horse" },
+                          { "password_confirmation", "correct horse" } }),
+            300);
+        followVerificationLink(u"cid@elm.test"_s);
+        const Json elm = sendAs(cidSignsIn(), u"/companies"_s, Json { { "name", "Elm Cabinets" } });
+        return QString::fromStdString(elm["data"]["id"].dump()).remove(u'"');
+    }
+
+    QString cidSignsIn()
+    {
+        const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+            Json { { "email", "cid@elm.test" }, { "password", "correct horse" } }, {});
+        return QString::fromStdString(signedIn["data"]["token"].get<std::string>());
+    }
+
     static Json lastOfType(const Json &messages, const char *type)
     {
         Json found;
@@ -232,10 +300,7 @@ TEST_F(ChatScreenStandInTest, AMessageFromAColleagueIsHeardOpenedAndAnsweredWith
     if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty())
         GTEST_SKIP() << "ffmpeg is not installed";
     recorder->source = kept.filePath(u"tone.m4a"_s);
-    const testsupport::ProgramRun made = testsupport::runProgram(u"ffmpeg"_s,
-        { u"-v"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=3"_s,
-            u"-ac"_s, u"2"_s, u"-ar"_s, u"44100"_s, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"128k"_s,
-            recorder->source });
+    const testsupport::ProgramRun made = makeTone(recorder->source, 3);
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     // Held past the hold time, then three seconds of note.
     QWidget *mic = chat()->input()->micButton();
@@ -265,21 +330,105 @@ TEST_F(ChatScreenStandInTest, AMessageFromAColleagueIsHeardOpenedAndAnsweredWith
     EXPECT_NEAR(probed.out.mid(at + 9).section(u'\n', 0, 0).toDouble(), 3.0, 0.1);
 }
 
+// A colleague's photo and voice note, and another company's in an external chat, reach Ana's
+// chat: the service hands them only to a signed-in participant, and both load and play.
+TEST_F(ChatScreenStandInTest, APhotoAndAVoiceNoteFromTheOtherSideLoadAndPlay)
+{
+    if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    bindPictureCredentials(container);
+    const QDir copies(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/voice-notes"_s);
+    // Copies fetched by earlier runs would stand for this one's.
+    QDir(copies).removeRecursively();
+    const QString photo = kept.filePath(u"front.jpg"_s);
+    QImage front(1200, 800, QImage::Format_RGB32);
+    front.fill(QColor(0x8a, 0x6d, 0x4b));
+    ASSERT_TRUE(front.save(photo, "JPG"));
+    const QString tone = kept.filePath(u"tone.m4a"_s);
+    const testsupport::ProgramRun made = makeTone(tone, 8);
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+    ASSERT_FALSE(cidOpensElmCabinets().isEmpty());
+    const QString cid = cidSignsIn();
+    const Json external = sendAs(cid, u"/conversations"_s,
+        Json { { "type", "external" },
+            { "company_id", container.read(authProvider).user->company->id.toLongLong() },
+            { "user_id", ana.toLongLong() }, { "message", "Drawings for the walnut fronts" } });
+    ASSERT_TRUE(external["data"].contains("conversation")) << external.dump();
+
+    struct Case {
+        const char *who;
+        QString token;
+        QString conversation;
+    };
+    for (const Case &from :
+        { Case { "a colleague", bruno, brunoStartsTheChat("Photos of the Moreno kitchen") },
+            Case { "another company", cid,
+                QString::fromStdString(external["data"]["conversation"]["id"].dump())
+                    .remove(u'"') } }) {
+        SCOPED_TRACE(from.who);
+        ASSERT_NO_FATAL_FAILURE(sendMedia(from.token, from.conversation, photo, "image"));
+        ASSERT_NO_FATAL_FAILURE(sendMedia(from.token, from.conversation, tone, "audio", "8"));
+        open(u"/chat/"_s + from.conversation, QLocale(QLocale::English), QSize(1280, 720));
+        ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 3; }));
+
+        QWidget *box = chat()->findChild<QWidget *>(u"bubblePicture"_s);
+        ASSERT_NE(box, nullptr);
+        auto *picture = box->findChild<ui::NetworkPicture *>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(waitUntil([picture] {
+            return picture->state() == ui::NetworkPicture::State::Loaded;
+        })) << int(picture->state());
+
+        auto *note = chat()->findChild<AudioMessageContent *>();
+        ASSERT_NE(note, nullptr);
+        QTest::mouseClick(note->playButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([note] { return note->isPlaying() || note->hasFailed(); }));
+        EXPECT_FALSE(note->hasFailed());
+        // The player was handed the note's own bytes, fetched into the user's own cache.
+        QFile sent(tone);
+        ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+        const QByteArray toneBytes = sent.readAll();
+        ASSERT_TRUE(copies.exists());
+        EXPECT_FALSE(QFile::permissions(copies.path())
+            & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                | QFile::WriteOther | QFile::ExeOther));
+        const QStringList kept = copies.entryList(QDir::Files);
+        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const QString &name) {
+            QFile copy(copies.filePath(name));
+            return copy.open(QIODevice::ReadOnly) && copy.readAll() == toneBytes;
+        })) << kept.join(u' ').toStdString();
+        // Paused again before the chat goes on to the next sender.
+        if (note->isPlaying())
+            QTest::mouseClick(note->playButton(), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([note] { return !note->isPlaying(); }));
+    }
+}
+
+// A voice note the service no longer keeps shows its failure on the button instead of nothing.
+TEST_F(ChatScreenStandInTest, AVoiceNoteThatCannotBeFetchedShowsItFailed)
+{
+    bindPictureCredentials(container);
+    Message gone;
+    gone.id = u"77"_s;
+    gone.type = MessageType::Audio;
+    gone.mediaDuration = 4;
+    gone.mediaUrl = backend->baseUrl().chopped(QStringLiteral("/api/v1").size())
+        + u"/storage/files/messages-removed-note.m4a"_s;
+    AudioMessageContent note(gone, false);
+    note.show();
+    QTest::mouseClick(note.playButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return note.hasFailed(); }));
+    EXPECT_FALSE(note.isPlaying());
+    EXPECT_EQ(note.playButton()->iconName(), u"error_outline"_s);
+}
+
 // The Message button of another company's profile starts the conversation and opens its chat,
 // titled by the person who stands for that company.
 TEST_F(ChatScreenStandInTest, ACompanysMessageButtonOpensTheChatWithIt)
 {
-    ASSERT_LT(
-        postToBackend(u"/auth/register"_s,
-            Json { { "name", "Cid Elm" }, { "email", "cid@elm.test" },
-                { "password", "correct horse" }, { "password_confirmation", "correct horse" } }),
-        300);
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"cid@elm.test"_s));
-    const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
-        Json { { "email", "cid@elm.test" }, { "password", "correct horse" } }, {});
-    const Json elm = sendAs(QString::fromStdString(signedIn["data"]["token"].get<std::string>()),
-        u"/companies"_s, Json { { "name", "Elm Cabinets" } });
-    const QString elmId = QString::fromStdString(elm["data"]["id"].dump()).remove(u'"');
+    const QString elmId = cidOpensElmCabinets();
     open(u"/company/"_s + elmId, QLocale(QLocale::English), QSize(1280, 720));
     QAbstractButton *message = nullptr;
     ASSERT_TRUE(waitUntil([&] {
