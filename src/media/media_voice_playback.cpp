@@ -1,6 +1,8 @@
 #include "presentation/common/chat/bubble/voice_playback.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 
 #include <memory>
@@ -10,7 +12,13 @@ namespace {
 
 class MediaVoicePlayback final : public VoicePlayback {
 public:
-    MediaVoicePlayback() { _player.setAudioOutput(&_output); }
+    // Without a sound device the player's sound thread fails inside Qt's FFmpeg backend; the
+    // note then plays without one and tells its position as it goes.
+    MediaVoicePlayback()
+    {
+        if (!QMediaDevices::defaultAudioOutput().isNull())
+            _player.setAudioOutput(&_output);
+    }
     // The player still tells of its stopping while it is torn down, after the events it would
     // call are gone: it is quietened first.
     ~MediaVoicePlayback() override

@@ -281,12 +281,9 @@ TEST_F(MessageBubbleTest, AVoiceNoteShowsItsLengthAndPlaysInItsBubble)
     MessageBubble *sent = show({ .message = note, .isMe = true });
     auto *player = sent->findChild<AudioMessageContent *>();
     QTest::mouseClick(player->playButton(), Qt::LeftButton);
-    // It plays, or has played to its end already.
-    bool played = false;
-    ASSERT_TRUE(waitUntil([&] {
-        played = played || player->isPlaying() || player->position() > 0;
-        return played;
-    }));
+    // It moves through the note: the player says it plays as soon as it is asked to, even for
+    // a note it cannot read.
+    ASSERT_TRUE(waitUntil([&] { return player->position() > 0; }));
     EXPECT_GT(player->duration(), 900);
 }
 

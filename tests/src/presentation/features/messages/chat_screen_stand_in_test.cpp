@@ -384,7 +384,7 @@ TEST_F(ChatScreenStandInTest, APhotoAndAVoiceNoteFromTheOtherSideLoadAndPlay)
         auto *note = chat()->findChild<AudioMessageContent *>();
         ASSERT_NE(note, nullptr);
         QTest::mouseClick(note->playButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([note] { return note->isPlaying() || note->hasFailed(); }));
+        ASSERT_TRUE(waitUntil([note] { return note->position() > 0 || note->hasFailed(); }));
         EXPECT_FALSE(note->hasFailed());
         // The player was handed the note's own bytes, fetched into the user's own cache.
         QFile sent(tone);
