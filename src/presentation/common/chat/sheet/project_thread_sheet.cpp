@@ -63,17 +63,6 @@ QString senderName(const Message &message)
     return u"Unknown"_s;
 }
 
-RepliedMessage repliedFrom(const Message &message)
-{
-    return RepliedMessage { .id = message.id,
-        .content = message.content,
-        .type = QString::fromLatin1(jsonio::wireName(kMessageTypeNames, message.type)),
-        .senderUserId = message.senderUserId,
-        .senderUser = message.senderUser,
-        .senderClientId = message.senderClientId,
-        .senderClient = message.senderClient };
-}
-
 } // namespace projectthread
 
 ProjectThreadSheet::ProjectThreadSheet(state::Scope &scope, ChatSheetHost host, QWidget *parent)
@@ -226,7 +215,7 @@ void ProjectThreadSheet::sendText(
     std::optional<RepliedMessage> quote;
     std::optional<QString> quoteId;
     if (_replyingTo) {
-        quote = projectthread::repliedFrom(*_replyingTo);
+        quote = RepliedMessage::quoting(*_replyingTo);
         quoteId = _replyingTo->id;
     }
     runForOwner(this,

@@ -118,7 +118,5 @@ namespace projectthread {
 [[nodiscard]] bool isMine(const Message &message, const std::optional<AuthUser> &user);
 /// The sender user's name, else the client's, else the company's, else "Unknown".
 [[nodiscard]] QString senderName(const Message &message);
-/// The quote a reply to `message` carries.
-[[nodiscard]] RepliedMessage repliedFrom(const Message &message);
 
 } // namespace projectthread

@@ -59,12 +59,7 @@ protected:
         signInAsCompanyOwner();
         const auto &user = *container.read(authProvider).user;
         ana = user.id;
-        const auto api = container.read(apiClientProvider);
-        awaitTask(api->post(u"/companies/"_s + user.company->id + u"/team/create-with-user"_s,
-            Json { { "name", "Bruno Lima" }, { "email", "bruno@shop.com" },
-                { "password", "long enough 1" }, { "role", "sales" } }));
-        const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
-            Json { { "email", "bruno@shop.com" }, { "password", "long enough 1" } }, {});
+        const Json signedIn = addSignedInMember(u"Bruno Lima"_s, u"bruno@shop.com"_s);
         bruno = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
         picker->copies = pictures.path();
         container.overrideWithValue(chatInputServicesProvider,

@@ -44,11 +44,7 @@ protected:
         const auto &user = *container.read(authProvider).user;
         ana = user.id;
         const auto api = container.read(apiClientProvider);
-        awaitTask(api->post(u"/companies/"_s + user.company->id + u"/team/create-with-user"_s,
-            Json { { "name", "Bruno Lima" }, { "email", "bruno@shop.com" },
-                { "password", "long enough 1" }, { "role", "sales" } }));
-        const Json bruno = sendToBackend("POST", u"/auth/login"_s,
-            Json { { "email", "bruno@shop.com" }, { "password", "long enough 1" } }, {});
+        const Json bruno = addSignedInMember(u"Bruno Lima"_s, u"bruno@shop.com"_s);
         brunoId = QString::fromStdString(bruno["data"]["user"]["id"].dump()).remove(u'"');
         const Json made = awaitTask(
             api->post(u"/conversations/group"_s,

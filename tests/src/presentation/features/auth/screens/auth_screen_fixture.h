@@ -227,6 +227,21 @@ protected:
         ASSERT_TRUE(container.read(authProvider).user->company.has_value());
     }
 
+    /// Adds `name` with a user of `email` to the signed-in owner's team in `role` and signs that
+    /// user in at the stand-in: the login's answer, with the member's token and user.
+    Json addSignedInMember(const QString &name, const QString &email, const char *role = "sales")
+    {
+        const auto &company = *container.read(authProvider).user->company;
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->post(QStringLiteral("/companies/") + company.id
+                        + QStringLiteral("/team/create-with-user"),
+                    Json { { "name", name.toStdString() }, { "email", email.toStdString() },
+                        { "password", "long enough 1" }, { "role", role } }));
+        return sendToBackend("POST", QStringLiteral("/auth/login"),
+            Json { { "email", email.toStdString() }, { "password", "long enough 1" } }, {});
+    }
+
     /// Posts `body` to `path` as the signed-in user and gives the id of the record made.
     QString postedId(const QString &path, const Json &body)
     {
