@@ -357,7 +357,8 @@ Response Messages::conversations(const Session &session, const Request &request)
 
 Response Messages::unreadCount(const Session &session, const Request &request)
 {
-    // The conversations the session takes part in; a project's channels count on its page.
+    // The conversations the session takes part in and its company's project channels, as the
+    // lists show them: the overall count is what the lists hold unread.
     const QString type = checkedType(request);
     std::int64_t count = 0;
     const std::string me = std::to_string(session.userId);
@@ -366,6 +367,12 @@ Response Messages::unreadCount(const Session &session, const Request &request)
             continue;
         const Conversation conversation { std::stoll(idText(c["company_id"])), recordNumber(c), c };
         count += unread(session.userId, conversation.messages(), conversation.thread());
+    }
+    if (type.isEmpty() || type == u"internal") {
+        for (const Json &channel : projectConversations(session, false)) {
+            if (channel["archived_at"].is_null())
+                count += channel["unread_count"].get<std::int64_t>();
+        }
     }
     return Response::ok(Json { { "count", count } });
 }

@@ -172,15 +172,18 @@ TEST_F(Chats, EachListHoldsTheKindsItsQueryNames)
     EXPECT_EQ(client["project_deleted"], false);
     EXPECT_EQ(client["latest_message"]["sender_client"]["name"], "Ash Moreno");
     EXPECT_EQ(client["unread_count"], 1);
-    // The overall count is that of the conversations; a project's channels count on its page.
-    std::int64_t listed = 0;
-    for (const Json &c : backend.get(u"/conversations"_s, bob).data()) {
-        if (c["type"] != "project")
+    // The overall count is what the lists hold unread, the project's channels with the rest, as
+    // opening a project's chat lowers it by that chat's count.
+    const auto unreadListed = [&](const QString &query) {
+        std::int64_t listed = 0;
+        for (const Json &c : backend.get(u"/conversations"_s + query, bob).data())
             listed += c["unread_count"].get<std::int64_t>();
-    }
-    EXPECT_EQ(listed, 3); // Ann's, the group's and the visitor's
-    EXPECT_EQ(backend.get(u"/messages/unread-count"_s, bob).data()["count"], listed);
-    EXPECT_EQ(backend.get(u"/messages/unread-count?type=internal"_s, bob).data()["count"], 2);
+        return listed;
+    };
+    EXPECT_EQ(unreadListed({}), 5); // Ann's, the group's, the visitor's and the two channels
+    EXPECT_EQ(backend.get(u"/messages/unread-count"_s, bob).data()["count"], unreadListed({}));
+    EXPECT_EQ(backend.get(u"/messages/unread-count?type=internal"_s, bob).data()["count"],
+        unreadListed(u"?type=internal"_s));
 }
 
 // A conversation with another company is the other company's too: its people read it, answer

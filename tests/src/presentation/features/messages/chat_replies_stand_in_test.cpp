@@ -109,7 +109,8 @@ TEST_F(StandInChatReplies, ReadAsTheAppsConversationsAndMessages)
     EXPECT_FALSE(clientThread[1].isMine);
     EXPECT_EQ(clientThread[1].senderClientId, client);
 
-    EXPECT_EQ(awaitTask(source->getUnreadCount(std::nullopt)), 1); // the visitor's
+    // The visitor's and the client's, whose channel the lists hold unread too.
+    EXPECT_EQ(awaitTask(source->getUnreadCount(std::nullopt)), 2);
     const ProjectUnreadCounts counts = awaitTask(source->getProjectUnreadCount(project));
     EXPECT_EQ(counts.client, 1);
     EXPECT_EQ(counts.team, 0);
