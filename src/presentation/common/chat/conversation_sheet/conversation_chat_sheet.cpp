@@ -315,7 +315,8 @@ QWidget *ConversationChatSheet::buildRow(const Message &message, bool isFirstOfR
         avatar = _userAvatar;
     } else if (message.senderUser) {
         name = message.senderUser->name;
-        avatar = message.senderUser->avatar.value_or(QString());
+        // A sender without a picture of their own shows the conversation's.
+        avatar = message.senderUser->avatar.value_or(_avatarUrl);
     }
     std::function<void()> retry;
     if (message.sendStatus == MessageSendStatus::Failed) {

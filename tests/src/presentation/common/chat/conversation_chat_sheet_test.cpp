@@ -314,7 +314,8 @@ TEST_F(ConversationSheetTest, RowsNameTheSenderAndOfferRetryOnlyOnAFailedSend)
     const Json mine = messageJson(u"m3"_s, u"2026-03-02T09:02:00Z"_s, true);
     reply("GET", u"/conversations/c1/messages"_s, 200, listOf({ fromRui, noSender, mine }));
     reply("POST", u"/conversations/c1/messages"_s, 500, Json { { "message", "down" } });
-    open({ .conversationId = u"c1"_s, .title = u"Oak & Co"_s, .avatarUrl = u""_s });
+    const QString oakLogo = u"https://files.oak.test/logos/oak.png"_s;
+    open({ .conversationId = u"c1"_s, .title = u"Oak & Co"_s, .avatarUrl = oakLogo });
     ASSERT_TRUE(waitUntil([&] {
         settleAll();
         return sheet->scaffold()->rows().size() == 3;
@@ -329,18 +330,21 @@ TEST_F(ConversationSheetTest, RowsNameTheSenderAndOfferRetryOnlyOnAFailedSend)
             == MessageSendStatus::Failed;
     }));
 
+    // The signed-in user has no picture; another sender without one shows the conversation's.
     struct Expected {
         QString name;
+        QString avatar;
         bool isMe;
         bool retry;
     };
-    const QList<Expected> expected { { u"Rui Costa"_s, false, false },
-        { u"Oak & Co"_s, false, false }, { u"Marta Lopes"_s, true, false },
-        { u"Marta Lopes"_s, true, true } };
+    const QList<Expected> expected { { u"Rui Costa"_s, oakLogo, false, false },
+        { u"Oak & Co"_s, oakLogo, false, false }, { u"Marta Lopes"_s, QString(), true, false },
+        { u"Marta Lopes"_s, QString(), true, true } };
     const auto rows = sheet->scaffold()->rows();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const auto &args = static_cast<MessageBubble *>(rows.at(i))->args();
         EXPECT_EQ(args.senderName, expected.at(i).name) << i;
+        EXPECT_EQ(args.senderAvatarUrl, expected.at(i).avatar) << i;
         EXPECT_EQ(args.isMe, expected.at(i).isMe) << i;
         EXPECT_EQ(bool(args.onRetry), expected.at(i).retry) << i;
         EXPECT_FALSE(args.onReply) << i;
