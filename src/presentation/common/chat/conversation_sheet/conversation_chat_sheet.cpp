@@ -81,18 +81,6 @@ private:
 };
 
 // The conversation's unread count in `list`; none while the list is not loaded or lacks it.
-std::optional<qint64> heldUnreadCount(
-    const std::optional<QList<Conversation>> &list, const QString &id)
-{
-    if (!list)
-        return std::nullopt;
-    for (const Conversation &conversation : *list) {
-        if (conversation.id == id)
-            return conversation.unreadCount;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 ConversationChatSheet::ConversationChatSheet(
@@ -397,16 +385,14 @@ void ConversationChatSheet::markAsRead()
 void ConversationChatSheet::optimisticDecrement()
 {
     const QString &id = _request.conversationId;
-    std::optional<qint64> unread
-        = heldUnreadCount(_scope.read(teamConversationsProvider).valueOrNull(), id);
-    if (!unread)
-        unread = heldUnreadCount(_scope.read(clientConversationsProvider).valueOrNull(), id);
-    if (!unread)
-        unread = heldUnreadCount(_scope.read(externalConversationsProvider).valueOrNull(), id);
+    const std::optional<qint64> unread = heldUnreadCount(_scope, id);
     if (unread.value_or(0) > 0)
         _scope.notifier(unreadCountProvider)->decrementBy(*unread);
-    _scope.notifier(teamConversationsProvider)->markConversationRead(id);
-    _scope.notifier(externalConversationsProvider)->markConversationRead(id);
+    // Only the lists held are zeroed: another is loaded with the backend's count when asked for.
+    if (_scope.contains(teamConversationsProvider))
+        _scope.notifier(teamConversationsProvider)->markConversationRead(id);
+    if (_scope.contains(externalConversationsProvider))
+        _scope.notifier(externalConversationsProvider)->markConversationRead(id);
 }
 
 GroupInfoSheet *ConversationChatSheet::showGroupInfoSheet()

@@ -11,6 +11,8 @@
 #include "presentation/common/chat/state/conversation_order.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
+#include "state/container.h"
+
 #include <QDebug>
 
 using namespace Qt::StringLiterals;
@@ -213,3 +215,31 @@ const ProviderRegistration kExternalConversationsRegistration(
     u"externalConversationsProvider"_s, externalConversationsProvider);
 
 } // namespace
+
+namespace {
+
+template <typename P>
+std::optional<qint64> heldListUnread(state::Scope &scope, const P &provider, const QString &id)
+{
+    if (!scope.contains(provider))
+        return std::nullopt;
+    const auto lists = scope.read(provider);
+    if (!lists.hasValue())
+        return std::nullopt;
+    for (const Conversation &conversation : lists.valueOr({})) {
+        if (conversation.id == id)
+            return conversation.unreadCount;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint64> heldUnreadCount(state::Scope &scope, const QString &conversationId)
+{
+    if (auto count = heldListUnread(scope, teamConversationsProvider, conversationId))
+        return count;
+    if (auto count = heldListUnread(scope, clientConversationsProvider, conversationId))
+        return count;
+    return heldListUnread(scope, externalConversationsProvider, conversationId);
+}

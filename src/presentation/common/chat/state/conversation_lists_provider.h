@@ -96,3 +96,14 @@ inline const auto liveChatUnreadCountProvider = state::futureProvider(sumLiveCha
 /// The unread internal messages as the backend counts them; 0 when the count fails. No poll.
 QCoro::Task<qint64> fetchInternalUnreadCount(state::Ref &ref);
 inline const auto internalUnreadCountProvider = state::futureProvider(fetchInternalUnreadCount);
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The unread count the team, client or external list, the first of them held and loaded that
+/// holds the conversation, gives it; none when none does. A list nobody holds is not loaded for
+/// it.
+[[nodiscard]] std::optional<qint64> heldUnreadCount(
+    state::Scope &scope, const QString &conversationId);

@@ -42,26 +42,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The unread count a shown list holds for the conversation; lists nobody holds are not loaded
-// for it.
-template <typename P>
-std::optional<qint64> listedUnread(state::Scope &scope, const P &provider, const QString &id)
-{
-    if (!scope.contains(provider))
-        return std::nullopt;
-    const auto lists = scope.read(provider);
-    if (!lists.hasValue())
-        return std::nullopt;
-    for (const Conversation &conversation : lists.valueOr({})) {
-        if (conversation.id == id)
-            return conversation.unreadCount;
-    }
-    return std::nullopt;
-}
-
-} // namespace
+namespace { } // namespace
 
 ChatScreen::ChatScreen(
     state::Scope &scope, QString conversationId, ChatParty party, QWidget *parent)
@@ -307,11 +288,7 @@ void ChatScreen::markConversationAsRead()
 
 void ChatScreen::optimisticDecrement()
 {
-    std::optional<qint64> count = listedUnread(_scope, teamConversationsProvider, _conversationId);
-    if (!count)
-        count = listedUnread(_scope, clientConversationsProvider, _conversationId);
-    if (!count)
-        count = listedUnread(_scope, externalConversationsProvider, _conversationId);
+    const std::optional<qint64> count = heldUnreadCount(_scope, _conversationId);
     if (count.value_or(0) > 0)
         _scope.notifier(unreadCountProvider)->decrementBy(*count);
 }
