@@ -31,8 +31,11 @@ void addTypeFilter(http::Query &query, const std::optional<ConversationType> &ty
 QList<Message> messagesOf(const Json &reply)
 {
     QList<Message> messages;
-    for (const Json &element : replyshape::dataList(reply))
-        messages.append(Message::fromJson(messagereplies::normalizeMessage(element)));
+    for (const Json &element : replyshape::dataList(reply)) {
+        messages.append(messagereplies::messageNeedsNormalizing(element)
+                ? Message::fromJson(messagereplies::normalizeMessage(element))
+                : Message::fromJson(element));
+    }
     return messages;
 }
 
@@ -172,8 +175,8 @@ QCoro::Task<QList<Message>> MessageDataSource::getMessages(QString conversationI
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<Message>> {
         const QString path = ApiConstants::conversationMessages(conversationId);
-        const http::Response response = co_await _client->get(path);
-        co_return messagesOf(response.data);
+        const auto response = co_await _client->getShared(path);
+        co_return messagesOf(response->data);
     });
     co_return co_await std::move(call);
 }
@@ -183,8 +186,8 @@ QCoro::Task<QList<Message>> MessageDataSource::getProjectMessages(QString projec
     auto call = apiCall([&]() -> QCoro::Task<QList<Message>> {
         const QString path = ApiConstants::projectMessages(projectId);
         const http::Query query { { u"is_internal"_s, internal ? u"1"_s : u"0"_s } };
-        const http::Response response = co_await _client->get(path, query);
-        co_return messagesOf(response.data);
+        const auto response = co_await _client->getShared(path, query);
+        co_return messagesOf(response->data);
     });
     co_return co_await std::move(call);
 }

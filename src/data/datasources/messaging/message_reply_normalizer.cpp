@@ -88,10 +88,15 @@ Json normalizeMessage(const Json &message)
 {
     jsonio::requireObject(message, "message");
     Json result = message;
-    const Json *company = jsonio::find(message, "sender_company_id");
-    if (!message.contains("sender_id") && company)
-        result["sender_id"] = *company;
+    if (messageNeedsNormalizing(message))
+        result["sender_id"] = *jsonio::find(message, "sender_company_id");
     return result;
+}
+
+bool messageNeedsNormalizing(const Json &message)
+{
+    jsonio::requireObject(message, "message");
+    return !message.contains("sender_id") && jsonio::find(message, "sender_company_id");
 }
 
 const Json &extractMessageData(const Json &reply)

@@ -14,6 +14,10 @@ nlohmann::ordered_json normalizeConversation(const nlohmann::ordered_json &conve
 /// A message without a `sender_id` key takes its sender company as sender.
 nlohmann::ordered_json normalizeMessage(const nlohmann::ordered_json &message);
 
+/// Whether `normalizeMessage` changes the message object: a record reads an unchanged one as
+/// it stands, without a copy.
+bool messageNeedsNormalizing(const nlohmann::ordered_json &message);
+
 /// The message object of a send reply: `data.data`, `data` or the reply itself.
 const nlohmann::ordered_json &extractMessageData(const nlohmann::ordered_json &reply);
 

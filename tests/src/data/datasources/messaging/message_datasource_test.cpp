@@ -393,6 +393,20 @@ TEST_F(MessageTest, ListedConversationsAreReadInOrderWithTheirCompanies)
     EXPECT_EQ(conversations[1].id, u"c2"_s);
 }
 
+TEST_F(MessageTest, AThreadsMessagesNamedOnlyByTheirCompanyTakeItAsSender)
+{
+    server.script("GET", u"/api/v1/conversations/c1/messages"_s,
+        ScriptedReply::bytes(200,
+            R"({"data":[{"id":"m1","conversation_id":"c1","content":"2 doors at 149.90","sender_company_id":"co2"},{"id":"m2","conversation_id":"c1","content":"Hinges 12% off","sender_id":"u7","sender_company_id":"co2"},{"id":"m3","conversation_id":"c1","content":"ok"}]})",
+            "application/json"));
+    const QList<Message> messages = awaitTask(source.getMessages(u"c1"_s));
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[0].senderId, u"co2"_s);
+    EXPECT_EQ(messages[1].senderId, u"u7"_s) << "a sender of its own is kept";
+    EXPECT_FALSE(messages[2].senderId);
+    EXPECT_EQ(messages[2].content, u"ok"_s);
+}
+
 TEST_F(MessageTest, OneUnreadableConversationFailsTheListAndIsLoggedOnce)
 {
     server.script("GET", u"/api/v1/conversations"_s,
