@@ -14,6 +14,7 @@
 #include "presentation/features/messages/list/conversation_display.h"
 
 #include "ui/box_layouts.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -222,7 +223,8 @@ QWidget *ConversationTile::buildVisitorLine(const Conversation &conversation)
     const ui::Theme &theme = ui::theme();
     auto *line = new QWidget;
     line->setObjectName(u"conversationTileVisitor"_s);
-    QHBoxLayout *layout = ui::row(line, theme.spacing.sm);
+    // The chips wrap onto further rows rather than widen the tile past its list.
+    auto *layout = new ui::FlowLayout(line, theme.spacing.sm);
     layout->setContentsMargins({});
     const auto &client = conversation.project ? conversation.project->client : std::nullopt;
     const auto addChip = [&](const QString &icon, const std::optional<QString> &text) {
@@ -243,8 +245,7 @@ QWidget *ConversationTile::buildVisitorLine(const Conversation &conversation)
     addChip(u"language"_s, pageHostAndPath(visitorMetadataText(conversation, "page_url")));
     const std::optional<QString> locale = visitorMetadataText(conversation, "locale");
     addChip(u"translate"_s, locale ? std::optional(locale->toUpper()) : std::nullopt);
-    layout->addStretch(1);
-    line->setVisible(layout->count() > 1);
+    line->setVisible(layout->count() > 0);
     return line;
 }
 

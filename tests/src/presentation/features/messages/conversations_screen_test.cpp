@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -230,6 +231,34 @@ TEST_F(ConversationsScreenTest, EachTabHoldsItsKindOfChatWithItsUnreadCount)
     QTest::keyClicks(search->lineEdit(), u"  QUARTZ "_s);
     EXPECT_TRUE(waitUntil([&] { return shownTitles().size() == 1; }))
         << shownTitles().join(u", "_s).toStdString();
+}
+
+// A website chat's chips wrap onto further rows in a narrow window: each stands whole inside its
+// tile, and the tile stays inside its list.
+TEST_F(ConversationsScreenTest, AVisitorsChipsWrapInsideANarrowTile)
+{
+    ASSERT_NO_FATAL_FAILURE(seedOutsideChats());
+    openMessages(QSize(300, 720));
+    clickTab(3);
+    ASSERT_TRUE(waitUntil([&] { return shownTitles() == QStringList { u"Lee"_s }; }))
+        << shownTitles().join(u", "_s).toStdString();
+    testsupport::settleWindow(*window);
+    ConversationTile *tile = shownTiles().first();
+    const auto *list = qobject_cast<QWidget *>(tile->parent());
+    while (list && !qobject_cast<const ConversationsList *>(list))
+        list = list->parentWidget();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->rect().contains(QRect(tile->mapTo(list, QPoint()), tile->size())));
+    const QList<QLabel *> chips = tile->findChildren<QLabel *>(u"conversationTileChip"_s);
+    ASSERT_EQ(chips.size(), 2);
+    QSet<int> rows;
+    for (const QLabel *chip : chips) {
+        const QRect placed(chip->mapTo(tile, QPoint()), chip->size());
+        EXPECT_TRUE(tile->rect().contains(placed)) << chip->text().toStdString();
+        EXPECT_GE(chip->width(), chip->sizeHint().width()) << chip->text().toStdString();
+        rows.insert(placed.top());
+    }
+    EXPECT_GT(rows.size(), 1);
 }
 
 // A swipe archives a chat of any kind, a project's among them, for the user alone; Undo brings
