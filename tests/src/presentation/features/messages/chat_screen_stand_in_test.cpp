@@ -1,6 +1,7 @@
 #include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
 #include "core/providers/dio_provider.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/router/app_router.h"
 #include "presentation/common/chat/bubble/audio_message_content.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
@@ -240,7 +241,7 @@ protected:
 TEST_F(ChatScreenStandInTest, AMessageFromAColleagueIsHeardOpenedAndAnsweredWithAPhotoAndANote)
 {
     const QString conversation = brunoStartsTheChat("The 36 in. base cabinets arrived");
-    openWithBanner(u"/messages"_s, QSize(1280, 720));
+    openWithBanner(routeids::messages.path.toString(), QSize(1280, 720));
     ASSERT_TRUE(waitUntil([&] { return sidebarBadge() == 1; })) << sidebarBadge();
 
     brunoWrites(conversation, "2 of them have a cracked side panel");
@@ -258,7 +259,7 @@ TEST_F(ChatScreenStandInTest, AMessageFromAColleagueIsHeardOpenedAndAnsweredWith
     QTest::mouseClick(
         banner, Qt::LeftButton, {}, QPoint(banner->width() / 3, banner->height() / 2));
     ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isVisible(); }));
-    EXPECT_EQ(location(), u"/chat/"_s + conversation);
+    EXPECT_EQ(location(), locationOf(routeids::chat, { { u"conversationId"_s, conversation } }));
     // Read before the backend's count comes back: no time passes.
     EXPECT_TRUE(waitUntil([&] { return sidebarBadge() == 0; })) << sidebarBadge();
     ASSERT_TRUE(waitUntil([&] { return chat()->bubbles().size() == 2; }));
@@ -365,7 +366,8 @@ TEST_F(ChatScreenStandInTest, APhotoAndAVoiceNoteFromTheOtherSideLoadAndPlay)
         SCOPED_TRACE(from.who);
         ASSERT_NO_FATAL_FAILURE(sendMedia(from.token, from.conversation, photo, "image"));
         ASSERT_NO_FATAL_FAILURE(sendMedia(from.token, from.conversation, tone, "audio", "8"));
-        open(u"/chat/"_s + from.conversation, QLocale(QLocale::English), QSize(1280, 720));
+        open(locationOf(routeids::chat, { { u"conversationId"_s, from.conversation } }),
+            QLocale(QLocale::English), QSize(1280, 720));
         ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 3; }));
 
         QWidget *box = chat()->findChild<QWidget *>(u"bubblePicture"_s);
@@ -424,7 +426,8 @@ TEST_F(ChatScreenStandInTest, AVoiceNoteThatCannotBeFetchedShowsItFailed)
 TEST_F(ChatScreenStandInTest, ACompanysMessageButtonOpensTheChatWithIt)
 {
     const QString elmId = cidOpensElmCabinets();
-    open(u"/company/"_s + elmId, QLocale(QLocale::English), QSize(1280, 720));
+    open(locationOf(routeids::companyProfile, { { u"id"_s, elmId } }), QLocale(QLocale::English),
+        QSize(1280, 720));
     QAbstractButton *message = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         message = window->findChild<QAbstractButton *>(u"companyProfileMessage"_s);
@@ -440,7 +443,8 @@ TEST_F(ChatScreenStandInTest, ACompanysMessageButtonOpensTheChatWithIt)
     QTest::mouseClick(message, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isVisible(); }))
         << location().toStdString();
-    EXPECT_TRUE(location().startsWith(u"/chat/"_s)) << location().toStdString();
+    EXPECT_TRUE(location().startsWith(routeids::chat.path.toString().section(u':', 0, 0)))
+        << location().toStdString();
     EXPECT_EQ(chat()->findChild<QLabel *>(u"chatScreenName"_s)->toolTip(), u"Cid Elm"_s);
     EXPECT_TRUE(waitUntil([&] { return chat()->bubbles().size() == 1; }));
 }
@@ -460,7 +464,8 @@ TEST_F(ChatScreenStandInTest, IsPicturedInEachLanguageAtEachWidth)
              { "pt-BR", QLocale(QLocale::Portuguese, QLocale::Brazil) },
              { "es", QLocale(QLocale::Spanish) } }) {
         for (const int width : { 1280, 800 }) {
-            open(u"/chat/"_s + conversation, locale, QSize(width, 720));
+            open(locationOf(routeids::chat, { { u"conversationId"_s, conversation } }), locale,
+                QSize(width, 720));
             ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 3; }));
             sendAs(bruno, u"/conversations/"_s + conversation + u"/typing"_s, Json::object());
             clock->moveAhead(5000);

@@ -1,5 +1,6 @@
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/chat/input/chat_input.h"
@@ -375,7 +376,7 @@ TEST_F(ChatRoutePageTest, ShowsLoadingFailureNotFoundAndTheChat)
     const auto gate = std::make_shared<testsupport::ReplyGate>();
     server.script("GET", u"/api/v1/conversations"_s,
         testsupport::ScriptedReply::json(500, Json { { "message", "Server error" } }).heldBy(gate));
-    show(u"/chat/c1"_s);
+    show(locationOf(routeids::chat, { { u"conversationId"_s, u"c1"_s } }));
     ASSERT_TRUE(waitUntil([&] { return page() && shown() == HolderArea::Shown::loading; }));
     EXPECT_TRUE(barShown());
     const auto titles
@@ -398,7 +399,8 @@ TEST_F(ChatRoutePageTest, ShowsLoadingFailureNotFoundAndTheChat)
     auto *close = page()->findChild<QAbstractButton *>(u"emptyStateAction"_s);
     EXPECT_EQ(close->text(), u"Close"_s);
     QTest::mouseClick(close, Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] { return appRouter->state().location() == u"/messages"_s; }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return appRouter->state().location() == routeids::messages.path.toString(); }));
 
     Json withBruno = conversationJson(u"c1"_s, "internal", messageJson(u"m1"_s), 1);
     withBruno["other_user"]
@@ -407,7 +409,7 @@ TEST_F(ChatRoutePageTest, ShowsLoadingFailureNotFoundAndTheChat)
         = { { "id", "9" }, { "name", "Elm Cabinets" }, { "logo", "https://cdn.test/elm.png" } };
     reply("GET", u"/conversations"_s, 200, listOf(Json::array({ withBruno })));
     advance(1s);
-    pushPage(*appRouter, u"/chat/c1"_s);
+    pushPage(*appRouter, locationOf(routeids::chat, { { u"conversationId"_s, u"c1"_s } }));
     ASSERT_TRUE(waitUntil([&] { return page() && page()->chat(); }));
     EXPECT_FALSE(barShown());
     EXPECT_EQ(page()->chat()->findChild<QLabel *>(u"chatScreenName"_s)->toolTip(), u"Bruno Lima"_s);

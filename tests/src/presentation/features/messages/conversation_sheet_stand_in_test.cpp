@@ -1,3 +1,4 @@
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/chat/conversation_sheet/conversation_chat_sheet.h"
 #include "presentation/common/chat/conversation_sheet/group_info_sheet.h"
@@ -75,7 +76,7 @@ protected:
     ConversationChatSheet *openCrew(std::optional<QString> createdBy,
         const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(1280, 720))
     {
-        QWidget *page = open(u"/messages"_s, locale, size);
+        QWidget *page = open(routeids::messages.path.toString(), locale, size);
         const Conversation group = storedCrew();
         container.read(chatSheetsProvider)
             ->showConversationChat(container, page,
