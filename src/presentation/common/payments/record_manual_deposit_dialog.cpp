@@ -10,7 +10,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_writes_holder.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/settings/user_clock.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"

@@ -7,7 +7,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_picker_dialog.h"
-#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -86,7 +86,7 @@ void QuickBooksAssociateProjectButton::run()
                 self->_busy = true;
                 self->showState();
             }
-            const auto writes = scope->notifier(quickBooksWritesProvider);
+            const auto writes = scope->notifier(quickBooksActionsProvider);
             const bool associated = co_await awaitAction(
                 shown.data(), writes->associateDocumentToProject(id, kind, project->id));
             if (associated && shown)

@@ -5,7 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/company_profile_team_approval.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"

@@ -7,8 +7,8 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/payment_writes_holder.h"
-#include "presentation/common/quickbooks/project_reconciliation_provider.h"
 #include "presentation/common/quickbooks/quickbooks_check_rules.h"
+#include "presentation/common/quickbooks/state/project_reconciliation_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 

@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 
 #include "state/container.h"
 
@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 QCoro::Task<bool> importQbDocument(
     QPointer<QWidget> view, state::Scope &scope, QString projectId, QbOnlyRow row)
 {
-    const auto writes = scope.notifier(quickBooksWritesProvider);
+    const auto writes = scope.notifier(quickBooksActionsProvider);
     const QString entity = row.importEntity();
     const QString quickBooksId = row.quickbooksId;
     try {

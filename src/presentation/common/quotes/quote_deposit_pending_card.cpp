@@ -15,7 +15,7 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_link_pickers.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/record_quote_manual_deposit.h"

@@ -29,10 +29,10 @@
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/payments/display_currency.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/surcharge_override_field.h"
 #include "presentation/common/phone/phone_input_field.h"
-#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
@@ -797,7 +797,7 @@ QCoro::Task<> ClientFormScreen::afterCreate(Client created)
     QPointer<ClientFormScreen> self(this);
     if (_qbCustomerId) {
         // The client stays created when the link is refused; the refusal is told.
-        const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+        const auto quickBooks = _scope.notifier(quickBooksActionsProvider);
         auto linking = awaitAction(this, quickBooks->linkCustomer(created.id, *_qbCustomerId));
         co_await std::move(linking);
         if (!self)

@@ -16,8 +16,8 @@
 #include "presentation/common/email/email_action_sheet.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
-#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -222,7 +222,7 @@ void ClientRowActions::syncToQuickBooks(bool creating)
 {
     if (!_view)
         return;
-    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    const auto quickBooks = _scope.notifier(quickBooksActionsProvider);
     runAction(_view, [quickBooks, id = _client.id] { return quickBooks->syncCustomer(id); },
         { .done = [view = _view, creating] {
             const AppLocalizations l10n = pageTexts(view);
@@ -236,7 +236,7 @@ void ClientRowActions::linkToQuickBooks()
 {
     if (!_view)
         return;
-    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    const auto quickBooks = _scope.notifier(quickBooksActionsProvider);
     QWidget *owner = _view;
     runForOwner(
         owner, [scope = &_scope, quickBooks, view = _view, client = _client]() -> QCoro::Task<> {

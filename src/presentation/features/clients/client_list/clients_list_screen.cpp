@@ -25,7 +25,7 @@
 #include "presentation/common/clients/clients_notifier.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/related_settings_menu_button.h"
 #include "presentation/common/settings/screen_view_preferences_provider.h"

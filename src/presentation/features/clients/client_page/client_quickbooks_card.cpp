@@ -16,10 +16,10 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/quickbooks/qb_sync_result_dialog.h"
-#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -207,7 +207,7 @@ void ClientQuickBooksCard::syncEverything()
 {
     const AppLocalizations l10n = pageTexts(this);
     SnackBarHelper::showInfo(this, texts::qbSyncPending(l10n));
-    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    const auto quickBooks = _scope.notifier(quickBooksActionsProvider);
     QPointer<QWidget> self(this);
     runForOwner(this, [self, quickBooks, id = _client.id]() -> QCoro::Task<> {
         auto syncing = awaitAction(self, quickBooks->syncClient(id));
@@ -223,7 +223,7 @@ void ClientQuickBooksCard::syncEverything()
 
 void ClientQuickBooksCard::syncCustomer(bool creating)
 {
-    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    const auto quickBooks = _scope.notifier(quickBooksActionsProvider);
     runAction(this, [quickBooks, id = _client.id] { return quickBooks->syncCustomer(id); },
         { .done = [this, creating] {
             const AppLocalizations l10n = pageTexts(this);
@@ -235,7 +235,7 @@ void ClientQuickBooksCard::syncCustomer(bool creating)
 
 void ClientQuickBooksCard::link()
 {
-    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    const auto quickBooks = _scope.notifier(quickBooksActionsProvider);
     QPointer<QWidget> self(this);
     runForOwner(this, [this, self, quickBooks]() -> QCoro::Task<> {
         auto choosing = LinkClientToQuickBooksDialog::choose(this, _scope, _client.name);
@@ -253,7 +253,7 @@ void ClientQuickBooksCard::unlink()
     if (!_client.quickbooksCustomerId)
         return;
     const AppLocalizations l10n = pageTexts(this);
-    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    const auto quickBooks = _scope.notifier(quickBooksActionsProvider);
     QPointer<QWidget> self(this);
     runForOwner(this,
         [self, quickBooks, l10n, customer = *_client.quickbooksCustomerId]() -> QCoro::Task<> {
@@ -273,7 +273,7 @@ void ClientQuickBooksCard::unlink()
 
 void ClientQuickBooksCard::importHistory()
 {
-    const auto quickBooks = _scope.notifier(quickBooksWritesProvider);
+    const auto quickBooks = _scope.notifier(quickBooksActionsProvider);
     runAction(this, [quickBooks, id = _client.id] { return quickBooks->importClientHistory(id); },
         { .done = [this] {
             SnackBarHelper::showSuccess(

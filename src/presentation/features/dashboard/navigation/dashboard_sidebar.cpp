@@ -9,6 +9,7 @@
 #include "l10n/texts/shell_kit_map_tiles_updates.h"
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/company/facility_scope_switcher.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
 #include "presentation/common/shell/open_in_tab_affordance.h"
@@ -20,7 +21,6 @@
 #include "presentation/features/dashboard/navigation/permission_dialog.h"
 #include "presentation/features/dashboard/navigation/sidebar_chrome.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
-#include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
 #include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
 
 #include "router/router.h"

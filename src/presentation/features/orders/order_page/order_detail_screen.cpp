@@ -31,7 +31,7 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_plan_actions_holder.h"
 #include "presentation/common/payments/payment_writes_holder.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_clock.h"

@@ -6,7 +6,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quickbooks/qb_sync_result_dialog.h"
-#include "presentation/common/quickbooks/quickbooks_writes_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 
 #include "state/container.h"
 
@@ -21,7 +21,7 @@ QCoro::Task<void> syncAllBillingSections(QWidget *context, state::Scope &scope, 
 {
     const QPointer<QWidget> self(context);
     SnackBarHelper::showInfo(context, texts::qbSyncPending(pageTexts(context)));
-    const auto writes = scope.notifier(quickBooksWritesProvider);
+    const auto writes = scope.notifier(quickBooksActionsProvider);
     nlohmann::ordered_json results = nlohmann::ordered_json::object();
     for (const QString &section : { u"quotes"_s, u"orders"_s, u"invoices"_s, u"payments"_s }) {
         // A refused section stops the run, told by the one failure text.

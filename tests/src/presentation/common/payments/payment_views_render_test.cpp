@@ -27,7 +27,7 @@
 #include "core/theme/tv_colors.h"
 #include "presentation/common/payments/methods/payment_methods_notifier.h"
 #include "presentation/common/payments/payment_settings_provider.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 
 #include "payment_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "presentation/common/invoices/invoices_provider.h"
 #include "presentation/common/media/pdf_page_view.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/quotes/pdf/quote_pdf_gathering.h"

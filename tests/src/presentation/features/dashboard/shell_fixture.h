@@ -5,11 +5,11 @@
 #include "l10n/localization_scope.h"
 #include "pages/workspace_scaffold.h"
 #include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
-#include "presentation/features/dashboard/providers/quickbooks_connection_provider.h"
 
 #include "dashboard_test_users.h"
 

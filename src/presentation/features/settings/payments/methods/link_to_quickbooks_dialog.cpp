@@ -7,7 +7,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/payment_methods_settings.h"
-#include "presentation/common/quickbooks/payment_method_mappings_notifier.h"
+#include "presentation/common/quickbooks/state/payment_method_mappings_notifier.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"

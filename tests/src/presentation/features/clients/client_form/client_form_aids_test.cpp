@@ -4,7 +4,7 @@
 #include "data/models/accounting/quickbooks_connection.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/media/entity_avatar_picker_sheet.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/features/clients/client_form/client_email_picture.h"
 #include "presentation/features/clients/client_form/client_form_screen.h"
 #include "presentation/features/clients/client_form/client_location_preview.h"

@@ -5,7 +5,7 @@
 #include "core/providers/platform_providers.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/clients/client_lookups_provider.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"

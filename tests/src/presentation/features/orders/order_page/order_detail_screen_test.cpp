@@ -8,7 +8,7 @@
 #include "presentation/common/orders/order_payment_tile.h"
 #include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/settings/user_settings_provider.h"

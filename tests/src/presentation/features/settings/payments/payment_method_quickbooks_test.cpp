@@ -1,6 +1,6 @@
 #include "../settings_screen_fixture.h"
 
-#include "presentation/common/quickbooks/payment_method_mappings_notifier.h"
+#include "presentation/common/quickbooks/state/payment_method_mappings_notifier.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/settings/payments/methods/link_to_quickbooks_dialog.h"

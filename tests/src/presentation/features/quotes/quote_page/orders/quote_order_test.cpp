@@ -2,7 +2,7 @@
 
 #include "data/datasources/accounting/quickbooks_datasource.h"
 #include "data/datasources/accounting/quickbooks_datasource_provider.h"
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 
 #include "support/laid_out_click.h"

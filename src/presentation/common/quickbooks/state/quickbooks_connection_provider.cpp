@@ -1,9 +1,11 @@
-#include "presentation/common/payments/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 
 #include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
 #include "data/datasources/accounting/quickbooks_datasource.h"
 #include "data/datasources/accounting/quickbooks_datasource_provider.h"
+
+#include "http/failure.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,8 +16,9 @@ QCoro::Task<std::optional<QuickBooksConnection>> loadQuickBooksConnection(state:
     try {
         auto fetching = repository->getConnection();
         co_return co_await std::move(fetching);
-    } catch (...) {
-        logIgnoredFailure(u"QuickBooks connection status"_s, std::current_exception());
+    } catch (const http::Failure &failure) {
+        if (!failure.response() || failure.response()->statusCode != 404)
+            throw;
     }
     co_return std::nullopt;
 }

@@ -1,4 +1,4 @@
-#include "presentation/common/quickbooks/payment_method_mappings_notifier.h"
+#include "presentation/common/quickbooks/state/payment_method_mappings_notifier.h"
 
 #include "core/network/backend_resources.h"
 #include "data/datasources/accounting/quickbooks_datasource_provider.h"

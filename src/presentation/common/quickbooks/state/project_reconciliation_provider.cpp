@@ -1,4 +1,4 @@
-#include "presentation/common/quickbooks/project_reconciliation_provider.h"
+#include "presentation/common/quickbooks/state/project_reconciliation_provider.h"
 
 #include "core/network/backend_resources.h"
 #include "data/datasources/accounting/quickbooks_datasource.h"

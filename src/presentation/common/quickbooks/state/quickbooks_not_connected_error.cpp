@@ -1,0 +1,61 @@
+#include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
+
+#include "http/failure.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString bodyText(const nlohmann::ordered_json &body, const char *key)
+{
+    const auto found = body.find(key);
+    if (found == body.end() || found->is_null())
+        return {};
+    if (found->is_string())
+        return QString::fromStdString(found->get<std::string>());
+    return QString::fromStdString(found->dump());
+}
+
+bool bodySaysNotConnected(const nlohmann::ordered_json &body)
+{
+    if (!body.is_object())
+        return false;
+    if (bodyText(body, "error_code") == u"not_found"_s)
+        return true;
+    const QString message = bodyText(body, "message").toLower();
+    if (!message.contains(u"quickbooks"_s))
+        return false;
+    static const std::array phrases { u"not connected"_s, u"não está conectado"_s,
+        u"no está conectado"_s, u"non è connesso"_s };
+    for (const QString &phrase : phrases) {
+        if (message.contains(phrase))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isQuickBooksNotConnectedError(const std::exception_ptr &failure)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &transport) {
+        const auto &response = transport.response();
+        if (!response || response->statusCode != 404)
+            return false;
+        if (bodySaysNotConnected(response->data))
+            return true;
+        return transport.request().path.contains(u"/quickbooks/"_s);
+    } catch (...) {
+        return false;
+    }
+}
