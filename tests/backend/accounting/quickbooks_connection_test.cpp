@@ -1,5 +1,7 @@
 #include "quickbooks_shop.h"
 
+#include "support/outside_program.h"
+
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -25,20 +27,27 @@ TEST_F(QuickBooksConnection, TheConsentRoundTripConnectsAndLeadsBackToTheApplica
         << address.get<std::string>();
     const QString state = newState(ann);
 
-    const Reply page = backend.send("GET", pagePath(state));
-    ASSERT_EQ(page.status, 200) << page.bytes.toStdString();
-    EXPECT_TRUE(page.bytes.contains("Oak &amp; Ash &lt;Cabinetry&gt;")) << page.bytes.toStdString();
-    EXPECT_TRUE(page.bytes.contains("quickbooks-consent/allow"));
-    EXPECT_TRUE(page.bytes.contains("quickbooks-consent/deny"));
-
-    const Reply allowed = decide("allow", state);
-    ASSERT_EQ(allowed.status, 303) << allowed.bytes.toStdString();
+    // The page and its Allow as a browser has them, by curl: no session, a form post.
+    const testsupport::ProgramRun page
+        = testsupport::runProgram(u"curl"_s, { u"-s"_s, backend.baseUrl() + pagePath(state) });
+    ASSERT_EQ(page.exitCode, 0) << page.err.toStdString();
+    EXPECT_TRUE(page.out.contains(u"Oak &amp; Ash &lt;Cabinetry&gt;"_s)) << page.out.toStdString();
+    EXPECT_TRUE(page.out.contains(u"action=\"quickbooks-consent/allow\""_s));
+    EXPECT_TRUE(page.out.contains(u"action=\"quickbooks-consent/deny\""_s));
+    const testsupport::ProgramRun allowed = testsupport::runProgram(u"curl"_s,
+        { u"-s"_s, u"-i"_s, u"--data-urlencode"_s, u"state="_s + state,
+            backend.baseUrl() + u"/quickbooks-consent/allow"_s });
+    ASSERT_EQ(allowed.exitCode, 0) << allowed.err.toStdString();
+    ASSERT_TRUE(allowed.out.startsWith(u"HTTP/1.1 303"_s)) << allowed.out.toStdString();
+    const qsizetype at = allowed.out.indexOf(u"Location: "_s);
+    ASSERT_GE(at, 0);
+    const QString location = allowed.out.mid(at + 10, allowed.out.indexOf(u'\r', at) - at - 10);
     const Json status = get(u"/quickbooks/status"_s).data();
     EXPECT_EQ(status["isActive"], true);
     EXPECT_EQ(status["connected"], true);
     EXPECT_TRUE(status["tokenExpiresAt"].is_string());
     EXPECT_TRUE(status["refreshTokenExpiresAt"].is_string());
-    EXPECT_EQ(allowed.location.toStdString(),
+    EXPECT_EQ(location.toStdString(),
         "torvanel://quickbooks?quickbooks_connected=true&realm_id=" + text(status["realmId"]));
     for (const auto &[key, value] : status.items())
         EXPECT_FALSE(key.find("token") != std::string::npos && !value.is_boolean()

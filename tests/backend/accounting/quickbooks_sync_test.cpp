@@ -139,6 +139,34 @@ TEST_F(QuickBooksSync, ExecuteRunsTheOperationsItIsGiven)
     EXPECT_EQ(unknown.status, 422);
 }
 
+TEST_F(QuickBooksSync, AProjectsDocumentsGoOverSectionBySection)
+{
+    connect(ann);
+    const std::string queued = order(lena);
+    const std::string project = text(get(path("/orders/", queued)).data()["project_id"]);
+    const QString sync = path("/projects/", project, "/quickbooks/sync");
+    struct Case {
+        const char *entity;
+        int ok;
+    };
+    // The quote and the order of the project; its invoice came with the order.
+    for (const Case &section :
+        { Case { "quotes", 1 }, Case { "orders", 1 }, Case { "invoices", 1 } }) {
+        SCOPED_TRACE(section.entity);
+        const Json first = post(sync, Json { { "entity", section.entity } }).data();
+        EXPECT_EQ(first["ok"], section.ok);
+        EXPECT_EQ(first["fail"], 0);
+        const Json again = post(sync, Json { { "entity", section.entity } }).data();
+        EXPECT_EQ(again["ok"], 0);
+        EXPECT_EQ(again["skipped"], section.ok);
+    }
+    EXPECT_EQ(get(path("/orders/", queued)).data()["quickbooks_status"], "exported");
+    EXPECT_EQ(get(u"/quickbooks/mappings/estimates"_s).data().size(), 1u);
+    connect(bob);
+    EXPECT_EQ(post(sync, Json { { "entity", "orders" } }, bob).status, 404);
+    EXPECT_EQ(post(sync, Json { { "entity", "contracts" } }).status, 422);
+}
+
 TEST_F(QuickBooksSync, ApprovingAllAppliesWhatItCanAndCountsTheRest)
 {
     connect(ann);
