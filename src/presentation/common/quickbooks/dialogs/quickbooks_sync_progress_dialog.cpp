@@ -45,12 +45,10 @@ constexpr auto kElapsedStep = 1s;
 
 QLabel *syncStatusText(const QString &text, const ui::TextStyle &style)
 {
-    const ui::Theme &theme = ui::theme();
-    auto *label = new QLabel(text);
+    QLabel *label = styledLabel(text, style);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(theme.font(style));
     return label;
 }
 
