@@ -1,4 +1,4 @@
-#include "../settings/settings_screen_fixture.h"
+#include "quickbooks_page_fixture.h"
 
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
@@ -25,7 +25,7 @@ using settingstest::Json;
 using testsupport::waitUntil;
 
 // The sync pages against the stand-in's pretend QuickBooks company, driven with the mouse.
-class QuickBooksSyncPagesTest : public settingstest::SettingsScreenTest {
+class QuickBooksSyncPagesTest : public quickbookspagetest::QuickBooksPageTest {
 protected:
     // Signs Ana in as her shop's owner and connects the shop as her browser would: the consent
     // page's Allow, posted with the state the sign-in address carries.
@@ -52,15 +52,6 @@ protected:
         return sendElsewhere("GET", u"/quickbooks/status"_s)["data"]["syncSettings"];
     }
 
-    void click(const QString &name)
-    {
-        auto *button = window->findChild<QAbstractButton *>(name);
-        ASSERT_NE(button, nullptr) << name.toStdString();
-        ASSERT_TRUE(waitUntil([button] { return button->isVisible() && button->isEnabled(); }))
-            << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
     void choose(const char *fieldName, const QString &text)
     {
         auto *field = find<AppDropdownField>(fieldName);
@@ -75,8 +66,6 @@ protected:
         QListWidgetItem *row = rows->item(int(found - items.begin()));
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(row).center());
     }
-
-    bool shows(const QString &name) const { return window->findChild<QWidget *>(name) != nullptr; }
 };
 
 TEST_F(QuickBooksSyncPagesTest, SettingsAreSavedAndReadBack)

@@ -1,4 +1,4 @@
-#include "../settings/settings_screen_fixture.h"
+#include "quickbooks_page_fixture.h"
 
 #include "l10n/app_localizations.h"
 #include "presentation/features/integrations/quickbooks/sync_preview/quickbooks_sync_preview_screen.h"
@@ -133,22 +133,13 @@ TEST(SyncPreviewLines, ListedEntriesReadAsTheirLines)
     EXPECT_EQ(syncResultLabel("vendors", AppLocalizations(u"en"_s)), u"vendors"_s);
 }
 
-class SyncPreviewScreenTest : public settingstest::SettingsScreenTest {
+class SyncPreviewScreenTest : public quickbookspagetest::QuickBooksPageTest {
 protected:
     void openPreview(
         const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(1280, 900))
     {
         open(u"/quickbooks/sync-preview"_s, locale, size);
         ASSERT_NE(find<QuickBooksSyncPreviewScreen>("quickBooksSyncPreviewScreen"), nullptr);
-    }
-
-    void click(const QString &name)
-    {
-        auto *button = window->findChild<QAbstractButton *>(name);
-        ASSERT_NE(button, nullptr) << name.toStdString();
-        ASSERT_TRUE(waitUntil([button] { return button->isVisible() && button->isEnabled(); }))
-            << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
     [[nodiscard]] QList<Json> executions() const

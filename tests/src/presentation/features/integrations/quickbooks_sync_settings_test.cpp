@@ -1,4 +1,4 @@
-#include "../settings/settings_screen_fixture.h"
+#include "quickbooks_page_fixture.h"
 
 #include "l10n/app_localizations.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -127,7 +127,7 @@ Json connection(const Json &syncSettings, bool active = true)
         { "createdAt", "2026-11-02T09:00:00Z" }, { "updatedAt", "2026-12-20T16:30:00Z" } };
 }
 
-class QuickBooksSettingsScreenTest : public settingstest::SettingsScreenTest {
+class QuickBooksSettingsScreenTest : public quickbookspagetest::QuickBooksPageTest {
 protected:
     QuickBooksSettingsScreen *openSettings(const QSize &size = QSize(1280, 900))
     {
@@ -138,13 +138,6 @@ protected:
     ui::Button *saveButton() const
     {
         return window->findChild<SaveButtonBar *>(u"quickBooksSettingsSaveBar"_s)->button();
-    }
-
-    void click(const char *name)
-    {
-        auto *button = find<QAbstractButton>(name);
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
     [[nodiscard]] QList<Json> sentSettings() const
@@ -191,12 +184,12 @@ TEST_F(QuickBooksSettingsScreenTest, TheFormFillsWhenTheConnectionArrivesAndSend
     EXPECT_FALSE(saveButton()->isEnabled());
 
     // A change and its undoing leave nothing to save.
-    click("quickBooksAutoExportOrders");
+    click(u"quickBooksAutoExportOrders"_s);
     EXPECT_TRUE(saveButton()->isEnabled());
-    click("quickBooksAutoExportOrders");
+    click(u"quickBooksAutoExportOrders"_s);
     EXPECT_FALSE(saveButton()->isEnabled());
 
-    click("quickBooksAutoRetryFailed");
+    click(u"quickBooksAutoRetryFailed"_s);
     EXPECT_TRUE(find<QWidget>("quickBooksMaxRetryAttempts")->isVisible());
     QTest::mouseClick(saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForNoticeContaining(u"max_retry_attempts"_s)) << notice().toStdString();
@@ -217,7 +210,7 @@ TEST_F(QuickBooksSettingsScreenTest, AnInactiveConnectionShowsNotConnectedAndBac
         waitUntil([this] { return window->findChild<QWidget *>(u"quickBooksSettingsEmpty"_s); }));
     EXPECT_EQ(window->findChild<QWidget *>(u"quickBooksSettingsForm"_s), nullptr);
     EXPECT_FALSE(window->findChild<SaveButtonBar *>(u"quickBooksSettingsSaveBar"_s)->isVisible());
-    click("quickBooksSettingsBack");
+    click(u"quickBooksSettingsBack"_s);
     ASSERT_TRUE(waitUntil([this] { return location() == u"/quickbooks"_s; }))
         << location().toStdString();
 }
