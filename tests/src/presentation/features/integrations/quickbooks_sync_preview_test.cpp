@@ -96,7 +96,8 @@ class SyncPreviewResultsRead : public testing::TestWithParam<ResultCase> { };
 
 TEST_P(SyncPreviewResultsRead, AFailureAnywhereIsReadAsOne)
 {
-    EXPECT_EQ(syncPreviewRunFailed(Json::parse(GetParam().results)), GetParam().failed);
+    EXPECT_EQ(syncPreviewRunFailed(Json::parse(GetParam().results), AppLocalizations(u"en"_s)),
+        GetParam().failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, SyncPreviewResultsRead,
@@ -108,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(Results, SyncPreviewResultsRead,
             R"({"customers": {"created": 3}, "payments": {"error": "QuickBooks timed out"}})",
             true },
         ResultCase { "aFailedCount", R"({"orders": {"exported": 1, "failed": 1}})", true },
+        ResultCase { "countsSentAsRealOrText",
+            R"({"customers": {"created": 3.0, "failed": 0.0}, "payments": {"failed": "2"}})",
+            true },
+        ResultCase { "messagesWithoutACount",
+            R"({"products": {"updated": 4, "errors": [{"name": "Shaker door",
+                "message": "Shaker door: price is not a number"}]}})",
+            true },
         ResultCase { "nothingRun", "{}", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -241,7 +249,7 @@ TEST_P(SyncPreviewLoadFailures, AFailedPreviewIsNeverAnEmptyOne)
 INSTANTIATE_TEST_SUITE_P(Load, SyncPreviewLoadFailures,
     testing::Values(
         LoadFailureCase { "notConnected", 404, R"({"success": false, "error_code": "not_found"})",
-            "syncPreviewNotConnected" },
+            "quickBooksNotConnectedView" },
         LoadFailureCase { "unreachable", 502,
             R"({"success": false, "message": "QuickBooks could not be reached"})",
             "syncPreviewError" }),

@@ -206,8 +206,8 @@ TEST_F(QuickBooksSettingsScreenTest, AnInactiveConnectionShowsNotConnectedAndBac
     server.script("GET", u"/api/v1/quickbooks/status"_s,
         ScriptedReply::json(200, authtest::envelope(connection(Json::object(), false))));
     openSettings();
-    ASSERT_TRUE(
-        waitUntil([this] { return window->findChild<QWidget *>(u"quickBooksSettingsEmpty"_s); }));
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s); }));
     EXPECT_EQ(window->findChild<QWidget *>(u"quickBooksSettingsForm"_s), nullptr);
     EXPECT_FALSE(window->findChild<SaveButtonBar *>(u"quickBooksSettingsSaveBar"_s)->isVisible());
     click(u"quickBooksSettingsBack"_s);
@@ -223,7 +223,7 @@ TEST_F(QuickBooksSettingsScreenTest, AFailedStatusIsAnErrorWithRetryNotAForm)
     openSettings();
     ASSERT_TRUE(
         waitUntil([this] { return window->findChild<QWidget *>(u"quickBooksSettingsError"_s); }));
-    EXPECT_EQ(window->findChild<QWidget *>(u"quickBooksSettingsEmpty"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s), nullptr);
     server.script("GET", u"/api/v1/quickbooks/status"_s,
         ScriptedReply::json(200, authtest::envelope(connection(Json::object()))));
     auto *retry = window->findChild<QAbstractButton *>(u"errorStateRetry"_s);

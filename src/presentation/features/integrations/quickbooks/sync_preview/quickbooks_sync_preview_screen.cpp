@@ -2,23 +2,19 @@
 
 #include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"
-#include "core/navigation/push_page.h"
-#include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/json/json_io.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
-#include "l10n/texts/commissions_invoice_documents.h"
-#include "l10n/texts/common_actions.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
-#include "l10n/texts/quickbooks_connection_sync.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
+#include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -30,7 +26,6 @@
 #include "presentation/features/integrations/quickbooks/sync_preview/sync_preview_results.h"
 #include "presentation/features/integrations/quickbooks/sync_preview/sync_preview_sections.h"
 
-#include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
@@ -62,25 +57,6 @@ PreviewMoney previewMoney(state::Scope &scope)
         const double amount = value.is_null() ? 0 : jsonio::textForm(value).toDouble(&read);
         return read ? currency.format(amount) : previewText(value);
     };
-}
-
-QWidget *notConnectedView(std::function<void()> retry, QWidget *page)
-{
-    const AppLocalizations l10n = pageTexts(page);
-    auto *view = new EmptyState({ .icon = u"link_off"_s,
-        .title = texts::quickbooksNotConnected(l10n),
-        .message = texts::quickbooksConnectDesc(l10n),
-        .actionLabel = texts::quickbooksConnect(l10n),
-        .actionIcon = u"link"_s,
-        .onAction =
-            [page] {
-                if (router::Router *router = routerOf(page))
-                    pushPage(*router, locationOf(routeids::quickbooks));
-            },
-        .secondaryActionLabel = texts::retry(l10n),
-        .onSecondaryAction = std::move(retry) });
-    view->setObjectName(u"syncPreviewNotConnected"_s);
-    return view;
 }
 
 } // namespace
@@ -147,7 +123,7 @@ void QuickBooksSyncPreviewScreen::render()
         const std::exception_ptr failure = preview.error();
         const auto retry = [this] { reload(); };
         if (isQuickBooksNotConnectedError(failure)) {
-            _body->showContent(notConnectedView(retry, this));
+            _body->showContent(new QuickBooksNotConnectedView(retry));
         } else {
             auto *error = new ErrorState({ .title = texts::errorLoadingPreview(pageTexts(this)),
                 .message = friendlyErrorMessage(failure),

@@ -4,7 +4,7 @@
 #include "core/utils/json/json_qstring.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
-#include "presentation/common/quickbooks/qb_sync_result_dialog.h"
+#include "presentation/common/quickbooks/dialogs/quickbooks_sync_summary.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,11 +102,18 @@ QString previewText(const Json &value)
     return QString::fromStdString(value.dump());
 }
 
-bool syncResultFailed(const std::string &key, const Json &value)
+QStringList syncResultFailures(const Json &value, const AppLocalizations &l10n)
 {
-    if (value.is_object() && value.contains("error"))
-        return true;
-    return qbSyncHasFailures(qbSyncOutcomes(Json { { key, value } }));
+    QStringList failures;
+    if (!value.is_object())
+        return failures;
+    for (const QuickBooksSyncSection &section : quickBooksSyncSections(value, l10n)) {
+        for (const QuickBooksSyncLine &line : section.lines) {
+            if (line.failure)
+                failures.append(line.text);
+        }
+    }
+    return failures;
 }
 
 QString syncResultText(const Json &value)

@@ -63,9 +63,10 @@ struct SyncExecution {
 /// null.
 [[nodiscard]] QString previewText(const nlohmann::ordered_json &value);
 
-/// Whether one operation's result says something failed: an `error`, a failed count above 0 or
-/// error messages.
-[[nodiscard]] bool syncResultFailed(const std::string &key, const nlohmann::ordered_json &value);
+/// What failed in one operation's result, line by line: its `error`, a failed count above 0,
+/// its error messages; none when all went well.
+[[nodiscard]] QStringList syncResultFailures(
+    const nlohmann::ordered_json &value, const AppLocalizations &l10n);
 
 /// An operation's result in one line: an object's entries as "key: value" joined by " | ", any
 /// other value as its text.

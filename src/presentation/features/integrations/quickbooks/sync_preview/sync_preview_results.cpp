@@ -4,6 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
+#include "l10n/texts/quickbooks_sync_runs.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/integrations/quickbooks/sync_preview/sync_preview_operations.h"
 
@@ -49,9 +50,8 @@ QWidget *resultsHeading(bool failed, const AppLocalizations &l10n)
 QWidget *entryCard(const std::string &key, const Json &value, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
-    const bool failed = syncResultFailed(key, value);
-    const bool hasReason
-        = value.is_object() && value.contains("error") && !value["error"].is_null();
+    const QStringList failures = syncResultFailures(value, l10n);
+    const bool failed = !failures.isEmpty();
     auto *card = new ui::Card;
     card->setObjectName(u"syncResult_"_s + QString::fromStdString(key));
     auto *icon = new QLabel;
@@ -60,7 +60,7 @@ QWidget *entryCard(const std::string &key, const Json &value, const AppLocalizat
     auto *title = styledLabel(syncResultLabel(key, l10n), theme.text.titleSmall);
     title->setWordWrap(true);
     auto *subtitle = styledLabel(
-        hasReason ? previewText(value["error"]) : syncResultText(value), theme.text.bodySmall);
+        failed ? failures.join(u" | "_s) : syncResultText(value), theme.text.bodySmall);
     subtitle->setObjectName(u"syncResultText_"_s + QString::fromStdString(key));
     subtitle->setWordWrap(true);
     if (failed)
@@ -78,12 +78,12 @@ QWidget *entryCard(const std::string &key, const Json &value, const AppLocalizat
 
 } // namespace
 
-bool syncPreviewRunFailed(const Json &results)
+bool syncPreviewRunFailed(const Json &results, const AppLocalizations &l10n)
 {
     if (!results.is_object())
         return false;
     for (const auto &[key, value] : results.items()) {
-        if (syncResultFailed(key, value))
+        if (!syncResultFailures(value, l10n).isEmpty())
             return true;
     }
     return false;
@@ -94,7 +94,7 @@ QWidget *syncPreviewResults(const Json &results, const AppLocalizations &l10n)
     auto *list = new QWidget;
     list->setObjectName(u"syncPreviewResults"_s);
     auto *column = ui::column(list, ui::theme().spacing.md);
-    column->addWidget(resultsHeading(syncPreviewRunFailed(results), l10n));
+    column->addWidget(resultsHeading(syncPreviewRunFailed(results, l10n), l10n));
     if (results.is_object()) {
         for (const auto &[key, value] : results.items())
             column->addWidget(entryCard(key, value, l10n));

@@ -11,4 +11,5 @@ class QWidget;
 QWidget *syncPreviewResults(const nlohmann::ordered_json &results, const AppLocalizations &l10n);
 
 /// Whether any operation of the run failed.
-[[nodiscard]] bool syncPreviewRunFailed(const nlohmann::ordered_json &results);
+[[nodiscard]] bool syncPreviewRunFailed(
+    const nlohmann::ordered_json &results, const AppLocalizations &l10n);

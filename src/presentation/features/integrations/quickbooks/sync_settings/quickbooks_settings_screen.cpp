@@ -1,25 +1,23 @@
 #include "presentation/features/integrations/quickbooks/sync_settings/quickbooks_settings_screen.h"
 
 #include "core/navigation/pop_or_go.h"
-#include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
-#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 
-#include "router/router.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
@@ -89,14 +87,6 @@ QuickBooksSettingsScreen::QuickBooksSettingsScreen(state::Scope &scope, QWidget 
     _saveBar->setObjectName(u"quickBooksSettingsSaveBar"_s);
     _saveBar->button()->setEnabled(false);
     _saveBar->hide();
-    _body->setEmpty({ .icon = u"cloud_off"_s,
-        .title = texts::quickbooksNotConnected(l10n),
-        .actionLabel = texts::quickbooksConnect(l10n),
-        .actionIcon = u"link"_s,
-        .onAction = [this] {
-            if (router::Router *router = routerOf(this))
-                router->go(locationOf(routeids::quickbooks));
-        } });
     ui::column(this, theme.spacing.sm, { titleRow, _body, _saveBar }, theme.spacing.page)
         ->setStretchFactor(_body, 1);
     _connection = state::watch(
@@ -117,10 +107,15 @@ void QuickBooksSettingsScreen::render()
     if (_form && quickBooksActive(connection))
         return;
     const auto retry = [this] { _scope.invalidate(quickBooksConnectionProvider); };
+    // No connection, or one switched off, is no failure: the way to connect takes the form's
+    // place.
     _body->show<std::optional<QuickBooksConnection>>(
-        connection, retry,
-        [](const std::optional<QuickBooksConnection> &known) { return !known || !known->isActive; },
-        [this](const std::optional<QuickBooksConnection> &known) {
+        connection, retry, [](const std::optional<QuickBooksConnection> &) { return false; },
+        [this, retry](const std::optional<QuickBooksConnection> &known) -> QWidget * {
+            if (!known || !known->isActive) {
+                _form = nullptr;
+                return new QuickBooksNotConnectedView(retry);
+            }
             const auto &stored = known->syncSettings;
             _shown = Values::fromSyncSettings(stored ? stored->json() : nlohmann::ordered_json());
             _edited = *_shown;
