@@ -244,6 +244,7 @@ TEST_P(SyncPreviewLoadFailures, AFailedPreviewIsNeverAnEmptyOne)
         [this] { return window->findChild<QWidget *>(QString::fromLatin1(GetParam().shown)); }));
     EXPECT_EQ(window->findChild<QWidget *>(u"syncPreviewList"_s), nullptr);
     EXPECT_FALSE(find<QWidget>("syncPreviewExecute")->isVisible());
+    render(u"quickbooks-sync-preview-"_s + QString::fromLatin1(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Load, SyncPreviewLoadFailures,

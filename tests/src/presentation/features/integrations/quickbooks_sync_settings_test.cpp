@@ -210,6 +210,7 @@ TEST_F(QuickBooksSettingsScreenTest, AnInactiveConnectionShowsNotConnectedAndBac
         [this] { return window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s); }));
     EXPECT_EQ(window->findChild<QWidget *>(u"quickBooksSettingsForm"_s), nullptr);
     EXPECT_FALSE(window->findChild<SaveButtonBar *>(u"quickBooksSettingsSaveBar"_s)->isVisible());
+    render(u"quickbooks-settings-not-connected"_s);
     click(u"quickBooksSettingsBack"_s);
     ASSERT_TRUE(waitUntil([this] { return location() == u"/quickbooks"_s; }))
         << location().toStdString();
