@@ -48,6 +48,8 @@ namespace {
 
 // The hub's cards read best at this width; a wider window centres them.
 constexpr int kHubContentWidth = 720;
+// A window narrower than that gives nearly all its width to the cards.
+constexpr int kHubContentStretch = 20;
 
 QString hubFailureLine(const std::exception_ptr &failure)
 {
@@ -144,10 +146,14 @@ void QuickBooksConnectScreen::render()
     }
     page->setMaximumWidth(kHubContentWidth);
     auto *centred = new QWidget;
-    ui::row(centred, 0, { page })->setAlignment(page, Qt::AlignHCenter);
+    auto *line = ui::row(centred, 0);
+    line->addStretch(1);
+    line->addWidget(page, kHubContentStretch);
+    line->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"quickbooksHubScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
     ui::setScrolledPage(scroll, centred);
     _body->showContent(scroll);
 }

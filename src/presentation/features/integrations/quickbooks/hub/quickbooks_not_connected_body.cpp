@@ -58,10 +58,15 @@ QuickBooksNotConnectedBody::QuickBooksNotConnectedBody(QWidget *parent)
     connectButton->setIconName(u"link"_s);
     connect(
         connectButton, &ui::Button::clicked, this, &QuickBooksNotConnectedBody::connectRequested);
-    auto *offer = new ui::Button(texts::quickbooksReferralOffer(l10n), ui::Button::Variant::Text);
+    // A link rather than a button: its long text wraps on a narrow window.
+    auto *offer = new QLabel(
+        u"<a href=\"signup\">%1</a>"_s.arg(texts::quickbooksReferralOffer(l10n).toHtmlEscaped()));
     offer->setObjectName(u"quickbooksReferralOffer"_s);
-    offer->setIconName(u"open_in_new"_s);
-    connect(offer, &ui::Button::clicked, this, &QuickBooksNotConnectedBody::signUpRequested);
+    offer->setFont(theme.font(theme.text.labelLarge));
+    offer->setWordWrap(true);
+    offer->setAlignment(Qt::AlignHCenter);
+    offer->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(offer, &QLabel::linkActivated, this, &QuickBooksNotConnectedBody::signUpRequested);
 
     auto *items = new QWidget;
     ui::column(items, theme.spacing.lg,
@@ -79,7 +84,7 @@ QuickBooksNotConnectedBody::QuickBooksNotConnectedBody(QWidget *parent)
     auto *column = ui::column(
         this, theme.spacing.lg, { cloud, title, description, connectButton, offer, features });
     for (QWidget *centred : { static_cast<QWidget *>(cloud), static_cast<QWidget *>(title),
-             static_cast<QWidget *>(connectButton), static_cast<QWidget *>(offer) })
+             static_cast<QWidget *>(connectButton) })
         column->setAlignment(centred, Qt::AlignHCenter);
     description->setAlignment(Qt::AlignHCenter);
     column->addStretch(1);

@@ -34,8 +34,13 @@ TEST_P(QuickBooksHubRenders, EveryTextCanBeRead)
         shown(state == "unconnected" ? u"quickbooksNotConnected"_s : u"quickbooksConnected"_s),
         nullptr);
     ASSERT_NE(shown(u"quickbooksEnvironmentBanner"_s), nullptr);
-    render(u"quickbooks-hub-%1-%2-%3"_s.arg(
-        QString::fromLatin1(c.state), QString::fromLatin1(c.language), QString::number(c.width)));
+    const QString name = u"quickbooks-hub-%1-%2-%3"_s.arg(
+        QString::fromLatin1(c.state), QString::fromLatin1(c.language), QString::number(c.width));
+    render(name);
+    // The whole page as it scrolls, below the window's fold too.
+    window->resize(c.width,
+        find<QScrollArea>("quickbooksHubScroll")->widget()->sizeHint().height() + window->height());
+    render(name + u"-whole"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubRenders,
