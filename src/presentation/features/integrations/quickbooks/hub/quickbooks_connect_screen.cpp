@@ -14,7 +14,8 @@
 #include "l10n/texts/quickbooks_connection_sync.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/open_outside.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions.h"
+#include "presentation/common/quickbooks/dialogs/quickbooks_sync_progress_dialog.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -23,7 +24,6 @@
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_environment_banner.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_not_connected_body.h"
-#include "presentation/features/integrations/quickbooks/hub/quickbooks_sync_run.h"
 
 #include "http/failure.h"
 #include "state/container.h"
@@ -273,7 +273,7 @@ void QuickBooksConnectScreen::confirmDisconnect()
 void QuickBooksConnectScreen::run(QuickBooksRun kind, const QString &title)
 {
     const auto actions = _scope.notifier(quickBooksActionsProvider);
-    runQuickBooksSync(this, title, [actions, kind]() -> QCoro::Task<nlohmann::ordered_json> {
+    QuickBooksSyncJob job = [actions, kind]() -> QCoro::Task<nlohmann::ordered_json> {
         switch (kind) {
         case QuickBooksRun::syncAll:
             return actions->syncAll();
@@ -285,5 +285,12 @@ void QuickBooksConnectScreen::run(QuickBooksRun kind, const QString &title)
             return actions->syncProducts();
         }
         return actions->syncAll();
-    });
+    };
+    // The dialog tells how the run went; what it changed reloads by the run's own notices.
+    runForOwner(this,
+        [this, job = std::move(job), title,
+            clock = _scope.read(appClockProvider)]() -> QCoro::Task<> {
+            auto following = QuickBooksSyncProgressDialog::show(this, job, title, clock);
+            co_await std::move(following);
+        });
 }

@@ -1,5 +1,7 @@
 #include "quickbooks_hub_fixture.h"
 
+#include "presentation/common/quickbooks/dialogs/quickbooks_sync_progress_dialog.h"
+
 #include "ui/snack_bar.h"
 
 #include <QTest>
@@ -179,7 +181,7 @@ TEST_F(QuickBooksHubTest, AFailedDisconnectKeepsTheConnectedHub)
     EXPECT_TRUE(showing(u"quickbooksConnected"_s));
 }
 
-TEST_F(QuickBooksHubTest, AFailedRunIsToldAndNeverTakenForAResult)
+TEST_F(QuickBooksHubTest, AFailedRunIsShownAsAFailureWithARetry)
 {
     answerStatus(activeConnection());
     server.script("POST", u"/api/v1/quickbooks/sync-all"_s,
@@ -187,9 +189,13 @@ TEST_F(QuickBooksHubTest, AFailedRunIsToldAndNeverTakenForAResult)
             429, Json { { "success", false }, { "message", "Too many requests" } }));
     openHub();
     QTest::mouseClick(shown(u"quickbooksSyncAll"_s), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
-    EXPECT_FALSE(notice().contains(u"completed"_s, Qt::CaseInsensitive)) << notice().toStdString();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QuickBooksSyncProgressDialog *run = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        run = window->findChild<QuickBooksSyncProgressDialog *>();
+        return run && run->syncState() != QuickBooksSyncProgressDialog::SyncState::syncing;
+    }));
+    EXPECT_EQ(run->syncState(), QuickBooksSyncProgressDialog::SyncState::error);
+    EXPECT_EQ(run->findChild<QLabel *>(u"dialogTitle"_s)->text(), u"Sync All"_s);
 }
 
 } // namespace quickbookshubtest

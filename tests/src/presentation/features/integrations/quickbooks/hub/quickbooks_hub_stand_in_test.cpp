@@ -1,6 +1,7 @@
 #include "quickbooks_hub_fixture.h"
 
 #include "core/services/deep_link_service.h"
+#include "presentation/common/quickbooks/dialogs/quickbooks_sync_progress_dialog.h"
 
 #include "plugins/deep_links.h"
 #include "support/temporary_data_folder.h"
@@ -88,28 +89,40 @@ TEST_F(QuickBooksHubStandIn, ConnectSyncAndDisconnectWithTheMouse)
     ASSERT_NE(shown(u"quickbooksConnected"_s), nullptr);
     EXPECT_EQ(find<QLabel>("quickbooksStatusText")->text(), u"Connected"_s);
 
-    // One customer of the pretend company is refused: the run ends with that failure listed.
+    // One customer of the pretend company is refused: the run ends amber with that failure
+    // listed, and the dialog waits to be closed.
     ASSERT_TRUE(backend->setAccountingFaults({ u"reject:Harbor View Condos"_s }));
     QTest::mouseClick(shown(u"quickbooksSyncAll"_s), Qt::LeftButton);
-    QWidget *result = nullptr;
+    QuickBooksSyncProgressDialog *run = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        result = QApplication::activeModalWidget();
-        return result && result->objectName() == u"qbSyncResultDialog"_s;
+        run = window->findChild<QuickBooksSyncProgressDialog *>();
+        return run && run->syncState() != QuickBooksSyncProgressDialog::SyncState::syncing;
     }));
-    auto *customers = result->findChild<QWidget *>(u"qbSyncResult_customers"_s);
-    ASSERT_NE(customers, nullptr);
-    EXPECT_TRUE(
-        customers->findChild<QLabel *>(u"qbSyncResultCounts"_s)->text().contains(u"1 failed"_s));
-    QTest::mouseClick(result->findChild<QAbstractButton *>(u"qbSyncResultClose"_s), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_EQ(run->syncState(), QuickBooksSyncProgressDialog::SyncState::success);
+    auto *status = run->findChild<QLabel *>(u"quickBooksSyncStatus"_s);
+    EXPECT_EQ(status->text(), u"Sync completed with failures"_s);
+    QStringList failures;
+    for (QWidget *line : run->findChildren<QWidget *>(u"quickBooksSyncFailureLine"_s))
+        failures << line->findChild<QLabel *>(u"quickBooksSyncLineText"_s)->text();
+    EXPECT_TRUE(failures.contains(u"1 failed"_s)) << failures.join(u'|').toStdString();
+    EXPECT_TRUE(failures.join(u'|').contains(u"Harbor View Condos"_s))
+        << failures.join(u'|').toStdString();
+    QTest::mouseClick(run->findChild<QAbstractButton *>(u"quickBooksSyncDone"_s), Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return window->findChild<QuickBooksSyncProgressDialog *>() == nullptr; }));
 
-    // The service out of reach: the run tells the failure, no result.
+    // The service out of reach: the run shows the failure, never a result.
     ASSERT_TRUE(backend->setAccountingFaults({ u"unreachable"_s }));
-    const QString before = notice();
     QTest::mouseClick(shown(u"quickbooksSyncAll"_s), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty() && notice() != before; }));
-    EXPECT_TRUE(notice().contains(u"could not be reached"_s)) << notice().toStdString();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        run = window->findChild<QuickBooksSyncProgressDialog *>();
+        return run && run->syncState() != QuickBooksSyncProgressDialog::SyncState::syncing;
+    }));
+    EXPECT_EQ(run->syncState(), QuickBooksSyncProgressDialog::SyncState::error);
+    EXPECT_TRUE(run->findChild<QAbstractButton *>(u"quickBooksSyncRetry"_s)->isVisibleTo(run));
+    QTest::mouseClick(run->findChild<QAbstractButton *>(u"quickBooksSyncClose"_s), Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return window->findChild<QuickBooksSyncProgressDialog *>() == nullptr; }));
 
     ASSERT_TRUE(backend->setAccountingFaults({}));
     confirm([&] { QTest::mouseClick(shown(u"quickbooksDisconnect"_s), Qt::LeftButton); }, true);
