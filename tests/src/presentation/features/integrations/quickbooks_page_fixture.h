@@ -23,6 +23,18 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
+    /// Opens the QuickBooks page and clicks its tile of that name.
+    void openFromHub(const QString &tile)
+    {
+        open(QStringLiteral("/quickbooks"), QLocale(QLocale::English), QSize(1280, 900));
+        QWidget *found = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            found = window->findChild<QWidget *>(tile);
+            return found && found->isVisible() && found->isEnabled();
+        })) << tile.toStdString();
+        QTest::mouseClick(found, Qt::LeftButton, {}, found->rect().center());
+    }
+
     [[nodiscard]] bool shows(const QString &name) const
     {
         return window->findChild<QWidget *>(name) != nullptr;

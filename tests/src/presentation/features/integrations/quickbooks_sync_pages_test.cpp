@@ -71,7 +71,7 @@ protected:
 TEST_F(QuickBooksSyncPagesTest, SettingsAreSavedAndReadBack)
 {
     connectShop();
-    open(u"/quickbooks/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    openFromHub(u"quickbooksSyncSettings"_s);
     ASSERT_TRUE(waitUntil([this] { return shows(u"quickBooksSettingsForm"_s); }));
     click(u"quickBooksAutoSync"_s);
     choose("quickBooksSyncInterval", u"2 hours"_s);
@@ -84,6 +84,9 @@ TEST_F(QuickBooksSyncPagesTest, SettingsAreSavedAndReadBack)
     EXPECT_EQ(stored["auto_export_invoices"], true) << stored.dump();
     EXPECT_EQ(stored["max_retry_attempts"], 3) << stored.dump();
     EXPECT_FALSE(find<SaveButtonBar>("quickBooksSettingsSaveBar")->button()->isEnabled());
+    click(u"quickBooksSettingsBack"_s);
+    ASSERT_TRUE(waitUntil([this] { return location() == u"/quickbooks"_s; }))
+        << location().toStdString();
 
     // Opened again, the page shows what the backend keeps.
     open(u"/quickbooks/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
@@ -96,7 +99,7 @@ TEST_F(QuickBooksSyncPagesTest, SettingsAreSavedAndReadBack)
 TEST_F(QuickBooksSyncPagesTest, APreviewIsExecutedAndItsOutcomeShown)
 {
     connectShop();
-    open(u"/quickbooks/sync-preview"_s, QLocale(QLocale::English), QSize(1280, 900));
+    openFromHub(u"quickbooksSyncPreview"_s);
     ASSERT_TRUE(waitUntil([this] { return shows(u"syncOperation_customers"_s); }));
     click(u"syncPreviewExecute"_s);
     ASSERT_TRUE(waitUntil([this] { return shows(u"syncPreviewResults"_s); }));
