@@ -135,8 +135,14 @@ TEST(SyncPreviewLines, ListedEntriesReadAsTheirLines)
             Json { { "name", "Shaker door" }, { "type", "Inventory" }, { "unit_price", "189.95" } },
             money),
         u"Shaker door (Inventory) - $189.95"_s);
-    EXPECT_EQ(syncResultText(Json::parse(R"({"created": 3, "note": "ok", "skipped": null})")),
-        u"created: 3 | note: ok | skipped: "_s);
+    const AppLocalizations portuguese { QLocale(u"pt_BR"_s) };
+    // Counts read in the user's words; what no count names stands as the backend sent it.
+    EXPECT_EQ(syncResultText(Json::parse(R"({"created": 3, "updated": 1.0})"), portuguese),
+        u"3 criados | 1 atualizado"_s);
+    EXPECT_EQ(syncResultText(
+                  Json::parse(R"({"exported": 2, "note": "ok", "skipped": null})"), portuguese),
+        u"exported: 2 | note: ok | skipped: "_s);
+    EXPECT_EQ(syncResultText(Json("done"), portuguese), u"done"_s);
     EXPECT_EQ(syncResultLabel("orders", AppLocalizations(u"en"_s)), u"Export Orders"_s);
     EXPECT_EQ(syncResultLabel("vendors", AppLocalizations(u"en"_s)), u"vendors"_s);
 }
@@ -193,7 +199,7 @@ TEST_F(SyncPreviewScreenTest, ChosenOrdersAreExportedAndAFailedOperationIsShownA
                         "order_ids": ["42"]})"));
     EXPECT_EQ(find<QLabel>("syncResultsTitle")->text(), u"Sync completed with failures"_s);
     EXPECT_EQ(find<QLabel>("syncResultText_payments")->text(), u"Payment 88 has no customer"_s);
-    EXPECT_EQ(find<QLabel>("syncResultText_customers")->text(), u"created: 3 | updated: 11"_s);
+    EXPECT_EQ(find<QLabel>("syncResultText_customers")->text(), u"3 created | 11 updated"_s);
 
     // A new preview keeps the choices.
     click(u"syncPreviewNew"_s);

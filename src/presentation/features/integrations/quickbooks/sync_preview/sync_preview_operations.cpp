@@ -116,11 +116,17 @@ QStringList syncResultFailures(const Json &value, const AppLocalizations &l10n)
     return failures;
 }
 
-QString syncResultText(const Json &value)
+QString syncResultText(const Json &value, const AppLocalizations &l10n)
 {
     if (!value.is_object())
         return previewText(value);
     QStringList entries;
+    for (const QuickBooksSyncSection &section : quickBooksSyncSections(value, l10n)) {
+        for (const QuickBooksSyncLine &line : section.lines)
+            entries.append(line.text);
+    }
+    if (!entries.isEmpty())
+        return entries.join(u" | "_s);
     for (const auto &[key, entry] : value.items())
         entries.append(QString::fromStdString(key) + u": "_s + previewText(entry));
     return entries.join(u" | "_s);

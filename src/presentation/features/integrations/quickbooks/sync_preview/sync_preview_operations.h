@@ -68,9 +68,10 @@ struct SyncExecution {
 [[nodiscard]] QStringList syncResultFailures(
     const nlohmann::ordered_json &value, const AppLocalizations &l10n);
 
-/// An operation's result in one line: an object's entries as "key: value" joined by " | ", any
-/// other value as its text.
-[[nodiscard]] QString syncResultText(const nlohmann::ordered_json &value);
+/// An operation's result in one line: its counts in the user's words, else an object's entries
+/// as "key: value", joined by " | "; any other value as its text.
+[[nodiscard]] QString syncResultText(
+    const nlohmann::ordered_json &value, const AppLocalizations &l10n);
 
 /// The title of a result's entry: its operation's, else the key itself.
 [[nodiscard]] QString syncResultLabel(const std::string &key, const AppLocalizations &l10n);

@@ -60,7 +60,7 @@ QWidget *entryCard(const std::string &key, const Json &value, const AppLocalizat
     auto *title = styledLabel(syncResultLabel(key, l10n), theme.text.titleSmall);
     title->setWordWrap(true);
     auto *subtitle = styledLabel(
-        failed ? failures.join(u" | "_s) : syncResultText(value), theme.text.bodySmall);
+        failed ? failures.join(u" | "_s) : syncResultText(value, l10n), theme.text.bodySmall);
     subtitle->setObjectName(u"syncResultText_"_s + QString::fromStdString(key));
     subtitle->setWordWrap(true);
     if (failed)
