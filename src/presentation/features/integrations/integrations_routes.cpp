@@ -1,0 +1,27 @@
+#include "presentation/features/integrations/integrations_routes.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/features/integrations/quickbooks/hub/quickbooks_connect_screen.h"
+#include "presentation/features/integrations/quickbooks/sync_preview/quickbooks_sync_preview_screen.h"
+#include "presentation/features/integrations/quickbooks/sync_settings/quickbooks_settings_screen.h"
+
+std::vector<router::Route> integrationsRoutes(state::Container &container)
+{
+    state::Container *scope = &container;
+    return {
+        // Keyed with its query: each return from the sign-in is a page of its own, told once.
+        routes::keyedPage(
+            routeids::quickbooks,
+            [scope](const router::RouteState &route) -> QWidget * {
+                return new QuickBooksConnectScreen(
+                    *scope, QuickBooksReturn::fromQuery(route.queryParameters));
+            },
+            true),
+        routes::page(routeids::quickbooksSettings,
+            [scope](const router::RouteState &) { return new QuickBooksSettingsScreen(*scope); }),
+        routes::page(routeids::quickbooksSyncPreview,
+            [scope](
+                const router::RouteState &) { return new QuickBooksSyncPreviewScreen(*scope); }),
+    };
+}
