@@ -75,8 +75,19 @@ const std::vector<PathResources> &table()
         { { u"clients"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
         { { u"accounts"_s }, { res::accounts } },
         // Syncing, creating or linking a customer changes the client's QuickBooks marks.
-        { { u"quickbooks"_s, u"customers"_s }, { res::clients } },
-        { { u"quickbooks"_s, u"mappings"_s, u"customers"_s }, { res::clients } },
+        { { u"quickbooks"_s, u"customers"_s }, { res::clients, res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"products"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"estimates"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"invoices"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"payments"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"customers"_s },
+            { res::clients, res::quickBooksMappings } },
+        // A run or an export links the records it sends, or those it brings in.
+        { { u"quickbooks"_s, u"sync-all"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"sync-customers"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"sync-products"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"sync-execute"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"bulk-export"_s }, { res::quickBooksMappings } },
         // A client's saved cards and bank accounts.
         { { u"quickbooks"_s, u"payments"_s, u"methods"_s }, { res::paymentMethods } },
         // A card charge or refund is recorded as a payment of its invoice; a charge may keep

@@ -64,6 +64,9 @@ inline const QString quickBooksPaymentMethodLinks
     = QStringLiteral("quickbooks-payment-method-links");
 // Whether the company is connected to QuickBooks, and how.
 inline const QString quickBooksConnection = QStringLiteral("quickbooks-connection");
+// The links of the company's clients, materials, quotes, orders and payments with their
+// QuickBooks records, which runs and exports make as well.
+inline const QString quickBooksMappings = QStringLiteral("quickbooks-mappings");
 // The company's catalog: its lines, items, manufacturers and rates.
 inline const QString catalog = QStringLiteral("catalog");
 // The company's facilities (shops, warehouses), which scope what the application shows.
