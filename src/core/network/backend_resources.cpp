@@ -31,9 +31,11 @@ const std::vector<PathResources> &table()
         { { u"activities"_s, u"*"_s, u"root-folder"_s }, {} },
         // A payment link is sent as a new invoice of the project.
         { { u"projects"_s, u"*"_s, u"send-payment-link"_s }, { res::invoices, res::projects } },
-        // A document imported from QuickBooks may be of any billing kind.
+        // A document imported from QuickBooks may be of any billing kind; each one sent is
+        // logged.
         { { u"projects"_s, u"*"_s, u"quickbooks"_s },
-            { res::quotes, res::orders, res::invoices, res::payments, res::projects } },
+            { res::quotes, res::orders, res::invoices, res::payments, res::projects,
+                res::quickBooksSyncHistory } },
         { { u"phases"_s }, { res::projects } },
         { { u"kanban-stages"_s }, { res::kanbanStages } },
         // Only a restore takes a stage out of the trash that the trash view shows.
@@ -75,19 +77,37 @@ const std::vector<PathResources> &table()
         { { u"clients"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
         { { u"accounts"_s }, { res::accounts } },
         // Syncing, creating or linking a customer changes the client's QuickBooks marks.
-        { { u"quickbooks"_s, u"customers"_s }, { res::clients, res::quickBooksMappings } },
-        { { u"quickbooks"_s, u"mappings"_s, u"products"_s }, { res::quickBooksMappings } },
-        { { u"quickbooks"_s, u"mappings"_s, u"estimates"_s }, { res::quickBooksMappings } },
-        { { u"quickbooks"_s, u"mappings"_s, u"invoices"_s }, { res::quickBooksMappings } },
-        { { u"quickbooks"_s, u"mappings"_s, u"payments"_s }, { res::quickBooksMappings } },
+        { { u"quickbooks"_s, u"customers"_s },
+            { res::clients, res::quickBooksSyncHistory, res::quickBooksCustomerMappings } },
         { { u"quickbooks"_s, u"mappings"_s, u"customers"_s },
-            { res::clients, res::quickBooksMappings } },
-        // A run or an export links the records it sends, or those it brings in.
-        { { u"quickbooks"_s, u"sync-all"_s }, { res::quickBooksMappings } },
-        { { u"quickbooks"_s, u"sync-customers"_s }, { res::quickBooksMappings } },
-        { { u"quickbooks"_s, u"sync-products"_s }, { res::quickBooksMappings } },
-        { { u"quickbooks"_s, u"sync-execute"_s }, { res::quickBooksMappings } },
-        { { u"quickbooks"_s, u"bulk-export"_s }, { res::quickBooksMappings } },
+            { res::clients, res::quickBooksCustomerMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"products"_s }, { res::quickBooksProductMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"estimates"_s }, { res::quickBooksDocumentMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"invoices"_s }, { res::quickBooksDocumentMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"payments"_s }, { res::quickBooksDocumentMappings } },
+        // A client pushed with its projects and documents is logged record by record.
+        { { u"clients"_s, u"*"_s, u"quickbooks"_s, u"sync"_s },
+            { res::clients, res::quickBooksSyncHistory } },
+        // The runs log every record they send or bring; those that link records change the
+        // mappings and the clients' marks, those that export orders the queue.
+        { { u"quickbooks"_s, u"sync-all"_s },
+            { res::quickBooksSyncHistory, res::quickBooksSyncSummary,
+                res::quickBooksCustomerMappings, res::quickBooksProductMappings, res::clients } },
+        { { u"quickbooks"_s, u"sync-customers"_s },
+            { res::quickBooksSyncHistory, res::quickBooksCustomerMappings, res::clients } },
+        { { u"quickbooks"_s, u"sync-products"_s },
+            { res::quickBooksSyncHistory, res::quickBooksProductMappings } },
+        { { u"quickbooks"_s, u"import-updates"_s }, { res::quickBooksSyncHistory } },
+        { { u"quickbooks"_s, u"sync-execute"_s },
+            { res::quickBooksSyncHistory, res::quickBooksSyncSummary,
+                res::quickBooksCustomerMappings, res::quickBooksProductMappings,
+                res::quickBooksExportQueue, res::clients } },
+        // An exported order is linked to the QuickBooks invoice made of it.
+        { { u"quickbooks"_s, u"bulk-export"_s },
+            { res::quickBooksSyncHistory, res::quickBooksExportQueue, res::orders,
+                res::quickBooksDocumentMappings } },
+        { { u"quickbooks"_s, u"retry"_s },
+            { res::quickBooksSyncHistory, res::quickBooksExportQueue } },
         // A client's saved cards and bank accounts.
         { { u"quickbooks"_s, u"payments"_s, u"methods"_s }, { res::paymentMethods } },
         // A card charge or refund is recorded as a payment of its invoice; a charge may keep
@@ -169,6 +189,9 @@ const std::vector<PathResources> &table()
         // The import makes the missing methods and links them all by name.
         { { u"quickbooks"_s, u"import-payment-methods"_s },
             { res::quickBooksPaymentMethodLinks, res::companyPaymentMethods } },
+        { { u"quickbooks"_s, u"import-tax-codes"_s }, { res::quickBooksTaxCodes } },
+        { { u"quickbooks"_s, u"mappings"_s, u"tax-categories"_s },
+            { res::quickBooksTaxCategoryMappings } },
         { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },

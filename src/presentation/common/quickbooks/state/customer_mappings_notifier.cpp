@@ -6,7 +6,7 @@
 
 QCoro::Task<QList<nlohmann::ordered_json>> CustomerMappings::build()
 {
-    reads({ backendresource::quickBooksMappings });
+    reads({ backendresource::quickBooksCustomerMappings });
     const auto datasource = watch(quickBooksDatasourceProvider);
     co_return co_await datasource->getCustomerMappings();
 }
@@ -17,7 +17,7 @@ QCoro::Task<> CustomerMappings::createMapping(QString clientId, QString quickBoo
     auto creating
         = datasource->createCustomerMapping(std::move(clientId), std::move(quickBooksCustomerId));
     co_await std::move(creating);
-    co_await readersSettled(backendresource::quickBooksMappings);
+    co_await readersSettled(backendresource::quickBooksCustomerMappings);
 }
 
 QCoro::Task<> CustomerMappings::deleteMapping(QString mappingId)
@@ -25,5 +25,5 @@ QCoro::Task<> CustomerMappings::deleteMapping(QString mappingId)
     const auto datasource = read(quickBooksDatasourceProvider);
     auto deleting = datasource->deleteCustomerMapping(std::move(mappingId));
     co_await std::move(deleting);
-    co_await readersSettled(backendresource::quickBooksMappings);
+    co_await readersSettled(backendresource::quickBooksCustomerMappings);
 }

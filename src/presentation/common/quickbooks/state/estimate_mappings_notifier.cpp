@@ -6,7 +6,7 @@
 
 QCoro::Task<QList<QuickBooksEstimateMapping>> EstimateMappings::build()
 {
-    reads({ backendresource::quickBooksMappings });
+    reads({ backendresource::quickBooksDocumentMappings });
     const auto datasource = watch(quickBooksDatasourceProvider);
     co_return co_await datasource->getEstimateMappings();
 }
@@ -17,5 +17,5 @@ QCoro::Task<> EstimateMappings::createMapping(QString quoteId, QString quickBook
     auto creating
         = datasource->createEstimateMapping(std::move(quoteId), std::move(quickBooksEstimateId));
     co_await std::move(creating);
-    co_await readersSettled(backendresource::quickBooksMappings);
+    co_await readersSettled(backendresource::quickBooksDocumentMappings);
 }

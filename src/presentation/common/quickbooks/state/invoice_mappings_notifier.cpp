@@ -6,7 +6,7 @@
 
 QCoro::Task<QList<QuickBooksInvoiceMapping>> InvoiceMappings::build()
 {
-    reads({ backendresource::quickBooksMappings });
+    reads({ backendresource::quickBooksDocumentMappings });
     const auto datasource = watch(quickBooksDatasourceProvider);
     co_return co_await datasource->getInvoiceMappings();
 }
@@ -17,5 +17,5 @@ QCoro::Task<> InvoiceMappings::createMapping(QString orderId, QString quickBooks
     auto creating
         = datasource->createInvoiceMapping(std::move(orderId), std::move(quickBooksInvoiceId));
     co_await std::move(creating);
-    co_await readersSettled(backendresource::quickBooksMappings);
+    co_await readersSettled(backendresource::quickBooksDocumentMappings);
 }

@@ -6,7 +6,7 @@
 
 QCoro::Task<QList<QuickBooksPaymentMapping>> PaymentTransactionMappings::build()
 {
-    reads({ backendresource::quickBooksMappings });
+    reads({ backendresource::quickBooksDocumentMappings });
     const auto datasource = watch(quickBooksDatasourceProvider);
     co_return co_await datasource->getPaymentMappings();
 }
@@ -18,5 +18,5 @@ QCoro::Task<> PaymentTransactionMappings::createMapping(
     auto creating
         = datasource->createPaymentMapping(std::move(paymentId), std::move(quickBooksPaymentId));
     co_await std::move(creating);
-    co_await readersSettled(backendresource::quickBooksMappings);
+    co_await readersSettled(backendresource::quickBooksDocumentMappings);
 }

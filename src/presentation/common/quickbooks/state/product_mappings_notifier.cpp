@@ -6,7 +6,7 @@
 
 QCoro::Task<QList<nlohmann::ordered_json>> ProductMappings::build()
 {
-    reads({ backendresource::quickBooksMappings });
+    reads({ backendresource::quickBooksProductMappings });
     const auto datasource = watch(quickBooksDatasourceProvider);
     co_return co_await datasource->getProductMappings();
 }
@@ -16,5 +16,5 @@ QCoro::Task<> ProductMappings::deleteMapping(QString mappingId)
     const auto datasource = read(quickBooksDatasourceProvider);
     auto deleting = datasource->deleteProductMapping(std::move(mappingId));
     co_await std::move(deleting);
-    co_await readersSettled(backendresource::quickBooksMappings);
+    co_await readersSettled(backendresource::quickBooksProductMappings);
 }
