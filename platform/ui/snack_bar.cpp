@@ -74,6 +74,8 @@ SnackBar::SnackBar(QWidget *window, const QString &message, const Options &optio
         layout->addWidget(iconLabel);
     }
     _message->setObjectName(u"snackBarMessage"_s);
+    // Messages carry what services and users wrote: shown as it stands, never as markup.
+    _message->setTextFormat(Qt::PlainText);
     _message->setWordWrap(true);
     _message->setFont(t.font(t.text.bodyMedium));
     _message->setStyleSheet(

@@ -19,7 +19,7 @@
 #include "presentation/features/dashboard/reminders/reminder_routes.h"
 #include "presentation/features/dashboard/search/search_routes.h"
 #include "presentation/features/dashboard/tasks/task_routes.h"
-#include "presentation/features/integrations/quickbooks/mappings/quickbooks_mappings_routes.h"
+#include "presentation/features/integrations/integrations_routes.h"
 #include "presentation/features/layout/layout_routes.h"
 #include "presentation/features/layout/three_d/layout_3d_routes.h"
 #include "presentation/features/location_tracking/location_tracking_routes.h"
@@ -69,6 +69,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, ordersRoutes(container));
     append(workspace, punchListRoutes(container));
     append(workspace, settingsRoutes(container));
+    append(workspace, integrationsRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));
     append(workspace, schedulingRoutes(container));
@@ -82,7 +83,6 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, catalogQuoteRoutes(container));
     append(workspace, catalogRoutes(container));
     append(workspace, teamRolesRoutes(container));
-    append(workspace, quickBooksMappingsRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));

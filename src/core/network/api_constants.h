@@ -401,6 +401,8 @@ public:
     static QString quickBooksImportInvoice();
     static QString quickBooksImportPaymentMethods();
     static QString quickBooksImportTaxRates();
+    /// What every path of the QuickBooks integration begins with.
+    static QString quickBooksPathPrefix();
     static QString quickBooksStatus();
     static QString quickBooksAuthUrl();
     static QString quickBooksDisconnect();

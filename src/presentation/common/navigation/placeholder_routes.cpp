@@ -42,11 +42,6 @@ router::Route keyedPlaceholder(const QString &path, const QString &name, bool wi
     return routes::keyedPage(path, name, placeholderTitled(name), withQuery);
 }
 
-router::Route keyedPlaceholder(RouteId id, bool withQuery = false)
-{
-    return keyedPlaceholder(id.path.toString(), id.name.toString(), withQuery);
-}
-
 router::Route keyedPlaceholder(RouteId parent, RouteId child, bool withQuery = false)
 {
     return keyedPlaceholder(pathBelow(parent, child), child.name.toString(), withQuery);
@@ -64,7 +59,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
 {
     return {
         placeholder(routeids::analytics),
-        keyedPlaceholder(routeids::quickbooks, true),
         placeholder(routeids::clientContactImport),
         placeholder(routeids::clientContactImportPreview),
         placeholder(routeids::facilityForm),

@@ -1,5 +1,7 @@
 #include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
 
+#include "core/network/api_constants.h"
+
 #include "http/failure.h"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString bodyText(const nlohmann::ordered_json &body, const char *key)
+QString notConnectedBodyText(const nlohmann::ordered_json &body, const char *key)
 {
     const auto found = body.find(key);
     if (found == body.end() || found->is_null())
@@ -26,9 +28,9 @@ bool bodySaysNotConnected(const nlohmann::ordered_json &body)
 {
     if (!body.is_object())
         return false;
-    if (bodyText(body, "error_code") == u"not_found"_s)
+    if (notConnectedBodyText(body, "error_code") == u"not_found"_s)
         return true;
-    const QString message = bodyText(body, "message").toLower();
+    const QString message = notConnectedBodyText(body, "message").toLower();
     if (!message.contains(u"quickbooks"_s))
         return false;
     static const std::array phrases { u"not connected"_s, u"não está conectado"_s,
@@ -54,7 +56,7 @@ bool isQuickBooksNotConnectedError(const std::exception_ptr &failure)
             return false;
         if (bodySaysNotConnected(response->data))
             return true;
-        return transport.request().path.contains(u"/quickbooks/"_s);
+        return transport.request().path.contains(ApiConstants::quickBooksPathPrefix());
     } catch (...) {
         return false;
     }

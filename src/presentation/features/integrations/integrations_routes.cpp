@@ -1,0 +1,23 @@
+#include "presentation/features/integrations/integrations_routes.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/router/route_kinds.h"
+#include "presentation/features/integrations/quickbooks/hub/quickbooks_connect_screen.h"
+#include "presentation/features/integrations/quickbooks/mappings/quickbooks_mappings_screen.h"
+
+std::vector<router::Route> integrationsRoutes(state::Container &container)
+{
+    state::Container *scope = &container;
+    return {
+        // Keyed with its query: each return from the sign-in is a page of its own, told once.
+        routes::keyedPage(
+            routeids::quickbooks,
+            [scope](const router::RouteState &route) -> QWidget * {
+                return new QuickBooksConnectScreen(
+                    *scope, QuickBooksReturn::fromQuery(route.queryParameters));
+            },
+            true),
+        routes::page(routeids::quickbooksMappings,
+            [scope](const router::RouteState &) { return new QuickBooksMappingsScreen(*scope); }),
+    };
+}

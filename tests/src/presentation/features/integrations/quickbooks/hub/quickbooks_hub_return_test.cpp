@@ -1,0 +1,90 @@
+#include "quickbooks_hub_fixture.h"
+
+#include "ui/snack_bar.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace quickbookshubtest {
+
+struct ArrivalCase {
+    const char *name;
+    const char *location;
+    QList<Json> statuses; // the status's answers in turn
+    qsizetype reads; // how often the status is read: again after a claimed connection
+    QString notice; // empty: none
+    const char *body;
+};
+
+class QuickBooksHubReturns : public QuickBooksHubTest,
+                             public testing::WithParamInterface<ArrivalCase> { };
+
+// A return from the sign-in is told once the status has been read again: the link alone proves
+// nothing, and the service's error is shown as it was written.
+TEST_P(QuickBooksHubReturns, AreToldAfterTheStatusIsReadAgain)
+{
+    const ArrivalCase &c = GetParam();
+    for (const Json &status : c.statuses)
+        answerStatus(status);
+    openHub(QString::fromLatin1(c.location));
+    if (!c.notice.isEmpty()) {
+        ASSERT_TRUE(waitForNoticeContaining(c.notice)) << notice().toStdString();
+        EXPECT_EQ(notice(), c.notice);
+        auto *label = ui::SnackBar::current(window)->findChild<QLabel *>(u"snackBarMessage"_s);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return statusReads() == c.reads; }));
+        ASSERT_NE(shown(QString::fromLatin1(c.body)), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notice(), QString());
+    }
+    EXPECT_NE(shown(QString::fromLatin1(c.body)), nullptr);
+    EXPECT_EQ(statusReads(), c.reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubReturns,
+    testing::Values(
+        ArrivalCase { "connectedOnceActive", "/quickbooks?quickbooks_connected=true&realm_id=9130",
+            { connectionJson(false, false, "2999-01-01T00:00:00Z"), activeConnection() }, 2,
+            u"Successfully connected to QuickBooks!"_s, "quickbooksConnected" },
+        ArrivalCase { "claimedButStillInactive", "/quickbooks?quickbooks_connected=true",
+            { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2, QString(),
+            "quickbooksNotConnected" },
+        ArrivalCase { "errorShownAsWritten",
+            "/quickbooks?quickbooks_error=%3Cb%3Eaccess_denied%3C%2Fb%3E%20100%25", { nullptr }, 1,
+            u"QuickBooks connection error: <b>access_denied</b> 100%"_s, "quickbooksNotConnected" },
+        ArrivalCase { "claimedWithAnErrorButInactive",
+            "/quickbooks?quickbooks_connected=true&quickbooks_error=expired_state",
+            { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2,
+            u"QuickBooks connection error: expired_state"_s, "quickbooksNotConnected" },
+        ArrivalCase { "flagFalseAlone", "/quickbooks?quickbooks_connected=false", { nullptr }, 1,
+            QString(), "quickbooksNotConnected" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(QuickBooksHubTest, ConnectOpensTheSignInInTheBrowser)
+{
+    answerStatus(nullptr, 404);
+    answer("GET", u"/quickbooks/auth-url"_s,
+        Json { { "authorization_url", "https://appcenter.example/connect?state=s1" } });
+    openHub();
+    QTest::mouseClick(shown<QAbstractButton>(u"quickbooksConnectButton"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Complete the authorization in your browser"_s));
+    EXPECT_EQ(opened, QList<QUrl> { QUrl(u"https://appcenter.example/connect?state=s1"_s) });
+}
+
+TEST_F(QuickBooksHubTest, AFailedSignInAddressNamesTheServicesAnswer)
+{
+    answerStatus(nullptr, 404);
+    server.script("GET", u"/api/v1/quickbooks/auth-url"_s,
+        ScriptedReply::json(503, Json { { "success", false }, { "message", "Try later" } }));
+    openHub();
+    QTest::mouseClick(shown<QAbstractButton>(u"quickbooksConnectButton"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"QuickBooks Error (503)"_s)) << notice().toStdString();
+    EXPECT_EQ(notice(), u"QuickBooks Error (503): Try later"_s);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(showing(u"quickbooksNotConnected"_s));
+}
+
+} // namespace quickbookshubtest
