@@ -74,8 +74,16 @@ TEST_F(QuickBooksMappingsEndToEnd, AMappingRemovedWithTheMouseIsGoneFromTheBacke
 {
     const Json before = storedCustomerMappings();
     ASSERT_GE(before.size(), 3U);
-    open(u"/quickbooks/mappings"_s, QLocale(QLocale::English), QSize(1280, 800));
+    // From the QuickBooks page, as the user comes.
+    open(u"/quickbooks"_s, QLocale(QLocale::English), QSize(1280, 800));
+    QWidget *tile = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        tile = window->findChild<QWidget *>(u"quickbooksMappings"_s);
+        return tile && tile->isVisible();
+    }));
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     ASSERT_TRUE(waitUntil([&] { return cards().size() == qsizetype(before.size()); }));
+    EXPECT_EQ(location(), u"/quickbooks/mappings"_s);
 
     const QString removed = QString::fromStdString(before.at(0)["id"].get<std::string>());
     auto *card = window->findChild<QWidget *>(u"quickBooksMappingCard_"_s + removed);
