@@ -68,7 +68,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
         placeholder(routeids::quickbooksSyncHistory),
-        placeholder(routeids::quickbooksMappings),
         placeholder(routeids::quickbooksExportQueue),
         placeholder(routeids::quickbooksPending),
         placeholder(routeids::quickbooksTaxMapping),

@@ -3,6 +3,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_connect_screen.h"
+#include "presentation/features/integrations/quickbooks/mappings/quickbooks_mappings_screen.h"
 #include "presentation/features/integrations/quickbooks/sync_preview/quickbooks_sync_preview_screen.h"
 #include "presentation/features/integrations/quickbooks/sync_settings/quickbooks_settings_screen.h"
 
@@ -23,5 +24,7 @@ std::vector<router::Route> integrationsRoutes(state::Container &container)
         routes::page(routeids::quickbooksSyncPreview,
             [scope](
                 const router::RouteState &) { return new QuickBooksSyncPreviewScreen(*scope); }),
+        routes::page(routeids::quickbooksMappings,
+            [scope](const router::RouteState &) { return new QuickBooksMappingsScreen(*scope); }),
     };
 }

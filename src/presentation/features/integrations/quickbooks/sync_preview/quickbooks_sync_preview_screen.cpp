@@ -12,7 +12,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
 #include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/session/signed_in_company_provider.h"

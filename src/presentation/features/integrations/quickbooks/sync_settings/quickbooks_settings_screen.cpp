@@ -9,7 +9,7 @@
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/widgets/cards/section_card.h"
