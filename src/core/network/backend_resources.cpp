@@ -158,7 +158,18 @@ const std::vector<PathResources> &table()
         // The import makes the missing methods and links them all by name.
         { { u"quickbooks"_s, u"import-payment-methods"_s },
             { res::quickBooksPaymentMethodLinks, res::companyPaymentMethods } },
-        { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
+        // Disconnected, the company has no changes waiting any more.
+        { { u"quickbooks"_s, u"disconnect"_s },
+            { res::quickBooksConnection, res::quickBooksPendingChanges } },
+        // An approved change is applied to the client, item, invoice or payment it came from;
+        // a rejected one only leaves the list.
+        { { u"quickbooks"_s, u"pending-changes"_s },
+            { res::quickBooksPendingChanges, res::clients, res::catalog, res::invoices,
+                res::payments } },
+        { { u"quickbooks"_s, u"pending-changes"_s, u"*"_s, u"reject"_s },
+            { res::quickBooksPendingChanges } },
+        // The updates found on the QuickBooks side wait among the pending changes.
+        { { u"quickbooks"_s, u"import-updates"_s }, { res::quickBooksPendingChanges } },
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
         { { u"discount-presets"_s }, { res::discountPresets } },

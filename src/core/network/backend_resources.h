@@ -64,6 +64,8 @@ inline const QString quickBooksPaymentMethodLinks
     = QStringLiteral("quickbooks-payment-method-links");
 // Whether the company is connected to QuickBooks, and how.
 inline const QString quickBooksConnection = QStringLiteral("quickbooks-connection");
+// The changes made on the QuickBooks side that wait to be applied here or dropped.
+inline const QString quickBooksPendingChanges = QStringLiteral("quickbooks-pending-changes");
 // The company's catalog: its lines, items, manufacturers and rates.
 inline const QString catalog = QStringLiteral("catalog");
 // The company's facilities (shops, warehouses), which scope what the application shows.
