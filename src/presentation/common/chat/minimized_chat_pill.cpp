@@ -2,6 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "presentation/common/widgets/status/pulsing_unread_badge.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
@@ -10,6 +11,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +37,7 @@ MinimizedChatPill::MinimizedChatPill(QWidget *parent)
 
 QString MinimizedChatPill::unreadText(qint64 unread)
 {
-    return unread >= 100 ? QStringLiteral("99+") : QString::number(unread);
+    return PulsingUnreadBadge::label(int(std::min<qint64>(unread, 100)));
 }
 
 QString MinimizedChatPill::badgeText() const

@@ -43,7 +43,9 @@ QString text(const Message &message, const AppLocalizations &l10n)
     case MessageType::Audio:
         return u"🎵 "_s + texts::audioMessage(l10n);
     case MessageType::File:
-        return u"📎 "_s + message.fileName.value_or(texts::file(l10n));
+        return u"📎 "_s
+            + (message.fileName.value_or(QString()).isEmpty() ? texts::file(l10n)
+                                                              : *message.fileName);
     default:
         return message.content;
     }

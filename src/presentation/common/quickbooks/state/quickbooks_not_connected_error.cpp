@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString bodyText(const nlohmann::ordered_json &body, const char *key)
+QString notConnectedBodyText(const nlohmann::ordered_json &body, const char *key)
 {
     const auto found = body.find(key);
     if (found == body.end() || found->is_null())
@@ -26,9 +27,9 @@ bool bodySaysNotConnected(const nlohmann::ordered_json &body)
 {
     if (!body.is_object())
         return false;
-    if (bodyText(body, "error_code") == u"not_found"_s)
+    if (notConnectedBodyText(body, "error_code") == u"not_found"_s)
         return true;
-    const QString message = bodyText(body, "message").toLower();
+    const QString message = notConnectedBodyText(body, "message").toLower();
     if (!message.contains(u"quickbooks"_s))
         return false;
     static const std::array phrases { u"not connected"_s, u"não está conectado"_s,
@@ -38,6 +39,14 @@ bool bodySaysNotConnected(const nlohmann::ordered_json &body)
             return true;
     }
     return false;
+}
+
+// The backend's QuickBooks paths, "quickbooks/..." at its top; a record's QuickBooks paths
+// ("projects/9/quickbooks/sync") are the record's.
+bool underQuickBooks(const QString &path)
+{
+    const QStringList segments = path.section(u'?', 0, 0).split(u'/', Qt::SkipEmptyParts);
+    return segments.size() > 1 && segments.first() == u"quickbooks"_s;
 }
 
 } // namespace
@@ -54,7 +63,7 @@ bool isQuickBooksNotConnectedError(const std::exception_ptr &failure)
             return false;
         if (bodySaysNotConnected(response->data))
             return true;
-        return transport.request().path.contains(u"/quickbooks/"_s);
+        return underQuickBooks(transport.request().path);
     } catch (...) {
         return false;
     }

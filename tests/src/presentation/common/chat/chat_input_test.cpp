@@ -413,6 +413,7 @@ TEST_F(ChatInputTest, TheReplyBannerNamesTheSenderAndPreviewsByKind)
         { "picture", MessageType::Image, u"caption"_s, std::nullopt, u"📷 Photo"_s },
         { "voice note", MessageType::Audio, QString(), std::nullopt, u"🎵 Audio message"_s },
         { "file without a name", MessageType::File, QString(), std::nullopt, u"📎 File"_s },
+        { "file with an empty name", MessageType::File, QString(), QString(), u"📎 File"_s },
         { "file", MessageType::File, QString(), u"plan.pdf"_s, u"📎 plan.pdf"_s },
         { "markup stays text", MessageType::Text, u"<b>2 doors</b> <img src=x>"_s, std::nullopt,
             u"<b>2 doors</b> <img src=x>"_s },
