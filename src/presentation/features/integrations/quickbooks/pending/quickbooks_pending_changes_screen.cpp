@@ -12,7 +12,9 @@
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
 #include "presentation/common/quickbooks/state/quickbooks_pending_changes_provider.h"
+#include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/widgets/batched_build.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
@@ -74,8 +76,14 @@ QuickBooksPendingChangesScreen::QuickBooksPendingChangesScreen(state::Scope &sco
 void QuickBooksPendingChangesScreen::render()
 {
     const auto retry = [this] { _scope.invalidate(quickBooksPendingChangesProvider); };
+    const auto changes = _scope.read(quickBooksPendingChangesProvider);
+    if (changes.hasError() && !changes.isLoading()
+        && isQuickBooksNotConnectedError(changes.error())) {
+        _body->showContent(new QuickBooksNotConnectedView(retry));
+        return;
+    }
     _body->show<QList<QuickBooksPendingChange>>(
-        _scope.read(quickBooksPendingChangesProvider), retry,
+        changes, retry,
         [](const QList<QuickBooksPendingChange> &changes) { return changes.isEmpty(); },
         [this](const QList<QuickBooksPendingChange> &changes) { return buildList(changes); });
 }
@@ -108,12 +116,11 @@ QWidget *QuickBooksPendingChangesScreen::buildList(const QList<QuickBooksPending
     ui::column(content, theme.spacing.sm, { _approveAll, scroll })->setStretchFactor(scroll, 1);
 
     const QString zone = _scope.read(companyTimezoneProvider);
-    QPointer<QWidget> holder = _cards;
     buildInBatches(_cards,
         { .count = static_cast<int>(changes.size()),
             .atOnce = kCardsAtOnce,
             .perTurn = kCardsPerTurn,
-            .step = [this, holder, cards, changes, zone, l10n](int index) {
+            .step = [this, cards, changes, zone, l10n](int index) {
                 const QuickBooksPendingChange &change = changes.at(index);
                 auto *card = new PendingChangeCard(l10n, change, zone, _busy);
                 connect(card, &PendingChangeCard::approveRequested, this,

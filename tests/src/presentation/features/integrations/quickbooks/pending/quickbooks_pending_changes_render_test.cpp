@@ -38,7 +38,7 @@ const Json kChanges = Json::array({ change("pc1", "customer", "update",
     change("pc3", "invoice", "create", "Invoice 1042 for Birch Lane Kitchens, 1,274.35 due"),
     change("pc4", "payment", "delete", "") });
 
-enum class State { list, empty, failed, busy };
+enum class State { list, empty, failed, busy, notConnected };
 
 struct RenderCase {
     const char *name;
@@ -58,6 +58,11 @@ TEST_P(PendingChangesRender, ReadsAndFits)
         server.script("GET", kList,
             ScriptedReply::json(
                 502, Json { { "success", false }, { "message", "QuickBooks did not answer" } }));
+    else if (c.state == State::notConnected)
+        server.script("GET", kList,
+            ScriptedReply::json(404,
+                Json { { "success", false }, { "message", "Not found" },
+                    { "error_code", "not_found" } }));
     else
         server.script("GET", kList,
             ScriptedReply::json(200,
@@ -99,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PendingChangesRender,
         RenderCase { "empty-es-1280", State::empty, "es", 1280 },
         RenderCase { "empty-pt-500", State::empty, "pt_BR", 500 },
         RenderCase { "failed-en-1280", State::failed, "en", 1280 },
-        RenderCase { "failed-es-500", State::failed, "es", 500 }),
+        RenderCase { "failed-es-500", State::failed, "es", 500 },
+        RenderCase { "not-connected-pt-1280", State::notConnected, "pt_BR", 1280 },
+        RenderCase { "not-connected-es-500", State::notConnected, "es", 500 }),
     [](const auto &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');

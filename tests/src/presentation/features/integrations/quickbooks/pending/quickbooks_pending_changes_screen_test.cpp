@@ -4,6 +4,7 @@
 #include "core/services/timezone_service.h"
 #include "core/utils/time/clock_preference.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/integrations/quickbooks/pending/pending_change_card.h"
 #include "presentation/features/integrations/quickbooks/pending/quickbooks_pending_changes_screen.h"
@@ -101,34 +102,48 @@ protected:
     }
 };
 
+enum class Shows { list, emptyView, failure, notConnected };
+
 struct ReadCase {
     const char *name;
     ScriptedReply reply;
-    HolderArea::Shown shown;
+    Shows shows;
 };
 
 class PendingChangesRead : public PendingChangesPage,
                            public testing::WithParamInterface<ReadCase> { };
 
 // An empty list has nothing to approve: no Approve All. A list that could not be read is never
-// shown as an empty one.
-TEST_P(PendingChangesRead, ShowsTheListTheEmptyViewOrTheFailure)
+// shown as an empty one, and a company without QuickBooks is offered the way to connect it.
+TEST_P(PendingChangesRead, ShowsTheListTheEmptyViewTheFailureOrTheWayToConnect)
 {
     signInScripted();
     server.script("GET", kList, GetParam().reply);
     HolderArea *body = openPending();
-    EXPECT_EQ(body->shown(), GetParam().shown);
+    const Shows shows = GetParam().shows;
+    const std::map<Shows, HolderArea::Shown> shown { { Shows::list, HolderArea::Shown::content },
+        { Shows::emptyView, HolderArea::Shown::empty },
+        { Shows::failure, HolderArea::Shown::error },
+        { Shows::notConnected, HolderArea::Shown::content } };
+    EXPECT_EQ(body->shown(), shown.at(shows));
     EXPECT_EQ(window->findChild<ui::Button *>(u"pendingChangesApproveAll"_s) != nullptr,
-        GetParam().shown == HolderArea::Shown::content);
+        shows == Shows::list);
+    EXPECT_EQ(
+        window->findChild<QuickBooksNotConnectedView *>() != nullptr, shows == Shows::notConnected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, PendingChangesRead,
-    testing::Values(ReadCase { "aList", list(kThree), HolderArea::Shown::content },
-        ReadCase { "anEmptyList", list(Json::array()), HolderArea::Shown::empty },
-        ReadCase { "noListInTheReply", done(), HolderArea::Shown::empty },
+    testing::Values(ReadCase { "aList", list(kThree), Shows::list },
+        ReadCase { "anEmptyList", list(Json::array()), Shows::emptyView },
+        ReadCase { "noListInTheReply", done(), Shows::emptyView },
         ReadCase { "noDataInTheReply", ScriptedReply::json(200, Json { { "success", true } }),
-            HolderArea::Shown::error },
-        ReadCase { "aFailedRead", refusal(502), HolderArea::Shown::error }),
+            Shows::failure },
+        ReadCase { "aFailedRead", refusal(502), Shows::failure },
+        ReadCase { "notConnected",
+            ScriptedReply::json(404,
+                Json { { "success", false }, { "message", "Not found" },
+                    { "error_code", "not_found" } }),
+            Shows::notConnected }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PendingChangesPage, TheFailuresRetryReadsTheListAgain)

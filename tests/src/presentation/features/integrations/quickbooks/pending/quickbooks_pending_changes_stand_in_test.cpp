@@ -4,6 +4,7 @@
 #include "../../../settings/settings_screen_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/integrations/quickbooks/pending/pending_change_card.h"
 
@@ -123,6 +124,15 @@ TEST_F(PendingChangesWithQuickBooks, AQuickBooksThatDoesNotAnswerIsShownWithItsR
     click(body->findChild<QAbstractButton *>(u"errorStateRetry"_s));
     ASSERT_TRUE(waitUntil([body] { return body->shown() == HolderArea::Shown::content; }));
     EXPECT_EQ(cards().size(), 3);
+}
+
+TEST_F(PendingChangesWithQuickBooks, ADisconnectedCompanyIsOfferedTheWayToConnect)
+{
+    testsupport::awaitTask(container.read(apiClientProvider)->post(u"/quickbooks/disconnect"_s));
+    HolderArea *body = openPending();
+    EXPECT_EQ(body->shown(), HolderArea::Shown::content);
+    EXPECT_NE(window->findChild<QuickBooksNotConnectedView *>(), nullptr);
+    EXPECT_TRUE(cards().isEmpty());
 }
 
 } // namespace pendingchangesstandintest
