@@ -135,28 +135,26 @@ QWidget *QuickBooksPendingChangesScreen::buildList(const QList<QuickBooksPending
 
 void QuickBooksPendingChangesScreen::approve(const QString &changeId)
 {
-    setBusy(true);
     const auto changes = _scope.notifier(quickBooksPendingChangesProvider);
-    runAction(this, [changes, changeId] { return changes->approve(changeId); },
-        { .done =
-                [this] {
-                    setBusy(false);
-                    SnackBarHelper::showSuccess(
-                        this, texts::changeApprovedSuccess(pageTexts(this)));
-                },
-            .failed = [this](std::exception_ptr) { setBusy(false); } });
+    decide(
+        [changes, changeId] { return changes->approve(changeId); }, texts::changeApprovedSuccess);
 }
 
 void QuickBooksPendingChangesScreen::reject(const QString &changeId)
 {
-    setBusy(true);
     const auto changes = _scope.notifier(quickBooksPendingChangesProvider);
-    runAction(this, [changes, changeId] { return changes->reject(changeId); },
+    decide([changes, changeId] { return changes->reject(changeId); }, texts::changeRejectedSuccess);
+}
+
+void QuickBooksPendingChangesScreen::decide(
+    std::function<QCoro::Task<>()> work, QString (*told)(const AppLocalizations &))
+{
+    setBusy(true);
+    runAction(this, std::move(work),
         { .done =
-                [this] {
+                [this, told] {
                     setBusy(false);
-                    SnackBarHelper::showSuccess(
-                        this, texts::changeRejectedSuccess(pageTexts(this)));
+                    SnackBarHelper::showSuccess(this, told(pageTexts(this)));
                 },
             .failed = [this](std::exception_ptr) { setBusy(false); } });
 }

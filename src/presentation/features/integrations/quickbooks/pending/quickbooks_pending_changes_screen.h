@@ -8,6 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class AppLocalizations;
 class HolderArea;
 
 namespace state {
@@ -35,6 +40,8 @@ private:
     QWidget *buildList(const QList<QuickBooksPendingChange> &changes);
     void approve(const QString &changeId);
     void reject(const QString &changeId);
+    /// Runs one change's approval or rejection and tells `told` once the list is read again.
+    void decide(std::function<QCoro::Task<>()> work, QString (*told)(const AppLocalizations &));
     void confirmApproveAll();
     void approveAll();
     void setBusy(bool busy);
