@@ -69,7 +69,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::importHistory),
         placeholder(routeids::quickbooksSyncHistory),
         placeholder(routeids::quickbooksExportQueue),
-        placeholder(routeids::quickbooksPending),
         placeholder(routeids::quickbooksTaxMapping),
         placeholder(routeids::quickbooksBrowse),
         placeholder(routeids::quickbooksFinancialDashboard),
