@@ -158,7 +158,12 @@ const std::vector<PathResources> &table()
         // The import makes the missing methods and links them all by name.
         { { u"quickbooks"_s, u"import-payment-methods"_s },
             { res::quickBooksPaymentMethodLinks, res::companyPaymentMethods } },
+        // An export adds to the log, leaves the queue and marks the order exported.
+        { { u"quickbooks"_s, u"bulk-export"_s },
+            { res::quickBooksExportQueue, res::quickBooksSyncHistory, res::orders } },
         { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
+        { { u"quickbooks"_s, u"retry"_s },
+            { res::quickBooksExportQueue, res::quickBooksSyncHistory, res::orders } },
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
         { { u"discount-presets"_s }, { res::discountPresets } },

@@ -64,6 +64,10 @@ inline const QString quickBooksPaymentMethodLinks
     = QStringLiteral("quickbooks-payment-method-links");
 // Whether the company is connected to QuickBooks, and how.
 inline const QString quickBooksConnection = QStringLiteral("quickbooks-connection");
+// The log of the company's exchanges with QuickBooks, and its counts.
+inline const QString quickBooksSyncHistory = QStringLiteral("quickbooks-sync-history");
+// The company's orders waiting for their export to QuickBooks.
+inline const QString quickBooksExportQueue = QStringLiteral("quickbooks-export-queue");
 // The company's catalog: its lines, items, manufacturers and rates.
 inline const QString catalog = QStringLiteral("catalog");
 // The company's facilities (shops, warehouses), which scope what the application shows.
