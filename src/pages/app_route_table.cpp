@@ -19,6 +19,7 @@
 #include "presentation/features/dashboard/reminders/reminder_routes.h"
 #include "presentation/features/dashboard/search/search_routes.h"
 #include "presentation/features/dashboard/tasks/task_routes.h"
+#include "presentation/features/integrations/quickbooks/quickbooks_log_routes.h"
 #include "presentation/features/layout/layout_routes.h"
 #include "presentation/features/layout/three_d/layout_3d_routes.h"
 #include "presentation/features/location_tracking/location_tracking_routes.h"
@@ -81,6 +82,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, catalogQuoteRoutes(container));
     append(workspace, catalogRoutes(container));
     append(workspace, teamRolesRoutes(container));
+    append(workspace, quickBooksLogRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));
