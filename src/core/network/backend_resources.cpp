@@ -31,9 +31,11 @@ const std::vector<PathResources> &table()
         { { u"activities"_s, u"*"_s, u"root-folder"_s }, {} },
         // A payment link is sent as a new invoice of the project.
         { { u"projects"_s, u"*"_s, u"send-payment-link"_s }, { res::invoices, res::projects } },
-        // A document imported from QuickBooks may be of any billing kind.
+        // A document imported from QuickBooks may be of any billing kind; each one sent is
+        // logged.
         { { u"projects"_s, u"*"_s, u"quickbooks"_s },
-            { res::quotes, res::orders, res::invoices, res::payments, res::projects } },
+            { res::quotes, res::orders, res::invoices, res::payments, res::projects,
+                res::quickBooksSyncHistory } },
         { { u"phases"_s }, { res::projects } },
         { { u"kanban-stages"_s }, { res::kanbanStages } },
         // Only a restore takes a stage out of the trash that the trash view shows.
@@ -75,8 +77,34 @@ const std::vector<PathResources> &table()
         { { u"clients"_s, u"*"_s, u"contacts"_s }, { res::contacts } },
         { { u"accounts"_s }, { res::accounts } },
         // Syncing, creating or linking a customer changes the client's QuickBooks marks.
-        { { u"quickbooks"_s, u"customers"_s }, { res::clients } },
-        { { u"quickbooks"_s, u"mappings"_s, u"customers"_s }, { res::clients } },
+        { { u"quickbooks"_s, u"customers"_s },
+            { res::clients, res::quickBooksSyncHistory, res::quickBooksCustomerMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"customers"_s },
+            { res::clients, res::quickBooksCustomerMappings } },
+        // A client pushed with its projects and documents is logged record by record.
+        { { u"clients"_s, u"*"_s, u"quickbooks"_s, u"sync"_s },
+            { res::clients, res::quickBooksSyncHistory } },
+        // The runs log every record they send or bring; those that link records change the
+        // mappings and the clients' marks, those that export orders the queue.
+        { { u"quickbooks"_s, u"sync-all"_s },
+            { res::quickBooksSyncHistory, res::quickBooksSyncSummary,
+                res::quickBooksCustomerMappings, res::quickBooksProductMappings, res::clients } },
+        { { u"quickbooks"_s, u"sync-customers"_s },
+            { res::quickBooksSyncHistory, res::quickBooksCustomerMappings, res::clients } },
+        { { u"quickbooks"_s, u"sync-products"_s },
+            { res::quickBooksSyncHistory, res::quickBooksProductMappings } },
+        { { u"quickbooks"_s, u"import-updates"_s }, { res::quickBooksSyncHistory } },
+        { { u"quickbooks"_s, u"sync-execute"_s },
+            { res::quickBooksSyncHistory, res::quickBooksSyncSummary,
+                res::quickBooksCustomerMappings, res::quickBooksProductMappings,
+                res::quickBooksExportQueue, res::clients } },
+        // An export or its retry logs each order, so the totals above the log change too.
+        { { u"quickbooks"_s, u"bulk-export"_s },
+            { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksExportQueue,
+                res::orders } },
+        { { u"quickbooks"_s, u"retry"_s },
+            { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksExportQueue,
+                res::orders } },
         // A client's saved cards and bank accounts.
         { { u"quickbooks"_s, u"payments"_s, u"methods"_s }, { res::paymentMethods } },
         // A card charge or refund is recorded as a payment of its invoice; a charge may keep
@@ -158,12 +186,10 @@ const std::vector<PathResources> &table()
         // The import makes the missing methods and links them all by name.
         { { u"quickbooks"_s, u"import-payment-methods"_s },
             { res::quickBooksPaymentMethodLinks, res::companyPaymentMethods } },
-        // An export adds to the log, leaves the queue and marks the order exported.
-        { { u"quickbooks"_s, u"bulk-export"_s },
-            { res::quickBooksExportQueue, res::quickBooksSyncHistory, res::orders } },
+        { { u"quickbooks"_s, u"import-tax-codes"_s }, { res::quickBooksTaxCodes } },
+        { { u"quickbooks"_s, u"mappings"_s, u"tax-categories"_s },
+            { res::quickBooksTaxCategoryMappings } },
         { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
-        { { u"quickbooks"_s, u"retry"_s },
-            { res::quickBooksExportQueue, res::quickBooksSyncHistory, res::orders } },
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
         { { u"discount-presets"_s }, { res::discountPresets } },

@@ -64,10 +64,18 @@ inline const QString quickBooksPaymentMethodLinks
     = QStringLiteral("quickbooks-payment-method-links");
 // Whether the company is connected to QuickBooks, and how.
 inline const QString quickBooksConnection = QStringLiteral("quickbooks-connection");
-// The log of the company's exchanges with QuickBooks, and its counts.
+// The log of what the QuickBooks runs sent and brought, entry by entry, and its totals.
 inline const QString quickBooksSyncHistory = QStringLiteral("quickbooks-sync-history");
-// The company's orders waiting for their export to QuickBooks.
+inline const QString quickBooksSyncSummary = QStringLiteral("quickbooks-sync-summary");
+// The orders waiting to go to QuickBooks.
 inline const QString quickBooksExportQueue = QStringLiteral("quickbooks-export-queue");
+// Which clients and which materials stand for which QuickBooks customers and items.
+inline const QString quickBooksCustomerMappings = QStringLiteral("quickbooks-customer-mappings");
+inline const QString quickBooksProductMappings = QStringLiteral("quickbooks-product-mappings");
+// The QuickBooks tax codes brought in, and which code each tax category of the company takes.
+inline const QString quickBooksTaxCodes = QStringLiteral("quickbooks-tax-codes");
+inline const QString quickBooksTaxCategoryMappings
+    = QStringLiteral("quickbooks-tax-category-mappings");
 // The company's catalog: its lines, items, manufacturers and rates.
 inline const QString catalog = QStringLiteral("catalog");
 // The company's facilities (shops, warehouses), which scope what the application shows.

@@ -58,32 +58,26 @@ const Json *listMember(const Json &object, const char *key)
 
 std::optional<QuickBooksConnection> readConnection(const Json &body)
 {
-    const Json *data = replyshape::data(body);
-    debugLog(u"QuickBooks getConnection body type: "_s + typeName(body) + u", data type: "_s
-        + (data ? typeName(*data) : u"null"_s));
+    // None only where the backend says so; a reply of another shape is unreadable, never "not
+    // connected".
+    const Json *data = replyshape::data(replyshape::bodyObject(body));
+    debugLog(u"QuickBooks getConnection data type: "_s + (data ? typeName(*data) : u"null"_s));
     debugLog(u"QuickBooks getConnection raw response: "_s + dumpOf(body));
-    if (!data) {
-        debugLog(u"🔌 QuickBooks Repository: response.data[data] is null"_s);
+    if (!data)
         return std::nullopt;
-    }
     if (data->is_array()) {
-        debugLog(u"🔌 QuickBooks Repository: response.data[data] is a List with "_s
-            + QString::number(data->size()) + u" items: "_s + dumpOf(*data));
         if (data->empty())
             return std::nullopt;
-        if (data->size() != 1 || !data->front().is_object()) {
-            debugLog(u"QuickBooks: Unexpected list format, returning null"_s);
-            return std::nullopt;
-        }
-        debugLog(u"QuickBooks: Using first item from list"_s);
+        if (data->size() != 1)
+            replyshape::fail(replyshape::Fault::WrongKind, "data", "one connection");
+        if (!data->front().is_object())
+            replyshape::fail(replyshape::Fault::ElementNotObject, "data");
         return connectionOf(data->front());
     }
-    if (data->is_object()) {
-        debugLog(u"QuickBooks getConnection response: "_s + dumpOf(*data));
-        return connectionOf(*data);
-    }
-    debugLog(u"QuickBooks: Unexpected data type: "_s + typeName(*data));
-    return std::nullopt;
+    if (!data->is_object())
+        replyshape::fail(replyshape::Fault::WrongKind, "data", "an object");
+    debugLog(u"QuickBooks getConnection response: "_s + dumpOf(*data));
+    return connectionOf(*data);
 }
 
 const Json &historyRows(const Json &body)

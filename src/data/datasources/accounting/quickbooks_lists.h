@@ -15,7 +15,7 @@ namespace quickbookslists {
 using Json = nlohmann::ordered_json;
 
 // The connection of a status reply, or none when the company is not connected. `data` may be the
-// connection, a list holding only it, or nothing.
+// connection, a list holding only it, or nothing; any other reply is unreadable and throws.
 std::optional<QuickBooksConnection> readConnection(const Json &body);
 
 // Each element of `list`, which must be an object, as it is.

@@ -6,14 +6,17 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/quickbooks/dialogs/quickbooks_sync_summary.h"
 #include "presentation/common/quickbooks/quickbooks_check_rules.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
-#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/status/glass_alert.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -27,23 +30,47 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-int syncCount(const Json &entry, const char *key)
+constexpr int kRowIconSize = 20;
+constexpr qreal kRowRadius = 10;
+
+// The first of `keys` the entry holds, as a count.
+int syncCount(const Json &entry, std::initializer_list<const char *> keys)
 {
-    const auto found = entry.find(key);
-    return found != entry.end() && found->is_number() ? found->get<int>() : 0;
+    for (const char *key : keys) {
+        if (const auto found = entry.find(key); found != entry.end() && !found->is_null())
+            return quickBooksSyncCount(*found);
+    }
+    return 0;
+}
+
+QString messageText(const Json &value)
+{
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_object() && value.contains("message") && value["message"].is_string())
+        return QString::fromStdString(value["message"].get<std::string>());
+    return {};
+}
+
+bool failedValue(const QbSyncOutcome &outcome)
+{
+    return outcome.value == u"failed"
+        || (outcome.kind == u"error" && !outcome.value.trimmed().isEmpty());
 }
 
 QStringList syncErrors(const Json &entry)
 {
     QStringList errors;
+    if (const auto error = entry.find("error"); error != entry.end()) {
+        if (const QString text = messageText(*error); !text.isEmpty())
+            errors.append(text);
+    }
     const auto found = entry.find("errors");
     if (found == entry.end() || !found->is_array())
         return errors;
     for (const Json &error : *found) {
-        if (error.is_string())
-            errors.append(QString::fromStdString(error.get<std::string>()));
-        else if (error.is_object() && error.contains("message") && error["message"].is_string())
-            errors.append(QString::fromStdString(error["message"].get<std::string>()));
+        if (const QString text = messageText(error); !text.isEmpty())
+            errors.append(text);
     }
     return errors;
 }
@@ -51,30 +78,49 @@ QStringList syncErrors(const Json &entry)
 QWidget *outcomeRow(const QbSyncOutcome &outcome, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
+    const bool failed = qbSyncHasFailures({ outcome });
+    const QColor tint = qbToneColor(failed ? QbTone::error : QbTone::success);
     auto *row = new QWidget;
-    row->setObjectName(u"qbSyncResult_"_s + outcome.kind);
     auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(0, ui::theme().spacing.xs, 0, ui::theme().spacing.xs);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ui::theme().spacing.xxs);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(theme.spacing.xs);
+    head->addWidget(new IconView(failed ? u"error_outline"_s : u"check_circle_outline"_s,
+        kRowIconSize, GlassAlert::foreground(tint)));
     auto *kind = new QLabel(qbSyncKindLabel(outcome.kind, l10n));
     kind->setTextFormat(Qt::PlainText);
     kind->setFont(theme.font(theme.text.titleSmall));
-    column->addWidget(kind);
-    auto *counts = new QLabel(qbSyncCountsText(outcome, l10n));
-    counts->setObjectName(u"qbSyncResultCounts"_s);
-    counts->setFont(theme.font(theme.text.bodyMedium));
-    keepMutedText(counts);
-    column->addWidget(counts);
+    head->addWidget(kind, 1);
+    if (!outcome.value.isEmpty()) {
+        auto *value = new QLabel(outcome.value);
+        value->setObjectName(u"qbSyncResultValue"_s);
+        value->setTextFormat(Qt::PlainText);
+        value->setWordWrap(true);
+        value->setFont(theme.font(theme.text.bodySmall));
+        head->addWidget(value);
+    }
+    column->addLayout(head);
+    if (outcome.value.isEmpty()) {
+        auto *counts = new QLabel(qbSyncCountsText(outcome, l10n));
+        counts->setObjectName(u"qbSyncResultCounts"_s);
+        counts->setFont(theme.font(theme.text.bodyMedium));
+        column->addWidget(counts);
+    }
     for (const QString &error : outcome.errors) {
-        auto *line = new QLabel(error);
+        auto *line = new QLabel(u"• "_s + error);
         line->setObjectName(u"qbSyncResultError"_s);
         line->setTextFormat(Qt::PlainText);
         line->setWordWrap(true);
         line->setFont(theme.font(theme.text.bodySmall));
-        setTextColor(line, theme.colors.error);
         column->addWidget(line);
     }
-    return row;
+    auto *alert = new GlassAlert(row, tint, std::nullopt,
+        QMargins(theme.spacing.sm, theme.spacing.sm, theme.spacing.sm, theme.spacing.sm),
+        kRowRadius);
+    alert->setObjectName(u"qbSyncResult_"_s + outcome.kind);
+    alert->setProperty("failed", failed);
+    return alert;
 }
 
 } // namespace
@@ -87,10 +133,14 @@ QList<QbSyncOutcome> qbSyncOutcomes(const Json &results)
     for (const auto &[key, entry] : results.items()) {
         QbSyncOutcome outcome { .kind = QString::fromStdString(key) };
         if (entry.is_object()) {
-            outcome.synced = syncCount(entry, "synced");
-            outcome.failed = syncCount(entry, "failed");
-            outcome.skipped = syncCount(entry, "skipped");
+            outcome.synced = syncCount(entry, { "synced", "ok" });
+            outcome.failed = syncCount(entry, { "failed", "fail" });
+            outcome.skipped = syncCount(entry, { "skipped" });
             outcome.errors = syncErrors(entry);
+        } else if (entry.is_string()) {
+            outcome.value = QString::fromStdString(entry.get<std::string>());
+        } else if (!entry.is_null()) {
+            outcome.value = QString::fromStdString(entry.dump());
         }
         outcomes.append(outcome);
     }
@@ -99,8 +149,9 @@ QList<QbSyncOutcome> qbSyncOutcomes(const Json &results)
 
 bool qbSyncHasFailures(const QList<QbSyncOutcome> &outcomes)
 {
-    return std::any_of(outcomes.begin(), outcomes.end(),
-        [](const QbSyncOutcome &each) { return each.failed > 0 || !each.errors.isEmpty(); });
+    return std::any_of(outcomes.begin(), outcomes.end(), [](const QbSyncOutcome &each) {
+        return each.failed > 0 || !each.errors.isEmpty() || failedValue(each);
+    });
 }
 
 QString qbSyncKindLabel(const QString &kind, const AppLocalizations &l10n)

@@ -17,14 +17,19 @@ struct QbSyncOutcome {
     int failed = 0;
     int skipped = 0;
     QStringList errors;
+    /// For an entry that is no object: its value as text ("failed", "skipped"...).
+    QString value;
 };
 
-/// The entries of a sync's result map, in its order. An entry's counts are its "synced",
-/// "failed" and "skipped" numbers (0 when absent or not numbers), its messages the texts of
-/// "errors" (texts, or objects with a "message"); an entry that is not an object counts nothing.
+/// The entries of a sync's result map, in its order. An entry's counts are its "synced" (or
+/// "ok"), "failed" (or "fail") and "skipped" numbers, whole however they are sent (3.0, "3"),
+/// 0 when absent or no number; its messages its "error" and the texts of "errors" (texts, or
+/// objects with a "message"). An entry that is not an object counts nothing and keeps its value
+/// as text.
 [[nodiscard]] QList<QbSyncOutcome> qbSyncOutcomes(const nlohmann::ordered_json &results);
 
-/// Whether any kind of record failed, by its count or by an error message.
+/// Whether any kind of record failed: by its count, an error message, or as the value "failed"
+/// (the run's own "error" among them).
 [[nodiscard]] bool qbSyncHasFailures(const QList<QbSyncOutcome> &outcomes);
 
 /// The name a kind of record is shown by: the catalogue's for the kinds a sync sends, else the

@@ -10,7 +10,10 @@
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <memory>
 #include <optional>
+
+class QuickBooksDatasource;
 
 /// Where the latest QuickBooks command stands: nothing running, one running, or the last one
 /// failed (its failure kept until the next starts). Screens start commands; they need not
@@ -25,12 +28,14 @@ struct QuickBooksActionProgress {
 /// Runs the company's QuickBooks commands on the backend: the sign-in address, disconnecting,
 /// the sync runs, the settings, exports and retries, and keeping clients, projects and their
 /// documents in step. Each command answers what the backend did or throws its failure as it
-/// came; its change notice reloads the readers of what it changed.
+/// came; its change notice reloads the readers of what it changed. A command that ends after
+/// the holder was replaced (a new session) still answers its caller and leaves the new
+/// holder's progress alone.
 class QuickBooksActions final : public state::Notifier<QuickBooksActionProgress> {
 public:
     using Json = nlohmann::ordered_json;
 
-    QuickBooksActionProgress build() override { return {}; }
+    QuickBooksActionProgress build() override;
 
     /// The address at which the user signs in to QuickBooks and allows the connection.
     QCoro::Task<QString> getAuthUrl();
@@ -72,8 +77,17 @@ public:
     QCoro::Task<> unlinkCustomer(QString quickBooksCustomerId);
     /// Starts bringing the customer's past documents into the client.
     QCoro::Task<> importClientHistory(QString clientId);
+
+private:
+    /// Publishes the progress around `command`; `logged` names the command in the log when it
+    /// fails.
+    template <typename T>
+    QCoro::Task<T> track(QCoro::Task<T> command, std::optional<QString> logged = std::nullopt);
+
+    std::shared_ptr<QuickBooksDatasource> _quickBooks;
 };
 
-/// Kept from its first use: an import still on its way when its dialog closes finishes.
+/// Kept from its first use, so that a command still on its way when the screen that started it
+/// closes (an import whose dialog was closed) ends with its progress in place.
 inline const auto quickBooksActionsProvider
     = state::notifierProvider<QuickBooksActions>(state::Lifetime::KeepAlive);

@@ -9,8 +9,8 @@
 #include <optional>
 
 /// The company's QuickBooks connection; none when the company has none (the backend says so,
-/// or answers 404). Any other failed status request is the state's error, so that a screen
-/// shows it with a retry and never takes it for "not connected".
+/// or answers 404). Any other failure, an unreadable reply included, is the state's error, so
+/// that a screen shows it with a retry and never takes it for "not connected".
 QCoro::Task<std::optional<QuickBooksConnection>> loadQuickBooksConnection(state::Ref &ref);
 
 inline const auto quickBooksConnectionProvider = state::futureProvider(loadQuickBooksConnection);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "state/providers.h"
+#include "state/state.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <qcoro/qcorotask.h>
 
-/// The counts of the company's sync log (`total_syncs`, `successful_syncs`, `failed_syncs`),
-/// as the backend sends them.
+/// The totals of the company's QuickBooks runs as the backend counts them (`total_syncs`,
+/// `successful_syncs`, `failed_syncs`).
 QCoro::Task<nlohmann::ordered_json> loadSyncSummary(state::Ref &ref);
 
 inline const auto syncSummaryProvider = state::futureProvider(loadSyncSummary);

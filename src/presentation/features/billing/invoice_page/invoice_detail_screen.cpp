@@ -619,6 +619,13 @@ void InvoiceDetailScreen::syncToQuickBooks()
     const std::optional<Invoice> invoice = loadedInvoice();
     if (!invoice || _quickBooksBusy.syncing)
         return;
+    // A status that failed to load says nothing of the connection: the failure is told and
+    // asked again, never taken for "not connected".
+    if (const auto status = _scope.read(quickBooksConnectionProvider); status.hasError()) {
+        SnackBarHelper::showApiError(this, status.error());
+        _scope.invalidate(quickBooksConnectionProvider);
+        return;
+    }
     const std::optional<QuickBooksConnection> connection = quickBooksConnection();
     if (!connection || !connection->isFullyConnected(*_scope.read(appClockProvider))) {
         showQuickBooksNotConnectedDialog(this);

@@ -108,11 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Replies, ConnectionReading,
         ConnectionCase { "listOfOne", { { "data", Json::array({ kConnection }) } }, u"qb1"_s },
         ConnectionCase { "listOfOneNotConnected",
             { { "data", Json::array({ { { "connected", false } } }) } }, std::nullopt },
+        // A reply of another shape says nothing of the connection: it is unreadable, never
+        // "not connected".
+        ConnectionCase { "listOfTwo", { { "data", Json::array({ kConnection, kConnection }) } },
+            std::nullopt, true },
         ConnectionCase {
-            "listOfTwo", { { "data", Json::array({ kConnection, kConnection }) } }, std::nullopt },
-        ConnectionCase { "listOfOneText", { { "data", Json::array({ "qb1" }) } }, std::nullopt },
+            "listOfOneText", { { "data", Json::array({ "qb1" }) } }, std::nullopt, true },
         ConnectionCase { "emptyList", { { "data", Json::array() } }, std::nullopt },
-        ConnectionCase { "text", { { "data", "connected" } }, std::nullopt },
+        ConnectionCase { "text", { { "data", "connected" } }, std::nullopt, true },
         ConnectionCase { "rejectedByTheReader",
             { { "data", connectionWith({ { "tokenExpiresAt", nullptr } }) } }, std::nullopt, true },
         ConnectionCase { "bodyNotAnObject", Json::array({ kConnection }), std::nullopt, true }),

@@ -51,9 +51,17 @@ INSTANTIATE_TEST_SUITE_P(Replies, SyncOutcomes,
         // A message without a failed count still warns.
         OutcomeCase { "error_alone", R"({"invoices":{"errors":["Token expired"]}})", 0, 0, 0,
             { u"Token expired"_s }, true, "0 synced" },
-        OutcomeCase { "counts_as_text_are_not_counts", R"({"invoices":{"synced":"4"}})", 0, 0, 0,
-            {}, false, "0 synced" },
-        OutcomeCase { "not_an_object", R"({"invoices":true})", 0, 0, 0, {}, false, "0 synced" }),
+        // A count is whole however it comes; a run that failed in part was read as clean.
+        OutcomeCase { "counts_as_reals_and_digits",
+            R"({"invoices":{"synced":"4","failed":3.0,"skipped":"x"}})", 4, 3, 0, {}, true,
+            "4 synced · 3 failed" },
+        OutcomeCase { "ok_and_fail", R"({"invoices":{"ok":2,"fail":"1","skipped":1}})", 2, 1, 1, {},
+            true, "2 synced · 1 failed · 1 skipped" },
+        OutcomeCase { "error_of_the_entry",
+            R"({"invoices":{"synced":1,"error":"Closed period","errors":["No customer"]}})", 1, 0,
+            0, { u"Closed period"_s, u"No customer"_s }, true, "1 synced" },
+        OutcomeCase { "not_an_object", R"({"invoices":true})", 0, 0, 0, {}, false, "0 synced" },
+        OutcomeCase { "failed_value", R"({"invoices":"failed"})", 0, 0, 0, {}, true, "0 synced" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SyncOutcomes, KeepTheOrderOfTheReplyAndNameKnownKinds)
@@ -66,6 +74,18 @@ TEST(SyncOutcomes, KeepTheOrderOfTheReplyAndNameKnownKinds)
     EXPECT_EQ(qbSyncKindLabel(outcomes[1].kind, l10n), u"Quotes"_s);
     EXPECT_EQ(qbSyncKindLabel(outcomes[2].kind, l10n), u"vendor_bills"_s);
     EXPECT_TRUE(qbSyncOutcomes(Json::array()).isEmpty());
+}
+
+// The run's own failure beside the kinds it sent warns too.
+TEST(SyncOutcomes, ATopLevelErrorBesideTheKindsIsAFailure)
+{
+    const QList<QbSyncOutcome> outcomes = qbSyncOutcomes(Json::parse(
+        R"({"quotes":{"synced":2},"error":"QuickBooks is unreachable","orders":"skipped"})"));
+    ASSERT_EQ(outcomes.size(), 3);
+    EXPECT_EQ(outcomes[1].value, u"QuickBooks is unreachable"_s);
+    EXPECT_EQ(outcomes[2].value, u"skipped"_s);
+    EXPECT_FALSE(qbSyncHasFailures({ outcomes[0], outcomes[2] }));
+    EXPECT_TRUE(qbSyncHasFailures(outcomes));
 }
 
 } // namespace qbsyncresultdialogtest
