@@ -20,6 +20,8 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/quickbooks/state/export_queue_provider.h"
 #include "presentation/common/quickbooks/state/quickbooks_actions.h"
+#include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
+#include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
@@ -115,6 +117,12 @@ void ExportQueueScreen::render()
         _selection = keptSelection(_selection, readQueueRows(value.value()));
     }
     const auto retry = [this] { _scope.invalidate(exportQueueProvider); };
+    if (value.hasError() && !value.isLoading() && isQuickBooksNotConnectedError(value.error())) {
+        _body->showContent(new QuickBooksNotConnectedView(retry));
+        _list = nullptr;
+        showExportBar();
+        return;
+    }
     _body->show<QList<nlohmann::ordered_json>>(
         value, retry, [](const QList<nlohmann::ordered_json> &rows) { return rows.isEmpty(); },
         [this](

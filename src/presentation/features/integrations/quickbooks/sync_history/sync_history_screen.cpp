@@ -12,7 +12,9 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quickbooks/state/quickbooks_actions.h"
+#include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
 #include "presentation/common/quickbooks/state/sync_summary_provider.h"
+#include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
@@ -250,9 +252,14 @@ void SyncHistoryScreen::watchHistory()
 void SyncHistoryScreen::renderHistory()
 {
     const auto retry = [this] { _scope.invalidate(quickBooksSyncHistoryProvider); };
+    const auto history = _scope.read(quickBooksSyncHistoryProvider(_filters));
+    if (history.hasError() && !history.isLoading()
+        && isQuickBooksNotConnectedError(history.error())) {
+        _body->showContent(new QuickBooksNotConnectedView(retry));
+        return;
+    }
     _body->show<QList<QuickBooksSyncLog>>(
-        _scope.read(quickBooksSyncHistoryProvider(_filters)), retry,
-        [](const QList<QuickBooksSyncLog> &entries) { return entries.isEmpty(); },
+        history, retry, [](const QList<QuickBooksSyncLog> &entries) { return entries.isEmpty(); },
         [this](const QList<QuickBooksSyncLog> &entries) { return buildList(entries); });
 }
 

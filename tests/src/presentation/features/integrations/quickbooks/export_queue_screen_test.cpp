@@ -175,6 +175,20 @@ TEST_F(ExportQueueScreenTest, AFailedLoadShowsTheFailureWithARetryAndAnEmptyQueu
     EXPECT_FALSE(exportButton()->isVisible());
 }
 
+TEST_F(ExportQueueScreenTest, ACompanyNotConnectedIsLedToConnectRatherThanShownAFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(signInToShop());
+    server.script("GET", kQueue,
+        ScriptedReply::json(404,
+            Json { { "success", false }, { "error_code", "not_found" },
+                { "message", "QuickBooks is not connected" } }));
+    open(locationOf(routeids::quickbooksExportQueue), QLocale(QLocale::English), { 1280, 720 });
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s); }));
+    EXPECT_EQ(window->findChild<QWidget *>(u"exportQueueError"_s), nullptr);
+    EXPECT_FALSE(exportButton()->isVisible());
+}
+
 TEST_F(ExportQueueScreenTest, BackWithNothingToGoBackToOpensTheQuickBooksHub)
 {
     ASSERT_NO_FATAL_FAILURE(signInToShop());

@@ -218,6 +218,19 @@ TEST_F(SyncHistoryScreenTest, AFailedLoadShowsTheFailureWithARetryAndAFailedSumm
     EXPECT_EQ(window->findChild<SyncSummaryCard *>(), nullptr);
 }
 
+TEST_F(SyncHistoryScreenTest, ACompanyNotConnectedIsLedToConnectRatherThanShownAFailure)
+{
+    ASSERT_NO_FATAL_FAILURE(signInToShop());
+    server.script("GET", kHistory,
+        ScriptedReply::json(404,
+            Json { { "success", false }, { "error_code", "not_found" },
+                { "message", "QuickBooks is not connected" } }));
+    open(locationOf(routeids::quickbooksSyncHistory), QLocale(QLocale::English), { 1280, 720 });
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s); }));
+    EXPECT_EQ(window->findChild<QWidget *>(u"syncHistoryError"_s), nullptr);
+}
+
 TEST_F(SyncHistoryScreenTest, Pictures)
 {
     ASSERT_NO_FATAL_FAILURE(signInToShop());
