@@ -81,6 +81,10 @@ int main(int argc, char **argv)
         u"File whose first line, \"N STATUS\", makes the next N requests answer STATUS; for "
         "tests."_s,
         u"file"_s });
+    parser.addOption({ u"accounting-faults"_s,
+        u"File whose lines (unreachable, rate_limited, expired, reject:NAME) make the pretend "
+        "QuickBooks company fail so; read at every request; for tests."_s,
+        u"file"_s });
     parser.addOption({ u"session-idle-hours"_s,
         u"Ends a session unused for this many hours (default 336, two weeks)."_s, u"hours"_s,
         u"336"_s });
@@ -138,6 +142,7 @@ int main(int argc, char **argv)
 
     backend::setClockFile(parser.value(u"clock-file"_s));
     backend::setFaultFile(parser.value(u"fault-file"_s));
+    backend::setAccountingFaultFile(parser.value(u"accounting-faults"_s));
     try {
         const backend::HashCost hashCost = parser.isSet(u"quick-password-hashes"_s)
             ? backend::HashCost::quick

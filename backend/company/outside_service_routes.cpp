@@ -19,7 +19,7 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
     const auto unreachable = [](const SignedInCall &call, const PathMatch &) -> bool {
         OutsideServices::refuseUnreachable(call.request.segments.at(0));
     };
-    return {
+    std::vector<Row> guards = {
         // The paths that reach an outside service: its own first segment, a record's
         // QuickBooks paths, the layout's AI render and design-file import, the price-list
         // parser (which reads a PDF's text here) and the support assistant's chat. Each needs a
@@ -52,10 +52,6 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
                 requireRecord(
                     _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
                 return OutsideServices::projectCustomerDocuments();
-            }),
-        answer("GET", u"/quickbooks/status"_s, anyMember(),
-            [](const SignedInCall &, const PathMatch &) {
-                return OutsideServices::quickBooksStatus();
             }),
         answer("GET", u"/google-calendar/status"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) {
@@ -130,6 +126,9 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
             }),
         answer("GET", u"/support/chat/session"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) { return OutsideServices::supportChat(); }),
+    };
+    // The company's QuickBooks, played by the stand-in, then what no service here answers.
+    std::vector<Row> unanswered = {
         { {}, u"/quickbooks/*"_s, anyMember(), unreachable },
         { {}, u"/google-calendar/*"_s, anyMember(), unreachable },
         { {}, u"/companycam/*"_s, anyMember(), unreachable },
@@ -139,6 +138,7 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
         { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
         { {}, u"/support/chat/*"_s, anyMember(), unreachable },
     };
+    return joinedTables(std::move(guards), accountingRoutes(), std::move(unanswered));
 }
 
 } // namespace backend

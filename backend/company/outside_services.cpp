@@ -37,11 +37,6 @@ Response OutsideServices::projectCustomerDocuments()
         { "quickbooks_unreachable", false }, { "documents", Json::array() } });
 }
 
-Response OutsideServices::quickBooksStatus()
-{
-    return notConnected();
-}
-
 Response OutsideServices::googleCalendarStatus()
 {
     Response response = notConnected();

@@ -8,18 +8,17 @@ namespace backend {
 
 struct Session;
 
-/// The paths that belong to services outside this system (QuickBooks and its card payments,
-/// Google Calendar, CompanyCam, geocoding, picture rendering, design-file import, price-list
-/// parsing, the support assistant). The stand-in reaches none of them: status reads answer
-/// "not connected" or "not enabled", and every other action answers 501 before its body is
-/// read, so nothing of it is stored or logged.
+/// The paths that belong to services outside this system (QuickBooks beyond what the stand-in
+/// plays of it, its card payments, Google Calendar, CompanyCam, geocoding, picture rendering,
+/// design-file import, price-list parsing, the support assistant). The stand-in reaches none of
+/// them: status reads answer "not connected" or "not enabled", and every other action answers 501
+/// before its body is read, so nothing of it is stored or logged.
 class OutsideServices {
 public:
     /// GET /projects/{id}/quickbooks/reconciliation and /customer-documents.
     static Response projectReconciliation();
     static Response projectCustomerDocuments();
-    /// GET /quickbooks/status, /google-calendar/status and /companycam/status.
-    static Response quickBooksStatus();
+    /// GET /google-calendar/status and /companycam/status.
     static Response googleCalendarStatus();
     static Response companyCamStatus();
     /// GET /quickbooks/payments/status; /quickbooks/payments/gateways and

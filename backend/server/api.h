@@ -1,5 +1,9 @@
 #pragma once
 
+#include "backend/accounting/quickbooks_books.h"
+#include "backend/accounting/quickbooks_consent.h"
+#include "backend/accounting/quickbooks_mappings.h"
+#include "backend/accounting/quickbooks_sync.h"
 #include "backend/administration/admin.h"
 #include "backend/administration/company_reviews.h"
 #include "backend/administration/trash.h"
@@ -116,7 +120,11 @@ public:
 
     void setPublicBase(const QString &base) { _uploads.setPublicBase(base); }
     /// The origin the links handed out start with (`--public-origin`).
-    void setPublicOrigin(const QString &origin) { _secrets.setPublicOrigin(origin); }
+    void setPublicOrigin(const QString &origin)
+    {
+        _secrets.setPublicOrigin(origin);
+        _quickBooksConsent.setPublicOrigin(origin);
+    }
     /// The accounts that may open /admin (their e-mail addresses).
     void setOperators(const QStringList &emails)
     {
@@ -155,6 +163,7 @@ private:
     std::vector<Route<OpenCall>> openRoutes();
     // The open rows of each area, in their own files.
     std::vector<Route<OpenCall>> paymentOpenRoutes();
+    std::vector<Route<OpenCall>> accountingOpenRoutes();
     std::vector<Route<OpenCall>> userOpenRoutes();
     std::vector<Route<OpenCall>> companyOpenRoutes();
     std::vector<Route<OpenCall>> messagingOpenRoutes();
@@ -172,6 +181,7 @@ private:
     std::vector<Route<SignedInCall>> geocodingRoutes();
     std::vector<Route<SignedInCall>> sessionRoutes();
     std::vector<Route<SignedInCall>> outsideServiceRoutes();
+    std::vector<Route<SignedInCall>> accountingRoutes();
     std::vector<Route<SignedInCall>> userRoutes();
     std::vector<Route<SignedInCall>> fileRoutes();
     std::vector<Route<SignedInCall>> catalogRoutes();
@@ -233,6 +243,10 @@ private:
     Payments _payments;
     PaymentPlans _paymentPlans;
     CardSandbox _cardSandbox;
+    QuickBooksBooks _quickBooksBooks;
+    QuickBooksConsent _quickBooksConsent;
+    QuickBooksSync _quickBooksSync;
+    QuickBooksMappings _quickBooksMappings;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
     AccountTypes _accountTypes;

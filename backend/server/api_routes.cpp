@@ -31,10 +31,10 @@ std::vector<Route<OpenCall>> Api::openRoutes()
                 return true;
             } },
     };
-    return joinedTables(std::move(serverRows), paymentOpenRoutes(), userOpenRoutes(),
-        messagingOpenRoutes(), companyOpenRoutes(), layoutOpenRoutes(), quoteOpenRoutes(),
-        billingOpenRoutes(), fileOpenRoutes(), clientOpenRoutes(), geocodingOpenRoutes(),
-        teamOpenRoutes(), adminOpenRoutes(), std::move(signedInRows));
+    return joinedTables(std::move(serverRows), paymentOpenRoutes(), accountingOpenRoutes(),
+        userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(), layoutOpenRoutes(),
+        quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(), clientOpenRoutes(),
+        geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(), std::move(signedInRows));
 }
 
 std::vector<Route<SignedInCall>> Api::signedInRoutes()

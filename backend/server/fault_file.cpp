@@ -13,6 +13,12 @@ QString &faultFilePath()
     return path;
 }
 
+QString &accountingFaultPath()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
 
 void setFaultFile(const QString &path)
@@ -38,6 +44,31 @@ std::optional<int> takeFault()
     file.seek(0);
     file.write(QByteArray::number(count - 1) + ' ' + QByteArray::number(status) + '\n');
     return status;
+}
+
+void setAccountingFaultFile(const QString &path)
+{
+    accountingFaultPath() = path;
+}
+
+AccountingFaults accountingFaults()
+{
+    AccountingFaults faults;
+    QFile file(accountingFaultPath());
+    if (accountingFaultPath().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return faults;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString word = line.trimmed();
+        if (word == u"unreachable")
+            faults.unreachable = true;
+        else if (word == u"rate_limited")
+            faults.rateLimited = true;
+        else if (word == u"expired")
+            faults.expired = true;
+        else if (word.startsWith(u"reject:"))
+            faults.rejected.append(word.mid(7).trimmed());
+    }
+    return faults;
 }
 
 } // namespace backend

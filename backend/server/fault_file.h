@@ -15,4 +15,19 @@ void setFaultFile(const QString &path);
 /// The status the next request answers with when a fault is due, counting it off the file.
 std::optional<int> takeFault();
 
+/// What the accounting service is made to do (`--accounting-faults`), read from its file at
+/// every request: a line `unreachable` (the service cannot be reached), `rate_limited` (it
+/// refuses for now), `expired` (its authorization ran out) and `reject:NAME` (the record of
+/// that name fails in a run), one to a line. Without a file, or with an empty one, the service
+/// works.
+struct AccountingFaults {
+    bool unreachable = false;
+    bool rateLimited = false;
+    bool expired = false;
+    QStringList rejected;
+};
+
+void setAccountingFaultFile(const QString &path);
+AccountingFaults accountingFaults();
+
 } // namespace backend

@@ -41,6 +41,8 @@ struct Response {
     QByteArray rawType;
     // A raw body is sent as a file to save, unless it is a page of the stand-in's own to show.
     bool shownInline = false;
+    // Where a redirect (302, 303) sends the reader.
+    QByteArray location;
 
     static Response ok(Json data, int status = 200);
     static Response message(const QString &text, int status = 200);

@@ -46,6 +46,8 @@ QByteArray reason(int status)
         return "OK";
     case 201:
         return "Created";
+    case 303:
+        return "See Other";
     case 400:
         return "Bad Request";
     case 401:
@@ -56,6 +58,8 @@ QByteArray reason(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 409:
+        return "Conflict";
     case 413:
         return "Payload Too Large";
     case 422:
@@ -66,6 +70,8 @@ QByteArray reason(int status)
         return "Internal Server Error";
     case 501:
         return "Not Implemented";
+    case 502:
+        return "Bad Gateway";
     default:
         return "Status";
     }
@@ -82,6 +88,8 @@ void writeResponse(QTcpSocket *socket, const Response &response, bool close)
         + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
     if (raw && !response.shownInline)
         head += "Content-Disposition: attachment\r\n";
+    if (!response.location.isEmpty())
+        head += "Location: " + response.location + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     socket->write(head + body);
     if (close)

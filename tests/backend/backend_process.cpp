@@ -84,6 +84,7 @@ Reply finish(QNetworkReply *reply)
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         result.bytes = reply->readAll();
         result.disposition = reply->rawHeader("Content-Disposition");
+        result.location = reply->rawHeader("Location");
         result.json = Json::parse(result.bytes.begin(), result.bytes.end(), nullptr, false);
         if (result.json.is_discarded())
             result.json = nullptr;

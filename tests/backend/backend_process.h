@@ -21,6 +21,7 @@ struct Reply {
     QByteArray bytes;
     Json json; // the parsed body, or null when it is no JSON
     QByteArray disposition; // Content-Disposition: whether a browser shows the body or saves it
+    QByteArray location; // where a redirect sends the reader
 
     [[nodiscard]] Json data() const
     {

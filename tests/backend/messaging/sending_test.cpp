@@ -419,8 +419,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutsideServices,
         // The card number itself is refused first on the card payment paths.
         ServiceCase { "CardDirect", "POST", "/quickbooks/payments/methods/card-direct", 422 },
         ServiceCase { "CardCharge", "POST", "/quickbooks/payments/charge", 422 },
-        ServiceCase { "QuickBooksSync", "POST", "/quickbooks/sync-all", 501 },
-        ServiceCase { "ProjectSync", "POST", "/projects/1/quickbooks/sync", 501 },
+        // The stand-in's QuickBooks runs nothing for a company it is not connected to, and a
+        // body that is none of a sync's is refused.
+        ServiceCase { "QuickBooksSync", "POST", "/quickbooks/sync-all", 404 },
+        ServiceCase { "ProjectSync", "POST", "/projects/1/quickbooks/sync", 422 },
         ServiceCase { "CalendarEvents", "GET", "/google-calendar/events", 501 },
         ServiceCase { "Geocoding", "GET", "/geocoding/business-search?q=x", 501 },
         ServiceCase { "Rendering", "POST", "/projects/1/layout/ai-render", 501 },

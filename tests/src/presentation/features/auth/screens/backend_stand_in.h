@@ -75,6 +75,15 @@ public:
             && file.write(QByteArray::number(count) + ' ' + QByteArray::number(status) + '\n') > 0;
     }
 
+    /// The pretend QuickBooks company fails as `lines` say from the next request on
+    /// (`unreachable`, `rate_limited`, `expired`, `reject:NAME`); none lets it work.
+    bool setAccountingFaults(const QStringList &lines)
+    {
+        QFile file(accountingFaultsFile());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write((lines.join(u'\n') + u'\n').toUtf8()) > 0;
+    }
+
     [[nodiscard]] QString baseUrl() const { return _baseUrl; }
     [[nodiscard]] QString failure() const { return _failure; }
     /// The folder the stand-in keeps its data in, its outbox of sent mail among it.
@@ -111,11 +120,17 @@ private:
     {
         return QDir(_folder.path()).filePath(QStringLiteral("faults"));
     }
+    // Without a line in it the pretend QuickBooks company works.
+    [[nodiscard]] QString accountingFaultsFile() const
+    {
+        return QDir(_folder.path()).filePath(QStringLiteral("accounting-faults"));
+    }
     [[nodiscard]] QStringList arguments() const
     {
         return testsupport::standInArguments(_folder.path())
             << QStringLiteral("--clock-file") << clockFile() << QStringLiteral("--fault-file")
-            << faultFile() << _extra;
+            << faultFile() << QStringLiteral("--accounting-faults") << accountingFaultsFile()
+            << _extra;
     }
 
     void launch(const QStringList &arguments)

@@ -1,0 +1,256 @@
+#include "backend/server/api.h"
+
+#include "backend/accounting/quickbooks_bodies.h"
+#include "backend/server/fault_file.h"
+#include "backend/server/json_text.h"
+#include "backend/server/route_rows.h"
+#include "backend/team/rights.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+const char *const kManageQuickBooks = "integrations.manage_quickbooks";
+const char *const kExportQuickBooks = "integrations.export_quickbooks";
+const char *const kReadQuickBooks = "reports.quickbooks";
+
+// The company's QuickBooks as the faults file leaves it: reachable, or refused as the service
+// refuses. A fault is never answered as a success.
+void requireQuickBooksReachable(QuickBooksBooks &books, std::int64_t companyId)
+{
+    books.requireConnection(companyId);
+    const AccountingFaults faults = accountingFaults();
+    if (faults.unreachable)
+        throw ApiError(502, "quickbooks_unreachable",
+            "QuickBooks could not be reached; nothing was sent or changed.");
+    if (faults.rateLimited)
+        throw ApiError(
+            429, "rate_limited", "QuickBooks takes no more requests for now; try again later.");
+}
+
+// A run changes the QuickBooks side: an authorization that ran out has to be renewed first (a
+// 401 would end the user's own session instead).
+void requireQuickBooksAuthorization()
+{
+    if (accountingFaults().expired)
+        throw ApiError(409, "reauthorization_required",
+            "The QuickBooks authorization has expired; connect to QuickBooks again.");
+}
+
+} // namespace
+
+std::vector<Route<OpenCall>> Api::accountingOpenRoutes()
+{
+    using Row = Route<OpenCall>;
+    return {
+        // The consent page of the sign-in to QuickBooks takes no session: its state names the
+        // company and the user.
+        { "GET", u"/quickbooks-consent"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, _quickBooksConsent.page(call.request));
+            } },
+        Row { "POST", u"/quickbooks-consent/allow"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, _quickBooksConsent.decide(call.request, true));
+            } }
+            .takes(BodyShape::form()),
+        Row { "POST", u"/quickbooks-consent/deny"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, _quickBooksConsent.decide(call.request, false));
+            } }
+            .takes(BodyShape::form()),
+    };
+}
+
+std::vector<Route<SignedInCall>> Api::accountingRoutes()
+{
+    using Row = Route<SignedInCall>;
+    // A run of the company's QuickBooks: reachable, authorized, then `run`.
+    const auto running = [this](auto run) {
+        return [this, run](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company = requireCompany(call.session);
+            requireQuickBooksReachable(_quickBooksBooks, company);
+            requireQuickBooksAuthorization();
+            return run(call, path, company);
+        };
+    };
+    const auto company = [](const SignedInCall &call) { return requireCompany(call.session); };
+    std::vector<Row> rows = {
+        answer("GET", u"/quickbooks/status"_s, need(kReadQuickBooks),
+            [this](const SignedInCall &call, const PathMatch &) {
+                const auto connection = _quickBooksBooks.connection(requireCompany(call.session));
+                if (!connection)
+                    return Response::ok(Json { { "connected", false },
+                        { "message", "QuickBooks is not connected for this company." } });
+                return Response::ok(
+                    QuickBooksBooks::statusOf(*connection, accountingFaults().expired));
+            }),
+        answer("GET", u"/quickbooks/auth-url"_s, need(kManageQuickBooks),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksConsent.authorizationUrl(
+                    requireCompany(call.session), call.session.userId);
+            }),
+        Row { "POST", u"/quickbooks/disconnect"_s, need(kManageQuickBooks),
+            [this](const SignedInCall &call, const PathMatch &) {
+                _quickBooksBooks.disconnect(requireCompany(call.session));
+                return reply(call.respond, Response::ok(Json { { "connected", false } }));
+            } }
+            .takes(BodyShape::none()),
+        // Every other path needs a connection the service answers on.
+        checks(u"/quickbooks/*"_s,
+            [this](const SignedInCall &call, const PathMatch &) {
+                requireQuickBooksReachable(_quickBooksBooks, requireCompany(call.session));
+            }),
+        answer("PUT", u"/quickbooks/settings"_s, need(kManageQuickBooks),
+            [this](const SignedInCall &call, const PathMatch &) {
+                const Json body = parseRequiredBody(call.request.body);
+                requireOfferedSettings(body);
+                const std::int64_t id = requireCompany(call.session);
+                return Response::ok(
+                    QuickBooksBooks::statusOf(_quickBooksBooks.updateSettings(id, body), false));
+            })
+            .takes(quickBooksSettingsBody()),
+        answer("POST", u"/quickbooks/sync-all"_s, need(kManageQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
+                return _quickBooksSync.syncAll(id);
+            }))
+            .takes(BodyShape::none()),
+        answer("POST", u"/quickbooks/sync-customers"_s, need(kManageQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
+                return _quickBooksSync.syncCustomers(id);
+            }))
+            .takes(BodyShape::none()),
+        answer("POST", u"/quickbooks/sync-products"_s, need(kManageQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
+                return _quickBooksSync.syncProducts(id);
+            }))
+            .takes(BodyShape::none()),
+        answer("POST", u"/quickbooks/import-updates"_s, need(kManageQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
+                return _quickBooksSync.importUpdates(id);
+            }))
+            .takes(BodyShape::none()),
+        answer("GET", u"/quickbooks/sync-preview"_s, need(kReadQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
+                return _quickBooksSync.preview(id);
+            })),
+        answer("POST", u"/quickbooks/sync-execute"_s, need(kManageQuickBooks),
+            running([this](const SignedInCall &call, const PathMatch &, std::int64_t id) {
+                const Json body = parseRequiredBody(call.request.body);
+                // Exporting orders is a right of its own.
+                for (const Json &operation : body["operations"]) {
+                    if (operation == "export_orders")
+                        requirePermission(call.session, kExportQuickBooks);
+                }
+                return _quickBooksSync.execute(id, body);
+            }))
+            .takes(quickBooksExecuteBody()),
+        answer("POST", u"/quickbooks/bulk-export"_s, need(kExportQuickBooks),
+            running([this](const SignedInCall &call, const PathMatch &, std::int64_t id) {
+                return _quickBooksSync.bulkExport(id, parseRequiredBody(call.request.body));
+            }))
+            .takes(quickBooksExportBody()),
+        answer("POST", u"/quickbooks/retry/:id"_s, need(kExportQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
+                return _quickBooksSync.retry(id, requireId(path));
+            }))
+            .takes(BodyShape::none()),
+        answer("PUT", u"/quickbooks/customers/:id/sync"_s, need(kManageQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
+                return _quickBooksSync.syncClient(id, requireId(path));
+            }))
+            .takes(BodyShape::none()),
+        answer("GET", u"/quickbooks/sync-history"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksSync.history(company(call), call.request);
+            }),
+        answer("GET", u"/quickbooks/sync-summary"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksSync.summary(company(call));
+            }),
+        answer("GET", u"/quickbooks/export-queue"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksSync.exportQueue(company(call));
+            }),
+        answer("GET", u"/quickbooks/pending-changes"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksSync.pendingChanges(company(call));
+            }),
+        answer("POST", u"/quickbooks/pending-changes/approve-all"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksSync.approveAll(company(call));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/quickbooks/pending-changes/:id/approve"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &path) {
+                return _quickBooksSync.approve(company(call), requireId(path));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/quickbooks/pending-changes/:id/reject"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &path) {
+                return _quickBooksSync.reject(company(call), requireId(path));
+            })
+            .takes(BodyShape::none()),
+        answer("GET", u"/quickbooks/payment-methods"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.paymentMethods(company(call));
+            }),
+        answer("GET", u"/quickbooks/tax-rates"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.taxRates(company(call));
+            }),
+        answer("GET", u"/quickbooks/tax-codes"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.taxCodes(company(call));
+            }),
+        answer("GET", u"/quickbooks/mappings/tax-categories"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.taxCategories(company(call));
+            }),
+        answer("PUT", u"/quickbooks/mappings/tax-categories"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.setTaxCategories(
+                    company(call), parseRequiredBody(call.request.body));
+            })
+            .takes(quickBooksTaxCategoriesBody()),
+        answer("DELETE", u"/quickbooks/mappings/customers/by-qb-id/:id"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &path) {
+                return _quickBooksMappings.remove(company(call), u"customers"_s, requireId(path));
+            })
+            .takes(BodyShape::none()),
+    };
+    for (const QuickBooksMappings::Keys &kind : QuickBooksMappings::kinds()) {
+        const QString list = u"/quickbooks/mappings/"_s + QString::fromLatin1(kind.path);
+        const QString path = QString::fromLatin1(kind.path);
+        rows.push_back(answer("GET", list, need(kReadQuickBooks),
+            [this, company, path](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.list(company(call), path);
+            }));
+        rows.push_back(answer("POST", list, need(kManageQuickBooks),
+            [this, company, path](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.create(
+                    company(call), path, parseRequiredBody(call.request.body));
+            }).takes(quickBooksMappingBody(kind.localKey, kind.pretendKey)));
+        rows.push_back(answer("DELETE", list + u"/:id"_s, need(kManageQuickBooks),
+            [this, company, path](const SignedInCall &call, const PathMatch &mapping) {
+                return _quickBooksMappings.remove(company(call), path, requireId(mapping));
+            }).takes(BodyShape::none()));
+    }
+    // A record's own QuickBooks sync.
+    rows.push_back(answer("POST", u"/clients/:id/quickbooks/sync"_s, need(kManageQuickBooks),
+        running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
+            return _quickBooksSync.syncClient(id, requireId(path));
+        })).takes(BodyShape::none()));
+    rows.push_back(answer("POST", u"/projects/:id/quickbooks/sync"_s, need(kManageQuickBooks),
+        running([this](const SignedInCall &call, const PathMatch &path, std::int64_t id) {
+            return _quickBooksSync.syncProject(
+                id, requireId(path), parseRequiredBody(call.request.body));
+        }))
+                       .takes(BodyShape { required("entity",
+                           FieldShape::choice({ "quotes", "orders", "invoices", "payments" })) }));
+    return rows;
+}
+
+} // namespace backend

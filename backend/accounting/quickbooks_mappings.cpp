@@ -1,0 +1,216 @@
+#include "backend/accounting/quickbooks_mappings.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/session.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+// A mapping list: the pretend records it is kept on, their link to the local record, and the
+// keys the list's rows and bodies name the two by.
+struct QuickBooksMappingKind {
+    const char *path;
+    const char *pretend;
+    const char *linkKey;
+    const char *local;
+    const char *localKey;
+    const char *pretendKey;
+    const char *nameKey;
+};
+
+const QuickBooksMappingKind kQuickBooksMappingKinds[] {
+    { "customers", QuickBooksBooks::kCustomers, "local_client_id", "clients", "client_id",
+        "quickbooks_customer_id", "display_name" },
+    { "products", QuickBooksBooks::kItems, "local_item_id", "catalog/items", "product_id",
+        "quickbooks_item_id", "name" },
+    { "estimates", QuickBooksBooks::kEstimates, "local_quote_id", "quotes", "quote_id",
+        "quickbooks_estimate_id", "doc_number" },
+    { "invoices", QuickBooksBooks::kInvoices, "local_order_id", "orders", "order_id",
+        "quickbooks_invoice_id", "doc_number" },
+    { "payments", QuickBooksBooks::kPayments, "local_payment_id", "payments", "payment_id",
+        "quickbooks_payment_id", "customer_name" },
+    { "payment-methods", QuickBooksBooks::kPaymentMethods, "local_payment_method_id",
+        "payment-methods", "payment_method_id", "quickbooks_payment_method_id", "name" },
+    { "tax-rates", QuickBooksBooks::kTaxCodes, "local_tax_rate_id", "companies/tax-rates",
+        "tax_rate_id", "quickbooks_tax_rate_id", "description" },
+};
+
+const QuickBooksMappingKind &mappingKindOf(const QString &path)
+{
+    for (const QuickBooksMappingKind &kind : kQuickBooksMappingKinds) {
+        if (path == QLatin1StringView(kind.path))
+            return kind;
+    }
+    throw ApiError::notFound();
+}
+
+RecordScope mappedLocalScope(std::int64_t companyId, const QuickBooksMappingKind &kind)
+{
+    // The company's tax rates hang on the company itself.
+    RecordScope scope = scopeOf(companyId, kind.local);
+    if (std::string(kind.local).starts_with("companies/"))
+        scope.parentId = companyId;
+    return scope;
+}
+
+Json mappingRowOf(const QuickBooksMappingKind &kind, const Json &pretend)
+{
+    const Json id = std::to_string(recordId(pretend));
+    return Json { { "id", id }, { "company_id", pretend["company_id"] },
+        { kind.localKey, pretend[kind.linkKey] }, { kind.pretendKey, id },
+        { "quickbooks_name", pretend.value(kind.nameKey, Json()) },
+        { "quickbooks_doc_number", pretend.value("doc_number", Json()) },
+        { "quickbooks_type", pretend.value("type", Json()) }, { "sync_status", "synced" },
+        { "last_synced_at", pretend["updated_at"] }, { "created_at", pretend["created_at"] },
+        { "updated_at", pretend["updated_at"] } };
+}
+
+// The company's tax categories and the QuickBooks tax code each takes.
+const char *const kTaxCategories = "qb.tax_categories";
+
+Json taxCodeRowOf(const Json &code)
+{
+    return Json { { "id", std::to_string(recordId(code)) }, { "company_id", code["company_id"] },
+        { "quickbooks_id", std::to_string(recordId(code)) }, { "name", code["code"] },
+        { "description", code["description"] }, { "is_taxable", code["is_taxable"] },
+        { "is_active", true },
+        { "tax_rates",
+            Json::array({ { { "name", code["description"] }, { "rate", code["rate"] } } }) },
+        { "last_synced_at", code["updated_at"] }, { "created_at", code["created_at"] },
+        { "updated_at", code["updated_at"] } };
+}
+
+Json pretendListOf(const std::vector<Json> &records, const std::function<Json(const Json &)> &row)
+{
+    Json rows = Json::array();
+    for (const Json &record : records)
+        rows.push_back(row(record));
+    return rows;
+}
+
+} // namespace
+
+std::vector<QuickBooksMappings::Keys> QuickBooksMappings::kinds()
+{
+    std::vector<Keys> keys;
+    for (const QuickBooksMappingKind &kind : kQuickBooksMappingKinds)
+        keys.push_back({ kind.path, kind.localKey, kind.pretendKey });
+    return keys;
+}
+
+Response QuickBooksMappings::list(std::int64_t companyId, const QString &path)
+{
+    const QuickBooksMappingKind &kind = mappingKindOf(path);
+    Json rows = Json::array();
+    for (const Json &pretend : _books.all(companyId, kind.pretend)) {
+        if (!pretend.value(kind.linkKey, Json()).is_null())
+            rows.push_back(mappingRowOf(kind, pretend));
+    }
+    return Response::ok(rows);
+}
+
+Response QuickBooksMappings::create(std::int64_t companyId, const QString &path, const Json &body)
+{
+    const QuickBooksMappingKind &kind = mappingKindOf(path);
+    FieldErrors errors;
+    const auto localId = idOf(body, kind.localKey);
+    if (!localId || !_records.find(mappedLocalScope(companyId, kind), *localId))
+        errors.emplace_back(kind.localKey, "No record of this company has this id.");
+    const auto pretendId = idOf(body, kind.pretendKey);
+    const auto pretend
+        = pretendId ? _books.find(companyId, kind.pretend, *pretendId) : std::nullopt;
+    if (!pretend)
+        errors.emplace_back(kind.pretendKey, "The QuickBooks company has no record of this id.");
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+    const Json linked = _books.change(
+        companyId, kind.pretend, *pretendId, Json { { kind.linkKey, std::to_string(*localId) } });
+    return Response::ok(mappingRowOf(kind, linked), 201);
+}
+
+Response QuickBooksMappings::remove(std::int64_t companyId, const QString &path, std::int64_t id)
+{
+    const QuickBooksMappingKind &kind = mappingKindOf(path);
+    const auto pretend = _books.find(companyId, kind.pretend, id);
+    if (!pretend || (*pretend).value(kind.linkKey, Json()).is_null())
+        throw ApiError::notFound();
+    _books.change(companyId, kind.pretend, id, Json { { kind.linkKey, nullptr } });
+    return Response::ok(Json { { "deleted", true } });
+}
+
+Response QuickBooksMappings::paymentMethods(std::int64_t companyId)
+{
+    return Response::ok(pretendListOf(
+        _books.all(companyId, QuickBooksBooks::kPaymentMethods), [](const Json &method) {
+            return Json { { "id", std::to_string(recordId(method)) }, { "name", method["name"] },
+                { "active", true },
+                { "is_mapped", !method.value("local_payment_method_id", Json()).is_null() } };
+        }));
+}
+
+Response QuickBooksMappings::taxRates(std::int64_t companyId)
+{
+    return Response::ok(
+        pretendListOf(_books.all(companyId, QuickBooksBooks::kTaxCodes), [](const Json &code) {
+            return Json { { "id", std::to_string(recordId(code)) }, { "name", code["code"] },
+                { "description", code["description"] }, { "rate_value", code["rate"] },
+                { "active", true },
+                { "is_mapped", !code.value("local_tax_rate_id", Json()).is_null() } };
+        }));
+}
+
+Response QuickBooksMappings::taxCodes(std::int64_t companyId)
+{
+    return Response::ok(
+        pretendListOf(_books.all(companyId, QuickBooksBooks::kTaxCodes), taxCodeRowOf));
+}
+
+Response QuickBooksMappings::taxCategories(std::int64_t companyId)
+{
+    return Response::ok(pretendListOf(_books.all(companyId, kTaxCategories),
+        [&](const Json &mapping) { return taxCategoryRow(companyId, mapping); }));
+}
+
+Response QuickBooksMappings::setTaxCategories(std::int64_t companyId, const Json &body)
+{
+    const Json &rows = body["mappings"];
+    FieldErrors errors;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto code = idOf(rows[i], "tax_code_id");
+        if (!rows[i].value("tax_code_id", Json()).is_null()
+            && (!code || !_books.find(companyId, QuickBooksBooks::kTaxCodes, *code)))
+            errors.emplace_back("mappings." + std::to_string(i) + ".tax_code_id",
+                "The QuickBooks company has no tax code of this id.");
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+    for (const Json &row : rows) {
+        const Json code = row.value("tax_code_id", Json());
+        const Json fields { { "category", row["category"] },
+            { "quickbooks_tax_code_id",
+                code.is_null() ? code : Json(textOf(row, "tax_code_id")) } };
+        if (const auto kept
+            = _books.findBy(companyId, kTaxCategories, "category", textOf(row, "category")))
+            _books.change(companyId, kTaxCategories, recordId(*kept), fields);
+        else
+            _books.add(companyId, kTaxCategories, fields);
+    }
+    return taxCategories(companyId);
+}
+
+Json QuickBooksMappings::taxCategoryRow(std::int64_t companyId, const Json &mapping)
+{
+    const auto code = idOf(mapping, "quickbooks_tax_code_id");
+    const auto taxCode
+        = code ? _books.find(companyId, QuickBooksBooks::kTaxCodes, *code) : std::nullopt;
+    return Json { { "id", std::to_string(recordId(mapping)) },
+        { "company_id", mapping["company_id"] }, { "category", mapping["category"] },
+        { "quickbooks_tax_code_id", mapping.value("quickbooks_tax_code_id", Json()) },
+        { "tax_code", taxCode ? taxCodeRowOf(*taxCode) : Json() },
+        { "created_at", mapping["created_at"] }, { "updated_at", mapping["updated_at"] } };
+}
+
+} // namespace backend

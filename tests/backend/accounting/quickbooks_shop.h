@@ -1,0 +1,53 @@
+#pragma once
+
+#include "backend_process.h"
+
+#include "support/temporary_data_folder.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quickbookstest {
+
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+std::string text(const Json &value);
+
+/// The stand-in with a clock file and an accounting faults file, Ann's cabinet shop with three
+/// clients (Lena Fischer, Marco Diaz, Priya Shah) and Bob's shop beside it.
+class QuickBooksShop : public testing::Test {
+protected:
+    void SetUp() override;
+
+    /// The state of a new authorization address of the company of `who`.
+    QString newState(const QString &who);
+    /// Allow or Deny on the consent page, as its form posts them.
+    Reply decide(const char *decision, const QString &state);
+    /// Connects the company of `who` through its consent page.
+    void connect(const QString &who);
+    /// The lines of the faults file; none lets the service work.
+    void setFaults(const QByteArray &lines);
+    void setClock(const QString &isoTime);
+
+    Reply post(const QString &path, const Json &body = Json::object(), const QString &who = {});
+    Reply get(const QString &path, const QString &who = {});
+    /// An active order of Ann's for `client`, from an accepted quote of three cabinets.
+    std::string order(const std::string &client);
+    /// The id of the client named `name` in the company of `who`.
+    std::string clientNamed(const std::string &name, const QString &who = {});
+
+    testsupport::TemporaryDataFolder files;
+    BackendProcess backend { {},
+        { QStringLiteral("--clock-file"), files.filePath(QStringLiteral("now")),
+            QStringLiteral("--accounting-faults"), files.filePath(QStringLiteral("faults")) } };
+    QString ann;
+    QString bob;
+    std::string lena, marco, priya;
+};
+
+} // namespace quickbookstest
