@@ -104,12 +104,14 @@ const std::vector<PathResources> &table()
             { res::quickBooksSyncHistory, res::quickBooksSyncSummary,
                 res::quickBooksCustomerMappings, res::quickBooksProductMappings,
                 res::quickBooksExportQueue, res::clients } },
-        // An exported order is linked to the QuickBooks invoice made of it.
+        // An export logs each order and links it to the QuickBooks invoice made of it, so the
+        // totals above the log change too.
         { { u"quickbooks"_s, u"bulk-export"_s },
-            { res::quickBooksSyncHistory, res::quickBooksExportQueue, res::orders,
-                res::quickBooksDocumentMappings } },
+            { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksExportQueue,
+                res::orders, res::quickBooksDocumentMappings } },
         { { u"quickbooks"_s, u"retry"_s },
-            { res::quickBooksSyncHistory, res::quickBooksExportQueue } },
+            { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksExportQueue,
+                res::orders } },
         // A client's saved cards and bank accounts.
         { { u"quickbooks"_s, u"payments"_s, u"methods"_s }, { res::paymentMethods } },
         // A card charge or refund is recorded as a payment of its invoice; a charge may keep

@@ -67,8 +67,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::reviewCreate),
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
-        placeholder(routeids::quickbooksSyncHistory),
-        placeholder(routeids::quickbooksExportQueue),
         placeholder(routeids::quickbooksTaxMapping),
         placeholder(routeids::quickbooksBrowse),
         placeholder(routeids::quickbooksFinancialDashboard),
