@@ -205,6 +205,16 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksMappings.taxCodes(company(call));
             }),
+        answer("GET", u"/quickbooks/mappings/tax-categories"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.taxCategories(company(call));
+            }),
+        answer("PUT", u"/quickbooks/mappings/tax-categories"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksMappings.setTaxCategories(
+                    company(call), parseRequiredBody(call.request.body));
+            })
+            .takes(quickBooksTaxCategoriesBody()),
         answer("DELETE", u"/quickbooks/mappings/customers/by-qb-id/:id"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksMappings.remove(company(call), u"customers"_s, requireId(path));

@@ -65,4 +65,13 @@ BodyShape quickBooksMappingBody(const char *localKey, const char *pretendKey)
     return BodyShape(std::move(fields));
 }
 
+BodyShape quickBooksTaxCategoriesBody()
+{
+    return BodyShape { required("mappings",
+        FieldShape::arrayOf(
+            FieldShape::object(BodyShape { required("category", FieldShape::filledText(64)),
+                required("tax_code_id", FieldShape::reference().orNull()) }),
+            100)) };
+}
+
 } // namespace backend

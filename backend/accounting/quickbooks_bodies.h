@@ -16,5 +16,7 @@ BodyShape quickBooksExportBody();
 /// POST /quickbooks/mappings/{kind}: the local record's and the QuickBooks record's ids under
 /// the kind's keys; a payment's mapping may name what was paid.
 BodyShape quickBooksMappingBody(const char *localKey, const char *pretendKey);
+/// PUT /quickbooks/mappings/tax-categories.
+BodyShape quickBooksTaxCategoriesBody();
 
 } // namespace backend

@@ -101,7 +101,14 @@ Response QuickBooksConsent::decide(const Request &request, bool allow)
     _records.update(scopeOf(companyId, kConsentStates), recordId(kept), Json { { "used", true } });
     if (!allow)
         return consentBackToApplication("quickbooks_error=access_denied");
-    const Json connection = _books.connect(companyId, idOf(kept, "user_id").value_or(0));
+    // The user who asked may connect the company still.
+    const std::int64_t userId = idOf(kept, "user_id").value_or(0);
+    const auto membership = membershipOf(_db, userId, companyId);
+    if (!membership || isBlockedMember(_db, userId, companyId)
+        || !grants(membership->first, membership->second, "integrations.manage_quickbooks"))
+        throw ApiError(
+            403, "forbidden", "The user who started this connection may not connect it now.");
+    const Json connection = _books.connect(companyId, userId);
     return consentBackToApplication(
         "quickbooks_connected=true&realm_id=" + textOf(connection, "realm_id"));
 }

@@ -68,6 +68,21 @@ Json mappingRowOf(const QuickBooksMappingKind &kind, const Json &pretend)
         { "updated_at", pretend["updated_at"] } };
 }
 
+// The company's tax categories and the QuickBooks tax code each takes.
+const char *const kTaxCategories = "qb.tax_categories";
+
+Json taxCodeRowOf(const Json &code)
+{
+    return Json { { "id", std::to_string(recordId(code)) }, { "company_id", code["company_id"] },
+        { "quickbooks_id", std::to_string(recordId(code)) }, { "name", code["code"] },
+        { "description", code["description"] }, { "is_taxable", code["is_taxable"] },
+        { "is_active", true },
+        { "tax_rates",
+            Json::array({ { { "name", code["description"] }, { "rate", code["rate"] } } }) },
+        { "last_synced_at", code["updated_at"] }, { "created_at", code["created_at"] },
+        { "updated_at", code["updated_at"] } };
+}
+
 Json pretendListOf(const std::vector<Json> &records, const std::function<Json(const Json &)> &row)
 {
     Json rows = Json::array();
@@ -150,18 +165,52 @@ Response QuickBooksMappings::taxRates(std::int64_t companyId)
 Response QuickBooksMappings::taxCodes(std::int64_t companyId)
 {
     return Response::ok(
-        pretendListOf(_books.all(companyId, QuickBooksBooks::kTaxCodes), [](const Json &code) {
-            return Json { { "id", std::to_string(recordId(code)) },
-                { "company_id", code["company_id"] },
-                { "quickbooks_id", std::to_string(recordId(code)) }, { "name", code["code"] },
-                { "description", code["description"] }, { "is_taxable", code["is_taxable"] },
-                { "is_active", true },
-                { "tax_rates",
-                    Json::array(
-                        { { { "name", code["description"] }, { "rate", code["rate"] } } }) },
-                { "last_synced_at", code["updated_at"] }, { "created_at", code["created_at"] },
-                { "updated_at", code["updated_at"] } };
-        }));
+        pretendListOf(_books.all(companyId, QuickBooksBooks::kTaxCodes), taxCodeRowOf));
+}
+
+Response QuickBooksMappings::taxCategories(std::int64_t companyId)
+{
+    return Response::ok(pretendListOf(_books.all(companyId, kTaxCategories),
+        [&](const Json &mapping) { return taxCategoryRow(companyId, mapping); }));
+}
+
+Response QuickBooksMappings::setTaxCategories(std::int64_t companyId, const Json &body)
+{
+    const Json &rows = body["mappings"];
+    FieldErrors errors;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto code = idOf(rows[i], "tax_code_id");
+        if (!rows[i].value("tax_code_id", Json()).is_null()
+            && (!code || !_books.find(companyId, QuickBooksBooks::kTaxCodes, *code)))
+            errors.emplace_back("mappings." + std::to_string(i) + ".tax_code_id",
+                "The QuickBooks company has no tax code of this id.");
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+    for (const Json &row : rows) {
+        const Json code = row.value("tax_code_id", Json());
+        const Json fields { { "category", row["category"] },
+            { "quickbooks_tax_code_id",
+                code.is_null() ? code : Json(textOf(row, "tax_code_id")) } };
+        if (const auto kept
+            = _books.findBy(companyId, kTaxCategories, "category", textOf(row, "category")))
+            _books.change(companyId, kTaxCategories, recordId(*kept), fields);
+        else
+            _books.add(companyId, kTaxCategories, fields);
+    }
+    return taxCategories(companyId);
+}
+
+Json QuickBooksMappings::taxCategoryRow(std::int64_t companyId, const Json &mapping)
+{
+    const auto code = idOf(mapping, "quickbooks_tax_code_id");
+    const auto taxCode
+        = code ? _books.find(companyId, QuickBooksBooks::kTaxCodes, *code) : std::nullopt;
+    return Json { { "id", std::to_string(recordId(mapping)) },
+        { "company_id", mapping["company_id"] }, { "category", mapping["category"] },
+        { "quickbooks_tax_code_id", mapping.value("quickbooks_tax_code_id", Json()) },
+        { "tax_code", taxCode ? taxCodeRowOf(*taxCode) : Json() },
+        { "created_at", mapping["created_at"] }, { "updated_at", mapping["updated_at"] } };
 }
 
 } // namespace backend

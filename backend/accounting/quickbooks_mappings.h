@@ -40,8 +40,14 @@ public:
     Response paymentMethods(std::int64_t companyId);
     Response taxRates(std::int64_t companyId);
     Response taxCodes(std::int64_t companyId);
+    /// GET /quickbooks/mappings/tax-categories and PUT (`mappings`: `category`, `tax_code_id`,
+    /// a tax code of the company's QuickBooks or null): the tax code each category takes.
+    Response taxCategories(std::int64_t companyId);
+    Response setTaxCategories(std::int64_t companyId, const Json &body);
 
 private:
+    Json taxCategoryRow(std::int64_t companyId, const Json &mapping);
+
     Records &_records;
     QuickBooksBooks &_books;
 };

@@ -93,7 +93,9 @@ const std::vector<PathResources> &table()
             { res::quickBooksSyncHistory, res::quickBooksCustomerMappings, res::clients } },
         { { u"quickbooks"_s, u"sync-products"_s },
             { res::quickBooksSyncHistory, res::quickBooksProductMappings } },
-        { { u"quickbooks"_s, u"import-updates"_s }, { res::quickBooksSyncHistory } },
+        // The updates found on the QuickBooks side wait among the pending changes.
+        { { u"quickbooks"_s, u"import-updates"_s },
+            { res::quickBooksSyncHistory, res::quickBooksPendingChanges } },
         { { u"quickbooks"_s, u"sync-execute"_s },
             { res::quickBooksSyncHistory, res::quickBooksSyncSummary,
                 res::quickBooksCustomerMappings, res::quickBooksProductMappings,
@@ -186,7 +188,16 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"import-tax-codes"_s }, { res::quickBooksTaxCodes } },
         { { u"quickbooks"_s, u"mappings"_s, u"tax-categories"_s },
             { res::quickBooksTaxCategoryMappings } },
-        { { u"quickbooks"_s, u"disconnect"_s }, { res::quickBooksConnection } },
+        // Disconnected, the company has no changes waiting any more.
+        { { u"quickbooks"_s, u"disconnect"_s },
+            { res::quickBooksConnection, res::quickBooksPendingChanges } },
+        // An approved change is applied to the client, item, invoice or payment it came from;
+        // a rejected one only leaves the list.
+        { { u"quickbooks"_s, u"pending-changes"_s },
+            { res::quickBooksPendingChanges, res::clients, res::catalog, res::invoices,
+                res::payments } },
+        { { u"quickbooks"_s, u"pending-changes"_s, u"*"_s, u"reject"_s },
+            { res::quickBooksPendingChanges } },
         { { u"quickbooks"_s, u"settings"_s }, { res::quickBooksConnection } },
         { { u"catalog"_s }, { res::catalog } },
         { { u"discount-presets"_s }, { res::discountPresets } },

@@ -76,6 +76,8 @@ inline const QString quickBooksProductMappings = QStringLiteral("quickbooks-prod
 inline const QString quickBooksTaxCodes = QStringLiteral("quickbooks-tax-codes");
 inline const QString quickBooksTaxCategoryMappings
     = QStringLiteral("quickbooks-tax-category-mappings");
+// The changes made on the QuickBooks side that wait to be applied here or dropped.
+inline const QString quickBooksPendingChanges = QStringLiteral("quickbooks-pending-changes");
 // The company's catalog: its lines, items, manufacturers and rates.
 inline const QString catalog = QStringLiteral("catalog");
 // The company's facilities (shops, warehouses), which scope what the application shows.

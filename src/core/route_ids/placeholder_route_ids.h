@@ -12,8 +12,6 @@ inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/
 
 inline constexpr RouteId dailyRouteDetail { u"/daily-routes/detail/:id", u"/daily-routes/detail" };
 
-inline constexpr RouteId quickbooksPending { u"/integrations/quickbooks/pending" };
-
 inline constexpr RouteId supportTicketCreate { u"/support-tickets/create" };
 inline constexpr RouteId supportTicketDetail { u"/support-tickets/:id",
     u"/support-tickets/detail" };

@@ -97,6 +97,7 @@ inline constexpr RouteId quickbooksTaxMapping { u"/quickbooks/tax-mapping" };
 inline constexpr RouteId quickbooksBrowse { u"/quickbooks/browse" };
 inline constexpr RouteId quickbooksSyncPreview { u"/quickbooks/sync-preview" };
 inline constexpr RouteId quickbooksFinancialDashboard { u"/quickbooks/financial-dashboard" };
+inline constexpr RouteId quickbooksPending { u"/integrations/quickbooks/pending" };
 inline constexpr RouteId quoteWidget { u"/quote-widget" };
 inline constexpr RouteId visualizerSettings { u"/visualizer-settings" };
 inline constexpr RouteId clientReviews { u"/client-reviews" };

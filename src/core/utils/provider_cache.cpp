@@ -67,6 +67,7 @@ const QStringList &userScopedProviderNames()
         u"commissionReportProvider"_s,
         u"quickBooksConnectionProvider"_s,
         u"quickBooksSyncHistoryProvider"_s,
+        u"quickBooksPendingChangesProvider"_s,
         u"calendarSettingsProvider"_s,
         u"shopSettingsProvider"_s,
         u"quotePdfSettingsProvider"_s,

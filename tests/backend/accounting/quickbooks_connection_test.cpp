@@ -100,6 +100,25 @@ TEST_F(QuickBooksConnection, ALateForeignOrUnknownStateIsRefused)
     EXPECT_EQ(get(u"/quickbooks/status"_s, bob).data()["connected"], false);
 }
 
+TEST_F(QuickBooksConnection, AllowNeedsTheRightStillWhenItIsPressed)
+{
+    const QString ada = backend.memberOf(ann, u"ada@example.com"_s, u"admin"_s);
+    const QString member
+        = u"/companies/"_s + backend.companyId(ann) + u"/team/"_s + backend.userId(ada);
+    const auto grant = [&](bool given) {
+        return backend
+            .json("PUT", member,
+                Json { { "permissions", { { "integrations.manage_quickbooks", given } } } }, ann)
+            .status;
+    };
+    ASSERT_EQ(grant(true), 200);
+    const QString state = newState(ada);
+    ASSERT_FALSE(state.isEmpty());
+    ASSERT_EQ(grant(false), 200);
+    EXPECT_EQ(decide("allow", state).status, 403);
+    EXPECT_EQ(get(u"/quickbooks/status"_s).data()["connected"], false);
+}
+
 TEST_F(QuickBooksConnection, AfterADisconnectEveryPathIsNotFound)
 {
     connect(ann);

@@ -234,6 +234,38 @@ TEST_F(QuickBooksSync, AMappingIsMadeOfTheCompanysRecordsAndRemoved)
     EXPECT_EQ(get(u"/quickbooks/mappings/customers"_s).data().size(), 5u);
 }
 
+TEST_F(QuickBooksSync, TaxCategoriesTakeTheCompanysTaxCodes)
+{
+    connect(ann);
+    connect(bob);
+    const Json codes = get(u"/quickbooks/tax-codes"_s).data();
+    ASSERT_EQ(codes.size(), 2u);
+    const Json taxed = codes[0];
+    EXPECT_EQ(taxed["name"], "TAX");
+    EXPECT_EQ(taxed["tax_rates"][0]["rate"], 7.25);
+    const QString categories = u"/quickbooks/mappings/tax-categories"_s;
+    const Reply saved = backend.json("PUT", categories,
+        Json { { "mappings",
+            Json::array({ { { "category", "material" }, { "tax_code_id", taxed["id"] } },
+                { { "category", "labor" }, { "tax_code_id", nullptr } } }) } },
+        ann);
+    ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+    const Json stored = get(categories).data();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0]["category"], "material");
+    EXPECT_EQ(stored[0]["tax_code"]["name"], "TAX");
+    EXPECT_TRUE(stored[1]["quickbooks_tax_code_id"].is_null());
+    // Bob's codes are not Ann's.
+    const Json bobsCode = get(u"/quickbooks/tax-codes"_s, bob).data()[0]["id"];
+    const Reply foreign = backend.json("PUT", categories,
+        Json { { "mappings",
+            Json::array({ { { "category", "labor" }, { "tax_code_id", bobsCode } } }) } },
+        ann);
+    EXPECT_EQ(foreign.status, 422);
+    EXPECT_TRUE(foreign.json["errors"].contains("mappings.0.tax_code_id"));
+    EXPECT_TRUE(get(categories).data()[1]["quickbooks_tax_code_id"].is_null());
+}
+
 } // namespace
 
 } // namespace quickbookstest

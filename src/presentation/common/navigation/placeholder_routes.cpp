@@ -71,7 +71,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::quickbooksMappings),
         placeholder(routeids::quickbooksExportQueue),
         placeholder(routeids::quickbooksSettings),
-        placeholder(routeids::quickbooksPending),
         placeholder(routeids::quickbooksTaxMapping),
         placeholder(routeids::quickbooksBrowse),
         placeholder(routeids::quickbooksSyncPreview),
