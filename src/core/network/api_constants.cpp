@@ -1679,11 +1679,6 @@ QString ApiConstants::quickBooksImportTaxRates()
     return u"/quickbooks/import-tax-rates"_s;
 }
 
-QString ApiConstants::quickBooksPathPrefix()
-{
-    return u"/quickbooks/"_s;
-}
-
 QString ApiConstants::quickBooksStatus()
 {
     return u"/quickbooks/status"_s;

@@ -401,8 +401,6 @@ public:
     static QString quickBooksImportInvoice();
     static QString quickBooksImportPaymentMethods();
     static QString quickBooksImportTaxRates();
-    /// What every path of the QuickBooks integration begins with.
-    static QString quickBooksPathPrefix();
     static QString quickBooksStatus();
     static QString quickBooksAuthUrl();
     static QString quickBooksDisconnect();

@@ -81,6 +81,10 @@ const std::vector<PathResources> &table()
             { res::clients, res::quickBooksSyncHistory, res::quickBooksCustomerMappings } },
         { { u"quickbooks"_s, u"mappings"_s, u"customers"_s },
             { res::clients, res::quickBooksCustomerMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"products"_s }, { res::quickBooksProductMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"estimates"_s }, { res::quickBooksDocumentMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"invoices"_s }, { res::quickBooksDocumentMappings } },
+        { { u"quickbooks"_s, u"mappings"_s, u"payments"_s }, { res::quickBooksDocumentMappings } },
         // A client pushed with its projects and documents is logged record by record.
         { { u"clients"_s, u"*"_s, u"quickbooks"_s, u"sync"_s },
             { res::clients, res::quickBooksSyncHistory } },
@@ -100,8 +104,10 @@ const std::vector<PathResources> &table()
             { res::quickBooksSyncHistory, res::quickBooksSyncSummary,
                 res::quickBooksCustomerMappings, res::quickBooksProductMappings,
                 res::quickBooksExportQueue, res::clients } },
+        // An exported order is linked to the QuickBooks invoice made of it.
         { { u"quickbooks"_s, u"bulk-export"_s },
-            { res::quickBooksSyncHistory, res::quickBooksExportQueue, res::orders } },
+            { res::quickBooksSyncHistory, res::quickBooksExportQueue, res::orders,
+                res::quickBooksDocumentMappings } },
         { { u"quickbooks"_s, u"retry"_s },
             { res::quickBooksSyncHistory, res::quickBooksExportQueue } },
         // A client's saved cards and bank accounts.

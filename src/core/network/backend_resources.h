@@ -72,6 +72,8 @@ inline const QString quickBooksExportQueue = QStringLiteral("quickbooks-export-q
 // Which clients and which materials stand for which QuickBooks customers and items.
 inline const QString quickBooksCustomerMappings = QStringLiteral("quickbooks-customer-mappings");
 inline const QString quickBooksProductMappings = QStringLiteral("quickbooks-product-mappings");
+// Which quotes, orders and payments stand for which QuickBooks estimates, invoices and payments.
+inline const QString quickBooksDocumentMappings = QStringLiteral("quickbooks-document-mappings");
 // The QuickBooks tax codes brought in, and which code each tax category of the company takes.
 inline const QString quickBooksTaxCodes = QStringLiteral("quickbooks-tax-codes");
 inline const QString quickBooksTaxCategoryMappings

@@ -7,7 +7,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/project_picker_dialog.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 

@@ -30,8 +30,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kRowIconSize = 20;
-constexpr qreal kRowRadius = 10;
+constexpr int kSyncRowIconSize = 20;
+constexpr qreal kSyncRowRadius = 10;
 
 // The first of `keys` the entry holds, as a count.
 int syncCount(const Json &entry, std::initializer_list<const char *> keys)
@@ -87,7 +87,7 @@ QWidget *outcomeRow(const QbSyncOutcome &outcome, const AppLocalizations &l10n)
     auto *head = new QHBoxLayout;
     head->setSpacing(theme.spacing.xs);
     head->addWidget(new IconView(failed ? u"error_outline"_s : u"check_circle_outline"_s,
-        kRowIconSize, GlassAlert::foreground(tint)));
+        kSyncRowIconSize, GlassAlert::foreground(tint)));
     auto *kind = new QLabel(qbSyncKindLabel(outcome.kind, l10n));
     kind->setTextFormat(Qt::PlainText);
     kind->setFont(theme.font(theme.text.titleSmall));
@@ -117,7 +117,7 @@ QWidget *outcomeRow(const QbSyncOutcome &outcome, const AppLocalizations &l10n)
     }
     auto *alert = new GlassAlert(row, tint, std::nullopt,
         QMargins(theme.spacing.sm, theme.spacing.sm, theme.spacing.sm, theme.spacing.sm),
-        kRowRadius);
+        kSyncRowRadius);
     alert->setObjectName(u"qbSyncResult_"_s + outcome.kind);
     alert->setProperty("failed", failed);
     return alert;

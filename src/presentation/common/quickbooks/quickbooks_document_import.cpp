@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 
 #include "state/container.h"
 

@@ -3,6 +3,9 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_connect_screen.h"
+#include "presentation/features/integrations/quickbooks/mappings/quickbooks_mappings_screen.h"
+#include "presentation/features/integrations/quickbooks/sync_preview/quickbooks_sync_preview_screen.h"
+#include "presentation/features/integrations/quickbooks/sync_settings/quickbooks_settings_screen.h"
 
 std::vector<router::Route> integrationsRoutes(state::Container &container)
 {
@@ -16,5 +19,12 @@ std::vector<router::Route> integrationsRoutes(state::Container &container)
                     *scope, QuickBooksReturn::fromQuery(route.queryParameters));
             },
             true),
+        routes::page(routeids::quickbooksSettings,
+            [scope](const router::RouteState &) { return new QuickBooksSettingsScreen(*scope); }),
+        routes::page(routeids::quickbooksSyncPreview,
+            [scope](
+                const router::RouteState &) { return new QuickBooksSyncPreviewScreen(*scope); }),
+        routes::page(routeids::quickbooksMappings,
+            [scope](const router::RouteState &) { return new QuickBooksMappingsScreen(*scope); }),
     };
 }

@@ -37,20 +37,18 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int kProgressWidth = 320;
-constexpr int kLoaderSize = 60;
+constexpr int kSyncLoaderSize = 60;
 constexpr int kLineIconSize = 16;
 constexpr qreal kAlertRadius = 8;
 constexpr auto kNothingToReportPause = 1s;
 constexpr auto kElapsedStep = 1s;
 
-QLabel *centredText(const QString &text, const ui::TextStyle &style)
+QLabel *syncStatusText(const QString &text, const ui::TextStyle &style)
 {
-    const ui::Theme &theme = ui::theme();
-    auto *label = new QLabel(text);
+    QLabel *label = styledLabel(text, style);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(theme.font(style));
     return label;
 }
 
@@ -192,7 +190,7 @@ void QuickBooksSyncProgressDialog::clearBody()
 void QuickBooksSyncProgressDialog::setStatus(const QString &text, const QColor &color)
 {
     const ui::Theme &theme = ui::theme();
-    _status = centredText(text, theme.text.bodyLarge);
+    _status = syncStatusText(text, theme.text.bodyLarge);
     _status->setObjectName(u"quickBooksSyncStatus"_s);
     keepAccentText(_status, color);
     _body->layout()->addWidget(_status);
@@ -213,16 +211,16 @@ void QuickBooksSyncProgressDialog::showSyncing()
     const ui::Theme &theme = ui::theme();
     setIconName(u"sync"_s, theme.colors.primary);
     const AppLocalizations l10n = pageTexts(this);
-    auto *loader = new AppLoader(kLoaderSize);
+    auto *loader = new AppLoader(kSyncLoaderSize);
     loader->setObjectName(u"quickBooksSyncLoader"_s);
     _body->layout()->addWidget(loader);
     _body->layout()->setAlignment(loader, Qt::AlignHCenter);
-    auto *status = centredText(texts::quickbooksSyncingPleaseWait(l10n), theme.text.bodyLarge);
+    auto *status = syncStatusText(texts::quickbooksSyncingPleaseWait(l10n), theme.text.bodyLarge);
     status->setObjectName(u"quickBooksSyncStatus"_s);
     keepMutedText(status);
     _status = status;
     _body->layout()->addWidget(status);
-    _elapsed = centredText({}, theme.text.bodySmall);
+    _elapsed = syncStatusText({}, theme.text.bodySmall);
     _elapsed->setObjectName(u"quickBooksSyncElapsed"_s);
     keepMutedText(_elapsed);
     _body->layout()->addWidget(_elapsed);
@@ -247,8 +245,7 @@ void QuickBooksSyncProgressDialog::showSuccess(const Json &result)
     const QList<QuickBooksSyncSection> sections = quickBooksSyncSections(result, l10n);
     const bool failed = quickBooksSyncFailed(sections);
     const QColor tone = qbToneColor(failed ? QbTone::warning : QbTone::success);
-    setIconName(failed ? u"warning"_s : u"check_circle"_s,
-        readableAccent(tone));
+    setIconName(failed ? u"warning"_s : u"check_circle"_s, readableAccent(tone));
     setStatus(failed ? texts::quickbooksSyncCompletedWithFailures(l10n)
                      : texts::quickbooksSyncCompleted(l10n),
         tone);
@@ -274,7 +271,7 @@ void QuickBooksSyncProgressDialog::showFailure(const QString &text)
     setIconName(u"error"_s, readableAccent(tone));
     setStatus(texts::quickbooksSyncFailed(l10n), tone);
     if (!text.trimmed().isEmpty()) {
-        auto *message = centredText(text, ui::theme().text.bodySmall);
+        auto *message = syncStatusText(text, ui::theme().text.bodySmall);
         message->setObjectName(u"quickBooksSyncError"_s);
         auto *alert = new GlassAlert(message, tone, std::nullopt,
             QMargins(ui::theme().spacing.sm, ui::theme().spacing.sm, ui::theme().spacing.sm,

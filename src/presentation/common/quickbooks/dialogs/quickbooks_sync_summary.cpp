@@ -16,13 +16,13 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-int countOf(const Json &object, const char *key)
+int syncCountOf(const Json &object, const char *key)
 {
     const auto found = object.find(key);
     return found == object.end() ? 0 : quickBooksSyncCount(*found);
 }
 
-QString messageOf(const Json &value)
+QString syncMessageOf(const Json &value)
 {
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>()).trimmed();
@@ -38,15 +38,15 @@ QString messageOf(const Json &value)
 QList<QuickBooksSyncLine> failureLines(const Json &object, const AppLocalizations &l10n)
 {
     QList<QuickBooksSyncLine> lines;
-    if (const int failed = countOf(object, "failed"); failed > 0)
+    if (const int failed = syncCountOf(object, "failed"); failed > 0)
         lines.append({ texts::quickbooksResultFailed(l10n, failed), true });
     if (const auto error = object.find("error"); error != object.end()) {
-        if (const QString text = messageOf(*error); !text.isEmpty())
+        if (const QString text = syncMessageOf(*error); !text.isEmpty())
             lines.append({ text, true });
     }
     if (const auto errors = object.find("errors"); errors != object.end() && errors->is_array()) {
         for (const Json &each : *errors) {
-            if (const QString text = messageOf(each); !text.isEmpty())
+            if (const QString text = syncMessageOf(each); !text.isEmpty())
                 lines.append({ text, true });
         }
     }
@@ -56,11 +56,11 @@ QList<QuickBooksSyncLine> failureLines(const Json &object, const AppLocalization
 QList<QuickBooksSyncLine> flatLines(const Json &object, const AppLocalizations &l10n)
 {
     QList<QuickBooksSyncLine> lines;
-    const int created = countOf(object, "created");
-    const int updated = countOf(object, "updated");
-    const int synced = countOf(object, "synced");
-    const int imported = countOf(object, "imported");
-    const int skipped = countOf(object, "skipped") + countOf(object, "no_local_invoice");
+    const int created = syncCountOf(object, "created");
+    const int updated = syncCountOf(object, "updated");
+    const int synced = syncCountOf(object, "synced");
+    const int imported = syncCountOf(object, "imported");
+    const int skipped = syncCountOf(object, "skipped") + syncCountOf(object, "no_local_invoice");
     if (created > 0)
         lines.append({ texts::quickbooksResultCreated(l10n, created) });
     if (updated > 0)

@@ -9,6 +9,21 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool answeredNotFound(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &transport) {
+        return transport.response() && transport.response()->statusCode == 404;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 QCoro::Task<std::optional<QuickBooksConnection>> loadQuickBooksConnection(state::Ref &ref)
 {
     ref.reads({ backendresource::quickBooksConnection });
@@ -27,14 +42,10 @@ QCoro::Task<std::optional<QuickBooksConnection>> loadQuickBooksConnection(state:
     }
     // Only a 404 says "none"; any other failure, an unreadable reply among them, is an error
     // with a retry.
-    try {
-        std::rethrow_exception(failure);
-    } catch (const http::Failure &transport) {
-        if (transport.response() && transport.response()->statusCode == 404) {
-            logQuickBooks(u"QuickBooks: No connection found (404)"_s);
-            co_return std::nullopt;
-        }
-    } catch (...) { }
+    if (answeredNotFound(failure)) {
+        logQuickBooks(u"QuickBooks: No connection found (404)"_s);
+        co_return std::nullopt;
+    }
     logQuickBooksError(u"loading the connection"_s, failure);
     std::rethrow_exception(failure);
 }

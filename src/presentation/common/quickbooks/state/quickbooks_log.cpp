@@ -16,7 +16,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcQuickBooks, "QuickBooks")
 
-constexpr QByteArrayView kMask = "Bearer ***";
+constexpr QByteArrayView kAuthorizationMask = "Bearer ***";
 
 bool isCookie(const QByteArray &name)
 {
@@ -30,8 +30,9 @@ QString headersText(const http::Headers &headers, QuickBooksLogDetail detail)
     for (const auto &[name, value] : headers.fields()) {
         if (detail == QuickBooksLogDetail::Release && isCookie(name))
             continue;
-        const QByteArray shown
-            = name.compare("authorization", Qt::CaseInsensitive) == 0 ? kMask.toByteArray() : value;
+        const QByteArray shown = name.compare("authorization", Qt::CaseInsensitive) == 0
+            ? kAuthorizationMask.toByteArray()
+            : value;
         fields.append(QString::fromLatin1(name) + u": "_s + QString::fromLatin1(shown));
     }
     return u"{"_s + fields.join(u", "_s) + u"}"_s;
@@ -45,7 +46,7 @@ QString requestAddress(const http::RequestOptions &request, QuickBooksLogDetail 
     return url.toString();
 }
 
-QString bodyText(const http::Response &response)
+QString failureBodyText(const http::Response &response)
 {
     return QString::fromStdString(withoutSecrets(response.data).dump());
 }
@@ -77,7 +78,7 @@ QStringList quickBooksFailureDetails(const http::Failure &failure, QuickBooksLog
         u"Response status: "_s + (response ? QString::number(response->statusCode) : u"null"_s),
         u"Response body: "_s
             + (!response   ? u"null"_s
-                    : full ? bodyText(*response)
+                    : full ? failureBodyText(*response)
                            : withheld),
         u"Response headers: "_s + (!response ? u"null"_s : headersText(response->headers, detail)),
     };
@@ -95,5 +96,8 @@ void logQuickBooksError(const QString &operation, const std::exception_ptr &fail
         std::rethrow_exception(failure);
     } catch (const http::Failure &transport) {
         logQuickBooks(quickBooksFailureDetails(transport, quickBooksLogDetail()).join(u'\n'));
-    } catch (...) { }
+    } catch (...) {
+        // Only a failed request has more to tell than its first line.
+        return;
+    }
 }

@@ -1,12 +1,11 @@
 #include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
 
-#include "core/network/api_constants.h"
-
 #include "http/failure.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -42,6 +41,14 @@ bool bodySaysNotConnected(const nlohmann::ordered_json &body)
     return false;
 }
 
+// The backend's QuickBooks paths, "quickbooks/..." at its top; a record's QuickBooks paths
+// ("projects/9/quickbooks/sync") are the record's.
+bool underQuickBooks(const QString &path)
+{
+    const QStringList segments = path.section(u'?', 0, 0).split(u'/', Qt::SkipEmptyParts);
+    return segments.size() > 1 && segments.first() == u"quickbooks"_s;
+}
+
 } // namespace
 
 bool isQuickBooksNotConnectedError(const std::exception_ptr &failure)
@@ -56,7 +63,7 @@ bool isQuickBooksNotConnectedError(const std::exception_ptr &failure)
             return false;
         if (bodySaysNotConnected(response->data))
             return true;
-        return transport.request().path.contains(ApiConstants::quickBooksPathPrefix());
+        return underQuickBooks(transport.request().path);
     } catch (...) {
         return false;
     }

@@ -623,6 +623,7 @@ void InvoiceDetailScreen::syncToQuickBooks()
     // asked again, never taken for "not connected".
     if (const auto status = _scope.read(quickBooksConnectionProvider); status.hasError()) {
         SnackBarHelper::showApiError(this, status.error());
+        // Kept: the failed status is read again; no write announces it.
         _scope.invalidate(quickBooksConnectionProvider);
         return;
     }

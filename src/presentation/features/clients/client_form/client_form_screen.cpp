@@ -31,7 +31,7 @@
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/surcharge_override_field.h"
 #include "presentation/common/phone/phone_input_field.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"

@@ -16,7 +16,7 @@
 #include "presentation/common/email/email_action_sheet.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"

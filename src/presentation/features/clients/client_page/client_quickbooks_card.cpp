@@ -18,7 +18,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/quickbooks_sync_badge.h"
 #include "presentation/common/quickbooks/qb_sync_result_dialog.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"

@@ -6,7 +6,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quickbooks/qb_sync_result_dialog.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 
 #include "state/container.h"
 

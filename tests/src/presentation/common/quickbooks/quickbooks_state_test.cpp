@@ -1,4 +1,4 @@
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quickbooks/state/quickbooks_log.h"
 #include "presentation/common/quickbooks/state/sync_summary_provider.h"

@@ -199,6 +199,23 @@ TEST_F(SyncProgressDialog, ARunEndingAfterTheDialogClosedChangesNothing)
     EXPECT_TRUE(dialog.isNull());
 }
 
+// Saves `shown` light and dark as build/ui-renders/<name>-light.png and -dark.png, and checks
+// in both that every text on it can be read.
+void picture(QWidget *shown, const QString &name)
+{
+    const QString folder = testsupport::renderFolder();
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        testsupport::settleWindow(*shown);
+        const QString file = name + (dark ? u"-dark"_s : u"-light"_s);
+        EXPECT_TRUE(shown->grab().save(QDir(folder).absoluteFilePath(file + u".png"_s)));
+        const QStringList unreadable = testsupport::unreadableTexts(shown);
+        EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                          << unreadable.join(u'\n').toStdString();
+    }
+    ui::applyTheme(ui::Theme::light());
+}
+
 // Pictures of every state of both dialogs, light and dark, in the three languages, for people
 // to look at; each must be readable.
 TEST(SyncDialogsLook, ReadableInEveryStateThemeAndLanguage)
@@ -217,7 +234,6 @@ TEST(SyncDialogsLook, ReadableInEveryStateThemeAndLanguage)
         { "done", Json::parse(R"({"created":5,"updated":2})"), {}, true },
         { "failures", partly, {}, true },
         { "failed", Json::object(), u"QuickBooks did not answer in time. Try again."_s, true } };
-    const QString folder = testsupport::renderFolder();
     for (const QLocale &locale : { QLocale(QLocale::English),
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         const QString language = locale.name().left(2);
@@ -235,17 +251,8 @@ TEST(SyncDialogsLook, ReadableInEveryStateThemeAndLanguage)
                 run.finish();
                 ASSERT_TRUE(waitUntil([&] { return dialog->syncState() != State::syncing; }));
             }
-            for (const bool dark : { false, true }) {
-                ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-                testsupport::settleWindow(*dialog);
-                const QString file = u"qb-sync-progress-"_s + QString::fromLatin1(shot.name)
-                    + u"-"_s + language + (dark ? u"-dark"_s : u"-light"_s);
-                EXPECT_TRUE(dialog->grab().save(QDir(folder).absoluteFilePath(file + u".png"_s)));
-                const QStringList unreadable = testsupport::unreadableTexts(dialog);
-                EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
-                                                  << unreadable.join(u'\n').toStdString();
-            }
-            ui::applyTheme(ui::Theme::light());
+            picture(dialog,
+                u"qb-sync-progress-"_s + QString::fromLatin1(shot.name) + u"-"_s + language);
             dialog->reject();
         }
         QWidget window;
@@ -259,17 +266,7 @@ TEST(SyncDialogsLook, ReadableInEveryStateThemeAndLanguage)
             result = window.findChild<QDialog *>(u"qbSyncResultDialog"_s);
             return result && result->isVisible();
         }));
-        for (const bool dark : { false, true }) {
-            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-            testsupport::settleWindow(*result);
-            const QString file
-                = u"qb-sync-result-"_s + language + (dark ? u"-dark"_s : u"-light"_s);
-            EXPECT_TRUE(result->grab().save(QDir(folder).absoluteFilePath(file + u".png"_s)));
-            const QStringList unreadable = testsupport::unreadableTexts(result);
-            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
-                                              << unreadable.join(u'\n').toStdString();
-        }
-        ui::applyTheme(ui::Theme::light());
+        picture(result, u"qb-sync-result-"_s + language);
         result->reject();
     }
 }

@@ -14,7 +14,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/open_outside.h"
 #include "presentation/common/quickbooks/dialogs/quickbooks_sync_progress_dialog.h"
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quickbooks/state/quickbooks_log.h"
 #include "presentation/common/shell/app_scaffold.h"

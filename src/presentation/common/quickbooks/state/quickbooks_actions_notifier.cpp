@@ -1,4 +1,4 @@
-#include "presentation/common/quickbooks/state/quickbooks_actions_holder.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
 
 #include "data/datasources/accounting/quickbooks_datasource.h"
 #include "data/datasources/accounting/quickbooks_datasource_provider.h"

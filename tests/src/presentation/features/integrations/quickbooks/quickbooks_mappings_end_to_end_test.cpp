@@ -1,0 +1,136 @@
+#include "presentation/features/integrations/quickbooks/mappings/quickbooks_mappings_screen.h"
+
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "../../auth/screens/auth_screen_fixture.h"
+
+#include "support/wait.h"
+
+#include <QApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace quickbooksmappingsendtoendtest {
+
+using authtest::Json;
+using testsupport::awaitTask;
+using testsupport::waitUntil;
+
+// Ana's Oak Kitchens on the backend stand-in, with three clients, connected to its pretend
+// QuickBooks company through the consent page, and its clients linked to QuickBooks customers
+// by a customer run.
+class QuickBooksMappingsEndToEnd : public authtest::AuthScreenTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        for (const char *name : { "Lena Fischer", "Marco Diaz", "Priya Shah" })
+            postedId(u"/clients"_s, Json { { "name", name } });
+        ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+        awaitTask(api()->post(u"/quickbooks/sync-customers"_s));
+    }
+
+    std::shared_ptr<ApiClient> api() { return container.read(apiClientProvider); }
+
+    // Allow on the consent page, as the browser posts it.
+    void connectQuickBooks()
+    {
+        const Json address
+            = awaitTask(api()->get(u"/quickbooks/auth-url?platform=web"_s)).data["data"];
+        const QUrlQuery consent(QUrl(QString::fromStdString(address["authorization_url"])));
+        QUrlQuery form;
+        form.addQueryItem(u"state"_s, consent.queryItemValue(u"state"_s, QUrl::FullyDecoded));
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(backend->baseUrl() + u"/quickbooks-consent/allow"_s));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        QNetworkReply *reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+        ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
+        reply->deleteLater();
+    }
+
+    Json storedCustomerMappings()
+    {
+        return awaitTask(api()->get(u"/quickbooks/mappings/customers"_s)).data["data"];
+    }
+
+    QList<QWidget *> cards() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *each : window->findChildren<QWidget *>()) {
+            if (each->objectName().startsWith(u"quickBooksMappingCard_"_s) && each->isVisible())
+                shown.append(each);
+        }
+        return shown;
+    }
+};
+
+TEST_F(QuickBooksMappingsEndToEnd, AMappingRemovedWithTheMouseIsGoneFromTheBackendAndThePage)
+{
+    const Json before = storedCustomerMappings();
+    ASSERT_GE(before.size(), 3U);
+    // From the QuickBooks page, as the user comes.
+    open(u"/quickbooks"_s, QLocale(QLocale::English), QSize(1280, 800));
+    QWidget *tile = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        tile = window->findChild<QWidget *>(u"quickbooksMappings"_s);
+        return tile && tile->isVisible();
+    }));
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == qsizetype(before.size()); }));
+    EXPECT_EQ(location(), u"/quickbooks/mappings"_s);
+
+    const QString removed = QString::fromStdString(before.at(0)["id"].get<std::string>());
+    auto *card = window->findChild<QWidget *>(u"quickBooksMappingCard_"_s + removed);
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(
+        card->findChild<QAbstractButton *>(u"quickBooksMappingRemove"_s), Qt::LeftButton);
+    ConfirmationDialogView *question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        question = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
+        return question != nullptr;
+    }));
+    QTest::mouseClick(
+        question->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+
+    ASSERT_TRUE(waitUntil([this] { return notice() == u"Mapping removed successfully"_s; }));
+    EXPECT_EQ(cards().size(), qsizetype(before.size()) - 1);
+    EXPECT_EQ(window->findChild<QWidget *>(u"quickBooksMappingCard_"_s + removed), nullptr);
+    const Json after = storedCustomerMappings();
+    EXPECT_EQ(after.size(), before.size() - 1);
+    for (const Json &mapping : after)
+        EXPECT_NE(QString::fromStdString(mapping["id"].get<std::string>()), removed);
+}
+
+TEST_F(QuickBooksMappingsEndToEnd, AnUnreachableOrDisconnectedQuickBooksIsShownAsWhatItIs)
+{
+    open(u"/quickbooks/mappings"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(waitUntil([this] { return !cards().isEmpty(); }));
+    ASSERT_TRUE(backend->setAccountingFaults({ u"unreachable"_s }));
+    QTest::mouseClick(find<QAbstractButton>("quickBooksMappingsRefresh"), Qt::LeftButton);
+    QWidget *error = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        error = window->findChild<QWidget *>(u"quickBooksMappingsError"_s);
+        return error && error->isVisible();
+    }));
+    EXPECT_TRUE(cards().isEmpty());
+
+    ASSERT_TRUE(backend->setAccountingFaults({}));
+    QTest::mouseClick(error->findChild<QAbstractButton *>(u"errorStateRetry"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return !cards().isEmpty(); }));
+
+    // Disconnected elsewhere: the page's next read leads to the QuickBooks page.
+    awaitTask(api()->post(u"/quickbooks/disconnect"_s));
+    QTest::mouseClick(find<QAbstractButton>("quickBooksMappingsRefresh"), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([this] {
+        auto *view = window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s);
+        return view && view->isVisible();
+    }));
+}
+
+} // namespace quickbooksmappingsendtoendtest
