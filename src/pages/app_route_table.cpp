@@ -20,8 +20,6 @@
 #include "presentation/features/dashboard/search/search_routes.h"
 #include "presentation/features/dashboard/tasks/task_routes.h"
 #include "presentation/features/integrations/integrations_routes.h"
-#include "presentation/features/integrations/quickbooks/pending/quickbooks_pending_routes.h"
-#include "presentation/features/integrations/quickbooks/quickbooks_log_routes.h"
 #include "presentation/features/layout/layout_routes.h"
 #include "presentation/features/layout/three_d/layout_3d_routes.h"
 #include "presentation/features/location_tracking/location_tracking_routes.h"
@@ -84,9 +82,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, layoutRoutes(container));
     append(workspace, catalogQuoteRoutes(container));
     append(workspace, catalogRoutes(container));
-    append(workspace, quickBooksPendingRoutes(container));
     append(workspace, teamRolesRoutes(container));
-    append(workspace, quickBooksLogRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
     append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));

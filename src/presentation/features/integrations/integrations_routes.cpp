@@ -2,8 +2,11 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "presentation/features/integrations/quickbooks/export_queue/export_queue_screen.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_connect_screen.h"
 #include "presentation/features/integrations/quickbooks/mappings/quickbooks_mappings_screen.h"
+#include "presentation/features/integrations/quickbooks/pending/quickbooks_pending_changes_screen.h"
+#include "presentation/features/integrations/quickbooks/sync_history/sync_history_screen.h"
 #include "presentation/features/integrations/quickbooks/sync_preview/quickbooks_sync_preview_screen.h"
 #include "presentation/features/integrations/quickbooks/sync_settings/quickbooks_settings_screen.h"
 
@@ -26,5 +29,12 @@ std::vector<router::Route> integrationsRoutes(state::Container &container)
                 const router::RouteState &) { return new QuickBooksSyncPreviewScreen(*scope); }),
         routes::page(routeids::quickbooksMappings,
             [scope](const router::RouteState &) { return new QuickBooksMappingsScreen(*scope); }),
+        routes::page(routeids::quickbooksExportQueue,
+            [scope](const router::RouteState &) { return new ExportQueueScreen(*scope); }),
+        routes::page(routeids::quickbooksSyncHistory,
+            [scope](const router::RouteState &) { return new SyncHistoryScreen(*scope); }),
+        routes::page(routeids::quickbooksPending,
+            [scope](
+                const router::RouteState &) { return new QuickBooksPendingChangesScreen(*scope); }),
     };
 }

@@ -4,7 +4,6 @@
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -17,6 +16,7 @@
 #include "presentation/common/quickbooks/dialogs/quickbooks_sync_progress_dialog.h"
 #include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_log.h"
 #include "presentation/common/shell/app_scaffold.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
@@ -25,7 +25,6 @@
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_environment_banner.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_not_connected_body.h"
 
-#include "http/failure.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
@@ -50,22 +49,6 @@ namespace {
 constexpr int kHubContentWidth = 720;
 // A window narrower than that gives nearly all its width to the cards.
 constexpr int kHubContentStretch = 20;
-
-QString hubFailureLine(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const http::Failure &caught) {
-        // The kind and the status only: the reply's body and the address may carry the
-        // sign-in's secrets.
-        const int status = caught.response() ? caught.response()->statusCode : 0;
-        return http::kindName(caught.kind()) + u", status "_s + QString::number(status);
-    } catch (const std::exception &caught) {
-        return QString::fromUtf8(caught.what());
-    } catch (...) {
-        return u"unknown failure"_s;
-    }
-}
 
 QString hubFlag(const QuickBooksReturn &back)
 {
@@ -168,13 +151,13 @@ void QuickBooksConnectScreen::handleReturn()
     if (_handled || !_back.carriesNews())
         return;
     _handled = true;
-    debugLog(u"QuickBooks: Handling callback params - "_s + hubFlag(_back));
+    logQuickBooks(u"QuickBooks: Handling callback params - "_s + hubFlag(_back));
     if (!_back.connected) {
         SnackBarHelper::showError(
             this, texts::quickbooksConnectionError(pageTexts(this)) + u": "_s + *_back.error, 5s);
         return;
     }
-    debugLog(u"QuickBooks: Invalidating connection provider to fetch new status"_s);
+    logQuickBooks(u"QuickBooks: Invalidating connection provider to fetch new status"_s);
     // Kept: the connection was made in the browser, by no write of this application, so no
     // change notice says so; only reading the status again tells.
     _scope.invalidate(quickBooksConnectionProvider);
@@ -187,8 +170,7 @@ void QuickBooksConnectScreen::handleReturn()
             active = connection && connection->isActive;
         } catch (...) {
             // The body shows the failed read with its retry; the return tells nothing.
-            debugLog(u"QuickBooks: status after the return unread: "_s
-                + hubFailureLine(std::current_exception()));
+            logQuickBooks(u"QuickBooks: the status after the return could not be read"_s);
         }
         if (!self)
             co_return;
@@ -221,7 +203,8 @@ void QuickBooksConnectScreen::startConnect()
             failure = std::current_exception();
         }
         if (failure) {
-            debugLog(u"QuickBooks connection error: "_s + hubFailureLine(failure));
+            // The request's details are in the log already, from the command itself.
+            logQuickBooks(u"QuickBooks connection error"_s);
             if (self)
                 SnackBarHelper::showError(
                     this, quickBooksConnectFailureText(failure, pageTexts(this)), 5s);

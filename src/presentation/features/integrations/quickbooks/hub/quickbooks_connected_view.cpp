@@ -2,7 +2,6 @@
 
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -12,12 +11,16 @@
 #include "l10n/texts/quickbooks_connection_sync.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_sheet_parts.h"
+#include "presentation/common/quickbooks/state/quickbooks_pending_changes_provider.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
+#include "presentation/common/widgets/status/pulsing_unread_badge.h"
 
 #include "state/container.h"
+#include "state/widgets.h"
+#include "ui/badge.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/card.h"
@@ -223,16 +226,18 @@ QWidget *QuickBooksConnectedView::quickActions()
     const AppLocalizations l10n = pageTexts(this);
     QList<QWidget *> tiles;
     const auto add = [&](const QString &name, const QString &icon, const QString &title,
-                         const QString &subtitle, RouteId route) {
-        auto *tile = new SettingsNavTile(
-            _scope, { .icon = icon, .title = title, .subtitle = subtitle, .onTap = [this, route] {
-                         open(locationOf(route));
-                     } });
+                         const QString &subtitle, RouteId route, QWidget *trailing = nullptr) {
+        auto *tile = new SettingsNavTile(_scope,
+            { .icon = icon,
+                .title = title,
+                .subtitle = subtitle,
+                .onTap = [this, route] { open(locationOf(route)); },
+                .trailing = trailing });
         tile->setObjectName(name);
         tiles.append(tile);
     };
     add(u"quickbooksPendingChanges"_s, u"rule_folder"_s, texts::quickbooksPendingChanges(l10n),
-        texts::quickbooksPendingChangesDesc(l10n), routeids::quickbooksPending);
+        texts::quickbooksPendingChangesDesc(l10n), routeids::quickbooksPending, pendingBadge());
     add(u"quickbooksSyncHistory"_s, u"history"_s, texts::quickbooksSyncHistory(l10n),
         texts::quickbooksSyncHistoryDesc(l10n), routeids::quickbooksSyncHistory);
     add(u"quickbooksMappings"_s, u"link"_s, texts::quickbooksMappings(l10n),
@@ -245,6 +250,23 @@ QWidget *QuickBooksConnectedView::quickActions()
         = new SectionCard({ .child = hubTileList(tiles), .title = texts::quickActions(l10n) });
     card->setObjectName(u"quickbooksQuickActions"_s);
     return card;
+}
+
+// The changes QuickBooks reported and nobody has decided yet; none shows no badge.
+QWidget *QuickBooksConnectedView::pendingBadge()
+{
+    auto *trailing = new QWidget;
+    _pending = new ui::Badge;
+    _pending->setObjectName(u"quickbooksPendingCount"_s);
+    auto *chevron = new QLabel;
+    keepAccentIcon(chevron, u"chevron_right"_s, 20, ui::theme().colors.onSurfaceVariant);
+    ui::row(trailing, ui::theme().spacing.sm, { _pending, chevron });
+    _pendingCount
+        = state::watch(_scope, quickBooksPendingChangesCountProvider, this, [this](int count) {
+              _pending->setText(PulsingUnreadBadge::label(count));
+              _pending->setVisible(count > 0);
+          });
+    return trailing;
 }
 
 void QuickBooksConnectedView::open(const QString &location)

@@ -2,9 +2,15 @@
 
 #include "data/models/accounting/quickbooks_connection.h"
 
+#include "state/subscription.h"
+
 #include <QWidget>
 
 class AppClock;
+
+namespace ui {
+class Badge;
+}
 
 namespace state {
 class Container;
@@ -31,7 +37,10 @@ private:
     QWidget *syncActions(bool canSync);
     QWidget *lastSync(const DateTime &at);
     QWidget *quickActions();
+    QWidget *pendingBadge();
     void open(const QString &location);
 
     state::Scope &_scope;
+    ui::Badge *_pending = nullptr;
+    state::Subscription _pendingCount;
 };

@@ -2,8 +2,10 @@
 
 #include "presentation/common/quickbooks/dialogs/quickbooks_sync_progress_dialog.h"
 
+#include "ui/badge.h"
 #include "ui/snack_bar.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -197,5 +199,46 @@ TEST_F(QuickBooksHubTest, AFailedRunIsShownAsAFailureWithARetry)
     EXPECT_EQ(run->syncState(), QuickBooksSyncProgressDialog::SyncState::error);
     EXPECT_EQ(run->findChild<QLabel *>(u"dialogTitle"_s)->text(), u"Sync All"_s);
 }
+
+} // namespace quickbookshubtest
+
+namespace quickbookshubtest {
+
+struct BadgeCase {
+    int pending;
+    QString shownAs; // empty: no badge
+};
+
+class QuickBooksHubPendingBadge : public QuickBooksHubTest,
+                                  public testing::WithParamInterface<BadgeCase> { };
+
+TEST_P(QuickBooksHubPendingBadge, CountsTheChangesWaitingForADecision)
+{
+    Json changes = Json::array();
+    for (int each = 0; each < GetParam().pending; ++each)
+        changes.push_back(Json { { "id", each + 1 }, { "qb_entity_type", "Customer" },
+            { "qb_entity_id", 40 + each }, { "operation", "update" },
+            { "summary", "Phone changed to (401) 555-0142" },
+            { "created_at", "2027-01-02T10:00:00Z" } });
+    answer("GET", u"/quickbooks/pending-changes"_s, Json { { "pending_changes", changes } });
+    answerStatus(activeConnection());
+    openHub();
+    ASSERT_NE(shown(u"quickbooksConnected"_s), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return requestsFor(u"/quickbooks/pending-changes"_s) > 0; }));
+    auto *badge = window->findChild<ui::Badge *>(u"quickbooksPendingCount"_s);
+    ASSERT_NE(badge, nullptr);
+    if (GetParam().shownAs.isEmpty()) {
+        ASSERT_TRUE(waitUntil([&] { return requestsFor(u"/quickbooks/pending-changes"_s) == 1; }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(badge->isVisible());
+        return;
+    }
+    ASSERT_TRUE(waitUntil([&] { return badge->isVisible(); }));
+    EXPECT_EQ(badge->text(), GetParam().shownAs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubPendingBadge,
+    testing::Values(BadgeCase { 0, QString() }, BadgeCase { 3, u"3"_s }, BadgeCase { 99, u"99"_s },
+        BadgeCase { 100, u"99+"_s }));
 
 } // namespace quickbookshubtest
