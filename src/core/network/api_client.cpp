@@ -50,6 +50,13 @@ struct Recent {
     [[nodiscard]] SharedResponse response() const { return kept ? kept : read.lock(); }
 };
 
+// A large answer takes a while to take apart: that work is done away from the thread that let
+// it go.
+void takeApartInPool(const http::Response *response)
+{
+    QThreadPool::globalInstance()->start([response] { delete response; });
+}
+
 // Session telemetry writes change nothing that reads return.
 bool isTelemetryWrite(const QString &path)
 {
@@ -117,10 +124,15 @@ QCoro::Task<> fetch(std::shared_ptr<http::Client> client, std::shared_ptr<const 
     std::exception_ptr failure;
     try {
         http::Response got = co_await client->get(path, query);
-        // A shared answer is only read into records: its raw bytes go once decoded.
-        if (hold == Hold::whileRead && !got.data.is_null())
-            got.body = QByteArray();
-        response = std::make_shared<http::Response>(std::move(got));
+        if (hold == Hold::forSpan) {
+            response = std::make_shared<http::Response>(std::move(got));
+        } else {
+            // A shared answer is only read into records: its raw bytes go once decoded, and its
+            // last reader, often between two answers it waits for, does not take it apart.
+            if (!got.data.is_null())
+                got.body = QByteArray();
+            response = SharedResponse(new http::Response(std::move(got)), takeApartInPool);
+        }
     } catch (...) {
         failure = std::current_exception();
     }

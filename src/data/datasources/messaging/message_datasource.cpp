@@ -28,17 +28,6 @@ void addTypeFilter(http::Query &query, const std::optional<ConversationType> &ty
         query.append({ u"type"_s, conversationTypeName(*type) });
 }
 
-QList<Message> messagesOf(const Json &reply)
-{
-    QList<Message> messages;
-    for (const Json &element : replyshape::dataList(reply)) {
-        messages.append(messagereplies::messageNeedsNormalizing(element)
-                ? Message::fromJson(messagereplies::normalizeMessage(element))
-                : Message::fromJson(element));
-    }
-    return messages;
-}
-
 Conversation conversationOf(const Json &reply)
 {
     const Json &conversation = replyshape::member(replyshape::dataOrBody(reply), "conversation");
@@ -171,23 +160,22 @@ QCoro::Task<ProjectUnreadCounts> MessageDataSource::getProjectUnreadCount(QStrin
     co_return co_await std::move(call);
 }
 
-QCoro::Task<QList<Message>> MessageDataSource::getMessages(QString conversationId)
+QCoro::Task<MessageListReply> MessageDataSource::getMessages(QString conversationId)
 {
-    auto call = apiCall([&]() -> QCoro::Task<QList<Message>> {
+    auto call = apiCall([&]() -> QCoro::Task<MessageListReply> {
         const QString path = ApiConstants::conversationMessages(conversationId);
-        const auto response = co_await _client->getShared(path);
-        co_return messagesOf(response->data);
+        co_return MessageListReply(co_await _client->getShared(path));
     });
     co_return co_await std::move(call);
 }
 
-QCoro::Task<QList<Message>> MessageDataSource::getProjectMessages(QString projectId, bool internal)
+QCoro::Task<MessageListReply> MessageDataSource::getProjectMessages(
+    QString projectId, bool internal)
 {
-    auto call = apiCall([&]() -> QCoro::Task<QList<Message>> {
+    auto call = apiCall([&]() -> QCoro::Task<MessageListReply> {
         const QString path = ApiConstants::projectMessages(projectId);
         const http::Query query { { u"is_internal"_s, internal ? u"1"_s : u"0"_s } };
-        const auto response = co_await _client->getShared(path, query);
-        co_return messagesOf(response->data);
+        co_return MessageListReply(co_await _client->getShared(path, query));
     });
     co_return co_await std::move(call);
 }

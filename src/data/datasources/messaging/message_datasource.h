@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasources/base_datasource.h"
+#include "data/datasources/messaging/message_list_reply.h"
 #include "data/models/messaging/conversation.h"
 
 #include <QList>
@@ -61,8 +62,8 @@ public:
     QCoro::Task<QList<Conversation>> getConversations(ConversationFilter filter = {});
     QCoro::Task<qint64> getUnreadCount(std::optional<ConversationType> type = std::nullopt);
     QCoro::Task<ProjectUnreadCounts> getProjectUnreadCount(QString projectId);
-    QCoro::Task<QList<Message>> getMessages(QString conversationId);
-    QCoro::Task<QList<Message>> getProjectMessages(QString projectId, bool internal);
+    QCoro::Task<MessageListReply> getMessages(QString conversationId);
+    QCoro::Task<MessageListReply> getProjectMessages(QString projectId, bool internal);
     QCoro::Task<> markConversationAsRead(QString conversationId);
     virtual QCoro::Task<> markProjectAsRead(QString projectId, bool internal);
 

@@ -17,41 +17,64 @@
 #include <QFile>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPendingPrefix = u"temp_"_s;
+constexpr std::string_view kPendingIdPrefix = "temp_";
+const QString kPendingPrefix
+    = QString::fromUtf8(kPendingIdPrefix.data(), qsizetype(kPendingIdPrefix.size()));
 
-qsizetype confirmedCount(const QList<Message> &messages)
+// What a poll compares of a thread: its length, its confirmed messages and the last of them.
+struct ThreadEnd {
+    qsizetype size = 0;
+    qsizetype confirmed = 0;
+    std::optional<Message> lastConfirmed;
+};
+
+ThreadEnd heldThreadEnd(const QList<Message> &held)
 {
-    return std::count_if(messages.cbegin(), messages.cend(),
-        [](const Message &message) { return !isPendingMessage(message); });
+    ThreadEnd end { .size = held.size() };
+    for (auto it = held.crbegin(); it != held.crend(); ++it) {
+        if (isPendingMessage(*it))
+            continue;
+        ++end.confirmed;
+        if (!end.lastConfirmed)
+            end.lastConfirmed = *it;
+    }
+    return end;
 }
 
-const Message *lastConfirmed(const QList<Message> &messages)
+// The end of the fetched messages followed by the pending ones held now, read from the reply
+// without reading its messages: only the ids, and the last confirmed message.
+ThreadEnd fetchedThreadEnd(const MessageListReply &fetched, const QList<Message> &held)
 {
-    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
-        if (!isPendingMessage(*it))
-            return &*it;
+    const auto pendingHeld = std::count_if(held.cbegin(), held.cend(), isPendingMessage);
+    ThreadEnd end { .size = fetched.size() + pendingHeld };
+    for (qsizetype index = fetched.size() - 1; index >= 0; --index) {
+        if (fetched.idStartsWith(index, kPendingIdPrefix))
+            continue;
+        ++end.confirmed;
+        if (!end.lastConfirmed)
+            end.lastConfirmed = fetched.at(index);
     }
-    return nullptr;
+    return end;
 }
 
 // Whether a poll's list is to replace the held one: only a change at its end counts.
-bool threadEndChanged(const QList<Message> &merged, const QList<Message> &held)
+bool threadEndChanged(const ThreadEnd &next, const ThreadEnd &held)
 {
-    if (merged.size() != held.size())
+    if (next.size != held.size)
         return true;
-    if (!merged.isEmpty() && confirmedCount(merged) != confirmedCount(held))
+    if (next.size != 0 && next.confirmed != held.confirmed)
         return true;
-    const Message *next = lastConfirmed(merged);
-    const Message *last = lastConfirmed(held);
-    if (!next || !last)
+    if (!next.lastConfirmed || !held.lastConfirmed)
         return false;
-    return next->id != last->id || next->isRead != last->isRead;
+    return next.lastConfirmed->id != held.lastConfirmed->id
+        || next.lastConfirmed->isRead != held.lastConfirmed->isRead;
 }
 
 // The fetched messages followed by the pending ones held now.
@@ -123,18 +146,12 @@ bool ChatThreadNotifier::current(quint64 generation) const
     return mounted() && generation == _generation;
 }
 
-QCoro::Task<QList<Message>> ChatThreadNotifier::fetch(
+QCoro::Task<MessageListReply> ChatThreadNotifier::fetch(
     std::shared_ptr<MessageDataSource> dataSource) const
 {
-    switch (_channel) {
-    case Channel::Conversation:
+    if (_channel == Channel::Conversation)
         co_return co_await dataSource->getMessages(_key);
-    case Channel::ProjectTeam:
-        co_return co_await dataSource->getProjectMessages(_key, true);
-    case Channel::ProjectClient:
-        co_return co_await dataSource->getProjectMessages(_key, false);
-    }
-    co_return {};
+    co_return co_await dataSource->getProjectMessages(_key, _channel == Channel::ProjectTeam);
 }
 
 QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
@@ -157,7 +174,7 @@ QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
         qDebug().noquote() << u"📱 ProjectChatMessages: Loading messages for project %1..."_s.arg(
             _key);
     try {
-        const QList<Message> fetched = co_await fetch(read(messageDataSourceProvider));
+        const QList<Message> fetched = (co_await fetch(read(messageDataSourceProvider))).messages();
         if (!current(generation))
             co_return;
         if (team)
@@ -186,21 +203,23 @@ QCoro::Task<> ChatThreadNotifier::poll(quint64 generation)
     const auto self = shared_from_this();
     if (!read(signedInAuthUserProvider))
         co_return;
-    QList<Message> fetched;
+    QList<Message> merged;
     try {
-        fetched = co_await fetch(read(messageDataSourceProvider));
+        const MessageListReply fetched = co_await fetch(read(messageDataSourceProvider));
+        if (!current(generation))
+            co_return;
+        // An unchanged thread is the poll's usual answer: its end is compared before its
+        // messages are read.
+        const QList<Message> held = state().messages;
+        if (!threadEndChanged(fetchedThreadEnd(fetched, held), heldThreadEnd(held)))
+            co_return;
+        merged = withPending(fetched.messages(), held);
     } catch (...) {
         qDebug().noquote() << u"Chat messages: poll failed: "_s
                 + friendlyErrorMessage(std::current_exception());
         co_return;
     }
-    if (!current(generation))
-        co_return;
-    const ChatThread held = state();
-    QList<Message> merged = withPending(std::move(fetched), held.messages);
-    if (!threadEndChanged(merged, held.messages))
-        co_return;
-    ChatThread next = held;
+    ChatThread next = state();
     next.messages = std::move(merged);
     setState(std::move(next));
 }
@@ -216,7 +235,7 @@ QCoro::Task<> ChatThreadNotifier::reload()
     // The failure stays on show while the thread is read again: never an empty thread meanwhile.
     QList<Message> fetched;
     try {
-        fetched = co_await fetch(read(messageDataSourceProvider));
+        fetched = (co_await fetch(read(messageDataSourceProvider))).messages();
     } catch (...) {
         if (current(generation)) {
             ChatThread failed = state();

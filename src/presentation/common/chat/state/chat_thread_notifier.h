@@ -18,6 +18,7 @@
 #include <optional>
 
 class MessageDataSource;
+class MessageListReply;
 struct OutgoingMedia;
 struct OutgoingMessage;
 
@@ -72,7 +73,7 @@ private:
 
     QCoro::Task<> load(quint64 generation);
     QCoro::Task<> poll(quint64 generation);
-    QCoro::Task<QList<Message>> fetch(std::shared_ptr<MessageDataSource> dataSource) const;
+    QCoro::Task<MessageListReply> fetch(std::shared_ptr<MessageDataSource> dataSource) const;
     QCoro::Task<> send(Message pending, Attempt attempt);
     Message pendingMessage(const QString &content, MessageType type) const;
     [[nodiscard]] bool current(quint64 generation) const;

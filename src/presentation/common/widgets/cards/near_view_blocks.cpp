@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -126,15 +127,27 @@ QList<int> NearViewBlocks::builtIndices() const
     return built;
 }
 
-void NearViewBlocks::build(int index)
+QWidget *NearViewBlocks::take(int index)
 {
-    Block &block = _blocks[std::size_t(index)];
-    QWidget *view = _builder(index, &_content);
+    Block &block = _blocks.at(std::size_t(index));
+    block.firstStop = nullptr;
+    block.lastStop = nullptr;
+    return std::exchange(block.view, nullptr);
+}
+
+void NearViewBlocks::put(int index, QWidget *view)
+{
+    Block &block = _blocks.at(std::size_t(index));
     view->setParent(&_content);
     view->setGeometry(geometryOf(block));
     block.view = view;
     placeInTabOrder(index);
     view->show();
+}
+
+void NearViewBlocks::build(int index)
+{
+    put(index, _builder(index, &_content));
 }
 
 void NearViewBlocks::placeInTabOrder(int index)

@@ -36,6 +36,10 @@ public:
     [[nodiscard]] bool marginLeft() const { return _marginLeft; }
     /// Removes the block's widget, built again when it is near the view.
     void drop(int index);
+    /// Gives up the block's widget, which stays as it is; none when it is not built.
+    [[nodiscard]] QWidget *take(int index);
+    /// Makes `view`, built for this block, its widget, in its place.
+    void put(int index, QWidget *view);
 
     [[nodiscard]] int count() const { return int(_blocks.size()); }
     [[nodiscard]] QList<int> builtIndices() const;

@@ -42,14 +42,36 @@ void NearViewRows::reset(const QStringList &keys)
     QScrollBar *bar = _scroll.verticalScrollBar();
     const int kept = bar->value();
     _blocks->place({}, {}, 0, 0);
+    list(keys);
+    bar->setValue(kept);
+    fill();
+}
+
+void NearViewRows::relist(const QStringList &keys)
+{
+    QScrollBar *bar = _scroll.verticalScrollBar();
+    const int kept = bar->value();
+    QHash<QString, QWidget *> built;
+    for (int index : _blocks->builtIndices())
+        built.insert(_keys.at(index), _blocks->take(index));
+    list(keys);
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        if (QWidget *row = built.take(keys.at(index)))
+            _blocks->put(int(index), row);
+    }
+    qDeleteAll(built);
+    bar->setValue(kept);
+    fill();
+}
+
+void NearViewRows::list(const QStringList &keys)
+{
     _keys = keys;
     _heights.clear();
     _heights.reserve(keys.size());
     for (const QString &key : keys)
         _heights.append(_measured.value(key, _estimatedHeight));
     place();
-    bar->setValue(kept);
-    fill();
 }
 
 QList<QWidget *> NearViewRows::builtRows() const

@@ -31,6 +31,9 @@ public:
     /// Removes every row and lists one for each key, in order, the view kept where it was; a key
     /// tells which rows look alike, so that a row listed again takes the height it had.
     void reset(const QStringList &keys);
+    /// As `reset`, for rows that stay as they were and are only listed or not (a search): the
+    /// rows built for keys listed again are kept as they are. Each key names one row.
+    void relist(const QStringList &keys);
     /// The rows built now, in their order.
     [[nodiscard]] QList<QWidget *> builtRows() const;
 
@@ -38,6 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void list(const QStringList &keys);
     void place();
     void fill();
 

@@ -41,28 +41,42 @@ std::optional<QString> conversationClientName(const std::optional<ConversationPr
     return project->client->name;
 }
 
-ConversationDisplayInfo conversationDisplayInfo(
-    const Conversation &conversation, const AppLocalizations &l10n)
+namespace {
+
+// The conversation's title alone: the search reads it for every conversation at each keystroke.
+QString conversationTitleText(const Conversation &conversation, const AppLocalizations &l10n)
 {
     if (conversation.type == ConversationType::Group)
-        return { conversation.name.value_or(texts::groupConversation(l10n)), std::nullopt };
+        return conversation.name ? *conversation.name : texts::groupConversation(l10n);
     if (conversation.source == ConversationSource::WidgetChat) {
         std::optional<QString> title = conversationClientName(conversation.project);
         if (!title)
             title = otherSideName(conversation);
         if (!title && conversation.project)
             title = conversation.project->title;
-        return { title.value_or(texts::liveChat(l10n)), otherSideAvatar(conversation) };
+        return title ? *title : texts::liveChat(l10n);
     }
     if (conversation.type == ConversationType::Project && conversation.project) {
         const QString title = conversation.project->title.trimmed();
         if (!title.isEmpty())
-            return { title, std::nullopt };
-        return { conversationClientName(conversation.project).value_or(texts::project(l10n)),
-            std::nullopt };
+            return title;
+        const std::optional<QString> client = conversationClientName(conversation.project);
+        return client ? *client : texts::project(l10n);
     }
-    return { otherSideName(conversation).value_or(texts::company(l10n)),
-        otherSideAvatar(conversation) };
+    const std::optional<QString> other = otherSideName(conversation);
+    return other ? *other : texts::company(l10n);
+}
+
+} // namespace
+
+ConversationDisplayInfo conversationDisplayInfo(
+    const Conversation &conversation, const AppLocalizations &l10n)
+{
+    const bool namedByOtherSide = conversation.type != ConversationType::Group
+        && (conversation.source == ConversationSource::WidgetChat
+            || !(conversation.type == ConversationType::Project && conversation.project));
+    return { conversationTitleText(conversation, l10n),
+        namedByOtherSide ? otherSideAvatar(conversation) : std::nullopt };
 }
 
 QString lastMessagePreview(const std::optional<Message> &message, const AppLocalizations &l10n)
@@ -104,12 +118,12 @@ bool conversationMatchesSearch(
 {
     if (query.isEmpty())
         return true;
-    const auto holds = [&query](const std::optional<QString> &text) {
-        return text && text->toLower().contains(query);
-    };
-    const std::optional<Message> last = liveChatLatestMessage(conversation);
-    return holds(conversationDisplayInfo(conversation, l10n).title)
-        || holds(conversation.project ? conversation.project->code : std::nullopt)
-        || holds(conversationClientName(conversation.project))
-        || holds(last ? std::optional(last->content) : std::nullopt);
+    const auto holds = [&query](const QString &text) { return text.toLower().contains(query); };
+    const auto holdsAny
+        = [&holds](const std::optional<QString> &text) { return text && holds(*text); };
+    const std::optional<Message> &last
+        = conversation.latestMessage ? conversation.latestMessage : conversation.lastMessage;
+    return holds(conversationTitleText(conversation, l10n))
+        || holdsAny(conversation.project ? conversation.project->code : std::nullopt)
+        || holdsAny(conversationClientName(conversation.project)) || (last && holds(last->content));
 }

@@ -88,7 +88,11 @@ void ConversationsList::setSearchQuery(const QString &query)
     if (_query == query)
         return;
     _query = query;
-    render();
+    // A keystroke lists the conversations shown again: the tiles that still match stay built.
+    if (_content && _body->content() == _content)
+        listMatching();
+    else
+        render();
 }
 
 void ConversationsList::setSelection(const std::optional<QString> &selectedId, Selected onSelected)
@@ -128,36 +132,42 @@ void ConversationsList::render()
 QWidget *ConversationsList::buildRows(const QList<Conversation> &conversations)
 {
     const AppLocalizations l10n = pageTexts(this);
+    _listed = conversations;
+    _content = new QWidget;
+    auto *noResults = new QWidget;
+    QLabel *none = styledLabel(texts::noResults(l10n), ui::theme().text.bodyMedium);
+    none->setTextFormat(Qt::PlainText);
+    none->setObjectName(u"conversationsNoResults"_s);
+    none->setAlignment(Qt::AlignCenter);
+    keepMutedText(none);
+    ui::column(noResults, 0, {})->addWidget(none, 1);
+    _noResults = scrolledRows(noResults);
+    // Only the tiles near the view are built: a long list shows, scrolls and filters at once.
+    _scroll = scrolledRows(new QWidget);
+    _rows = new NearViewRows(
+        *_scroll, [this, l10n](int index) { return buildRow(_matching.at(index), l10n); }, {},
+        kEstimatedTileHeight);
+    _scroll->widget()->setObjectName(u"conversationsRows"_s);
+    ui::column(_content, 0, { _noResults, _scroll });
+    listMatching();
+    return _content;
+}
+
+void ConversationsList::listMatching()
+{
+    const AppLocalizations l10n = pageTexts(this);
     const QString query = _query.trimmed().toLower();
-    QList<Conversation> matching;
+    _matching.clear();
     QStringList keys;
-    for (const Conversation &conversation : conversations) {
+    for (const Conversation &conversation : std::as_const(_listed)) {
         if (conversationMatchesSearch(conversation, query, l10n)) {
-            matching.append(conversation);
+            _matching.append(conversation);
             keys.append(conversation.id);
         }
     }
-    if (matching.isEmpty()) {
-        auto *rows = new QWidget;
-        rows->setObjectName(u"conversationsRows"_s);
-        QLabel *none = styledLabel(texts::noResults(l10n), ui::theme().text.bodyMedium);
-        none->setTextFormat(Qt::PlainText);
-        none->setObjectName(u"conversationsNoResults"_s);
-        none->setAlignment(Qt::AlignCenter);
-        keepMutedText(none);
-        auto *column = new QVBoxLayout(rows);
-        column->setContentsMargins({});
-        column->addWidget(none, 1);
-        return scrolledRows(rows);
-    }
-    // Only the tiles near the view are built: a long list shows, scrolls and filters at once.
-    QScrollArea *scroll = scrolledRows(new QWidget);
-    auto *rows = new NearViewRows(
-        *scroll, [this, matching, l10n](int index) { return buildRow(matching.at(index), l10n); },
-        {}, kEstimatedTileHeight);
-    scroll->widget()->setObjectName(u"conversationsRows"_s);
-    rows->reset(keys);
-    return scroll;
+    _noResults->setVisible(_matching.isEmpty());
+    _scroll->setVisible(!_matching.isEmpty());
+    _rows->relist(keys);
 }
 
 QWidget *ConversationsList::buildRow(const Conversation &conversation, const AppLocalizations &l10n)

@@ -6,6 +6,7 @@
 #include "state/subscription.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +14,8 @@
 
 class AppLocalizations;
 class HolderArea;
+class NearViewRows;
+class QScrollArea;
 class SwipeToDeleteRow;
 
 namespace state {
@@ -56,6 +59,7 @@ private:
     void render();
     void retry();
     QWidget *buildRows(const QList<Conversation> &conversations);
+    void listMatching();
     QWidget *buildRow(const Conversation &conversation, const AppLocalizations &l10n);
     void archive(const Conversation &conversation, SwipeToDeleteRow *row);
 
@@ -65,5 +69,12 @@ private:
     QString _query;
     std::optional<QString> _selectedId;
     Selected _onSelected;
+    // What the content shown lists: the holder's conversations and those the search keeps.
+    QList<Conversation> _listed;
+    QList<Conversation> _matching;
+    QPointer<QWidget> _content;
+    QPointer<QScrollArea> _scroll;
+    QPointer<QWidget> _noResults;
+    QPointer<NearViewRows> _rows;
     state::Subscription _watch;
 };

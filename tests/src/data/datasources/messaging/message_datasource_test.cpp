@@ -399,7 +399,7 @@ TEST_F(MessageTest, AThreadsMessagesNamedOnlyByTheirCompanyTakeItAsSender)
         ScriptedReply::bytes(200,
             R"({"data":[{"id":"m1","conversation_id":"c1","content":"2 doors at 149.90","sender_company_id":"co2"},{"id":"m2","conversation_id":"c1","content":"Hinges 12% off","sender_id":"u7","sender_company_id":"co2"},{"id":"m3","conversation_id":"c1","content":"ok"}]})",
             "application/json"));
-    const QList<Message> messages = awaitTask(source.getMessages(u"c1"_s));
+    const QList<Message> messages = awaitTask(source.getMessages(u"c1"_s)).messages();
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages[0].senderId, u"co2"_s);
     EXPECT_EQ(messages[1].senderId, u"u7"_s) << "a sender of its own is kept";

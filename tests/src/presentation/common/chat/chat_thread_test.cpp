@@ -87,6 +87,9 @@ TEST_F(ChatThreadTest, APollReplacesTheThreadOnlyWhenItsEndChanged)
         { "last_read", Json::array({ m1, m2Read }), true },
         { "one_more", Json::array({ m1, m2Read, messageJson(u"m3"_s) }), true },
         { "other_last", Json::array({ m1, m2, messageJson(u"m4"_s) }), true },
+        // The thread is taken whole: an edit that comes with a new end is shown too.
+        { "an_earlier_edit_with_a_new_end",
+            Json::array({ m1Edited, m2, messageJson(u"m4"_s), messageJson(u"m5"_s) }), true },
     };
     thread(Json::array({ m1, m2 }));
     const ChatThread first = loaded(chatMessagesProvider(u"c1"_s));
@@ -102,6 +105,12 @@ TEST_F(ChatThreadTest, APollReplacesTheThreadOnlyWhenItsEndChanged)
         const ChatThread after = container.read(chatMessagesProvider(u"c1"_s));
         EXPECT_EQ(changes != changesBefore, step.replaced) << step.what;
         EXPECT_EQ(after.messages != before.messages, step.replaced) << step.what;
+        if (step.replaced) {
+            QList<Message> answered;
+            for (const Json &message : step.answer)
+                answered.append(Message::fromJson(message));
+            EXPECT_EQ(after.messages, answered) << step.what;
+        }
     }
 }
 

@@ -98,12 +98,14 @@ TEST_F(StandInChatReplies, ReadAsTheAppsConversationsAndMessages)
     EXPECT_EQ(outside[0].otherParticipantName(), u"Lee"_s);
     EXPECT_EQ(outside[0].visitorEmail(), u"lee@visitor.test"_s);
 
-    const QList<Message> teamThread = awaitTask(source->getProjectMessages(project, true));
+    const QList<Message> teamThread
+        = awaitTask(source->getProjectMessages(project, true)).messages();
     ASSERT_EQ(teamThread.size(), 2);
     ASSERT_TRUE(teamThread[1].repliedTo);
     EXPECT_EQ(teamThread[1].repliedTo->content, u"Order 14 soft-close hinges"_s);
     EXPECT_EQ(teamThread[1].mentionedUserIds, QList<qint64> { ana.toLongLong() });
-    const QList<Message> clientThread = awaitTask(source->getProjectMessages(project, false));
+    const QList<Message> clientThread
+        = awaitTask(source->getProjectMessages(project, false)).messages();
     ASSERT_EQ(clientThread.size(), 2);
     EXPECT_EQ(clientThread[0].type, MessageType::Image);
     EXPECT_FALSE(clientThread[1].isMine);

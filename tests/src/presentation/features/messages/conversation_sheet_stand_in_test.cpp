@@ -219,7 +219,7 @@ TEST_F(ConversationSheetStandInTest, ASendWhileTheBackendIsDownIsStoredOnceByOne
         },
         std::chrono::seconds(30)));
     MessageDataSource messages = source();
-    const QList<Message> stored = awaitTask(messages.getMessages(crew));
+    const QList<Message> stored = awaitTask(messages.getMessages(crew)).messages();
     EXPECT_EQ(std::count_if(stored.begin(), stored.end(),
                   [&](const Message &message) { return message.content == text; }),
         1);
