@@ -9,8 +9,24 @@ namespace backend {
 
 namespace {
 
-// A mapping list: the pretend records it is kept on, their link to the local record, and the
-// keys the list's rows and bodies name the two by.
+// The local record a row shows under its mapping's `linked` key: the client's names and e-mail,
+// the material's name and kind.
+Json clientShownOf(const Json &client)
+{
+    return Json { { "name", client.value("name", Json()) },
+        { "company_name", client.value("company_name", Json()) },
+        { "email", client.value("email", Json()) } };
+}
+
+Json materialShownOf(const Json &item)
+{
+    const std::string name = textOf(item, "name");
+    return Json { { "name", name.empty() ? item.value("sku", Json()) : Json(name) },
+        { "type", item.value("kind", Json()) } };
+}
+
+// A mapping list: the pretend records it is kept on, their link to the local record, the keys
+// the list's rows and bodies name the two by, and what a row shows of the local record.
 struct QuickBooksMappingKind {
     const char *path;
     const char *pretend;
@@ -19,13 +35,15 @@ struct QuickBooksMappingKind {
     const char *localKey;
     const char *pretendKey;
     const char *nameKey;
+    const char *linked = nullptr;
+    Json (*shownOf)(const Json &) = nullptr;
 };
 
 const QuickBooksMappingKind kQuickBooksMappingKinds[] {
     { "customers", QuickBooksBooks::kCustomers, "local_client_id", "clients", "client_id",
-        "quickbooks_customer_id", "display_name" },
+        "quickbooks_customer_id", "display_name", "client", clientShownOf },
     { "products", QuickBooksBooks::kItems, "local_item_id", "catalog/items", "product_id",
-        "quickbooks_item_id", "name" },
+        "quickbooks_product_id", "name", "material", materialShownOf },
     { "estimates", QuickBooksBooks::kEstimates, "local_quote_id", "quotes", "quote_id",
         "quickbooks_estimate_id", "doc_number" },
     { "invoices", QuickBooksBooks::kInvoices, "local_order_id", "orders", "order_id",
@@ -56,16 +74,24 @@ RecordScope mappedLocalScope(std::int64_t companyId, const QuickBooksMappingKind
     return scope;
 }
 
-Json mappingRowOf(const QuickBooksMappingKind &kind, const Json &pretend)
+Json mappingRowOf(Records &records, std::int64_t companyId, const QuickBooksMappingKind &kind,
+    const Json &pretend)
 {
     const Json id = std::to_string(recordId(pretend));
-    return Json { { "id", id }, { "company_id", pretend["company_id"] },
+    Json row { { "id", id }, { "company_id", pretend["company_id"] },
         { kind.localKey, pretend[kind.linkKey] }, { kind.pretendKey, id },
         { "quickbooks_name", pretend.value(kind.nameKey, Json()) },
         { "quickbooks_doc_number", pretend.value("doc_number", Json()) },
         { "quickbooks_type", pretend.value("type", Json()) }, { "sync_status", "synced" },
         { "last_synced_at", pretend["updated_at"] }, { "created_at", pretend["created_at"] },
         { "updated_at", pretend["updated_at"] } };
+    if (kind.linked) {
+        const auto localId = idOf(pretend, kind.linkKey);
+        const auto local
+            = localId ? records.find(mappedLocalScope(companyId, kind), *localId) : std::nullopt;
+        row[kind.linked] = local ? kind.shownOf(*local) : Json();
+    }
+    return row;
 }
 
 // The company's tax categories and the QuickBooks tax code each takes.
@@ -107,7 +133,7 @@ Response QuickBooksMappings::list(std::int64_t companyId, const QString &path)
     Json rows = Json::array();
     for (const Json &pretend : _books.all(companyId, kind.pretend)) {
         if (!pretend.value(kind.linkKey, Json()).is_null())
-            rows.push_back(mappingRowOf(kind, pretend));
+            rows.push_back(mappingRowOf(_records, companyId, kind, pretend));
     }
     return Response::ok(rows);
 }
@@ -128,7 +154,7 @@ Response QuickBooksMappings::create(std::int64_t companyId, const QString &path,
         throw ApiError::validation(std::move(errors));
     const Json linked = _books.change(
         companyId, kind.pretend, *pretendId, Json { { kind.linkKey, std::to_string(*localId) } });
-    return Response::ok(mappingRowOf(kind, linked), 201);
+    return Response::ok(mappingRowOf(_records, companyId, kind, linked), 201);
 }
 
 Response QuickBooksMappings::remove(std::int64_t companyId, const QString &path, std::int64_t id)

@@ -1,5 +1,7 @@
 #include "backend/company/companies.h"
 
+#include "backend/accounting/quickbooks_books.h"
+
 #include "backend/administration/company_reviews.h"
 
 #include "backend/company/company_bodies.h"
@@ -340,6 +342,15 @@ Response Companies::setCurrentCompany(const Session &session, const Request &req
     return Response::message(u"Current company changed."_s);
 }
 
+// The integrations the company can use: the product side of QuickBooks once it is connected.
+Json Companies::availableIntegrationsOf(std::int64_t companyId)
+{
+    Json integrations = Json::array();
+    if (QuickBooksBooks(_records).connection(companyId))
+        integrations.push_back("quickbooks_products");
+    return integrations;
+}
+
 Json Companies::membershipJson(std::int64_t userId, std::int64_t companyId)
 {
     const auto membership = membershipOf(_db, userId, companyId);
@@ -360,7 +371,7 @@ Json Companies::membershipJson(std::int64_t userId, std::int64_t companyId)
         { "default_project_deadline_days",
             pick(c, "default_project_deadline_days", isNumber, nullptr) },
         { "disabled_modules", pick(c, "disabled_modules", isTextList, Json::array()) },
-        { "available_integrations", Json::array() },
+        { "available_integrations", availableIntegrationsOf(companyId) },
         { "timezone", pick(c, "timezone", isText, nullptr) },
         { "country", pick(c, "country", isText, nullptr) },
         { "tax_kind", pick(c, "tax_kind", isText, nullptr) },

@@ -45,6 +45,7 @@ private:
     // where it was stored passes.
     void requireChecklistStages(std::int64_t companyId, const Json &body);
     std::optional<Json> load(std::int64_t companyId);
+    Json availableIntegrationsOf(std::int64_t companyId);
     void save(std::int64_t companyId, const Json &data);
     std::vector<std::pair<std::int64_t, QString>> companiesOf(std::int64_t userId);
 

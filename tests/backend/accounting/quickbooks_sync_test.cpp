@@ -234,6 +234,37 @@ TEST_F(QuickBooksSync, AMappingIsMadeOfTheCompanysRecordsAndRemoved)
     EXPECT_EQ(get(u"/quickbooks/mappings/customers"_s).data().size(), 5u);
 }
 
+TEST_F(QuickBooksSync, MappingRowsNameTheLinkedClientAndMaterial)
+{
+    const auto integrations = [this] {
+        return get(u"/auth/user"_s).data()["user"]["company"]["available_integrations"];
+    };
+    EXPECT_EQ(integrations(), Json::array());
+    connect(ann);
+    EXPECT_EQ(integrations(), Json::array({ "quickbooks_products" }));
+    post(u"/quickbooks/sync-customers"_s);
+    post(u"/quickbooks/sync-products"_s);
+
+    const Json customers = get(u"/quickbooks/mappings/customers"_s).data();
+    const Json lenas = *std::ranges::find_if(
+        customers, [&](const Json &mapping) { return text(mapping["client_id"]) == lena; });
+    EXPECT_EQ(lenas["client"]["name"], "Lena Fischer");
+    EXPECT_EQ(lenas["client"]["email"], "lena@fischer.example.com");
+    EXPECT_FALSE(text(lenas["quickbooks_customer_id"]).empty());
+
+    const Json products = get(u"/quickbooks/mappings/products"_s).data();
+    ASSERT_EQ(products.size(), 4u);
+    const Json hinges = *std::ranges::find_if(products, [](const Json &mapping) {
+        return mapping["material"]["name"] == "Soft-Close Hinge (pair)";
+    });
+    EXPECT_EQ(text(hinges["quickbooks_product_id"]), text(hinges["id"]));
+    EXPECT_EQ(get(path("/catalog/items/", text(hinges["product_id"]))).data()["name"],
+        "Soft-Close Hinge (pair)");
+
+    ASSERT_EQ(post(u"/quickbooks/disconnect"_s).status, 200);
+    EXPECT_EQ(integrations(), Json::array());
+}
+
 TEST_F(QuickBooksSync, TaxCategoriesTakeTheCompanysTaxCodes)
 {
     connect(ann);

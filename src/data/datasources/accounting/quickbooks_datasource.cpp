@@ -264,12 +264,13 @@ QCoro::Task<> QuickBooksDatasource::retryExport(QString entryId)
     co_await std::move(posting);
 }
 
-QCoro::Task<> QuickBooksDatasource::bulkExportOrders(QStringList orderIds)
+QCoro::Task<Json> QuickBooksDatasource::bulkExportOrders(QStringList orderIds)
 {
     Json body = Json::object();
     body["order_ids"] = jsonio::write(orderIds);
     auto posting = _client->post(ApiConstants::quickBooksBulkExport(), body);
-    co_await std::move(posting);
+    const http::Response response = co_await std::move(posting);
+    co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
 QCoro::Task<QList<QuickBooksSyncLog>> QuickBooksDatasource::getSyncHistory(SyncHistoryFilter filter)

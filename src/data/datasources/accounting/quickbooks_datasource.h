@@ -75,7 +75,8 @@ public:
     QCoro::Task<PendingChangesApproval> approveAllPendingChanges();
     QCoro::Task<QList<Json>> getExportQueue();
     QCoro::Task<> retryExport(QString entryId);
-    QCoro::Task<> bulkExportOrders(QStringList orderIds);
+    /// The export's counts: `exported`, `failed` and the `errors` of the orders refused.
+    QCoro::Task<Json> bulkExportOrders(QStringList orderIds);
     QCoro::Task<QList<QuickBooksSyncLog>> getSyncHistory(SyncHistoryFilter filter = {});
 
     // QuickBooks-side lists and the mappings.

@@ -55,8 +55,8 @@ public:
     QCoro::Task<Json> syncExecute(
         QStringList operations, std::optional<QStringList> orderIds = std::nullopt);
 
-    /// Exports the orders to QuickBooks.
-    QCoro::Task<> bulkExportOrders(QStringList orderIds);
+    /// Exports the orders to QuickBooks; gives the export's counts and the refusals.
+    QCoro::Task<Json> bulkExportOrders(QStringList orderIds);
     /// Runs a failed export of the history again.
     QCoro::Task<> retryExport(QString syncLogId);
 

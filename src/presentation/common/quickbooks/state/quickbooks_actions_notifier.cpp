@@ -113,10 +113,10 @@ QCoro::Task<Json> QuickBooksActions::syncExecute(
     co_return co_await std::move(pending);
 }
 
-QCoro::Task<> QuickBooksActions::bulkExportOrders(QStringList orderIds)
+QCoro::Task<Json> QuickBooksActions::bulkExportOrders(QStringList orderIds)
 {
     auto pending = track(_quickBooks->bulkExportOrders(std::move(orderIds)));
-    co_await std::move(pending);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<> QuickBooksActions::retryExport(QString syncLogId)

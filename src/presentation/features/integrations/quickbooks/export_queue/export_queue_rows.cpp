@@ -106,6 +106,16 @@ QStringList toggledAll(const QStringList &selection, const QList<QueueRow> &rows
     return allSelected(selection, rows) ? QStringList() : selectableOrderIds(rows);
 }
 
+nlohmann::ordered_json exportOutcomeOf(const nlohmann::ordered_json &reply)
+{
+    using Json = nlohmann::ordered_json;
+    Json orders = reply.is_object() ? reply : Json::object();
+    if (!orders.contains("synced"))
+        orders["synced"]
+            = orders.contains("exported") ? orders["exported"] : orders.value("created", Json(0));
+    return Json { { "orders", orders } };
+}
+
 QStringList toggledOne(QStringList selection, const QString &orderId, bool chosen)
 {
     if (orderId.isEmpty())

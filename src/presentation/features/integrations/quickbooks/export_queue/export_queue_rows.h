@@ -43,5 +43,9 @@ bool allSelected(const QStringList &selection, const QList<QueueRow> &rows);
 /// The select-all box pressed: nothing when all were chosen, else every order in row order.
 QStringList toggledAll(const QStringList &selection, const QList<QueueRow> &rows);
 
+/// An export's reply as a sync's result of "orders": the orders that went over count as synced
+/// (`exported`, else `created`), beside the reply's failures and their reasons.
+nlohmann::ordered_json exportOutcomeOf(const nlohmann::ordered_json &reply);
+
 /// One order chosen or let go; the choice keeps the order of choosing.
 QStringList toggledOne(QStringList selection, const QString &orderId, bool chosen);

@@ -2,6 +2,7 @@
 
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/icu_text.h"
@@ -18,6 +19,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/quickbooks/qb_sync_result_dialog.h"
 #include "presentation/common/quickbooks/state/export_queue_provider.h"
 #include "presentation/common/quickbooks/state/quickbooks_actions.h"
 #include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
@@ -173,22 +175,29 @@ void ExportQueueScreen::exportSelected()
     showExportBar();
     const auto actions = _scope.notifier(quickBooksActionsProvider);
     const QStringList orderIds = _selection;
-    runAction(this,
-        [actions, orderIds]() -> QCoro::Task<void> {
-            auto exporting = actions->bulkExportOrders(orderIds);
-            co_await std::move(exporting);
-        },
-        { .done =
-                [this, count = int(orderIds.size())] {
-                    _exporting = false;
-                    SnackBarHelper::showSuccess(
-                        this, texts::quickbooksExportSuccess(pageTexts(this), count));
-                    // The export's change notice reloads the queue.
-                    choose({});
-                },
-            .failed =
-                [this](std::exception_ptr) {
-                    _exporting = false;
-                    showExportBar();
-                } });
+    QPointer<ExportQueueScreen> self(this);
+    runForOwner(this, [self, actions, orderIds]() -> QCoro::Task<> {
+        auto exporting = awaitAction(self.data(), actions->bulkExportOrders(orderIds));
+        const std::optional<nlohmann::ordered_json> reply = co_await std::move(exporting);
+        if (!self)
+            co_return;
+        self->_exporting = false;
+        if (!reply) {
+            self->showExportBar();
+            co_return;
+        }
+        // The export's change notice reloads the queue; an order refused stays in it and in
+        // the choice, told with its reason.
+        const nlohmann::ordered_json outcome = exportOutcomeOf(*reply);
+        if (qbSyncHasFailures(qbSyncOutcomes(outcome))) {
+            self->showExportBar();
+            auto showing
+                = showQbSyncResultDialog(self, outcome, texts::exportOrders(pageTexts(self)));
+            co_await std::move(showing);
+            co_return;
+        }
+        SnackBarHelper::showSuccess(
+            self, texts::quickbooksExportSuccess(pageTexts(self), int(orderIds.size())));
+        self->choose({});
+    });
 }

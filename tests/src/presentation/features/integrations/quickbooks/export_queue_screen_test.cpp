@@ -104,6 +104,46 @@ TEST_F(ExportQueueScreenTest, AFailedExportSaysSoAndKeepsTheChoiceForAnotherTry)
     EXPECT_EQ(requestsTo(u"/quickbooks/export-queue"_s).size(), 1);
 }
 
+TEST_F(ExportQueueScreenTest, AnOrderQuickBooksRefusedIsListedWithItsReasonAndStaysChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(signInToShop());
+    server.script("GET", kQueue, ScriptedReply::json(200, listReply(kThreeOrders)));
+    server.script(
+        "GET", kQueue, ScriptedReply::json(200, listReply(Json::array({ kThreeOrders[1] }))));
+    const char *refusal = "QuickBooks refused \"ORD-1042\": the customer has no billing address.";
+    server.script("POST", kExport,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    { { "created", 1 }, { "exported", 1 }, { "failed", 1.0 },
+                        { "errors",
+                            Json::array(
+                                { { { "name", "ORD-1042" }, { "message", refusal } } }) } } } }));
+    ASSERT_NO_FATAL_FAILURE(openQueue());
+    clickRow(tiles(), 0);
+    clickRow(tiles(), 1);
+    ASSERT_TRUE(waitUntil([this] { return exportButton()->isVisible(); }));
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
+
+    QWidget *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = window->findChild<QWidget *>(u"qbSyncResultDialog"_s);
+        return dialog && dialog->isVisible();
+    }));
+    EXPECT_TRUE(dialog->property("warns").toBool());
+    const auto *reason = dialog->findChild<QLabel *>(u"qbSyncResultError"_s);
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->text().contains(QString::fromUtf8(refusal)))
+        << reason->text().toStdString();
+    EXPECT_FALSE(notice().contains(u"exported successfully"_s)) << notice().toStdString();
+    // The reload leaves the refused order queued and chosen for another try.
+    ASSERT_TRUE(waitUntil([this] { return rowCount() == 1; }));
+    EXPECT_EQ(chosen(), QStringList { u"o-2"_s });
+    EXPECT_EQ(exportButton()->text(), u"Export 1 selected"_s);
+    EXPECT_TRUE(exportButton()->isEnabled());
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"qbSyncResultClose"_s), Qt::LeftButton);
+}
+
 TEST_F(ExportQueueScreenTest, SelectAllTakesEveryOrderAndPressedAgainLetsThemGo)
 {
     ASSERT_NO_FATAL_FAILURE(signInToShop());

@@ -6,7 +6,10 @@
 
 #include "support/wait.h"
 
+#include "ui/navigation/tab_bar.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
@@ -54,9 +57,30 @@ protected:
         reply->deleteLater();
     }
 
-    Json storedCustomerMappings()
+    Json storedMappings(const QString &kind)
     {
-        return awaitTask(api()->get(u"/quickbooks/mappings/customers"_s)).data["data"];
+        return awaitTask(api()->get(u"/quickbooks/mappings/"_s + kind)).data["data"];
+    }
+    Json storedCustomerMappings() { return storedMappings(u"customers"_s); }
+
+    // The visible tile of the QuickBooks page named `name`, once it shows.
+    QWidget *shownTile(const QString &name) const
+    {
+        QWidget *tile = nullptr;
+        waitUntil([&] {
+            tile = window->findChild<QWidget *>(name);
+            return tile && tile->isVisible();
+        });
+        return tile;
+    }
+
+    // The title line of the card of the mapping `row`, or empty while no such card shows.
+    QString cardTitle(const Json &row) const
+    {
+        auto *card = window->findChild<QWidget *>(
+            u"quickBooksMappingCard_"_s + QString::fromStdString(row["id"].get<std::string>()));
+        auto *title = card ? card->findChild<QLabel *>(u"quickBooksMappingTitle"_s) : nullptr;
+        return title && title->isVisible() ? title->text() : QString();
     }
 
     QList<QWidget *> cards() const
@@ -76,11 +100,8 @@ TEST_F(QuickBooksMappingsEndToEnd, AMappingRemovedWithTheMouseIsGoneFromTheBacke
     ASSERT_GE(before.size(), 3U);
     // From the QuickBooks page, as the user comes.
     open(u"/quickbooks"_s, QLocale(QLocale::English), QSize(1280, 800));
-    QWidget *tile = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        tile = window->findChild<QWidget *>(u"quickbooksMappings"_s);
-        return tile && tile->isVisible();
-    }));
+    QWidget *tile = shownTile(u"quickbooksMappings"_s);
+    ASSERT_NE(tile, nullptr);
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     ASSERT_TRUE(waitUntil([&] { return cards().size() == qsizetype(before.size()); }));
     EXPECT_EQ(location(), u"/quickbooks/mappings"_s);
@@ -105,6 +126,36 @@ TEST_F(QuickBooksMappingsEndToEnd, AMappingRemovedWithTheMouseIsGoneFromTheBacke
     EXPECT_EQ(after.size(), before.size() - 1);
     for (const Json &mapping : after)
         EXPECT_NE(QString::fromStdString(mapping["id"].get<std::string>()), removed);
+}
+
+TEST_F(QuickBooksMappingsEndToEnd, CardsNameTheClientAndTheMaterialOfEachLink)
+{
+    awaitTask(api()->post(u"/quickbooks/sync-products"_s));
+    // The connected company now has the product side; the app reads it with the user.
+    awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    const Json customers = storedCustomerMappings();
+    const Json products = storedMappings(u"products"_s);
+    ASSERT_EQ(products.size(), 4U);
+    open(u"/quickbooks"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_NE(shownTile(u"quickbooksSyncProducts"_s), nullptr);
+    QWidget *tile = shownTile(u"quickbooksMappings"_s);
+    ASSERT_NE(tile, nullptr);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+
+    const auto lenas = std::ranges::find_if(
+        customers, [](const Json &row) { return row["client"]["name"] == "Lena Fischer"; });
+    ASSERT_NE(lenas, customers.end());
+    EXPECT_TRUE(waitUntil([&] { return cardTitle(*lenas) == u"Lena Fischer"_s; }));
+
+    auto *tabs = find<ui::TabBar>("quickBooksMappingsTabs");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
+    const auto hinges = std::ranges::find_if(products,
+        [](const Json &row) { return row["material"]["name"] == "Soft-Close Hinge (pair)"; });
+    ASSERT_NE(hinges, products.end());
+    EXPECT_TRUE(waitUntil([&] { return cardTitle(*hinges) == u"Soft-Close Hinge (pair)"_s; }));
+    EXPECT_EQ(cards().size(), qsizetype(products.size()));
 }
 
 TEST_F(QuickBooksMappingsEndToEnd, AnUnreachableOrDisconnectedQuickBooksIsShownAsWhatItIs)
