@@ -12,7 +12,34 @@
 namespace ui {
 namespace {
 constexpr int kTileIconSize = 24;
+
+// `text` wrapped at `width` over at most `most` lines, the last cut with an ellipsis.
+QStringList wrappedTileLines(const QString &text, const QFont &font, int width, int most)
+{
+    if (text.isEmpty())
+        return {};
+    const QFontMetrics metrics(font);
+    if (most == 1)
+        return { metrics.elidedText(text, Qt::ElideRight, width) };
+    QTextLayout layout(text, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == most - 1) {
+            const QString rest = text.mid(line.textStart()).simplified();
+            lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
 }
+} // namespace
 
 ListTile::ListTile(const QString &title, const QString &subtitle, QWidget *parent)
     : StateButton(parent)
@@ -113,10 +140,20 @@ void ListTile::setSubtitleColor(const QColor &color)
 void ListTile::setSubtitleLines(int lines)
 {
     _subtitleLines = std::max(1, lines);
-    // A wrapping subtitle takes the height its width needs, which a fixed height would cut.
-    QSizePolicy policy(
-        QSizePolicy::Expanding, _subtitleLines > 1 ? QSizePolicy::Preferred : QSizePolicy::Fixed);
-    policy.setHeightForWidth(_subtitleLines > 1);
+    followWrapping();
+}
+
+void ListTile::setTitleLines(int lines)
+{
+    _titleLines = std::max(1, lines);
+    followWrapping();
+}
+
+void ListTile::followWrapping()
+{
+    const bool wraps = hasHeightForWidth();
+    QSizePolicy policy(QSizePolicy::Expanding, wraps ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(wraps);
     setSizePolicy(policy);
     updateGeometry();
     update();
@@ -158,29 +195,13 @@ int ListTile::textWidth(int width) const
 
 QStringList ListTile::subtitleLines(int width) const
 {
-    if (_subtitle.isEmpty())
-        return {};
-    const int available = textWidth(width);
-    const QFontMetrics metrics(subtitleFont());
-    if (_subtitleLines == 1)
-        return { metrics.elidedText(_subtitle, Qt::ElideRight, available) };
-    QTextLayout layout(_subtitle, subtitleFont());
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(wrapping);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(available);
-        if (lines.size() == _subtitleLines - 1) {
-            const QString rest = _subtitle.mid(line.textStart()).simplified();
-            lines.append(metrics.elidedText(rest, Qt::ElideRight, available));
-            break;
-        }
-        lines.append(_subtitle.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
+    return wrappedTileLines(_subtitle, subtitleFont(), textWidth(width), _subtitleLines);
+}
+
+QStringList ListTile::titleLines(int width) const
+{
+    const Theme &t = theme();
+    return wrappedTileLines(text(), t.font(t.text.bodyLarge), textWidth(width), _titleLines);
 }
 
 QSize ListTile::sizeHint() const
@@ -196,14 +217,16 @@ QSize ListTile::sizeHint() const
 
 bool ListTile::hasHeightForWidth() const
 {
-    return _subtitleLines > 1;
+    return _subtitleLines > 1 || _titleLines > 1;
 }
 
 int ListTile::heightForWidth(int width) const
 {
-    const QStringList lines = subtitleLines(width);
-    const int extraLines = std::max(0, int(lines.size()) - 1);
-    return sizeHint().height() + extraLines * QFontMetrics(subtitleFont()).height();
+    const Theme &t = theme();
+    const int extraSubtitle = std::max(0, int(subtitleLines(width).size()) - 1);
+    const int extraTitle = std::max(0, int(titleLines(width).size()) - 1);
+    return sizeHint().height() + extraSubtitle * QFontMetrics(subtitleFont()).height()
+        + extraTitle * QFontMetrics(t.font(t.text.bodyLarge)).height();
 }
 
 void ListTile::paintEvent(QPaintEvent *)
@@ -249,25 +272,27 @@ void ListTile::paintEvent(QPaintEvent *)
     painter.setFont(titleFont);
     painter.setPen(title);
     const QRect textArea(left, area.top(), right - left, area.height());
-    if (_subtitle.isEmpty()) {
-        painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
-            titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
-    } else {
-        const QFont small = subtitleFont();
-        const QFontMetrics subtitleMetrics(small);
-        const QStringList lines = subtitleLines(width());
-        const int total = titleMetrics.height() + subtitleMetrics.height() * int(lines.size());
-        const int top = textArea.center().y() - total / 2;
-        painter.drawText(QRect(left, top, textArea.width(), titleMetrics.height()), Qt::AlignLeft,
-            titleMetrics.elidedText(text(), Qt::ElideRight, textArea.width()));
-        painter.setFont(small);
-        painter.setPen(subtitleColor());
-        int lineTop = top + titleMetrics.height();
-        for (const QString &subtitleLine : lines) {
-            painter.drawText(QRect(left, lineTop, textArea.width(), subtitleMetrics.height()),
-                Qt::AlignLeft, subtitleLine);
-            lineTop += subtitleMetrics.height();
-        }
+    QStringList titles = titleLines(width());
+    // An empty title still holds its line.
+    if (titles.isEmpty())
+        titles.append(QString());
+    const QFont small = subtitleFont();
+    const QFontMetrics subtitleMetrics(small);
+    const QStringList lines = subtitleLines(width());
+    const int total
+        = titleMetrics.height() * int(titles.size()) + subtitleMetrics.height() * int(lines.size());
+    int lineTop = textArea.center().y() - total / 2;
+    for (const QString &titleLine : titles) {
+        painter.drawText(QRect(left, lineTop, textArea.width(), titleMetrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, titleLine);
+        lineTop += titleMetrics.height();
+    }
+    painter.setFont(small);
+    painter.setPen(subtitleColor());
+    for (const QString &subtitleLine : lines) {
+        painter.drawText(QRect(left, lineTop, textArea.width(), subtitleMetrics.height()),
+            Qt::AlignLeft, subtitleLine);
+        lineTop += subtitleMetrics.height();
     }
     if (focusVisible())
         paintFocusRing(painter, QRectF(rect()).adjusted(3, 3, -3, -3), 4, t);

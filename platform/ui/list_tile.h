@@ -33,6 +33,10 @@ public:
     void setSubtitleLines(int lines);
     /// The subtitle as painted in a tile `width` wide.
     [[nodiscard]] QStringList subtitleLines(int width) const;
+    /// Wraps the title over at most `lines` lines, the last cut with an ellipsis.
+    void setTitleLines(int lines);
+    /// The title as painted in a tile `width` wide.
+    [[nodiscard]] QStringList titleLines(int width) const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override;
@@ -48,6 +52,9 @@ private:
     void placeLeadingWidget();
     [[nodiscard]] int textWidth(int width) const;
     [[nodiscard]] QFont subtitleFont() const;
+    /// A wrapping title or subtitle takes the height its width needs, which a fixed height
+    /// would cut.
+    void followWrapping();
 
     QString _subtitle;
     QString _leading;
@@ -57,6 +64,7 @@ private:
     QColor _contentColor;
     QColor _subtitleColor;
     int _subtitleLines = 1;
+    int _titleLines = 1;
     bool _selected = false;
 };
 

@@ -107,39 +107,50 @@ TEST_F(Navigation, ListTileSelectionTakesTheSecondaryContainer)
     EXPECT_EQ(tile->sizeHint().height(), ui::theme().components.listTile.minHeight + 16);
 }
 
-TEST_F(Navigation, ListTileSubtitleWrapsOverTheLinesAllowedAndNoFurther)
+TEST_F(Navigation, ListTileTextsWrapOverTheLinesAllowedAndNoFurther)
 {
     const QString sentence = u"Measure the wall twice before cutting "_s;
     struct Case {
         const char *name;
-        QString subtitle;
+        bool title; // else the subtitle
+        QString text;
         int allowed;
         qsizetype lines;
         bool cut;
     };
     const Case cases[] = {
-        { "short, one line allowed", u"Porto"_s, 1, 1, false },
-        { "short, two allowed", u"Porto"_s, 2, 1, false },
-        { "long, one allowed", sentence.repeated(4), 1, 1, true },
-        { "long, two allowed", sentence.repeated(2), 2, 2, false },
-        { "very long, two allowed", sentence.repeated(8), 2, 2, true },
+        { "subtitle short, one line allowed", false, u"Porto"_s, 1, 1, false },
+        { "subtitle short, two allowed", false, u"Porto"_s, 2, 1, false },
+        { "subtitle long, one allowed", false, sentence.repeated(4), 1, 1, true },
+        { "subtitle long, two allowed", false, sentence.repeated(2), 2, 2, false },
+        { "subtitle very long, two allowed", false, sentence.repeated(8), 2, 2, true },
+        { "title long, one allowed", true, sentence, 1, 1, true },
+        { "title long, two allowed", true, sentence, 2, 2, false },
+        { "title very long, two allowed", true, sentence.repeated(6), 2, 2, true },
     };
-    const int lineHeight = [] {
-        QFont font = ui::theme().font(ui::theme().text.bodyMedium);
-        font.setPixelSize(ui::theme().components.listTile.subtitleSize);
+    const ui::Theme &theme = ui::theme();
+    const int titleHeight = QFontMetrics(theme.font(theme.text.bodyLarge)).height();
+    const int subtitleHeight = [&] {
+        QFont font = theme.font(theme.text.bodyMedium);
+        font.setPixelSize(theme.components.listTile.subtitleSize);
         return QFontMetrics(font).height();
     }();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto *tile = place(new ui::ListTile(u"Notes"_s, c.subtitle));
+        auto *tile = place(
+            c.title ? new ui::ListTile(c.text, u"Porto"_s) : new ui::ListTile(u"Notes"_s, c.text));
         tile->setLeadingIcon(u"edit_note"_s);
-        tile->setSubtitleLines(c.allowed);
-        const QStringList lines = tile->subtitleLines(320);
+        if (c.title)
+            tile->setTitleLines(c.allowed);
+        else
+            tile->setSubtitleLines(c.allowed);
+        const QStringList lines = c.title ? tile->titleLines(320) : tile->subtitleLines(320);
         ASSERT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), c.cut);
         if (c.allowed > 1) {
-            EXPECT_EQ(
-                tile->heightForWidth(320), tile->sizeHint().height() + (c.lines - 1) * lineHeight);
+            EXPECT_EQ(tile->heightForWidth(320),
+                tile->sizeHint().height()
+                    + (c.lines - 1) * (c.title ? titleHeight : subtitleHeight));
         }
     }
 }

@@ -132,7 +132,11 @@ QList<QbSyncOutcome> qbSyncOutcomes(const Json &results)
         return outcomes;
     for (const auto &[key, entry] : results.items()) {
         QbSyncOutcome outcome { .kind = QString::fromStdString(key) };
-        if (entry.is_object()) {
+        // The run's own failure, as text or as an object with its message, is no kind of record.
+        const QString runFailure = key == "error" ? messageText(entry) : QString();
+        if (!runFailure.isEmpty()) {
+            outcome.value = runFailure;
+        } else if (entry.is_object()) {
             outcome.synced = syncCount(entry, { "synced", "ok" });
             outcome.failed = syncCount(entry, { "failed", "fail" });
             outcome.skipped = syncCount(entry, { "skipped" });

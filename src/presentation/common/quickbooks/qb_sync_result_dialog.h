@@ -25,7 +25,7 @@ struct QbSyncOutcome {
 /// "ok"), "failed" (or "fail") and "skipped" numbers, whole however they are sent (3.0, "3"),
 /// 0 when absent or no number; its messages its "error" and the texts of "errors" (texts, or
 /// objects with a "message"). An entry that is not an object counts nothing and keeps its value
-/// as text.
+/// as text; so does the run's own "error", which keeps its message when it is an object.
 [[nodiscard]] QList<QbSyncOutcome> qbSyncOutcomes(const nlohmann::ordered_json &results);
 
 /// Whether any kind of record failed: by its count, an error message, or as the value "failed"

@@ -76,16 +76,20 @@ TEST(SyncOutcomes, KeepTheOrderOfTheReplyAndNameKnownKinds)
     EXPECT_TRUE(qbSyncOutcomes(Json::array()).isEmpty());
 }
 
-// The run's own failure beside the kinds it sent warns too.
+// The run's own failure beside the kinds it sent warns too, as text or with its message.
 TEST(SyncOutcomes, ATopLevelErrorBesideTheKindsIsAFailure)
 {
-    const QList<QbSyncOutcome> outcomes = qbSyncOutcomes(Json::parse(
-        R"({"quotes":{"synced":2},"error":"QuickBooks is unreachable","orders":"skipped"})"));
-    ASSERT_EQ(outcomes.size(), 3);
-    EXPECT_EQ(outcomes[1].value, u"QuickBooks is unreachable"_s);
-    EXPECT_EQ(outcomes[2].value, u"skipped"_s);
-    EXPECT_FALSE(qbSyncHasFailures({ outcomes[0], outcomes[2] }));
-    EXPECT_TRUE(qbSyncHasFailures(outcomes));
+    for (const char *error : { R"("QuickBooks is unreachable")",
+             R"({"message":"QuickBooks is unreachable","code":502})" }) {
+        SCOPED_TRACE(error);
+        const QList<QbSyncOutcome> outcomes = qbSyncOutcomes(Json::parse(
+            std::string(R"({"quotes":{"synced":2},"error":)") + error + R"(,"orders":"skipped"})"));
+        ASSERT_EQ(outcomes.size(), 3);
+        EXPECT_EQ(outcomes[1].value, u"QuickBooks is unreachable"_s);
+        EXPECT_EQ(outcomes[2].value, u"skipped"_s);
+        EXPECT_FALSE(qbSyncHasFailures({ outcomes[0], outcomes[2] }));
+        EXPECT_TRUE(qbSyncHasFailures(outcomes));
+    }
 }
 
 } // namespace qbsyncresultdialogtest

@@ -49,7 +49,9 @@ ui::ListTile *hubTile(const QString &name, const QString &icon, const QString &t
     tile->setObjectName(name);
     tile->setLeadingIcon(icon);
     tile->setTrailingIcon(u"chevron_right"_s);
-    tile->setSubtitleLines(2);
+    // Long texts (Spanish, a narrow window) go on over more lines rather than being cut.
+    tile->setTitleLines(2);
+    tile->setSubtitleLines(3);
     if (ink.isValid()) {
         tile->setContentColor(ink);
         tile->setSubtitleColor(ink);

@@ -47,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubRenders,
     testing::Values(RenderCase { "unconnected", "en", 1280 },
         RenderCase { "unconnected", "pt_BR", 500 }, RenderCase { "unconnected", "es", 1280 },
         RenderCase { "connected", "en", 500 }, RenderCase { "connected", "pt_BR", 1280 },
-        RenderCase { "connected", "es", 500 }, RenderCase { "expired", "en", 1280 },
-        RenderCase { "expired", "pt_BR", 500 }, RenderCase { "expired", "es", 1280 }),
+        RenderCase { "connected", "es", 500 }, RenderCase { "connected", "es", 420 },
+        RenderCase { "expired", "en", 1280 }, RenderCase { "expired", "pt_BR", 500 },
+        RenderCase { "expired", "es", 1280 }),
     [](const auto &info) {
         return std::string(info.param.state) + "_" + info.param.language + "_"
             + std::to_string(info.param.width);

@@ -102,6 +102,19 @@ TEST_P(QuickBooksHubWidths, TheMenuButtonIsOnlyOnANarrowWindow)
 INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubWidths,
     testing::Values(WidthCase { 599, true }, WidthCase { 600, false }, WidthCase { 1280, false }));
 
+TEST_F(QuickBooksHubTest, LongTitlesGoOnOverASecondLineOnANarrowWindow)
+{
+    answerStatus(activeConnection());
+    openHub(u"/quickbooks"_s, QSize(420, 900), QLocale(u"es"_s));
+    ASSERT_NE(shown(u"quickbooksConnected"_s), nullptr);
+    for (ui::ListTile *tile :
+        find<QWidget>("quickbooksConnected")->findChildren<ui::ListTile *>()) {
+        SCOPED_TRACE(tile->objectName().toStdString());
+        EXPECT_EQ(tile->titleLines(tile->width()).join(u' '), tile->text());
+        EXPECT_GE(tile->height(), tile->heightForWidth(tile->width()));
+    }
+}
+
 TEST_F(QuickBooksHubTest, ProductsAreSyncedOnlyWhereTheCompanyHasThem)
 {
     answerStatus(activeConnection());
