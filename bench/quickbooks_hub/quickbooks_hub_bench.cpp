@@ -1,13 +1,17 @@
 // Prints, against their budgets: the export queue of 2,000 orders read from the backend's rows,
-// built and painted; every order chosen by select-all and the list painted again; a sync
-// history of 500 failed entries, each with its error line, built and painted. Each is the
-// median and 95th percentile of 20 runs in a window of 1280 x 800.
+// built and painted; every order chosen by select-all and the list painted again; 1,000 changes
+// waiting on the QuickBooks side (customers, items and invoices with their old and new values),
+// their cards built and painted; a sync history of 500 failed entries, each with its error line,
+// built and painted. Each is the median and 95th percentile of 20 runs in a window of 1280 x 800.
+#include "core/services/timezone_service.h"
 #include "core/utils/icu_text.h"
 #include "core/utils/numbers/currency_formatter.h"
+#include "data/models/accounting/quickbooks_pending_change.h"
 #include "data/models/accounting/quickbooks_sync_log.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/integrations/quickbooks/export_queue/export_queue_rows.h"
 #include "presentation/features/integrations/quickbooks/export_queue/queue_list_view.h"
+#include "presentation/features/integrations/quickbooks/pending/pending_changes_list.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_log_card.h"
 
 #include "bench_timing.h"
@@ -17,6 +21,7 @@
 #include <QListView>
 
 #include <nlohmann/json.hpp>
+#include <qcoro/qcorotask.h>
 
 #include <cstdio>
 #include <memory>
@@ -27,6 +32,7 @@ namespace {
 
 constexpr int kRuns = 20;
 constexpr int kQueuedOrders = 2000;
+constexpr int kPendingChanges = 1000;
 constexpr int kErrorLines = 500;
 
 const char *const kClients[] = { "Maple Street Kitchens", "Birch & Co", "Cedar Homes",
@@ -63,6 +69,40 @@ QueueTileTexts tileTexts()
             [tag](const QDateTime &moment) {
                 return icutext::formatSkeleton(tag, u"yMMMd"_s, moment.toLocalTime());
             } };
+}
+
+// As the backend writes them: what changed on the QuickBooks side, each value from old to new.
+QList<QuickBooksPendingChange> pendingChanges()
+{
+    QList<QuickBooksPendingChange> changes;
+    for (int i = 0; i < kPendingChanges; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string client = kClients[i % 5];
+        nlohmann::ordered_json change { { "id", 4000 + i }, { "qb_entity_id", 700 + i },
+            { "operation", "update" }, { "status", "pending" },
+            { "created_at", "2026-03-05T14:30:00Z" } };
+        switch (i % 3) {
+        case 0:
+            change["qb_entity_type"] = "customer";
+            change["summary"] = client + " " + n + ": phone (555) 201-" + std::to_string(1000 + i)
+                + " → (555) 201-" + std::to_string(2000 + i) + ", email office@example.com → "
+                + "accounts" + n + "@example.com";
+            break;
+        case 1:
+            change["qb_entity_type"] = "item";
+            change["summary"] = "Shaker base cabinet 24in, maple " + n + ": unit price 389.50 → "
+                + "412.75, taxable no → yes";
+            break;
+        default:
+            change["qb_entity_type"] = "invoice";
+            change["operation"] = i % 2 ? "update" : "create";
+            change["summary"] = "Invoice " + std::to_string(1042 + i) + " for " + client
+                + ": total 12,480.35 → 11,856.33 after a 5% discount, due Mar 20 → Apr 4";
+            break;
+        }
+        changes.append(QuickBooksPendingChange::fromJson(change));
+    }
+    return changes;
 }
 
 QList<QuickBooksSyncLog> failedEntries()
@@ -120,6 +160,22 @@ int main(int argc, char **argv)
         16);
     queue.reset();
 
+    // The cards show their moments in the company's zone, as the application does once started.
+    QCoro::waitFor(TimezoneService::initialize());
+    const QList<QuickBooksPendingChange> changes = pendingChanges();
+    std::unique_ptr<PendingChangesList> pending;
+    bench::report("1,000 pending changes painted",
+        bench::timed(kRuns,
+            [&](int) {
+                QElapsedTimer clock;
+                clock.start();
+                pending = std::make_unique<PendingChangesList>(
+                    l10n, changes, u"America/Chicago"_s, false, &window.widget());
+                window.paintedAfter(*pending, clock);
+            }),
+        100);
+    pending.reset();
+
     const QList<QuickBooksSyncLog> entries = failedEntries();
     std::unique_ptr<QListView> history;
     bench::report("500 error lines painted",
@@ -133,7 +189,5 @@ int main(int argc, char **argv)
             }),
         50);
     history.reset();
-
-    // The pending changes' list of 1,000 is measured here beside these once its page stands.
     return 0;
 }

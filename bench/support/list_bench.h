@@ -59,10 +59,12 @@ public:
     [[nodiscard]] QImage &frame() { return _frame; }
 
     /// Shows the window with `list` filling it, paints it once, and gives the milliseconds
-    /// since `clock` started.
+    /// since `clock` started. A list made in the window after it was shown is shown too: it
+    /// would be left out of the painting otherwise.
     double paintedAfter(QWidget &list, const QElapsedTimer &clock)
     {
         list.resize(_window.size());
+        list.show();
         _window.show();
         _window.render(&_frame);
         return double(clock.nsecsElapsed()) / 1e6;

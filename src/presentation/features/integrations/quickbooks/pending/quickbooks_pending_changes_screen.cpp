@@ -15,11 +15,10 @@
 #include "presentation/common/quickbooks/state/quickbooks_not_connected_error.h"
 #include "presentation/common/quickbooks/state/quickbooks_pending_changes_provider.h"
 #include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
-#include "presentation/common/widgets/batched_build.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
-#include "presentation/features/integrations/quickbooks/pending/pending_change_card.h"
+#include "presentation/features/integrations/quickbooks/pending/pending_changes_list.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -29,18 +28,9 @@
 #include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The first cards are made at once; the rest follow a few per turn, so a long list shows early.
-constexpr int kCardsAtOnce = 20;
-constexpr int kCardsPerTurn = 20;
-
-} // namespace
 
 QuickBooksPendingChangesScreen::QuickBooksPendingChangesScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
@@ -105,30 +95,12 @@ QWidget *QuickBooksPendingChangesScreen::buildList(const QList<QuickBooksPending
     connect(_approveAll, &ui::Button::clicked, this,
         &QuickBooksPendingChangesScreen::confirmApproveAll);
 
-    _cards = new QWidget;
-    _cards->setObjectName(u"pendingChangesList"_s);
-    auto *cards = ui::column(_cards, theme.spacing.sm);
-    cards->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(_cards);
-    ui::column(content, theme.spacing.sm, { _approveAll, scroll })->setStretchFactor(scroll, 1);
-
-    const QString zone = _scope.read(companyTimezoneProvider);
-    buildInBatches(_cards,
-        { .count = static_cast<int>(changes.size()),
-            .atOnce = kCardsAtOnce,
-            .perTurn = kCardsPerTurn,
-            .step = [this, cards, changes, zone, l10n](int index) {
-                const QuickBooksPendingChange &change = changes.at(index);
-                auto *card = new PendingChangeCard(l10n, change, zone, _busy);
-                connect(card, &PendingChangeCard::approveRequested, this,
-                    [this, id = change.id] { approve(id); });
-                connect(card, &PendingChangeCard::rejectRequested, this,
-                    [this, id = change.id] { reject(id); });
-                cards->insertWidget(cards->count() - 1, card);
-            } });
+    _list = new PendingChangesList(l10n, changes, _scope.read(companyTimezoneProvider), _busy);
+    connect(_list, &PendingChangesList::approveRequested, this,
+        &QuickBooksPendingChangesScreen::approve);
+    connect(
+        _list, &PendingChangesList::rejectRequested, this, &QuickBooksPendingChangesScreen::reject);
+    ui::column(content, theme.spacing.sm, { _approveAll, _list })->setStretchFactor(_list, 1);
     setBusy(_busy);
     return content;
 }
@@ -192,8 +164,6 @@ void QuickBooksPendingChangesScreen::setBusy(bool busy)
         _approveAll->setEnabled(!busy);
         _approveAllRing->setVisible(busy);
     }
-    if (_cards) {
-        for (auto *card : _cards->findChildren<PendingChangeCard *>(Qt::FindDirectChildrenOnly))
-            card->setBusy(busy);
-    }
+    if (_list)
+        _list->setBusy(busy);
 }

@@ -14,6 +14,7 @@
 
 class AppLocalizations;
 class HolderArea;
+class PendingChangesList;
 
 namespace state {
 class Container;
@@ -50,7 +51,7 @@ private:
     HolderArea *_body;
     QPointer<ui::Button> _approveAll;
     QPointer<ui::CircularProgress> _approveAllRing;
-    QPointer<QWidget> _cards;
+    QPointer<PendingChangesList> _list;
     bool _busy = false;
     state::Subscription _changes;
 };
