@@ -181,7 +181,7 @@ int main(int argc, char **argv)
     bench::report("500 error lines painted",
         bench::timed(kRuns,
             [&](int) {
-                history.reset(syncLogList(entries, l10n));
+                history.reset(syncLogList(entries, l10n, u"America/Sao_Paulo"_s));
                 history->setParent(&window.widget());
                 QElapsedTimer clock;
                 clock.start();

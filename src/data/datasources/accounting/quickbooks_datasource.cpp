@@ -248,9 +248,10 @@ QCoro::Task<QList<Json>> QuickBooksDatasource::getExportQueue()
     try {
         auto fetching = _client->get(ApiConstants::quickBooksExportQueue());
         const http::Response response = co_await std::move(fetching);
-        debugLog(u"🔌 QuickBooks Repository: getExportQueue() - response: "_s
-            + QString::fromStdString(withoutSecrets(response.data).dump()));
-        co_return quickbookslists::objectRows(replyshape::requiredDataList(response.data));
+        QList<Json> rows = quickbookslists::objectRows(replyshape::requiredDataList(response.data));
+        debugLog(u"🔌 QuickBooks Repository: getExportQueue() - rows received: "_s
+            + QString::number(rows.size()));
+        co_return rows;
     } catch (const std::exception &thrown) {
         logExportQueueFailure(thrown);
         failure = std::current_exception();

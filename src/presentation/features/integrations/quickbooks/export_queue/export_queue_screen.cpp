@@ -2,6 +2,7 @@
 
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/services/timezone_service.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
@@ -16,6 +17,7 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/quickbooks_connection_sync.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -52,6 +54,7 @@ QueueTileTexts queueTileTexts(state::Scope &scope, const AppLocalizations &l10n)
     const CurrencyFormatContext money
         = CurrencyFormatter::resolve(locale, scope.read(userSettingsProvider).valueOrNull());
     const QString tag = icutext::languageTag(money.locale);
+    const QString timeZone = scope.read(companyTimezoneProvider);
     return { .untitled
         = [l10n](int position) { return texts::quickbooksQueueOrderAt(l10n, position); },
         .unknownClient = texts::unknownClient(l10n),
@@ -61,8 +64,9 @@ QueueTileTexts queueTileTexts(state::Scope &scope, const AppLocalizations &l10n)
         .money
         = [showMoney, money](double amount) { return showMoney ? money.format(amount) : u"***"_s; },
         .date =
-            [tag](const QDateTime &moment) {
-                return icutext::formatSkeleton(tag, u"yMMMd"_s, moment.toLocalTime());
+            [tag, timeZone](const QDateTime &moment) {
+                return icutext::formatSkeleton(
+                    tag, u"yMMMd"_s, TimezoneService::convertToTimezone(moment, timeZone));
             } };
 }
 

@@ -9,6 +9,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/quickbooks_connection_sync.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quickbooks/state/quickbooks_actions.h"
@@ -303,7 +304,7 @@ void SyncHistoryScreen::renderFilterBar()
 
 QWidget *SyncHistoryScreen::buildList(const QList<QuickBooksSyncLog> &entries)
 {
-    QListView *list = syncLogList(entries, pageTexts(this));
+    QListView *list = syncLogList(entries, pageTexts(this), _scope.read(companyTimezoneProvider));
     const auto open = [this, list](const QModelIndex &index) {
         const auto *model = qobject_cast<const SyncLogRowsModel *>(list->model());
         if (!model || !index.isValid() || index.row() >= model->entries().size())

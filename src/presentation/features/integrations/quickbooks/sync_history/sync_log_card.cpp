@@ -1,5 +1,6 @@
 #include "presentation/features/integrations/quickbooks/sync_history/sync_log_card.h"
 
+#include "core/services/timezone_service.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/date_format_context.h"
@@ -100,7 +101,7 @@ void SyncLogRowsModel::setEntries(QList<QuickBooksSyncLog> entries)
 
 QString SyncLogRowsModel::timeOf(const QuickBooksSyncLog &entry) const
 {
-    return _time ? _time(entry.createdAt.toQDateTime().toLocalTime()) : QString();
+    return _time ? _time(entry.createdAt.toQDateTime()) : QString();
 }
 
 int SyncLogRowsModel::rowCount(const QModelIndex &parent) const
@@ -237,14 +238,19 @@ void SyncLogCard::paint(
     painter->restore();
 }
 
-QListView *syncLogList(QList<QuickBooksSyncLog> entries, const AppLocalizations &l10n)
+QListView *syncLogList(
+    QList<QuickBooksSyncLog> entries, const AppLocalizations &l10n, const QString &timeZone)
 {
     const DateFormatContext format
         = DateFormatContext::fromLocaleAndClock(LocaleCode::parse(l10n.languageCode()));
     auto *list = new QListView;
     list->setObjectName(u"syncHistoryList"_s);
     auto *model = new SyncLogRowsModel(
-        [format](const QDateTime &moment) { return format.formatShortDateWithTime(moment); }, list);
+        [format, timeZone](const QDateTime &moment) {
+            return format.formatShortDateWithTime(
+                TimezoneService::convertToTimezone(moment, timeZone));
+        },
+        list);
     model->setEntries(std::move(entries));
     list->setModel(model);
     list->setItemDelegate(new SyncLogCard(list));

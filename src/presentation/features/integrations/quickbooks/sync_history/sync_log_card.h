@@ -55,4 +55,5 @@ QString syncLogIdsText(const QuickBooksSyncLog &entry);
 
 /// The entries as cards, newest first as given, in a list that paints only those in view; times
 /// in the language's locale and the user's clock.
-QListView *syncLogList(QList<QuickBooksSyncLog> entries, const AppLocalizations &l10n);
+QListView *syncLogList(
+    QList<QuickBooksSyncLog> entries, const AppLocalizations &l10n, const QString &timeZone);

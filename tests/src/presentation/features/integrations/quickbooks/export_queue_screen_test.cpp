@@ -1,6 +1,7 @@
 #include "quickbooks_screen_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/services/timezone_service.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/features/integrations/quickbooks/export_queue/export_queue_screen.h"
 #include "presentation/features/integrations/quickbooks/export_queue/queue_item_tile.h"
@@ -181,9 +182,12 @@ TEST_F(ExportQueueScreenTest, AReloadKeepsOnlyTheChosenOrdersStillQueued)
     EXPECT_EQ(exportButton()->text(), u"Export 1 selected"_s);
 }
 
-TEST_F(ExportQueueScreenTest, AmountsFollowTheUsersCurrencyAndHideWithTheFigures)
+TEST_F(ExportQueueScreenTest, AmountsAndDatesFollowTheUsersCurrencyAndZoneAndHideWithTheFigures)
 {
-    ASSERT_NO_FATAL_FAILURE(signInToShop(Json { { "currency", "BRL" }, { "locale", "pt-BR" } }));
+    testsupport::awaitTask(TimezoneService::initialize());
+    // 14:30 UTC on 5 March is already the 6th in Auckland, on its summer time (UTC+13).
+    ASSERT_NO_FATAL_FAILURE(signInToShop(
+        Json { { "currency", "BRL" }, { "locale", "pt-BR" }, { "timezone", "Pacific/Auckland" } }));
     server.script("GET", kQueue, ScriptedReply::json(200, listReply(kThreeOrders)));
     ASSERT_NO_FATAL_FAILURE(openQueue(QLocale(QLocale::Portuguese, QLocale::Brazil)));
     const auto money = [this] {
@@ -192,6 +196,10 @@ TEST_F(ExportQueueScreenTest, AmountsFollowTheUsersCurrencyAndHideWithTheFigures
     };
     ASSERT_TRUE(waitUntil([&] { return money() == u"R$\u00a04.870,25"_s; }))
         << money().toStdString();
+    const auto *model = qobject_cast<const QueueRowsModel *>(tiles()->model());
+    const QString created
+        = model->texts().date(QDateTime(QDate(2026, 3, 5), QTime(14, 30), QTimeZone::utc()));
+    EXPECT_TRUE(created.startsWith(u"6 "_s)) << created.toStdString();
     EXPECT_EQ(find<QLabel>("exportQueueCount")->text(), u"3 pedidos na fila"_s);
 
     container.notifier(financialVisibilityProvider)->toggle();

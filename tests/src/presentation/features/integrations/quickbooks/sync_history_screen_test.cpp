@@ -1,6 +1,7 @@
 #include "quickbooks_screen_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/services/timezone_service.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_history_screen.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_log_card.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_summary_card.h"
@@ -183,6 +184,20 @@ TEST_F(SyncHistoryScreenTest, OnlyAFailedEntryOffersARetryAndTheRetryIsSentForIt
     ASSERT_TRUE(waitForNoticeContaining(u"Retry started successfully!"_s))
         << notice().toStdString();
     EXPECT_EQ(requestsTo(u"/quickbooks/retry/log-2"_s).size(), 1);
+}
+
+TEST_F(SyncHistoryScreenTest, AnEntrysTimeIsShownInTheCompanysZone)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    // 14:30 UTC on 5 March is 03:30 on the 6th in Auckland, on its summer time (UTC+13).
+    ASSERT_NO_FATAL_FAILURE(signInToShop(Json { { "timezone", "Pacific/Auckland" } }));
+    server.script("GET", kHistory, ScriptedReply::json(200, listReply(kEntries)));
+    server.script("GET", kSummary, ScriptedReply::json(200, listReply(Json::object())));
+    ASSERT_NO_FATAL_FAILURE(openHistory());
+    const auto *model = qobject_cast<const SyncLogRowsModel *>(list()->model());
+    ASSERT_NE(model, nullptr);
+    const QString shown = model->timeOf(model->entries().first());
+    EXPECT_TRUE(shown.contains(u"3:30"_s) && !shown.contains(u"14:30"_s)) << shown.toStdString();
 }
 
 TEST_F(SyncHistoryScreenTest, AnEmptyLogSaysSoUnderTheSummary)
