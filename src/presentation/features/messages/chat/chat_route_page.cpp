@@ -66,8 +66,9 @@ ChatParty ChatRoutePage::partyOf(const Conversation &conversation, const AppLoca
         .otherUserAvatar = user ? user->avatar : std::nullopt };
 }
 
-// The chat stays once shown. The conversation is read again after every read or message sent,
-// and the chat keeps its thread, its failed sends and what is being typed whatever that brings.
+// The chat stays once shown, with its thread, its failed sends and what is being typed; from
+// then on the page lets the conversation go, so that the lists it was found in are not read
+// again after every read or message sent.
 void ChatRoutePage::render()
 {
     if (_chat)
@@ -82,4 +83,9 @@ void ChatRoutePage::render()
             return _chat;
         });
     _bar->setVisible(_area->shown() != HolderArea::Shown::content);
+    if (_chat) {
+        // Not from inside the listener that is being told of the change.
+        QMetaObject::invokeMethod(
+            this, [this] { _conversation.cancel(); }, Qt::QueuedConnection);
+    }
 }

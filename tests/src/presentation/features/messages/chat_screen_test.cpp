@@ -45,6 +45,8 @@
 namespace chatstatetest {
 namespace {
 
+using testsupport::holdsFor;
+using testsupport::runQueuedWork;
 using testsupport::waitUntil;
 
 // A message of the thread from `sender` ("7" is the signed-in Marta, "12" Bruno of the crew).
@@ -413,6 +415,31 @@ TEST_F(ChatRoutePageTest, ShowsLoadingFailureNotFoundAndTheChat)
     ASSERT_TRUE(waitUntil([&] { return page() && page()->chat(); }));
     EXPECT_FALSE(barShown());
     EXPECT_EQ(page()->chat()->findChild<QLabel *>(u"chatScreenName"_s)->toolTip(), u"Bruno Lima"_s);
+}
+
+TEST_F(ChatRoutePageTest, OnceTheChatShowsASentMessageReadsNoListAgain)
+{
+    reply("GET", u"/conversations"_s, 200,
+        listOf(Json::array({ conversationJson(u"c1"_s, "internal", messageJson(u"m1"_s), 0) })));
+    reply("GET", u"/conversations/c1/messages"_s, 200, listOf(Json::array()));
+    reply("POST", u"/conversations/c1/messages"_s, 201,
+        Json { { "data", threadMessage(u"m9"_s, "7") } });
+    show(locationOf(routeids::chat, { { u"conversationId"_s, u"c1"_s } }));
+    ASSERT_TRUE(waitUntil([&] {
+        return page() && page()->chat()
+            && !requestsFor("GET", u"/conversations/c1/messages"_s).isEmpty();
+    }));
+    // Past the half second in which identical reads share one answer.
+    advance(1s);
+    runQueuedWork();
+    const qsizetype listReads = requestsFor("GET", u"/conversations"_s).size();
+
+    QTest::keyClicks(page()->chat()->input()->field()->textEdit(), u"2 doors on the left"_s);
+    QTest::mouseClick(page()->chat()->input()->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [&] { return requestsFor("POST", u"/conversations/c1/messages"_s).size() == 1; }));
+    EXPECT_TRUE(holdsFor(
+        [&] { return requestsFor("GET", u"/conversations"_s).size() == listReads; }, 500ms));
 }
 
 TEST(ChatRouteParty, NamesTheOtherUserElseTheCompany)
