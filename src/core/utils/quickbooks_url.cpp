@@ -10,3 +10,8 @@ QString quickBooksAppUrl(const QString &relativePath, bool sandbox)
         = sandbox ? OutsideServices::quickBooksSandboxHost() : OutsideServices::quickBooksHost();
     return u"https://"_s + host + u"/app/"_s + relativePath;
 }
+
+QString quickBooksSignUpUrl()
+{
+    return u"https://"_s + OutsideServices::quickBooksHost() + u"/signup"_s;
+}

@@ -1,10 +1,10 @@
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_connect_screen.h"
 
-#include "core/config/outside_services.h"
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
+#include "core/utils/quickbooks_url.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
@@ -218,7 +218,7 @@ void QuickBooksConnectScreen::startConnect()
 
 void QuickBooksConnectScreen::openSignUp()
 {
-    openOutside(_scope, u"https://"_s + OutsideServices::quickBooksHost() + u"/signup"_s);
+    openOutside(_scope, quickBooksSignUpUrl());
 }
 
 void QuickBooksConnectScreen::confirmDisconnect()
