@@ -1,3 +1,4 @@
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/quickbooks/quickbooks_not_connected_dialog.h"
 #include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
 
@@ -35,7 +36,8 @@ protected:
                               return static_cast<QWidget *>(new QLabel(u"hub"_s));
                           } });
         appRouter = std::make_unique<router::Router>(std::move(routes),
-            router::RouterOptions { .initialLocation = u"/quickbooks/export-queue"_s });
+            router::RouterOptions {
+                .initialLocation = routeids::quickbooksExportQueue.path.toString() });
         attachRouter(*appRouter);
         new LocalizationScope(&window, locale);
         auto *layout = new QVBoxLayout(&window);
@@ -106,7 +108,8 @@ TEST_P(NotConnectedPrompt, LeadsToQuickBooksOnlyWhenConfirmed)
     ASSERT_TRUE(testsupport::waitUntil([&] { return !prompt || !prompt->isVisible(); }));
     testsupport::runQueuedWork();
     EXPECT_EQ(appRouter->state().uri.toString(),
-        GetParam().opensQuickBooks ? u"/quickbooks"_s : u"/quickbooks/export-queue"_s);
+        GetParam().opensQuickBooks ? routeids::quickbooks.path.toString()
+                                   : routeids::quickbooksExportQueue.path.toString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, NotConnectedPrompt,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "support/wait.h"
 
@@ -26,7 +27,7 @@ protected:
     /// Opens the QuickBooks page and clicks its tile of that name.
     void openFromHub(const QString &tile)
     {
-        open(QStringLiteral("/quickbooks"), QLocale(QLocale::English), QSize(1280, 900));
+        open(routeids::quickbooks.path.toString(), QLocale(QLocale::English), QSize(1280, 900));
         QWidget *found = nullptr;
         ASSERT_TRUE(testsupport::waitUntil([&] {
             found = window->findChild<QWidget *>(tile);

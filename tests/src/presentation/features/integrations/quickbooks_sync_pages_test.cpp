@@ -1,5 +1,6 @@
 #include "quickbooks_page_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
@@ -85,11 +86,11 @@ TEST_F(QuickBooksSyncPagesTest, SettingsAreSavedAndReadBack)
     EXPECT_EQ(stored["max_retry_attempts"], 3) << stored.dump();
     EXPECT_FALSE(find<SaveButtonBar>("quickBooksSettingsSaveBar")->button()->isEnabled());
     click(u"quickBooksSettingsBack"_s);
-    ASSERT_TRUE(waitUntil([this] { return location() == u"/quickbooks"_s; }))
+    ASSERT_TRUE(waitUntil([this] { return location() == routeids::quickbooks.path.toString(); }))
         << location().toStdString();
 
     // Opened again, the page shows what the backend keeps.
-    open(u"/quickbooks/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(routeids::quickbooksSettings.path.toString(), QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(waitUntil([this] { return shows(u"quickBooksSettingsForm"_s); }));
     EXPECT_TRUE(find<ui::Switch>("quickBooksAutoSync")->isChecked());
     EXPECT_TRUE(find<ui::Switch>("quickBooksAutoExportOrders")->isChecked());
@@ -117,7 +118,8 @@ TEST_F(QuickBooksSyncPagesTest, ARejectedRecordReadsAsAFailedRun)
 {
     connectShop();
     ASSERT_TRUE(backend->setAccountingFaults({ u"reject:Harbor View Condos"_s }));
-    open(u"/quickbooks/sync-preview"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(routeids::quickbooksSyncPreview.path.toString(), QLocale(QLocale::English),
+        QSize(1280, 900));
     ASSERT_TRUE(waitUntil([this] { return shows(u"syncOperation_customers"_s); }));
     click(u"syncPreviewExecute"_s);
     ASSERT_TRUE(waitUntil([this] { return shows(u"syncPreviewResults"_s); }));
@@ -132,11 +134,12 @@ TEST_F(QuickBooksSyncPagesTest, AnUnreachableQuickBooksIsAFailureOnEachPage)
 {
     connectShop();
     ASSERT_TRUE(backend->setAccountingFaults({ u"unreachable"_s }));
-    open(u"/quickbooks/sync-preview"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(routeids::quickbooksSyncPreview.path.toString(), QLocale(QLocale::English),
+        QSize(1280, 900));
     ASSERT_TRUE(waitUntil([this] { return shows(u"syncPreviewError"_s); }));
     EXPECT_FALSE(shows(u"syncPreviewList"_s));
 
-    open(u"/quickbooks/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(routeids::quickbooksSettings.path.toString(), QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(waitUntil([this] { return shows(u"quickBooksSettingsForm"_s); }));
     click(u"quickBooksAutoExportOrders"_s);
     click(u"saveButton"_s);

@@ -1,5 +1,6 @@
 #include "quickbooks_page_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "presentation/features/integrations/quickbooks/sync_preview/quickbooks_sync_preview_screen.h"
 #include "presentation/features/integrations/quickbooks/sync_preview/sync_preview_operations.h"
@@ -152,7 +153,7 @@ protected:
     void openPreview(
         const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(1280, 900))
     {
-        open(u"/quickbooks/sync-preview"_s, locale, size);
+        open(routeids::quickbooksSyncPreview.path.toString(), locale, size);
         ASSERT_NE(find<QuickBooksSyncPreviewScreen>("quickBooksSyncPreviewScreen"), nullptr);
     }
 

@@ -1,5 +1,6 @@
 #include "quickbooks_page_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
@@ -131,7 +132,7 @@ class QuickBooksSettingsScreenTest : public quickbookspagetest::QuickBooksPageTe
 protected:
     QuickBooksSettingsScreen *openSettings(const QSize &size = QSize(1280, 900))
     {
-        open(u"/quickbooks/settings"_s, QLocale(QLocale::English), size);
+        open(routeids::quickbooksSettings.path.toString(), QLocale(QLocale::English), size);
         return find<QuickBooksSettingsScreen>("quickBooksSettingsScreen");
     }
 
@@ -212,7 +213,7 @@ TEST_F(QuickBooksSettingsScreenTest, AnInactiveConnectionShowsNotConnectedAndBac
     EXPECT_FALSE(window->findChild<SaveButtonBar *>(u"quickBooksSettingsSaveBar"_s)->isVisible());
     render(u"quickbooks-settings-not-connected"_s);
     click(u"quickBooksSettingsBack"_s);
-    ASSERT_TRUE(waitUntil([this] { return location() == u"/quickbooks"_s; }))
+    ASSERT_TRUE(waitUntil([this] { return location() == routeids::quickbooks.path.toString(); }))
         << location().toStdString();
 }
 
@@ -243,8 +244,8 @@ TEST_F(QuickBooksSettingsScreenTest, TheFormReadsInEachLanguageAndWidth)
                 Json { { "auto_sync_enabled", true }, { "auto_sync_interval", 360 } }))));
     for (const char *language : { "en", "pt_BR", "es" }) {
         for (const int width : { 1280, 500 }) {
-            open(u"/quickbooks/settings"_s, QLocale(QString::fromLatin1(language)),
-                QSize(width, 900));
+            open(routeids::quickbooksSettings.path.toString(),
+                QLocale(QString::fromLatin1(language)), QSize(width, 900));
             ASSERT_TRUE(waitUntil(
                 [this] { return window->findChild<QWidget *>(u"quickBooksSettingsForm"_s); }));
             const QString name = u"quickbooks-settings-"_s + QString::fromLatin1(language) + u'-'

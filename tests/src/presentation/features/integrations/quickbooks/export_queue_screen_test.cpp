@@ -244,7 +244,8 @@ TEST_F(ExportQueueScreenTest, BackWithNothingToGoBackToOpensTheQuickBooksHub)
     ASSERT_NO_FATAL_FAILURE(openQueue());
     QTest::mouseClick(find<ui::IconButton>("exportQueueBack"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] {
-        return location().startsWith(u"/quickbooks"_s) && !location().contains(u"export-queue"_s);
+        return location().startsWith(routeids::quickbooks.path.toString())
+            && !location().contains(u"export-queue"_s);
     })) << location().toStdString();
 }
 

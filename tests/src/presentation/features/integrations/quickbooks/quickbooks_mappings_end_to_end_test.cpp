@@ -1,5 +1,6 @@
 #include "presentation/features/integrations/quickbooks/mappings/quickbooks_mappings_screen.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
@@ -99,12 +100,12 @@ TEST_F(QuickBooksMappingsEndToEnd, AMappingRemovedWithTheMouseIsGoneFromTheBacke
     const Json before = storedCustomerMappings();
     ASSERT_GE(before.size(), 3U);
     // From the QuickBooks page, as the user comes.
-    open(u"/quickbooks"_s, QLocale(QLocale::English), QSize(1280, 800));
+    open(routeids::quickbooks.path.toString(), QLocale(QLocale::English), QSize(1280, 800));
     QWidget *tile = shownTile(u"quickbooksMappings"_s);
     ASSERT_NE(tile, nullptr);
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
     ASSERT_TRUE(waitUntil([&] { return cards().size() == qsizetype(before.size()); }));
-    EXPECT_EQ(location(), u"/quickbooks/mappings"_s);
+    EXPECT_EQ(location(), routeids::quickbooksMappings.path.toString());
 
     const QString removed = QString::fromStdString(before.at(0)["id"].get<std::string>());
     auto *card = window->findChild<QWidget *>(u"quickBooksMappingCard_"_s + removed);
@@ -136,7 +137,7 @@ TEST_F(QuickBooksMappingsEndToEnd, CardsNameTheClientAndTheMaterialOfEachLink)
     const Json customers = storedCustomerMappings();
     const Json products = storedMappings(u"products"_s);
     ASSERT_EQ(products.size(), 4U);
-    open(u"/quickbooks"_s, QLocale(QLocale::English), QSize(1280, 800));
+    open(routeids::quickbooks.path.toString(), QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_NE(shownTile(u"quickbooksSyncProducts"_s), nullptr);
     QWidget *tile = shownTile(u"quickbooksMappings"_s);
     ASSERT_NE(tile, nullptr);
@@ -160,7 +161,7 @@ TEST_F(QuickBooksMappingsEndToEnd, CardsNameTheClientAndTheMaterialOfEachLink)
 
 TEST_F(QuickBooksMappingsEndToEnd, AnUnreachableOrDisconnectedQuickBooksIsShownAsWhatItIs)
 {
-    open(u"/quickbooks/mappings"_s, QLocale(QLocale::English), QSize(1280, 800));
+    open(routeids::quickbooksMappings.path.toString(), QLocale(QLocale::English), QSize(1280, 800));
     ASSERT_TRUE(waitUntil([this] { return !cards().isEmpty(); }));
     ASSERT_TRUE(backend->setAccountingFaults({ u"unreachable"_s }));
     QTest::mouseClick(find<QAbstractButton>("quickBooksMappingsRefresh"), Qt::LeftButton);

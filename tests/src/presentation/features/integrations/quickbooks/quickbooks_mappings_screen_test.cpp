@@ -1,3 +1,4 @@
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/integrations/quickbooks/mappings/quickbooks_mapping_lines.h"
 #include "presentation/features/integrations/quickbooks/mappings/quickbooks_mapping_lists.h"
 #include "presentation/features/integrations/quickbooks/mappings/quickbooks_mappings_screen.h"
@@ -165,7 +166,7 @@ protected:
         bool products, const QLocale &locale = QLocale::English, QSize size = QSize(1280, 720))
     {
         signIn(products);
-        open(u"/quickbooks/mappings"_s, locale, size);
+        open(routeids::quickbooksMappings.path.toString(), locale, size);
         return find<QuickBooksMappingsScreen>("quickBooksMappingsScreen");
     }
 
@@ -380,7 +381,7 @@ TEST_F(QuickBooksMappingsPage, BackWithNothingToGoBackToGoesToTheHub)
     answer("GET", u"/quickbooks/mappings/customers"_s, customers());
     openPage(false);
     clickWhenEnabled("quickBooksMappingsBack");
-    ASSERT_TRUE(waitUntil([this] { return location() == u"/quickbooks"_s; }));
+    ASSERT_TRUE(waitUntil([this] { return location() == routeids::quickbooks.path.toString(); }));
 }
 
 // Every state of the page in each language and at a wide and a narrow width, light and dark,
@@ -398,7 +399,7 @@ TEST_F(QuickBooksMappingsPage, PicturesOfEachStateReadInEveryLanguageAndWidth)
             container.settle();
             answer("GET", u"/quickbooks/mappings/customers"_s, customers());
             answer("GET", u"/quickbooks/mappings/products"_s, products());
-            open(u"/quickbooks/mappings"_s, locale, QSize(width, 720));
+            open(routeids::quickbooksMappings.path.toString(), locale, QSize(width, 720));
             ASSERT_TRUE(cardsShown("quickBooksCustomerMappings", 2));
             render(u"quickbooks-mappings-customers"_s + suffix);
             ui::TabBar *bar = tabs();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "core/providers/platform_providers.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_connect_screen.h"
@@ -45,7 +46,7 @@ protected:
         container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
     }
 
-    QuickBooksConnectScreen *openHub(const QString &location = QStringLiteral("/quickbooks"),
+    QuickBooksConnectScreen *openHub(const QString &location = routeids::quickbooks.path.toString(),
         QSize size = QSize(1280, 900), const QLocale &locale = QLocale(QLocale::English))
     {
         open(location, locale, size);

@@ -1,6 +1,7 @@
 #include "quickbooks_hub_fixture.h"
 
 #include "../../../settings/home_row_click.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include <QTest>
 
@@ -15,7 +16,7 @@ TEST_F(QuickBooksHubTest, TheSidebarsQuickBooksOpensTheHub)
     QWidget *tile = shown(u"sidebarTile:/quickbooks"_s);
     ASSERT_NE(tile, nullptr);
     QTest::mouseClick(tile, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return location() == u"/quickbooks"_s; }))
+    ASSERT_TRUE(waitUntil([&] { return location() == routeids::quickbooks.path.toString(); }))
         << location().toStdString();
     EXPECT_NE(shown(u"quickbooksConnected"_s), nullptr);
 }
@@ -25,7 +26,7 @@ TEST_F(QuickBooksHubTest, TheSettingsHomeOpensTheHub)
     answerStatus(nullptr, 404);
     open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_NO_FATAL_FAILURE(settingstest::clickHomeRow(window, u"QuickBooks"_s));
-    ASSERT_TRUE(waitUntil([&] { return location() == u"/quickbooks"_s; }))
+    ASSERT_TRUE(waitUntil([&] { return location() == routeids::quickbooks.path.toString(); }))
         << location().toStdString();
     EXPECT_NE(shown(u"quickbooksNotConnected"_s), nullptr);
 }
@@ -51,16 +52,17 @@ TEST_P(QuickBooksHubTiles, LeadToTheirPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubTiles,
-    testing::Values(TileCase { "quickbooksBrowse", u"/quickbooks/browse"_s },
-        TileCase { "quickbooksFinancialDashboard", u"/quickbooks/financial-dashboard"_s },
-        TileCase { "quickbooksSyncPreview", u"/quickbooks/sync-preview"_s },
-        TileCase { "quickbooksExportInvoices", u"/quickbooks/export-queue"_s },
-        TileCase { "quickbooksViewHistory", u"/quickbooks/sync-history"_s },
-        TileCase { "quickbooksPendingChanges", u"/integrations/quickbooks/pending"_s },
-        TileCase { "quickbooksSyncHistory", u"/quickbooks/sync-history"_s },
-        TileCase { "quickbooksMappings", u"/quickbooks/mappings"_s },
-        TileCase { "quickbooksSyncSettings", u"/quickbooks/settings"_s },
-        TileCase { "quickbooksTaxMapping", u"/quickbooks/tax-mapping"_s },
+    testing::Values(TileCase { "quickbooksBrowse", routeids::quickbooksBrowse.path.toString() },
+        TileCase { "quickbooksFinancialDashboard",
+            routeids::quickbooksFinancialDashboard.path.toString() },
+        TileCase { "quickbooksSyncPreview", routeids::quickbooksSyncPreview.path.toString() },
+        TileCase { "quickbooksExportInvoices", routeids::quickbooksExportQueue.path.toString() },
+        TileCase { "quickbooksViewHistory", routeids::quickbooksSyncHistory.path.toString() },
+        TileCase { "quickbooksPendingChanges", routeids::quickbooksPending.path.toString() },
+        TileCase { "quickbooksSyncHistory", routeids::quickbooksSyncHistory.path.toString() },
+        TileCase { "quickbooksMappings", routeids::quickbooksMappings.path.toString() },
+        TileCase { "quickbooksSyncSettings", routeids::quickbooksSettings.path.toString() },
+        TileCase { "quickbooksTaxMapping", routeids::quickbooksTaxMapping.path.toString() },
         TileCase { "quickbooksEnvironmentBanner", u"/settings/payment-gateways"_s }),
     [](const auto &info) { return std::string(info.param.tile); });
 

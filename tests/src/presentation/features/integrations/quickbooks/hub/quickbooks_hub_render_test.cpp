@@ -29,7 +29,8 @@ TEST_P(QuickBooksHubRenders, EveryTextCanBeRead)
     else
         answerStatus(connectionJson(
             true, true, state == "expired" ? "2000-01-01T00:00:00Z" : "2999-01-01T00:00:00Z"));
-    openHub(u"/quickbooks"_s, QSize(c.width, 720), QLocale(QString::fromLatin1(c.language)));
+    openHub(routeids::quickbooks.path.toString(), QSize(c.width, 720),
+        QLocale(QString::fromLatin1(c.language)));
     ASSERT_NE(
         shown(state == "unconnected" ? u"quickbooksNotConnected"_s : u"quickbooksConnected"_s),
         nullptr);

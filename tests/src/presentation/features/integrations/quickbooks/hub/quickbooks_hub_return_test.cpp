@@ -1,5 +1,6 @@
 #include "quickbooks_hub_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "ui/snack_bar.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ TEST_P(QuickBooksHubReturns, AreToldAfterTheStatusIsReadAgain)
     const ArrivalCase &c = GetParam();
     for (const Json &status : c.statuses)
         answerStatus(status);
-    openHub(QString::fromLatin1(c.location));
+    openHub(routeids::quickbooks.path.toString() + QString::fromLatin1(c.location));
     if (!c.notice.isEmpty()) {
         ASSERT_TRUE(waitForNoticeContaining(c.notice)) << notice().toStdString();
         EXPECT_EQ(notice(), c.notice);
@@ -46,21 +47,21 @@ TEST_P(QuickBooksHubReturns, AreToldAfterTheStatusIsReadAgain)
 
 INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubReturns,
     testing::Values(
-        ArrivalCase { "connectedOnceActive", "/quickbooks?quickbooks_connected=true&realm_id=9130",
+        ArrivalCase { "connectedOnceActive", "?quickbooks_connected=true&realm_id=9130",
             { connectionJson(false, false, "2999-01-01T00:00:00Z"), activeConnection() }, 2,
             u"Successfully connected to QuickBooks!"_s, "quickbooksConnected" },
-        ArrivalCase { "claimedButStillInactive", "/quickbooks?quickbooks_connected=true",
+        ArrivalCase { "claimedButStillInactive", "?quickbooks_connected=true",
             { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2, QString(),
             "quickbooksNotConnected" },
         ArrivalCase { "errorShownAsWritten",
-            "/quickbooks?quickbooks_error=%3Cb%3Eaccess_denied%3C%2Fb%3E%20100%25", { nullptr }, 1,
+            "?quickbooks_error=%3Cb%3Eaccess_denied%3C%2Fb%3E%20100%25", { nullptr }, 1,
             u"QuickBooks connection error: <b>access_denied</b> 100%"_s, "quickbooksNotConnected" },
         ArrivalCase { "claimedWithAnErrorButInactive",
-            "/quickbooks?quickbooks_connected=true&quickbooks_error=expired_state",
+            "?quickbooks_connected=true&quickbooks_error=expired_state",
             { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2,
             u"QuickBooks connection error: expired_state"_s, "quickbooksNotConnected" },
-        ArrivalCase { "flagFalseAlone", "/quickbooks?quickbooks_connected=false", { nullptr }, 1,
-            QString(), "quickbooksNotConnected" }),
+        ArrivalCase { "flagFalseAlone", "?quickbooks_connected=false", { nullptr }, 1, QString(),
+            "quickbooksNotConnected" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(QuickBooksHubTest, ConnectOpensTheSignInInTheBrowser)

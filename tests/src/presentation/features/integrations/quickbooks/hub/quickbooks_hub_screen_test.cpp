@@ -1,5 +1,6 @@
 #include "quickbooks_hub_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/quickbooks/dialogs/quickbooks_sync_progress_dialog.h"
 
 #include "ui/badge.h"
@@ -91,7 +92,7 @@ class QuickBooksHubWidths : public QuickBooksHubTest,
 TEST_P(QuickBooksHubWidths, TheMenuButtonIsOnlyOnANarrowWindow)
 {
     answerStatus(activeConnection());
-    openHub(u"/quickbooks"_s, QSize(GetParam().width, 900));
+    openHub(routeids::quickbooks.path.toString(), QSize(GetParam().width, 900));
     ASSERT_NE(shown(u"quickbooksConnected"_s), nullptr);
     auto *header = find<QWidget>("quickbooksHubHeader");
     ASSERT_NE(header, nullptr);
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubWidths,
 TEST_F(QuickBooksHubTest, LongTitlesGoOnOverASecondLineOnANarrowWindow)
 {
     answerStatus(activeConnection());
-    openHub(u"/quickbooks"_s, QSize(420, 900), QLocale(u"es"_s));
+    openHub(routeids::quickbooks.path.toString(), QSize(420, 900), QLocale(u"es"_s));
     ASSERT_NE(shown(u"quickbooksConnected"_s), nullptr);
     for (ui::ListTile *tile :
         find<QWidget>("quickbooksConnected")->findChildren<ui::ListTile *>()) {

@@ -1,5 +1,6 @@
 #include "quickbooks_hub_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/services/deep_link_service.h"
 #include "presentation/common/quickbooks/dialogs/quickbooks_sync_progress_dialog.h"
 
@@ -84,7 +85,8 @@ TEST_F(QuickBooksHubStandIn, ConnectSyncAndDisconnectWithTheMouse)
     ASSERT_NE(shown(u"quickbooksNotConnected"_s), nullptr);
     ASSERT_NO_FATAL_FAILURE(connectThroughTheBrowser("allow"));
     ASSERT_TRUE(waitForNoticeContaining(u"Successfully connected"_s)) << notice().toStdString();
-    EXPECT_TRUE(location().startsWith(u"/quickbooks?quickbooks_connected=true"_s))
+    EXPECT_TRUE(location().startsWith(
+        routeids::quickbooks.path.toString() + u"?quickbooks_connected=true"_s))
         << location().toStdString();
     ASSERT_NE(shown(u"quickbooksConnected"_s), nullptr);
     EXPECT_EQ(find<QLabel>("quickbooksStatusText")->text(), u"Connected"_s);
