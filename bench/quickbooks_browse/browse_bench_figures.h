@@ -1,0 +1,6 @@
+#pragma once
+
+// Each prints its figures against their budgets; the application object exists.
+void reportBrowsePageFigures();
+void reportClientSheetFigures();
+void reportProfitAndLossFigures();

@@ -1,0 +1,3 @@
+#include "browse_bench_figures.h"
+
+void reportClientSheetFigures() { }
