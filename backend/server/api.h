@@ -244,7 +244,7 @@ private:
     PaymentPlans _paymentPlans;
     CardSandbox _cardSandbox;
     QuickBooksBooks _quickBooksBooks;
-    QuickBooksConsent _quickBooksConsent;
+    ServiceConsent _quickBooksConsent;
     QuickBooksSync _quickBooksSync;
     QuickBooksMappings _quickBooksMappings;
     SalesReports _salesReports;
