@@ -127,6 +127,8 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _companyFiles(_db, _records, _uploads)
     , _peerReviews(_db, _records)
     , _designTimes(_db, _records)
+    , _companyCam(_db, _records, _ownerFiles)
+    , _companyCamConsent(companyCamConsent(_db, _records, _companyCam))
     , _openRoutes(openRoutes())
     , _signedInRoutes(signedInRoutes())
 {
