@@ -14,9 +14,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -37,26 +34,6 @@ protected:
     }
 
     std::shared_ptr<ApiClient> api() { return container.read(apiClientProvider); }
-
-    // Allow on the consent page, as its form posts it.
-    void connectQuickBooks()
-    {
-        const Json reply = awaitTask(api()->get(u"/quickbooks/auth-url"_s)).data;
-        const QUrl address(
-            QString::fromStdString(reply["data"]["authorization_url"].get<std::string>()));
-        QUrlQuery form;
-        form.addQueryItem(
-            u"state"_s, QUrlQuery(address).queryItemValue(u"state"_s, QUrl::FullyDecoded));
-        QNetworkAccessManager network;
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        QNetworkRequest request(QUrl(backend->baseUrl() + u"/quickbooks-consent/allow"_s));
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-            QByteArrayLiteral("application/x-www-form-urlencoded"));
-        QNetworkReply *allowed = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-        ASSERT_TRUE(waitUntil([allowed] { return allowed->isFinished(); }));
-        ASSERT_EQ(allowed->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
-        allowed->deleteLater();
-    }
 
     Json stored(const QString &path) { return awaitTask(api()->get(path)).data["data"]; }
 
