@@ -215,6 +215,21 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                     company(call), parseRequiredBody(call.request.body));
             })
             .takes(quickBooksTaxCategoriesBody()),
+        answer("POST", u"/quickbooks/import-tax-codes"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksTaxImports.importTaxCodes(company(call));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/quickbooks/import-tax-rates"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksTaxImports.importTaxRates(company(call));
+            })
+            .takes(BodyShape::none()),
+        answer("POST", u"/quickbooks/import-payment-methods"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksTaxImports.importPaymentMethods(company(call));
+            })
+            .takes(BodyShape::none()),
         answer("DELETE", u"/quickbooks/mappings/customers/by-qb-id/:id"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksMappings.remove(company(call), u"customers"_s, requireId(path));

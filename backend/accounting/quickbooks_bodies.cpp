@@ -68,9 +68,11 @@ BodyShape quickBooksMappingBody(const char *localKey, const char *pretendKey)
 BodyShape quickBooksTaxCategoriesBody()
 {
     return BodyShape { required("mappings",
-        FieldShape::arrayOf(
-            FieldShape::object(BodyShape { required("category", FieldShape::filledText(64)),
-                required("tax_code_id", FieldShape::reference().orNull()) }),
+        FieldShape::arrayOf(FieldShape::object(BodyShape {
+                                required("category",
+                                    FieldShape::choice({ "material", "labor", "installation",
+                                        "fabrication", "delivery", "other" })),
+                                required("tax_code_id", FieldShape::reference().orNull()) }),
             100)) };
 }
 

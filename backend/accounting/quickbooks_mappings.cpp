@@ -1,5 +1,6 @@
 #include "backend/accounting/quickbooks_mappings.h"
 
+#include "backend/accounting/quickbooks_tax_imports.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/session.h"
 
@@ -97,18 +98,6 @@ Json mappingRowOf(Records &records, std::int64_t companyId, const QuickBooksMapp
 // The company's tax categories and the QuickBooks tax code each takes.
 const char *const kTaxCategories = "qb.tax_categories";
 
-Json taxCodeRowOf(const Json &code)
-{
-    return Json { { "id", std::to_string(recordId(code)) }, { "company_id", code["company_id"] },
-        { "quickbooks_id", std::to_string(recordId(code)) }, { "name", code["code"] },
-        { "description", code["description"] }, { "is_taxable", code["is_taxable"] },
-        { "is_active", true },
-        { "tax_rates",
-            Json::array({ { { "name", code["description"] }, { "rate", code["rate"] } } }) },
-        { "last_synced_at", code["updated_at"] }, { "created_at", code["created_at"] },
-        { "updated_at", code["updated_at"] } };
-}
-
 Json pretendListOf(const std::vector<Json> &records, const std::function<Json(const Json &)> &row)
 {
     Json rows = Json::array();
@@ -190,8 +179,7 @@ Response QuickBooksMappings::taxRates(std::int64_t companyId)
 
 Response QuickBooksMappings::taxCodes(std::int64_t companyId)
 {
-    return Response::ok(
-        pretendListOf(_books.all(companyId, QuickBooksBooks::kTaxCodes), taxCodeRowOf));
+    return Response::ok(importedTaxCodes(_books, companyId));
 }
 
 Response QuickBooksMappings::taxCategories(std::int64_t companyId)
@@ -206,10 +194,12 @@ Response QuickBooksMappings::setTaxCategories(std::int64_t companyId, const Json
     FieldErrors errors;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto code = idOf(rows[i], "tax_code_id");
+        const auto pretend
+            = code ? _books.find(companyId, QuickBooksBooks::kTaxCodes, *code) : std::nullopt;
         if (!rows[i].value("tax_code_id", Json()).is_null()
-            && (!code || !_books.find(companyId, QuickBooksBooks::kTaxCodes, *code)))
+            && (!pretend || !importedTaxCode(*pretend)))
             errors.emplace_back("mappings." + std::to_string(i) + ".tax_code_id",
-                "The QuickBooks company has no tax code of this id.");
+                "The company imported no QuickBooks tax code of this id.");
     }
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));
@@ -235,7 +225,7 @@ Json QuickBooksMappings::taxCategoryRow(std::int64_t companyId, const Json &mapp
     return Json { { "id", std::to_string(recordId(mapping)) },
         { "company_id", mapping["company_id"] }, { "category", mapping["category"] },
         { "quickbooks_tax_code_id", mapping.value("quickbooks_tax_code_id", Json()) },
-        { "tax_code", taxCode ? taxCodeRowOf(*taxCode) : Json() },
+        { "tax_code", taxCode ? importedTaxCode(*taxCode).value_or(Json()) : Json() },
         { "created_at", mapping["created_at"] }, { "updated_at", mapping["updated_at"] } };
 }
 

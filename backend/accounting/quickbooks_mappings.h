@@ -36,12 +36,14 @@ public:
     /// DELETE /quickbooks/mappings/{kind}/{id}; 404 for a mapping the company lacks.
     Response remove(std::int64_t companyId, const QString &kind, std::int64_t id);
 
-    /// GET /quickbooks/payment-methods, /tax-rates and /tax-codes: the pretend side's lists.
+    /// GET /quickbooks/payment-methods and /tax-rates: the pretend side's lists; /tax-codes:
+    /// the company's copies of the pretend codes imported.
     Response paymentMethods(std::int64_t companyId);
     Response taxRates(std::int64_t companyId);
     Response taxCodes(std::int64_t companyId);
     /// GET /quickbooks/mappings/tax-categories and PUT (`mappings`: `category`, `tax_code_id`,
-    /// a tax code of the company's QuickBooks or null): the tax code each category takes.
+    /// an imported tax code of the company's QuickBooks or null): the tax code each category
+    /// takes.
     Response taxCategories(std::int64_t companyId);
     Response setTaxCategories(std::int64_t companyId, const Json &body);
 

@@ -4,6 +4,7 @@
 #include "backend/accounting/quickbooks_consent.h"
 #include "backend/accounting/quickbooks_mappings.h"
 #include "backend/accounting/quickbooks_sync.h"
+#include "backend/accounting/quickbooks_tax_imports.h"
 #include "backend/administration/admin.h"
 #include "backend/administration/company_reviews.h"
 #include "backend/administration/trash.h"
@@ -252,6 +253,7 @@ private:
     ServiceConsent _quickBooksConsent;
     QuickBooksSync _quickBooksSync;
     QuickBooksMappings _quickBooksMappings;
+    QuickBooksTaxImports _quickBooksTaxImports;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
     AccountTypes _accountTypes;

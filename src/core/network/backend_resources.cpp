@@ -194,6 +194,10 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"import-payment-methods"_s },
             { res::quickBooksPaymentMethodLinks, res::companyPaymentMethods } },
         { { u"quickbooks"_s, u"import-tax-codes"_s }, { res::quickBooksTaxCodes } },
+        { { u"quickbooks"_s, u"mappings"_s, u"tax-rates"_s }, { res::quickBooksTaxRateLinks } },
+        // The import makes the missing rates and links them all by name.
+        { { u"quickbooks"_s, u"import-tax-rates"_s },
+            { res::quickBooksTaxRateLinks, res::company } },
         { { u"quickbooks"_s, u"mappings"_s, u"tax-categories"_s },
             { res::quickBooksTaxCategoryMappings } },
         // Disconnected, the company has no changes waiting any more.

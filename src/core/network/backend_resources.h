@@ -74,6 +74,9 @@ inline const QString quickBooksCustomerMappings = QStringLiteral("quickbooks-cus
 inline const QString quickBooksProductMappings = QStringLiteral("quickbooks-product-mappings");
 // Which quotes, orders and payments stand for which QuickBooks estimates, invoices and payments.
 inline const QString quickBooksDocumentMappings = QStringLiteral("quickbooks-document-mappings");
+// The links of the company's tax rates with those of its QuickBooks company, and which
+// QuickBooks rates are linked.
+inline const QString quickBooksTaxRateLinks = QStringLiteral("quickbooks-tax-rate-links");
 // The QuickBooks tax codes brought in, and which code each tax category of the company takes.
 inline const QString quickBooksTaxCodes = QStringLiteral("quickbooks-tax-codes");
 inline const QString quickBooksTaxCategoryMappings

@@ -269,6 +269,8 @@ TEST_F(QuickBooksSync, TaxCategoriesTakeTheCompanysTaxCodes)
 {
     connect(ann);
     connect(bob);
+    post(u"/quickbooks/import-tax-codes"_s);
+    post(u"/quickbooks/import-tax-codes"_s, Json::object(), bob);
     const Json codes = get(u"/quickbooks/tax-codes"_s).data();
     ASSERT_EQ(codes.size(), 2u);
     const Json taxed = codes[0];

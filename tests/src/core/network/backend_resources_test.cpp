@@ -94,6 +94,9 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/quickbooks/mappings/estimates", { res::quickBooksDocumentMappings } },
         { "/quickbooks/mappings/payments", { res::quickBooksDocumentMappings } },
         { "/quickbooks/mappings/payment-methods/2", { res::quickBooksPaymentMethodLinks } },
+        // A tax rate's link shows on the tax rates page; the import also makes the missing rates.
+        { "/quickbooks/mappings/tax-rates/4", { res::quickBooksTaxRateLinks } },
+        { "/quickbooks/import-tax-rates", { res::quickBooksTaxRateLinks, res::company } },
         { "/quickbooks/disconnect", { res::quickBooksConnection, res::quickBooksPendingChanges } },
         { "/quickbooks/pending-changes/pc1/approve",
             { res::quickBooksPendingChanges, res::clients, res::catalog, res::invoices,

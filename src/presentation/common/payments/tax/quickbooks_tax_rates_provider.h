@@ -16,19 +16,17 @@ QCoro::Task<QList<QuickBooksTaxRate>> loadQuickBooksTaxRates(state::Ref &ref);
 /// The tax rates of the company's QuickBooks company, with whether each is linked already.
 inline const auto quickBooksTaxRatesProvider = state::futureProvider(loadQuickBooksTaxRates);
 
-/// The links of the company's tax rates to QuickBooks tax rates. Each change reads the links
-/// and the QuickBooks rates again; a failure reaches the caller.
+/// The links of the company's tax rates to QuickBooks tax rates. Each change's notice loads the
+/// links and the QuickBooks rates again; a failure reaches the caller and changes nothing.
 class TaxRateMappings : public state::AsyncNotifier<QList<QuickBooksTaxRateMapping>> {
 public:
     QCoro::Task<QList<QuickBooksTaxRateMapping>> build() override;
 
-    QCoro::Task<> linkTaxRate(QString taxRateId, QString quickBooksTaxRateId);
+    QCoro::Task<QuickBooksTaxRateMapping> linkTaxRate(
+        QString taxRateId, QString quickBooksTaxRateId);
     QCoro::Task<> unlinkTaxRate(QString mappingId);
     /// The reply's counts: `imported`, `matched` and `updated`.
     QCoro::Task<nlohmann::ordered_json> importFromQuickBooks();
-
-private:
-    QCoro::Task<> showLinksAgain();
 };
 
 inline const auto taxRateMappingsProvider = state::asyncNotifierProvider<TaxRateMappings>();

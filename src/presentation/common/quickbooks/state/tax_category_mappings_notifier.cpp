@@ -12,9 +12,10 @@ QCoro::Task<QList<QuickBooksTaxCategoryMapping>> TaxCategoryMappings::build()
     co_return co_await std::move(fetching);
 }
 
-QCoro::Task<> TaxCategoryMappings::updateAllMappings(TaxCategoryCodes mappings)
+QCoro::Task<QList<QuickBooksTaxCategoryMapping>> TaxCategoryMappings::updateAllMappings(
+    TaxCategoryCodes mappings)
 {
     const auto quickBooks = read(quickBooksDatasourceProvider);
     auto saving = quickBooks->updateAllTaxCategoryMappings(std::move(mappings));
-    co_await std::move(saving);
+    co_return co_await std::move(saving);
 }

@@ -15,8 +15,9 @@ class TaxCategoryMappings : public state::AsyncNotifier<QList<QuickBooksTaxCateg
 public:
     QCoro::Task<QList<QuickBooksTaxCategoryMapping>> build() override;
 
-    /// Saves the codes of the categories given; its change notice loads the list again.
-    QCoro::Task<> updateAllMappings(TaxCategoryCodes mappings);
+    /// Saves the codes of the categories given, in their order, and gives the mappings stored;
+    /// its change notice loads the list again.
+    QCoro::Task<QList<QuickBooksTaxCategoryMapping>> updateAllMappings(TaxCategoryCodes mappings);
 };
 
 inline const auto taxCategoryMappingsProvider = state::asyncNotifierProvider<TaxCategoryMappings>();

@@ -12,9 +12,9 @@ QCoro::Task<QList<QuickBooksTaxCode>> TaxCodes::build()
     co_return co_await std::move(fetching);
 }
 
-QCoro::Task<> TaxCodes::importFromQuickBooks()
+QCoro::Task<QList<QuickBooksTaxCode>> TaxCodes::importFromQuickBooks()
 {
     const auto quickBooks = read(quickBooksDatasourceProvider);
     auto importing = quickBooks->importTaxCodes();
-    co_await std::move(importing);
+    co_return co_await std::move(importing);
 }

@@ -14,8 +14,9 @@ class TaxCodes : public state::AsyncNotifier<QList<QuickBooksTaxCode>> {
 public:
     QCoro::Task<QList<QuickBooksTaxCode>> build() override;
 
-    /// Brings QuickBooks' current tax codes in; its change notice loads the list again.
-    QCoro::Task<> importFromQuickBooks();
+    /// Brings QuickBooks' current tax codes in and gives them; its change notice loads the list
+    /// again.
+    QCoro::Task<QList<QuickBooksTaxCode>> importFromQuickBooks();
 };
 
 inline const auto taxCodesProvider = state::asyncNotifierProvider<TaxCodes>();

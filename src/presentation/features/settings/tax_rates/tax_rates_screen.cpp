@@ -269,13 +269,14 @@ void TaxRatesScreen::linkToQuickBooks(const TaxRate &rate)
         if (!self || !chosen)
             co_return;
         const auto links = _scope.notifier(taxRateMappingsProvider);
-        runAction(this,
+        runAction<QuickBooksTaxRateMapping>(
+            this,
             [links, id = rate.id, quickBooksId = *chosen] {
                 return links->linkTaxRate(id, quickBooksId);
             },
-            { .done = [this] {
+            [this](const QuickBooksTaxRateMapping &) {
                 SnackBarHelper::showSuccess(this, texts::taxRateLinked(pageTexts(this)));
-            } });
+            });
     });
 }
 
