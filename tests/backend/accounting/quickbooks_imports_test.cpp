@@ -14,22 +14,6 @@ protected:
         connect(ann);
     }
 
-    Json rows(const char *entity, const QString &query = {})
-    {
-        return get(u"/quickbooks/browse/"_s + QString::fromLatin1(entity) + u"?limit=100"_s + query)
-            .data()["data"];
-    }
-
-    Json rowWhere(const char *entity, const char *key, const std::string &value)
-    {
-        for (const Json &row : rows(entity)) {
-            if (text(row.value(key, Json())) == value)
-                return row;
-        }
-        ADD_FAILURE() << entity << " has no row of " << key << " " << value;
-        return Json::object();
-    }
-
     // The body the browse page sends to import the customer of `row`.
     static Json customerImport(const Json &row)
     {
@@ -65,7 +49,7 @@ protected:
 TEST_F(QuickBooksImports, ACustomerBecomesOneMappedClient)
 {
     Json chosen;
-    for (const Json &row : rows("customers")) {
+    for (const Json &row : browseRows("customers")) {
         if (row.contains("mobile") && row.contains("email") && row.contains("city")
             && row.contains("address") && !row.contains("linkedClientId")) {
             chosen = row;
@@ -82,7 +66,7 @@ TEST_F(QuickBooksImports, ACustomerBecomesOneMappedClient)
              { "email", chosen["email"] }, { "cell", chosen["mobile"] }, { "city", chosen["city"] },
              { "address", chosen["address"] } })
         EXPECT_EQ(stored[key], value) << key;
-    const Json linked = rowWhere("customers", "id", text(chosen["id"]));
+    const Json linked = browseRow("customers", "id", text(chosen["id"]));
     EXPECT_EQ(text(linked["linkedClientId"]), client);
     EXPECT_EQ(linked["clientName"], chosen["name"]);
 
@@ -93,7 +77,7 @@ TEST_F(QuickBooksImports, ACustomerBecomesOneMappedClient)
     EXPECT_TRUE(again.json["errors"].contains("quickbooks_customer_id"))
         << again.bytes.toStdString();
     connect(bob);
-    const Json anothers = customerImport(rowWhere("customers", "name", "Maple Street Bakery"));
+    const Json anothers = customerImport(browseRow("customers", "name", "Maple Street Bakery"));
     const Reply foreign = post(u"/quickbooks/import-customer"_s, anothers, bob);
     // Bob's own books were seeded after Ann's: Ann's ids are no customers of his.
     EXPECT_EQ(foreign.status, 422) << foreign.bytes.toStdString();
@@ -111,7 +95,7 @@ TEST_F(QuickBooksImports, AnInvoiceBecomesAnOrderOfItsLinesAndTotalMappedToIt)
     for (const Case &row : { Case { "1090", true, 123450 }, Case { "1043", true, 0 },
              Case { "1091", true, 0 }, Case { "1044", false, 0 } }) {
         SCOPED_TRACE(row.docNumber);
-        const Json invoice = rowWhere("invoices", "docNumber", row.docNumber);
+        const Json invoice = browseRow("invoices", "docNumber", row.docNumber);
         Json body = invoiceImport(invoice);
         if (!row.withLines)
             body.erase("line_items");
@@ -148,8 +132,8 @@ TEST_F(QuickBooksImports, AnInvoiceBecomesAnOrderOfItsLinesAndTotalMappedToIt)
 
 TEST_F(QuickBooksImports, BodiesOutsideTheirShapeAreRefused)
 {
-    const Json customer = customerImport(rowWhere("customers", "name", "Harbor View Condos"));
-    const Json invoice = invoiceImport(rowWhere("invoices", "docNumber", "1042"));
+    const Json customer = customerImport(browseRow("customers", "name", "Harbor View Condos"));
+    const Json invoice = invoiceImport(browseRow("invoices", "docNumber", "1042"));
     struct Case {
         const char *path;
         Json body;
@@ -198,8 +182,8 @@ TEST_F(QuickBooksImports, AnImportNeedsTheQuickBooksRightAndTheRightToMakeTheRec
     const QString fin = backend.memberOf(ann, u"fin@example.com"_s, u"finance"_s);
     const QString sam = backend.memberOf(ann, u"sam@example.com"_s, u"sales"_s);
     ASSERT_EQ(grant(fin, { { "integrations.manage_quickbooks", true } }).status, 200);
-    const Json customers = rows("customers", u"&search=Bennett"_s);
-    const Json invoices = rows("invoices", u"&status=open"_s);
+    const Json customers = browseRows("customers", u"search=Bennett"_s);
+    const Json invoices = browseRows("invoices", u"status=open"_s);
     ASSERT_GE(customers.size(), 3u);
     ASSERT_GE(invoices.size(), 3u);
     struct Case {
@@ -249,13 +233,13 @@ TEST_F(QuickBooksImports, EachRecordIsMappedOnceOnEitherSide)
     };
     for (const Case &row : {
              Case { "customers", "client_id", "quickbooks_customer_id", lena, marco,
-                 rows("customers") },
+                 browseRows("customers") },
              Case { "estimates", "quote_id", "quickbooks_estimate_id", quoteOf(firstOrder),
-                 quoteOf(secondOrder), rows("estimates") },
+                 quoteOf(secondOrder), browseRows("estimates") },
              Case { "invoices", "order_id", "quickbooks_invoice_id", firstOrder, secondOrder,
-                 rows("invoices") },
+                 browseRows("invoices") },
              Case { "payments", "payment_id", "quickbooks_payment_id", payment(lena),
-                 payment(marco), rows("payments") },
+                 payment(marco), browseRows("payments") },
          }) {
         SCOPED_TRACE(row.kind);
         const QString path = u"/quickbooks/mappings/"_s + QString::fromLatin1(row.kind);
@@ -290,7 +274,8 @@ TEST_F(QuickBooksImports, EachRecordIsMappedOnceOnEitherSide)
     const std::string bobs
         = text(post(u"/clients"_s, Json { { "name", "Iris Vogel" } }, bob).data()["id"]);
     const Reply crossed = post(u"/quickbooks/mappings/customers"_s,
-        Json { { "client_id", bobs }, { "quickbooks_customer_id", rows("customers")[5]["id"] } });
+        Json { { "client_id", bobs },
+            { "quickbooks_customer_id", browseRows("customers")[5]["id"] } });
     EXPECT_EQ(crossed.status, 422);
 }
 
