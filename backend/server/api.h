@@ -1,7 +1,9 @@
 #pragma once
 
 #include "backend/accounting/quickbooks_books.h"
+#include "backend/accounting/quickbooks_browse.h"
 #include "backend/accounting/quickbooks_consent.h"
+#include "backend/accounting/quickbooks_imports.h"
 #include "backend/accounting/quickbooks_mappings.h"
 #include "backend/accounting/quickbooks_sync.h"
 #include "backend/accounting/quickbooks_tax_imports.h"
@@ -254,6 +256,8 @@ private:
     QuickBooksSync _quickBooksSync;
     QuickBooksMappings _quickBooksMappings;
     QuickBooksTaxImports _quickBooksTaxImports;
+    QuickBooksBrowse _quickBooksBrowse;
+    QuickBooksImports _quickBooksImports;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
     AccountTypes _accountTypes;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace quickbookstest {
@@ -17,6 +18,8 @@ using backendtest::Json;
 using backendtest::Reply;
 
 std::string text(const Json &value);
+/// An amount, a number or its decimal text, in whole cents.
+std::int64_t cents(const Json &amount);
 
 /// The stand-in with a clock file and an accounting faults file, Ann's cabinet shop with three
 /// clients (Lena Fischer, Marco Diaz, Priya Shah) and Bob's shop beside it.
@@ -38,6 +41,12 @@ protected:
     Reply get(const QString &path, const QString &who = {});
     /// An active order of Ann's for `client`, from an accepted quote of three cabinets.
     std::string order(const std::string &client);
+    /// How many records of `entity` ("customers", "payments"...) Ann's QuickBooks holds.
+    std::size_t inBooks(const char *entity);
+    /// Every row of Ann's QuickBooks `entity` that `query` ("search=Lena") narrows, in one page.
+    Json browseRows(const char *entity, const QString &query = {});
+    /// The row of Ann's QuickBooks `entity` whose `key` reads `value`; a failure without one.
+    Json browseRow(const char *entity, const char *key, const std::string &value);
     /// The id of the client named `name` in the company of `who`.
     std::string clientNamed(const std::string &name, const QString &who = {});
 
