@@ -45,6 +45,7 @@
 #include "backend/company/secrets.h"
 #include "backend/company/settings.h"
 #include "backend/company/support_tickets.h"
+#include "backend/company/visualizer_settings.h"
 #include "backend/files/company_files.h"
 #include "backend/files/company_forms.h"
 #include "backend/files/owner_files.h"
@@ -274,6 +275,7 @@ private:
     LeadSources _leadSources;
     CardPreferences _cardPreferences;
     ChatWidget _chatWidget;
+    VisualizerSettings _visualizerSettings;
     CompanyForms _companyForms;
     ProjectLayouts _projectLayouts;
     LayoutPresentation _layoutPresentation;
