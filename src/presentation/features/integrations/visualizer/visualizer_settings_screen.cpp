@@ -112,6 +112,9 @@ VisualizerSettingsScreen::VisualizerSettingsScreen(state::Scope &scope, QWidget 
     layout->setContentsMargins(ui::theme().spacing.page);
     layout->addWidget(new SettingsScopeTitle(texts::visualizer, SettingsScope::company, this));
     layout->addWidget(_area, 1);
+    _saveBar = new SaveButtonBar([this] { saveChanges(); }, false, texts::save(pageTexts(this)));
+    _saveBar->setObjectName(u"visualizerSaveBar"_s);
+    layout->addWidget(_saveBar);
     setSaving(false);
     _settings
         = state::watch(scope, visualizerSettingsProvider, this, [this](const auto &) { render(); });
@@ -370,16 +373,6 @@ void VisualizerSettingsScreen::saveChanges()
 void VisualizerSettingsScreen::setSaving(bool saving)
 {
     _saving = saving;
-    auto *bar = new SaveButtonBar(
-        _loaded ? std::function<void()>([this] { saveChanges(); }) : std::function<void()>(),
-        saving, texts::save(pageTexts(this)));
-    bar->setObjectName(u"visualizerSaveBar"_s);
-    if (_saveBar) {
-        layout()->replaceWidget(_saveBar, bar);
-        _saveBar->hide();
-        _saveBar->deleteLater();
-    } else {
-        layout()->addWidget(bar);
-    }
-    _saveBar = bar;
+    _saveBar->setSaving(saving);
+    _saveBar->button()->setEnabled(_loaded && !saving);
 }

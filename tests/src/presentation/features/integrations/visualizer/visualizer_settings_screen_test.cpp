@@ -8,8 +8,10 @@
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
+#include "support/cut_labels.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
@@ -252,7 +254,20 @@ TEST_F(VisualizerSettingsTest, RendersReadablyInEachLanguageWideAndNarrow)
         for (const int width : { 1280, 500 }) {
             ASSERT_NE(openVisualizer(locale, QSize(width, 1500)), nullptr);
             testsupport::finishAnimations(*window);
-            render(u"visualizer-settings-%1-%2"_s.arg(locale.name().left(2)).arg(width));
+            const QString where = u"%1 at %2"_s.arg(locale.name()).arg(width);
+            EXPECT_EQ(testsupport::cutLabels(window), QStringList()) << where.toStdString();
+            EXPECT_EQ(testsupport::widerThanWindow(window), QStringList()) << where.toStdString();
+            const QString name = u"%1-%2"_s.arg(locale.name().left(2)).arg(width);
+            render(u"visualizer-settings-"_s + name);
+            // The add dialog telling why an origin is refused.
+            testsupport::whenShown<EmbedOriginDialog>([this, name](EmbedOriginDialog *dialog) {
+                QTest::keyClicks(dialog->field()->lineEdit(), u"www.oak.example/kitchens"_s);
+                QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
+                EXPECT_FALSE(dialog->field()->errorText().isEmpty());
+                render(u"visualizer-origin-dialog-"_s + name, dialog);
+                dialog->reject();
+            });
+            click(u"visualizerAddOrigin"_s);
         }
     }
 }
