@@ -15,7 +15,7 @@
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/fields/form_section_header.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
-#include "presentation/common/widgets/images/tv_network_image.h"
+#include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
@@ -51,6 +51,7 @@ namespace {
 
 constexpr int kSceneThumbnailWidth = 64;
 constexpr int kSceneThumbnailHeight = 48;
+constexpr qreal kSceneThumbnailRadius = 6;
 constexpr int kSnippetPixels = 12;
 
 QString categoryText(const AppLocalizations &l10n, const QString &category)
@@ -209,10 +210,10 @@ QWidget *VisualizerSettingsScreen::buildScenes()
         });
         QWidget *thumbnail = nullptr;
         if (scene.thumbnailUrl) {
-            thumbnail = new TvNetworkImage({ .imageUrl = *scene.thumbnailUrl,
+            thumbnail = new AppImage({ .imageUrl = *scene.thumbnailUrl,
                 .width = kSceneThumbnailWidth,
                 .height = kSceneThumbnailHeight,
-                .errorView = new QWidget });
+                .borderRadius = kSceneThumbnailRadius });
             thumbnail->setFixedSize(kSceneThumbnailWidth, kSceneThumbnailHeight);
         }
         column->addWidget(visualizerCard(

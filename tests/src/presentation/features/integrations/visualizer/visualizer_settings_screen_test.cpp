@@ -1,6 +1,7 @@
 #include "../../settings/settings_screen_fixture.h"
 
 #include "core/providers/platform_providers.h"
+#include "presentation/common/widgets/images/app_image.h"
 #include "presentation/features/integrations/visualizer/embed_origin_dialog.h"
 #include "presentation/features/integrations/visualizer/visualizer_settings_screen.h"
 #include "presentation/features/settings/home/settings_row_list.h"
@@ -198,13 +199,25 @@ TEST_F(VisualizerSettingsTest, ARefusedSaveIsToldAndKeepsTheInput)
     server.script("GET", u"/api/v1/visualizer/settings"_s,
         ScriptedReply::json(200,
             Json { { "success", true },
-                { "data", { { "enabled", true }, { "embed_snippet", "<div></div>" } } } }));
+                { "data",
+                    { { "enabled", true }, { "embed_snippet", "<div></div>" },
+                        { "available_scenes",
+                            Json::array({ { { "id", 101 }, { "name", "Shaker white kitchen" },
+                                              { "category", "kitchen" },
+                                              { "thumbnail_url",
+                                                  server.url(u"/thumbnails/101.jpg"_s)
+                                                      .toString()
+                                                      .toStdString() } },
+                                { { "id", "202" }, { "name", "Coastal powder room" } } }) } } } }));
     server.script("PUT", u"/api/v1/visualizer/settings"_s,
         ScriptedReply::json(422,
             Json { { "success", false },
                 { "message", "The origin \"https://oak.example\" is listed twice." } }));
     VisualizerSettingsScreen *screen = openVisualizer();
     ASSERT_NE(screen, nullptr);
+    // A scene's picture shows only where the scene has one.
+    ASSERT_NE(shown<ui::Checkbox>(u"visualizerScene_202"_s), nullptr);
+    EXPECT_EQ(window->findChildren<AppImage *>().size(), 1);
     click(u"visualizerEnabledSwitch"_s);
     save();
     ASSERT_TRUE(waitForNoticeContaining(u"listed twice"_s)) << notice().toStdString();
