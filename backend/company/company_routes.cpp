@@ -5,6 +5,7 @@
 #include "backend/company/facility_bodies.h"
 #include "backend/company/secrets.h"
 #include "backend/company/subdomains.h"
+#include "backend/company/visualizer_settings.h"
 #include "backend/messaging/sending.h"
 #include "backend/server/json_text.h"
 #include "backend/server/route_rows.h"
@@ -76,6 +77,15 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
             } }
             .takes(chatWidgetBody()),
+        answer("GET", u"/visualizer/settings"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _visualizerSettings.show(call.session);
+            }),
+        answer("PUT", u"/visualizer/settings"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _visualizerSettings.save(call.session, call.request);
+            })
+            .takes(visualizerSettingsBody()),
         answerById("GET", u"/companies/:id/tax-rates-state-base"_s, anyMember().inPathCompany(),
             [this](const SignedInCall &, std::int64_t company) {
                 return _stateBaseRates.offer(company);
@@ -501,6 +511,11 @@ std::vector<Route<OpenCall>> Api::companyOpenRoutes()
         { {}, u"/portal/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
+            } },
+        // The widget's page is opened by the company's visitors, who have no session.
+        { "GET", u"/widget/visualizer.html"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, _visualizerSettings.widgetPage(call.request));
             } },
     };
 }

@@ -48,6 +48,7 @@
 #include "backend/company/secrets.h"
 #include "backend/company/settings.h"
 #include "backend/company/support_tickets.h"
+#include "backend/company/visualizer_settings.h"
 #include "backend/companycam/companycam_account.h"
 #include "backend/companycam/companycam_consent.h"
 #include "backend/files/company_files.h"
@@ -285,6 +286,7 @@ private:
     LeadSources _leadSources;
     CardPreferences _cardPreferences;
     ChatWidget _chatWidget;
+    VisualizerSettings _visualizerSettings;
     CompanyForms _companyForms;
     ProjectLayouts _projectLayouts;
     LayoutPresentation _layoutPresentation;

@@ -96,14 +96,17 @@ void writeResponse(QTcpSocket *socket, const Response &response, bool close)
         socket->disconnectFromHost();
 }
 
-// The path's segments after /api/v1, each decoded; nothing when the path is elsewhere.
+// The path's segments after /api/v1, each decoded; nothing when the path is elsewhere. The
+// widgets' pages, which the companies' web sites embed, stand at the origin's /widget/ and are
+// answered as /api/v1/widget/ is.
 std::optional<QStringList> apiSegments(const QUrl &url)
 {
     const QStringList raw = url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts);
-    if (raw.size() < 2 || raw.at(0) != u"api" || raw.at(1) != u"v1")
+    const bool widget = !raw.isEmpty() && raw.at(0) == u"widget";
+    if (!widget && (raw.size() < 2 || raw.at(0) != u"api" || raw.at(1) != u"v1"))
         return std::nullopt;
     QStringList segments;
-    for (qsizetype i = 2; i < raw.size(); ++i)
+    for (qsizetype i = widget ? 0 : 2; i < raw.size(); ++i)
         segments.append(QUrl::fromPercentEncoding(raw.at(i).toUtf8()));
     return segments;
 }
