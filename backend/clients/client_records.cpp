@@ -143,6 +143,30 @@ std::map<std::string, ClientFigures> figuresOf(
     return figures;
 }
 
+// The QuickBooks customer each of the given clients is mapped to: the link lives on the
+// pretend QuickBooks side, so a client reads it from there and no client write can set it.
+std::map<std::string, std::string> quickBooksCustomersOf(
+    Database &db, std::int64_t companyId, const std::vector<std::string> &clientIds)
+{
+    std::map<std::string, std::string> customers;
+    if (clientIds.empty())
+        return customers;
+    std::string sql = "SELECT CAST(json_extract(data, '$.local_client_id') AS TEXT), id "
+                      "FROM records WHERE company_id = ? AND collection = 'qb.customers' "
+                      "AND parent_id IS NULL AND deleted_at IS NULL "
+                      "AND CAST(json_extract(data, '$.local_client_id') AS TEXT) IN (";
+    for (std::size_t i = 0; i < clientIds.size(); ++i)
+        sql += i == 0 ? "?" : ", ?";
+    sql += ")";
+    auto read = db.prepare(sql.c_str());
+    read.bind(1, companyId);
+    for (std::size_t i = 0; i < clientIds.size(); ++i)
+        read.bind(int(i) + 2, clientIds[i]);
+    while (read.step())
+        customers[read.text(0).toStdString()] = read.text(1).toStdString();
+    return customers;
+}
+
 void applyFigures(Json &client, const ClientFigures &of)
 {
     const double pending = roundedToCents(of.pending);
@@ -169,12 +193,16 @@ void addClientFigures(Database &db, std::int64_t companyId, std::vector<Json> &c
             ids.push_back(std::to_string(*id));
     }
     const std::map<std::string, ClientFigures> figures = figuresOf(db, companyId, ids);
+    const std::map<std::string, std::string> customers = quickBooksCustomersOf(db, companyId, ids);
     for (Json &client : clients) {
         const auto id = idOf(client, "id");
         if (!id)
             continue;
         const auto found = figures.find(std::to_string(*id));
         applyFigures(client, found == figures.end() ? ClientFigures {} : found->second);
+        const auto customer = customers.find(std::to_string(*id));
+        client["quickbooks_customer_id"]
+            = customer == customers.end() ? Json() : Json(customer->second);
     }
 }
 

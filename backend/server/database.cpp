@@ -415,6 +415,12 @@ CREATE TABLE IF NOT EXISTS project_chat_archives (
     PRIMARY KEY (user_id, project_id, channel)
 );
 )sql",
+    // A client reads the QuickBooks customer it is mapped to on every answer about it.
+    R"sql(
+CREATE INDEX IF NOT EXISTS records_local_client_id ON records(company_id, collection, parent_id,
+    CAST(json_extract(data, '$.local_client_id') AS TEXT))
+    WHERE CAST(json_extract(data, '$.local_client_id') AS TEXT) IS NOT NULL;
+)sql",
 };
 
 } // namespace

@@ -242,6 +242,11 @@ TEST_F(QuickBooksBrowsing, ALinkedCustomerNamesItsClientUntilUnlinked)
     const Json linked = browseRow("customers", "name", "Lena Fischer");
     EXPECT_EQ(text(linked["linkedClientId"]), lena);
     EXPECT_EQ(linked["clientName"], "Lena Fischer");
+    // The client reads its QuickBooks customer, on its page and in the list.
+    const auto clientsCustomer = [&] {
+        return get(u"/clients/"_s + QString::fromStdString(lena)).data()["quickbooks_customer_id"];
+    };
+    EXPECT_EQ(clientsCustomer(), text(lenas["id"]));
 
     const QString unlink
         = u"/quickbooks/mappings/customers/by-qb-id/"_s + QString::fromStdString(text(lenas["id"]));
@@ -250,6 +255,7 @@ TEST_F(QuickBooksBrowsing, ALinkedCustomerNamesItsClientUntilUnlinked)
     EXPECT_EQ(backend.send("DELETE", unlink, {}, bob).status, 404);
     EXPECT_EQ(backend.send("DELETE", unlink, {}, ann).status, 200);
     EXPECT_FALSE(browseRow("customers", "name", "Lena Fischer").contains("linkedClientId"));
+    EXPECT_TRUE(clientsCustomer().is_null());
     // A customer no longer mapped is no mapping to remove.
     EXPECT_EQ(backend.send("DELETE", unlink, {}, ann).status, 404);
 }
