@@ -10,6 +10,9 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,6 +37,12 @@ public:
         _lines.append({ .kind = DetailLine::Kind::Section, .label = title });
     }
 
+    /// `present` for each label and key, in order.
+    void presentEach(std::initializer_list<std::pair<QString, const char *>> rows)
+    {
+        for (const auto &[label, key] : rows)
+            present(label, key);
+    }
     void always(const QString &label, const char *key)
     {
         row(label, browsevalues::textOf(_item, key));
@@ -124,11 +133,9 @@ void personHead(DetailLines &lines, const browsevalues::Json &item, const AppLoc
 void detailContactLines(DetailLines &lines, const AppLocalizations &l10n)
 {
     lines.section(texts::contact(l10n));
-    lines.present(u"Email"_s, "email");
-    lines.present(texts::phone(l10n), "phone");
-    lines.present(texts::qbLabelMobile(l10n), "mobile");
-    lines.present(u"Fax"_s, "fax");
-    lines.present(u"Website"_s, "website");
+    lines.presentEach({ { u"Email"_s, "email" }, { texts::phone(l10n), "phone" },
+        { texts::qbLabelMobile(l10n), "mobile" }, { u"Fax"_s, "fax" },
+        { u"Website"_s, "website" } });
 }
 
 QList<DetailLine> customerLines(
@@ -137,18 +144,15 @@ QList<DetailLine> customerLines(
     personHead(lines, item, l10n);
     detailContactLines(lines, l10n);
     lines.section(texts::billingAddress(l10n));
-    lines.present(texts::address(l10n), "address");
-    lines.present(texts::qbLabelAddressLine2(l10n), "addressLine2");
-    lines.present(texts::city(l10n), "city");
-    lines.present(texts::state(l10n), "state");
-    lines.present(texts::zipCodeLabel(l10n), "zipCode");
-    lines.present(texts::qbLabelCountry(l10n), "country");
+    lines.presentEach(
+        { { texts::address(l10n), "address" }, { texts::qbLabelAddressLine2(l10n), "addressLine2" },
+            { texts::city(l10n), "city" }, { texts::state(l10n), "state" },
+            { texts::zipCodeLabel(l10n), "zipCode" }, { texts::qbLabelCountry(l10n), "country" } });
     if (browsevalues::valueOf(item, "shipAddress") || browsevalues::valueOf(item, "shipCity")) {
         lines.section(texts::shippingAddress(l10n));
-        lines.present(texts::address(l10n), "shipAddress");
-        lines.present(texts::city(l10n), "shipCity");
-        lines.present(texts::state(l10n), "shipState");
-        lines.present(texts::zipCodeLabel(l10n), "shipZipCode");
+        lines.presentEach({ { texts::address(l10n), "shipAddress" },
+            { texts::city(l10n), "shipCity" }, { texts::state(l10n), "shipState" },
+            { texts::zipCodeLabel(l10n), "shipZipCode" } });
     }
     if (browsevalues::valueOf(item, "notes")) {
         lines.divider();
@@ -165,16 +169,12 @@ QList<DetailLine> vendorLines(
     personHead(lines, item, l10n);
     detailContactLines(lines, l10n);
     lines.section(texts::address(l10n));
-    lines.present(texts::address(l10n), "address");
-    lines.present(texts::city(l10n), "city");
-    lines.present(texts::state(l10n), "state");
-    lines.present(texts::zipCodeLabel(l10n), "zipCode");
-    lines.present(texts::qbLabelCountry(l10n), "country");
+    lines.presentEach({ { texts::address(l10n), "address" }, { texts::city(l10n), "city" },
+        { texts::state(l10n), "state" }, { texts::zipCodeLabel(l10n), "zipCode" },
+        { texts::qbLabelCountry(l10n), "country" } });
     lines.divider();
-    lines.present(texts::qbLabelAccountNumber(l10n), "acctNum");
-    lines.present(u"Tax ID"_s, "taxId");
-    lines.present(texts::paymentTerms(l10n), "term");
-    lines.present(texts::elementNotes(l10n), "notes");
+    lines.presentEach({ { texts::qbLabelAccountNumber(l10n), "acctNum" }, { u"Tax ID"_s, "taxId" },
+        { texts::paymentTerms(l10n), "term" }, { texts::elementNotes(l10n), "notes" } });
     lines.times(l10n);
     return lines.take();
 }

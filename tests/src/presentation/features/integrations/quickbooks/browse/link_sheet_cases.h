@@ -61,13 +61,11 @@ inline LinkEntityRows quoteRows(QStringList *queries)
         .linkedLabel = [](int) { return u"Linked"_s; } };
 }
 
-inline Order order(const char *id, const char *number, double total,
-    std::optional<QString> leadName, std::optional<QString> name = std::nullopt,
-    std::optional<QString> accountName = std::nullopt)
+inline Order order(const char *id, double total, std::optional<QString> leadName = std::nullopt,
+    std::optional<QString> name = std::nullopt, std::optional<QString> accountName = std::nullopt)
 {
     Order made;
     made.id = QString::fromLatin1(id);
-    made.number = QString::fromLatin1(number);
     made.total = total;
     made.leadName = std::move(leadName);
     made.name = std::move(name);
@@ -75,14 +73,21 @@ inline Order order(const char *id, const char *number, double total,
     return made;
 }
 
+inline Order numbered(Order order, const char *number)
+{
+    order.number = QString::fromLatin1(number);
+    return order;
+}
+
 inline QList<Order> shopOrders()
 {
-    QList<Order> orders { order("o1", "A-1203", 1234.50, u"Harbor Cabinets LLC"_s,
-                              u"Kitchen remodel"_s),
-        order("o2", "A-1188", 1180.00, u"Maple Street Kitchens"_s),
-        order("o3", "A-1207", 2100.00, std::nullopt, std::nullopt, u"Harbor Cabinets"_s),
-        order("o4", "A-1211", 1234.50, std::nullopt),
-        order("o5", "A-1190", 150.50, u"Oak Hill"_s, u"Oak Hill"_s) };
+    QList<Order> orders {
+        numbered(order("o1", 1234.50, u"Harbor Cabinets LLC"_s, u"Kitchen remodel"_s), "A-1203"),
+        numbered(order("o2", 1180.00, u"Maple Street Kitchens"_s), "A-1188"),
+        numbered(order("o3", 2100.00, std::nullopt, std::nullopt, u"Harbor Cabinets"_s), "A-1207"),
+        numbered(order("o4", 1234.50), "A-1211"),
+        numbered(order("o5", 150.50, u"Oak Hill"_s, u"Oak Hill"_s), "A-1190")
+    };
     orders[0].paymentStatus = OrderPaymentStatus::Partial;
     orders[2].quickbooksId = u"131"_s;
     return orders;
