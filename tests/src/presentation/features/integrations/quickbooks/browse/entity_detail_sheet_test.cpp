@@ -128,6 +128,19 @@ TEST_F(EntityDetailSheetTest, AnInvoiceListsItsLineItemsAndAskesForNoClient)
     EXPECT_EQ(requestsFor(u"/clients/c1"_s), 0);
 }
 
+TEST_F(EntityDetailSheetTest, ALinkedVendorShowsOnlyItsQuickBooksRows)
+{
+    signInToShop();
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        EXPECT_EQ(sheet->findChild<QWidget *>(u"detailComparison"_s), nullptr);
+        EXPECT_TRUE(rowTexts(sheet).contains(u"Net 30"_s));
+        closeSheet(sheet);
+    });
+    showEntityDetailSheet(container, host({ 600, 720 }), u"vendors"_s,
+        Json::parse(
+            R"({"id":"91","name":"Blum Hardware","linkedSupplierId":"s4","term":"Net 30"})"));
+}
+
 class DetailSheetPictures : public browsesheetstest::BrowseSheetPictureTest {
 protected:
     void SetUp() override
