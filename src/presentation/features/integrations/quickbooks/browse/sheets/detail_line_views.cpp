@@ -2,6 +2,7 @@
 
 #include "l10n/texts/quickbooks_connection_sync.h"
 #include "presentation/common/widgets/fields/form_section_header.h"
+#include "presentation/common/widgets/labels/highlighted_text.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/rows/info_row_inline.h"
 
@@ -60,8 +61,13 @@ LineItemRow::LineItemRow(const browsevalues::Json &line, const browsevalues::For
     headLayout->addWidget(amountLabel);
     layout->addWidget(head);
     if (named && described) {
-        QLabel *more = lineItemLabel(description, small, u"lineItemDescription"_s);
+        auto *more = new HighlightedText;
+        more->setObjectName(u"lineItemDescription"_s);
+        more->setTextFormat(Qt::PlainText);
+        more->setText(description);
+        more->setFont(small);
         more->setWordWrap(true);
+        more->setMaximumLines(2);
         keepMutedText(more);
         layout->addWidget(more);
     }

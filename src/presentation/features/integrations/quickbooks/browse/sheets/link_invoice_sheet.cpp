@@ -133,7 +133,8 @@ InvoiceOrderChoice pickOrderForInvoice(state::Scope &scope, QWidget *context,
         .belowHeader = invoiceLine(shownCustomer.isEmpty() ? texts::unknown(l10n) : shownCustomer,
             formats.money(invoiceTotal)),
         .createLabel = texts::createOrderFromInvoice(l10n) };
-    const LinkChoice choice = pickInLinkSheet(context, std::move(content));
+    // The orders get a little more of the window than the other pick sheets' records.
+    const LinkChoice choice = pickInLinkSheet(context, std::move(content), 0.75);
     InvoiceOrderChoice result;
     result.createOrder = choice.create;
     if (choice.row)

@@ -19,6 +19,7 @@
 
 #include <QAbstractListModel>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
@@ -264,7 +265,13 @@ LinkSheet::LinkSheet(LinkSheetContent content, QWidget *parent)
     connect(_search, &SearchField::changed, this, &LinkSheet::filter);
     _query = u"\n"_s; // no query typed matches it: the first filter always lists
     filter(QString());
-    _search->setFocus();
+}
+
+void LinkSheet::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The typing goes to the search from the moment the sheet opens.
+    _search->lineEdit()->setFocus(Qt::PopupFocusReason);
 }
 
 const QList<int> &LinkSheet::shown() const
@@ -300,12 +307,12 @@ void LinkSheet::choose(int shownRow)
     emit chosen(_model->shown().at(shownRow));
 }
 
-LinkChoice pickInLinkSheet(QWidget *context, LinkSheetContent content)
+LinkChoice pickInLinkSheet(QWidget *context, LinkSheetContent content, qreal share)
 {
     if (!context)
         return {};
     auto *body = new LinkSheet(std::move(content));
-    ui::BottomSheet *sheet = AppBottomSheet::build(context, body, 0.7);
+    ui::BottomSheet *sheet = AppBottomSheet::build(context, body, share);
     sheet->setDragRange(0.5, AppBottomSheet::kMaxShare);
     LinkChoice choice;
     QObject::connect(body, &LinkSheet::chosen, sheet, [sheet, &choice](int row) {

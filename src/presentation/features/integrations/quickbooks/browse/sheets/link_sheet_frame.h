@@ -83,6 +83,9 @@ signals:
     void createRequested();
     void closeRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void choose(int shownRow);
 
@@ -94,6 +97,6 @@ private:
     QString _query;
 };
 
-/// Opens `content` over `context` at 70 % of the window's height (dragged between 50 % and 95 %)
-/// and returns once it is closed, with what the user did there.
-LinkChoice pickInLinkSheet(QWidget *context, LinkSheetContent content);
+/// Opens `content` over `context` at `share` of the window's height (dragged between 50 % and
+/// 95 %) and returns once it is closed, with what the user did there.
+LinkChoice pickInLinkSheet(QWidget *context, LinkSheetContent content, qreal share = 0.7);

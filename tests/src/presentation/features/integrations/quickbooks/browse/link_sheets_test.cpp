@@ -68,6 +68,9 @@ TEST_F(BrowseSheetsTest, ClientLinkSheetRowsShowTheContactAndKeepLinkedClientsFr
             EXPECT_EQ(std::tuple(shown.subtitle, shown.chip, shown.enabled), rows.at(row))
                 << shown.title.toStdString();
         }
+        EXPECT_TRUE(testsupport::waitUntil([sheet] {
+            return sheet->searchField()->lineEdit()->hasFocus();
+        })) << "the search field waits for a click before it takes the typing";
         type(sheet, u"harbor"_s);
         clickRow(sheet, 0);
         EXPECT_TRUE(sheet->isVisible()) << "a linked client was picked";
