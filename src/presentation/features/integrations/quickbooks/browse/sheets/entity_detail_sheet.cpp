@@ -20,6 +20,7 @@
 #include "ui/box_layouts.h"
 #include "ui/divider.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -42,14 +43,8 @@ constexpr int kDetailSideBySideWidth = 600;
 
 QScrollArea *scrolled(QWidget *content, const QString &name)
 {
-    auto *scroll = new QScrollArea;
+    QScrollArea *scroll = ui::surfaceScroll(content);
     scroll->setObjectName(name);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    // The sheet's own colour shows through.
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     return scroll;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/icons.h"
+#include "ui/page_scroll.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
 
@@ -23,7 +24,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -248,14 +248,8 @@ LinkSheet::LinkSheet(LinkSheetContent content, QWidget *parent)
     auto *empty = new EmptyState(_content.empty);
     empty->setObjectName(_content.name + u"Empty"_s);
     // The empty view scrolls in the list's room when that is shorter than it.
-    auto *emptyRoom = new QScrollArea;
-    emptyRoom->setWidgetResizable(true);
-    emptyRoom->setFrameShape(QFrame::NoFrame);
-    emptyRoom->setWidget(empty);
-    emptyRoom->viewport()->setAutoFillBackground(false);
-    empty->setAutoFillBackground(false);
     _body->addWidget(_list);
-    _body->addWidget(emptyRoom);
+    _body->addWidget(ui::surfaceScroll(empty));
     // The rows take the room the sheet leaves them and ask it for none.
     auto *rows = new QWidget;
     rows->setLayout(_body);
