@@ -45,16 +45,25 @@ constexpr int kInfoIconSize = 16;
 
 QWidget *browseTabStrip(ui::TabBar *tabs)
 {
-    // Six labelled tabs need more than a narrow window gives: the strip then scrolls sideways.
+    // Six labelled tabs need more than a narrow window gives: the strip then moves sideways.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"quickBooksBrowseTabStrip"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Moved by the wheel and by the tab chosen, so that no bar stands under the tabs.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
+    // The card's own surface and border show through, as under a bare tab bar.
+    scroll->setAttribute(Qt::WA_TranslucentBackground);
+    scroll->viewport()->setAutoFillBackground(false);
+    tabs->setAutoFillBackground(false);
     tabs->setMinimumWidth(tabs->sizeHint().width());
     scroll->setWidget(tabs);
     scroll->setFixedHeight(tabs->sizeHint().height());
+    QObject::connect(tabs, &ui::TabBar::currentChanged, scroll, [scroll, tabs](int index) {
+        const QRect tab = tabs->itemRect(index);
+        scroll->ensureVisible(tab.center().x(), tab.center().y(), tab.width() / 2, 0);
+    });
     return scroll;
 }
 

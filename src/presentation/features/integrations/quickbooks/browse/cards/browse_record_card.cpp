@@ -30,6 +30,8 @@ namespace {
 constexpr int kBrowseMarkSize = 40;
 constexpr int kBrowseTintAlpha = 38;
 constexpr int kGenericCardLines = 3;
+// Far above the space after the chips, so that the title has all the room it can take first.
+constexpr int kTitleStretch = 1000;
 
 // The round mark before the title, its colours read when painted so that a change of theme
 // shows.
@@ -155,7 +157,8 @@ BrowseRecordCard::BrowseRecordCard(
         = browseCardText({ look.title, BrowseTone::text, true }, theme.text.titleSmall, true);
     title->setObjectName(u"browseCardTitle"_s);
     auto *titleLayout = ui::row(titleRow, theme.spacing.sm, { title });
-    if (look.badge) {
+    // A record without a status shows no empty pill.
+    if (look.badge && !look.badge->text.isEmpty()) {
         auto *badge = new StatusBadge({ .label = look.badge->text,
             .uppercase = true,
             .color = browseToneColor(look.badge->tone) });
@@ -169,6 +172,10 @@ BrowseRecordCard::BrowseRecordCard(
         chip->setObjectName(u"browseCardChip"_s);
         titleLayout->addWidget(chip);
     }
+    // The title takes its whole width where there is room and gives way with an ellipsis where
+    // there is not, the chips kept beside it.
+    title->setMaximumWidth(title->fontMetrics().horizontalAdvance(look.title) + 1);
+    titleLayout->setStretchFactor(title, kTitleStretch);
     titleLayout->addStretch(1);
 
     auto *middle = new QWidget;
