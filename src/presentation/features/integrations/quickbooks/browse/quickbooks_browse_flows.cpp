@@ -11,7 +11,6 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/icu_text.h"
 #include "core/utils/provider_future.h"
-#include "data/datasources/accounting/quickbooks_requests.h"
 #include "data/models/billing/payment.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
@@ -33,6 +32,7 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/features/integrations/quickbooks/browse/browse_imports_holder.h"
 #include "presentation/features/integrations/quickbooks/browse/sheets/entity_detail_sheet.h"
 #include "presentation/features/integrations/quickbooks/browse/sheets/invoice_order_match.h"
 #include "presentation/features/integrations/quickbooks/browse/sheets/link_customer_sheet.h"
@@ -49,14 +49,6 @@ using browsevalues::textOf;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// The row's text under `key`, none when the row lacks it.
-std::optional<QString> browseRowText(const Json &row, const char *key)
-{
-    if (!browsecard::has(row, key))
-        return std::nullopt;
-    return textOf(row, key);
-}
 
 // The candidates a sheet offers; none when they cannot be read, the holder keeping the failure.
 template <typename P>
@@ -139,16 +131,8 @@ QCoro::Task<> QuickBooksBrowseScreen::unlinkCustomer(Json row)
 void QuickBooksBrowseScreen::importCustomer(const Json &row)
 {
     const AppLocalizations l10n = pageTexts(this);
-    QuickBooksCustomerImport customer { .quickBooksCustomerId = textOf(row, "id"),
-        .name = browsecard::nameOr(l10n, row, "name"),
-        .email = browseRowText(row, "email"),
-        .phone = browseRowText(row, "phone"),
-        .cell = browseRowText(row, "mobile"),
-        .city = browseRowText(row, "city"),
-        .state = browseRowText(row, "state"),
-        .address = browseRowText(row, "address") };
-    const auto actions = _scope.notifier(quickBooksActionsProvider);
-    runAction(this, [actions, customer] { return actions->importCustomer(customer); },
+    const QString name = browsecard::nameOr(l10n, row, "name");
+    runAction(this, [this, row, name] { return browseimports::importCustomer(_scope, row, name); },
         { .done = [this, l10n] {
             reloadPages();
             SnackBarHelper::showSuccess(this, texts::quickbooksCustomerImportedSuccess(l10n));
@@ -265,19 +249,11 @@ void QuickBooksBrowseScreen::importInvoiceAsOrder(const Json &row)
         SnackBarHelper::showError(this, texts::qbInvoiceTotalUnreadable(l10n, number));
         return;
     }
-    const BrowseRow *balance = browsevalues::valueOf(row, "balance");
-    const BrowseRow *lines = browsevalues::valueOf(row, "lineItems");
-    QuickBooksInvoiceImport invoice { .quickBooksInvoiceId = textOf(row, "id"),
-        .customerName = browsecard::nameOr(l10n, row, "customerName"),
-        .totalAmount = *total,
-        .docNumber = browseRowText(row, "docNumber"),
-        .balance
-        = balance && balance->is_number() ? std::optional(balance->get<double>()) : std::nullopt,
-        .txnDate = browseRowText(row, "txnDate"),
-        .dueDate = browseRowText(row, "dueDate"),
-        .lineItems = lines && lines->is_array() ? std::optional(*lines) : std::nullopt };
-    const auto actions = _scope.notifier(quickBooksActionsProvider);
-    runAction(this, [actions, invoice] { return actions->importInvoice(invoice); },
+    const QString customer = browsecard::nameOr(l10n, row, "customerName");
+    runAction(this,
+        [this, row, customer, total = *total] {
+            return browseimports::importInvoice(_scope, row, customer, total);
+        },
         { .done = [this, l10n, number] {
             reloadPages();
             SnackBarHelper::showSuccess(this, texts::qbInvoiceImportedAsOrder(l10n, number));

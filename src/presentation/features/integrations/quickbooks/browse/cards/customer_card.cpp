@@ -5,36 +5,35 @@
 #include "l10n/texts/quickbooks_connection_sync.h"
 
 using namespace Qt::StringLiterals;
-using namespace browsecard;
 
 BrowseCardLook customerCardLook(
     const BrowseRow &row, const browsevalues::Formats &formats, const AppLocalizations &l10n)
 {
-    const bool linked = has(row, "linkedClientId");
-    const bool active = isTrue(row, "active");
+    const bool linked = browsecard::has(row, "linkedClientId");
+    const bool active = browsecard::isTrue(row, "active");
     BrowseCardLook look;
     look.icon = linked ? u"check_circle"_s : u"person"_s;
     look.iconTone = linked || active ? BrowseTone::green : BrowseTone::grey;
     look.tinted = linked || active;
-    look.title = nameOr(l10n, row, "name");
+    look.title = browsecard::nameOr(l10n, row, "name");
     if (linked)
         look.chip = BrowseCardText { texts::linked(l10n), BrowseTone::green };
     else if (!active)
         look.chip = BrowseCardText { texts::inactive(l10n), BrowseTone::grey };
 
     const QString name = browsevalues::textOf(row, "name");
-    if (has(row, "company") && browsevalues::textOf(row, "company") != name)
+    if (browsecard::has(row, "company") && browsevalues::textOf(row, "company") != name)
         look.lines.append({ browsevalues::textOf(row, "company") });
     for (const char *key : { "email", "phone" })
-        if (has(row, key))
+        if (browsecard::has(row, key))
             look.lines.append({ browsevalues::textOf(row, key), BrowseTone::grey });
-    if (const QString place = cityAndState(row); !place.isEmpty())
+    if (const QString place = browsecard::cityAndState(row); !place.isEmpty())
         look.lines.append({ place, BrowseTone::grey });
-    if (linked && has(row, "clientName"))
+    if (linked && browsecard::has(row, "clientName"))
         look.lines.append({ u"→ "_s + browsevalues::textOf(row, "clientName"), BrowseTone::green });
 
-    look.trailing.append({ money(formats, row, "balance"),
-        isPositive(row, "balance") ? BrowseTone::amber : BrowseTone::green, true });
+    look.trailing.append({ browsecard::money(formats, row, "balance"),
+        browsecard::isPositive(row, "balance") ? BrowseTone::amber : BrowseTone::green, true });
     look.trailing.append({ u"QB #"_s + browsevalues::textOf(row, "id"), BrowseTone::grey });
     look.actions = linked
         ? QList { BrowseCardAction::viewClient, BrowseCardAction::unlinkCustomer }

@@ -4,7 +4,6 @@
 #include "l10n/texts/quickbooks_connection_sync.h"
 
 using namespace Qt::StringLiterals;
-using namespace browsecard;
 
 BrowseCardLook invoiceCardLook(
     const BrowseRow &row, const browsevalues::Formats &formats, const AppLocalizations &l10n)
@@ -15,24 +14,26 @@ BrowseCardLook invoiceCardLook(
     BrowseCardLook look;
     look.icon = paid ? u"check_circle"_s : u"receipt"_s;
     look.iconTone = tone;
-    look.title = numberLabel(row);
+    look.title = browsecard::numberLabel(row);
     look.badge = BrowseCardText { browsevalues::textOf(row, "status").toUpper(), tone };
     look.lines.append({ browsevalues::textOf(row, "customerName") });
 
-    QString dates = date(formats, row, "txnDate");
-    if (has(row, "txnDate") && has(row, "dueDate"))
+    QString dates = browsecard::date(formats, row, "txnDate");
+    if (browsecard::has(row, "txnDate") && browsecard::has(row, "dueDate"))
         dates += u" → "_s;
-    if (has(row, "dueDate"))
-        dates += texts::dueWithDate(l10n, date(formats, row, "dueDate"));
+    if (browsecard::has(row, "dueDate"))
+        dates += texts::dueWithDate(l10n, browsecard::date(formats, row, "dueDate"));
     if (!dates.isEmpty())
         look.lines.append({ dates, BrowseTone::grey });
-    if (const auto count = lineCountText(row))
+    if (const auto count = browsecard::lineCountText(row))
         look.lines.append({ *count, BrowseTone::grey });
 
-    look.trailing.append({ money(formats, row, "totalAmount"), BrowseTone::text, true });
+    look.trailing.append(
+        { browsecard::money(formats, row, "totalAmount"), BrowseTone::text, true });
     if (!paid)
         look.trailing.append(
-            { texts::dueWithAmount(l10n, money(formats, row, "balance")), BrowseTone::amber });
+            { texts::dueWithAmount(l10n, browsecard::money(formats, row, "balance")),
+                BrowseTone::amber });
     look.actions = { BrowseCardAction::linkInvoice };
     return look;
 }

@@ -5,7 +5,6 @@
 #include "l10n/texts/quickbooks_connection_sync.h"
 
 using namespace Qt::StringLiterals;
-using namespace browsecard;
 
 BrowseCardLook itemCardLook(
     const BrowseRow &row, const browsevalues::Formats &formats, const AppLocalizations &l10n)
@@ -13,26 +12,28 @@ BrowseCardLook itemCardLook(
     BrowseCardLook look;
     look.icon = u"inventory_2"_s;
     look.iconTone = BrowseTone::primary;
-    look.title = nameOr(l10n, row, "name");
-    if (!isTrue(row, "active"))
+    look.title = browsecard::nameOr(l10n, row, "name");
+    if (!browsecard::isTrue(row, "active"))
         look.chip = BrowseCardText { texts::inactive(l10n), BrowseTone::grey };
-    look.badge = BrowseCardText { has(row, "type") ? browsevalues::textOf(row, "type") : u"N/A"_s,
+    look.badge = BrowseCardText { browsecard::has(row, "type") ? browsevalues::textOf(row, "type")
+                                                               : u"N/A"_s,
         BrowseTone::primary };
-    if (has(row, "description"))
+    if (browsecard::has(row, "description"))
         look.lines.append({ browsevalues::textOf(row, "description"), BrowseTone::grey });
     QStringList facts;
-    if (has(row, "sku"))
+    if (browsecard::has(row, "sku"))
         facts.append(u"SKU: "_s + browsevalues::textOf(row, "sku"));
-    if (isTrue(row, "taxable"))
+    if (browsecard::isTrue(row, "taxable"))
         facts.append(texts::taxable(l10n));
     if (!facts.isEmpty())
         look.lines.append({ facts.join(u" • "_s), BrowseTone::grey });
 
-    look.trailing.append({ money(formats, row, "unitPrice"), BrowseTone::text, true });
-    if (has(row, "qtyOnHand"))
+    look.trailing.append({ browsecard::money(formats, row, "unitPrice"), BrowseTone::text, true });
+    if (browsecard::has(row, "qtyOnHand"))
         look.trailing.append({ texts::qtyWithValue(l10n, browsevalues::textOf(row, "qtyOnHand")) });
-    if (isPositive(row, "purchaseCost"))
+    if (browsecard::isPositive(row, "purchaseCost"))
         look.trailing.append(
-            { texts::costWithValue(l10n, money(formats, row, "purchaseCost")), BrowseTone::grey });
+            { texts::costWithValue(l10n, browsecard::money(formats, row, "purchaseCost")),
+                BrowseTone::grey });
     return look;
 }

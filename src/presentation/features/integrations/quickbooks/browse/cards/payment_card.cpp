@@ -4,7 +4,6 @@
 #include "l10n/texts/quickbooks_connection_sync.h"
 
 using namespace Qt::StringLiterals;
-using namespace browsecard;
 
 BrowseCardLook paymentCardLook(
     const BrowseRow &row, const browsevalues::Formats &formats, const AppLocalizations &l10n)
@@ -12,15 +11,16 @@ BrowseCardLook paymentCardLook(
     BrowseCardLook look;
     look.icon = u"payment"_s;
     look.iconTone = BrowseTone::green;
-    look.title = nameOr(l10n, row, "customerName");
-    if (has(row, "txnDate"))
-        look.lines.append({ date(formats, row, "txnDate"), BrowseTone::grey });
-    if (has(row, "paymentMethod"))
+    look.title = browsecard::nameOr(l10n, row, "customerName");
+    if (browsecard::has(row, "txnDate"))
+        look.lines.append({ browsecard::date(formats, row, "txnDate"), BrowseTone::grey });
+    if (browsecard::has(row, "paymentMethod"))
         look.lines.append({ browsevalues::textOf(row, "paymentMethod"), BrowseTone::grey });
-    if (has(row, "paymentRefNum"))
+    if (browsecard::has(row, "paymentRefNum"))
         look.lines.append({ texts::refNumber(l10n, browsevalues::textOf(row, "paymentRefNum")),
             BrowseTone::grey });
-    look.trailing.append({ money(formats, row, "totalAmount"), BrowseTone::green, true });
+    look.trailing.append(
+        { browsecard::money(formats, row, "totalAmount"), BrowseTone::green, true });
     look.actions = { BrowseCardAction::linkPayment };
     return look;
 }
