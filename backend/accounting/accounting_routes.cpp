@@ -215,6 +215,12 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                     company(call), parseRequiredBody(call.request.body));
             })
             .takes(quickBooksTaxCategoriesBody()),
+        // Browsing the QuickBooks records, unlinking a customer.
+        answer("GET", u"/quickbooks/browse/:entity"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &path) {
+                return _quickBooksBrowse.page(
+                    company(call), path.parameter(u"entity"_s), call.request);
+            }),
         answer("DELETE", u"/quickbooks/mappings/customers/by-qb-id/:id"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksMappings.remove(company(call), u"customers"_s, requireId(path));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/accounting/quickbooks_books.h"
+#include "backend/accounting/quickbooks_browse.h"
 #include "backend/accounting/quickbooks_consent.h"
 #include "backend/accounting/quickbooks_mappings.h"
 #include "backend/accounting/quickbooks_sync.h"
@@ -247,6 +248,7 @@ private:
     QuickBooksConsent _quickBooksConsent;
     QuickBooksSync _quickBooksSync;
     QuickBooksMappings _quickBooksMappings;
+    QuickBooksBrowse _quickBooksBrowse;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
     AccountTypes _accountTypes;

@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace quickbookstest {
@@ -10,6 +12,13 @@ namespace quickbookstest {
 std::string text(const Json &value)
 {
     return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::int64_t cents(const Json &amount)
+{
+    const double value
+        = amount.is_string() ? std::stod(amount.get<std::string>()) : amount.get<double>();
+    return std::llround(value * 100);
 }
 
 void QuickBooksShop::SetUp()
@@ -86,6 +95,13 @@ std::string QuickBooksShop::order(const std::string &client)
     return text(post(u"/orders/from-quote/"_s + QString::fromStdString(quote),
         Json { { "payment_terms", "net_30" }, { "deposit_required", false } })
                     .data()["id"]);
+}
+
+std::size_t QuickBooksShop::inBooks(const char *entity)
+{
+    const Reply page = get(u"/quickbooks/browse/"_s + QString::fromLatin1(entity) + u"?limit=1"_s);
+    EXPECT_EQ(page.status, 200) << page.bytes.toStdString();
+    return page.data()["meta"]["total"].get<std::size_t>();
 }
 
 std::string QuickBooksShop::clientNamed(const std::string &name, const QString &who)

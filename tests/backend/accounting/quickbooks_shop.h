@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace quickbookstest {
@@ -17,6 +18,8 @@ using backendtest::Json;
 using backendtest::Reply;
 
 std::string text(const Json &value);
+/// An amount, a number or its decimal text, in whole cents.
+std::int64_t cents(const Json &amount);
 
 /// The stand-in with a clock file and an accounting faults file, Ann's cabinet shop with three
 /// clients (Lena Fischer, Marco Diaz, Priya Shah) and Bob's shop beside it.
@@ -38,6 +41,8 @@ protected:
     Reply get(const QString &path, const QString &who = {});
     /// An active order of Ann's for `client`, from an accepted quote of three cabinets.
     std::string order(const std::string &client);
+    /// How many records of `entity` ("customers", "payments"...) Ann's QuickBooks holds.
+    std::size_t inBooks(const char *entity);
     /// The id of the client named `name` in the company of `who`.
     std::string clientNamed(const std::string &name, const QString &who = {});
 

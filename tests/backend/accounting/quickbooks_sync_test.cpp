@@ -20,10 +20,10 @@ TEST_F(QuickBooksSync, ARunChangesBothSidesAndARejectedRecordFailsWithItsMessage
     const Reply run = post(u"/quickbooks/sync-all"_s);
     ASSERT_EQ(run.status, 200) << run.bytes.toStdString();
     const Json customers = run.data()["customers"];
-    // Lena and Priya are linked to their QuickBooks customers, the two customers only known
-    // there become clients, Marco fails.
+    // Lena and Priya are linked to their QuickBooks customers, the customers only known there
+    // become clients, Marco fails.
     EXPECT_EQ(customers["updated"], 2);
-    EXPECT_EQ(customers["created"], 2);
+    EXPECT_EQ(customers["created"], inBooks("customers") - 3);
     EXPECT_EQ(customers["failed"], 1);
     EXPECT_EQ(run.data()["failed"], 1);
     ASSERT_EQ(customers["errors"].size(), 1u);
@@ -31,8 +31,8 @@ TEST_F(QuickBooksSync, ARunChangesBothSidesAndARejectedRecordFailsWithItsMessage
     EXPECT_NE(text(customers["errors"][0]["message"]).find("Marco Diaz"), std::string::npos);
     EXPECT_FALSE(clientNamed("Harbor View Condos").empty());
     EXPECT_FALSE(clientNamed("Maple Street Bakery").empty());
-    // The payment made in QuickBooks is one of the company's now.
-    EXPECT_EQ(run.data()["payments"]["created"], 1);
+    // The payments made in QuickBooks are the company's now.
+    EXPECT_EQ(run.data()["payments"]["created"], inBooks("payments"));
 
     const Json failedLogs = get(u"/quickbooks/sync-history?status=failed"_s).data();
     ASSERT_EQ(failedLogs["total"], 1);
@@ -128,7 +128,7 @@ TEST_F(QuickBooksSync, ExecuteRunsTheOperationsItIsGiven)
         Json { { "operations", { "import_customers", "export_orders" } },
             { "order_ids", Json::array({ queued }) } });
     ASSERT_EQ(run.status, 200) << run.bytes.toStdString();
-    EXPECT_EQ(run.data()["customers"]["created"], 2);
+    EXPECT_EQ(run.data()["customers"]["created"], inBooks("customers") - 3);
     EXPECT_EQ(run.data()["customers"]["updated"], 3);
     EXPECT_EQ(run.data()["orders"]["created"], 1);
     EXPECT_FALSE(run.data().contains("payments"));
@@ -212,14 +212,14 @@ TEST_F(QuickBooksSync, AMappingIsMadeOfTheCompanysRecordsAndRemoved)
     connect(bob);
     post(u"/quickbooks/sync-customers"_s);
     const Json mappings = get(u"/quickbooks/mappings/customers"_s).data();
-    ASSERT_EQ(mappings.size(), 5u);
+    ASSERT_EQ(mappings.size(), inBooks("customers"));
     const Json lenas = *std::ranges::find_if(
         mappings, [&](const Json &mapping) { return text(mapping["client_id"]) == lena; });
     const QString removal
         = u"/quickbooks/mappings/customers/"_s + QString::fromStdString(text(lenas["id"]));
     EXPECT_EQ(backend.send("DELETE", removal, {}, bob).status, 404);
     ASSERT_EQ(backend.send("DELETE", removal, {}, ann).status, 200);
-    EXPECT_EQ(get(u"/quickbooks/mappings/customers"_s).data().size(), 4u);
+    EXPECT_EQ(get(u"/quickbooks/mappings/customers"_s).data().size(), inBooks("customers") - 1);
     EXPECT_EQ(backend.send("DELETE", removal, {}, ann).status, 404);
 
     const std::string bobsClient
@@ -231,7 +231,7 @@ TEST_F(QuickBooksSync, AMappingIsMadeOfTheCompanysRecordsAndRemoved)
     const Reply made = post(u"/quickbooks/mappings/customers"_s,
         Json { { "client_id", lena }, { "quickbooks_customer_id", lenas["id"] } });
     ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
-    EXPECT_EQ(get(u"/quickbooks/mappings/customers"_s).data().size(), 5u);
+    EXPECT_EQ(get(u"/quickbooks/mappings/customers"_s).data().size(), inBooks("customers"));
 }
 
 TEST_F(QuickBooksSync, MappingRowsNameTheLinkedClientAndMaterial)
@@ -253,7 +253,7 @@ TEST_F(QuickBooksSync, MappingRowsNameTheLinkedClientAndMaterial)
     EXPECT_FALSE(text(lenas["quickbooks_customer_id"]).empty());
 
     const Json products = get(u"/quickbooks/mappings/products"_s).data();
-    ASSERT_EQ(products.size(), 4u);
+    ASSERT_EQ(products.size(), inBooks("items"));
     const Json hinges = *std::ranges::find_if(products, [](const Json &mapping) {
         return mapping["material"]["name"] == "Soft-Close Hinge (pair)";
     });
