@@ -10,9 +10,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -31,27 +28,6 @@ protected:
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
         ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
-    }
-
-    // Allow on the consent page, as its form posts it.
-    void connectQuickBooks()
-    {
-        const Json reply
-            = awaitTask(container.read(apiClientProvider)->get(u"/quickbooks/auth-url"_s)).data;
-        const Json data = reply.contains("data") ? reply["data"] : reply;
-        const QUrl address(QString::fromStdString(data["authorization_url"].get<std::string>()));
-        QUrlQuery form;
-        form.addQueryItem(
-            u"state"_s, QUrlQuery(address).queryItemValue(u"state"_s, QUrl::FullyDecoded));
-        QNetworkAccessManager network;
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        QNetworkRequest request(QUrl(backend->baseUrl() + u"/quickbooks-consent/allow"_s));
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-            QByteArrayLiteral("application/x-www-form-urlencoded"));
-        QNetworkReply *allowed = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-        ASSERT_TRUE(waitUntil([allowed] { return allowed->isFinished(); }));
-        EXPECT_EQ(allowed->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
-        allowed->deleteLater();
     }
 
     // An accepted quote of three cabinets and twelve hinges for a new client, made an order.
