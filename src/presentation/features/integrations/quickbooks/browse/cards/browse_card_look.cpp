@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/quickbooks_connection_sync.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +72,15 @@ std::optional<QString> lineCountText(const BrowseRow &row)
     if (count <= 0)
         return std::nullopt;
     return QString::number(count) + u" line item"_s + (count >= 2 ? u"s"_s : QString());
+}
+
+std::optional<BrowseCardText> stateChip(const AppLocalizations &l10n, bool linked, bool active)
+{
+    if (linked)
+        return BrowseCardText { texts::linked(l10n), BrowseTone::green };
+    if (!active)
+        return BrowseCardText { texts::inactive(l10n), BrowseTone::grey };
+    return std::nullopt;
 }
 
 QString cityAndState(const BrowseRow &row)

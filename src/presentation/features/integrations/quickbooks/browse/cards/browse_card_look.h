@@ -86,6 +86,8 @@ QString nameOr(const AppLocalizations &l10n, const BrowseRow &row, const char *k
 QString numberLabel(const BrowseRow &row);
 /// "3 line items": these words stay English in every language, as QuickBooks writes them.
 std::optional<QString> lineCountText(const BrowseRow &row);
+/// "Linked" for a linked record, else "Inactive" for an inactive one; none for an active one.
+std::optional<BrowseCardText> stateChip(const AppLocalizations &l10n, bool linked, bool active);
 /// Those of `city` and `state` present, joined by ", "; empty without either.
 QString cityAndState(const BrowseRow &row);
 

@@ -1,8 +1,6 @@
 #include "presentation/features/integrations/quickbooks/browse/cards/browse_card_look.h"
 
 #include "l10n/app_localizations.h"
-#include "l10n/texts/common_labels.h"
-#include "l10n/texts/quickbooks_connection_sync.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +14,7 @@ BrowseCardLook customerCardLook(
     look.iconTone = linked || active ? BrowseTone::green : BrowseTone::grey;
     look.tinted = linked || active;
     look.title = browsecard::nameOr(l10n, row, "name");
-    if (linked)
-        look.chip = BrowseCardText { texts::linked(l10n), BrowseTone::green };
-    else if (!active)
-        look.chip = BrowseCardText { texts::inactive(l10n), BrowseTone::grey };
+    look.chip = browsecard::stateChip(l10n, linked, active);
 
     const QString name = browsevalues::textOf(row, "name");
     if (browsecard::has(row, "company") && browsevalues::textOf(row, "company") != name)

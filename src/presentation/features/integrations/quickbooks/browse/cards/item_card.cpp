@@ -13,8 +13,7 @@ BrowseCardLook itemCardLook(
     look.icon = u"inventory_2"_s;
     look.iconTone = BrowseTone::primary;
     look.title = browsecard::nameOr(l10n, row, "name");
-    if (!browsecard::isTrue(row, "active"))
-        look.chip = BrowseCardText { texts::inactive(l10n), BrowseTone::grey };
+    look.chip = browsecard::stateChip(l10n, false, browsecard::isTrue(row, "active"));
     look.badge = BrowseCardText { browsecard::has(row, "type") ? browsevalues::textOf(row, "type")
                                                                : u"N/A"_s,
         BrowseTone::primary };
