@@ -189,4 +189,67 @@ TEST_F(QuickBooksBrowseScreenTest, AnEmptyPageSaysWhatWasNotFound)
         [](QLabel *label) { return label->text() == u"No vendors found in QuickBooks"_s; }));
 }
 
+// A linked customer and one that lives only in QuickBooks, with a mobile number and no email.
+Json twoCustomers()
+{
+    return Json { { "success", true },
+        { "data",
+            { { "data", Json::parse(R"json([
+                      {"id":"58","name":"Maple Street Kitchens","active":true,
+                       "linkedClientId":"c-9","clientName":"Maple St. Kitchens LLC","balance":0},
+                      {"id":"61","name":"Birch & Co Remodeling","active":true,
+                       "mobile":"(971) 555-4123","city":"Portland","state":"OR",
+                       "balance":1274.35}])json") },
+                { "meta", { { "total", 2 } } } } } };
+}
+
+BrowseRecordCard *cardTitled(QWidget *window, const QString &title)
+{
+    for (auto *card : window->findChildren<BrowseRecordCard *>()) {
+        auto *label = card->findChild<QLabel *>(u"browseCardTitle"_s);
+        if (label && label->toolTip() == title)
+            return card;
+    }
+    return nullptr;
+}
+
+TEST_F(QuickBooksBrowseScreenTest, ImportingACustomerSendsWhatItHasAndReadsThePageAgain)
+{
+    server.script("GET", u"/api/v1"_s + kCustomers, ScriptedReply::json(200, twoCustomers()));
+    server.script("POST", u"/api/v1/quickbooks/import-customer"_s,
+        ScriptedReply::json(200, Json { { "success", true }, { "data", { { "id", "c-12" } } } }));
+    openBrowse();
+    ASSERT_TRUE(waitUntil([this] { return cardTitled(window, u"Birch & Co Remodeling"_s); }));
+    QTest::mouseClick(cardTitled(window, u"Birch & Co Remodeling"_s)
+                          ->findChild<QAbstractButton *>(u"browseImportCustomer"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Customer imported successfully"_s));
+    const auto posted = requestsTo(u"/quickbooks/import-customer"_s);
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(Json::parse(posted.first().body),
+        Json::parse(R"({"quickbooks_customer_id":"61","name":"Birch & Co Remodeling",
+            "cell":"(971) 555-4123","city":"Portland","state":"OR"})"));
+    ASSERT_TRUE(waitUntil([this] { return requestsTo(kCustomers).size() == 2; }));
+}
+
+TEST_F(QuickBooksBrowseScreenTest, UnlinkingAsksFirstAndOnlyAYesRemovesTheLink)
+{
+    server.script("GET", u"/api/v1"_s + kCustomers, ScriptedReply::json(200, twoCustomers()));
+    server.script("DELETE", u"/api/v1/quickbooks/mappings/customers/by-qb-id/58"_s,
+        ScriptedReply::json(200, Json { { "success", true } }));
+    openBrowse();
+    ASSERT_TRUE(waitUntil([this] { return cardTitled(window, u"Maple Street Kitchens"_s); }));
+    const auto unlink = [this] {
+        QTest::mouseClick(cardTitled(window, u"Maple Street Kitchens"_s)
+                              ->findChild<QAbstractButton *>(u"browseUnlinkCustomer"_s),
+            Qt::LeftButton);
+    };
+    confirm(unlink, false);
+    EXPECT_TRUE(requestsTo(u"/quickbooks/mappings/customers/by-qb-id/58"_s).isEmpty());
+    confirm(unlink, true);
+    ASSERT_TRUE(waitForNoticeContaining(u"Customer unlinked successfully"_s));
+    EXPECT_EQ(requestsTo(u"/quickbooks/mappings/customers/by-qb-id/58"_s).size(), 1);
+    ASSERT_TRUE(waitUntil([this] { return requestsTo(kCustomers).size() == 2; }));
+}
+
 } // namespace quickbooksbrowsescreentest
