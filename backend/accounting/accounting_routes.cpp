@@ -215,12 +215,26 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                     company(call), parseRequiredBody(call.request.body));
             })
             .takes(quickBooksTaxCategoriesBody()),
-        // Browsing the QuickBooks records, unlinking a customer.
+        // Browsing the QuickBooks records, importing one, unlinking a customer.
         answer("GET", u"/quickbooks/browse/:entity"_s, need(kReadQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksBrowse.page(
                     company(call), path.parameter(u"entity"_s), call.request);
             }),
+        answer("POST", u"/quickbooks/import-customer"_s, need(kManageQuickBooks),
+            [this](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "crm.create_clients");
+                return _quickBooksImports.importCustomer(
+                    call.session, parseRequiredBody(call.request.body));
+            })
+            .takes(quickBooksCustomerImportBody()),
+        answer("POST", u"/quickbooks/import-invoice"_s, need(kManageQuickBooks),
+            [this](const SignedInCall &call, const PathMatch &) {
+                requirePermission(call.session, "orders.create");
+                return _quickBooksImports.importInvoice(
+                    call.session, parseRequiredBody(call.request.body));
+            })
+            .takes(quickBooksInvoiceImportBody()),
         answer("DELETE", u"/quickbooks/mappings/customers/by-qb-id/:id"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksMappings.remove(company(call), u"customers"_s, requireId(path));

@@ -74,4 +74,34 @@ BodyShape quickBooksTaxCategoriesBody()
             100)) };
 }
 
+BodyShape quickBooksCustomerImportBody()
+{
+    return BodyShape { required("quickbooks_customer_id", FieldShape::reference()),
+        required("name", FieldShape::filledText(255)),
+        optional("email", FieldShape::text(255).orNull()),
+        optional("phone", FieldShape::text(64).orNull()),
+        optional("cell", FieldShape::text(64).orNull()),
+        optional("city", FieldShape::text(128).orNull()),
+        optional("state", FieldShape::text(64).orNull()),
+        optional("address", FieldShape::text(500).orNull()) };
+}
+
+BodyShape quickBooksInvoiceImportBody()
+{
+    const FieldShape line
+        = FieldShape::object(BodyShape { optional("itemName", FieldShape::text(255).orNull()),
+            optional("description", FieldShape::text(4000).orNull()),
+            optional("qty", FieldShape::quantity().orNull()),
+            optional("unitPrice", FieldShape::money().orNull()),
+            optional("amount", FieldShape::money().orNull()) });
+    return BodyShape { required("quickbooks_invoice_id", FieldShape::reference()),
+        required("customer_name", FieldShape::filledText(255)),
+        required("total_amount", FieldShape::money()),
+        optional("doc_number", FieldShape::text(64).orNull()),
+        optional("balance", FieldShape::money().orNull()),
+        optional("txn_date", FieldShape::moment().orNull()),
+        optional("due_date", FieldShape::moment().orNull()),
+        optional("line_items", FieldShape::arrayOf(line, 500)) };
+}
+
 } // namespace backend

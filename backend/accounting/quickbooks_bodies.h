@@ -18,5 +18,10 @@ BodyShape quickBooksExportBody();
 BodyShape quickBooksMappingBody(const char *localKey, const char *pretendKey);
 /// PUT /quickbooks/mappings/tax-categories.
 BodyShape quickBooksTaxCategoriesBody();
+/// POST /quickbooks/import-customer: the QuickBooks customer and the client's name and details.
+BodyShape quickBooksCustomerImportBody();
+/// POST /quickbooks/import-invoice: the QuickBooks invoice, its customer's name, total, dates
+/// and lines as the browse rows give them.
+BodyShape quickBooksInvoiceImportBody();
 
 } // namespace backend

@@ -152,8 +152,14 @@ Response QuickBooksMappings::create(std::int64_t companyId, const QString &path,
         errors.emplace_back(kind.pretendKey, "The QuickBooks company has no record of this id.");
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));
-    const Json linked = _books.change(
-        companyId, kind.pretend, *pretendId, Json { { kind.linkKey, std::to_string(*localId) } });
+    // A record on either side stands for one record on the other.
+    const std::string local = std::to_string(*localId);
+    if (!(*pretend).value(kind.linkKey, Json()).is_null()
+        || _books.findBy(companyId, kind.pretend, kind.linkKey, local))
+        throw ApiError(
+            409, "already_mapped", "This record is mapped already; remove its mapping first.");
+    const Json linked
+        = _books.change(companyId, kind.pretend, *pretendId, Json { { kind.linkKey, local } });
     return Response::ok(mappingRowOf(_records, companyId, kind, linked), 201);
 }
 

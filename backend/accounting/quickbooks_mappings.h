@@ -31,7 +31,8 @@ public:
     static std::vector<Keys> kinds();
     /// GET /quickbooks/mappings/{kind}.
     Response list(std::int64_t companyId, const QString &kind);
-    /// POST /quickbooks/mappings/{kind}: both records must be the company's (422 on the key).
+    /// POST /quickbooks/mappings/{kind}: both records must be the company's (422 on the key);
+    /// 409 when either of them is mapped already.
     Response create(std::int64_t companyId, const QString &kind, const Json &body);
     /// DELETE /quickbooks/mappings/{kind}/{id}; 404 for a mapping the company lacks.
     Response remove(std::int64_t companyId, const QString &kind, std::int64_t id);

@@ -3,6 +3,7 @@
 #include "backend/accounting/quickbooks_books.h"
 #include "backend/accounting/quickbooks_browse.h"
 #include "backend/accounting/quickbooks_consent.h"
+#include "backend/accounting/quickbooks_imports.h"
 #include "backend/accounting/quickbooks_mappings.h"
 #include "backend/accounting/quickbooks_sync.h"
 #include "backend/administration/admin.h"
@@ -249,6 +250,7 @@ private:
     QuickBooksSync _quickBooksSync;
     QuickBooksMappings _quickBooksMappings;
     QuickBooksBrowse _quickBooksBrowse;
+    QuickBooksImports _quickBooksImports;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
     AccountTypes _accountTypes;

@@ -26,31 +26,11 @@ protected:
                 + (query.isEmpty() ? QString() : u"?"_s + query),
             who);
     }
-
-    // Every row of the tab that `query` narrows, in one page.
-    Json everyRow(const char *entity, const QString &query = {})
-    {
-        const Reply page
-            = browse(entity, u"limit=100"_s + (query.isEmpty() ? QString() : u"&"_s + query));
-        EXPECT_EQ(page.status, 200) << page.bytes.toStdString();
-        EXPECT_EQ(page.data()["meta"]["total"], page.data()["data"].size());
-        return page.data()["data"];
-    }
-
-    Json rowWhere(const char *entity, const char *key, const std::string &value)
-    {
-        for (const Json &row : everyRow(entity)) {
-            if (text(row.value(key, Json())) == value)
-                return row;
-        }
-        ADD_FAILURE() << entity << " has no row of " << key << " " << value;
-        return Json::object();
-    }
 };
 
 TEST_F(QuickBooksBrowsing, PagesCountFromOneAndTheTotalCountsEveryMatch)
 {
-    const Json all = everyRow("customers");
+    const Json all = browseRows("customers");
     ASSERT_EQ(all.size(), 60u);
     struct Case {
         QString query;
@@ -71,7 +51,7 @@ TEST_F(QuickBooksBrowsing, PagesCountFromOneAndTheTotalCountsEveryMatch)
     }
     // More than 25 matches of a search make two pages: the second, asked from 26, holds the
     // rest.
-    const Json matches = everyRow("invoices", u"search=10"_s);
+    const Json matches = browseRows("invoices", u"search=10"_s);
     ASSERT_GT(matches.size(), 25u);
     const Reply second = browse("invoices", u"search=10&offset=26"_s);
     EXPECT_EQ(second.data()["meta"]["total"], matches.size());
@@ -109,7 +89,7 @@ TEST_F(QuickBooksBrowsing, ASearchFindsNamesAndNumbersInAnyCase)
              Case { "customers", u"no such customer"_s, "name", "", 0 },
          }) {
         SCOPED_TRACE(std::string(row.entity) + " " + row.search.toStdString());
-        const Json found = everyRow(
+        const Json found = browseRows(
             row.entity, u"search="_s + QString::fromLatin1(QUrl::toPercentEncoding(row.search)));
         ASSERT_EQ(found.size(), row.found);
         for (const Json &match : found)
@@ -148,14 +128,14 @@ TEST_F(QuickBooksBrowsing, EachTabFiltersByItsOwnStatuses)
         std::size_t counted = 0;
         for (const char *status : tab.statuses) {
             SCOPED_TRACE(status);
-            const Json rows = everyRow(tab.entity, u"status="_s + QString::fromLatin1(status));
+            const Json rows = browseRows(tab.entity, u"status="_s + QString::fromLatin1(status));
             EXPECT_FALSE(rows.empty());
             for (const Json &row : rows)
                 EXPECT_TRUE(tab.holds(row, status)) << row.dump();
             counted += rows.size();
         }
         // The statuses part the whole list.
-        EXPECT_EQ(counted, everyRow(tab.entity).size());
+        EXPECT_EQ(counted, browseRows(tab.entity).size());
     }
     // A status of another tab, a lower-case estimate status, and any status of the payments are
     // refused; a kind the books do not keep is not found.
@@ -171,7 +151,7 @@ TEST_F(QuickBooksBrowsing, EachTabFiltersByItsOwnStatuses)
 
 TEST_F(QuickBooksBrowsing, TheBooksReadAsAShopsQuickBooksAndTheirSumsHold)
 {
-    const Json harbor = rowWhere("customers", "name", "Harbor View Condos");
+    const Json harbor = browseRow("customers", "name", "Harbor View Condos");
     for (const char *key : { "id", "company", "givenName", "familyName", "email", "phone", "city",
              "state", "address", "zipCode", "createTime", "lastUpdatedTime" })
         EXPECT_TRUE(harbor.contains(key)) << key;
@@ -179,7 +159,7 @@ TEST_F(QuickBooksBrowsing, TheBooksReadAsAShopsQuickBooksAndTheirSumsHold)
     EXPECT_FALSE(harbor.contains("displayName"));
     EXPECT_FALSE(harbor.contains("companyId"));
     std::set<std::string> customerKeys;
-    for (const Json &customer : everyRow("customers")) {
+    for (const Json &customer : browseRows("customers")) {
         for (const auto &[key, value] : customer.items())
             customerKeys.insert(key);
     }
@@ -190,7 +170,7 @@ TEST_F(QuickBooksBrowsing, TheBooksReadAsAShopsQuickBooksAndTheirSumsHold)
     bool deposit = false;
     bool oddTotal = false;
     for (const char *entity : { "invoices", "estimates" }) {
-        for (const Json &document : everyRow(entity)) {
+        for (const Json &document : browseRows(entity)) {
             SCOPED_TRACE(text(document["docNumber"]));
             const Json lines = document["lines"];
             ASSERT_FALSE(lines.empty());
@@ -223,11 +203,11 @@ TEST_F(QuickBooksBrowsing, TheBooksReadAsAShopsQuickBooksAndTheirSumsHold)
     EXPECT_TRUE(deposit);
     EXPECT_TRUE(oddTotal);
 
-    const Json slide = rowWhere("items", "name", "Drawer Slide Full-Ext 21in");
+    const Json slide = browseRow("items", "name", "Drawer Slide Full-Ext 21in");
     for (const char *key : { "type", "sku", "unitPrice", "purchaseCost", "qtyOnHand", "taxable",
              "incomeAccountName", "expenseAccountName", "assetAccountName", "description" })
         EXPECT_TRUE(slide.contains(key)) << key;
-    const Json lumber = rowWhere("vendors", "name", "Northwood Plywood Supply");
+    const Json lumber = browseRow("vendors", "name", "Northwood Plywood Supply");
     for (const char *key : { "acctNum", "term", "website", "balance", "company", "address" })
         EXPECT_TRUE(lumber.contains(key)) << key;
     EXPECT_FALSE(lumber.contains("linkedSupplierId"));
@@ -235,9 +215,9 @@ TEST_F(QuickBooksBrowsing, TheBooksReadAsAShopsQuickBooksAndTheirSumsHold)
     // Each payment of an invoice pays at most what it came to, and the rest is unapplied.
     bool unapplied = false;
     std::map<std::string, Json> invoices;
-    for (const Json &invoice : everyRow("invoices"))
+    for (const Json &invoice : browseRows("invoices"))
         invoices[text(invoice["id"])] = invoice;
-    for (const Json &payment : everyRow("payments")) {
+    for (const Json &payment : browseRows("payments")) {
         for (const char *key : { "customerName", "txnDate", "paymentMethod", "paymentRefNum",
                  "totalAmount", "depositToAccount" })
             EXPECT_TRUE(payment.contains(key)) << key << " " << payment.dump();
@@ -253,13 +233,13 @@ TEST_F(QuickBooksBrowsing, TheBooksReadAsAShopsQuickBooksAndTheirSumsHold)
 
 TEST_F(QuickBooksBrowsing, ALinkedCustomerNamesItsClientUntilUnlinked)
 {
-    const Json lenas = rowWhere("customers", "name", "Lena Fischer");
+    const Json lenas = browseRow("customers", "name", "Lena Fischer");
     EXPECT_FALSE(lenas.contains("linkedClientId"));
     ASSERT_EQ(post(u"/quickbooks/mappings/customers"_s,
                   Json { { "client_id", lena }, { "quickbooks_customer_id", lenas["id"] } })
                   .status,
         201);
-    const Json linked = rowWhere("customers", "name", "Lena Fischer");
+    const Json linked = browseRow("customers", "name", "Lena Fischer");
     EXPECT_EQ(text(linked["linkedClientId"]), lena);
     EXPECT_EQ(linked["clientName"], "Lena Fischer");
 
@@ -269,7 +249,7 @@ TEST_F(QuickBooksBrowsing, ALinkedCustomerNamesItsClientUntilUnlinked)
     connect(bob);
     EXPECT_EQ(backend.send("DELETE", unlink, {}, bob).status, 404);
     EXPECT_EQ(backend.send("DELETE", unlink, {}, ann).status, 200);
-    EXPECT_FALSE(rowWhere("customers", "name", "Lena Fischer").contains("linkedClientId"));
+    EXPECT_FALSE(browseRow("customers", "name", "Lena Fischer").contains("linkedClientId"));
     // A customer no longer mapped is no mapping to remove.
     EXPECT_EQ(backend.send("DELETE", unlink, {}, ann).status, 404);
 }

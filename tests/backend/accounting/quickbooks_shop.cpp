@@ -104,6 +104,25 @@ std::size_t QuickBooksShop::inBooks(const char *entity)
     return page.data()["meta"]["total"].get<std::size_t>();
 }
 
+Json QuickBooksShop::browseRows(const char *entity, const QString &query)
+{
+    const Reply page = get(u"/quickbooks/browse/"_s + QString::fromLatin1(entity) + u"?limit=100"_s
+        + (query.isEmpty() ? QString() : u"&"_s + query));
+    EXPECT_EQ(page.status, 200) << page.bytes.toStdString();
+    EXPECT_EQ(page.data()["meta"]["total"], page.data()["data"].size());
+    return page.data()["data"];
+}
+
+Json QuickBooksShop::browseRow(const char *entity, const char *key, const std::string &value)
+{
+    for (const Json &row : browseRows(entity)) {
+        if (text(row.value(key, Json())) == value)
+            return row;
+    }
+    ADD_FAILURE() << entity << " has no row of " << key << " " << value;
+    return Json::object();
+}
+
 std::string QuickBooksShop::clientNamed(const std::string &name, const QString &who)
 {
     for (const Json &client : get(u"/clients?all=true"_s, who).data()) {

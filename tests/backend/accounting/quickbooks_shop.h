@@ -43,6 +43,10 @@ protected:
     std::string order(const std::string &client);
     /// How many records of `entity` ("customers", "payments"...) Ann's QuickBooks holds.
     std::size_t inBooks(const char *entity);
+    /// Every row of Ann's QuickBooks `entity` that `query` ("search=Lena") narrows, in one page.
+    Json browseRows(const char *entity, const QString &query = {});
+    /// The row of Ann's QuickBooks `entity` whose `key` reads `value`; a failure without one.
+    Json browseRow(const char *entity, const char *key, const std::string &value);
     /// The id of the client named `name` in the company of `who`.
     std::string clientNamed(const std::string &name, const QString &who = {});
 
