@@ -32,14 +32,18 @@ protected:
         open(routeids::quickbooksBrowse.path.toString(), QLocale(QLocale::English), { 1280, 720 });
     }
 
+    /// The cards of the list shown now; none while a page loads.
+    [[nodiscard]] QList<BrowseRecordCard *> cards() const
+    {
+        auto *area = window->findChild<HolderArea *>();
+        QWidget *list = area ? area->content() : nullptr;
+        return list ? list->findChildren<BrowseRecordCard *>() : QList<BrowseRecordCard *>();
+    }
+
     [[nodiscard]] QStringList titles() const
     {
         QStringList shown;
-        auto *area = window->findChild<HolderArea *>();
-        QWidget *list = area ? area->content() : nullptr;
-        if (!list)
-            return shown;
-        for (auto *card : list->findChildren<BrowseRecordCard *>())
+        for (auto *card : cards())
             if (auto *title = card->findChild<QLabel *>(u"browseCardTitle"_s))
                 shown.append(title->toolTip());
         return shown;
@@ -95,11 +99,42 @@ TEST_F(QuickBooksBrowseStandInTest, PagesSearchesAndFiltersTheCustomers)
     field->setText(QString());
     click(u"quickBooksBrowseFilter_inactive"_s);
     ASSERT_TRUE(waitUntil([&] { return browseReads() == 4 && !titles().isEmpty(); }));
-    for (auto *card :
-        window->findChild<HolderArea *>()->content()->findChildren<BrowseRecordCard *>()) {
+    for (auto *card : cards()) {
         auto *chip = card->findChild<QWidget *>(u"browseCardChip"_s);
         EXPECT_NE(chip, nullptr) << "an active customer among the inactive";
     }
+}
+
+TEST_F(QuickBooksBrowseStandInTest, ImportingACustomerMakesItsClientAndShowsItLinked)
+{
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    BrowseRecordCard *card = nullptr;
+    QString name;
+    for (auto *each : cards()) {
+        if (auto *import = each->findChild<QAbstractButton *>(u"browseImportCustomer"_s)) {
+            card = each;
+            name = each->findChild<QLabel *>(u"browseCardTitle"_s)->toolTip();
+            break;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(
+        card->findChild<QAbstractButton *>(u"browseImportCustomer"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Customer imported successfully"_s))
+        << notice().toStdString();
+
+    // The page is read again: the customer now stands linked to the client made of it.
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *each : cards()) {
+            auto *title = each->findChild<QLabel *>(u"browseCardTitle"_s);
+            if (title && title->toolTip() == name)
+                return each->findChild<QAbstractButton *>(u"browseUnlinkCustomer"_s) != nullptr;
+        }
+        return false;
+    }));
+    const auto clients
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/clients"_s)).data;
+    EXPECT_NE(clients.dump().find(name.toStdString()), std::string::npos);
 }
 
 } // namespace quickbooksbrowsestandintest
