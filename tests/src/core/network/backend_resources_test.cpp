@@ -94,6 +94,9 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/quickbooks/mappings/estimates", { res::quickBooksDocumentMappings } },
         { "/quickbooks/mappings/payments", { res::quickBooksDocumentMappings } },
         { "/quickbooks/mappings/payment-methods/2", { res::quickBooksPaymentMethodLinks } },
+        // An import makes the shop's record already linked.
+        { "/quickbooks/import-customer", { res::clients, res::quickBooksCustomerMappings } },
+        { "/quickbooks/import-invoice", { res::orders, res::quickBooksDocumentMappings } },
         { "/quickbooks/disconnect", { res::quickBooksConnection, res::quickBooksPendingChanges } },
         { "/quickbooks/pending-changes/pc1/approve",
             { res::quickBooksPendingChanges, res::clients, res::catalog, res::invoices,
