@@ -1,25 +1,15 @@
+#include "link_sheet_cases.h"
+
 #include "presentation/features/integrations/quickbooks/browse/browse_values.h"
 #include "presentation/features/integrations/quickbooks/browse/sheets/invoice_order_match.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace invoiceordermatchtest {
 
-Order order(const char *id, double total, std::optional<QString> leadName = std::nullopt,
-    std::optional<QString> name = std::nullopt, std::optional<QString> accountName = std::nullopt)
-{
-    Order made;
-    made.id = QString::fromLatin1(id);
-    made.total = total;
-    made.leadName = std::move(leadName);
-    made.name = std::move(name);
-    made.accountName = std::move(accountName);
-    return made;
-}
+using browsesheetstest::order;
 
 struct MatchCase {
     const char *name;
