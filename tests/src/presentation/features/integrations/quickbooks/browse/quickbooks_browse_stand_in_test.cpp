@@ -3,10 +3,11 @@
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/integrations/quickbooks/browse/cards/browse_record_card.h"
 
-#include "../quickbooks_screen_fixture.h"
+#include "browse_sheets_fixture.h"
 
 #include "support/sent_request_log.h"
 
+#include "ui/navigation/tab_bar.h"
 #include "ui/text_field.h"
 
 #include <QLabel>
@@ -18,10 +19,11 @@ using namespace Qt::StringLiterals;
 namespace quickbooksbrowsestandintest {
 
 using testsupport::waitUntil;
+using quickbookstest::Json;
 
 // The browse page against the stand-in's pretend QuickBooks company, with the owner of a new
 // shop signed in and connected through the consent page.
-class QuickBooksBrowseStandInTest : public quickbookstest::QuickBooksScreenTest {
+class QuickBooksBrowseStandInTest : public browsesheetstest::BrowseSheetsTest {
 protected:
     void SetUp() override
     {
@@ -60,6 +62,25 @@ protected:
         return std::count_if(log->sent.begin(), log->sent.end(), [](const auto &sent) {
             return sent.encodedPath == u"/api/v1/quickbooks/browse/customers"_s;
         });
+    }
+
+    /// The shown card whose title is `title`, or none.
+    [[nodiscard]] BrowseRecordCard *cardTitled(const QString &title) const
+    {
+        for (auto *card : cards()) {
+            auto *label = card->findChild<QLabel *>(u"browseCardTitle"_s);
+            if (label && label->toolTip() == title)
+                return card;
+        }
+        return nullptr;
+    }
+
+    void search(const QString &text)
+    {
+        auto *field = window->findChild<ui::TextField *>(u"quickBooksBrowseSearch"_s);
+        ASSERT_NE(field, nullptr);
+        field->setText(text);
+        QTest::keyClick(field->lineEdit(), Qt::Key_Return);
     }
 
     void click(const QString &name)
@@ -135,6 +156,68 @@ TEST_F(QuickBooksBrowseStandInTest, ImportingACustomerMakesItsClientAndShowsItLi
     const auto clients
         = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/clients"_s)).data;
     EXPECT_NE(clients.dump().find(name.toStdString()), std::string::npos);
+}
+
+TEST_F(QuickBooksBrowseStandInTest, LinkingACustomerToAClientShowsItOnTheClientsPage)
+{
+    const QString clientId = postedId(u"/clients"_s,
+        Json { { "name", "Cedar Homes Remodeling" }, { "email", "build@cedarhomes.example.com" },
+            { "phone", "(555) 301-4410" } });
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    BrowseRecordCard *card = nullptr;
+    QString name;
+    for (auto *each : cards()) {
+        if (each->findChild<QAbstractButton *>(u"browseLinkCustomer"_s)) {
+            card = each;
+            name = each->findChild<QLabel *>(u"browseCardTitle"_s)->toolTip();
+            break;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    whenLinkSheetShown([](LinkSheet *sheet) {
+        type(sheet, u"cedar"_s);
+        ASSERT_TRUE(waitUntil(
+            [sheet] { return shownTitles(sheet).value(0) == u"Cedar Homes Remodeling"_s; }));
+        clickRow(sheet, 0);
+    });
+    QTest::mouseClick(card->findChild<QAbstractButton *>(u"browseLinkCustomer"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Customer linked successfully"_s))
+        << notice().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] {
+        BrowseRecordCard *linked = cardTitled(name);
+        return linked && linked->findChild<QAbstractButton *>(u"browseViewClient"_s);
+    }));
+    QTest::mouseClick(
+        cardTitled(name)->findChild<QAbstractButton *>(u"browseViewClient"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return location().endsWith(u"/clients/detail/"_s + clientId); }))
+        << location().toStdString();
+}
+
+TEST_F(QuickBooksBrowseStandInTest, AnInvoiceOf1234_50MadeAnOrderFromItsSheetIsAnOrderOf1234_50)
+{
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    auto *tabs = find<ui::TabBar>("quickBooksBrowseTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    search(u"1090"_s);
+    ASSERT_TRUE(waitUntil([this] { return cardTitled(u"#1090"_s) != nullptr; }));
+    EXPECT_EQ(
+        cardTitled(u"#1090"_s)->findChild<QLabel *>(u"browseCardAmount"_s)->text(), u"$1,234.50"_s);
+
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        auto *create = sheet->findChild<QAbstractButton *>(u"linkOrderCreate"_s);
+        ASSERT_NE(create, nullptr);
+        QTest::mouseClick(create, Qt::LeftButton);
+    });
+    QTest::mouseClick(cardTitled(u"#1090"_s)->findChild<QAbstractButton *>(u"browseLinkInvoice"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Invoice #1090 imported as order"_s))
+        << notice().toStdString();
+    const Json orders
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/orders"_s)).data;
+    const std::string listed = orders.dump();
+    EXPECT_NE(listed.find("1234.5"), std::string::npos) << listed.substr(0, 400);
 }
 
 } // namespace quickbooksbrowsestandintest
