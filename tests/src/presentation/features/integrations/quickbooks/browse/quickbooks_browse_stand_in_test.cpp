@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace quickbooksbrowsestandintest {
 
-using testsupport::waitUntil;
 using quickbookstest::Json;
+using testsupport::waitUntil;
 
 // The browse page against the stand-in's pretend QuickBooks company, with the owner of a new
 // shop signed in and connected through the consent page.
@@ -218,6 +218,49 @@ TEST_F(QuickBooksBrowseStandInTest, AnInvoiceOf1234_50MadeAnOrderFromItsSheetIsA
         = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/orders"_s)).data;
     const std::string listed = orders.dump();
     EXPECT_NE(listed.find("1234.5"), std::string::npos) << listed.substr(0, 400);
+}
+
+TEST_F(QuickBooksBrowseStandInTest, AnInvoiceIsLinkedToTheOrderOfItsClientAndTotal)
+{
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    auto *tabs = find<ui::TabBar>("quickBooksBrowseTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
+    search(u"1090"_s);
+    ASSERT_TRUE(waitUntil([this] { return cardTitled(u"#1090"_s) != nullptr; }));
+    const QString customer
+        = cardTitled(u"#1090"_s)->findChild<QLabel *>(u"browseCardLine"_s)->toolTip();
+
+    // The shop's order for the same client: three wall units at 411.50, the invoice's 1,234.50.
+    const QString clientId = postedId(u"/clients"_s,
+        Json { { "name", customer.toStdString() }, { "email", "office@example.com" } });
+    const QString project = postedId(
+        u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", clientId.toStdString() } });
+    const QString quote = postedId(u"/quotes"_s,
+        Json { { "project_id", project.toStdString() }, { "status", "sent" }, { "currency", "USD" },
+            { "line_items",
+                Json::array({ { { "name", "Shaker Wall Cabinet 30in" }, { "qty", 3 },
+                    { "unit_price", 411.5 } } }) } });
+    testsupport::awaitTask(
+        container.read(apiClientProvider)->post(u"/quotes/"_s + quote + u"/mark-accepted"_s));
+    const QString order = postedId(u"/orders/from-quote/"_s + quote,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } });
+
+    auto badges = std::make_shared<QStringList>();
+    whenLinkSheetShown([badges](LinkSheet *sheet) {
+        ASSERT_TRUE(waitUntil([sheet] { return !sheet->shown().isEmpty(); }));
+        for (const LinkRowBadge &badge : sheet->row(0).badges)
+            badges->append(badge.text);
+        clickRow(sheet, 0);
+    });
+    QTest::mouseClick(cardTitled(u"#1090"_s)->findChild<QAbstractButton *>(u"browseLinkInvoice"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Invoice linked successfully"_s))
+        << notice().toStdString();
+    EXPECT_EQ(*badges, (QStringList { u"Client match"_s, u"$ match"_s }));
+    const Json mappings = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/quickbooks/mappings/invoices"_s))
+                              .data;
+    EXPECT_NE(mappings.dump().find(order.toStdString()), std::string::npos);
 }
 
 } // namespace quickbooksbrowsestandintest
