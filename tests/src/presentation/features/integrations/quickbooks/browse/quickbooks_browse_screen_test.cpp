@@ -5,6 +5,8 @@
 
 #include "../quickbooks_screen_fixture.h"
 
+#include "support/when_shown.h"
+#include "ui/bottom_sheet.h"
 #include "ui/buttons/chip.h"
 #include "ui/navigation/tab_bar.h"
 #include "ui/text_field.h"
@@ -250,6 +252,32 @@ TEST_F(QuickBooksBrowseScreenTest, UnlinkingAsksFirstAndOnlyAYesRemovesTheLink)
     ASSERT_TRUE(waitForNoticeContaining(u"Customer unlinked successfully"_s));
     EXPECT_EQ(requestsTo(u"/quickbooks/mappings/customers/by-qb-id/58"_s).size(), 1);
     ASSERT_TRUE(waitUntil([this] { return requestsTo(kCustomers).size() == 2; }));
+}
+
+TEST_F(QuickBooksBrowseScreenTest, AnInvoiceWhoseTotalCannotBeReadIsNoOrderOfZero)
+{
+    server.script("GET", u"/api/v1"_s + kCustomers, ScriptedReply::json(200, twoCustomers()));
+    server.script("GET", u"/api/v1/quickbooks/browse/invoices"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data", { { "data", Json::parse(R"json([{"id":"140","docNumber":"1095",
+                            "customerName":"Birch & Co Remodeling","totalAmount":"see attached",
+                            "balance":0,"lineCount":2}])json") } } } }));
+    server.script("GET", u"/api/v1/orders"_s, ScriptedReply::json(200, listReply(Json::array())));
+    openBrowse();
+    ASSERT_TRUE(waitUntil([this] { return cardCount() == 2; }));
+    clickTab(1);
+    ASSERT_TRUE(waitUntil([this] { return cardTitled(window, u"#1095"_s) != nullptr; }));
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        auto *create = sheet->findChild<QAbstractButton *>(u"linkOrderCreate"_s);
+        ASSERT_NE(create, nullptr);
+        QTest::mouseClick(create, Qt::LeftButton);
+    });
+    QTest::mouseClick(
+        cardTitled(window, u"#1095"_s)->findChild<QAbstractButton *>(u"browseLinkInvoice"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"cannot be read"_s)) << notice().toStdString();
+    EXPECT_TRUE(requestsTo(u"/quickbooks/import-invoice"_s).isEmpty());
 }
 
 } // namespace quickbooksbrowsescreentest
