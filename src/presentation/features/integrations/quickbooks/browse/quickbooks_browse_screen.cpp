@@ -252,8 +252,12 @@ void QuickBooksBrowseScreen::render()
     if (result)
         _pageOfPages->setText(
             texts::pageOfPages(l10n, _currentPage, totalPages(), static_cast<int>(result->total)));
-    delete _pager;
-    _pager = nullptr;
+    // Later: the pager's own button may be what asked for this.
+    if (_pager) {
+        _pager->hide();
+        _pager->deleteLater();
+        _pager = nullptr;
+    }
     if (result && totalPages() > 1) {
         auto *pager = new BrowsePagerBar(l10n, totalPages(), _currentPage);
         connect(pager, &BrowsePagerBar::pageRequested, this, &QuickBooksBrowseScreen::goToPage);
