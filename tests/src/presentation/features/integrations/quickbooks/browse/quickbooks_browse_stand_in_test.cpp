@@ -1,5 +1,6 @@
 #include "core/providers/dio_provider.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/integrations/quickbooks/browse/cards/browse_record_card.h"
 
@@ -73,6 +74,21 @@ protected:
                 return card;
         }
         return nullptr;
+    }
+
+    /// A sent quote of `qty` wall cabinets at `price` for a new client named `client`.
+    QString sentQuoteFor(const QString &client, int qty, double price)
+    {
+        const QString clientId = postedId(u"/clients"_s,
+            Json { { "name", client.toStdString() }, { "email", "office@example.com" } });
+        const QString project = postedId(u"/projects"_s,
+            Json { { "title", "Kitchen" }, { "client_id", clientId.toStdString() } });
+        return postedId(u"/quotes"_s,
+            Json { { "project_id", project.toStdString() }, { "status", "sent" },
+                { "currency", "USD" },
+                { "line_items",
+                    Json::array({ { { "name", "Shaker Wall Cabinet 30in" }, { "qty", qty },
+                        { "unit_price", price } } }) } });
     }
 
     void search(const QString &text)
@@ -231,15 +247,7 @@ TEST_F(QuickBooksBrowseStandInTest, AnInvoiceIsLinkedToTheOrderOfItsClientAndTot
         = cardTitled(u"#1090"_s)->findChild<QLabel *>(u"browseCardLine"_s)->toolTip();
 
     // The shop's order for the same client: three wall units at 411.50, the invoice's 1,234.50.
-    const QString clientId = postedId(u"/clients"_s,
-        Json { { "name", customer.toStdString() }, { "email", "office@example.com" } });
-    const QString project = postedId(
-        u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", clientId.toStdString() } });
-    const QString quote = postedId(u"/quotes"_s,
-        Json { { "project_id", project.toStdString() }, { "status", "sent" }, { "currency", "USD" },
-            { "line_items",
-                Json::array({ { { "name", "Shaker Wall Cabinet 30in" }, { "qty", 3 },
-                    { "unit_price", 411.5 } } }) } });
+    const QString quote = sentQuoteFor(customer, 3, 411.5);
     testsupport::awaitTask(
         container.read(apiClientProvider)->post(u"/quotes/"_s + quote + u"/mark-accepted"_s));
     const QString order = postedId(u"/orders/from-quote/"_s + quote,
@@ -261,6 +269,34 @@ TEST_F(QuickBooksBrowseStandInTest, AnInvoiceIsLinkedToTheOrderOfItsClientAndTot
         container.read(apiClientProvider)->get(u"/quickbooks/mappings/invoices"_s))
                               .data;
     EXPECT_NE(mappings.dump().find(order.toStdString()), std::string::npos);
+}
+
+TEST_F(QuickBooksBrowseStandInTest, WithMoneyHiddenTheCardsAndTheQuotesOfferedShowNoAmount)
+{
+    sentQuoteFor(u"Cedar Homes Remodeling"_s, 2, 1249.99);
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    auto *tabs = find<ui::TabBar>("quickBooksBrowseTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
+    ASSERT_TRUE(
+        waitUntil([this] { return titles().size() >= 3 && titles().first().startsWith(u"#"_s); }));
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(waitUntil([this] {
+        const auto amounts = window->findChildren<QLabel *>(u"browseCardAmount"_s);
+        return !amounts.isEmpty()
+            && std::all_of(amounts.begin(), amounts.end(),
+                [](QLabel *amount) { return !amount->isVisible() || amount->text() == u"***"_s; });
+    }));
+
+    auto subtitle = std::make_shared<QString>();
+    whenLinkSheetShown([subtitle](LinkSheet *sheet) {
+        ASSERT_TRUE(waitUntil([sheet] { return !sheet->shown().isEmpty(); }));
+        *subtitle = sheet->row(0).subtitle;
+        sheet->window()->close();
+    });
+    QTest::mouseClick(
+        cards().first()->findChild<QAbstractButton *>(u"browseLinkEstimate"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([subtitle] { return !subtitle->isEmpty(); }));
+    EXPECT_EQ(*subtitle, u"*** • sent"_s);
 }
 
 } // namespace quickbooksbrowsestandintest
