@@ -82,6 +82,11 @@ const std::vector<PathResources> &table()
         { { u"quickbooks"_s, u"mappings"_s, u"customers"_s },
             { res::clients, res::quickBooksCustomerMappings } },
         { { u"quickbooks"_s, u"mappings"_s, u"products"_s }, { res::quickBooksProductMappings } },
+        // An import makes the shop's record and links it.
+        { { u"quickbooks"_s, u"import-customer"_s },
+            { res::clients, res::quickBooksCustomerMappings } },
+        { { u"quickbooks"_s, u"import-invoice"_s },
+            { res::orders, res::quickBooksDocumentMappings } },
         { { u"quickbooks"_s, u"mappings"_s, u"estimates"_s }, { res::quickBooksDocumentMappings } },
         { { u"quickbooks"_s, u"mappings"_s, u"invoices"_s }, { res::quickBooksDocumentMappings } },
         { { u"quickbooks"_s, u"mappings"_s, u"payments"_s }, { res::quickBooksDocumentMappings } },

@@ -97,6 +97,9 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         // A tax rate's link shows on the tax rates page; the import also makes the missing rates.
         { "/quickbooks/mappings/tax-rates/4", { res::quickBooksTaxRateLinks } },
         { "/quickbooks/import-tax-rates", { res::quickBooksTaxRateLinks, res::company } },
+        // An import makes the shop's record already linked.
+        { "/quickbooks/import-customer", { res::clients, res::quickBooksCustomerMappings } },
+        { "/quickbooks/import-invoice", { res::orders, res::quickBooksDocumentMappings } },
         { "/quickbooks/disconnect", { res::quickBooksConnection, res::quickBooksPendingChanges } },
         { "/quickbooks/pending-changes/pc1/approve",
             { res::quickBooksPendingChanges, res::clients, res::catalog, res::invoices,

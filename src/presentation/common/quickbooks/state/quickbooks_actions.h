@@ -14,6 +14,8 @@
 #include <optional>
 
 class QuickBooksDatasource;
+struct QuickBooksCustomerImport;
+struct QuickBooksInvoiceImport;
 
 /// Where the latest QuickBooks command stands: nothing running, one running, or the last one
 /// failed (its failure kept until the next starts). Screens start commands; they need not
@@ -75,6 +77,11 @@ public:
     QCoro::Task<> syncCustomer(QString clientId);
     QCoro::Task<> linkCustomer(QString clientId, QString quickBooksCustomerId);
     QCoro::Task<> unlinkCustomer(QString quickBooksCustomerId);
+    /// Makes a client of a QuickBooks customer, linked to it; a customer linked already is
+    /// refused.
+    QCoro::Task<> importCustomer(QuickBooksCustomerImport customer);
+    /// Makes an order of a QuickBooks invoice, with its lines and total, linked to it.
+    QCoro::Task<> importInvoice(QuickBooksInvoiceImport invoice);
     /// Starts bringing the customer's past documents into the client.
     QCoro::Task<> importClientHistory(QString clientId);
 

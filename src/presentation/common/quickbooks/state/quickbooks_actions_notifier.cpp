@@ -174,6 +174,18 @@ QCoro::Task<> QuickBooksActions::unlinkCustomer(QString quickBooksCustomerId)
     co_await std::move(pending);
 }
 
+QCoro::Task<> QuickBooksActions::importCustomer(QuickBooksCustomerImport customer)
+{
+    auto pending = track(withoutAnswer(_quickBooks->importSingleCustomer(std::move(customer))));
+    co_await std::move(pending);
+}
+
+QCoro::Task<> QuickBooksActions::importInvoice(QuickBooksInvoiceImport invoice)
+{
+    auto pending = track(withoutAnswer(_quickBooks->importInvoiceAsOrder(std::move(invoice))));
+    co_await std::move(pending);
+}
+
 QCoro::Task<> QuickBooksActions::importClientHistory(QString clientId)
 {
     auto pending = track(withoutAnswer(_quickBooks->importClientHistory(std::move(clientId))));

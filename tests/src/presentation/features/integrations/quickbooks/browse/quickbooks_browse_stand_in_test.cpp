@@ -1,0 +1,302 @@
+#include "core/providers/dio_provider.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/features/integrations/quickbooks/browse/cards/browse_record_card.h"
+
+#include "browse_sheets_fixture.h"
+
+#include "support/sent_request_log.h"
+
+#include "ui/navigation/tab_bar.h"
+#include "ui/text_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace quickbooksbrowsestandintest {
+
+using quickbookstest::Json;
+using testsupport::waitUntil;
+
+// The browse page against the stand-in's pretend QuickBooks company, with the owner of a new
+// shop signed in and connected through the consent page.
+class QuickBooksBrowseStandInTest : public browsesheetstest::BrowseSheetsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+        log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+        open(routeids::quickbooksBrowse.path.toString(), QLocale(QLocale::English), { 1280, 720 });
+    }
+
+    /// The cards of the list shown now; none while a page loads.
+    [[nodiscard]] QList<BrowseRecordCard *> cards() const
+    {
+        auto *area = window->findChild<HolderArea *>();
+        QWidget *list = area ? area->content() : nullptr;
+        return list ? list->findChildren<BrowseRecordCard *>() : QList<BrowseRecordCard *>();
+    }
+
+    [[nodiscard]] QStringList titles() const
+    {
+        QStringList shown;
+        for (auto *card : cards())
+            if (auto *title = card->findChild<QLabel *>(u"browseCardTitle"_s))
+                shown.append(title->toolTip());
+        return shown;
+    }
+
+    [[nodiscard]] QString pageLine() const
+    {
+        auto *label = window->findChild<QLabel *>(u"quickBooksBrowsePageOfPages"_s);
+        return label && label->isVisible() ? label->text() : QString();
+    }
+
+    [[nodiscard]] qsizetype browseReads() const
+    {
+        return std::count_if(log->sent.begin(), log->sent.end(), [](const auto &sent) {
+            return sent.encodedPath == u"/api/v1/quickbooks/browse/customers"_s;
+        });
+    }
+
+    /// The shown card whose title is `title`, or none.
+    [[nodiscard]] BrowseRecordCard *cardTitled(const QString &title) const
+    {
+        for (auto *card : cards()) {
+            auto *label = card->findChild<QLabel *>(u"browseCardTitle"_s);
+            if (label && label->toolTip() == title)
+                return card;
+        }
+        return nullptr;
+    }
+
+    /// A sent quote of `qty` wall cabinets at `price` for a new client named `client`.
+    QString sentQuoteFor(const QString &client, int qty, double price)
+    {
+        const QString clientId = postedId(u"/clients"_s,
+            Json { { "name", client.toStdString() }, { "email", "office@example.com" } });
+        const QString project = postedId(u"/projects"_s,
+            Json { { "title", "Kitchen" }, { "client_id", clientId.toStdString() } });
+        return postedId(u"/quotes"_s,
+            Json { { "project_id", project.toStdString() }, { "status", "sent" },
+                { "currency", "USD" },
+                { "line_items",
+                    Json::array({ { { "name", "Shaker Wall Cabinet 30in" }, { "qty", qty },
+                        { "unit_price", price } } }) } });
+    }
+
+    void search(const QString &text)
+    {
+        auto *field = window->findChild<ui::TextField *>(u"quickBooksBrowseSearch"_s);
+        ASSERT_NE(field, nullptr);
+        field->setText(text);
+        QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    }
+
+    void click(const QString &name)
+    {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    std::shared_ptr<testsupport::SentRequestLog> log;
+};
+
+TEST_F(QuickBooksBrowseStandInTest, PagesSearchesAndFiltersTheCustomers)
+{
+    // The list builds the cards near its view only.
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    ASSERT_TRUE(pageLine().startsWith(u"Page 1 of 3 • "_s)) << pageLine().toStdString();
+    const QStringList first = titles();
+
+    click(u"browsePage_2"_s);
+    ASSERT_TRUE(waitUntil([this] { return pageLine().startsWith(u"Page 2 of 3"_s); }));
+    ASSERT_TRUE(waitUntil([&] { return !titles().isEmpty() && titles() != first; }));
+    click(u"browsePage_1"_s);
+    ASSERT_TRUE(waitUntil([&] { return titles().value(0) == first.first(); }));
+    EXPECT_EQ(browseReads(), 2);
+
+    // A customer's own name finds it.
+    const QString wanted = first.at(1);
+    auto *field = window->findChild<ui::TextField *>(u"quickBooksBrowseSearch"_s);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field->lineEdit(), wanted);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] {
+        return titles().contains(wanted) && pageLine().startsWith(u"Page 1 of 1 • "_s);
+    })) << titles().join(u", "_s).toStdString();
+
+    field->setText(QString());
+    click(u"quickBooksBrowseFilter_inactive"_s);
+    ASSERT_TRUE(waitUntil([&] { return browseReads() == 4 && !titles().isEmpty(); }));
+    for (auto *card : cards()) {
+        auto *chip = card->findChild<QWidget *>(u"browseCardChip"_s);
+        EXPECT_NE(chip, nullptr) << "an active customer among the inactive";
+    }
+}
+
+TEST_F(QuickBooksBrowseStandInTest, ImportingACustomerMakesItsClientAndShowsItLinked)
+{
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    BrowseRecordCard *card = nullptr;
+    QString name;
+    for (auto *each : cards()) {
+        if (auto *import = each->findChild<QAbstractButton *>(u"browseImportCustomer"_s)) {
+            card = each;
+            name = each->findChild<QLabel *>(u"browseCardTitle"_s)->toolTip();
+            break;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(
+        card->findChild<QAbstractButton *>(u"browseImportCustomer"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Customer imported successfully"_s))
+        << notice().toStdString();
+
+    // The page is read again: the customer now stands linked to the client made of it.
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *each : cards()) {
+            auto *title = each->findChild<QLabel *>(u"browseCardTitle"_s);
+            if (title && title->toolTip() == name)
+                return each->findChild<QAbstractButton *>(u"browseUnlinkCustomer"_s) != nullptr;
+        }
+        return false;
+    }));
+    const auto clients
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/clients"_s)).data;
+    EXPECT_NE(clients.dump().find(name.toStdString()), std::string::npos);
+}
+
+TEST_F(QuickBooksBrowseStandInTest, LinkingACustomerToAClientShowsItOnTheClientsPage)
+{
+    const QString clientId = postedId(u"/clients"_s,
+        Json { { "name", "Cedar Homes Remodeling" }, { "email", "build@cedarhomes.example.com" },
+            { "phone", "(555) 301-4410" } });
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    BrowseRecordCard *card = nullptr;
+    QString name;
+    for (auto *each : cards()) {
+        if (each->findChild<QAbstractButton *>(u"browseLinkCustomer"_s)) {
+            card = each;
+            name = each->findChild<QLabel *>(u"browseCardTitle"_s)->toolTip();
+            break;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    whenLinkSheetShown([](LinkSheet *sheet) {
+        type(sheet, u"cedar"_s);
+        ASSERT_TRUE(waitUntil(
+            [sheet] { return shownTitles(sheet).value(0) == u"Cedar Homes Remodeling"_s; }));
+        clickRow(sheet, 0);
+    });
+    QTest::mouseClick(card->findChild<QAbstractButton *>(u"browseLinkCustomer"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Customer linked successfully"_s))
+        << notice().toStdString();
+
+    ASSERT_TRUE(waitUntil([&] {
+        BrowseRecordCard *linked = cardTitled(name);
+        return linked && linked->findChild<QAbstractButton *>(u"browseViewClient"_s);
+    }));
+    QTest::mouseClick(
+        cardTitled(name)->findChild<QAbstractButton *>(u"browseViewClient"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return location().endsWith(u"/clients/detail/"_s + clientId); }))
+        << location().toStdString();
+}
+
+TEST_F(QuickBooksBrowseStandInTest, AnInvoiceOf1234_50MadeAnOrderFromItsSheetIsAnOrderOf1234_50)
+{
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    auto *tabs = find<ui::TabBar>("quickBooksBrowseTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    search(u"1090"_s);
+    ASSERT_TRUE(waitUntil([this] { return cardTitled(u"#1090"_s) != nullptr; }));
+    EXPECT_EQ(
+        cardTitled(u"#1090"_s)->findChild<QLabel *>(u"browseCardAmount"_s)->text(), u"$1,234.50"_s);
+
+    testsupport::whenShown<ui::BottomSheet>([](ui::BottomSheet *sheet) {
+        auto *create = sheet->findChild<QAbstractButton *>(u"linkOrderCreate"_s);
+        ASSERT_NE(create, nullptr);
+        QTest::mouseClick(create, Qt::LeftButton);
+    });
+    QTest::mouseClick(cardTitled(u"#1090"_s)->findChild<QAbstractButton *>(u"browseLinkInvoice"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Invoice #1090 imported as order"_s))
+        << notice().toStdString();
+    const Json orders
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/orders"_s)).data;
+    const std::string listed = orders.dump();
+    EXPECT_NE(listed.find("1234.5"), std::string::npos) << listed.substr(0, 400);
+}
+
+TEST_F(QuickBooksBrowseStandInTest, AnInvoiceIsLinkedToTheOrderOfItsClientAndTotal)
+{
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    auto *tabs = find<ui::TabBar>("quickBooksBrowseTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
+    search(u"1090"_s);
+    ASSERT_TRUE(waitUntil([this] { return cardTitled(u"#1090"_s) != nullptr; }));
+    const QString customer
+        = cardTitled(u"#1090"_s)->findChild<QLabel *>(u"browseCardLine"_s)->toolTip();
+
+    // The shop's order for the same client: three wall units at 411.50, the invoice's 1,234.50.
+    const QString quote = sentQuoteFor(customer, 3, 411.5);
+    testsupport::awaitTask(
+        container.read(apiClientProvider)->post(u"/quotes/"_s + quote + u"/mark-accepted"_s));
+    const QString order = postedId(u"/orders/from-quote/"_s + quote,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } });
+
+    auto badges = std::make_shared<QStringList>();
+    whenLinkSheetShown([badges](LinkSheet *sheet) {
+        ASSERT_TRUE(waitUntil([sheet] { return !sheet->shown().isEmpty(); }));
+        for (const LinkRowBadge &badge : sheet->row(0).badges)
+            badges->append(badge.text);
+        clickRow(sheet, 0);
+    });
+    QTest::mouseClick(cardTitled(u"#1090"_s)->findChild<QAbstractButton *>(u"browseLinkInvoice"_s),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Invoice linked successfully"_s))
+        << notice().toStdString();
+    EXPECT_EQ(*badges, (QStringList { u"Client match"_s, u"$ match"_s }));
+    const Json mappings = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/quickbooks/mappings/invoices"_s))
+                              .data;
+    EXPECT_NE(mappings.dump().find(order.toStdString()), std::string::npos);
+}
+
+TEST_F(QuickBooksBrowseStandInTest, WithMoneyHiddenTheCardsAndTheQuotesOfferedShowNoAmount)
+{
+    sentQuoteFor(u"Cedar Homes Remodeling"_s, 2, 1249.99);
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    auto *tabs = find<ui::TabBar>("quickBooksBrowseTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
+    ASSERT_TRUE(
+        waitUntil([this] { return titles().size() >= 3 && titles().first().startsWith(u"#"_s); }));
+    container.notifier(financialVisibilityProvider)->toggle();
+    ASSERT_TRUE(waitUntil([this] {
+        const auto amounts = window->findChildren<QLabel *>(u"browseCardAmount"_s);
+        return !amounts.isEmpty()
+            && std::all_of(amounts.begin(), amounts.end(),
+                [](QLabel *amount) { return !amount->isVisible() || amount->text() == u"***"_s; });
+    }));
+
+    auto subtitle = std::make_shared<QString>();
+    whenLinkSheetShown([subtitle](LinkSheet *sheet) {
+        ASSERT_TRUE(waitUntil([sheet] { return !sheet->shown().isEmpty(); }));
+        *subtitle = sheet->row(0).subtitle;
+        sheet->window()->close();
+    });
+    QTest::mouseClick(
+        cards().first()->findChild<QAbstractButton *>(u"browseLinkEstimate"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([subtitle] { return !subtitle->isEmpty(); }));
+    EXPECT_EQ(*subtitle, u"*** • sent"_s);
+}
+
+} // namespace quickbooksbrowsestandintest
