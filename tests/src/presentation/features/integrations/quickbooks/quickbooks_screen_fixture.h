@@ -75,30 +75,6 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     }
 
-    /// Connects the signed-in company to the stand-in's pretend QuickBooks company: Allow on the
-    /// consent page, as its form posts it.
-    void connectQuickBooks()
-    {
-        const Json reply = testsupport::awaitTask(
-            container.read(apiClientProvider)->get(QStringLiteral("/quickbooks/auth-url")))
-                               .data;
-        const Json data = reply.contains("data") ? reply["data"] : reply;
-        const QUrl address(QString::fromStdString(data["authorization_url"].get<std::string>()));
-        QUrlQuery form;
-        form.addQueryItem(QStringLiteral("state"),
-            QUrlQuery(address).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
-        QNetworkAccessManager network;
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        QNetworkRequest request(
-            QUrl(backend->baseUrl() + QStringLiteral("/quickbooks-consent/allow")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-            QByteArrayLiteral("application/x-www-form-urlencoded"));
-        QNetworkReply *allowed = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-        ASSERT_TRUE(testsupport::waitUntil([allowed] { return allowed->isFinished(); }));
-        EXPECT_EQ(allowed->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
-        allowed->deleteLater();
-    }
-
     /// The requests for `path` (under /api/v1) the scripted server received, in order.
     [[nodiscard]] QList<testsupport::RecordedRequest> requestsTo(const QString &path) const
     {
