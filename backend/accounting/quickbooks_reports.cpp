@@ -30,7 +30,7 @@ struct ReportRange {
     QDate end;
 };
 
-QDate dayOf(const std::string &text)
+QDate reportDay(const std::string &text)
 {
     return QDate::fromString(QString::fromStdString(text.substr(0, 10)), Qt::ISODate);
 }
@@ -39,13 +39,13 @@ QDate dayOf(const std::string &text)
 QDate queryDay(const Request &request, const char *key)
 {
     const std::string text = toStd(request.queryValue(QString::fromLatin1(key)));
-    const QDate day = text.size() == 10 ? dayOf(text) : QDate();
+    const QDate day = text.size() == 10 ? reportDay(text) : QDate();
     if (!day.isValid())
         throw refusal(key, "Give the day as yyyy-MM-dd.");
     return day;
 }
 
-ReportRange rangeOf(const Request &request)
+ReportRange reportRangeOf(const Request &request)
 {
     const ReportRange range { queryDay(request, "start_date"), queryDay(request, "end_date") };
     if (range.start > range.end)
@@ -53,7 +53,7 @@ ReportRange rangeOf(const Request &request)
     return range;
 }
 
-bool within(const ReportRange &range, const QDate &day)
+bool withinRange(const ReportRange &range, const QDate &day)
 {
     return day.isValid() && day >= range.start && day <= range.end;
 }
@@ -75,7 +75,7 @@ void seedBills(QuickBooksBooks &books, std::int64_t companyId)
 {
     if (!books.all(companyId, QuickBooksReports::kBills).empty())
         return;
-    const QDate today = dayOf(todayText());
+    const QDate today = reportDay(todayText());
     const auto dayText = [&today](int daysAgo) {
         return today.addDays(-daysAgo).toString(Qt::ISODate).toStdString();
     };
@@ -183,10 +183,10 @@ RangeBooks booksOf(QuickBooksBooks &books, std::int64_t companyId, const ReportR
     RangeBooks held;
     std::map<std::int64_t, std::size_t> invoiceAt;
     for (const Json &invoice : books.all(companyId, QuickBooksBooks::kInvoices)) {
-        const QDate day = dayOf(textOf(invoice, "txn_date"));
-        if (!within(range, day))
+        const QDate day = reportDay(textOf(invoice, "txn_date"));
+        if (!withinRange(range, day))
             continue;
-        const QDate due = dayOf(textOf(invoice, "due_date"));
+        const QDate due = reportDay(textOf(invoice, "due_date"));
         invoiceAt[recordId(invoice)] = held.invoices.size();
         held.invoices.push_back({ textOf(invoice, "customer_name"), day,
             due.isValid() ? due : day.addDays(kInvoiceTermDays),
@@ -196,16 +196,16 @@ RangeBooks booksOf(QuickBooksBooks &books, std::int64_t companyId, const ReportR
     for (const Json &payment : books.all(companyId, QuickBooksBooks::kPayments)) {
         const auto invoice = idOf(payment, "invoice_id");
         const auto at = invoice ? invoiceAt.find(*invoice) : invoiceAt.end();
-        if (at == invoiceAt.end() || !within(range, dayOf(textOf(payment, "txn_date"))))
+        if (at == invoiceAt.end() || !withinRange(range, reportDay(textOf(payment, "txn_date"))))
             continue;
         held.invoices[at->second].paid += toCents(payment.value("amount", 0.0));
     }
     for (const Json &bill : books.all(companyId, QuickBooksReports::kBills)) {
-        const QDate day = dayOf(textOf(bill, "txn_date"));
-        if (!within(range, day))
+        const QDate day = reportDay(textOf(bill, "txn_date"));
+        if (!withinRange(range, day))
             continue;
-        const QDate paid = dayOf(textOf(bill, "paid_date"));
-        held.bills.push_back({ textOf(bill, "account"), day, dayOf(textOf(bill, "due_date")),
+        const QDate paid = reportDay(textOf(bill, "paid_date"));
+        held.bills.push_back({ textOf(bill, "account"), day, reportDay(textOf(bill, "due_date")),
             toCents(bill.value("amount", 0.0)), paid.isValid() && paid <= range.end });
     }
     return held;
@@ -281,7 +281,7 @@ Json agingOf(const std::vector<std::pair<QDate, Cents>> &open, const QDate &toda
 
 Json QuickBooksReports::profitAndLoss(std::int64_t companyId, const Request &request)
 {
-    const ReportRange range = rangeOf(request);
+    const ReportRange range = reportRangeOf(request);
     const QString summarizeBy = request.queryValue(u"summarize_by"_s);
     if (!summarizeBy.isEmpty() && summarizeBy != u"Month")
         throw refusal("summarize_by", "The profit and loss is summarised by Month.");
@@ -305,7 +305,7 @@ Json QuickBooksReports::profitAndLoss(std::int64_t companyId, const Request &req
 
 Json QuickBooksReports::balanceSheet(std::int64_t companyId, const Request &request)
 {
-    const ReportRange range = rangeOf(request);
+    const ReportRange range = reportRangeOf(request);
     const RangeBooks held = booksOf(_books, companyId, range);
     const Cents assets = held.cash() + held.receivable();
     const Cents liabilities = held.payable() + held.taxCollected();
@@ -331,7 +331,7 @@ Json QuickBooksReports::balanceSheet(std::int64_t companyId, const Request &requ
 
 Json QuickBooksReports::cashFlow(std::int64_t companyId, const Request &request)
 {
-    const ReportRange range = rangeOf(request);
+    const ReportRange range = reportRangeOf(request);
     const RangeBooks held = booksOf(_books, companyId, range);
     const Cents adjustments = -held.receivable() + held.payable() + held.taxCollected();
     const Cents operating = held.netIncome() + adjustments;
@@ -354,9 +354,9 @@ Json QuickBooksReports::cashFlow(std::int64_t companyId, const Request &request)
 
 Json QuickBooksReports::financialSummary(std::int64_t companyId, const Request &request)
 {
-    const ReportRange range = rangeOf(request);
+    const ReportRange range = reportRangeOf(request);
     const RangeBooks held = booksOf(_books, companyId, range);
-    const QDate today = dayOf(todayText());
+    const QDate today = reportDay(todayText());
     std::vector<std::pair<QDate, Cents>> receivable;
     for (const RangeInvoice &invoice : held.invoices)
         receivable.emplace_back(invoice.due, invoice.total - invoice.paid);
