@@ -125,6 +125,14 @@ struct RangeBill {
     bool paid = false;
 };
 
+template <typename Row, typename Amount> Cents centsSum(const std::vector<Row> &rows, Amount amount)
+{
+    Cents sum = 0;
+    for (const Row &row : rows)
+        sum += amount(row);
+    return sum;
+}
+
 // What the books hold for the range: its invoices with the payments of the range against them,
 // and its bills, paid when they were paid by the range's end.
 struct RangeBooks {
@@ -133,45 +141,28 @@ struct RangeBooks {
 
     [[nodiscard]] Cents income() const
     {
-        Cents sum = 0;
-        for (const RangeInvoice &invoice : invoices)
-            sum += invoice.subtotal;
-        return sum;
+        return centsSum(invoices, [](const RangeInvoice &invoice) { return invoice.subtotal; });
     }
     [[nodiscard]] Cents taxCollected() const
     {
-        Cents sum = 0;
-        for (const RangeInvoice &invoice : invoices)
-            sum += invoice.tax;
-        return sum;
+        return centsSum(invoices, [](const RangeInvoice &invoice) { return invoice.tax; });
     }
     [[nodiscard]] Cents receivable() const
     {
-        Cents sum = 0;
-        for (const RangeInvoice &invoice : invoices)
-            sum += invoice.total - invoice.paid;
-        return sum;
+        return centsSum(
+            invoices, [](const RangeInvoice &invoice) { return invoice.total - invoice.paid; });
     }
     [[nodiscard]] Cents received() const
     {
-        Cents sum = 0;
-        for (const RangeInvoice &invoice : invoices)
-            sum += invoice.paid;
-        return sum;
+        return centsSum(invoices, [](const RangeInvoice &invoice) { return invoice.paid; });
     }
     [[nodiscard]] Cents billed() const
     {
-        Cents sum = 0;
-        for (const RangeBill &bill : bills)
-            sum += bill.amount;
-        return sum;
+        return centsSum(bills, [](const RangeBill &bill) { return bill.amount; });
     }
     [[nodiscard]] Cents payable() const
     {
-        Cents sum = 0;
-        for (const RangeBill &bill : bills)
-            sum += bill.paid ? 0 : bill.amount;
-        return sum;
+        return centsSum(bills, [](const RangeBill &bill) { return bill.paid ? 0 : bill.amount; });
     }
     [[nodiscard]] Cents netIncome() const { return income() - billed(); }
     [[nodiscard]] Cents cash() const { return received() - (billed() - payable()); }

@@ -9,6 +9,7 @@
 
 #include "../../../auth/screens/auth_screen_fixture.h"
 
+#include "../quickbooks_consent.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -17,12 +18,9 @@
 
 #include <QCalendarWidget>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTableView>
 #include <QTest>
 #include <QTimeZone>
-#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -51,21 +49,9 @@ protected:
 
     std::shared_ptr<ApiClient> api() { return container.read(apiClientProvider); }
 
-    // Allow on the consent page, as the browser posts it.
     void connectQuickBooks()
     {
-        const Json address
-            = awaitTask(api()->get(u"/quickbooks/auth-url?platform=web"_s)).data["data"];
-        const QUrlQuery consent(QUrl(QString::fromStdString(address["authorization_url"])));
-        QUrlQuery form;
-        form.addQueryItem(u"state"_s, consent.queryItemValue(u"state"_s, QUrl::FullyDecoded));
-        QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(backend->baseUrl() + u"/quickbooks-consent/allow"_s));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        QNetworkReply *reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-        ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
-        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
-        reply->deleteLater();
+        ASSERT_NO_FATAL_FAILURE(quickbookstest::allowQuickBooksConsent(*api(), backend->baseUrl()));
     }
 
     // The visible widget `name`, once it shows.
