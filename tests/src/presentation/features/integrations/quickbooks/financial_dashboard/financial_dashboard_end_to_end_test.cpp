@@ -131,6 +131,12 @@ protected:
         FAIL() << "no cell for " << day.toString(Qt::ISODate).toStdString();
     }
 
+    // How many times the stand-in was asked for the report `name`.
+    qsizetype reportRequests(const QString &name) const
+    {
+        return backend->log().count(u"/quickbooks/reports/"_s + name);
+    }
+
     void openDashboard(
         const QLocale &locale = QLocale(QLocale::English), QSize size = { 1280, 800 })
     {
@@ -168,8 +174,14 @@ TEST_F(FinancialDashboardEndToEnd, APickedRangeShowsTheStandInsSumsForIt)
         EXPECT_TRUE(showsFigure(card, figure))
             << card.toStdString() << ": " << textsIn(card).join(u", "_s).toStdString();
 
+    // Opening asked for the summary alone; a report comes once, on its first click.
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 0) << backend->log().toStdString();
+    EXPECT_EQ(reportRequests(u"balance-sheet"_s), 0);
     clickTab(1);
     ASSERT_TRUE(waitUntil([this] { return !reportLines(u"dashboardProfitAndLoss"_s).isEmpty(); }));
+    clickTab(0);
+    clickTab(1);
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 1);
     const QStringList profit = reportLines(u"dashboardProfitAndLoss"_s);
     for (const QString &line : { u"Income = "_s, u"March 2027 = "_s,
              u"Harbor View Condos = $1,342.50"_s, u"Maple Street Bakery = $430.90"_s,
@@ -180,6 +192,15 @@ TEST_F(FinancialDashboardEndToEnd, APickedRangeShowsTheStandInsSumsForIt)
     EXPECT_EQ(
         find<QAbstractButton>("reportFigure_total_income")->text(), u"Total Income: $1,773.40"_s);
     EXPECT_EQ(find<QLabel>("reportName")->text(), u"Profit and Loss"_s);
+
+    // A cancelled picker changes nothing.
+    testsupport::whenShown<ui::DateRangePicker>([](ui::DateRangePicker *picker) {
+        QTest::mouseClick(picker->findChild<QAbstractButton *>(u"pickerCancel"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QAbstractButton>("financialDashboardRange"), Qt::LeftButton);
+    EXPECT_EQ(find<QLabel>("financialDashboardRangeBand")->text(), u"Jan 1, 2027 — Mar 15, 2027"_s);
+    EXPECT_TRUE(reportLines(u"dashboardProfitAndLoss"_s).contains(u"Total Income = $1,773.40"_s));
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 1);
 
     // The first thirteen days of March, picked on the calendar with the mouse.
     testsupport::whenShown<ui::DateRangePicker>([](ui::DateRangePicker *picker) {
