@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/accounting/quickbooks_bodies.h"
+#include "backend/accounting/quickbooks_reports.h"
 #include "backend/server/fault_file.h"
 #include "backend/server/json_text.h"
 #include "backend/server/route_rows.h"
@@ -250,6 +251,27 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                     call.session, parseRequiredBody(call.request.body));
             })
             .takes(quickBooksInvoiceImportBody()),
+        // The reports of a range of days.
+        answer("GET", u"/quickbooks/reports/profit-and-loss"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return Response::ok(
+                    QuickBooksReports(_quickBooksBooks).profitAndLoss(company(call), call.request));
+            }),
+        answer("GET", u"/quickbooks/reports/balance-sheet"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return Response::ok(
+                    QuickBooksReports(_quickBooksBooks).balanceSheet(company(call), call.request));
+            }),
+        answer("GET", u"/quickbooks/reports/cash-flow"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return Response::ok(
+                    QuickBooksReports(_quickBooksBooks).cashFlow(company(call), call.request));
+            }),
+        answer("GET", u"/quickbooks/reports/financial-summary"_s, need(kReadQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return Response::ok(QuickBooksReports(_quickBooksBooks)
+                                        .financialSummary(company(call), call.request));
+            }),
         answer("DELETE", u"/quickbooks/mappings/customers/by-qb-id/:id"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksMappings.remove(company(call), u"customers"_s, requireId(path));

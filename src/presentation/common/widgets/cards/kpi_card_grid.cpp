@@ -2,6 +2,8 @@
 
 #include "presentation/common/widgets/cards/kpi_card.h"
 
+#include <QEvent>
+
 namespace {
 
 constexpr int kKpiGridSpacing = 12;
@@ -62,7 +64,22 @@ QSize KpiCardGrid::sizeHint() const
     return QSize(kKpiWideWidth, heightForWidth(kKpiWideWidth));
 }
 
+bool KpiCardGrid::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        placeChildren();
+    }
+    return QWidget::event(event);
+}
+
 void KpiCardGrid::resizeEvent(QResizeEvent *event)
+{
+    placeChildren();
+    QWidget::resizeEvent(event);
+}
+
+void KpiCardGrid::placeChildren()
 {
     const int columns = kpiColumnsFor(width());
     const int cell = kpiCellWidth(width(), columns);
@@ -73,5 +90,4 @@ void KpiCardGrid::resizeEvent(QResizeEvent *event)
             _children[i]->setGeometry((i - start) * (cell + kKpiGridSpacing), y, cell, height);
         y += height + kKpiGridSpacing;
     }
-    QWidget::resizeEvent(event);
 }

@@ -17,9 +17,12 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    /// A card whose size changed (built again in a new theme, say) lays the grid out again.
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeChildren();
     [[nodiscard]] int rowHeight(int start, int columns, int cellWidth) const;
 
     QList<QWidget *> _children;

@@ -5,16 +5,14 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "quickbooks_consent.h"
 #include "support/wait.h"
 
 #include "ui/navigation/tab_bar.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTest>
-#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -41,21 +39,9 @@ protected:
 
     std::shared_ptr<ApiClient> api() { return container.read(apiClientProvider); }
 
-    // Allow on the consent page, as the browser posts it.
     void connectQuickBooks()
     {
-        const Json address
-            = awaitTask(api()->get(u"/quickbooks/auth-url?platform=web"_s)).data["data"];
-        const QUrlQuery consent(QUrl(QString::fromStdString(address["authorization_url"])));
-        QUrlQuery form;
-        form.addQueryItem(u"state"_s, consent.queryItemValue(u"state"_s, QUrl::FullyDecoded));
-        QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(backend->baseUrl() + u"/quickbooks-consent/allow"_s));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        QNetworkReply *reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-        ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
-        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
-        reply->deleteLater();
+        ASSERT_NO_FATAL_FAILURE(quickbookstest::allowQuickBooksConsent(*api(), backend->baseUrl()));
     }
 
     Json storedMappings(const QString &kind)
