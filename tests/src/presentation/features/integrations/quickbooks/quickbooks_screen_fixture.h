@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../settings/settings_screen_fixture.h"
+#include "quickbooks_consent.h"
 
 #include "support/wait.h"
 
@@ -38,28 +39,11 @@ protected:
             [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
     }
 
-    /// Connects the signed-in company to the stand-in's pretend QuickBooks company: Allow on the
-    /// consent page, as its form posts it.
+    /// Connects the signed-in company to the stand-in's pretend QuickBooks company.
     void connectQuickBooks()
     {
-        const Json reply = testsupport::awaitTask(
-            container.read(apiClientProvider)->get(QStringLiteral("/quickbooks/auth-url")))
-                               .data;
-        const Json data = reply.contains("data") ? reply["data"] : reply;
-        const QUrl address(QString::fromStdString(data["authorization_url"].get<std::string>()));
-        QUrlQuery form;
-        form.addQueryItem(QStringLiteral("state"),
-            QUrlQuery(address).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
-        QNetworkAccessManager network;
-        network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        QNetworkRequest request(
-            QUrl(backend->baseUrl() + QStringLiteral("/quickbooks-consent/allow")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-            QByteArrayLiteral("application/x-www-form-urlencoded"));
-        QNetworkReply *allowed = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-        ASSERT_TRUE(testsupport::waitUntil([allowed] { return allowed->isFinished(); }));
-        ASSERT_EQ(allowed->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
-        allowed->deleteLater();
+        ASSERT_NO_FATAL_FAILURE(quickbookstest::allowQuickBooksConsent(
+            *container.read(apiClientProvider), backend->baseUrl()));
     }
 
     static Json listReply(const Json &rows)

@@ -2,6 +2,7 @@
 // the mouse: the updates found there are approved at once, and a QuickBooks that does not answer
 // is shown as such, never as an empty list.
 #include "../../../settings/settings_screen_fixture.h"
+#include "../quickbooks_consent.h"
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/quickbooks/views/quickbooks_not_connected_view.h"
@@ -42,30 +43,10 @@ protected:
             container.read(apiClientProvider)->post(u"/quickbooks/import-updates"_s));
     }
 
-    // Allows the connection on the stand-in's consent page, as the user's browser would.
     void connectQuickBooks()
     {
-        const Json asked = testsupport::awaitTask(
-            container.read(apiClientProvider)
-                ->get(u"/quickbooks/auth-url"_s, { { u"platform"_s, u"web"_s } }))
-                               .data["data"];
-        const QUrl page(QString::fromStdString(asked["authorization_url"].get<std::string>()));
-        QUrlQuery form;
-        form.addQueryItem(
-            u"state"_s, QUrlQuery(page).queryItemValue(u"state"_s, QUrl::FullyDecoded));
-        QUrl allow = page;
-        allow.setPath(page.path() + u"/allow"_s);
-        allow.setQuery(QString());
-        QNetworkAccessManager network;
-        QNetworkRequest request(allow);
-        request.setAttribute(
-            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-            QByteArrayLiteral("application/x-www-form-urlencoded"));
-        QNetworkReply *reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-        ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
-        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
-        reply->deleteLater();
+        ASSERT_NO_FATAL_FAILURE(quickbookstest::allowQuickBooksConsent(
+            *container.read(apiClientProvider), backend->baseUrl()));
     }
 
     HolderArea *openPending()
