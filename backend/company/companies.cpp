@@ -342,10 +342,11 @@ Response Companies::setCurrentCompany(const Session &session, const Request &req
     return Response::message(u"Current company changed."_s);
 }
 
-// The integrations the company can use: the product side of QuickBooks once it is connected.
+// The integrations the company can use: CompanyCam, which the stand-in plays for every company,
+// and the product side of QuickBooks once it is connected.
 Json Companies::availableIntegrationsOf(std::int64_t companyId)
 {
-    Json integrations = Json::array();
+    Json integrations = Json::array({ "companycam" });
     if (QuickBooksBooks(_records).connection(companyId))
         integrations.push_back("quickbooks_products");
     return integrations;

@@ -44,14 +44,6 @@ Response OutsideServices::googleCalendarStatus()
     return response;
 }
 
-Response OutsideServices::companyCamStatus()
-{
-    Response response = notConnected();
-    response.body["data"]["oauth_available"] = false;
-    response.body["data"]["cc_company_name"] = nullptr;
-    return response;
-}
-
 Response OutsideServices::quickBooksPaymentsStatus()
 {
     return Response::ok(Json { { "payments_enabled", false }, { "payments_scope_granted", false },

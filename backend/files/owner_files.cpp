@@ -380,6 +380,31 @@ std::optional<std::string> OwnerFiles::checkedFolder(
     return std::to_string(*id);
 }
 
+Json OwnerFiles::store(const Place &place, const FormPart &file)
+{
+    return store(ownerAt(place), file, std::nullopt);
+}
+
+Json OwnerFiles::store(
+    const Owner &owner, const FormPart &file, const std::optional<std::string> &folder)
+{
+    FormPart typed = file;
+    const QString mime = QMimeDatabase().mimeTypeForData(file.data).name();
+    typed.contentType = mime.toUtf8();
+    const Json stored
+        = _uploads.store(owner.companyId, typed, QString::fromLatin1(owner.kind->segment));
+    const QString storedName = QString::fromStdString(textOf(stored, "path")).section(u'/', -1);
+    const std::string type = fileTypeOf(mime, file.fileName.value_or(QString()));
+    const auto size = stored["size"].get<std::int64_t>();
+    Json fields { { "name", stored["name"] }, { "original_name", stored["name"] },
+        { "stored_name", toStd(storedName) }, { "size", size },
+        { "human_size", readableFileSize(size) }, { "mime_type", stored["mime_type"] },
+        { "file_type", type }, { "is_image", type == "image" }, { "is_previewable", false },
+        { "client_visible", false }, { "notes", nullptr }, { "category", nullptr } };
+    fields["folder_id"] = folder ? Json(*folder) : Json();
+    return listedFile(owner, _records.insert(owner.files(), fields));
+}
+
 Response OwnerFiles::upload(const Owner &owner, const Request &request)
 {
     const QList<FormPart> &parts = *request.form;
@@ -387,26 +412,10 @@ Response OwnerFiles::upload(const Owner &owner, const Request &request)
     const std::optional<std::string> folder = folderText.isEmpty()
         ? std::nullopt
         : checkedFolder(owner, Json(folderText.toStdString()), "folder_id");
-    const QMimeDatabase types;
     Json files = Json::array();
     for (const FormPart &part : parts) {
-        if (!part.fileName || (part.name != u"files[]" && part.name != u"files"))
-            continue;
-        FormPart typed = part;
-        const QString mime = types.mimeTypeForData(part.data).name();
-        typed.contentType = mime.toUtf8();
-        const Json stored
-            = _uploads.store(owner.companyId, typed, QString::fromLatin1(owner.kind->segment));
-        const QString storedName = QString::fromStdString(textOf(stored, "path")).section(u'/', -1);
-        const std::string type = fileTypeOf(mime, *part.fileName);
-        const auto size = stored["size"].get<std::int64_t>();
-        Json fields { { "name", stored["name"] }, { "original_name", stored["name"] },
-            { "stored_name", toStd(storedName) }, { "size", size },
-            { "human_size", readableFileSize(size) }, { "mime_type", stored["mime_type"] },
-            { "file_type", type }, { "is_image", type == "image" }, { "is_previewable", false },
-            { "client_visible", false }, { "notes", nullptr }, { "category", nullptr } };
-        fields["folder_id"] = folder ? Json(*folder) : Json();
-        files.push_back(listedFile(owner, _records.insert(owner.files(), fields)));
+        if (part.fileName && (part.name == u"files[]" || part.name == u"files"))
+            files.push_back(store(owner, part, folder));
     }
     if (files.empty())
         throw ApiError::validation({ { "files", "Choose at least one file to upload." } });

@@ -13,6 +13,7 @@
 
 namespace backend {
 
+struct FormPart;
 struct Session;
 class Uploads;
 
@@ -47,6 +48,10 @@ public:
     Response changeFolder(const Place &place, std::int64_t folderId, const Request &request);
     Response removeFolder(const Place &place, std::int64_t folderId);
 
+    /// A file put at the root of the owner's tree as an upload of it would be (its type read
+    /// from its bytes); its record as the listing shows it.
+    Json store(const Place &place, const FormPart &file);
+
     /// POST `/projects/{id}/activity-folder` with `activity_id`: the folder of that activity of
     /// the project in the project's tree, made at its root on first use; POST
     /// `/activities/{id}/root-folder`: the root folder of the activity's own files, made on first
@@ -75,6 +80,7 @@ private:
     Owner ownerAt(const Place &place);
     Response listing(const Owner &owner);
     Response upload(const Owner &owner, const Request &request);
+    Json store(const Owner &owner, const FormPart &file, const std::optional<std::string> &folder);
     Response changeFile(const Owner &owner, std::int64_t fileId, const Request &request);
     Response removeFile(const Owner &owner, std::int64_t fileId);
     /// POST `/{owner}/{id}/files/bulk-delete` with `file_ids`, wherever in the tree they lie.

@@ -45,6 +45,8 @@
 #include "backend/company/secrets.h"
 #include "backend/company/settings.h"
 #include "backend/company/support_tickets.h"
+#include "backend/companycam/companycam_account.h"
+#include "backend/companycam/companycam_consent.h"
 #include "backend/files/company_files.h"
 #include "backend/files/company_forms.h"
 #include "backend/files/owner_files.h"
@@ -124,6 +126,7 @@ public:
     {
         _secrets.setPublicOrigin(origin);
         _quickBooksConsent.setPublicOrigin(origin);
+        _companyCamConsent.setPublicOrigin(origin);
     }
     /// The accounts that may open /admin (their e-mail addresses).
     void setOperators(const QStringList &emails)
@@ -164,6 +167,7 @@ private:
     // The open rows of each area, in their own files.
     std::vector<Route<OpenCall>> paymentOpenRoutes();
     std::vector<Route<OpenCall>> accountingOpenRoutes();
+    std::vector<Route<OpenCall>> companyCamOpenRoutes();
     std::vector<Route<OpenCall>> userOpenRoutes();
     std::vector<Route<OpenCall>> companyOpenRoutes();
     std::vector<Route<OpenCall>> messagingOpenRoutes();
@@ -182,6 +186,7 @@ private:
     std::vector<Route<SignedInCall>> sessionRoutes();
     std::vector<Route<SignedInCall>> outsideServiceRoutes();
     std::vector<Route<SignedInCall>> accountingRoutes();
+    std::vector<Route<SignedInCall>> companyCamRoutes();
     std::vector<Route<SignedInCall>> userRoutes();
     std::vector<Route<SignedInCall>> fileRoutes();
     std::vector<Route<SignedInCall>> catalogRoutes();
@@ -244,7 +249,7 @@ private:
     PaymentPlans _paymentPlans;
     CardSandbox _cardSandbox;
     QuickBooksBooks _quickBooksBooks;
-    QuickBooksConsent _quickBooksConsent;
+    ServiceConsent _quickBooksConsent;
     QuickBooksSync _quickBooksSync;
     QuickBooksMappings _quickBooksMappings;
     SalesReports _salesReports;
@@ -305,6 +310,8 @@ private:
     CompanyFiles _companyFiles;
     PeerReviews _peerReviews;
     DesignTimes _designTimes;
+    CompanyCamAccount _companyCam;
+    ServiceConsent _companyCamConsent;
     // Built last: their rows refer to the handlers above.
     const std::vector<Route<OpenCall>> _openRoutes;
     const std::vector<Route<SignedInCall>> _signedInRoutes;

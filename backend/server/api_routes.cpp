@@ -32,9 +32,10 @@ std::vector<Route<OpenCall>> Api::openRoutes()
             } },
     };
     return joinedTables(std::move(serverRows), paymentOpenRoutes(), accountingOpenRoutes(),
-        userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(), layoutOpenRoutes(),
-        quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(), clientOpenRoutes(),
-        geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(), std::move(signedInRows));
+        companyCamOpenRoutes(), userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(),
+        layoutOpenRoutes(), quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(),
+        clientOpenRoutes(), geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(),
+        std::move(signedInRows));
 }
 
 std::vector<Route<SignedInCall>> Api::signedInRoutes()

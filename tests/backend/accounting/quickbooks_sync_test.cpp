@@ -239,9 +239,9 @@ TEST_F(QuickBooksSync, MappingRowsNameTheLinkedClientAndMaterial)
     const auto integrations = [this] {
         return get(u"/auth/user"_s).data()["user"]["company"]["available_integrations"];
     };
-    EXPECT_EQ(integrations(), Json::array());
+    EXPECT_EQ(integrations(), Json::array({ "companycam" }));
     connect(ann);
-    EXPECT_EQ(integrations(), Json::array({ "quickbooks_products" }));
+    EXPECT_EQ(integrations(), Json::array({ "companycam", "quickbooks_products" }));
     post(u"/quickbooks/sync-customers"_s);
     post(u"/quickbooks/sync-products"_s);
 
@@ -262,7 +262,7 @@ TEST_F(QuickBooksSync, MappingRowsNameTheLinkedClientAndMaterial)
         "Soft-Close Hinge (pair)");
 
     ASSERT_EQ(post(u"/quickbooks/disconnect"_s).status, 200);
-    EXPECT_EQ(integrations(), Json::array());
+    EXPECT_EQ(integrations(), Json::array({ "companycam" }));
 }
 
 TEST_F(QuickBooksSync, TaxCategoriesTakeTheCompanysTaxCodes)
