@@ -11,6 +11,7 @@
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
 #include "ui/list_tile.h"
@@ -45,9 +46,7 @@ CompanyCamProjectPanel::CompanyCamProjectPanel(
     , _busy(this)
 {
     setObjectName(u"companyCamProjectPanel"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_area);
+    ui::column(this, 0, { _area });
     _status
         = state::watch(scope, companyCamStatusProvider, this, [this](const auto &) { render(); });
     render();
@@ -90,9 +89,7 @@ QWidget *CompanyCamProjectPanel::searchContent()
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(theme.spacing.sm);
+    QVBoxLayout *column = ui::column(content, theme.spacing.sm);
     auto *query = new ui::TextField(texts::ccSearch(l10n));
     query->setObjectName(u"companyCamSearch"_s);
     query->setPrefixIcon(u"search"_s);
@@ -103,9 +100,7 @@ QWidget *CompanyCamProjectPanel::searchContent()
     connect(query, &ui::TextField::returnPressed, this, &CompanyCamProjectPanel::search);
     column->addWidget(query);
     auto *found = new QWidget;
-    _foundRows = new QVBoxLayout(found);
-    _foundRows->setContentsMargins(0, 0, 0, 0);
-    _foundRows->setSpacing(0);
+    _foundRows = ui::column(found, 0);
     column->addWidget(found);
     showFound();
     column->addSpacing(theme.spacing.sm);
@@ -142,9 +137,7 @@ QWidget *CompanyCamProjectPanel::linkedContent()
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(theme.spacing.sm);
+    QVBoxLayout *column = ui::column(content, theme.spacing.sm);
     column->addWidget(panelText(texts::ccLinked(l10n), u"companyCamLinked"_s));
     auto *actions = new QWidget;
     auto *row = new ui::FlowLayout(actions, theme.spacing.sm);

@@ -74,9 +74,7 @@ QWidget *CompanyCamSettingsScreen::build(const CompanyCamStatus &status)
 {
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(theme.spacing.lg);
+    QVBoxLayout *column = ui::column(content, theme.spacing.lg);
     auto *howItWorks = new QLabel(texts::ccHowItWorks(pageTexts(this)));
     howItWorks->setObjectName(u"companyCamHowItWorks"_s);
     howItWorks->setTextFormat(Qt::PlainText);
@@ -93,9 +91,7 @@ QWidget *CompanyCamSettingsScreen::connectedRows(const CompanyCamStatus &status)
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *rows = new QWidget;
-    auto *column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(theme.spacing.md);
+    QVBoxLayout *column = ui::column(rows, theme.spacing.md);
     auto *connectedTo = new IconTextLabel(u"check_circle"_s, 20, theme.colors.primary);
     connectedTo->setObjectName(u"companyCamConnectedTo"_s);
     connectedTo->setTextFormat(Qt::PlainText);
@@ -116,9 +112,7 @@ QWidget *CompanyCamSettingsScreen::connectRows(const CompanyCamStatus &status)
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *rows = new QWidget;
-    auto *column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(theme.spacing.md);
+    QVBoxLayout *column = ui::column(rows, theme.spacing.md);
     if (status.oauthAvailable) {
         auto *signingIn = new ui::Button(texts::ccConnect(l10n));
         signingIn->setObjectName(u"companyCamConnect"_s);
