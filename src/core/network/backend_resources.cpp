@@ -229,6 +229,7 @@ const std::vector<PathResources> &table()
         { { u"conversations"_s, u"*"_s, u"typing"_s }, {} },
         { { u"widget-blocks"_s }, { res::widgetBlocks } },
         { { u"visualizer"_s, u"photo-sessions"_s }, { res::visualizerSessions } },
+        { { u"companycam"_s }, { res::companyCamConnection } },
         // A project's link to CompanyCam is the project's; the photos pulled from there become
         // files of the project.
         { { u"companycam"_s, u"projects"_s, u"*"_s }, { res::projects } },

@@ -99,6 +99,8 @@ inline const QString conversations = QStringLiteral("conversations");
 inline const QString widgetBlocks = QStringLiteral("widget-blocks");
 // The visualizer's photo sessions opened for a project's client, with their renders.
 inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
+// Whether the company is connected to CompanyCam, and to which CompanyCam company.
+inline const QString companyCamConnection = QStringLiteral("companycam-connection");
 // The company's team: its members, their roles, permissions, hours and blocks.
 inline const QString team = QStringLiteral("team");
 // The invitations the company sent and that are not yet accepted.

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::array<std::pair<ProjectDetailCardId, const char16_t *>, 10> kProjectCardNames { {
+const std::array<std::pair<ProjectDetailCardId, const char16_t *>, 11> kProjectCardNames { {
     { ProjectDetailCardId::progressTimeline, u"progressTimeline" },
     { ProjectDetailCardId::notes, u"notes" },
     { ProjectDetailCardId::schedule, u"schedule" },
@@ -26,6 +26,7 @@ const std::array<std::pair<ProjectDetailCardId, const char16_t *>, 10> kProjectC
     { ProjectDetailCardId::files, u"files" },
     { ProjectDetailCardId::aiVisualizer, u"aiVisualizer" },
     { ProjectDetailCardId::chat, u"chat" },
+    { ProjectDetailCardId::companyCam, u"companyCam" },
 } };
 
 QString joinedLabels(const QStringList &labels)
@@ -88,6 +89,9 @@ QString projectDetailCardLabel(const AppLocalizations &l10n, ProjectDetailCardId
         return texts::aiVisualizer(l10n);
     case ProjectDetailCardId::chat:
         return joinedLabels({ texts::teamChat(l10n), texts::clientChat(l10n) });
+    case ProjectDetailCardId::companyCam:
+        // The integration's name, the same in every language.
+        return u"CompanyCam"_s;
     }
     return {};
 }

@@ -19,6 +19,8 @@ enum class ProjectDetailCardId {
     files,
     aiVisualizer,
     chat,
+    // Shown only while the company has the CompanyCam integration.
+    companyCam,
 };
 
 /// Every card, in the default order.

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "presentation/common/companycam/companycam_busy.h"
+
+#include "state/subscription.h"
+
+#include <QPointer>
 #include <QWidget>
+
+class AppFormField;
+class HolderArea;
+struct CompanyCamStatus;
 
 namespace state {
 class Container;
@@ -15,5 +24,17 @@ public:
     explicit CompanyCamSettingsScreen(state::Scope &scope, QWidget *parent = nullptr);
 
 private:
+    void render();
+    QWidget *build(const CompanyCamStatus &status);
+    QWidget *connectedRows(const CompanyCamStatus &status);
+    QWidget *connectRows(const CompanyCamStatus &status);
+    void signIn();
+    void connectToken();
+    void disconnect();
+
     state::Scope &_scope;
+    HolderArea *_body = nullptr;
+    CompanyCamBusy _busy;
+    QPointer<AppFormField> _token;
+    state::Subscription _status;
 };

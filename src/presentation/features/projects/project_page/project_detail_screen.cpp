@@ -20,6 +20,7 @@
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/checklist/project_checklist_card.h"
+#include "presentation/common/companycam/companycam_project_panel.h"
 #include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/projects/contract_provider.h"
@@ -359,6 +360,9 @@ QWidget *ProjectDetailScreen::buildCard(ProjectDetailCardId card)
         return projectCard(
             label, u"forum"_s, new ProjectChatCard(_scope, bundle.value().project), name);
     }
+    case ProjectDetailCardId::companyCam:
+        return projectCard(
+            label, u"photo_camera"_s, new CompanyCamProjectPanel(_scope, _args.id), name);
     }
     return nullptr;
 }
@@ -381,6 +385,10 @@ QList<ProjectDetailCardId> ProjectDetailScreen::switchedOffCards() const
         if (company->isModuleDisabled(CompanyModules::projectCardKey(projectDetailCardName(card))))
             off.append(card);
     }
+    // The CompanyCam card stands only for a company with that integration.
+    if (!company->isIntegrationAvailable(u"companycam"_s)
+        && !off.contains(ProjectDetailCardId::companyCam))
+        off.append(ProjectDetailCardId::companyCam);
     return off;
 }
 

@@ -12,8 +12,8 @@ constexpr int kPageMargins = 32;
 
 // Narrow order: schedule comes before notes and chat there.
 const QList<Card> kNarrowDefault { Card::progressTimeline, Card::schedule, Card::notes, Card::chat,
-    Card::phases, Card::billing, Card::contractsSignOffs, Card::aiVisualizer, Card::checklists,
-    Card::files };
+    Card::phases, Card::billing, Card::contractsSignOffs, Card::aiVisualizer, Card::companyCam,
+    Card::checklists, Card::files };
 
 bool shownByChoice(const ProjectPageLayoutInput &input, Card card)
 {
@@ -40,7 +40,8 @@ ProjectPageArrangement wideDefault(const ProjectPageLayoutInput &input, int colu
         positions.append(
             input.hasPhases ? ProjectPageSlot::of(Card::phases) : ProjectPageSlot::emptySlot());
     positions.append(ProjectPageSlot::emptySlot());
-    appendVisible(positions, input, { Card::billing, Card::contractsSignOffs, Card::aiVisualizer });
+    appendVisible(positions, input,
+        { Card::billing, Card::contractsSignOffs, Card::aiVisualizer, Card::companyCam });
     const bool checklists = projectCardVisible(input, Card::checklists);
     if (columns == 1 && checklists)
         positions.append(ProjectPageSlot::of(Card::checklists));

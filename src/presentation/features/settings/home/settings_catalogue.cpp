@@ -10,6 +10,7 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/companycam.h"
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/email_look_mail_server_calendar_sync.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
@@ -80,13 +81,6 @@ QString aiAssistantsDescription(const AppLocalizations &l10n)
     return inlineText(l10n, u"Ask about your quotes, jobs and prices inside Claude or ChatGPT"_s,
         u"Pergunte sobre seus orçamentos, obras e preços dentro do Claude ou do ChatGPT"_s,
         u"Pregunte por sus cotizaciones, trabajos y precios dentro de Claude o ChatGPT"_s);
-}
-
-QString companyCamDescription(const AppLocalizations &l10n)
-{
-    return inlineText(l10n, u"Job site photos from your crew, in the job files"_s,
-        u"Fotos de obra da equipe, nos arquivos do trabalho"_s,
-        u"Fotos de obra del equipo, en los archivos del trabajo"_s);
 }
 
 QString path(RouteId id)
@@ -213,7 +207,7 @@ QList<SettingsEntry> integrationEntries(const Entries &e, bool forSearch)
             SettingsScope::personal),
     };
     if (e.session.companyCamAvailable) {
-        entries.append(e.routed(u"photo_camera"_s, u"CompanyCam"_s, companyCamDescription(l10n),
+        entries.append(e.routed(u"photo_camera"_s, u"CompanyCam"_s, texts::ccSubtitle(l10n),
             routeids::companyCamSettings, e.edit()));
     }
     entries.append(e.routed(u"api"_s, texts::apiSettings(l10n), texts::apiSettingsSubtitle(l10n),

@@ -6,10 +6,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/files/project_files_section.h"
-#include "presentation/common/payments/financial_visibility_provider.h"
-#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
-#include "presentation/features/projects/project_page/files_card/companycam_project_panel.h"
 #include "presentation/features/projects/project_page/project_activity_photos_section.h"
 
 #include "state/container.h"
@@ -20,9 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The integration's name, the same in every language.
-const QString kCompanyCam = u"CompanyCam"_s;
 
 QList<FileScope> inventoryScopes(const QList<InventoryGroup> &groups)
 {
@@ -55,8 +49,6 @@ ProjectFilesCard::ProjectFilesCard(
     layout->addWidget(_card);
     _inventory = state::watch(scope, projectInventoryFilesProvider(_projectId), this,
         [this](const auto &) { refreshTabs(); });
-    _company = state::watch(
-        scope, signedInCompanyProvider, this, [this](const auto &) { refreshTabs(); });
     _tabsKey = u"-"_s;
     refreshTabs();
 }
@@ -64,20 +56,15 @@ ProjectFilesCard::ProjectFilesCard(
 void ProjectFilesCard::refreshTabs()
 {
     const auto groups = _scope.read(projectInventoryFilesProvider(_projectId));
-    const bool companyCam = isIntegrationAvailable(_scope, u"companycam"_s);
     // Groups still loading, or not read, give no tab.
     const QList<InventoryGroup> inventory
         = groups.hasValue() && !groups.isLoading() ? groups.value() : QList<InventoryGroup> {};
-    QStringList key;
-    if (companyCam)
-        key.append(u"companycam"_s);
-    if (!inventory.isEmpty())
-        key.append(inventoryKey(inventory));
+    const QString key = inventory.isEmpty() ? QString() : inventoryKey(inventory);
     // The tabs are built again only when they change, so a read of the same groups keeps the
     // files where the user browsed them.
-    if (key.join(u' ') == _tabsKey)
+    if (key == _tabsKey)
         return;
-    _tabsKey = key.join(u' ');
+    _tabsKey = key;
     const AppLocalizations l10n = pageTexts(this);
     QList<TabbedSectionTab> tabs {
         { _filesLabel, u"folder"_s,
@@ -85,9 +72,6 @@ void ProjectFilesCard::refreshTabs()
         { texts::photos(l10n), u"photo_library"_s,
             new ProjectActivityPhotosSection(_scope, _projectId) },
     };
-    if (companyCam)
-        tabs.append(
-            { kCompanyCam, u"photo_camera"_s, new CompanyCamProjectPanel(_scope, _projectId) });
     if (!inventory.isEmpty()) {
         auto *files = new ProjectFilesSection(
             _scope, { .scopes = inventoryScopes(inventory), .projectId = _projectId });

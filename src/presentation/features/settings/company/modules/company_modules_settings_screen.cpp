@@ -9,6 +9,7 @@
 #include "l10n/texts/modules_company_notifications.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/project_detail_card_id.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
@@ -119,6 +120,10 @@ void CompanyModulesSettingsScreen::showRows()
     }
     QList<QWidget *> cards;
     for (const ProjectDetailCardId card : allProjectDetailCards()) {
+        // The CompanyCam card stands only for a company with that integration.
+        if (card == ProjectDetailCardId::companyCam
+            && !isIntegrationAvailable(_scope, u"companycam"_s))
+            continue;
         const QString label = projectDetailCardLabel(l10n, card);
         if (matchesQuery(label, _query))
             cards.append(

@@ -143,7 +143,7 @@ TEST_F(ProjectDetailPreferencesStore, firstDragStoresEveryCardAndDropInPlaceStor
     notifier()->reorder(1, 0, listed);
     EXPECT_EQ(store.getString(kProjectDetailCardOrderKey.toString()),
         u"notes,progressTimeline,schedule,phases,billing,contractsSignOffs,checklists,files,"
-        u"aiVisualizer,chat"_s);
+        u"aiVisualizer,chat,companyCam"_s);
     notifier()->reorder(0, 1, *container.read(projectDetailPreferencesProvider).order);
     // Back in the default order, the page still uses the custom arrangement.
     EXPECT_EQ(container.read(projectDetailPreferencesProvider).order, allProjectDetailCards());

@@ -523,7 +523,8 @@ TEST_F(ProjectDetailScreens, CardsHiddenInTheDialogLeaveThePageAndStayHidden)
     QListWidget *list = nullptr;
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return (list = shown<QListWidget>(u"customizeCardsList"_s)); }));
-    ASSERT_EQ(list->count(), 10);
+    // Every card, CompanyCam's as well: the stand-in's companies have that integration.
+    ASSERT_EQ(list->count(), 11);
     QListWidgetItem *notes = list->item(1);
     const QRect box = list->visualItemRect(notes);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

@@ -1,19 +1,17 @@
-// Renders the files card on its CompanyCam tab, not linked and linked, in the application's
-// themes and languages for people to look at, and checks that every text on it can be read:
-// build/ui-renders/project-files-companycam-*.png.
+// Renders the project's CompanyCam card, not linked and linked, in the application's themes and
+// languages for people to look at, and checks that every text on it can be read:
+// build/ui-renders/project-companycam-*.png.
 
-#include "presentation/features/projects/project_page/files_card/companycam_project_holder.h"
-#include "presentation/features/projects/project_page/files_card/project_files_card.h"
+#include "presentation/common/companycam/companycam_connection_provider.h"
+#include "presentation/common/companycam/companycam_project_panel.h"
 
 #include "l10n/localization_scope.h"
-#include "presentation/common/files/project_files_provider.h"
-#include "presentation/common/session/signed_in_company_provider.h"
-#include "presentation/common/widgets/cards/tabbed_section_card.h"
+#include "presentation/common/widgets/cards/section_card.h"
 
 #include "state/container.h"
 #include "ui/theme_controller.h"
 
-#include "../../../../core/theme/app_theme_for_tests.h"
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
@@ -24,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace projectfilescardrendertest {
+namespace companycampanelrendertest {
 
 struct RenderCase {
     int width;
@@ -32,40 +30,36 @@ struct RenderCase {
     const char *language;
 };
 
-class FilesCardRender : public testing::TestWithParam<RenderCase> {
+class CompanyCamCardRender : public testing::TestWithParam<RenderCase> {
 protected:
-    ~FilesCardRender() override { ui::applyTheme(ui::Theme::light()); }
+    ~CompanyCamCardRender() override { ui::applyTheme(ui::Theme::light()); }
 };
 
-TEST_P(FilesCardRender, TheCompanyCamTabIntoPngFilesWithReadableTexts)
+TEST_P(CompanyCamCardRender, IntoPngFilesWithReadableTexts)
 {
     const RenderCase &c = GetParam();
     testsupport::applyAppTheme(c.dark);
     for (const bool linked : { false, true }) {
         state::Container container;
-        AuthCompany company;
-        company.id = u"1"_s;
-        company.availableIntegrations = { u"companycam"_s };
-        container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany>(company));
-        container.overrideWithValue(
-            projectInventoryFilesProvider(u"p1"_s), QList<InventoryGroup> {});
-        container.overrideWithValue(companyCamProjectLinkProvider(u"p1"_s),
+        container.overrideWithValue(companyCamStatusProvider,
+            CompanyCamStatus { .companyName = u"Oak Kitchens"_s, .connected = true });
+        container.overrideWithValue(companyCamLinkProvider(u"p1"_s),
             linked ? std::optional<QString>(u"cc-7"_s) : std::nullopt);
         QWidget window;
         window.resize(c.width, 360);
         new LocalizationScope(&window, QLocale(QString::fromLatin1(c.language)));
-        auto *card = new ProjectFilesCard(container, u"p1"_s, u"Files"_s);
+        auto *card = new SectionCard(
+            { .child = new CompanyCamProjectPanel(container, u"p1"_s), .title = u"CompanyCam"_s });
         (new QVBoxLayout(&window))->addWidget(card);
         window.show();
-        card->findChild<TabbedSectionCard *>()->select(2);
-        const QString shown = linked ? u"companyCamPullPhotos"_s : u"companyCamCreateProject"_s;
+        const QString shown = linked ? u"companyCamPull"_s : u"companyCamCreate"_s;
         ASSERT_TRUE(testsupport::waitUntil([&] {
             QWidget *button = card->findChild<QWidget *>(shown);
             return button && button->isVisible();
         }));
         testsupport::finishAnimations(window);
         const QString name
-            = u"project-files-companycam-%1-%2-%3-%4"_s.arg(linked ? u"linked"_s : u"unlinked"_s)
+            = u"project-companycam-%1-%2-%3-%4"_s.arg(linked ? u"linked"_s : u"unlinked"_s)
                   .arg(c.width)
                   .arg(QString::fromLatin1(c.language))
                   .arg(c.dark ? u"dark"_s : u"light"_s);
@@ -76,7 +70,7 @@ TEST_P(FilesCardRender, TheCompanyCamTabIntoPngFilesWithReadableTexts)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FilesCardRender,
+INSTANTIATE_TEST_SUITE_P(Themes, CompanyCamCardRender,
     testing::Values(RenderCase { 500, false, "en" }, RenderCase { 500, true, "pt_BR" },
         RenderCase { 500, false, "es" }, RenderCase { 1280, true, "en" },
         RenderCase { 1280, false, "pt_BR" }, RenderCase { 1280, true, "es" }),
@@ -85,4 +79,4 @@ INSTANTIATE_TEST_SUITE_P(Themes, FilesCardRender,
             + (info.param.dark ? "dark" : "light");
     });
 
-} // namespace projectfilescardrendertest
+} // namespace companycampanelrendertest
