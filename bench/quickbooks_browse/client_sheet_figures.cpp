@@ -20,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRuns = 20;
 constexpr int kClientCount = 5000;
 
 const char *const kFirstNames[] = { "Maple", "Harbor", "Birch", "Cedar", "Oak", "Walnut",

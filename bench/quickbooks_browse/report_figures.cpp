@@ -19,7 +19,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kRuns = 20;
 constexpr int kMonths = 12;
 // Rows per month: customers under Income, accounts under Expenses; 3,000 data rows in all, with
 // the headings and totals of the months and of both sections besides.

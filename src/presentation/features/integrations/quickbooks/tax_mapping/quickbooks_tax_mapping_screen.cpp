@@ -49,7 +49,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kTaxSectionIconSize = 20;
-constexpr int kInfoIconSize = 24;
+constexpr int kTaxInfoIconSize = 24;
 constexpr int kInfoTitlePoints = 18;
 constexpr int kTaxCodeChoiceWidth = 180;
 constexpr int kWarningIconSize = 48;
@@ -141,7 +141,7 @@ QWidget *infoCard(const AppLocalizations &l10n)
     box->setObjectName(u"taxMappingInfo"_s);
     auto *line = new QWidget;
     auto *row = ui::row(line, theme.spacing.md,
-        { new IconView(u"info"_s, kInfoIconSize, readableAccent(theme.colors.primary)), words });
+        { new IconView(u"info"_s, kTaxInfoIconSize, readableAccent(theme.colors.primary)), words });
     row->setAlignment(Qt::AlignTop);
     row->setStretchFactor(words, 1);
     column->addWidget(line);
