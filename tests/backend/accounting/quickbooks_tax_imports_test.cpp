@@ -72,6 +72,16 @@ TEST_F(QuickBooksTaxImports, ACategoryTakesOnlyAKnownCategoryAndAnImportedCodeOf
              Case { "a code no record has",
                  Json::array({ { { "category", "other" }, { "tax_code_id", "999999" } } }),
                  "mappings.0.tax_code_id" },
+             Case { "a code as a flag",
+                 Json::array({ { { "category", "other" }, { "tax_code_id", true } } }),
+                 "mappings.0.tax_code_id" },
+             Case { "a row without its code", Json::array({ { { "category", "other" } } }),
+                 "mappings.0.tax_code_id" },
+             Case { "a row with a key of its own",
+                 Json::array(
+                     { { { "category", "other" }, { "tax_code_id", nullptr }, { "rate", 7.25 } } }),
+                 "mappings.0.rate" },
+             Case { "rows that are no list", Json { { "category", "other" } }, "mappings" },
          }) {
         SCOPED_TRACE(refused.name);
         const Reply reply = put(refused.rows);
