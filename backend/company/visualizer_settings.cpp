@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -43,6 +45,25 @@ bool isScene(const std::string &id)
             return true;
     }
     return false;
+}
+
+bool listsOrIsEmpty(const Json &chosen, const std::string &value)
+{
+    return chosen.empty() || std::ranges::find(chosen, Json(value)) != chosen.end();
+}
+
+// The scenes a visitor may pick from: those of the categories offered that are offered
+// themselves, an empty choice offering all.
+std::string offeredSceneItems(const Json &settings)
+{
+    std::string items;
+    for (const Json &scene : availableScenes()) {
+        if (listsOrIsEmpty(settings["enabled_categories"], scene["category"].get<std::string>())
+            && listsOrIsEmpty(
+                settings["enabled_scene_ids"], std::to_string(scene["id"].get<int>())))
+            items += "<li>" + escapeHtml(scene["name"].get<std::string>()) + "</li>";
+    }
+    return items;
 }
 
 std::string snippetFor(std::int64_t companyId, const std::string &name)
@@ -163,8 +184,13 @@ Response VisualizerSettings::widgetPage(const Request &request)
     const std::string name = id ? companyName(_db, *id) : std::string();
     if (name.empty())
         throw ApiError::notFound();
+    const Json settings = stored(*id);
+    const std::string body = settings["enabled"] == true
+        ? "<p>Pick a room scene to see your cabinets in it.</p><ul>" + offeredSceneItems(settings)
+            + "</ul>"
+        : "<p>This room visualizer is switched off.</p>";
     return htmlPage(200, {}, name + " room visualizer", "body{font-family:sans-serif;margin:2em}",
-        "<h1>" + escapeHtml(name) + "</h1><p>Pick a room scene to see your cabinets in it.</p>");
+        "<h1>" + escapeHtml(name) + "</h1>" + body);
 }
 
 } // namespace backend

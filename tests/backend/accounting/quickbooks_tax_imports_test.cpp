@@ -72,6 +72,16 @@ TEST_F(QuickBooksTaxImports, ACategoryTakesOnlyAKnownCategoryAndAnImportedCodeOf
              Case { "a code no record has",
                  Json::array({ { { "category", "other" }, { "tax_code_id", "999999" } } }),
                  "mappings.0.tax_code_id" },
+             Case { "a code as a flag",
+                 Json::array({ { { "category", "other" }, { "tax_code_id", true } } }),
+                 "mappings.0.tax_code_id" },
+             Case { "a row without its code", Json::array({ { { "category", "other" } } }),
+                 "mappings.0.tax_code_id" },
+             Case { "a row with a key of its own",
+                 Json::array(
+                     { { { "category", "other" }, { "tax_code_id", nullptr }, { "rate", 7.25 } } }),
+                 "mappings.0.rate" },
+             Case { "rows that are no list", Json { { "category", "other" } }, "mappings" },
          }) {
         SCOPED_TRACE(refused.name);
         const Reply reply = put(refused.rows);
@@ -152,6 +162,57 @@ TEST_F(QuickBooksTaxImports, RatesAndMethodsAreLinkedToTheCompanysOwnOnceAndBrou
             after, [&](const Json &row) { return row["id"] == (*local)["id"]; });
         ASSERT_NE(back, after.end());
         EXPECT_EQ((*back)[kind.changedKey], kind.quickBooksValue);
+    }
+}
+
+// A link takes a rate or method of the company and one of its QuickBooks company's, and only
+// a member who manages QuickBooks makes or removes one.
+TEST_F(QuickBooksTaxImports, ALinkJoinsTheCompanysOwnRecordsAndNeedsTheRightToManageQuickBooks)
+{
+    connect(ann);
+    connect(bob);
+    const QString fin = backend.memberOf(ann, u"fin@example.com"_s, u"finance"_s);
+    const QString sam = backend.memberOf(ann, u"sam@example.com"_s, u"sales"_s);
+    struct Case {
+        QString import;
+        QString links;
+        const char *localKey;
+        const char *pretendKey;
+    };
+    for (const Case &kind : {
+             Case { u"/quickbooks/import-tax-rates"_s, u"/quickbooks/mappings/tax-rates"_s,
+                 "tax_rate_id", "quickbooks_tax_rate_id" },
+             Case { u"/quickbooks/import-payment-methods"_s,
+                 u"/quickbooks/mappings/payment-methods"_s, "payment_method_id",
+                 "quickbooks_payment_method_id" },
+         }) {
+        SCOPED_TRACE(kind.links.toStdString());
+        ASSERT_EQ(post(kind.import).status, 200);
+        ASSERT_EQ(post(kind.import, Json::object(), bob).status, 200);
+        const Json linked = get(kind.links).data()[0];
+        const Json local = linked[kind.localKey];
+        const Json pretend = linked[kind.pretendKey];
+        const Json bobsLocal = get(kind.links, bob).data()[0][kind.localKey];
+        const QString mapping = kind.links + u"/"_s + QString::fromStdString(text(linked["id"]));
+
+        for (const auto &[who, status] : { std::pair { fin, 403 }, std::pair { sam, 403 },
+                 std::pair { bob, 404 }, std::pair { ann, 200 } })
+            EXPECT_EQ(backend.send("DELETE", mapping, {}, who).status, status);
+        const auto link = [&](const Json &localId, const Json &pretendId, const QString &who) {
+            return post(kind.links,
+                Json { { kind.localKey, localId }, { kind.pretendKey, pretendId } }, who);
+        };
+        const Reply othersRecord = link(bobsLocal, pretend, ann);
+        EXPECT_EQ(othersRecord.status, 422);
+        EXPECT_TRUE(othersRecord.json["errors"].contains(kind.localKey));
+        const Reply noPretend = link(local, "999999", ann);
+        EXPECT_EQ(noPretend.status, 422);
+        EXPECT_TRUE(noPretend.json["errors"].contains(kind.pretendKey));
+        EXPECT_EQ(link(local, pretend, fin).status, 403);
+        EXPECT_EQ(link(local, pretend, sam).status, 403);
+        const Reply made = link(local, pretend, ann);
+        ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+        EXPECT_EQ(made.data()[kind.localKey], local);
     }
 }
 

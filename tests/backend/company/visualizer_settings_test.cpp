@@ -1,6 +1,7 @@
 #include "backend_process.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -173,6 +174,48 @@ TEST_F(VisualizerSettingsApi, TheWidgetPageOpensWithoutASessionAndOnlyForACompan
     EXPECT_TRUE(page.disposition.isEmpty());
     for (const QString &company : { u"999999"_s, u"abc"_s, QString() })
         EXPECT_EQ(widgetPage(company).status, 404) << company.toStdString();
+}
+
+// The widget's page offers what the settings offer, and nothing once the visualizer is off.
+TEST_F(VisualizerSettingsApi, TheWidgetPageOffersTheScenesChosenAndNoneWhenSwitchedOff)
+{
+    // The scenes are the items of the page's list.
+    const auto sceneNames = [this] {
+        static const QRegularExpression item(u"<li>([^<]*)</li>"_s);
+        std::vector<std::string> names;
+        const QString page = QString::fromUtf8(widgetPage(backend.companyId(cat)).bytes);
+        for (const QRegularExpressionMatch &match : item.globalMatch(page))
+            names.push_back(match.captured(1).toStdString());
+        return names;
+    };
+    struct Case {
+        const char *name;
+        Json settings;
+        std::vector<std::string> scenes;
+        bool switchedOff;
+    };
+    for (const Case &row : {
+             Case { "never saved", Json::object(),
+                 { "Shaker white kitchen", "Walnut galley kitchen", "Marble double vanity",
+                     "Coastal powder room" },
+                 false },
+             Case { "bathrooms only", { { "enabled_categories", { "bathroom" } } },
+                 { "Marble double vanity", "Coastal powder room" }, false },
+             Case { "two scenes, one of a category not offered",
+                 { { "enabled_categories", { "kitchen" } },
+                     { "enabled_scene_ids", { "102", "201" } } },
+                 { "Walnut galley kitchen" }, false },
+             Case { "switched off", { { "enabled", false } }, {}, true },
+         }) {
+        SCOPED_TRACE(row.name);
+        Json body { { "enabled", true }, { "enabled_categories", Json::array() },
+            { "enabled_scene_ids", Json::array() } };
+        body.update(row.settings);
+        ASSERT_EQ(save(body, cat).status, 200);
+        EXPECT_EQ(sceneNames(), row.scenes);
+        EXPECT_EQ(
+            widgetPage(backend.companyId(cat)).bytes.contains("switched off"), row.switchedOff);
+    }
 }
 
 // What a browser reads of the snippet and of the widget's page: the company's name as text,

@@ -42,6 +42,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -131,9 +132,14 @@ void VisualizerSettingsScreen::render()
     if (_loaded && !value.isLoading())
         _edited = value.value();
     const auto retry = [this] { _scope.invalidate(visualizerSettingsProvider); };
+    // The form filled again after a save stays where the user scrolled to.
+    auto *before = qobject_cast<QScrollArea *>(_area->content());
+    const int scrolled = before ? before->verticalScrollBar()->value() : 0;
     _area->show<VisualizerSettings>(
         value, retry, [](const VisualizerSettings &) { return false; },
         [this](const VisualizerSettings &) { return buildForm(); });
+    if (auto *now = qobject_cast<QScrollArea *>(_area->content()))
+        now->verticalScrollBar()->setValue(scrolled);
     setSaving(false);
 }
 

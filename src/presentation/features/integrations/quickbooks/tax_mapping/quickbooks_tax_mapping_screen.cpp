@@ -42,6 +42,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -261,7 +262,12 @@ void QuickBooksTaxMappingScreen::render()
         return;
     _codes = codes.value();
     _stored = mappings.value();
+    // A reload after a save or an import keeps the place the user was reading at.
+    auto *before = qobject_cast<QScrollArea *>(_body->content());
+    const int scrolled = before ? before->verticalScrollBar()->value() : 0;
     _body->showContent(buildContent());
+    if (auto *now = qobject_cast<QScrollArea *>(_body->content()))
+        now->verticalScrollBar()->setValue(scrolled);
     _saveBar->show();
     showSaveState();
 }

@@ -26,6 +26,9 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -191,6 +194,26 @@ TEST_F(VisualizerSettingsTest, ABadOriginIsRefusedAGoodOneSavedTheSnippetCopiedA
     EXPECT_EQ(page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     EXPECT_TRUE(page->readAll().contains("Oak &amp; Co"));
     page->deleteLater();
+}
+
+// Saved at the foot of a narrow window, the form filled with what was stored stays there.
+TEST_F(VisualizerSettingsTest, TheFormFilledAgainAfterASaveKeepsThePlaceOnThePage)
+{
+    signInToBackend(true);
+    ASSERT_NE(openVisualizer(QLocale(QLocale::English), QSize(500, 720)), nullptr);
+    const QPointer<QScrollArea> before = shown<QScrollArea>(u"visualizerSettingsForm"_s);
+    ASSERT_NE(before, nullptr);
+    QScrollBar *bar = before->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+
+    save();
+    ASSERT_TRUE(waitForNoticeContaining(u"Settings saved"_s)) << notice().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return before.isNull(); }));
+    auto *after = shown<QScrollArea>(u"visualizerSettingsForm"_s);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(VisualizerSettingsTest, ARefusedSaveIsToldAndKeepsTheInput)

@@ -14,6 +14,9 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +97,15 @@ protected:
         auto *bar = window->findChild<SaveButtonBar *>(u"quickBooksTaxMappingSaveBar"_s);
         ASSERT_NE(bar, nullptr);
         QTest::mouseClick(bar->button(), Qt::LeftButton);
+    }
+
+    // The scrolling page that holds `inside`.
+    static QScrollArea *pageScroll(QWidget *inside)
+    {
+        QWidget *up = inside;
+        while (up && !qobject_cast<QScrollArea *>(up))
+            up = up->parentWidget();
+        return qobject_cast<QScrollArea *>(up);
     }
 
     QuickBooksTaxMappingScreen *screen() const
@@ -194,6 +206,30 @@ TEST_F(QuickBooksTaxMappingScreenTest, ARefusedImportOrSaveSaysSoAndKeepsThePick
     ASSERT_NO_FATAL_FAILURE(save());
     ASSERT_TRUE(waitUntil([this] { return notice() == u"Settings saved successfully"_s; }));
     EXPECT_EQ(storedCodes(), (std::map<std::string, std::string> { { "installation", "TAX" } }));
+}
+
+// In a narrow window the last categories are below the fold: the mappings read again after a
+// save leave the page where the user scrolled to.
+TEST_F(QuickBooksTaxMappingScreenTest, TheMappingsReadAgainAfterASaveKeepThePlaceOnThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+    awaitTask(api()->post(u"/quickbooks/import-tax-codes"_s));
+    open(
+        routeids::quickbooksTaxMapping.path.toString(), QLocale(QLocale::English), QSize(500, 720));
+    const QPointer<AppDropdownField> before = categoryField(u"other"_s);
+    ASSERT_NE(before, nullptr);
+    QScrollBar *bar = pageScroll(before)->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+
+    ASSERT_NO_FATAL_FAILURE(pick(u"other"_s, u"NON"_s));
+    ASSERT_NO_FATAL_FAILURE(save());
+    ASSERT_TRUE(waitUntil([&] { return before.isNull(); }));
+    AppDropdownField *after = categoryField(u"other"_s);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->displayText(), u"NON"_s);
+    EXPECT_EQ(pageScroll(after)->verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(QuickBooksTaxMappingScreenTest, WithoutAConnectionOrWithAFailedReadThePageSaysWhatItIs)
