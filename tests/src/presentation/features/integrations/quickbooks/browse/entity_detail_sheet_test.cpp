@@ -186,6 +186,11 @@ TEST_P(DetailSheetPictures, SideBySideTabbedAndAnInvoice)
             showEntityDetailSheet(
                 container, host({ 1280, 720 }, locale()), u"invoices"_s, kInvoice);
         });
+    pictureSheet(
+        named("detail-invoice-narrow"), [](QWidget *) { return true; },
+        [this] {
+            showEntityDetailSheet(container, host({ 480, 720 }, locale()), u"invoices"_s, kInvoice);
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(QuickBooksBrowse, DetailSheetPictures, browsesheetstest::kRenderLanguages,
