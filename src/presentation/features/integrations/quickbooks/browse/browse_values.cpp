@@ -1,6 +1,7 @@
 #include "presentation/features/integrations/quickbooks/browse/browse_values.h"
 
 #include "core/utils/icu_text.h"
+#include "document_figures/document_figures.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
@@ -57,7 +58,8 @@ QString Formats::money(const Json &value) const
 {
     if (!moneyShown)
         return u"***"_s;
-    return currency.format(amountOf(value).value_or(0));
+    // To the cent by the figures' rule first: the formatter alone would round halves to even.
+    return currency.format(documentfigures::roundedToCents(amountOf(value).value_or(0)));
 }
 
 QString Formats::date(const Json &value) const

@@ -35,7 +35,7 @@ struct Formats {
     DisplayCurrency currency;
 
     /// "***" while figures are hidden; a missing value as 0; text read by `amountOf`, 0 when it
-    /// does not read.
+    /// does not read; to the cent, halves away from zero.
     [[nodiscard]] QString money(const Json &value) const;
     /// An ISO 8601 date or date-time written as the locale's medium date of its own calendar
     /// day (no shift to local time); a text that is no date as it is; none as the empty text.

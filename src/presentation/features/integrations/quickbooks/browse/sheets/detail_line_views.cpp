@@ -2,6 +2,7 @@
 
 #include "l10n/texts/quickbooks_connection_sync.h"
 #include "presentation/common/widgets/fields/form_section_header.h"
+#include "presentation/common/widgets/labels/copyable_text.h"
 #include "presentation/common/widgets/labels/highlighted_text.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/rows/info_row_inline.h"
@@ -29,6 +30,20 @@ QLabel *lineItemLabel(const QString &text, const QFont &font, const QString &nam
     label->setText(text);
     label->setFont(font);
     return label;
+}
+
+// A labelled value that wraps under its own start when the column is narrower than it, where
+// it would widen the column and scroll it sideways; the label stays beside its first line.
+QWidget *detailRow(const DetailLine &line)
+{
+    auto *row = new InfoRowInline(line.label, line.value);
+    row->setObjectName(u"detailRow"_s);
+    QLabel *value = row->valueText();
+    value->setWordWrap(true);
+    value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (auto *label = row->findChild<QLabel *>(u"infoRowLabel"_s))
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return row;
 }
 
 } // namespace
@@ -115,12 +130,9 @@ QWidget *detailLinesView(const QList<DetailLine> &lines, const browsevalues::For
         QMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg));
     for (const DetailLine &line : lines) {
         switch (line.kind) {
-        case DetailLine::Kind::Row: {
-            auto *row = new InfoRowInline(line.label, line.value);
-            row->setObjectName(u"detailRow"_s);
-            layout->addWidget(row);
+        case DetailLine::Kind::Row:
+            layout->addWidget(detailRow(line));
             break;
-        }
         case DetailLine::Kind::Divider:
             layout->addWidget(new ui::Divider);
             break;

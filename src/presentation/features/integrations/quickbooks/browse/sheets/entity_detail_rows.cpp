@@ -1,5 +1,6 @@
 #include "presentation/features/integrations/quickbooks/browse/sheets/entity_detail_rows.h"
 
+#include "core/services/timezone_service.h"
 #include "data/labels/client_labels.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
@@ -282,9 +283,12 @@ QList<DetailLine> everyDetailValue(const browsevalues::Json &item)
     return lines;
 }
 
-QString shownDate(const std::optional<DateTime> &moment, const browsevalues::Formats &formats)
+// The shop's own moments are instants: shown on their day in the zone the user's dates are in.
+QString shownDate(const std::optional<DateTime> &moment, const QString &timeZone,
+    const browsevalues::Formats &formats)
 {
-    return formats.date(browsevalues::Json(moment->toIso8601().toStdString()));
+    const QDate day = TimezoneService::convertToTimezone(moment->toQDateTime(), timeZone).date();
+    return formats.date(browsevalues::Json(day.toString(Qt::ISODate).toStdString()));
 }
 
 } // namespace
@@ -308,8 +312,8 @@ QList<DetailLine> entityDetailLines(const QString &entity, const browsevalues::J
     return everyDetailValue(item);
 }
 
-QList<DetailLine> localClientDetailLines(
-    const Client &client, const browsevalues::Formats &formats, const AppLocalizations &l10n)
+QList<DetailLine> localClientDetailLines(const Client &client, const browsevalues::Formats &formats,
+    const QString &timeZone, const AppLocalizations &l10n)
 {
     const browsevalues::Json none;
     DetailLines lines(none, formats);
@@ -348,12 +352,13 @@ QList<DetailLine> localClientDetailLines(
     present(texts::qbLabelQbCustomerId(l10n), client.quickbooksCustomerId);
     present(texts::qbLabelSyncStatus(l10n), client.quickbooksSyncStatus);
     if (client.quickbooksLastSyncedAt)
-        lines.row(texts::qbLabelLastSync(l10n), shownDate(client.quickbooksLastSyncedAt, formats));
+        lines.row(texts::qbLabelLastSync(l10n),
+            shownDate(client.quickbooksLastSyncedAt, timeZone, formats));
     lines.divider();
     if (client.createdAt)
-        lines.row(texts::qbLabelCreatedAt(l10n), shownDate(client.createdAt, formats));
+        lines.row(texts::qbLabelCreatedAt(l10n), shownDate(client.createdAt, timeZone, formats));
     if (client.updatedAt)
-        lines.row(texts::qbLabelUpdatedAt(l10n), shownDate(client.updatedAt, formats));
+        lines.row(texts::qbLabelUpdatedAt(l10n), shownDate(client.updatedAt, timeZone, formats));
     return lines.take();
 }
 

@@ -28,9 +28,10 @@ struct DetailLine {
 QList<DetailLine> entityDetailLines(const QString &entity, const browsevalues::Json &item,
     const browsevalues::Formats &formats, const AppLocalizations &l10n);
 
-/// The lines of the client a QuickBooks customer is linked to, as the shop holds it.
-QList<DetailLine> localClientDetailLines(
-    const Client &client, const browsevalues::Formats &formats, const AppLocalizations &l10n);
+/// The lines of the client a QuickBooks customer is linked to, as the shop holds it; its moments
+/// on their day in `timeZone`.
+QList<DetailLine> localClientDetailLines(const Client &client, const browsevalues::Formats &formats,
+    const QString &timeZone, const AppLocalizations &l10n);
 
 /// The sheet's title: the row's name, its number or its customer, by kind.
 QString entityTitle(

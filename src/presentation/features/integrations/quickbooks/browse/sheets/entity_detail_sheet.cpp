@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/labels/icon_text_label.h"
@@ -154,8 +155,9 @@ private:
             client, [this] { _scope.invalidate(clientDetailProvider(_clientId)); },
             [](const Client &) { return false; },
             [this](const Client &shown) {
-                return detailLinesView(
-                    localClientDetailLines(shown, _formats, _l10n), _formats, _l10n);
+                return detailLinesView(localClientDetailLines(shown, _formats,
+                                           _scope.read(companyTimezoneProvider), _l10n),
+                    _formats, _l10n);
             });
     }
 

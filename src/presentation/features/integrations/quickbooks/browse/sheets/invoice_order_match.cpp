@@ -31,7 +31,8 @@ QString orderNameForMatching(const Order &order)
 
 bool isNameMatch(const Order &order, const QString &customerName)
 {
-    if (customerName.isEmpty())
+    // A blank customer names nobody either: every name with a space in it holds a blank.
+    if (customerName.trimmed().isEmpty())
         return false;
     const QString name = orderNameForMatching(order);
     return !name.isEmpty() && (name.contains(customerName) || customerName.contains(name));

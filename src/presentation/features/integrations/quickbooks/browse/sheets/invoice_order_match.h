@@ -11,7 +11,8 @@ namespace invoicematch {
 
 /// The order's lead name, else its name, else its account name, in lower case; empty without any.
 QString orderNameForMatching(const Order &order);
-/// One name holds the other; never for an invoice without a customer or an order without a name.
+/// One name holds the other; never for an invoice without a customer or an order without a name
+/// (blank names count as none).
 bool isNameMatch(const Order &order, const QString &customerName);
 /// The order's total within 5 % of a positive invoice total (strictly).
 bool isAmountClose(const Order &order, double invoiceTotal);

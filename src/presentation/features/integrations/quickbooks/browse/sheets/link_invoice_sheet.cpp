@@ -108,7 +108,7 @@ InvoiceOrderChoice pickOrderForInvoice(state::Scope &scope, QWidget *context,
                 if (order.number && !order.number->isEmpty())
                     subtitle << u"#"_s + *order.number;
                 subtitle << formats.money(order.total) << getLabel(order.paymentStatus, l10n);
-                if (named && order.name && *order.name != title)
+                if (named && order.name && !order.name->isEmpty() && *order.name != title)
                     subtitle << *order.name;
                 const bool linked = order.quickbooksId && !order.quickbooksId->isEmpty();
                 return LinkRow { .title = title,

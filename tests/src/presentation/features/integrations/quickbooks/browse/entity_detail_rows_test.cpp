@@ -1,8 +1,11 @@
 #include "presentation/features/integrations/quickbooks/browse/sheets/entity_detail_rows.h"
 
+#include "core/services/timezone_service.h"
 #include "core/utils/time/date_time.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
+
+#include "support/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,12 @@ INSTANTIATE_TEST_SUITE_P(QuickBooksRows, EntityDetailLines,
                 u"Qty on Hand: 140"_s, u"Taxable: No"_s, u"—"_s,
                 u"Sales Description: Full overlay"_s, u"—"_s, u"# Accounts"_s,
                 u"Income Account: Sales"_s, u"—"_s, u"Inventory Start Date: Jan 2, 2025"_s } },
+        DetailCase { "itemPricesHalfACentUpToTheNextCent", "items",
+            R"({"name":"Shaker door","type":"NonInventory","unitPrice":48.125,"purchaseCost":"12.745"})",
+            true,
+            { u"Name: Shaker door"_s, u"Type: NonInventory"_s, u"Status: Inactive"_s, u"—"_s,
+                u"Sales Price: $48.13"_s, u"Purchase Cost: $12.75"_s, u"Taxable: No"_s, u"—"_s,
+                u"# Accounts"_s, u"—"_s } },
         DetailCase { "invoiceWithLinesAndATextThatIsNoDate", "invoices",
             R"({"id":"1045","docNumber":"INV-1045","customerName":"Maple Street Kitchens","status":"Open",
                 "totalAmount":4180.25,"balance":"1,180.25","depositAmount":"500","txnDate":"next week",
@@ -138,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(QuickBooksRows, EntityDetailLines,
 
 TEST(LocalClientDetailLines, ShowsTheShopsRecordWithItsFiguresAndDays)
 {
+    testsupport::awaitTask(TimezoneService::initialize());
     Client client;
     client.name = u"Maple Street Kitchens"_s;
     client.type = ClientType::Dealer;
@@ -149,17 +159,19 @@ TEST(LocalClientDetailLines, ShowsTheShopsRecordWithItsFiguresAndDays)
     client.ordersCount = 3;
     client.totalRevenue = 18240.5;
     client.quickbooksCustomerId = u"58"_s;
-    client.createdAt = DateTime::parse(u"2025-11-30T23:45:00Z"_s);
+    // Still the evening of Nov 30 in the shop's zone.
+    client.createdAt = DateTime::parse(u"2025-12-01T02:15:00Z"_s);
+    const QString zone = u"America/Los_Angeles"_s;
     const AppLocalizations l10n(u"en"_s);
     const QStringList shown { u"Name: Maple Street Kitchens"_s, u"Type: Dealer"_s, u"—"_s,
         u"# Contact"_s, u"Email: orders@maplestreet.com"_s, u"—"_s, u"# Address"_s,
         u"City: Portland"_s, u"—"_s, u"# Statistics"_s, u"Projects: 4"_s, u"Quotes: 7"_s,
         u"Orders: 3"_s, u"Total Revenue: $18,240.50"_s, u"—"_s, u"# QuickBooks"_s,
         u"QB Customer ID: 58"_s, u"—"_s, u"Created at: Nov 30, 2025"_s };
-    EXPECT_EQ(textsOf(localClientDetailLines(client, formats(true), l10n)), shown);
+    EXPECT_EQ(textsOf(localClientDetailLines(client, formats(true), zone, l10n)), shown);
     QStringList hidden = shown;
     hidden.replace(hidden.indexOf(u"Total Revenue: $18,240.50"_s), u"Total Revenue: ***"_s);
-    EXPECT_EQ(textsOf(localClientDetailLines(client, formats(false), l10n)), hidden);
+    EXPECT_EQ(textsOf(localClientDetailLines(client, formats(false), zone, l10n)), hidden);
 }
 
 struct TitleCase {

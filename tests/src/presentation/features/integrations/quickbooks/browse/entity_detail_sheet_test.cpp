@@ -7,6 +7,8 @@
 #include "ui/navigation/tab_bar.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +20,8 @@ using browsesheetstest::ScriptedReply;
 
 const Json kLinkedCustomer = Json::parse(R"({"id":"58","name":"Maple Street Kitchens",
     "givenName":"Ana","familyName":"Souza","company":"Maple Street Kitchens LLC","active":true,
-    "balance":"2,480.00","email":"ana@maplestreet.com","phone":"503-555-0142","city":"Portland",
+    "balance":"2,480.00","email":"ana@maplestreet.com","phone":"503-555-0142",
+    "address":"1450 Northwest Everett Street, Suite 210","city":"Portland",
     "state":"OR","zipCode":"97205","linkedClientId":"c1","clientName":"Maple Street Kitchens",
     "taxable":true,"createTime":"2025-11-30T23:45:00Z"})");
 
@@ -71,6 +74,14 @@ TEST_F(EntityDetailSheetTest, LinkedCustomerStandsBesideItsClientFromSixHundredW
         EXPECT_TRUE(rowTexts(sheet->findChild<QWidget *>(u"detailQuickBooksSide"_s))
                         .contains(u"Ana Souza"_s));
         EXPECT_TRUE(rowTexts(local).contains(u"$18,240.50"_s));
+        // A long value wraps in its column instead of scrolling the column sideways.
+        testsupport::settleWindow(*sheet);
+        for (const char *side : { "detailQuickBooksSide", "detailLocalSide" }) {
+            EXPECT_FALSE(sheet->findChild<QScrollArea *>(QString::fromLatin1(side))
+                             ->horizontalScrollBar()
+                             ->isVisible())
+                << side;
+        }
 
         window->resize(599, 720);
         ASSERT_TRUE(testsupport::waitUntil([sheet] {
@@ -174,6 +185,11 @@ TEST_P(DetailSheetPictures, SideBySideTabbedAndAnInvoice)
         [this] {
             showEntityDetailSheet(
                 container, host({ 1280, 720 }, locale()), u"invoices"_s, kInvoice);
+        });
+    pictureSheet(
+        named("detail-invoice-narrow"), [](QWidget *) { return true; },
+        [this] {
+            showEntityDetailSheet(container, host({ 480, 720 }, locale()), u"invoices"_s, kInvoice);
         });
 }
 

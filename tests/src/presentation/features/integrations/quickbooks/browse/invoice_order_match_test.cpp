@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, InvoiceOrderMatch,
             u"maple street kitchens"_s, 4500, true, false },
         MatchCase {
             "noCustomerNoClientMatch", order("8", 10, u"Maple"_s), QString(), 10, false, true },
+        MatchCase { "blankCustomerIsNoCustomer", order("14", 10, u"Maple Street Kitchens"_s),
+            u" "_s, 10, false, true },
         MatchCase { "orderWithoutAnyNameIsNoMatch", order("9", 10), u"maple"_s, 10, false, true },
         MatchCase { "blankNamesAreNoMatch", order("10", 10, u"  "_s, u""_s, u" "_s), u"maple"_s, 10,
             false, true },

@@ -49,6 +49,7 @@ TEST_F(InvoiceLinkSheetTest, RowsCarryTheMatchBadgesAndTheLinkedOrdersChip)
             { u"Maple Street Kitchens"_s, { u"$ match"_s }, u"#A-1188 • $1,180.00 • Unpaid"_s,
                 QString() },
             { u"Oak Hill"_s, {}, u"#A-1190 • $150.50 • Unpaid"_s, QString() },
+            { u"Cedar Millwork"_s, {}, u"#A-1215 • $980.00 • Paid"_s, QString() },
         };
         ASSERT_EQ(sheet->shown().size(), rows.size());
         for (int row = 0; row < int(rows.size()); ++row) {
@@ -66,7 +67,10 @@ TEST_F(InvoiceLinkSheetTest, RowsCarryTheMatchBadgesAndTheLinkedOrdersChip)
         EXPECT_EQ(sheet->findChild<QLabel *>(u"linkOrderInvoiceTotal"_s)->text(), u"$1,234.50"_s);
         emit sheet->closeRequested();
     });
-    const InvoiceOrderChoice choice = pick(orders);
+    // An order whose own name came back empty.
+    Order unnamed = numbered(order("o6", 980.00, u"Cedar Millwork"_s, u""_s), "A-1215");
+    unnamed.paymentStatus = OrderPaymentStatus::Paid;
+    const InvoiceOrderChoice choice = pick(orders + QList<Order> { unnamed });
     EXPECT_FALSE(choice.order || choice.createOrder);
 }
 

@@ -31,6 +31,11 @@ TEST_P(LinkSheetPictures, ClientRecordAndOrderSheets)
             u"harbor cabinets"_s, 1234.50,
             invoicematch::orderedForInvoice(shopOrders(), u"harbor cabinets"_s, 1234.50));
     });
+    pictureSheet(named("link-order-narrow"), listed, [&] {
+        pickOrderForInvoice(container, host({ 500, 720 }, locale()), invoice, u"#INV-1045"_s,
+            u"harbor cabinets"_s, 1234.50,
+            invoicematch::orderedForInvoice(shopOrders(), u"harbor cabinets"_s, 1234.50));
+    });
     pictureSheet(named("link-order-empty"), listed, [&] {
         pickOrderForInvoice(container, host({ 500, 720 }, locale()), invoice, u"#INV-1045"_s,
             u"harbor cabinets"_s, 1234.50, {});
