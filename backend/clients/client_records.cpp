@@ -98,6 +98,22 @@ struct ClientFigures {
     double revenue = 0;
 };
 
+// A read of the company's records whose client, the expression `sql` ends with, is one of
+// `clientIds`; the company is the statement's first value.
+Statement clientsRead(Database &db, std::int64_t companyId, std::string sql,
+    const std::vector<std::string> &clientIds)
+{
+    sql += " IN (";
+    for (std::size_t i = 0; i < clientIds.size(); ++i)
+        sql += i == 0 ? "?" : ", ?";
+    sql += ")";
+    auto read = db.prepare(sql.c_str());
+    read.bind(1, companyId);
+    for (std::size_t i = 0; i < clientIds.size(); ++i)
+        read.bind(int(i) + 2, clientIds[i]);
+    return read;
+}
+
 // The projects, quotes and orders of the given clients, each read as the few fields counted.
 std::map<std::string, ClientFigures> figuresOf(
     Database &db, std::int64_t companyId, const std::vector<std::string> &clientIds)
@@ -111,14 +127,8 @@ std::map<std::string, ClientFigures> figuresOf(
           "json_extract(data, '$.balance_due'), 'total', json_extract(data, '$.total')) "
           "FROM records WHERE company_id = ? AND collection IN ('projects', 'quotes', "
           "'orders') AND parent_id IS NULL AND deleted_at IS NULL "
-          "AND CAST(json_extract(data, '$.client_id') AS TEXT) IN (";
-    for (std::size_t i = 0; i < clientIds.size(); ++i)
-        sql += i == 0 ? "?" : ", ?";
-    sql += ")";
-    auto read = db.prepare(sql.c_str());
-    read.bind(1, companyId);
-    for (std::size_t i = 0; i < clientIds.size(); ++i)
-        read.bind(int(i) + 2, clientIds[i]);
+          "AND CAST(json_extract(data, '$.client_id') AS TEXT)";
+    auto read = clientsRead(db, companyId, std::move(sql), clientIds);
     while (read.step()) {
         ClientFigures &of = figures[read.text(1).toStdString()];
         const QString collection = read.text(0);
@@ -154,14 +164,8 @@ std::map<std::string, std::string> quickBooksCustomersOf(
     std::string sql = "SELECT CAST(json_extract(data, '$.local_client_id') AS TEXT), id "
                       "FROM records WHERE company_id = ? AND collection = 'qb.customers' "
                       "AND parent_id IS NULL AND deleted_at IS NULL "
-                      "AND CAST(json_extract(data, '$.local_client_id') AS TEXT) IN (";
-    for (std::size_t i = 0; i < clientIds.size(); ++i)
-        sql += i == 0 ? "?" : ", ?";
-    sql += ")";
-    auto read = db.prepare(sql.c_str());
-    read.bind(1, companyId);
-    for (std::size_t i = 0; i < clientIds.size(); ++i)
-        read.bind(int(i) + 2, clientIds[i]);
+                      "AND CAST(json_extract(data, '$.local_client_id') AS TEXT)";
+    auto read = clientsRead(db, companyId, std::move(sql), clientIds);
     while (read.step())
         customers[read.text(0).toStdString()] = read.text(1).toStdString();
     return customers;
