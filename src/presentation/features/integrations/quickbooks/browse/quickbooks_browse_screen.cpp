@@ -56,9 +56,10 @@ QWidget *browseTabStrip(ui::TabBar *tabs)
     // The card's own surface and border show through, as under a bare tab bar.
     scroll->setAttribute(Qt::WA_TranslucentBackground);
     scroll->viewport()->setAutoFillBackground(false);
-    tabs->setAutoFillBackground(false);
     tabs->setMinimumWidth(tabs->sizeHint().width());
     scroll->setWidget(tabs);
+    // After `setWidget`, which makes the tabs fill their background over the card's corners.
+    tabs->setAutoFillBackground(false);
     scroll->setFixedHeight(tabs->sizeHint().height());
     QObject::connect(tabs, &ui::TabBar::currentChanged, scroll, [scroll, tabs](int index) {
         const QRect tab = tabs->itemRect(index);
