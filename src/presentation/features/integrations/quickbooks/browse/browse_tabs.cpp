@@ -1,9 +1,9 @@
 #include "presentation/features/integrations/quickbooks/browse/browse_tabs.h"
 
 #include "l10n/app_localizations.h"
-#include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/quickbooks_browse.h"
 #include "l10n/texts/support_reviews_reports.h"
 
 using namespace Qt::StringLiterals;
@@ -63,8 +63,9 @@ QString filterLabel(const AppLocalizations &l10n, const QString &labelCode)
         return texts::active(l10n);
     if (labelCode == u"inactive")
         return texts::inactive(l10n);
+    // The catalogue's "open" is the verb of menus; an invoice is open as in not yet paid.
     if (labelCode == u"open")
-        return texts::open(l10n);
+        return texts::qbOpenInvoices(l10n);
     if (labelCode == u"paid")
         return texts::paymentStatusPaid(l10n);
     if (labelCode == u"pending")

@@ -266,7 +266,8 @@ QCoro::Task<> QuickBooksBrowseScreen::showLinkPaymentDialog(Json row)
     const AppLocalizations l10n = pageTexts(this);
     const QString customer = browsecard::nameOr(l10n, row, "customerName");
     const browsevalues::Formats formats = browsevalues::formatsOf(_scope);
-    const QString amountText = formats.moneyShown ? textOf(row, "totalAmount") : u"***"_s;
+    const BrowseRow *total = browsevalues::valueOf(row, "totalAmount");
+    const QString amountText = formats.money(total ? *total : Json());
     const auto payments = co_await candidatesOf(_scope, paymentsProvider(QString()));
     if (!self || !payments)
         co_return;

@@ -41,7 +41,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kFilterStripHeight = 36;
-constexpr int kInfoIconSize = 16;
+constexpr int kReadOnlyIconSize = 16;
 
 QWidget *browseTabStrip(ui::TabBar *tabs)
 {
@@ -56,9 +56,10 @@ QWidget *browseTabStrip(ui::TabBar *tabs)
     // The card's own surface and border show through, as under a bare tab bar.
     scroll->setAttribute(Qt::WA_TranslucentBackground);
     scroll->viewport()->setAutoFillBackground(false);
-    tabs->setAutoFillBackground(false);
     tabs->setMinimumWidth(tabs->sizeHint().width());
     scroll->setWidget(tabs);
+    // After `setWidget`, which makes the tabs fill their background over the card's corners.
+    tabs->setAutoFillBackground(false);
     scroll->setFixedHeight(tabs->sizeHint().height());
     QObject::connect(tabs, &ui::TabBar::currentChanged, scroll, [scroll, tabs](int index) {
         const QRect tab = tabs->itemRect(index);
@@ -118,8 +119,8 @@ QuickBooksBrowseScreen::QuickBooksBrowseScreen(state::Scope &scope, QWidget *par
     _pageOfPages->setFont(theme.font(theme.text.bodySmall.withWeight(700)));
     auto *info = new QWidget;
     auto *infoRow = ui::row(info, theme.spacing.xs,
-        { IconView::themed(
-              u"visibility"_s, kInfoIconSize, [] { return ui::theme().colors.onSurfaceVariant; }),
+        { IconView::themed(u"visibility"_s, kReadOnlyIconSize,
+              [] { return ui::theme().colors.onSurfaceVariant; }),
             readOnly });
     infoRow->addStretch(1);
     infoRow->addWidget(_pageOfPages);

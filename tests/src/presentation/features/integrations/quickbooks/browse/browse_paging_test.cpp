@@ -1,6 +1,8 @@
 #include "presentation/features/integrations/quickbooks/browse/browse_paging.h"
 #include "presentation/features/integrations/quickbooks/browse/browse_tabs.h"
 
+#include "l10n/app_localizations.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -123,6 +125,24 @@ TEST(BrowseTabs, EstimateStatusesAreSentCapitalisedTheOthersInLowerCase)
     EXPECT_EQ(values(u"invoices"_s), (QStringList { u"<none>"_s, u"open"_s, u"paid"_s }));
     EXPECT_EQ(values(u"vendors"_s), (QStringList { u"<none>"_s, u"active"_s, u"inactive"_s }));
     EXPECT_TRUE(browsetabs::filterOptions(u"payments"_s).isEmpty());
+}
+
+TEST(BrowseTabs, TheInvoiceChipsNameAnInvoiceStateInEveryLanguage)
+{
+    struct Case {
+        const char *locale;
+        QStringList labels;
+    };
+    for (const Case &row : { Case { "en", { u"All"_s, u"Open"_s, u"Paid"_s } },
+             Case { "pt_BR", { u"Todos"_s, u"Em aberto"_s, u"Pago"_s } },
+             Case { "es", { u"Todos"_s, u"Abiertas"_s, u"Pagado"_s } } }) {
+        SCOPED_TRACE(row.locale);
+        const AppLocalizations l10n(QLocale(QString::fromLatin1(row.locale)));
+        QStringList labels;
+        for (const browsetabs::FilterOption &option : browsetabs::filterOptions(u"invoices"_s))
+            labels.append(browsetabs::filterLabel(l10n, option.labelCode));
+        EXPECT_EQ(labels, row.labels);
+    }
 }
 
 } // namespace browsepagingtest

@@ -1,5 +1,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/features/integrations/quickbooks/browse/cards/browse_record_card.h"
 #include "presentation/features/integrations/quickbooks/browse/quickbooks_browse_screen.h"
 
@@ -189,6 +190,30 @@ TEST_F(QuickBooksBrowseScreenTest, AnEmptyPageSaysWhatWasNotFound)
     const auto labels = window->findChildren<QLabel *>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
         [](QLabel *label) { return label->text() == u"No vendors found in QuickBooks"_s; }));
+}
+
+TEST_F(QuickBooksBrowseScreenTest, TheTabStripLeavesTheCardsRoundedCornerShowing)
+{
+    server.script(
+        "GET", u"/api/v1"_s + kCustomers, ScriptedReply::json(200, customersPage(1, 1, 1)));
+    openBrowse();
+    ASSERT_TRUE(waitUntil([this] { return cardCount() == 1; }));
+    auto *card = window->findChild<TabbedListCard *>();
+    ASSERT_NE(card, nullptr);
+    const QImage picture = card->grab().toImage();
+    // Where the tabs start, the border curves round the card's top-left corner: some of it
+    // differs from the surface beside it, unless the tabs paint over it.
+    const QColor surface = picture.pixelColor(40, 12);
+    bool curveShows = false;
+    for (int y = 10; y < 24; ++y)
+        for (int x = 18; x < 32; ++x) {
+            const QColor seen = picture.pixelColor(x, y);
+            curveShows = curveShows
+                || std::abs(seen.red() - surface.red()) + std::abs(seen.green() - surface.green())
+                        + std::abs(seen.blue() - surface.blue())
+                    > 20;
+        }
+    EXPECT_TRUE(curveShows);
 }
 
 // A linked customer and one that lives only in QuickBooks, with a mobile number and no email.

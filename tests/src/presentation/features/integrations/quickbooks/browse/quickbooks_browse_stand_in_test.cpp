@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace quickbooksbrowsestandintest {
@@ -58,11 +60,37 @@ protected:
         return label && label->isVisible() ? label->text() : QString();
     }
 
-    [[nodiscard]] qsizetype browseReads() const
+    [[nodiscard]] qsizetype browseReads(const QString &entity = u"customers"_s) const
     {
-        return std::count_if(log->sent.begin(), log->sent.end(), [](const auto &sent) {
-            return sent.encodedPath == u"/api/v1/quickbooks/browse/customers"_s;
+        return std::count_if(log->sent.begin(), log->sent.end(), [&entity](const auto &sent) {
+            return sent.encodedPath == u"/api/v1/quickbooks/browse/"_s + entity;
         });
+    }
+
+    void chooseTab(int index)
+    {
+        auto *tabs = find<ui::TabBar>("quickBooksBrowseTabs");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(index).center());
+    }
+
+    [[nodiscard]] Json read(const QString &path)
+    {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
+    }
+
+    /// The links stored on the stand-in under /quickbooks/mappings/`kind`, each as the texts of
+    /// its `local` and `theirs` keys.
+    [[nodiscard]] QList<std::pair<QString, QString>> links(
+        const QString &kind, const char *local, const char *theirs)
+    {
+        const auto textOf = [](const Json &value) {
+            return QString::fromStdString(
+                value.is_string() ? value.get<std::string>() : value.dump());
+        };
+        QList<std::pair<QString, QString>> stored;
+        for (const Json &row : read(u"/quickbooks/mappings/"_s + kind))
+            stored.append({ textOf(row[local]), textOf(row[theirs]) });
+        return stored;
     }
 
     /// The shown card whose title is `title`, or none.
@@ -297,6 +325,138 @@ TEST_F(QuickBooksBrowseStandInTest, WithMoneyHiddenTheCardsAndTheQuotesOfferedSh
         cards().first()->findChild<QAbstractButton *>(u"browseLinkEstimate"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([subtitle] { return !subtitle->isEmpty(); }));
     EXPECT_EQ(*subtitle, u"*** • sent"_s);
+}
+
+TEST_F(QuickBooksBrowseStandInTest, AnEstimateLinkedToAQuoteIsStoredAndThePageIsNotReadAgain)
+{
+    const QString quote = sentQuoteFor(u"Cedar Homes Remodeling"_s, 4, 312.75);
+    const QString number = QString::fromStdString(read(u"/quotes/"_s + quote).value("number", ""));
+    ASSERT_FALSE(number.isEmpty());
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    chooseTab(2);
+    ASSERT_TRUE(
+        waitUntil([this] { return titles().size() >= 3 && titles().first().startsWith(u"#"_s); }));
+    const QStringList shown = titles();
+    const qsizetype reads = browseReads(u"estimates"_s);
+    const QString estimate = shown.first();
+
+    whenLinkSheetShown([number](LinkSheet *sheet) {
+        type(sheet, number.toLower());
+        ASSERT_TRUE(waitUntil([&] { return shownTitles(sheet) == QStringList { number }; }))
+            << shownTitles(sheet).join(u", "_s).toStdString();
+        EXPECT_EQ(sheet->row(0).subtitle, u"$1,251.00 • sent"_s);
+        clickRow(sheet, 0);
+    });
+    QTest::mouseClick(
+        cards().first()->findChild<QAbstractButton *>(u"browseLinkEstimate"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Estimate linked successfully"_s))
+        << notice().toStdString();
+
+    EXPECT_EQ(links(u"estimates"_s, "quote_id", "quickbooks_doc_number"),
+        (QList<std::pair<QString, QString>> { { quote, estimate.mid(1) } }));
+    // The page stays as it was read: no request, the same cards.
+    EXPECT_EQ(browseReads(u"estimates"_s), reads);
+    EXPECT_EQ(titles(), shown);
+}
+
+TEST_F(QuickBooksBrowseStandInTest, APaymentLinksToAnyRecordedPaymentAndHidesTheirAmounts)
+{
+    const QString client = postedId(u"/clients"_s,
+        Json { { "name", "Birchwood Kitchens" }, { "email", "ap@birchwood.example.com" } });
+    const QString project = postedId(u"/projects"_s,
+        Json { { "title", "Galley kitchen" }, { "client_id", client.toStdString() } });
+    const QString invoice = postedId(u"/invoices"_s,
+        Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
+            { "status", "sent" }, { "issue_date", "2026-03-01" }, { "due_date", "2026-03-31" },
+            { "line_items",
+                Json::array({ Json { { "description", "Base cabinets, maple" }, { "quantity", 6 },
+                    { "unit_price", 487.49 } } }) } });
+    std::map<QString, QString> payments; // by method
+    for (const auto &[method, amount] : { std::pair { "Check", 1200.25 },
+             std::pair { "Card", 815.5 }, std::pair { "ACH", 909.19 } })
+        payments[QString::fromLatin1(method)] = postedId(u"/payments"_s,
+            Json { { "invoice_id", invoice.toStdString() }, { "amount", amount },
+                { "payment_method", method }, { "payment_date", "2026-03-06" } });
+
+    ASSERT_TRUE(waitUntil([this] { return titles().size() >= 3; }));
+    chooseTab(5);
+    ASSERT_TRUE(
+        waitUntil([this] { return browseReads(u"payments"_s) == 1 && !cards().isEmpty(); }));
+    const QString customer = titles().first();
+
+    // Each recorded payment is offered and may be chosen; the last one is.
+    auto offered = std::make_shared<QStringList>();
+    whenLinkSheetShown([offered](LinkSheet *sheet) {
+        ASSERT_TRUE(waitUntil([sheet] { return sheet->shown().size() == 3; }));
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_TRUE(sheet->row(row).enabled) << row;
+            offered->append(sheet->row(row).title);
+        }
+        clickRow(sheet, 2);
+    });
+    QTest::mouseClick(
+        cards().first()->findChild<QAbstractButton *>(u"browseLinkPayment"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitForNoticeContaining(u"Payment linked to QB payment from "_s + customer))
+        << notice().toStdString();
+    ASSERT_EQ(offered->size(), 3);
+    const QString picked = offered->at(2).section(u" - "_s, 0, 0);
+    offered->sort();
+    EXPECT_EQ(*offered,
+        (QStringList { u"ACH - $909.19"_s, u"Card - $815.50"_s, u"Check - $1,200.25"_s }));
+    EXPECT_EQ(links(u"payments"_s, "payment_id", "quickbooks_name"),
+        (QList<std::pair<QString, QString>> { { payments[picked], customer } }));
+    EXPECT_EQ(browseReads(u"payments"_s), 1);
+
+    container.notifier(financialVisibilityProvider)->toggle();
+    auto hidden = std::make_shared<QStringList>();
+    auto heading = std::make_shared<QString>();
+    whenLinkSheetShown([hidden, heading](LinkSheet *sheet) {
+        ASSERT_TRUE(waitUntil([sheet] { return sheet->shown().size() == 3; }));
+        *hidden = shownTitles(sheet);
+        for (const QLabel *label : sheet->findChildren<QLabel *>())
+            if (label->text().contains(u"Select a payment"_s))
+                *heading = label->text();
+        sheet->window()->close();
+    });
+    QTest::mouseClick(
+        cards().first()->findChild<QAbstractButton *>(u"browseLinkPayment"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([hidden] { return !hidden->isEmpty(); }));
+    hidden->sort();
+    EXPECT_EQ(*hidden, (QStringList { u"ACH - ***"_s, u"Card - ***"_s, u"Check - ***"_s }));
+    EXPECT_TRUE(heading->endsWith(u"(***)"_s)) << heading->toStdString();
+}
+
+// A shop that never connected QuickBooks.
+class QuickBooksBrowseUnconnectedTest : public browsesheetstest::BrowseSheetsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        open(routeids::quickbooksBrowse.path.toString(), QLocale(QLocale::English), { 1280, 720 });
+    }
+};
+
+TEST_F(
+    QuickBooksBrowseUnconnectedTest, ShowsTheNotConnectedViewAndItsRetryShowsTheRowsOnceConnected)
+{
+    QWidget *view = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        view = window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s);
+        return view && view->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+    QAbstractButton *retry = nullptr;
+    for (auto *button : view->findChildren<QAbstractButton *>())
+        if (button->text() == u"Retry"_s)
+            retry = button;
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] {
+        auto *area = window->findChild<HolderArea *>();
+        return area && area->content()
+            && !area->content()->findChildren<BrowseRecordCard *>().isEmpty();
+    }));
 }
 
 } // namespace quickbooksbrowsestandintest
