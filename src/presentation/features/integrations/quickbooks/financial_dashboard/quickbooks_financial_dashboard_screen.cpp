@@ -11,6 +11,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/quickbooks_financial_dashboard.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -256,8 +257,7 @@ void QuickBooksFinancialDashboardScreen::renderOverview()
             _overview->showContent(new QuickBooksNotConnectedView(retry));
             return;
         }
-        // The heading QuickBooks' own reports give a failure.
-        auto *error = new ErrorState({ .title = u"Failed to load report"_s,
+        auto *error = new ErrorState({ .title = texts::failedToLoadReport(l10n),
             .message = friendlyErrorMessage(failure),
             .onRetry = [this] { refreshAll(); },
             .iconSize = 48,

@@ -297,6 +297,22 @@ TEST_F(FinancialDashboardEndToEnd, NotConnectedAndUnreachableEachShowWhatHappene
     EXPECT_TRUE(waitUntil([this] { return showsFigure(u"kpiRevenue"_s, u"$21,141.30"_s); }));
 }
 
+TEST_F(FinancialDashboardEndToEnd, AFailedSummaryIsHeadedInTheUsersLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+    ASSERT_TRUE(backend->setAccountingFaults({ u"unreachable"_s }));
+    for (const auto &[locale, title] : std::initializer_list<std::pair<QLocale, QString>> {
+             { QLocale(QLocale::English), u"Failed to load report"_s },
+             { QLocale(u"pt_BR"_s), u"Falha ao carregar o relatório"_s },
+             { QLocale(QLocale::Spanish, QLocale::Spain), u"Error al cargar el informe"_s } }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        ASSERT_NO_FATAL_FAILURE(openDashboard(locale));
+        QWidget *failure = shown(u"dashboardOverviewFailure"_s);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->findChild<QLabel *>(u"errorStateTitle"_s)->text(), title);
+    }
+}
+
 TEST_F(FinancialDashboardEndToEnd, WithAmountsHiddenEveryFigureReadsStarsAndTheLabelsStay)
 {
     ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
