@@ -35,12 +35,14 @@ QWidget *reportHeader(const reporttree::ReportHeading &heading, const AppLocaliz
     auto *name = styledLabel(heading.name.isEmpty() ? texts::untitledReport(l10n) : heading.name,
         theme.text.titleMedium.withWeight(600));
     name->setObjectName(u"reportName"_s);
+    name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
     QList<QWidget *> lines { name };
     if (!heading.startPeriod.isEmpty() || !heading.endPeriod.isEmpty()) {
         auto *period
             = styledLabel(heading.startPeriod + u" — "_s + heading.endPeriod, theme.text.bodySmall);
         period->setObjectName(u"reportPeriod"_s);
+        period->setTextFormat(Qt::PlainText);
         keepMutedText(period);
         lines.append(period);
     }

@@ -30,6 +30,22 @@ TEST(ReportDataView, ANamelessReportIsCalledSoInTheUsersLanguage)
     }
 }
 
+// What QuickBooks names a report and its period is text, never markup.
+TEST(ReportDataView, QuickBooksNamesShowAsTheyStand)
+{
+    const std::unique_ptr<QWidget> view(reportDataView(Json::parse(R"({
+        "report_name": "<b>Profit</b> & Loss", "start_period": "<i>2027-01-01</i>",
+        "end_period": "2027-03-15" })"),
+        AppLocalizations(QLocale(QLocale::English)), dollars));
+    for (const auto &[name, shown] : { std::pair { u"reportName"_s, u"<b>Profit</b> & Loss"_s },
+             std::pair { u"reportPeriod"_s, u"<i>2027-01-01</i> — 2027-03-15"_s } }) {
+        const QLabel *label = view->findChild<QLabel *>(name);
+        ASSERT_NE(label, nullptr) << name.toStdString();
+        EXPECT_EQ(label->text(), shown);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace reportviewstest
