@@ -1,6 +1,9 @@
+#include "presentation/features/integrations/quickbooks/financial_dashboard/financial_overview.h"
 #include "presentation/features/integrations/quickbooks/financial_dashboard/report_data_view.h"
 
 #include "l10n/app_localizations.h"
+
+#include "support/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,23 @@ TEST(ReportDataView, QuickBooksNamesShowAsTheyStand)
         EXPECT_EQ(label->text(), shown);
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << name.toStdString();
     }
+}
+
+TEST(FinancialOverview, ABucketLabelTooLongForItsCardEndsInAnEllipsis)
+{
+    const Json summary = Json::parse(R"({ "ar_aging": { "total": 1850, "buckets": [
+        { "label": "Over 90 days past due, disputed by the customer and sent to collections",
+          "amount": 1850 } ] } })");
+    const std::unique_ptr<QWidget> overview(
+        financialOverview(summary, AppLocalizations(QLocale(QLocale::English)), dollars));
+    overview->resize(320, 600);
+    overview->show();
+    const QLabel *label = overview->findChild<QLabel *>(u"agingBucketLabel"_s);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([label] { return label->text().endsWith(u'…'); }))
+        << label->text().toStdString();
+    EXPECT_TRUE(label->text().startsWith(u"Over 90 days"_s));
+    EXPECT_LE(label->x() + label->width(), overview->width());
 }
 
 } // namespace
