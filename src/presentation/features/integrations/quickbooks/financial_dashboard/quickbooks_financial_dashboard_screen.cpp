@@ -57,7 +57,7 @@ const auto &reportProvider(int report)
     return *families.at(report);
 }
 
-QWidget *scrolled(QWidget *content)
+QWidget *scrolledOverview(QWidget *content)
 {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
@@ -269,7 +269,7 @@ void QuickBooksFinancialDashboardScreen::renderOverview()
     } else if (summary.value().empty()) {
         _overview->showEmpty();
     } else {
-        _overview->showContent(scrolled(financialOverview(summary.value(), l10n, money())));
+        _overview->showContent(scrolledOverview(financialOverview(summary.value(), l10n, money())));
     }
 }
 
