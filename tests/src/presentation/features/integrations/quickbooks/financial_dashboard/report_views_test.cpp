@@ -49,6 +49,30 @@ TEST(ReportDataView, QuickBooksNamesShowAsTheyStand)
     }
 }
 
+TEST(FinancialOverview, ShowsASectionForEachPartTheSummaryHolds)
+{
+    const QStringList everyPart { u"overviewProfitAndLoss"_s, u"overviewBalanceSheet"_s,
+        u"overviewAging"_s, u"agingReceivable"_s, u"agingPayable"_s };
+    for (const auto &[summary, shown] :
+        std::initializer_list<std::pair<const char *, QStringList>> {
+            { R"({ "profit_and_loss": {}, "balance_sheet": {}, "ar_aging": {}, "ap_aging": {} })",
+                everyPart },
+            { R"({ "profit_and_loss": { "net_income": 5 }, "ar_aging": { "total": 5 } })",
+                { u"overviewProfitAndLoss"_s, u"overviewAging"_s, u"agingReceivable"_s } },
+            { R"({ "balance_sheet": {}, "ap_aging": { "buckets": [] } })",
+                { u"overviewBalanceSheet"_s, u"overviewAging"_s, u"agingPayable"_s } },
+            // Parts that are no objects are as good as absent.
+            { R"({ "profit_and_loss": null, "balance_sheet": [1], "ar_aging": "none" })", {} },
+        }) {
+        SCOPED_TRACE(summary);
+        const std::unique_ptr<QWidget> overview(financialOverview(
+            Json::parse(summary), AppLocalizations(QLocale(QLocale::English)), dollars));
+        for (const QString &part : everyPart)
+            EXPECT_EQ(overview->findChild<QWidget *>(part) != nullptr, shown.contains(part))
+                << part.toStdString();
+    }
+}
+
 TEST(FinancialOverview, ABucketLabelTooLongForItsCardEndsInAnEllipsis)
 {
     const Json summary = Json::parse(R"({ "ar_aging": { "total": 1850, "buckets": [
