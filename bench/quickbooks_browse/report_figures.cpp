@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kRuns = 20;
+constexpr int kReportPaintRuns = 20;
 constexpr int kMonths = 12;
 // Rows per month: customers under Income, accounts under Expenses; 3,000 data rows in all, with
 // the headings and totals of the months and of both sections besides.
@@ -77,7 +77,7 @@ void reportProfitAndLossFigures()
     bench::ListWindow window;
     std::unique_ptr<QWidget> view;
     bench::report("profit and loss of 3,000 rows painted",
-        bench::timed(kRuns,
+        bench::timed(kReportPaintRuns,
             [&](int) {
                 QElapsedTimer clock;
                 clock.start();
