@@ -37,6 +37,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 
@@ -136,6 +137,8 @@ QuickBooksFinancialDashboardScreen::QuickBooksFinancialDashboardScreen(
             loadReport(Report(index - 1));
     });
 
+    _tabs->installEventFilter(this);
+
     ui::column(this, theme.spacing.sm, { header, _rangeBand, tabStrip, _pages }, theme.spacing.page)
         ->setStretchFactor(_pages, 1);
 
@@ -155,6 +158,18 @@ void QuickBooksFinancialDashboardScreen::changeEvent(QEvent *event)
         renderAll();
     }
     QWidget::changeEvent(event);
+}
+
+bool QuickBooksFinancialDashboardScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _tabs && event->type() == QEvent::MouseButtonRelease) {
+        const auto *release = static_cast<QMouseEvent *>(event);
+        const int shown = _tabs->currentIndex();
+        if (release->button() == Qt::LeftButton && shown > 0
+            && _tabs->itemRect(shown).contains(release->position().toPoint()))
+            loadReport(Report(shown - 1));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The range's band on the theme in force.

@@ -259,6 +259,23 @@ TEST_F(FinancialDashboardEndToEnd, APickedRangeShowsTheStandInsSumsForIt)
     })) << reportLines(u"dashboardCashFlow"_s).join(u" | "_s).toStdString();
 }
 
+TEST_F(FinancialDashboardEndToEnd, AfterARefreshAClickOnTheReportTabShownReadsItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    clickTab(1);
+    ASSERT_TRUE(waitUntil([this] { return !reportLines(u"dashboardProfitAndLoss"_s).isEmpty(); }));
+    clickTab(1);
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 1);
+
+    QTest::mouseClick(find<QAbstractButton>("financialDashboardRefresh"), Qt::LeftButton);
+    ASSERT_NE(shown(u"dashboardProfitAndLossLoad"_s), nullptr);
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 1);
+    clickTab(1);
+    EXPECT_TRUE(waitUntil([this] { return !reportLines(u"dashboardProfitAndLoss"_s).isEmpty(); }));
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 2);
+}
+
 TEST_F(FinancialDashboardEndToEnd, NotConnectedAndUnreachableEachShowWhatHappenedWithARetry)
 {
     ASSERT_NO_FATAL_FAILURE(openDashboard());
