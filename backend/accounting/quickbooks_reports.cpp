@@ -25,6 +25,9 @@ using documentfigures::toCents;
 // Days a customer has to pay an invoice that names no due date.
 constexpr int kInvoiceTermDays = 30;
 
+// The income of a sale to no named customer reads under this name, as QuickBooks shows it.
+constexpr const char *kNoCustomer = "Not Specified";
+
 struct ReportRange {
     QDate start;
     QDate end;
@@ -133,7 +136,7 @@ template <typename Row, typename Amount> Cents centsSum(const std::vector<Row> &
     return sum;
 }
 
-// What the books hold for the range: its invoices with the payments of the range against them,
+// What the books hold for the range: its invoices with what was paid on them by the range's end,
 // and its bills, paid when they were paid by the range's end.
 struct RangeBooks {
     std::vector<RangeInvoice> invoices;
@@ -178,18 +181,23 @@ RangeBooks booksOf(QuickBooksBooks &books, std::int64_t companyId, const ReportR
         if (!withinRange(range, day))
             continue;
         const QDate due = reportDay(textOf(invoice, "due_date"));
+        const std::string customer = textOf(invoice, "customer_name");
+        const Cents total = toCents(invoice.value("total", 0.0));
         invoiceAt[recordId(invoice)] = held.invoices.size();
-        held.invoices.push_back({ textOf(invoice, "customer_name"), day,
+        held.invoices.push_back({ customer.empty() ? kNoCustomer : customer, day,
             due.isValid() ? due : day.addDays(kInvoiceTermDays),
-            toCents(invoice.value("subtotal", 0.0)), toCents(invoice.value("tax", 0.0)),
-            toCents(invoice.value("total", 0.0)), 0 });
+            toCents(invoice.value("subtotal", 0.0)), toCents(invoice.value("tax", 0.0)), total,
+            total - toCents(invoice.value("balance", invoice.value("total", 0.0))) });
     }
+    // The balance is what is owed today: a payment after the range's end was still owed at it.
+    // Only the part a payment applied to its invoice counts; the rest is the customer's credit.
     for (const Json &payment : books.all(companyId, QuickBooksBooks::kPayments)) {
         const auto invoice = idOf(payment, "invoice_id");
         const auto at = invoice ? invoiceAt.find(*invoice) : invoiceAt.end();
-        if (at == invoiceAt.end() || !withinRange(range, reportDay(textOf(payment, "txn_date"))))
+        if (at == invoiceAt.end() || reportDay(textOf(payment, "txn_date")) <= range.end)
             continue;
-        held.invoices[at->second].paid += toCents(payment.value("amount", 0.0));
+        held.invoices[at->second].paid -= toCents(payment.value("amount", 0.0))
+            - toCents(payment.value("unapplied_amount", 0.0));
     }
     for (const Json &bill : books.all(companyId, QuickBooksReports::kBills)) {
         const QDate day = reportDay(textOf(bill, "txn_date"));

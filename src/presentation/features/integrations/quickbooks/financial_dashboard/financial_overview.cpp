@@ -9,6 +9,7 @@
 #include "l10n/texts/quickbooks_accounting.h"
 #include "presentation/common/widgets/cards/kpi_card.h"
 #include "presentation/common/widgets/cards/kpi_card_grid.h"
+#include "presentation/common/widgets/labels/elided_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/integrations/quickbooks/financial_dashboard/report_tree.h"
 
@@ -86,11 +87,9 @@ QWidget *agingCard(
         for (const Json &bucket : buckets) {
             if (!bucket.is_object())
                 continue;
-            auto *name
-                = styledLabel(jsonio::textFormOrEmpty(bucket, "label"), theme.text.bodyMedium);
+            auto *name = new ElidedLabel(jsonio::textFormOrEmpty(bucket, "label"));
+            name->setFont(theme.font(theme.text.bodyMedium));
             name->setObjectName(u"agingBucketLabel"_s);
-            name->setMinimumWidth(0);
-            name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             auto *amount
                 = styledLabel(money(reporttree::safeDouble(bucket.value("amount", Json()))),
                     theme.text.bodyMedium);

@@ -11,6 +11,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/quickbooks_financial_dashboard.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -36,6 +37,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 
@@ -135,6 +137,8 @@ QuickBooksFinancialDashboardScreen::QuickBooksFinancialDashboardScreen(
             loadReport(Report(index - 1));
     });
 
+    _tabs->installEventFilter(this);
+
     ui::column(this, theme.spacing.sm, { header, _rangeBand, tabStrip, _pages }, theme.spacing.page)
         ->setStretchFactor(_pages, 1);
 
@@ -154,6 +158,18 @@ void QuickBooksFinancialDashboardScreen::changeEvent(QEvent *event)
         renderAll();
     }
     QWidget::changeEvent(event);
+}
+
+bool QuickBooksFinancialDashboardScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _tabs && event->type() == QEvent::MouseButtonRelease) {
+        const auto *release = static_cast<QMouseEvent *>(event);
+        const int shown = _tabs->currentIndex();
+        if (release->button() == Qt::LeftButton && shown > 0
+            && _tabs->itemRect(shown).contains(release->position().toPoint()))
+            loadReport(Report(shown - 1));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The range's band on the theme in force.
@@ -256,8 +272,7 @@ void QuickBooksFinancialDashboardScreen::renderOverview()
             _overview->showContent(new QuickBooksNotConnectedView(retry));
             return;
         }
-        // The heading QuickBooks' own reports give a failure.
-        auto *error = new ErrorState({ .title = u"Failed to load report"_s,
+        auto *error = new ErrorState({ .title = texts::failedToLoadReport(l10n),
             .message = friendlyErrorMessage(failure),
             .onRetry = [this] { refreshAll(); },
             .iconSize = 48,

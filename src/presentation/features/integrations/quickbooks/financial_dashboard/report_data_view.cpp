@@ -22,7 +22,7 @@ using reporttree::ReportLine;
 
 namespace {
 
-QWidget *reportHeader(const reporttree::ReportHeading &heading)
+QWidget *reportHeader(const reporttree::ReportHeading &heading, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
     auto *card = new QFrame;
@@ -32,16 +32,17 @@ QWidget *reportHeader(const reporttree::ReportHeading &heading)
                             .arg(ui::cssColor(ui::withAlpha(theme.colors.primary, 0.08)),
                                 ui::cssColor(ui::withAlpha(theme.colors.primary, 0.25)))
                             .arg(theme.spacing.md));
-    // A report QuickBooks sends without a name is called so.
-    auto *name = styledLabel(heading.name.isEmpty() ? u"Report"_s : heading.name,
+    auto *name = styledLabel(heading.name.isEmpty() ? texts::untitledReport(l10n) : heading.name,
         theme.text.titleMedium.withWeight(600));
     name->setObjectName(u"reportName"_s);
+    name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
     QList<QWidget *> lines { name };
     if (!heading.startPeriod.isEmpty() || !heading.endPeriod.isEmpty()) {
         auto *period
             = styledLabel(heading.startPeriod + u" — "_s + heading.endPeriod, theme.text.bodySmall);
         period->setObjectName(u"reportPeriod"_s);
+        period->setTextFormat(Qt::PlainText);
         keepMutedText(period);
         lines.append(period);
     }
@@ -79,7 +80,7 @@ QWidget *reportDataView(
 {
     const ui::Theme &theme = ui::theme();
     const reporttree::ReportHeading heading = reporttree::headingOf(report);
-    QList<QWidget *> parts { reportHeader(heading) };
+    QList<QWidget *> parts { reportHeader(heading, l10n) };
     if (!heading.figures.isEmpty())
         parts.append(figureChips(heading, money));
     const auto label = [l10n](const ReportLine &line) {

@@ -15,6 +15,7 @@
 #include "support/wait.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -221,6 +222,36 @@ TEST(KpiGrid, FiveCardsMakeRowsOfTwoOrFourWithEqualCells)
         EXPECT_EQ(tops.size(), rows) << width;
         EXPECT_EQ(cards[1]->x() - cards[0]->geometry().right() - 1, 12);
     }
+}
+
+// A card whose contents grow once the grid stands (its figures built again, say) gets the height
+// they need, and the page makes room for the taller grid.
+TEST(KpiGrid, ACardThatGrowsAfterItIsShownTakesItsNewHeight)
+{
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    auto *card = new QWidget;
+    auto *lines = new QVBoxLayout(card);
+    lines->addWidget(new QLabel(u"Revenue"_s));
+    auto *grid = new KpiCardGrid({ card,
+        new KpiCard({ .icon = u"paid"_s, .label = u"Expenses"_s, .value = u"$6,495.08"_s }) });
+    column->addWidget(grid);
+    column->addStretch(1);
+    page.resize(400, 700);
+    page.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return card->height() > 0; }));
+    const int before = card->height();
+
+    for (const QString &figure : { u"$21,141.30"_s, u"since 1 January"_s, u"11 invoices"_s,
+             u"4 paid"_s, u"2 partly paid"_s, u"5 open"_s })
+        lines->addWidget(new QLabel(figure));
+    // The new lines show once the events queued by their adding have run.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return card->sizeHint().height() > before; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return card->height() >= card->sizeHint().height()
+            && grid->height() >= card->y() + card->height();
+    })) << card->height()
+        << " of " << card->sizeHint().height() << " in " << grid->height();
 }
 
 TEST(KpiCardForm, RowLayoutFallsBackToTheColumnFormWhenNarrow)

@@ -34,8 +34,17 @@ using testsupport::waitUntil;
 const QDateTime kNow(QDate(2027, 3, 15), QTime(15, 0), Qt::UTC);
 
 // Ana's Oak Kitchens on the backend stand-in on 15 March 2027. Connected, its pretend QuickBooks
-// company holds invoice 1041 (1,439.83, 500.00 of it paid) and 1042 (462.14) of that day, and the
-// bills of its suppliers since January.
+// company holds the invoices of the year, counted back from that day; worked out by hand from
+// their lines, before tax + the tax (7.25 % of the goods, rounded to the cent):
+// - 1041 (15 Mar) 1,342.50 + 97.33, 500.00 paid; 1042 (15 Mar) 430.90 + 15.83, open;
+// - 1091 (12 Mar) 101.60 + 7.37, paid at the counter;
+// - 1043 (3 Mar) 2,230.00 + 124.70, paid on the 11th;
+// - 1090 (23 Feb) 1,234.50 of labour, open; 1044 (22 Feb) 1,602.15 + 116.16, open;
+// - 1045 (13 Feb) 3,201.25 + 211.07, 40 % paid; 1046 (4 Feb) 2,823.10 + 183.11, paid;
+// - 1047 (26 Jan) 786.80 + 32.39, 500.00 paid; 1048 (17 Jan) 5,158.50 + 352.97, open;
+// - 1049 (8 Jan) 2,230.00 + 124.70, paid.
+// That is 21,141.30 of income and 1,265.63 of tax; of the 22,406.93 invoiced 12,217.42 is still
+// owed. The suppliers' bills since January come to 6,495.08: 1,387.75 paid, 5,107.33 open.
 class FinancialDashboardEndToEnd : public authtest::AuthScreenTest {
 protected:
     void SetUp() override
@@ -156,17 +165,21 @@ TEST_F(FinancialDashboardEndToEnd, APickedRangeShowsTheStandInsSumsForIt)
     ASSERT_NE(shown(u"quickBooksFinancialDashboardScreen"_s), nullptr);
     EXPECT_EQ(location(), routeids::quickbooksFinancialDashboard.path.toString());
 
-    // The year so far: the invoices before tax against the five bills of the year.
+    // The year so far: the invoices before tax against the five bills of the year. The assets are
+    // all that was invoiced less the bills paid; the liabilities the open bills and the tax.
     EXPECT_EQ(find<QLabel>("financialDashboardRangeBand")->text(), u"Jan 1, 2027 — Mar 15, 2027"_s);
-    ASSERT_TRUE(waitUntil([this] { return showsFigure(u"kpiRevenue"_s, u"$1,773.40"_s); }))
+    ASSERT_TRUE(waitUntil([this] { return showsFigure(u"kpiRevenue"_s, u"$21,141.30"_s); }))
         << textsIn(u"kpiRevenue"_s).join(u", "_s).toStdString();
     for (const auto &[card, figure] : std::initializer_list<std::pair<QString, QString>> {
              { u"kpiExpenses"_s, u"$6,495.08"_s },
-             { u"kpiNetIncome"_s, u"-$4,721.68"_s },
-             { u"kpiAssets"_s, u"$514.22"_s },
-             { u"kpiLiabilities"_s, u"$5,235.90"_s },
-             { u"kpiEquity"_s, u"-$4,721.68"_s },
-             { u"agingReceivable"_s, u"$1,401.97"_s },
+             { u"kpiNetIncome"_s, u"$14,646.22"_s },
+             { u"kpiAssets"_s, u"$21,019.18"_s },
+             { u"kpiLiabilities"_s, u"$6,372.96"_s },
+             { u"kpiEquity"_s, u"$14,646.22"_s },
+             { u"agingReceivable"_s, u"$12,217.42"_s },
+             // Current: 1041, 1042, 1044, 1045 and 1090; 1047 and 1048 fell due in February.
+             { u"agingReceivable"_s, u"$6,386.76"_s },
+             { u"agingReceivable"_s, u"$5,830.66"_s },
              { u"agingPayable"_s, u"$5,107.33"_s },
              // The rent, due on 9 January, is 65 days late.
              { u"agingPayable"_s, u"$1,850.00"_s },
@@ -183,14 +196,15 @@ TEST_F(FinancialDashboardEndToEnd, APickedRangeShowsTheStandInsSumsForIt)
     clickTab(1);
     EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 1);
     const QStringList profit = reportLines(u"dashboardProfitAndLoss"_s);
-    for (const QString &line : { u"Income = "_s, u"March 2027 = "_s,
-             u"Harbor View Condos = $1,342.50"_s, u"Maple Street Bakery = $430.90"_s,
-             u"Total Income = $1,773.40"_s, u"Shop Rent = $1,850.00"_s,
-             u"Total Expenses = $6,495.08"_s, u"Net Income = -$4,721.68"_s })
+    for (const QString &line :
+        { u"Income = "_s, u"March 2027 = "_s, u"Harbor View Condos = $1,342.50"_s,
+            u"Maple Street Bakery = $430.90"_s, u"Not Specified = $101.60"_s,
+            u"Total Income = $21,141.30"_s, u"Shop Rent = $1,850.00"_s,
+            u"Total Expenses = $6,495.08"_s, u"Net Income = $14,646.22"_s })
         EXPECT_TRUE(profit.contains(line))
             << line.toStdString() << " in " << profit.join(u" | "_s).toStdString();
     EXPECT_EQ(
-        find<QAbstractButton>("reportFigure_total_income")->text(), u"Total Income: $1,773.40"_s);
+        find<QAbstractButton>("reportFigure_total_income")->text(), u"Total Income: $21,141.30"_s);
     EXPECT_EQ(find<QLabel>("reportName")->text(), u"Profit and Loss"_s);
 
     // A cancelled picker changes nothing.
@@ -199,10 +213,11 @@ TEST_F(FinancialDashboardEndToEnd, APickedRangeShowsTheStandInsSumsForIt)
     });
     QTest::mouseClick(find<QAbstractButton>("financialDashboardRange"), Qt::LeftButton);
     EXPECT_EQ(find<QLabel>("financialDashboardRangeBand")->text(), u"Jan 1, 2027 — Mar 15, 2027"_s);
-    EXPECT_TRUE(reportLines(u"dashboardProfitAndLoss"_s).contains(u"Total Income = $1,773.40"_s));
+    EXPECT_TRUE(reportLines(u"dashboardProfitAndLoss"_s).contains(u"Total Income = $21,141.30"_s));
     EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 1);
 
-    // The first thirteen days of March, picked on the calendar with the mouse.
+    // The first thirteen days of March, picked on the calendar with the mouse: 1043 and the
+    // counter sale, both paid by the 13th, and the door blanks.
     testsupport::whenShown<ui::DateRangePicker>([](ui::DateRangePicker *picker) {
         ASSERT_NO_FATAL_FAILURE(clickDay(picker->calendar(), QDate(2027, 3, 1)));
         ASSERT_NO_FATAL_FAILURE(clickDay(picker->calendar(), QDate(2027, 3, 13)));
@@ -228,8 +243,9 @@ TEST_F(FinancialDashboardEndToEnd, APickedRangeShowsTheStandInsSumsForIt)
     clickTab(0);
     EXPECT_TRUE(waitUntil([this] {
         return showsFigure(u"kpiExpenses"_s, u"$2,915.15"_s)
-            && showsFigure(u"kpiRevenue"_s, u"$0.00"_s);
-    })) << textsIn(u"kpiExpenses"_s).join(u", "_s).toStdString();
+            && showsFigure(u"kpiRevenue"_s, u"$2,331.60"_s)
+            && showsFigure(u"agingReceivable"_s, u"$0.00"_s);
+    })) << textsIn(u"kpiRevenue"_s).join(u", "_s).toStdString();
 
     // The balance sheet and the cash flow come on their first click, for the picked range.
     clickTab(2);
@@ -239,8 +255,25 @@ TEST_F(FinancialDashboardEndToEnd, APickedRangeShowsTheStandInsSumsForIt)
     clickTab(3);
     EXPECT_TRUE(waitUntil([this] {
         return reportLines(u"dashboardCashFlow"_s)
-            .contains(u"Net cash increase for period = $0.00"_s);
+            .contains(u"Net cash increase for period = $2,463.67"_s);
     })) << reportLines(u"dashboardCashFlow"_s).join(u" | "_s).toStdString();
+}
+
+TEST_F(FinancialDashboardEndToEnd, AfterARefreshAClickOnTheReportTabShownReadsItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    clickTab(1);
+    ASSERT_TRUE(waitUntil([this] { return !reportLines(u"dashboardProfitAndLoss"_s).isEmpty(); }));
+    clickTab(1);
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 1);
+
+    QTest::mouseClick(find<QAbstractButton>("financialDashboardRefresh"), Qt::LeftButton);
+    ASSERT_NE(shown(u"dashboardProfitAndLossLoad"_s), nullptr);
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 1);
+    clickTab(1);
+    EXPECT_TRUE(waitUntil([this] { return !reportLines(u"dashboardProfitAndLoss"_s).isEmpty(); }));
+    EXPECT_EQ(reportRequests(u"profit-and-loss"_s), 2);
 }
 
 TEST_F(FinancialDashboardEndToEnd, NotConnectedAndUnreachableEachShowWhatHappenedWithARetry)
@@ -254,7 +287,7 @@ TEST_F(FinancialDashboardEndToEnd, NotConnectedAndUnreachableEachShowWhatHappene
     ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
     QTest::mouseClick(
         notConnected->findChild<QAbstractButton *>(u"emptyStateSecondaryAction"_s), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([this] { return showsFigure(u"kpiRevenue"_s, u"$1,773.40"_s); }));
+    ASSERT_TRUE(waitUntil([this] { return showsFigure(u"kpiRevenue"_s, u"$21,141.30"_s); }));
 
     ASSERT_TRUE(backend->setAccountingFaults({ u"unreachable"_s }));
     QTest::mouseClick(find<QAbstractButton>("financialDashboardRefresh"), Qt::LeftButton);
@@ -272,13 +305,29 @@ TEST_F(FinancialDashboardEndToEnd, NotConnectedAndUnreachableEachShowWhatHappene
     QTest::mouseClick(
         reportFailure->findChild<QAbstractButton *>(u"errorStateRetry"_s), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([this] {
-        return reportLines(u"dashboardBalanceSheet"_s).contains(u"Checking = -$887.75"_s);
+        return reportLines(u"dashboardBalanceSheet"_s).contains(u"Checking = $8,801.76"_s);
     })) << reportLines(u"dashboardBalanceSheet"_s).join(u" | "_s).toStdString();
     clickTab(0);
     QTest::mouseClick(
         shown(u"dashboardOverviewFailure"_s)->findChild<QAbstractButton *>(u"errorStateRetry"_s),
         Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([this] { return showsFigure(u"kpiRevenue"_s, u"$1,773.40"_s); }));
+    EXPECT_TRUE(waitUntil([this] { return showsFigure(u"kpiRevenue"_s, u"$21,141.30"_s); }));
+}
+
+TEST_F(FinancialDashboardEndToEnd, AFailedSummaryIsHeadedInTheUsersLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+    ASSERT_TRUE(backend->setAccountingFaults({ u"unreachable"_s }));
+    for (const auto &[locale, title] : std::initializer_list<std::pair<QLocale, QString>> {
+             { QLocale(QLocale::English), u"Failed to load report"_s },
+             { QLocale(u"pt_BR"_s), u"Falha ao carregar o relatório"_s },
+             { QLocale(QLocale::Spanish, QLocale::Spain), u"Error al cargar el informe"_s } }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        ASSERT_NO_FATAL_FAILURE(openDashboard(locale));
+        QWidget *failure = shown(u"dashboardOverviewFailure"_s);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->findChild<QLabel *>(u"errorStateTitle"_s)->text(), title);
+    }
 }
 
 TEST_F(FinancialDashboardEndToEnd, WithAmountsHiddenEveryFigureReadsStarsAndTheLabelsStay)
@@ -304,7 +353,7 @@ TEST_F(FinancialDashboardEndToEnd, WithAmountsHiddenEveryFigureReadsStarsAndTheL
     // Shown again, the figures come back without another request.
     container.notifier(financialVisibilityProvider)->toggle();
     EXPECT_TRUE(waitUntil([this] {
-        return reportLines(u"dashboardProfitAndLoss"_s).contains(u"Total Income = $1,773.40"_s);
+        return reportLines(u"dashboardProfitAndLoss"_s).contains(u"Total Income = $21,141.30"_s);
     }));
 }
 
