@@ -100,6 +100,7 @@ QWidget *CompanyCamProjectPanel::searchContent()
     connect(query, &ui::TextField::returnPressed, this, &CompanyCamProjectPanel::search);
     column->addWidget(query);
     auto *found = new QWidget;
+    found->setObjectName(u"companyCamFound"_s);
     _foundRows = ui::column(found, 0);
     column->addWidget(found);
     showFound();
@@ -130,6 +131,8 @@ void CompanyCamProjectPanel::showFound()
         _busy.add(row);
         _foundRows->addWidget(row);
     }
+    // No rows, no room: the create button then sits one gap under the search field.
+    _foundRows->parentWidget()->setVisible(!_found.isEmpty());
 }
 
 QWidget *CompanyCamProjectPanel::linkedContent()

@@ -178,11 +178,14 @@ TEST_F(CompanyCamPanel, LinksToAFoundProjectAndUnlinks)
             { { "id", "cc-43" }, { "name", "Maple St pantry" } } })));
     showPanel();
     ASSERT_TRUE(waitUntil([&] { return shown(u"companyCamSearch"_s) != nullptr; }));
+    // Before a search there is no list to take room between the field and the create button.
+    EXPECT_EQ(shown(u"companyCamFound"_s), nullptr);
     auto *field = shown<ui::TextField>(u"companyCamSearch"_s);
     field->lineEdit()->setFocus();
     QTest::keyClicks(field->lineEdit(), u"  Maple St  "_s);
     QTest::keyClick(field->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return shown(u"companyCamFound_cc-43"_s) != nullptr; }));
+    EXPECT_NE(shown(u"companyCamFound"_s), nullptr);
     const auto searches = requestsTo("GET", u"/api/v1/companycam/projects"_s);
     ASSERT_EQ(searches.size(), 1);
     EXPECT_EQ(searches.first().query.queryItemValue(u"query"_s), u"Maple St"_s);
