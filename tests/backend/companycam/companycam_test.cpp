@@ -3,6 +3,8 @@
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -192,6 +194,13 @@ TEST_F(CompanyCamStandIn, OnlyATokenOfItsFormConnectsAndItIsNeverShownOrLogged)
     EXPECT_FALSE(get(u"/companycam/status"_s).bytes.contains(token));
     EXPECT_FALSE(backend.log().contains(token));
     EXPECT_FALSE(backend.log().contains("ccpat_"));
+    // Nothing the stand-in keeps holds the token itself, only its hash.
+    QDirIterator kept(backend.dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (kept.hasNext()) {
+        QFile file(kept.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_FALSE(file.readAll().contains(token)) << file.fileName().toStdString();
+    }
 
     const Reply disconnected = send("POST", u"/companycam/disconnect"_s);
     EXPECT_EQ(disconnected.status, 200) << disconnected.bytes.toStdString();
