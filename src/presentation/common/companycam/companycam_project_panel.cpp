@@ -111,6 +111,8 @@ QWidget *CompanyCamProjectPanel::searchContent()
     connect(create, &ui::Button::clicked, this, [this] { link(std::nullopt); });
     _busy.add(create);
     column->addWidget(create, 0, Qt::AlignLeft);
+    // A card taller than its rows keeps them at their height, the room left under them.
+    column->addStretch(1);
     return content;
 }
 
@@ -156,6 +158,7 @@ QWidget *CompanyCamProjectPanel::linkedContent()
     _busy.add(unlinking);
     row->addWidget(unlinking);
     column->addWidget(actions);
+    column->addStretch(1);
     return content;
 }
 
