@@ -3,6 +3,8 @@
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -192,6 +194,13 @@ TEST_F(CompanyCamStandIn, OnlyATokenOfItsFormConnectsAndItIsNeverShownOrLogged)
     EXPECT_FALSE(get(u"/companycam/status"_s).bytes.contains(token));
     EXPECT_FALSE(backend.log().contains(token));
     EXPECT_FALSE(backend.log().contains("ccpat_"));
+    // Nothing the stand-in keeps holds the token itself, only its hash.
+    QDirIterator kept(backend.dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (kept.hasNext()) {
+        QFile file(kept.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_FALSE(file.readAll().contains(token)) << file.fileName().toStdString();
+    }
 
     const Reply disconnected = send("POST", u"/companycam/disconnect"_s);
     EXPECT_EQ(disconnected.status, 200) << disconnected.bytes.toStdString();
@@ -211,6 +220,65 @@ TEST_F(CompanyCamStandIn, ConnectingAndDisconnectingNeedTheCompanysSettingsRight
     connect();
     EXPECT_EQ(send("POST", u"/companycam/disconnect"_s, Json::object(), sam).status, 403);
     EXPECT_EQ(status()["connected"], true);
+}
+
+// Bodies of another shape are refused naming the member, and change nothing: no connection
+// from a token beside a key the route does not take, no link to an id that is no id.
+TEST_F(CompanyCamStandIn, BodiesOfAnotherShapeAreRefusedAndChangeNothing)
+{
+    const QString link = jobPath("/companycam/projects/", millerJob, "/link");
+    const QString pull = jobPath("/companycam/projects/", millerJob, "/pull-photos");
+    struct Case {
+        const char *name;
+        const char *method;
+        QString path;
+        Json body;
+        const char *member;
+    };
+    const Case before[] = {
+        { "token of another kind", "POST", u"/companycam/connect-token"_s,
+            Json { { "access_token", 123456789012345678 } }, "access_token" },
+        { "token beside an unknown key", "POST", u"/companycam/connect-token"_s,
+            Json { { "access_token", kToken }, { "cc_company_name", "Someone else" } },
+            "cc_company_name" },
+    };
+    for (const Case &c : before) {
+        SCOPED_TRACE(c.name);
+        const Reply reply = send(c.method, c.path, c.body);
+        EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+        EXPECT_TRUE(reply.json["errors"].contains(c.member)) << reply.bytes.toStdString();
+        EXPECT_FALSE(reply.bytes.contains(QByteArray::fromStdString(kToken)));
+        EXPECT_EQ(status()["connected"], false);
+    }
+
+    connect();
+    const Json miller = found("Miller Kitchen Remodel");
+    ASSERT_EQ(send("POST", link, Json { { "companycam_project_id", miller["id"] } }).status, 200);
+    const Case after[] = {
+        { "link to a flag", "POST", link, Json { { "companycam_project_id", true } },
+            "companycam_project_id" },
+        { "link to no id", "POST", link, Json { { "companycam_project_id", -3 } },
+            "companycam_project_id" },
+        { "link to a list", "POST", link,
+            Json { { "companycam_project_id", Json::array({ miller["id"] }) } },
+            "companycam_project_id" },
+        { "link beside an unknown key", "POST", link,
+            Json { { "companycam_project_id", miller["id"] }, { "project_id", "1" } },
+            "project_id" },
+        { "unlink with a body", "DELETE", link, Json { { "companycam_project_id", miller["id"] } },
+            "companycam_project_id" },
+        { "pull with a body", "POST", pull, Json { { "limit", 2 } }, "limit" },
+        { "disconnect with a body", "POST", u"/companycam/disconnect"_s,
+            Json { { "keep_links", false } }, "keep_links" },
+    };
+    for (const Case &c : after) {
+        SCOPED_TRACE(c.name);
+        const Reply reply = send(c.method, c.path, c.body);
+        EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+        EXPECT_EQ(status()["connected"], true);
+        EXPECT_EQ(get(link).data()["companycam_project_id"], miller["id"]);
+    }
+    EXPECT_EQ(files(millerJob).size(), 0u);
 }
 
 TEST_F(CompanyCamStandIn, ProjectsAreFoundByNameOrAddressInAnyCase)

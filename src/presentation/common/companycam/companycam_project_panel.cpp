@@ -100,6 +100,7 @@ QWidget *CompanyCamProjectPanel::searchContent()
     connect(query, &ui::TextField::returnPressed, this, &CompanyCamProjectPanel::search);
     column->addWidget(query);
     auto *found = new QWidget;
+    found->setObjectName(u"companyCamFound"_s);
     _foundRows = ui::column(found, 0);
     column->addWidget(found);
     showFound();
@@ -110,6 +111,8 @@ QWidget *CompanyCamProjectPanel::searchContent()
     connect(create, &ui::Button::clicked, this, [this] { link(std::nullopt); });
     _busy.add(create);
     column->addWidget(create, 0, Qt::AlignLeft);
+    // A card taller than its rows keeps them at their height, the room left under them.
+    column->addStretch(1);
     return content;
 }
 
@@ -130,6 +133,8 @@ void CompanyCamProjectPanel::showFound()
         _busy.add(row);
         _foundRows->addWidget(row);
     }
+    // No rows, no room: the create button then sits one gap under the search field.
+    _foundRows->parentWidget()->setVisible(!_found.isEmpty());
 }
 
 QWidget *CompanyCamProjectPanel::linkedContent()
@@ -153,6 +158,7 @@ QWidget *CompanyCamProjectPanel::linkedContent()
     _busy.add(unlinking);
     row->addWidget(unlinking);
     column->addWidget(actions);
+    column->addStretch(1);
     return content;
 }
 

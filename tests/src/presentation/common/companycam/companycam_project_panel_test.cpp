@@ -178,11 +178,14 @@ TEST_F(CompanyCamPanel, LinksToAFoundProjectAndUnlinks)
             { { "id", "cc-43" }, { "name", "Maple St pantry" } } })));
     showPanel();
     ASSERT_TRUE(waitUntil([&] { return shown(u"companyCamSearch"_s) != nullptr; }));
+    // Before a search there is no list to take room between the field and the create button.
+    EXPECT_EQ(shown(u"companyCamFound"_s), nullptr);
     auto *field = shown<ui::TextField>(u"companyCamSearch"_s);
     field->lineEdit()->setFocus();
     QTest::keyClicks(field->lineEdit(), u"  Maple St  "_s);
     QTest::keyClick(field->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return shown(u"companyCamFound_cc-43"_s) != nullptr; }));
+    EXPECT_NE(shown(u"companyCamFound"_s), nullptr);
     const auto searches = requestsTo("GET", u"/api/v1/companycam/projects"_s);
     ASSERT_EQ(searches.size(), 1);
     EXPECT_EQ(searches.first().query.queryItemValue(u"query"_s), u"Maple St"_s);
@@ -191,11 +194,17 @@ TEST_F(CompanyCamPanel, LinksToAFoundProjectAndUnlinks)
     EXPECT_EQ(kitchen->text(), u"Maple St kitchen"_s);
     EXPECT_EQ(kitchen->subtitle(), u"12 Maple St, Springfield"_s);
     EXPECT_EQ(shown<ui::ListTile>(u"companyCamFound_cc-43"_s)->subtitle(), QString());
+    // The panel is taller than its rows: they keep their own height all the same.
+    testsupport::settleLayouts();
+    EXPECT_EQ(kitchen->height(), kitchen->heightForWidth(kitchen->width()));
 
     answer("POST", kLink, reply(kLinked));
     answer("GET", kLink, reply(kLinked));
     click(u"companyCamFound_cc-42"_s);
     ASSERT_TRUE(waitUntil([&] { return shown(u"companyCamPull"_s) != nullptr; }));
+    testsupport::settleLayouts();
+    auto *linked = shown<QWidget>(u"companyCamLinked"_s);
+    EXPECT_EQ(linked->height(), linked->heightForWidth(linked->width()));
     const auto links = requestsTo("POST", kLink);
     ASSERT_EQ(links.size(), 1);
     EXPECT_EQ(links.first().json(), (Json { { "companycam_project_id", "cc-42" } }));

@@ -27,7 +27,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
     }
 
-    /// Opens the settings home and clicks its CompanyCam entry.
+    /// Opens the settings home and clicks its CompanyCam entry, which names what it brings.
     void openFromSettingsHome()
     {
         open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
@@ -43,6 +43,8 @@ protected:
             }
             return false;
         }));
+        EXPECT_EQ(list->secondLine(list->shownEntry(index)),
+            u"Job site photos from your crew, in the job files"_s);
         if (auto *scroll = window->findChild<QScrollArea *>())
             scroll->ensureWidgetVisible(list);
         testsupport::settleLayouts();

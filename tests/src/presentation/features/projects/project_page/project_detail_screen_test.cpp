@@ -5,6 +5,7 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
@@ -535,6 +536,28 @@ TEST_F(ProjectDetailScreens, CardsHiddenInTheDialogLeaveThePageAndStayHidden)
     click(u"customizeCardsReset"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectCard_notes"_s); }));
     EXPECT_FALSE(preferences().contains(kProjectDetailHiddenCardsKey.toString()));
+}
+
+// A company without the CompanyCam integration has no CompanyCam card, on the page or among
+// the cards to choose.
+TEST_F(ProjectDetailScreens, TheCompanyCamCardStandsOnlyWithThatIntegration)
+{
+    const AuthState session = container.read(authProvider);
+    ASSERT_TRUE(session.user && session.user->company);
+    AuthCompany company = *session.user->company;
+    ASSERT_TRUE(company.isIntegrationAvailable(u"companycam"_s));
+    company.availableIntegrations.clear();
+    container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany>(company));
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectCard_notes"_s); }));
+    EXPECT_FALSE(shown<QWidget>(u"projectCard_companyCam"_s));
+    chooseInMenu(u"customize_cards"_s);
+    QListWidget *list = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (list = shown<QListWidget>(u"customizeCardsList"_s)); }));
+    EXPECT_EQ(list->count(), 10);
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_NE(list->item(row)->text(), u"CompanyCam"_s);
 }
 
 TEST_F(ProjectDetailScreens, DeletingFromTheMenuArchivesTheProjectAndLeaves)
