@@ -1,5 +1,7 @@
 #include "companycam_settings_fixture.h"
 
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/features/settings/home/settings_row_list.h"
 
@@ -30,7 +32,7 @@ protected:
     /// Opens the settings home and clicks its CompanyCam entry, which names what it brings.
     void openFromSettingsHome()
     {
-        open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+        open(locationOf(routeids::settings), QLocale(QLocale::English), QSize(1280, 900));
         SettingsRowList *list = nullptr;
         int index = -1;
         ASSERT_TRUE(waitUntil([&] {
@@ -92,7 +94,8 @@ TEST_F(CompanyCamEndToEnd, ConnectsLinksAndPullsThePhotosIntoTheFiles)
     ASSERT_NE(connectedTo, nullptr) << notice().toStdString();
     EXPECT_TRUE(connectedTo->text().startsWith(u"Connected to "_s));
 
-    open(u"/projects/detail/"_s + project, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::projectDetail, { { u"id", project } }), QLocale(QLocale::English),
+        QSize(1280, 900));
     ASSERT_NE(scrolledTo(u"projectCard_companyCam"_s), nullptr);
     auto *search = shown<ui::TextField>(u"companyCamSearch"_s);
     ASSERT_NE(search, nullptr);

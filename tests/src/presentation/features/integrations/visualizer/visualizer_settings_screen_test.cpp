@@ -1,6 +1,8 @@
 #include "../../settings/settings_screen_fixture.h"
 
 #include "core/providers/platform_providers.h"
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/widgets/images/app_image.h"
 #include "presentation/features/integrations/visualizer/embed_origin_dialog.h"
 #include "presentation/features/integrations/visualizer/visualizer_settings_screen.h"
@@ -52,7 +54,7 @@ protected:
     VisualizerSettingsScreen *openVisualizer(
         const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(1280, 900))
     {
-        open(u"/visualizer-settings"_s, locale, size);
+        open(locationOf(routeids::visualizerSettings), locale, size);
         return loadedScreen();
     }
 
@@ -118,7 +120,7 @@ TEST_F(VisualizerSettingsTest, ABadOriginIsRefusedAGoodOneSavedTheSnippetCopiedA
         container.read(apiClientProvider)
             ->put(u"/visualizer/settings"_s,
                 Json { { "enabled_scene_ids", Json::array({ "101", "201" }) } }));
-    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::settings), QLocale(QLocale::English), QSize(1280, 900));
     auto *search = shown<ui::TextField>(u"settingsSearchField"_s);
     ASSERT_NE(search, nullptr);
     search->lineEdit()->setFocus();
@@ -255,7 +257,7 @@ TEST_F(VisualizerSettingsTest, AFailedLoadShowsTheFailureWithARetryAndNoSave)
     signInScripted();
     server.script("GET", u"/api/v1/visualizer/settings"_s,
         ScriptedReply::json(500, Json { { "success", false }, { "message", "Down" } }));
-    open(u"/visualizer-settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::visualizerSettings), QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_NE(shown<QWidget>(u"visualizerSettingsError"_s), nullptr);
     auto *screen = window->findChild<VisualizerSettingsScreen *>();
     ASSERT_NE(screen, nullptr);

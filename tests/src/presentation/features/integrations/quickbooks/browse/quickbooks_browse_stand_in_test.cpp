@@ -1,4 +1,5 @@
 #include "core/providers/dio_provider.h"
+#include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/widgets/page/holder_area.h"
@@ -234,8 +235,9 @@ TEST_F(QuickBooksBrowseStandInTest, LinkingACustomerToAClientShowsItOnTheClients
     }));
     QTest::mouseClick(
         cardTitled(name)->findChild<QAbstractButton *>(u"browseViewClient"_s), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return location().endsWith(u"/clients/detail/"_s + clientId); }))
-        << location().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return location().endsWith(locationOf(routeids::clientDetail, { { u"id", clientId } }));
+    })) << location().toStdString();
 }
 
 TEST_F(QuickBooksBrowseStandInTest, AnInvoiceOf1234_50MadeAnOrderFromItsSheetIsAnOrderOf1234_50)
