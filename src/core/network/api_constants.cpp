@@ -2390,6 +2390,11 @@ QString ApiConstants::visualizerSettings()
     return u"/visualizer/settings"_s;
 }
 
+QString ApiConstants::visualizerWidgetPage()
+{
+    return u"/widget/visualizer.html"_s;
+}
+
 QString ApiConstants::permissionsCatalog()
 {
     return u"/permissions/catalog"_s;

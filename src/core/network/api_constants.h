@@ -546,6 +546,8 @@ public:
     static QString commissions();
     static QString commissionSummary();
     static QString visualizerSettings();
+    /// The visualizer's public page, at the backend's origin rather than under the API.
+    static QString visualizerWidgetPage();
     static QString permissionsCatalog();
     static QString companySubdomainCheck();
     static QString companies();
