@@ -41,6 +41,12 @@ void ItemStrip::activate(int index)
     setCurrentIndex(index);
 }
 
+void ItemStrip::pick(int index)
+{
+    activate(index);
+    emit activated(index);
+}
+
 int ItemStrip::indexAt(const QPoint &point) const
 {
     for (int i = 0; i < count(); ++i) {
@@ -60,7 +66,7 @@ void ItemStrip::moveFocus(int step)
             _focused = next;
             _focusVisible = true;
             if (_followsFocus)
-                activate(next);
+                pick(next);
             update();
             return;
         }
@@ -101,7 +107,7 @@ void ItemStrip::mouseReleaseEvent(QMouseEvent *event)
     _pressed = -1;
     update();
     if (pressed >= 0 && indexAt(event->position().toPoint()) == pressed)
-        activate(pressed);
+        pick(pressed);
 }
 
 void ItemStrip::mouseMoveEvent(QMouseEvent *event)
@@ -144,7 +150,7 @@ void ItemStrip::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (_focused >= 0 && _focused < count() && _items.at(_focused).enabled)
-            activate(_focused);
+            pick(_focused);
         return;
     default:
         break;

@@ -27,6 +27,8 @@ public:
 
 signals:
     void currentChanged(int index);
+    /// The user picked an item (click, Space/Enter or the arrows), also the current one again.
+    void activated(int index);
 
 protected:
     ItemStrip(Qt::Orientation orientation, QWidget *parent);
@@ -46,6 +48,7 @@ protected:
 
 private:
     [[nodiscard]] int indexAt(const QPoint &point) const;
+    void pick(int index);
     void moveFocus(int step);
 
     Qt::Orientation _orientation;

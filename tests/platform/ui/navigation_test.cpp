@@ -44,6 +44,13 @@ TEST_F(Navigation, TabsFollowClicksAndArrowKeys)
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(tabs->height(), ui::theme().components.tabs.height);
+
+    // Picking the tab shown again changes nothing but is heard as a pick.
+    QSignalSpy picked(tabs, &ui::TabBar::activated);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
+    EXPECT_EQ(changed.count(), 3);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.first().first().toInt(), 2);
 }
 
 TEST_F(Navigation, RailAndDrawerMoveWithUpAndDown)

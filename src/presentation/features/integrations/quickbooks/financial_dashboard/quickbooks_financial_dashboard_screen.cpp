@@ -37,7 +37,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 
@@ -137,7 +136,11 @@ QuickBooksFinancialDashboardScreen::QuickBooksFinancialDashboardScreen(
             loadReport(Report(index - 1));
     });
 
-    _tabs->installEventFilter(this);
+    // A report read once stays until a refresh; picking its tab again after one reads it anew.
+    connect(_tabs, &ui::TabBar::activated, this, [this](int index) {
+        if (index > 0)
+            loadReport(Report(index - 1));
+    });
 
     ui::column(this, theme.spacing.sm, { header, _rangeBand, tabStrip, _pages }, theme.spacing.page)
         ->setStretchFactor(_pages, 1);
@@ -158,18 +161,6 @@ void QuickBooksFinancialDashboardScreen::changeEvent(QEvent *event)
         renderAll();
     }
     QWidget::changeEvent(event);
-}
-
-bool QuickBooksFinancialDashboardScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == _tabs && event->type() == QEvent::MouseButtonRelease) {
-        const auto *release = static_cast<QMouseEvent *>(event);
-        const int shown = _tabs->currentIndex();
-        if (release->button() == Qt::LeftButton && shown > 0
-            && _tabs->itemRect(shown).contains(release->position().toPoint()))
-            loadReport(Report(shown - 1));
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The range's band on the theme in force.

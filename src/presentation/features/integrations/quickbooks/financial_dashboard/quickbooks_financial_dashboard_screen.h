@@ -32,7 +32,6 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     /// A click on the report tab shown loads its report, once a refresh has forgotten it.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Report { profitAndLoss, balanceSheet, cashFlow };
