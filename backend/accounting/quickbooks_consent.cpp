@@ -8,6 +8,7 @@ ServiceConsent quickBooksConsent(Database &db, Records &records, QuickBooksBooks
 {
     return ServiceConsent(db, records,
         ConsentService { .name = "quickbooks",
+            .returnTo = "quickbooks",
             .title = "QuickBooks",
             .asks = " asks to reach its QuickBooks company: customers, items, invoices, estimates "
                     "and payments.",

@@ -6,6 +6,8 @@ ServiceConsent companyCamConsent(Database &db, Records &records, CompanyCamAccou
 {
     return ServiceConsent(db, records,
         ConsentService { .name = "companycam",
+            // Its settings page, which reads the connection again when it opens.
+            .returnTo = "settings/companycam",
             .title = "CompanyCam",
             .asks = " asks to reach its CompanyCam projects and their photos.",
             .right = "company.edit",

@@ -106,7 +106,7 @@ Response ServiceConsent::backToApplication(const std::string &query) const
 {
     Response response = htmlPage(
         303, "en", _service.title, kConsentPageStyle, "<p>You can return to Torvanel now.</p>");
-    response.location = QByteArray::fromStdString("torvanel://" + _service.name + "?" + query);
+    response.location = QByteArray::fromStdString("torvanel://" + _service.returnTo + "?" + query);
     return response;
 }
 

@@ -14,8 +14,10 @@ namespace backend {
 
 /// What one outside service's sign-in, as the stand-in plays it, is made of.
 struct ConsentService {
-    /// The path word: the page is `/<name>-consent`, the way back `torvanel://<name>`.
+    /// The path word: the page is `/<name>-consent`.
     std::string name;
+    /// The application's page the browser is sent back to: `torvanel://<returnTo>?...`.
+    std::string returnTo;
     /// The service's name as the page writes it ("QuickBooks").
     std::string title;
     /// What the company asks of the service, after its name on the page.

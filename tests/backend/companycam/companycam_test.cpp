@@ -120,7 +120,7 @@ TEST_F(CompanyCamStandIn, TheConsentPageConnectsTheCompanyWithAOneUseState)
     const QString denied = newState(ann);
     const Reply deny = decide("deny", denied);
     EXPECT_EQ(deny.status, 303);
-    EXPECT_EQ(deny.location, "torvanel://companycam?companycam_error=access_denied");
+    EXPECT_EQ(deny.location, "torvanel://settings/companycam?companycam_error=access_denied");
     EXPECT_EQ(status()["connected"], false);
 
     const QString state = newState(ann);
@@ -132,7 +132,7 @@ TEST_F(CompanyCamStandIn, TheConsentPageConnectsTheCompanyWithAOneUseState)
     EXPECT_TRUE(page.bytes.contains("action=\"companycam-consent/deny\""));
     const Reply allow = decide("allow", state);
     EXPECT_EQ(allow.status, 303) << allow.bytes.toStdString();
-    EXPECT_EQ(allow.location, "torvanel://companycam?companycam_connected=true");
+    EXPECT_EQ(allow.location, "torvanel://settings/companycam?companycam_connected=true");
     EXPECT_EQ(status(),
         Json({ { "connected", true }, { "cc_company_name", "Oak & Ash <Cabinetry>" },
             { "oauth_available", true } }));

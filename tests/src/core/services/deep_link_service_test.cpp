@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Links, DeepLinkTarget,
         TargetCase { "notAnId", "https://app.torvanel.com/projects/new", "/projects/new" },
         TargetCase { "doubledSlashes", "https://app.torvanel.com//quotes//9", "/quotes/detail/9" },
         TargetCase { "fragmentDropped", "torvanel://calendar/week#today", "/calendar/week" },
+        // The way back from an outside service's sign-in in the browser.
+        TargetCase { "serviceReturnKeepsQuery",
+            "torvanel://settings/companycam?companycam_connected=true",
+            "/settings/companycam?companycam_connected=true" },
         TargetCase { "webLinkWithoutPath", "https://app.torvanel.com", "/" }),
     [](const auto &info) { return std::string(info.param.name); });
 
