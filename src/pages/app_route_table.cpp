@@ -9,6 +9,7 @@
 #include "presentation/features/billing/billing_routes.h"
 #include "presentation/features/calendar/calendar_routes.h"
 #include "presentation/features/calendar_import/calendar_import_routes.h"
+#include "presentation/features/calendar_settings/calendar_settings_routes.h"
 #include "presentation/features/catalog/catalog_routes.h"
 #include "presentation/features/catalog_quote/catalog_quote_routes.h"
 #include "presentation/features/changelog/changelog_routes.h"
@@ -19,6 +20,7 @@
 #include "presentation/features/dashboard/reminders/reminder_routes.h"
 #include "presentation/features/dashboard/search/search_routes.h"
 #include "presentation/features/dashboard/tasks/task_routes.h"
+#include "presentation/features/facilities/facilities_routes.h"
 #include "presentation/features/integrations/integrations_routes.h"
 #include "presentation/features/layout/layout_routes.h"
 #include "presentation/features/layout/three_d/layout_3d_routes.h"
@@ -70,6 +72,8 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, punchListRoutes(container));
     append(workspace, settingsRoutes(container));
     append(workspace, integrationsRoutes(container));
+    append(workspace, calendarSettingsRoutes(container));
+    append(workspace, facilitiesRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));
     append(workspace, schedulingRoutes(container));

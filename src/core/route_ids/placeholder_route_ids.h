@@ -17,11 +17,7 @@ inline constexpr RouteId supportTicketDetail { u"/support-tickets/:id",
     u"/support-tickets/detail" };
 
 inline constexpr RouteId changePassword { u"/settings/profile/change-password" };
-inline constexpr RouteId facilityForm { u"/settings/facilities/form" };
-inline constexpr RouteId serviceAreas { u"/settings/facilities/service-areas" };
 inline constexpr RouteId projectTableColumns { u"/settings/project-table-columns" };
-inline constexpr RouteId scheduleTemplates { u"/settings/schedule-templates" };
-inline constexpr RouteId workHoursSettings { u"/settings/work-hours" };
 inline constexpr RouteId companyFormSettings { u"/settings/company-forms" };
 inline constexpr RouteId kanbanCardDesigner { u"/settings/kanban-card-designer" };
 inline constexpr RouteId auditLog { u"/settings/audit-log" };

@@ -114,10 +114,14 @@ inline constexpr RouteId companyProfile { u"/company/:id", u"company-profile" };
 inline constexpr RouteId companyFiles { u"/settings/company-files" };
 
 inline constexpr RouteId facilitySettings { u"/settings/facilities" };
+inline constexpr RouteId facilityForm { u"/settings/facilities/form" };
+inline constexpr RouteId serviceAreas { u"/settings/facilities/service-areas" };
 inline constexpr RouteId activityTypeSettings { u"/settings/activity-types" };
 inline constexpr RouteId activityColorSettings { u"/settings/activity-colors" };
 inline constexpr RouteId googleCalendarSettings { u"/settings/google-calendar" };
 inline constexpr RouteId calendarSettings { u"/settings/calendar" };
+inline constexpr RouteId scheduleTemplates { u"/settings/schedule-templates" };
+inline constexpr RouteId workHoursSettings { u"/settings/work-hours" };
 inline constexpr RouteId aiAssistantSettings { u"/settings/ai-assistants" };
 inline constexpr RouteId chatWidgetSettings { u"/settings/chat-widget" };
 inline constexpr RouteId leadSourceSettings { u"/settings/lead-sources" };

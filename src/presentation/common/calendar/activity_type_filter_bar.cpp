@@ -6,8 +6,8 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/calendar_filter_chip.h"
 #include "presentation/common/calendar/calendar_type_filter_sheet.h"
+#include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/team/departments_provider.h"
-#include "presentation/common/timers/active_activities_provider.h"
 
 #include "state/widgets.h"
 #include "ui/theme.h"

@@ -14,7 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-using routes::guarded;
 using routes::withChildren;
 
 namespace {
@@ -61,21 +60,11 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::analytics),
         placeholder(routeids::clientContactImport),
         placeholder(routeids::clientContactImportPreview),
-        placeholder(routeids::facilityForm),
-        guarded(placeholder(routeids::serviceAreas), pagerules::serviceAreasNeedFacility),
         placeholder(routeids::reviews),
         placeholder(routeids::reviewCreate),
         placeholder(routeids::csvImport),
         placeholder(routeids::importHistory),
-        placeholder(routeids::calendarSettings),
-        placeholder(routeids::activityTypeSettings),
-        placeholder(routeids::scheduleTemplates),
-        placeholder(routeids::googleCalendarSettings),
-        placeholder(routeids::calendarFeedSettings),
         placeholder(routeids::aiAssistantSettings),
-        placeholder(routeids::holidayMessageSettings),
-        placeholder(routeids::workHoursSettings),
-        placeholder(routeids::facilitySettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
         placeholder(routeids::apiSettings),

@@ -5,7 +5,6 @@
 #include "core/providers/shared_state_providers.h"
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
-#include "data/wire/reply_shapes.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
@@ -14,9 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <chrono>
-#include <iterator>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -73,30 +70,6 @@ QCoro::Task<QList<ScheduledActivity>> loadActiveActivities(state::Ref &ref)
     // A failed read is the list's failure, not an empty list; the next minute's poll reads again.
     const Json body = co_await calendar->getActivitiesInProgress();
     co_return readActiveActivities(body);
-}
-
-QCoro::Task<QList<CompanyActivityType>> loadCompanyActivityTypes(state::Ref &ref)
-{
-    if (!ref.watch(signedInUserIdProvider))
-        co_return {};
-    ref.reads({ backendresource::companyActivityTypes });
-    const auto calendar = ref.watch(calendarDatasourceProvider);
-    const Json body = co_await calendar->getCompanyActivityTypes();
-    QList<CompanyActivityType> types = replyshape::readRecordList<CompanyActivityType>(body);
-    std::stable_sort(
-        types.begin(), types.end(), [](const CompanyActivityType &a, const CompanyActivityType &b) {
-            return a.sortOrder < b.sortOrder;
-        });
-    co_return types;
-}
-
-QCoro::Task<QList<CompanyActivityType>> loadActiveCompanyActivityTypes(state::Ref &ref)
-{
-    const QList<CompanyActivityType> types = co_await ref.watchFuture(companyActivityTypesProvider);
-    QList<CompanyActivityType> active;
-    std::copy_if(types.cbegin(), types.cend(), std::back_inserter(active),
-        [](const CompanyActivityType &type) { return type.isActive; });
-    co_return active;
 }
 
 ActivityCompletionFlow buildActivityCompletionFlow(state::Ref &ref)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/models/calendar/company_activity_type.h"
 #include "data/models/calendar/scheduled_activity.h"
 
 #include "state/state.h"
@@ -35,17 +34,6 @@ QCoro::Task<QList<ScheduledActivity>> loadActiveActivities(state::Ref &ref);
 /// the application is in the foreground, after every bump and every write to the activities.
 /// Empty while nobody is signed in, and after a failed fetch.
 inline const auto activeActivitiesProvider = state::futureProvider(loadActiveActivities);
-
-QCoro::Task<QList<CompanyActivityType>> loadCompanyActivityTypes(state::Ref &ref);
-QCoro::Task<QList<CompanyActivityType>> loadActiveCompanyActivityTypes(state::Ref &ref);
-
-/// The activity types the company defined itself, active or not, in their sort order; fetched
-/// again after every write to them. Empty while nobody is signed in; a failed fetch is its error.
-inline const auto companyActivityTypesProvider = state::futureProvider(loadCompanyActivityTypes);
-
-/// The company's activity types that are in use, in the same order.
-inline const auto activeCompanyActivityTypesProvider
-    = state::futureProvider(loadActiveCompanyActivityTypes);
 
 /// Runs an activity's completion from `context`; answers true when the activity was completed.
 using ActivityCompletionFlow

@@ -11,6 +11,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_as_made.h"
 #include "presentation/common/calendar/activity_type_options.h"
+#include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/support/support_panel_width.h"
 #include "presentation/common/support/support_sidebar_provider.h"

@@ -1,4 +1,4 @@
-#include "presentation/common/timers/active_activities_provider.h"
+#include "presentation/common/calendar/company_activity_types_provider.h"
 
 #include "core/providers/dio_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"

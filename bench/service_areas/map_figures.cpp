@@ -1,0 +1,3 @@
+#include "service_areas_bench_figures.h"
+
+void reportMapFigures() { }
