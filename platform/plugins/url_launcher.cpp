@@ -16,10 +16,13 @@ UrlLauncher::UrlLauncher(Opener opener, QObject *parent)
 
 bool UrlLauncher::canLaunch(const QUrl &url) const
 {
-    static const QStringList kSchemes { u"http"_s, u"https"_s, u"mailto"_s, u"tel"_s, u"sms"_s };
-    if (!url.isValid() || !kSchemes.contains(url.scheme().toLower()))
+    static const QStringList kSchemes { u"http"_s, u"https"_s, u"webcal"_s, u"mailto"_s, u"tel"_s,
+        u"sms"_s };
+    static const QStringList kNeedHost { u"http"_s, u"https"_s, u"webcal"_s };
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || !kSchemes.contains(scheme))
         return false;
-    return !url.scheme().startsWith(u"http"_s) || !url.host().isEmpty();
+    return !kNeedHost.contains(scheme) || !url.host().isEmpty();
 }
 
 bool UrlLauncher::launch(const QUrl &url)

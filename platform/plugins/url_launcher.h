@@ -10,8 +10,8 @@ namespace plugins {
 
 /// Opens links in the system's default application (the browser for web pages).
 ///
-/// Only web, mail, telephone and message links open: a link from outside must never start a
-/// local program or open a local file.
+/// Only web, calendar subscription (webcal), mail, telephone and message links open: a link from
+/// outside must never start a local program or open a local file.
 class UrlLauncher final : public Plugin {
     Q_OBJECT
 

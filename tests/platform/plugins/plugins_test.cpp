@@ -63,7 +63,7 @@ struct LinkCase {
 
 class UrlLauncherLinks : public testing::TestWithParam<LinkCase> { };
 
-TEST_P(UrlLauncherLinks, OpensOnlyWebMailAndPhoneLinks)
+TEST_P(UrlLauncherLinks, OpensOnlyWebCalendarMailAndPhoneLinks)
 {
     QList<QUrl> opened;
     plugins::UrlLauncher launcher([&](const QUrl &url) {
@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Schemes, UrlLauncherLinks,
     testing::Values(LinkCase { "https", "https://example.test/auth?redirect_to=x", true },
         LinkCase { "mail", "mailto:someone@example.test", true },
         LinkCase { "phone", "tel:+5511999999999", true },
+        LinkCase { "calendarSubscription", "webcal://feeds.example.test/f/3b9c.ics", true },
+        LinkCase { "calendarSubscriptionWithoutHost", "webcal:/api/v1/f/3b9c.ics", false },
         LinkCase { "localFile", "file:///etc/passwd", false },
         LinkCase { "customScheme", "torvanel://projects/1", false },
         LinkCase { "webWithoutHost", "http:/nohost", false },

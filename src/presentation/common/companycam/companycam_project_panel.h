@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/common/companycam/companycam_busy.h"
 #include "presentation/common/companycam/companycam_writes_holder.h"
+#include "presentation/common/feedback/action_busy.h"
 
 #include "state/subscription.h"
 
@@ -41,7 +41,7 @@ private:
     state::Scope &_scope;
     QString _projectId;
     HolderArea *_area;
-    CompanyCamBusy _busy;
+    ActionBusy _busy;
     QString _query;
     QList<CompanyCamProject> _found;
     QPointer<QVBoxLayout> _foundRows;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/common/companycam/companycam_busy.h"
+#include "presentation/common/feedback/action_busy.h"
 
 #include "state/subscription.h"
 
@@ -34,7 +34,7 @@ private:
 
     state::Scope &_scope;
     HolderArea *_body = nullptr;
-    CompanyCamBusy _busy;
+    ActionBusy _busy;
     QPointer<AppFormField> _token;
     state::Subscription _status;
 };

@@ -1,15 +1,15 @@
-#include "presentation/common/companycam/companycam_busy.h"
+#include "presentation/common/feedback/action_busy.h"
 
 #include "presentation/common/feedback/run_action.h"
 
-void CompanyCamBusy::add(QWidget *button, std::function<bool()> allowed)
+void ActionBusy::add(QWidget *button, std::function<bool()> allowed)
 {
     _buttons.removeIf([](const Entry &entry) { return entry.button.isNull(); });
     _buttons.append({ button, std::move(allowed) });
     refresh();
 }
 
-void CompanyCamBusy::refresh()
+void ActionBusy::refresh()
 {
     for (const Entry &entry : std::as_const(_buttons)) {
         if (entry.button)
@@ -17,7 +17,7 @@ void CompanyCamBusy::refresh()
     }
 }
 
-void CompanyCamBusy::run(std::function<QCoro::Task<void>()> work, std::function<void()> done)
+void ActionBusy::run(std::function<QCoro::Task<void>()> work, std::function<void()> done)
 {
     if (_busy)
         return;
@@ -32,7 +32,7 @@ void CompanyCamBusy::run(std::function<QCoro::Task<void>()> work, std::function<
             .failed = [this](std::exception_ptr) { setBusy(false); } });
 }
 
-void CompanyCamBusy::setBusy(bool busy)
+void ActionBusy::setBusy(bool busy)
 {
     _busy = busy;
     refresh();

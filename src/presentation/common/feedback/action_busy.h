@@ -8,11 +8,11 @@
 
 #include <functional>
 
-/// One view's CompanyCam actions, one at a time: while one runs, every button the view
+/// One view's actions, one at a time: while one runs, every button the view
 /// registered is disabled, and its failure is told in the one failure text.
-class CompanyCamBusy {
+class ActionBusy {
 public:
-    explicit CompanyCamBusy(QWidget *view)
+    explicit ActionBusy(QWidget *view)
         : _view(view)
     { }
 
