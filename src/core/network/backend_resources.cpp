@@ -230,6 +230,7 @@ const std::vector<PathResources> &table()
         { { u"widget-blocks"_s }, { res::widgetBlocks } },
         { { u"visualizer"_s, u"photo-sessions"_s }, { res::visualizerSessions } },
         { { u"companycam"_s }, { res::companyCamConnection } },
+        { { u"calendar-feed"_s }, { res::calendarFeed } },
         // A project's link to CompanyCam is the project's; the photos pulled from there become
         // files of the project.
         { { u"companycam"_s, u"projects"_s, u"*"_s }, { res::projects } },

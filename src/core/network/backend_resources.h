@@ -101,6 +101,8 @@ inline const QString widgetBlocks = QStringLiteral("widget-blocks");
 inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
 // Whether the company is connected to CompanyCam, and to which CompanyCam company.
 inline const QString companyCamConnection = QStringLiteral("companycam-connection");
+// The signed-in user's calendar feed link.
+inline const QString calendarFeed = QStringLiteral("calendar-feed");
 // The company's team: its members, their roles, permissions, hours and blocks.
 inline const QString team = QStringLiteral("team");
 // The invitations the company sent and that are not yet accepted.

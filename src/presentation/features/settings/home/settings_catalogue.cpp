@@ -13,6 +13,7 @@
 #include "l10n/texts/companycam.h"
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/email_look_mail_server_calendar_sync.h"
+#include "l10n/texts/google_calendar_feed.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/modules_company_notifications.h"
 #include "l10n/texts/password_chat_widget_client_portal.h"
@@ -56,19 +57,6 @@ QString catalogDescription(const AppLocalizations &l10n)
     return inlineText(l10n, u"Manufacturers, lines, SKUs, multipliers and labor"_s,
         u"Fabricantes, linhas, SKUs, multiplicadores e mão de obra"_s,
         u"Fabricantes, líneas, SKUs, multiplicadores y mano de obra"_s);
-}
-
-QString calendarFeedTitle(const AppLocalizations &l10n)
-{
-    return inlineText(l10n, u"Calendar feed"_s, u"Feed da agenda"_s, u"Feed del calendario"_s);
-}
-
-QString calendarFeedDescription(const AppLocalizations &l10n)
-{
-    return inlineText(l10n,
-        u"Your installs, measures and deliveries in Google, Outlook or Apple Calendar"_s,
-        u"Suas instalações, medições e entregas no Google, Outlook ou Apple Calendar"_s,
-        u"Tus instalaciones, mediciones y entregas en Google, Outlook o Apple Calendar"_s);
 }
 
 QString aiAssistantsTitle(const AppLocalizations &l10n)
@@ -199,8 +187,8 @@ QList<SettingsEntry> integrationEntries(const Entries &e, bool forSearch)
         withScope(e.routed(u"event"_s, u"Google Calendar"_s, texts::googleCalendarIntegration(l10n),
                       routeids::googleCalendarSettings, true),
             SettingsScope::personal),
-        withScope(e.routed(u"event_available"_s, calendarFeedTitle(l10n),
-                      calendarFeedDescription(l10n), routeids::calendarFeedSettings, true),
+        withScope(e.routed(u"event_available"_s, texts::cfTitle(l10n), texts::cfSubtitle(l10n),
+                      routeids::calendarFeedSettings, true),
             SettingsScope::personal),
         withScope(e.routed(u"auto_awesome"_s, aiAssistantsTitle(l10n),
                       aiAssistantsDescription(l10n), routeids::aiAssistantSettings, true),
