@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/datasources/calendar/google_calendar_requests.h"
+
 #include "state/state.h"
 
 #include <QList>
@@ -8,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
 #include <utility>
 
 /// The Google calendar actions carry no data: their state never changes.
@@ -23,7 +26,15 @@ public:
 
     /// The address where the user signs in to Google to link the calendar.
     QCoro::Task<QString> signInAddress();
+    /// The same, for adding an account: once the user allowed it, Google's consent sends the
+    /// browser back to the application's Google Calendar page.
+    QCoro::Task<QString> addAccountAddress();
     QCoro::Task<> disconnect();
+    /// Disconnects one account; `removeEvents` also deletes the events it pushed to Google.
+    QCoro::Task<> disconnectAccount(QString accountId, bool removeEvents);
+    /// How the account pushes activities; pushing on without a calendar pushes to "primary".
+    QCoro::Task<> updateSyncSettings(QString accountId, bool syncToGoogle,
+        std::optional<QString> syncCalendarId, GoogleSyncSettings settings);
     /// The calendars shown of each linked account, by account id; sent account by account.
     QCoro::Task<> selectCalendars(QList<std::pair<QString, QStringList>> chosen);
 };

@@ -4,7 +4,10 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
+#include "presentation/common/calendar/google_calendar_providers.h"
 #include "presentation/common/session/session_start_page.h"
+
+#include "state/container.h"
 
 #include <QUrl>
 
@@ -33,11 +36,17 @@ std::optional<QString> projectLayout(const router::RouteState &state)
     return locationOf(routeids::layout) + u'?' + encodeQuery({ { u"projectId"_s, projectId } });
 }
 
-std::optional<QString> googleCalendarCallback(const router::RouteState &state)
+router::Redirect googleCalendarCallback(state::Container &container)
 {
-    if (queryValue(queryParametersOf(state.uri), u"gcal_connected"_s) == u"1"_s)
+    return [&container](const router::RouteState &state) -> std::optional<QString> {
+        if (queryValue(queryParametersOf(state.uri), u"gcal_connected"_s) != u"1"_s)
+            return locationOf(routeids::settings);
+        // Kept: the account was added in the browser, where no change notice reaches; the page
+        // may still be shown from before the sign-in, kept as it was by the router.
+        container.invalidate(googleCalendarStatusProvider);
+        container.invalidate(googleCalendarsProvider);
         return locationOf(routeids::googleCalendarSettings);
-    return locationOf(routeids::settings);
+    };
 }
 
 } // namespace
@@ -59,6 +68,6 @@ std::vector<router::Route> buildEntryRoutes(state::Container &container)
         alias(routeids::oldSettingsIntegrations, routeids::settings),
         alias(routeids::oldClientReviewSettings, routeids::clientReviewSettings),
         redirecting(routeids::oldProjectLayout, projectLayout),
-        redirecting(routeids::googleCalendarCallback, googleCalendarCallback),
+        redirecting(routeids::googleCalendarCallback, googleCalendarCallback(container)),
     };
 }
