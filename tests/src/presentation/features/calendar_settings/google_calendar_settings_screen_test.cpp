@@ -1,5 +1,6 @@
 #include "google_feed_pages_fixture.h"
 
+#include "core/route_ids/entry_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "data/models/calendar/google_calendar.h"
 #include "data/models/team/team_member.h"
@@ -285,6 +286,25 @@ TEST_F(GoogleCalendarPage, OpensOnlyAWebPageToConnect)
         EXPECT_TRUE(
             waitUntil([&] { return shown<QAbstractButton>(u"googleConnect"_s)->isEnabled(); }));
     }
+}
+
+// The way back from the browser leads to this page, which reads the accounts again although
+// it was already shown; a way back without the connection leads to the settings.
+TEST_F(GoogleCalendarPage, ComesBackFromTheBrowserToTheAccounts)
+{
+    server.script(
+        "GET", kStatus, answered({ { "connected", false }, { "accounts", Json::array() } }));
+    server.script("GET", kCalendars, answered(calendarsOf()));
+    openPage(locationOf(routeids::googleCalendarSettings));
+    ASSERT_NE(shown(u"googleConnect"_s), nullptr);
+    server.script("GET", kStatus, answered(connected(account())));
+    appRouter->go(locationOf(routeids::googleCalendarCallback) + u"?gcal_connected=1&state=done"_s);
+    EXPECT_NE(shown(u"googleAccount_acc-1"_s), nullptr);
+    EXPECT_EQ(location(), locationOf(routeids::googleCalendarSettings));
+
+    appRouter->go(locationOf(routeids::googleCalendarCallback) + u"?error=access_denied"_s);
+    EXPECT_TRUE(waitUntil([&] { return location() == locationOf(routeids::settings); }))
+        << location().toStdString();
 }
 
 // An account that pushes activities asks whether its events go too: Keep and Remove say so,
