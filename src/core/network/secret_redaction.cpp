@@ -16,8 +16,9 @@ bool namesSecret(const std::string &key)
         u"authorization"_s, u"auth"_s, u"secret"_s, u"api_key"_s, u"apikey"_s, u"apns"_s, u"fcm"_s,
         u"ein"_s, u"ssn"_s, u"card"_s, u"cvc"_s, u"cvv"_s, u"pan"_s, u"dsn"_s };
     const QString lower = QString::fromStdString(key).toLower();
-    // A bare address (a preview link) and a lead source's endpoint carry their token in the path.
-    if (lower == u"url"_s || lower.contains(u"endpoint_url"_s))
+    // A bare address (a preview link), a lead source's endpoint and a calendar feed's
+    // subscription address carry their token in the path.
+    if (lower == u"url"_s || lower.contains(u"endpoint_url"_s) || lower.contains(u"webcal"_s))
         return true;
     for (const QString &word : kSecretWords) {
         if (lower.contains(word))
