@@ -1,18 +1,7 @@
 #pragma once
 
-#include "../../settings/settings_screen_fixture.h"
+#include "../../settings/browser_pages_fixture.h"
 #include "core/route_ids/workspace_route_ids.h"
-
-#include "core/providers/platform_providers.h"
-
-#include "plugins/names.h"
-#include "plugins/registry.h"
-#include "plugins/url_launcher.h"
-
-#include "support/wait.h"
-
-#include <QAbstractButton>
-#include <QTest>
 
 namespace companycamtest {
 
@@ -22,59 +11,13 @@ using testsupport::waitUntil;
 
 /// The CompanyCam pages through the application's route table, pressed with the mouse, with a
 /// browser of the test's own.
-class CompanyCamPages : public settingstest::SettingsScreenTest {
+class CompanyCamPages : public settingstest::BrowserPagesTest {
 protected:
-    CompanyCamPages()
-    {
-        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
-        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
-    }
-
-    /// Opens the settings page on a later visit: a page shown before leaves first, and the
-    /// client's memory of recent answers has passed.
+    /// Opens the settings page on a later visit.
     void openSettings(QSize size = QSize(1280, 720), const QLocale &locale = QLocale::English)
     {
-        delete window;
-        testsupport::runQueuedWork();
-        clock->moveAhead(60'000);
-        open(routeids::companyCamSettings.path.toString(), locale, size);
+        openAfresh(routeids::companyCamSettings.path.toString(), size, locale);
     }
-
-    /// The named view once it shows; null when it does not.
-    template <typename T = QWidget> T *shown(const QString &name)
-    {
-        T *found = nullptr;
-        waitUntil([&] {
-            found = window->findChild<T *>(name);
-            return found && found->isVisible();
-        });
-        return found && found->isVisible() ? found : nullptr;
-    }
-
-    [[nodiscard]] bool showing(const QString &name) const
-    {
-        auto *found = window->findChild<QWidget *>(name);
-        return found && found->isVisible();
-    }
-
-    /// Clicks the named button once it shows and may be pressed.
-    void click(const QString &name)
-    {
-        QAbstractButton *button = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            button = window->findChild<QAbstractButton *>(name);
-            return button && button->isVisible() && button->isEnabled();
-        })) << name.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-
-    plugins::Registry registry;
-    /// What the page handed to the browser.
-    QList<QUrl> opened;
-    plugins::UrlLauncher launcher { [this](const QUrl &url) {
-        opened.append(url);
-        return true;
-    } };
 };
 
 } // namespace companycamtest
