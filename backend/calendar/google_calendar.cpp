@@ -12,8 +12,8 @@ namespace backend {
 
 namespace {
 
-const char *const kAccounts = "gcal.accounts";
-const char *const kEvents = "gcal.events";
+const char *const kGoogleAccounts = "gcal.accounts";
+const char *const kPushedEvents = "gcal.events";
 const char *const kPrimaryColour = "#4285f4";
 const char *const kJobsColour = "#0b8043";
 
@@ -78,10 +78,10 @@ void requireOwnCompany(const Session &session, const Json &body)
 void GoogleCalendar::connect(std::int64_t companyId, std::int64_t userId)
 {
     const auto person = findPerson(_db, userId);
-    const std::size_t earlier
-        = recordsWhere(_records, scopeOf(companyId, kAccounts), "user_id", std::to_string(userId))
-              .size();
-    _records.insert(scopeOf(companyId, kAccounts),
+    const std::size_t earlier = recordsWhere(
+        _records, scopeOf(companyId, kGoogleAccounts), "user_id", std::to_string(userId))
+                                    .size();
+    _records.insert(scopeOf(companyId, kGoogleAccounts),
         Json { { "user_id", std::to_string(userId) },
             { "email", accountEmail(person ? person->email : std::string(), earlier) },
             { "selected_calendars", Json::array() }, { "sync_to_google", false },
@@ -92,7 +92,7 @@ void GoogleCalendar::connect(std::int64_t companyId, std::int64_t userId)
 
 std::vector<Json> GoogleCalendar::accountsOf(const Session &session)
 {
-    return recordsWhere(_records, scopeOf(requireCompany(session), kAccounts), "user_id",
+    return recordsWhere(_records, scopeOf(requireCompany(session), kGoogleAccounts), "user_id",
         std::to_string(session.userId));
 }
 
@@ -102,7 +102,7 @@ Json GoogleCalendar::requireAccount(const Session &session, const Json &body)
     const auto id = parseId(fromStd(idText(body.value("account_id", Json()))));
     if (!id)
         throw ApiError::notFound();
-    auto account = _records.find(scopeOf(requireCompany(session), kAccounts), *id);
+    auto account = _records.find(scopeOf(requireCompany(session), kGoogleAccounts), *id);
     if (!account || textOf(*account, "user_id") != std::to_string(session.userId))
         throw ApiError::notFound();
     return std::move(*account);
@@ -140,7 +140,7 @@ Response GoogleCalendar::selectCalendars(const Session &session, const Request &
         if (std::find(selected.begin(), selected.end(), id) == selected.end())
             selected.push_back(id);
     }
-    _records.update(scopeOf(requireCompany(session), kAccounts), recordId(account),
+    _records.update(scopeOf(requireCompany(session), kGoogleAccounts), recordId(account),
         Json { { "selected_calendars", selected } });
     return Response::ok(Json { { "account_id", idText(account["id"]) },
         { "calendars", calendarsOf(account) }, { "selected", std::move(selected) } });
@@ -168,7 +168,8 @@ Response GoogleCalendar::syncSettings(const Session &session, const Request &req
         if (key != "account_id" && key != "company_id")
             changes[key] = value;
     }
-    const Json stored = *_records.update(scopeOf(companyId, kAccounts), recordId(account), changes);
+    const Json stored
+        = *_records.update(scopeOf(companyId, kGoogleAccounts), recordId(account), changes);
     Json shown = shownAccount(stored);
     shown["pushed"] = flagOf(stored, "sync_to_google") ? pushActivities(session, stored) : 0;
     return Response::ok(std::move(shown));
@@ -187,7 +188,7 @@ Response GoogleCalendar::push(const Session &session, const Request &request)
 std::vector<Json> GoogleCalendar::eventsOf(std::int64_t companyId, std::int64_t accountId)
 {
     return recordsWhere(
-        _records, scopeOf(companyId, kEvents), "account_id", std::to_string(accountId));
+        _records, scopeOf(companyId, kPushedEvents), "account_id", std::to_string(accountId));
 }
 
 std::int64_t GoogleCalendar::pushActivities(const Session &session, const Json &account)
@@ -210,7 +211,7 @@ std::int64_t GoogleCalendar::pushActivities(const Session &session, const Json &
             continue;
         const std::string activityId = idText(activity["id"]);
         if (std::find(pushedBefore.begin(), pushedBefore.end(), activityId) == pushedBefore.end())
-            _records.insert(scopeOf(companyId, kEvents),
+            _records.insert(scopeOf(companyId, kPushedEvents),
                 Json { { "account_id", std::to_string(accountId) }, { "activity_id", activityId },
                     { "calendar_id", calendarId } });
         ++pushed;
@@ -237,13 +238,13 @@ Response GoogleCalendar::disconnect(const Session &session, const Request &reque
     for (const Json &account : accounts) {
         for (const Json &event : eventsOf(companyId, recordId(account))) {
             if (removeEvents) {
-                _records.remove(scopeOf(companyId, kEvents), recordId(event));
+                _records.remove(scopeOf(companyId, kPushedEvents), recordId(event));
                 ++removed;
             } else {
                 ++kept;
             }
         }
-        _records.remove(scopeOf(companyId, kAccounts), recordId(account));
+        _records.remove(scopeOf(companyId, kGoogleAccounts), recordId(account));
     }
     return Response::ok(Json { { "disconnected", accounts.size() }, { "removed_events", removed },
         { "kept_events", kept } });
