@@ -66,13 +66,8 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             })
             .takes(body);
     };
-    return joinedTables(
+    return joinedTables(calendarFeedRoutes(),
         std::vector<Row> {
-            answer({}, u"/calendar-feed"_s, anyMember(),
-                [this](const SignedInCall &call, const PathMatch &) {
-                    return _secrets.calendarFeed(call.session, call.request);
-                })
-                .takes(BodyShape::none()),
             answer("POST", u"/install-sign-offs"_s, need("calendar.view"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _fieldWork.createSignOff(call.session, call.request);

@@ -53,10 +53,6 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
                     _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
                 return OutsideServices::projectCustomerDocuments();
             }),
-        answer("GET", u"/google-calendar/status"_s, anyMember(),
-            [](const SignedInCall &, const PathMatch &) {
-                return OutsideServices::googleCalendarStatus();
-            }),
         refuseCardDataOn(u"/quickbooks/payments/*"_s),
         answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -123,19 +119,18 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
         answer("GET", u"/support/chat/session"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &) { return OutsideServices::supportChat(); }),
     };
-    // The company's QuickBooks and CompanyCam, played by the stand-in, then what no service here
-    // answers.
+    // The company's QuickBooks and CompanyCam and each member's Google Calendar, played by the
+    // stand-in, then what no service here answers.
     std::vector<Row> unanswered = {
         { {}, u"/quickbooks/*"_s, anyMember(), unreachable },
-        { {}, u"/google-calendar/*"_s, anyMember(), unreachable },
         { {}, u"/geocoding/*"_s, signedIn(), unreachable },
         { {}, u"/:records/:id/quickbooks/*"_s, anyMember(), unreachable },
         { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable },
         { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
         { {}, u"/support/chat/*"_s, anyMember(), unreachable },
     };
-    return joinedTables(
-        std::move(guards), accountingRoutes(), companyCamRoutes(), std::move(unanswered));
+    return joinedTables(std::move(guards), accountingRoutes(), companyCamRoutes(),
+        googleCalendarRoutes(), std::move(unanswered));
 }
 
 } // namespace backend

@@ -18,12 +18,6 @@ Response emptyReconciliation()
         { "rows", Json::array() }, { "quickbooks_only", Json::array() } });
 }
 
-Response notConnected()
-{
-    return Response::ok(Json { { "connected", false },
-        { "message", "Not connected: the local backend reaches no outside service." } });
-}
-
 } // namespace
 
 Response OutsideServices::projectReconciliation()
@@ -35,13 +29,6 @@ Response OutsideServices::projectCustomerDocuments()
 {
     return Response::ok(Json { { "connected", false }, { "client_linked", false },
         { "quickbooks_unreachable", false }, { "documents", Json::array() } });
-}
-
-Response OutsideServices::googleCalendarStatus()
-{
-    Response response = notConnected();
-    response.body["data"]["accounts"] = Json::array();
-    return response;
 }
 
 Response OutsideServices::quickBooksPaymentsStatus()

@@ -9,7 +9,7 @@ namespace backend {
 struct Session;
 
 /// The paths that belong to services outside this system (QuickBooks beyond what the stand-in
-/// plays of it, its card payments, Google Calendar, geocoding, picture rendering,
+/// plays of it, its card payments, geocoding, picture rendering,
 /// design-file import, price-list parsing, the support assistant). The stand-in reaches none of
 /// them: status reads answer "not connected" or "not enabled", and every other action answers 501
 /// before its body is read, so nothing of it is stored or logged.
@@ -18,8 +18,6 @@ public:
     /// GET /projects/{id}/quickbooks/reconciliation and /customer-documents.
     static Response projectReconciliation();
     static Response projectCustomerDocuments();
-    /// GET /google-calendar/status.
-    static Response googleCalendarStatus();
     /// GET /quickbooks/payments/status; /quickbooks/payments/gateways and
     /// /quickbooks/payments/methods/{client} answer an empty list.
     static Response quickBooksPaymentsStatus();

@@ -1,5 +1,7 @@
 #include "backend/company/secrets.h"
 
+#include "backend/calendar/calendar_feed.h"
+
 #include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
@@ -9,7 +11,6 @@
 #include "backend/team/rights.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 #include <QUrl>
 
 #include <tuple>
@@ -515,45 +516,11 @@ void Secrets::hashClearFeeds()
         const auto userId = parseId(fromStd(name.substr(std::string_view("feeds/").size())));
         const std::string token = data.value("token", std::string());
         if (userId && !token.empty() && expires.isValid()) {
-            storeLinkSecret(_db, "calendar-feed", companyId, *userId,
+            CalendarFeed::keep(_db, _records, _box, companyId, *userId,
                 QByteArray::fromStdString(token), expires.toSecsSinceEpoch());
         }
         storeDocument(companyId, name, nullptr);
     }
-}
-
-Response Secrets::calendarFeed(const Session &session, const Request &request)
-{
-    const std::int64_t companyId = requireCompany(session);
-    if (request.method == "DELETE") {
-        revoke("calendar-feed", session.userId);
-        return Response::message(u"Calendar feed turned off"_s);
-    }
-    if (request.method != "POST" && request.method != "GET")
-        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-    auto found = _db.prepare(
-        "SELECT expires_at FROM secrets WHERE kind = 'calendar-feed' AND record_id = ? AND "
-        "company_id = ? AND expires_at > ?");
-    found.bind(1, session.userId).bind(2, companyId).bind(3, QDateTime::currentSecsSinceEpoch());
-    const std::optional<std::int64_t> expiresAt
-        = found.step() ? std::optional(found.integer(0)) : std::nullopt;
-    found.run();
-    // The feed is read by calendar programs that cannot sign in, so its address is the key: it
-    // is kept only as a hash and shown once, when it is made; a new one replaces the old on
-    // request, and each lasts a year.
-    if (request.method == "GET" && expiresAt) {
-        return Response::ok(
-            Json { { "url", nullptr }, { "webcal_url", nullptr }, { "active", true },
-                { "expires_at",
-                    QDateTime::fromSecsSinceEpoch(*expiresAt, QTimeZone::utc())
-                        .toString(Qt::ISODateWithMs)
-                        .toStdString() } });
-    }
-    const QByteArray token = issue("calendar-feed", companyId, session.userId, 365 * kDay);
-    const std::string path = "/calendar-feed/" + token.toStdString() + ".ics";
-    return Response::ok(
-        Json { { "url", "/api/v1" + path }, { "webcal_url", "webcal:/api/v1" + path },
-            { "active", true }, { "expires_at", expiryText(365 * kDay) } });
 }
 
 Response Secrets::magicLink(const Session &session, std::int64_t clientId, bool mail)

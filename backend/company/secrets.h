@@ -71,10 +71,6 @@ public:
     /// other.
     [[nodiscard]] bool gatewayConfigured(std::int64_t companyId, const std::string &gateway);
 
-    /// /calendar-feed: the session's feed (GET, POST for a new one, DELETE). Its address is
-    /// answered only when a feed is made (GET without one, POST); later reads tell that it is
-    /// active and until when.
-    Response calendarFeed(const Session &session, const Request &request);
     /// POST /clients/{id}/generate-magic-link and /send-magic-link-email (`mail`).
     Response magicLink(const Session &session, std::int64_t clientId, bool mail);
     /// The company of /companies/{id}/settings/email-template/smtp and

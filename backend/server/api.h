@@ -18,10 +18,13 @@
 #include "backend/billing/payment_plans.h"
 #include "backend/billing/payments.h"
 #include "backend/calendar/calendar.h"
+#include "backend/calendar/calendar_feed.h"
 #include "backend/calendar/calendar_import.h"
 #include "backend/calendar/daily_routes.h"
 #include "backend/calendar/daily_summary.h"
 #include "backend/calendar/field_work.h"
+#include "backend/calendar/google_calendar.h"
+#include "backend/calendar/google_calendar_consent.h"
 #include "backend/calendar/reminders.h"
 #include "backend/calendar/task_photos.h"
 #include "backend/calendar/tasks.h"
@@ -131,6 +134,8 @@ public:
         _secrets.setPublicOrigin(origin);
         _quickBooksConsent.setPublicOrigin(origin);
         _companyCamConsent.setPublicOrigin(origin);
+        _googleCalendarConsent.setPublicOrigin(origin);
+        _calendarFeed.setPublicOrigin(origin);
     }
     /// The accounts that may open /admin (their e-mail addresses).
     void setOperators(const QStringList &emails)
@@ -172,6 +177,8 @@ private:
     std::vector<Route<OpenCall>> paymentOpenRoutes();
     std::vector<Route<OpenCall>> accountingOpenRoutes();
     std::vector<Route<OpenCall>> companyCamOpenRoutes();
+    std::vector<Route<OpenCall>> googleCalendarOpenRoutes();
+    std::vector<Route<OpenCall>> calendarFeedOpenRoutes();
     std::vector<Route<OpenCall>> userOpenRoutes();
     std::vector<Route<OpenCall>> companyOpenRoutes();
     std::vector<Route<OpenCall>> messagingOpenRoutes();
@@ -191,6 +198,8 @@ private:
     std::vector<Route<SignedInCall>> outsideServiceRoutes();
     std::vector<Route<SignedInCall>> accountingRoutes();
     std::vector<Route<SignedInCall>> companyCamRoutes();
+    std::vector<Route<SignedInCall>> googleCalendarRoutes();
+    std::vector<Route<SignedInCall>> calendarFeedRoutes();
     std::vector<Route<SignedInCall>> userRoutes();
     std::vector<Route<SignedInCall>> fileRoutes();
     std::vector<Route<SignedInCall>> catalogRoutes();
@@ -320,6 +329,9 @@ private:
     DesignTimes _designTimes;
     CompanyCamAccount _companyCam;
     ServiceConsent _companyCamConsent;
+    GoogleCalendar _googleCalendar;
+    ServiceConsent _googleCalendarConsent;
+    CalendarFeed _calendarFeed;
     // Built last: their rows refer to the handlers above.
     const std::vector<Route<OpenCall>> _openRoutes;
     const std::vector<Route<SignedInCall>> _signedInRoutes;

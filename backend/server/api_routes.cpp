@@ -32,10 +32,10 @@ std::vector<Route<OpenCall>> Api::openRoutes()
             } },
     };
     return joinedTables(std::move(serverRows), paymentOpenRoutes(), accountingOpenRoutes(),
-        companyCamOpenRoutes(), userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(),
-        layoutOpenRoutes(), quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(),
-        clientOpenRoutes(), geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(),
-        std::move(signedInRows));
+        companyCamOpenRoutes(), googleCalendarOpenRoutes(), calendarFeedOpenRoutes(),
+        userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(), layoutOpenRoutes(),
+        quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(), clientOpenRoutes(),
+        geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(), std::move(signedInRows));
 }
 
 std::vector<Route<SignedInCall>> Api::signedInRoutes()

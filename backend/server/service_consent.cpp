@@ -96,7 +96,8 @@ Response ServiceConsent::decide(const Request &request, bool allow)
     const std::int64_t userId = idOf(kept, "user_id").value_or(0);
     const auto membership = membershipOf(_db, userId, companyId);
     if (!membership || isBlockedMember(_db, userId, companyId)
-        || !grants(membership->first, membership->second, _service.right))
+        || (*_service.right != '\0'
+            && !grants(membership->first, membership->second, _service.right)))
         throw ApiError(
             403, "forbidden", "The user who started this connection may not connect it now.");
     return backToApplication(_service.connect(companyId, userId));

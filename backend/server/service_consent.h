@@ -22,7 +22,8 @@ struct ConsentService {
     std::string title;
     /// What the company asks of the service, after its name on the page.
     std::string asks;
-    /// The right the user who asked must still hold when Allow is pressed.
+    /// The right the user who asked must still hold when Allow is pressed; none ("") for a
+    /// service each member connects for themselves.
     const char *right = "";
     /// The member of the sign-in address reply that holds the address.
     const char *addressKey = "";

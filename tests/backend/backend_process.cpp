@@ -85,6 +85,7 @@ Reply finish(QNetworkReply *reply)
         result.bytes = reply->readAll();
         result.disposition = reply->rawHeader("Content-Disposition");
         result.location = reply->rawHeader("Location");
+        result.contentType = reply->rawHeader("Content-Type");
         result.json = Json::parse(result.bytes.begin(), result.bytes.end(), nullptr, false);
         if (result.json.is_discarded())
             result.json = nullptr;

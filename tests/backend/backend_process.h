@@ -22,6 +22,7 @@ struct Reply {
     Json json; // the parsed body, or null when it is no JSON
     QByteArray disposition; // Content-Disposition: whether a browser shows the body or saves it
     QByteArray location; // where a redirect sends the reader
+    QByteArray contentType;
 
     [[nodiscard]] Json data() const
     {

@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutsideServices,
         // body that is none of a sync's is refused.
         ServiceCase { "QuickBooksSync", "POST", "/quickbooks/sync-all", 404 },
         ServiceCase { "ProjectSync", "POST", "/projects/1/quickbooks/sync", 422 },
-        ServiceCase { "CalendarEvents", "GET", "/google-calendar/events", 501 },
+        ServiceCase { "CalendarEvents", "GET", "/google-calendar/events", 200 },
         ServiceCase { "Geocoding", "GET", "/geocoding/business-search?q=x", 501 },
         ServiceCase { "Rendering", "POST", "/projects/1/layout/ai-render", 501 },
         ServiceCase { "DesignImport", "POST", "/projects/1/layout/import/prokitchen", 501 },

@@ -161,7 +161,7 @@ std::vector<std::string> runTheShop(BackendProcess &backend)
                   ann)
               .data()["url"];
     handedOut.push_back(portal.substr(portal.rfind('/') + 1));
-    const std::string feed = backend.get(u"/calendar-feed"_s, ann).data()["url"];
+    const std::string feed = backend.send("POST", u"/calendar-feed"_s, {}, ann).data()["url"];
     handedOut.push_back(feed.substr(feed.rfind('/') + 1, 64));
     handedOut.push_back(tokenOf(publishedLayout(backend, ann).second));
     handedOut.push_back(tokenOf(sharedQuotePdf(backend, ann)));
