@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -409,24 +410,35 @@ TEST(GoogleAccountChoices, ReadsAndChangesTheAccountsValues)
 // (build/ui-renders/google-calendar-*.png); every text on them can be read.
 TEST_F(GoogleCalendarPage, RendersEachStateReadably)
 {
+    const Json pushing = connected(
+        account({ { "sync_to_google", true }, { "visible_to_user_ids", Json::array({ 11 }) } }));
     const struct {
         const char *name;
-        Json status;
+        ScriptedReply status;
         const char *first;
+        bool scrolledDown;
     } states[] = {
-        { "not-connected", Json { { "connected", false }, { "accounts", Json::array() } },
-            "googleConnect" },
-        { "connected",
-            connected(account(
-                { { "sync_to_google", true }, { "visible_to_user_ids", Json::array({ 11 }) } })),
-            "googleMember_11" },
+        { "not-connected", answered(Json { { "connected", false }, { "accounts", Json::array() } }),
+            "googleConnect", false },
+        { "connected", answered(pushing), "googleMember_11", false },
+        { "connected-members", answered(pushing), "googleMember_11", true },
+        { "failed", answered({}, 500), "googleCalendarStatusError", false },
     };
     for (const auto &state : states) {
         for (const char *language : { "en", "pt_BR", "es" }) {
             for (const int width : { 1280, 700 }) {
-                openGoogle(state.status, calendarsOf(), QSize(width, 720),
+                server.script("GET", kStatus, state.status);
+                server.script("GET", kCalendars, answered(calendarsOf()));
+                openPage(locationOf(routeids::googleCalendarSettings), QSize(width, 720),
                     QLocale(QString::fromLatin1(language)));
                 ASSERT_NE(shown(QString::fromLatin1(state.first)), nullptr) << state.name;
+                if (state.scrolledDown) {
+                    testsupport::settleWindow(*window);
+                    for (auto *scroll : window->findChildren<QScrollArea *>())
+                        if (scroll->widget()
+                            && scroll->widget()->isAncestorOf(shown(u"googleMember_11"_s)))
+                            scroll->ensureWidgetVisible(shown(u"googleMember_11"_s));
+                }
                 render(u"google-calendar-%1-%2-%3"_s
                            .arg(QString::fromLatin1(state.name), QString::fromLatin1(language))
                            .arg(width));
