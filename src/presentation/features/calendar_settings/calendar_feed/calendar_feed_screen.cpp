@@ -8,6 +8,7 @@
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/calendar_settings/calendar_feed/calendar_feed_link.h"
@@ -36,10 +37,8 @@ namespace {
 
 QLabel *feedParagraph(const QString &text, const QString &name)
 {
-    auto *label = new QLabel(text);
+    auto *label = new WrappedTextLabel(text);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     return label;
 }
 

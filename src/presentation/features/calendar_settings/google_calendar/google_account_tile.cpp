@@ -19,6 +19,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/rows/check_row.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -52,9 +53,7 @@ constexpr int kCalendarsLoaderSize = 24;
 
 QLabel *googleTileText(const QString &text, const ui::TextStyle &style, bool muted)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto *label = new WrappedTextLabel(text);
     label->setFont(ui::theme().font(style));
     if (muted)
         keepMutedText(label);
