@@ -171,6 +171,13 @@ TEST_F(GoogleCalendarStandIn, StoresTheCalendarsReadAndTheSyncSettingsAndPushesB
     ASSERT_EQ(samsPush.status, 200) << samsPush.bytes.toStdString();
     EXPECT_EQ(samsPush.data()["pushed"], 2);
 
+    // A setting changed alone leaves the others as they are.
+    const Reply visibility
+        = syncSettings(ann, { { "account_id", account }, { "event_visibility", "confidential" } });
+    ASSERT_EQ(visibility.status, 200) << visibility.bytes.toStdString();
+    EXPECT_EQ(visibility.data()["sync_calendar_id"], "primary");
+    EXPECT_EQ(visibility.data()["event_visibility"], "confidential");
+
     const Reply off = syncSettings(ann,
         { { "account_id", account }, { "sync_to_google", false }, { "sync_calendar_id", nullptr },
             { "visible_to_team", false }, { "visible_to_user_ids", Json::array() } });
