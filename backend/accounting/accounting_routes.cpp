@@ -44,25 +44,7 @@ void requireQuickBooksAuthorization()
 
 std::vector<Route<OpenCall>> Api::accountingOpenRoutes()
 {
-    using Row = Route<OpenCall>;
-    return {
-        // The consent page of the sign-in to QuickBooks takes no session: its state names the
-        // company and the user.
-        { "GET", u"/quickbooks-consent"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _quickBooksConsent.page(call.request));
-            } },
-        Row { "POST", u"/quickbooks-consent/allow"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _quickBooksConsent.decide(call.request, true));
-            } }
-            .takes(BodyShape::form()),
-        Row { "POST", u"/quickbooks-consent/deny"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _quickBooksConsent.decide(call.request, false));
-            } }
-            .takes(BodyShape::form()),
-    };
+    return _quickBooksConsent.routes();
 }
 
 std::vector<Route<SignedInCall>> Api::accountingRoutes()

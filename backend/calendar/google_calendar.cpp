@@ -151,7 +151,7 @@ Response GoogleCalendar::syncSettings(const Session &session, const Request &req
     const Json body = parseRequiredBody(request.body);
     const Json account = requireAccount(session, body);
     const std::int64_t companyId = requireCompany(session);
-    const Json &calendar = body["sync_calendar_id"];
+    const Json calendar = body.value("sync_calendar_id", Json());
     if (calendar.is_string() && calendar != "primary" && !holdsCalendar(account, calendar))
         throw ApiError::validation(
             { { "sync_calendar_id", "The calendar must be one of this account's." } });

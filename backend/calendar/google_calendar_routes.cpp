@@ -6,29 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace backend {
 
-std::vector<Route<OpenCall>> Api::googleCalendarOpenRoutes()
-{
-    using Row = Route<OpenCall>;
-    return {
-        // The consent page of the sign-in to Google takes no session: its state names the
-        // company and the member.
-        { "GET", u"/google-calendar-consent"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _googleCalendarConsent.page(call.request));
-            } },
-        Row { "POST", u"/google-calendar-consent/allow"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _googleCalendarConsent.decide(call.request, true));
-            } }
-            .takes(BodyShape::form()),
-        Row { "POST", u"/google-calendar-consent/deny"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _googleCalendarConsent.decide(call.request, false));
-            } }
-            .takes(BodyShape::form()),
-    };
-}
-
 std::vector<Route<SignedInCall>> Api::googleCalendarRoutes()
 {
     using Row = Route<SignedInCall>;

@@ -19,25 +19,7 @@ const char *const kChangeJobs = "projects.edit";
 
 std::vector<Route<OpenCall>> Api::companyCamOpenRoutes()
 {
-    using Row = Route<OpenCall>;
-    return {
-        // The consent page of the sign-in to CompanyCam takes no session: its state names the
-        // company and the user.
-        { "GET", u"/companycam-consent"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _companyCamConsent.page(call.request));
-            } },
-        Row { "POST", u"/companycam-consent/allow"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _companyCamConsent.decide(call.request, true));
-            } }
-            .takes(BodyShape::form()),
-        Row { "POST", u"/companycam-consent/deny"_s, publicRow(),
-            [this](const OpenCall &call, const PathMatch &) {
-                return reply(call.respond, _companyCamConsent.decide(call.request, false));
-            } }
-            .takes(BodyShape::form()),
-    };
+    return _companyCamConsent.routes();
 }
 
 std::vector<Route<SignedInCall>> Api::companyCamRoutes()

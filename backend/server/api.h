@@ -177,7 +177,6 @@ private:
     std::vector<Route<OpenCall>> paymentOpenRoutes();
     std::vector<Route<OpenCall>> accountingOpenRoutes();
     std::vector<Route<OpenCall>> companyCamOpenRoutes();
-    std::vector<Route<OpenCall>> googleCalendarOpenRoutes();
     std::vector<Route<OpenCall>> calendarFeedOpenRoutes();
     std::vector<Route<OpenCall>> userOpenRoutes();
     std::vector<Route<OpenCall>> companyOpenRoutes();

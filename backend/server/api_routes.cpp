@@ -32,7 +32,7 @@ std::vector<Route<OpenCall>> Api::openRoutes()
             } },
     };
     return joinedTables(std::move(serverRows), paymentOpenRoutes(), accountingOpenRoutes(),
-        companyCamOpenRoutes(), googleCalendarOpenRoutes(), calendarFeedOpenRoutes(),
+        companyCamOpenRoutes(), _googleCalendarConsent.routes(), calendarFeedOpenRoutes(),
         userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(), layoutOpenRoutes(),
         quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(), clientOpenRoutes(),
         geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(), std::move(signedInRows));

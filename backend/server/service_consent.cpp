@@ -103,6 +103,25 @@ Response ServiceConsent::decide(const Request &request, bool allow)
     return backToApplication(_service.connect(companyId, userId));
 }
 
+std::vector<Route<OpenCall>> ServiceConsent::routes()
+{
+    using Row = Route<OpenCall>;
+    const QString page = u'/' + QString::fromStdString(_service.name) + u"-consent"_s;
+    const auto decision = [this](bool allow) {
+        return [this, allow](const OpenCall &call, const PathMatch &) {
+            return reply(call.respond, decide(call.request, allow));
+        };
+    };
+    return {
+        { "GET", page, publicRow(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, this->page(call.request));
+            } },
+        Row { "POST", page + u"/allow"_s, publicRow(), decision(true) }.takes(BodyShape::form()),
+        Row { "POST", page + u"/deny"_s, publicRow(), decision(false) }.takes(BodyShape::form()),
+    };
+}
+
 Response ServiceConsent::backToApplication(const std::string &query) const
 {
     Response response = htmlPage(

@@ -3,6 +3,7 @@
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
+#include "backend/server/route_rows.h"
 
 #include <QString>
 
@@ -56,6 +57,9 @@ public:
     /// POST /<name>-consent/allow and /deny (a form with the state): connects (403 when the user
     /// no longer holds the right), or not, and sends the reader back to the application.
     Response decide(const Request &request, bool allow);
+    /// The rows of the consent page and its two answers. They take no session: the state names
+    /// the company and the user.
+    std::vector<Route<OpenCall>> routes();
 
 private:
     // The state's record, when it is known, unused and not late.

@@ -1,7 +1,6 @@
 #include "quickbooks_shop.h"
 
-#include <QUrl>
-#include <QUrlQuery>
+#include "consent_page.h"
 
 #include <cmath>
 
@@ -39,17 +38,13 @@ void QuickBooksShop::SetUp()
 
 QString QuickBooksShop::newState(const QString &who)
 {
-    const QUrl address(QString::fromStdString(
-        text(get(u"/quickbooks/auth-url?platform=web"_s, who).data()["authorization_url"])));
-    return QUrlQuery(address).queryItemValue(u"state"_s, QUrl::FullyDecoded);
+    return backendtest::consentState(
+        backend, u"/quickbooks/auth-url?platform=web"_s, "authorization_url", who);
 }
 
 Reply QuickBooksShop::decide(const char *decision, const QString &state)
 {
-    QUrlQuery form;
-    form.addQueryItem(u"state"_s, state);
-    return backend.send("POST", u"/quickbooks-consent/"_s + QString::fromLatin1(decision),
-        form.toString(QUrl::FullyEncoded).toUtf8(), {}, "application/x-www-form-urlencoded");
+    return backendtest::decideConsent(backend, "quickbooks", decision, state);
 }
 
 void QuickBooksShop::connect(const QString &who)

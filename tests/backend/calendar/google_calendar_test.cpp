@@ -1,7 +1,7 @@
 #include "backend_process.h"
+#include "consent_page.h"
 
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -42,18 +42,12 @@ protected:
 
     QString newState(const QString &who)
     {
-        const Reply address = backend.get(
-            u"/google-calendar/auth-url?redirect_after=torvanel://gcal-callback"_s, who);
-        EXPECT_EQ(address.status, 200) << address.bytes.toStdString();
-        const QUrl url(QString::fromStdString(address.data().value("url", std::string())));
-        return QUrlQuery(url).queryItemValue(u"state"_s, QUrl::FullyDecoded);
+        return backendtest::consentState(backend,
+            u"/google-calendar/auth-url?redirect_after=torvanel://gcal-callback"_s, "url", who);
     }
     Reply decide(const char *decision, const QString &state)
     {
-        QUrlQuery form;
-        form.addQueryItem(u"state"_s, state);
-        return backend.send("POST", u"/google-calendar-consent/"_s + QString::fromLatin1(decision),
-            form.toString(QUrl::FullyEncoded).toUtf8(), {}, "application/x-www-form-urlencoded");
+        return backendtest::decideConsent(backend, "google-calendar", decision, state);
     }
     // Connects a Google account for `who` by the consent page; its id.
     std::string connect(const QString &who)
@@ -176,6 +170,13 @@ TEST_F(GoogleCalendarStandIn, StoresTheCalendarsReadAndTheSyncSettingsAndPushesB
             { "sync_calendar_id", nullptr }, { "sync_scope", "company" } });
     ASSERT_EQ(samsPush.status, 200) << samsPush.bytes.toStdString();
     EXPECT_EQ(samsPush.data()["pushed"], 2);
+
+    // A setting changed alone leaves the others as they are.
+    const Reply visibility
+        = syncSettings(ann, { { "account_id", account }, { "event_visibility", "confidential" } });
+    ASSERT_EQ(visibility.status, 200) << visibility.bytes.toStdString();
+    EXPECT_EQ(visibility.data()["sync_calendar_id"], "primary");
+    EXPECT_EQ(visibility.data()["event_visibility"], "confidential");
 
     const Reply off = syncSettings(ann,
         { { "account_id", account }, { "sync_to_google", false }, { "sync_calendar_id", nullptr },

@@ -1,4 +1,5 @@
 #include "backend_process.h"
+#include "consent_page.h"
 
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -68,16 +68,11 @@ protected:
 
     QString newState(const QString &who)
     {
-        const QUrl address(
-            QString::fromStdString(textOf(get(u"/companycam/auth-url"_s, who).data()["url"])));
-        return QUrlQuery(address).queryItemValue(u"state"_s, QUrl::FullyDecoded);
+        return backendtest::consentState(backend, u"/companycam/auth-url"_s, "url", who);
     }
     Reply decide(const char *decision, const QString &state)
     {
-        QUrlQuery form;
-        form.addQueryItem(u"state"_s, state);
-        return backend.send("POST", u"/companycam-consent/"_s + QString::fromLatin1(decision),
-            form.toString(QUrl::FullyEncoded).toUtf8(), {}, "application/x-www-form-urlencoded");
+        return backendtest::decideConsent(backend, "companycam", decision, state);
     }
     void connect(const QString &who = {})
     {
