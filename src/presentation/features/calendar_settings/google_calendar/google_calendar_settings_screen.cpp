@@ -25,7 +25,6 @@ using namespace Qt::StringLiterals;
 
 GoogleCalendarSettingsScreen::GoogleCalendarSettingsScreen(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
-    , _scope(scope)
 {
     setObjectName(u"googleCalendarSettingsScreen"_s);
     const ui::Theme &theme = ui::theme();

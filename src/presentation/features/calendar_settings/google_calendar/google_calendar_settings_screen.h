@@ -13,7 +13,4 @@ class GoogleCalendarSettingsScreen : public QWidget {
     Q_OBJECT
 public:
     explicit GoogleCalendarSettingsScreen(state::Scope &scope, QWidget *parent = nullptr);
-
-private:
-    state::Scope &_scope;
 };
