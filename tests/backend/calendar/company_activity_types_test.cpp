@@ -15,11 +15,6 @@ using backendtest::Reply;
 
 namespace companyactivitytypestest {
 
-QString idText(const Json &value)
-{
-    return QString::fromStdString(value.get<std::string>());
-}
-
 // Ann owns Oak and Dan is one of its members; Cat owns Elm.
 class CompanyActivityTypes : public testing::Test {
 protected:
@@ -37,7 +32,10 @@ protected:
         return made.data();
     }
 
-    QString pathOf(const Json &type) { return u"/company-activity-types/"_s + idText(type["id"]); }
+    static QString pathOf(const Json &type)
+    {
+        return u"/company-activity-types/"_s + QString::fromStdString(type["id"]);
+    }
 
     BackendProcess backend;
     QString ann, cat, dan;
@@ -130,7 +128,7 @@ TEST_F(CompanyActivityTypes, OnlyTheCompanysEditorsChangeTypesAndTemplates)
             { "items", { { { "activity_type", "site_visit" }, { "offset_days", 0 } } } } },
         ann);
     ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
-    const QString templatePath = u"/schedule-templates/"_s + idText(made.data()["id"]);
+    const QString templatePath = u"/schedule-templates/"_s + backendtest::idIn(made);
     const Json rename { { "name", "Renamed" } };
     for (const auto &[name, method, path, body, token, status] :
         std::vector<std::tuple<const char *, const char *, QString, Json, QString, int>> {
@@ -169,10 +167,8 @@ protected:
         callers = { { u"ann"_s, ann } };
         values[u"dan"_s] = backend->userId(dan);
         values[u"cat"_s] = backend->userId(cat);
-        values[u"visit"_s] = idText(
-            backend
-                ->json("POST", u"/company-activity-types"_s, Json { { "name", "Site visit" } }, ann)
-                .data()["id"]);
+        values[u"visit"_s] = backendtest::idIn(backend->json(
+            "POST", u"/company-activity-types"_s, Json { { "name", "Site visit" } }, ann));
         backend->json(
             "POST", u"/company-activity-types"_s, Json { { "name", "Cabinet check" } }, cat);
     }

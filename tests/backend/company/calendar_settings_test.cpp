@@ -14,11 +14,6 @@ using backendtest::Reply;
 
 namespace calendarsettingstest {
 
-QString idText(const Json &value)
-{
-    return QString::fromStdString(value.get<std::string>());
-}
-
 // Ann owns Oak, with its facilities Downtown and Airport, and Dan is one of its members; Cat owns
 // Elm.
 class CalendarSettings : public testing::Test {
@@ -36,9 +31,8 @@ protected:
 
     QString facility(const QString &name, const QString &token)
     {
-        return idText(
-            backend.json("POST", u"/facilities"_s, Json { { "name", name.toStdString() } }, token)
-                .data()["id"]);
+        return backendtest::idIn(
+            backend.json("POST", u"/facilities"_s, Json { { "name", name.toStdString() } }, token));
     }
 
     Json read(const QString &facilityId = {})
@@ -211,9 +205,8 @@ protected:
         const QString ann = backend->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
         callers = { { u"ann"_s, ann } };
         values[u"company"_s] = backend->companyId(ann);
-        values[u"facility"_s]
-            = idText(backend->json("POST", u"/facilities"_s, Json { { "name", "Downtown" } }, ann)
-                         .data()["id"]);
+        values[u"facility"_s] = backendtest::idIn(
+            backend->json("POST", u"/facilities"_s, Json { { "name", "Downtown" } }, ann));
     }
 
     QString witness() const override
