@@ -113,7 +113,8 @@ FacilityFormScreen::FacilityFormScreen(
     for (int i = 0; i < 3; ++i) {
         auto *holder = new QWidget;
         QBoxLayout *column = ui::column(holder, theme.spacing.lg);
-        column->setAlignment(Qt::AlignTop);
+        // The cards go above the stretch, so that a short column keeps them at its top.
+        column->addStretch(1);
         _columns->addWidget(holder, 1);
         _column << column;
     }
@@ -155,6 +156,7 @@ QWidget *FacilityFormScreen::buildFacilityInfoCard()
     _code->setHint(texts::facilityCodeHint(l10n));
     if (_facility) {
         _name->setText(_facility->name);
+        _name->lineEdit()->setCursorPosition(0);
         _code->setText(_facility->code.value_or(QString()));
     }
     connect(_name, &ui::TextField::textChanged, this, [this](const QString &name) {
@@ -323,6 +325,8 @@ void FacilityFormScreen::arrange()
         return;
     QWidget *info = findChild<QWidget *>(u"facilityInfoCard"_s);
     QWidget *address = findChild<QWidget *>(u"facilityAddressCard"_s);
+    // The columns follow the room the page has: beside the sidebar a 1280 window leaves about
+    // a thousand, where three columns would cut the fields' labels.
     const int width = this->width();
     QList<QList<QWidget *>> columns;
     if (width >= kThreeColumns)
@@ -333,11 +337,14 @@ void FacilityFormScreen::arrange()
     else
         columns = { QList<QWidget *> { info, address, _locationCard, _statusCard } + _linkCards, {},
             {} };
+    for (QBoxLayout *column : std::as_const(_column)) {
+        for (const QList<QWidget *> &cards : std::as_const(columns))
+            for (QWidget *card : cards)
+                column->removeWidget(card);
+    }
     for (int i = 0; i < 3; ++i) {
-        for (QWidget *card : columns[i]) {
-            _column[i]->removeWidget(card);
-            _column[i]->addWidget(card);
-        }
+        for (QWidget *card : columns[i])
+            _column[i]->insertWidget(_column[i]->count() - 1, card);
         _column[i]->parentWidget()->setVisible(!columns[i].isEmpty());
     }
     const int inset = width >= kTwoColumns ? ui::theme().spacing.xxl : ui::theme().spacing.lg;

@@ -32,6 +32,7 @@ QLabel *facilityBadge(const QString &text, QColor (*fill)(), QColor (*ink)())
 {
     auto *label = new PillLabel(fill, ink);
     label->setText(text);
+    label->setMinimumSize(label->sizeHint());
     return label;
 }
 
