@@ -6,11 +6,16 @@
 
 #include <QString>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
 
 namespace {
+
+constexpr std::int64_t kPageSize = 15;
+constexpr std::int64_t kMaxPage = 100;
 
 // A project in one of these states no longer counts as active.
 const std::vector<std::string> kFinishedProjectStatuses = { "completed", "cancelled", "archived" };
@@ -75,7 +80,8 @@ Json Facilities::readFields(std::int64_t companyId, const Request &request, cons
             fields[key] = trimmed.isEmpty() ? Json(nullptr) : Json(trimmed.toStdString());
         }
     }
-    for (const char *key : { "latitude", "longitude", "settings", "operating_hours" }) {
+    for (const char *key :
+        { "full_address", "latitude", "longitude", "settings", "operating_hours" }) {
         if (const auto found = body.find(key); found != body.end())
             fields[key] = *found;
     }
@@ -100,7 +106,17 @@ Json Facilities::readFields(std::int64_t companyId, const Request &request, cons
     reader.throwIfFailed();
     if (main)
         fields["is_active"] = true;
-    return fields;
+    // Stored in the order the body gave them, as every record keeps its writer's order.
+    Json ordered = Json::object();
+    for (const auto &[key, value] : body.items()) {
+        if (const auto found = fields.find(key); found != fields.end())
+            ordered[key] = *found;
+    }
+    for (const auto &[key, value] : fields.items()) {
+        if (!ordered.contains(key))
+            ordered[key] = value;
+    }
+    return ordered;
 }
 
 // The company has one main facility: making one main makes the others plain facilities.
@@ -170,7 +186,9 @@ Json Facilities::stats(std::int64_t companyId, std::int64_t facilityId)
 
 Json Facilities::withStats(std::int64_t companyId, Json facility)
 {
-    facility["full_address"] = facilityAddressText(facility);
+    // A facility whose writer gave no address line of its own shows one made from its parts.
+    if (!facility.contains("full_address"))
+        facility["full_address"] = facilityAddressText(facility);
     facility["stats"] = stats(companyId, recordId(facility));
     return facility;
 }
@@ -179,14 +197,29 @@ Response Facilities::list(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const QString active = request.queryValue(u"active"_s).toLower();
-    Json list = Json::array();
+    std::vector<Json> kept;
     for (Json facility : _records.list(facilitiesOf(companyId), wholeCollection()).items) {
         const bool isActive = facility.value("is_active", true) != false;
-        if ((active == u"true" && !isActive) || (active == u"false" && isActive))
-            continue;
-        list.push_back(withStats(companyId, std::move(facility)));
+        if ((active != u"true" || isActive) && (active != u"false" || !isActive))
+            kept.push_back(std::move(facility));
     }
-    return Response::ok(list);
+    // The whole list unless a page is asked for, as the company's other lists of settings.
+    const auto total = std::int64_t(kept.size());
+    const bool paged = request.query.hasQueryItem(u"page"_s);
+    const QString asked = request.queryValue(u"per_page"_s);
+    const std::int64_t perPage = paged
+        ? std::clamp<std::int64_t>(asked.isEmpty() ? kPageSize : asked.toLongLong(), 1, kMaxPage)
+        : std::max<std::int64_t>(1, total);
+    const std::int64_t page
+        = paged ? std::max<std::int64_t>(1, request.queryValue(u"page"_s).toLongLong()) : 1;
+    Json list = Json::array();
+    for (std::int64_t i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
+        list.push_back(withStats(companyId, std::move(kept[std::size_t(i)])));
+    Response response = Response::ok(list);
+    response.body["meta"] = Json { { "current_page", page },
+        { "last_page", std::max<std::int64_t>(1, (total + perPage - 1) / perPage) },
+        { "per_page", perPage }, { "total", total } };
+    return response;
 }
 
 Response Facilities::show(const Session &session, const QString &id)

@@ -1,6 +1,7 @@
 #include "../../../core/network/network_fixture.h"
 
 #include "core/errors/app_exception.h"
+#include "core/utils/provider_cache.h"
 #include "presentation/common/company/facilities_list_provider.h"
 #include "presentation/common/company/facilities_manager.h"
 
@@ -191,6 +192,26 @@ TEST_F(FacilitiesState, ARefusedChangeKeepsStateAndCacheAndTellsWhyUntilTheNextC
     auto again = manager()->setMainFacility(u"7"_s);
     EXPECT_TRUE(testsupport::awaitTask(std::move(again)).has_value());
     EXPECT_FALSE(manager()->lastError()) << "a new change forgets the last failure";
+}
+
+TEST_F(FacilitiesState, ANewSessionForgetsTheLastChangeAndTheChosenFacility)
+{
+    server.script(
+        "POST", u"/api/v1/facilities/7/set-main"_s, dataReply(facilityJson("7", "North branch")));
+    kept.push_back(container.listen(selectedFacilityProvider, [](const auto &, const auto &) {}));
+    kept.push_back(
+        container.listen(currentFacilityFilterProvider, [](const auto &, const auto &) {}));
+    auto making = manager()->setMainFacility(u"7"_s);
+    ASSERT_TRUE(testsupport::awaitTask(std::move(making)).has_value());
+    container.notifier(selectedFacilityProvider)->select(*manager()->state());
+    container.notifier(currentFacilityFilterProvider)->setFilter(u"7"_s);
+    container.settle();
+
+    invalidateAllUserProviders(container);
+    container.settle();
+    EXPECT_FALSE(manager()->state().has_value());
+    EXPECT_FALSE(container.read(selectedFacilityProvider).has_value());
+    EXPECT_FALSE(container.read(currentFacilityFilterProvider).has_value());
 }
 
 } // namespace facilitiesmanagertest

@@ -193,4 +193,27 @@ TEST_F(FacilitiesTest, FacilitiesAreMadeOnTheFormMadeMainDeactivatedDeletedAndRe
     EXPECT_EQ(row->findChild<QLabel *>(u"reportFacilityProjects"_s)->text(), u"3 Projects"_s);
 }
 
+TEST_F(FacilitiesTest, ARefusedSaveKeepsTheFormAndItsInputAndTellsWhy)
+{
+    signInToBackend(true);
+    postedId(u"/facilities"_s, Json { { "name", "North Branch" }, { "code", "NORTHBRANCH" } });
+    open(locationOf(routeids::facilitySettings), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_NE(shownWidget<FacilityCard>(u"facilityCard_"_s + idOf("North Branch")), nullptr);
+    click(find<ui::FloatingActionButton>("facilitiesAdd"));
+    auto *name = shownWidget<ui::TextField>(u"facilityName"_s);
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name->lineEdit(), u"North Branch"_s);
+    click(shownWidget<SaveButtonBar>(u"facilityFormSaveBar"_s)->button());
+
+    ASSERT_TRUE(waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_NE(notice(), u"Error creating facility"_s) << "the stand-in's reason is shown";
+    EXPECT_EQ(location(), locationOf(routeids::facilityForm));
+    EXPECT_EQ(name->text(), u"North Branch"_s);
+    EXPECT_EQ(shownWidget<ui::TextField>(u"facilityCode"_s)->text(), u"NORTHBRANCH"_s);
+    EXPECT_TRUE(waitUntil([this] {
+        return shownWidget<SaveButtonBar>(u"facilityFormSaveBar"_s)->button()->isEnabled();
+    }));
+    EXPECT_EQ(facilities().size(), 1u);
+}
+
 } // namespace facilitiesscreentest
