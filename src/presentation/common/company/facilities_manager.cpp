@@ -6,6 +6,8 @@
 #include "data/datasources/company/facility_datasource_provider.h"
 #include "presentation/common/company/facilities_list_provider.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -58,11 +60,25 @@ QCoro::Task<std::optional<Facility>> FacilitiesManager::createFacility(
 QCoro::Task<std::optional<Facility>> FacilitiesManager::updateFacility(
     QString facilityId, UpdateFacilityRequest request)
 {
+    auto updating = sendUpdate(std::move(facilityId), request.toJson());
+    co_return co_await std::move(updating);
+}
+
+QCoro::Task<std::optional<Facility>> FacilitiesManager::updateFacilityFrom(
+    Facility before, UpdateFacilityRequest request)
+{
+    auto updating = sendUpdate(before.id, facilityChanges(before, request));
+    co_return co_await std::move(updating);
+}
+
+QCoro::Task<std::optional<Facility>> FacilitiesManager::sendUpdate(
+    QString facilityId, nlohmann::ordered_json changes)
+{
     _lastError = nullptr;
     try {
         logLine(u"Updating facility: "_s + facilityId);
         const auto dataSource = read(facilityDataSourceProvider);
-        auto updating = dataSource->updateFacility(facilityId, std::move(request));
+        auto updating = dataSource->updateFacilityFields(facilityId, std::move(changes));
         Facility updated = co_await std::move(updating);
         logLine(u"Facility updated successfully: "_s + updated.id);
         if (mounted())

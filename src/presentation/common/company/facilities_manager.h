@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <exception>
 #include <optional>
 
@@ -22,6 +24,9 @@ public:
     QCoro::Task<std::optional<Facility>> createFacility(CreateFacilityRequest request);
     QCoro::Task<std::optional<Facility>> updateFacility(
         QString facilityId, UpdateFacilityRequest request);
+    /// As updateFacility, sending only what `request` changes of the facility as it was.
+    QCoro::Task<std::optional<Facility>> updateFacilityFrom(
+        Facility before, UpdateFacilityRequest request);
     QCoro::Task<bool> deleteFacility(QString facilityId);
     QCoro::Task<std::optional<Facility>> toggleActiveFacility(QString facilityId);
     QCoro::Task<std::optional<Facility>> setMainFacility(QString facilityId);
@@ -33,6 +38,8 @@ private:
     // when the change was to that facility itself, its cached copy is read again.
     void changed(const std::optional<Facility> &facility, bool refetchFacility);
     void failed(const QString &line);
+    QCoro::Task<std::optional<Facility>> sendUpdate(
+        QString facilityId, nlohmann::ordered_json changes);
 
     std::exception_ptr _lastError;
 };

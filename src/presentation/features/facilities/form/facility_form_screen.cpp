@@ -386,7 +386,7 @@ QCoro::Task<> FacilityFormScreen::save()
     const auto manager = _scope.notifier(facilitiesManagerProvider);
     std::optional<Facility> saved;
     if (_facility) {
-        auto updating = manager->updateFacility(_facility->id, UpdateFacilityRequest { fields });
+        auto updating = manager->updateFacilityFrom(*_facility, UpdateFacilityRequest { fields });
         saved = co_await std::move(updating);
     } else {
         auto creating = manager->createFacility(CreateFacilityRequest { fields });

@@ -214,4 +214,30 @@ TEST_F(FacilitiesState, ANewSessionForgetsTheLastChangeAndTheChosenFacility)
     EXPECT_FALSE(container.read(currentFacilityFilterProvider).has_value());
 }
 
+// The form saves over the facility it opened with: what it did not change stays as stored,
+// its opening hours among them, which the form never sets.
+TEST_F(FacilitiesState, AnUpdateFromTheFacilityAsItWasSendsOnlyWhatChanged)
+{
+    server.script("PUT", u"/api/v1/facilities/7"_s, dataReply(facilityJson("7", "North yard")));
+    Json stored = facilityJson("7", "North branch");
+    stored["code"] = "NB01";
+    stored["city"] = "Porto";
+    stored["latitude"] = 41.15;
+    stored["operating_hours"] = Json { { "mon", Json::array({ "08:00", "17:00" }) } };
+    const Facility before = Facility::fromJson(stored);
+    UpdateFacilityRequest request;
+    request.name = u"North yard"_s;
+    request.code = u"NB01"_s;
+    request.city = u"Porto"_s;
+    request.latitude = 41.15;
+    request.isActive = false;
+    auto updating = manager()->updateFacilityFrom(before, request);
+    ASSERT_TRUE(testsupport::awaitTask(std::move(updating)).has_value());
+    const auto put = std::find_if(server.requests().cbegin(), server.requests().cend(),
+        [](const testsupport::RecordedRequest &r) { return r.method == "PUT"; });
+    ASSERT_NE(put, server.requests().cend());
+    EXPECT_EQ(Json::parse(put->body.toStdString()),
+        (Json { { "name", "North yard" }, { "is_active", false } }));
+}
+
 } // namespace facilitiesmanagertest
