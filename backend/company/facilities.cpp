@@ -14,8 +14,8 @@ namespace backend {
 
 namespace {
 
-constexpr std::int64_t kPageSize = 15;
-constexpr std::int64_t kMaxPage = 100;
+constexpr std::int64_t kFacilitiesPerPage = 15;
+constexpr std::int64_t kMostFacilitiesPerPage = 100;
 
 // A project in one of these states no longer counts as active.
 const std::vector<std::string> kFinishedProjectStatuses = { "completed", "cancelled", "archived" };
@@ -208,7 +208,8 @@ Response Facilities::list(const Session &session, const Request &request)
     const bool paged = request.query.hasQueryItem(u"page"_s);
     const QString asked = request.queryValue(u"per_page"_s);
     const std::int64_t perPage = paged
-        ? std::clamp<std::int64_t>(asked.isEmpty() ? kPageSize : asked.toLongLong(), 1, kMaxPage)
+        ? std::clamp<std::int64_t>(
+            asked.isEmpty() ? kFacilitiesPerPage : asked.toLongLong(), 1, kMostFacilitiesPerPage)
         : std::max<std::int64_t>(1, total);
     const std::int64_t page
         = paged ? std::max<std::int64_t>(1, request.queryValue(u"page"_s).toLongLong()) : 1;
