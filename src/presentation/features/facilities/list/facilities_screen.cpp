@@ -12,6 +12,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/page/card_flow.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
@@ -118,17 +119,14 @@ QWidget *FacilitiesScreen::buildList(const QList<Facility> &facilities)
     const AppLocalizations l10n = pageTexts(this);
     _list = new QWidget;
     _list->setObjectName(u"facilitiesList"_s);
-    auto *flow = new ui::FlowLayout(_list, ui::theme().spacing.md);
+    ui::FlowLayout *flow = nullptr;
+    QScrollArea *scroll = scrollingCardFlow(_list, ui::theme().spacing.md, &flow);
     for (const Facility &facility : facilities) {
         auto *card = new FacilityCard(l10n, facility);
         connect(card, &FacilityCard::chosen, this,
             [this, facility](const QString &value) { handle(facility, value); });
         flow->addWidget(card);
     }
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(_list);
     return scroll;
 }
 
@@ -142,13 +140,9 @@ void FacilitiesScreen::sizeCards()
 {
     if (!_list)
         return;
-    const int gap = ui::theme().spacing.md;
     // The scroll bar's room stays free at the right.
-    const int width = _body->width() - ui::theme().spacing.lg;
-    const int columns = columnsFor(_body->width());
-    const int cardWidth = (width - (columns - 1) * gap) / columns;
-    for (auto *card : _list->findChildren<FacilityCard *>(Qt::FindDirectChildrenOnly))
-        card->setFixedWidth(std::max(ui::theme().spacing.xxl, cardWidth));
+    sizeCardColumns(_list, _body->width() - ui::theme().spacing.lg, columnsFor(_body->width()),
+        ui::theme().spacing.md, ui::theme().spacing.xxl);
 }
 
 void FacilitiesScreen::handle(const Facility &facility, const QString &value)

@@ -1,4 +1,4 @@
-#include "../settings/settings_screen_fixture.h"
+#include "facilities_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/facilities/form/facility_form_screen.h"
@@ -19,33 +19,7 @@ namespace facilitiesrendertest {
 using settingstest::Json;
 using testsupport::waitUntil;
 
-class FacilitiesRender : public settingstest::SettingsScreenTest {
-protected:
-    template <typename T> T *shownWidget(const QString &name)
-    {
-        T *found = nullptr;
-        waitUntil([&] {
-            for (T *each : window->findChildren<T *>(name)) {
-                if (each->isVisible()) {
-                    found = each;
-                    return true;
-                }
-            }
-            return false;
-        });
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    void click(QWidget *widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-    FacilityCard *card(const QString &id)
-    {
-        return shownWidget<FacilityCard>(u"facilityCard_"_s + id);
-    }
-};
+using FacilitiesRender = facilitiestest::FacilitiesTest;
 
 // The shop's two facilities with their counts, the list, its report and both forms, in every
 // language at the wide and the narrow width, light and dark.

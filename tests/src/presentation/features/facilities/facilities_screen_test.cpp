@@ -1,4 +1,4 @@
-#include "../settings/settings_screen_fixture.h"
+#include "facilities_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
@@ -47,92 +47,7 @@ TEST(FacilityCardMenu, TheMainFacilityOffersOnlyItsServiceAreas)
         (QStringList { u"service_areas"_s, u"set_main"_s, u"toggle_active"_s, u"delete"_s }));
 }
 
-class FacilitiesTest : public settingstest::SettingsScreenTest {
-protected:
-    /// Clicks the settings row titled `title` once a shown list paints it.
-    void clickShownRow(const QString &title)
-    {
-        SettingsRowList *rows = nullptr;
-        int index = -1;
-        ASSERT_TRUE(waitUntil([&] {
-            for (auto *list : window->findChildren<SettingsRowList *>()) {
-                index = list->shownIndexOf(title);
-                rows = list;
-                if (list->isVisible() && index >= 0)
-                    return true;
-            }
-            return false;
-        })) << title.toStdString();
-        QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(index).center());
-    }
-
-    template <typename T> T *shownWidget(const QString &name)
-    {
-        T *found = nullptr;
-        waitUntil([&] {
-            for (T *each : window->findChildren<T *>(name)) {
-                if (each->isVisible()) {
-                    found = each;
-                    return true;
-                }
-            }
-            return false;
-        });
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
-    void click(QWidget *widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-
-    Json facilities()
-    {
-        return testsupport::awaitTask(container.read(apiClientProvider)->get(u"/facilities"_s))
-            .data["data"];
-    }
-
-    QString idOf(const char *name)
-    {
-        for (const Json &each : facilities())
-            if (each.value("name", "") == name)
-                return QString::fromStdString(each["id"].dump()).remove(u'"');
-        return {};
-    }
-
-    FacilityCard *card(const QString &id)
-    {
-        return shownWidget<FacilityCard>(u"facilityCard_"_s + id);
-    }
-
-    /// Types a new facility into the form the button opens and saves it.
-    void createOnTheForm(QWidget *opener, const QString &name, const QString &expectedCode)
-    {
-        click(opener);
-        auto *field = shownWidget<ui::TextField>(u"facilityName"_s);
-        ASSERT_NE(field, nullptr);
-        QTest::keyClicks(field->lineEdit(), name);
-        EXPECT_EQ(shownWidget<ui::TextField>(u"facilityCode"_s)->text(), expectedCode);
-        auto *bar = shownWidget<SaveButtonBar>(u"facilityFormSaveBar"_s);
-        click(bar->button());
-        ASSERT_TRUE(waitUntil([this] {
-            return location() == locationOf(routeids::facilitySettings);
-        })) << location().toStdString();
-    }
-
-    void chooseInCardMenu(const QString &id, const QString &value)
-    {
-        testsupport::whenShown<ui::PopupMenu>([value](ui::PopupMenu *menu) {
-            for (QAction *action : menu->actions())
-                if (action->data().toString() == value)
-                    menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        click(card(id)->findChild<ui::IconButton *>(u"facilityCardMenu"_s));
-    }
-};
+using facilitiestest::FacilitiesTest;
 
 TEST_F(FacilitiesTest, FacilitiesAreMadeOnTheFormMadeMainDeactivatedDeletedAndReported)
 {
