@@ -73,10 +73,15 @@ QCoro::Task<Facility> FacilityDataSource::createFacility(CreateFacilityRequest r
 QCoro::Task<Facility> FacilityDataSource::updateFacility(
     QString facilityId, UpdateFacilityRequest request)
 {
-    auto call = apiCall([this, &facilityId, &request]() -> QCoro::Task<Facility> {
+    auto updating = updateFacilityFields(std::move(facilityId), request.toJson());
+    co_return co_await std::move(updating);
+}
+
+QCoro::Task<Facility> FacilityDataSource::updateFacilityFields(QString facilityId, Json changes)
+{
+    auto call = apiCall([this, &facilityId, &changes]() -> QCoro::Task<Facility> {
         const QString path = ApiConstants::facilityById(facilityId);
-        const Json body = request.toJson();
-        const http::Response response = co_await _client->put(path, body);
+        const http::Response response = co_await _client->put(path, changes);
         co_return Facility::fromJson(replyshape::foundRecord(response.data, "data"));
     });
     co_return co_await std::move(call);

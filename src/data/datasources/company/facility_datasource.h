@@ -28,6 +28,8 @@ public:
     // Writes
     QCoro::Task<Facility> createFacility(CreateFacilityRequest request);
     QCoro::Task<Facility> updateFacility(QString facilityId, UpdateFacilityRequest request);
+    /// PUT of only the given members of the facility.
+    QCoro::Task<Facility> updateFacilityFields(QString facilityId, nlohmann::ordered_json changes);
     QCoro::Task<void> deleteFacility(QString facilityId);
     /// Turns the facility's active flag over and answers the facility as it is now.
     QCoro::Task<Facility> toggleActiveFacility(QString facilityId);

@@ -1,6 +1,7 @@
 #include "data/models/company/facility_request.h"
 
 #include "core/utils/record_fields.h"
+#include "data/models/company/facility.h"
 
 using jsonio::Json;
 
@@ -61,4 +62,20 @@ QString UpdateFacilityRequest::toText() const
 std::size_t qHash(const UpdateFacilityRequest &value, std::size_t seed)
 {
     return recordfields::hashFields(value, seed, updateFields());
+}
+
+Json facilityChanges(const Facility &before, const UpdateFacilityRequest &after)
+{
+    const Json stored = before.toJson();
+    const Json wanted = after.toJson();
+    Json changes = Json::object();
+    for (const auto &[key, value] : wanted.items()) {
+        // The request cannot say "leave it": a member it leaves none stands for itself only
+        // where the facility has a value of its own to lose.
+        const bool untouchedDocument
+            = (key == "settings" || key == "operating_hours") && value.is_null();
+        if (!untouchedDocument && stored.value(key, Json()) != value)
+            changes[key] = value;
+    }
+    return changes;
 }

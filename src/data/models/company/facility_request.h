@@ -45,3 +45,10 @@ struct UpdateFacilityRequest : FacilityRequestFields {
 };
 
 std::size_t qHash(const UpdateFacilityRequest &value, std::size_t seed = 0);
+
+struct Facility;
+
+/// The members of `after` whose values differ from the facility as it stood: what an update
+/// sends, so that what it leaves alone (the settings and opening hours that the request never
+/// sets, say) stays as stored.
+nlohmann::ordered_json facilityChanges(const Facility &before, const UpdateFacilityRequest &after);

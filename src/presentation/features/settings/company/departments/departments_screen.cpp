@@ -11,6 +11,7 @@
 #include "presentation/common/team/department_manager.h"
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/page/card_flow.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
@@ -29,6 +30,12 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLeastDepartmentCardWidth = 200;
+
+} // namespace
 
 int DepartmentsScreen::columnsFor(int width)
 {
@@ -83,7 +90,8 @@ QWidget *DepartmentsScreen::buildList(const QList<Department> &departments)
     const AppLocalizations l10n = pageTexts(this);
     _list = new QWidget;
     _list->setObjectName(u"departmentsList"_s);
-    auto *flow = new ui::FlowLayout(_list, ui::theme().spacing.sm);
+    ui::FlowLayout *flow = nullptr;
+    QScrollArea *scroll = scrollingCardFlow(_list, ui::theme().spacing.sm, &flow);
     for (const Department &department : departments) {
         auto *card = new DepartmentCard(l10n, department);
         connect(card, &DepartmentCard::editRequested, this,
@@ -92,10 +100,6 @@ QWidget *DepartmentsScreen::buildList(const QList<Department> &departments)
             [this, department] { confirmDelete(department); });
         flow->addWidget(card);
     }
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(_list);
     return scroll;
 }
 
@@ -109,13 +113,9 @@ void DepartmentsScreen::sizeCards()
 {
     if (!_list)
         return;
-    const int gap = ui::theme().spacing.sm;
     // The scroll bar's room stays free at the right.
-    const int width = _body->width() - ui::theme().spacing.lg;
-    const int columns = columnsFor(_body->width());
-    const int cardWidth = columns == 1 ? width : (width - (columns - 1) * gap) / columns;
-    for (auto *card : _list->findChildren<DepartmentCard *>(Qt::FindDirectChildrenOnly))
-        card->setFixedWidth(std::max(200, cardWidth));
+    sizeCardColumns(_list, _body->width() - ui::theme().spacing.lg, columnsFor(_body->width()),
+        ui::theme().spacing.sm, kLeastDepartmentCardWidth);
 }
 
 void DepartmentsScreen::showDepartmentDialog(const std::optional<Department> &department)
