@@ -4,7 +4,7 @@ namespace backend {
 
 namespace {
 
-std::string timeOf(const Json &day, const char *key)
+std::string dayTimeOf(const Json &day, const char *key)
 {
     const auto found = day.find(key);
     return found != day.end() && found->is_string() ? found->get<std::string>() : std::string();
@@ -21,13 +21,13 @@ void checkWorkHours(
     // The times are "HH:MM", so that their order as text is their order in the day.
     for (const auto &[name, day] : week.items()) {
         const std::string at = where + "." + name;
-        const std::string start = timeOf(day, "start");
-        const std::string end = timeOf(day, "end");
+        const std::string start = dayTimeOf(day, "start");
+        const std::string end = dayTimeOf(day, "end");
         const bool timed = !start.empty() && !end.empty();
         if (timed && start >= end)
             errors.emplace_back(at + ".end", "The day must end after it starts.");
-        const std::string pauseStart = timeOf(day, breakStart);
-        const std::string pauseEnd = timeOf(day, breakEnd);
+        const std::string pauseStart = dayTimeOf(day, breakStart);
+        const std::string pauseEnd = dayTimeOf(day, breakEnd);
         if (pauseStart.empty() && pauseEnd.empty())
             continue;
         if (pauseStart.empty() || pauseEnd.empty())
