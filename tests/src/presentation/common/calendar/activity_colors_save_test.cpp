@@ -24,21 +24,11 @@ protected:
     void signInWithColors(const Json &colors)
     {
         ASSERT_TRUE(useBackend());
-        ASSERT_LT(postToBackend(u"/auth/register"_s,
-                      Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                          { "password", "correct horse" },
-                          { "password_confirmation", "correct horse" } }),
-            300);
-        const auto auth = container.notifier(authProvider);
-        ASSERT_TRUE(awaitTask(auth->login(u"ana@shop.com"_s, u"correct horse"_s)));
-        const http::Response created
-            = awaitTask(client()->post(u"/companies"_s, Json { { "name", "Oak & Co" } }));
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
         companyPath = u"/companies/"_s
-            + QString::fromStdString(created.data["data"]["id"].get<std::string>())
+            + container.read(currentCompanyIdProvider).value_or(QString())
             + u"/settings/activity-colors"_s;
         awaitTask(client()->put(companyPath, Json { { "colors", colors } }));
-        awaitTask(auth->refreshUserSilently());
-        ASSERT_TRUE(container.read(currentCompanyIdProvider).has_value());
         loaded();
     }
 
