@@ -11,19 +11,19 @@ struct TypeStyle {
 };
 
 constexpr TypeStyle kTypeStyles[] {
-    { ScheduledActivityType::Template, 0xFF2196F3, u"straighten" },
-    { ScheduledActivityType::Fabrication, 0xFF795548, u"precision_manufacturing" },
-    { ScheduledActivityType::Layout, 0xFF9C27B0, u"design_services" },
-    { ScheduledActivityType::Install, 0xFF4CAF50, u"construction" },
-    { ScheduledActivityType::Invoice, 0xFFFF9800, u"receipt_long" },
-    { ScheduledActivityType::Repair, 0xFFF44336, u"build" },
-    { ScheduledActivityType::Delivery, 0xFF00BCD4, u"local_shipping" },
-    { ScheduledActivityType::Appointment, 0xFF3F51B5, u"event" },
-    { ScheduledActivityType::Measurement, 0xFF009688, u"square_foot" },
-    { ScheduledActivityType::Inspection, 0xFF607D8B, u"fact_check" },
-    { ScheduledActivityType::Removal, 0xFF8D6E63, u"inventory_2" },
-    { ScheduledActivityType::Pickup, 0xFFFFC107, u"shopping_cart" },
-    { ScheduledActivityType::Estimate, 0xFF673AB7, u"request_quote" },
+    { ScheduledActivityType::Template, 0xFF22C55E, u"straighten" },
+    { ScheduledActivityType::Fabrication, 0xFFEAB308, u"precision_manufacturing" },
+    { ScheduledActivityType::Layout, 0xFF7C3AED, u"dashboard" },
+    { ScheduledActivityType::Install, 0xFF3B82F6, u"home_repair_service" },
+    { ScheduledActivityType::Invoice, 0xFF8B5CF6, u"receipt_long" },
+    { ScheduledActivityType::Repair, 0xFFF97316, u"build" },
+    { ScheduledActivityType::Delivery, 0xFF06B6D4, u"local_shipping" },
+    { ScheduledActivityType::Appointment, 0xFFEC4899, u"event" },
+    { ScheduledActivityType::Measurement, 0xFF14B8A6, u"square_foot" },
+    { ScheduledActivityType::Inspection, 0xFF6366F1, u"fact_check" },
+    { ScheduledActivityType::Removal, 0xFF6D4C41, u"delete_sweep" },
+    { ScheduledActivityType::Pickup, 0xFF9C27B0, u"store" },
+    { ScheduledActivityType::Estimate, 0xFFFFA000, u"request_quote" },
     { ScheduledActivityType::Custom, 0xFF607D8B, u"event" },
 };
 

@@ -4,6 +4,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_filter_chip.h"
 #include "presentation/common/calendar/calendar_type_filter_sheet.h"
 #include "presentation/common/calendar/company_activity_types_provider.h"
@@ -41,10 +42,13 @@ ActivityTypeFilterBar::ActivityTypeFilterBar(
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(48);
     setWidget(_strip);
-    _types = state::watch(_scope, companyActivityTypesProvider, this, [this](const auto &types) {
-        _options = calendarTypeOptions(pageTexts(this), types.valueOr({}));
-        rebuild();
-    });
+    // The lookup follows the company's types as well as its colours.
+    _types = state::watch(
+        _scope, activityTypeLookupProvider, this, [this](const ActivityTypeLookup &types) {
+            _options = calendarTypeOptions(
+                pageTexts(this), types, _scope.read(companyActivityTypesProvider).valueOr({}));
+            rebuild();
+        });
     _departments = state::watch(_scope, departmentsProvider, this, [this](const auto &found) {
         _groups = calendarDepartmentPresets(found.valueOr({}));
         rebuild();

@@ -19,6 +19,16 @@ std::optional<ScheduledActivityType> builtInOfKey(const QString &key)
     return std::nullopt;
 }
 
+// The company's own type of a custom activity with that key, without copying it.
+const CompanyActivityType *companyTypeIn(const QHash<QString, CompanyActivityType> &types,
+    ScheduledActivityType type, const std::optional<QString> &customKey)
+{
+    if (type != ScheduledActivityType::Custom || !customKey)
+        return nullptr;
+    const auto found = types.constFind(*customKey);
+    return found != types.cend() ? &*found : nullptr;
+}
+
 } // namespace
 
 ActivityTypeLookup::ActivityTypeLookup(std::map<ScheduledActivityType, QColor> builtInColors,
@@ -37,18 +47,15 @@ QColor ActivityTypeLookup::activityColor(ScheduledActivityType type) const
 std::optional<CompanyActivityType> ActivityTypeLookup::customActivityTypeFor(
     ScheduledActivityType type, const std::optional<QString> &customKey) const
 {
-    if (type != ScheduledActivityType::Custom || !customKey)
-        return std::nullopt;
-    const auto found = _companyTypes.constFind(*customKey);
-    if (found == _companyTypes.cend())
-        return std::nullopt;
-    return *found;
+    if (const CompanyActivityType *company = companyTypeIn(_companyTypes, type, customKey))
+        return *company;
+    return std::nullopt;
 }
 
 QColor ActivityTypeLookup::activityColorFor(
     ScheduledActivityType type, const std::optional<QString> &customKey) const
 {
-    if (const auto company = customActivityTypeFor(type, customKey))
+    if (const CompanyActivityType *company = companyTypeIn(_companyTypes, type, customKey))
         return QColor::fromRgba(company->color());
     return activityColor(type);
 }
@@ -56,7 +63,7 @@ QColor ActivityTypeLookup::activityColorFor(
 QString ActivityTypeLookup::activityIconFor(
     ScheduledActivityType type, const std::optional<QString> &customKey) const
 {
-    if (const auto company = customActivityTypeFor(type, customKey))
+    if (const CompanyActivityType *company = companyTypeIn(_companyTypes, type, customKey))
         return company->icon();
     return activityTypeIcon(type);
 }
@@ -64,7 +71,7 @@ QString ActivityTypeLookup::activityIconFor(
 QString ActivityTypeLookup::activityTypeLabelFor(const AppLocalizations &l10n,
     ScheduledActivityType type, const std::optional<QString> &customKey) const
 {
-    if (const auto company = customActivityTypeFor(type, customKey))
+    if (const CompanyActivityType *company = companyTypeIn(_companyTypes, type, customKey))
         return company->name;
     return activityTypeLabel(l10n, type);
 }

@@ -2,14 +2,13 @@
 
 #include "core/theme/argb.h"
 #include "data/labels/calendar_labels.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-QList<CalendarTypeOption> calendarTypeOptions(
-    const AppLocalizations &l10n, const QList<CompanyActivityType> &companyTypes)
+QList<CalendarTypeOption> calendarTypeOptions(const AppLocalizations &l10n,
+    const ActivityTypeLookup &types, const QList<CompanyActivityType> &companyTypes)
 {
     QList<CalendarTypeOption> options;
     for (const CompanyActivityType &type : companyTypes) {
@@ -19,29 +18,10 @@ QList<CalendarTypeOption> calendarTypeOptions(
     for (const auto &[type, name] : kScheduledActivityTypeNames) {
         if (type == ScheduledActivityType::Custom)
             continue;
-        options.append({ argb(activityTypeColor(type)), QString::fromLatin1(name),
+        options.append({ types.activityColor(type), QString::fromLatin1(name),
             activityTypeLabel(l10n, type).section(u'/', 0, 0).trimmed() });
     }
     return options;
-}
-
-std::optional<CompanyActivityType> companyActivityTypeOf(
-    const ScheduledActivity &activity, const QList<CompanyActivityType> &types)
-{
-    if (activity.type != ScheduledActivityType::Custom || !activity.typeKey)
-        return std::nullopt;
-    for (const CompanyActivityType &type : types) {
-        if (type.key == *activity.typeKey)
-            return type;
-    }
-    return std::nullopt;
-}
-
-QColor activityColorOf(const ScheduledActivity &activity, const QList<CompanyActivityType> &types)
-{
-    if (const auto own = companyActivityTypeOf(activity, types))
-        return argb(own->color());
-    return argb(activityTypeColor(activity.type));
 }
 
 QList<Department> calendarDepartmentPresets(const QList<Department> &departments)

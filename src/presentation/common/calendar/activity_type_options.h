@@ -3,6 +3,7 @@
 #include "data/models/calendar/company_activity_type.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/company/department.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QColor>
 #include <QList>
@@ -18,17 +19,10 @@ struct CalendarTypeOption {
     QString label;
 };
 
-// The company's active types in their order, then the built-in ones (labels up to the first
-// "/").
-[[nodiscard]] QList<CalendarTypeOption> calendarTypeOptions(
-    const AppLocalizations &l10n, const QList<CompanyActivityType> &companyTypes);
-
-// The company's own type of a custom activity, by its type key; none for a built-in type.
-[[nodiscard]] std::optional<CompanyActivityType> companyActivityTypeOf(
-    const ScheduledActivity &activity, const QList<CompanyActivityType> &types);
-// The activity's colour: its company type's, else its built-in type's.
-[[nodiscard]] QColor activityColorOf(
-    const ScheduledActivity &activity, const QList<CompanyActivityType> &types);
+// The company's active types in their order, then the built-in ones in the company's colours
+// (labels up to the first "/").
+[[nodiscard]] QList<CalendarTypeOption> calendarTypeOptions(const AppLocalizations &l10n,
+    const ActivityTypeLookup &types, const QList<CompanyActivityType> &companyTypes);
 
 // The departments offered as ready-made type filters: active, shown in filters and with types.
 [[nodiscard]] QList<Department> calendarDepartmentPresets(const QList<Department> &departments);

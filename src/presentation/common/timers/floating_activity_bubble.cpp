@@ -5,13 +5,10 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/storage/preferences_source.h"
 #include "core/tasks/run_for_owner.h"
-#include "data/labels/calendar_labels.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/calendar/activity_as_made.h"
-#include "presentation/common/calendar/activity_type_options.h"
-#include "presentation/common/calendar/company_activity_types_provider.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/support/support_panel_width.h"
 #include "presentation/common/support/support_sidebar_provider.h"
@@ -52,7 +49,7 @@ FloatingActivityBubble::FloatingActivityBubble(
     host->installEventFilter(this);
     const auto follow = [this](const auto &) { render(); };
     _activities = state::watch(_scope, activeActivitiesProvider, this, follow);
-    _types = state::watch(_scope, companyActivityTypesProvider, this, follow);
+    _types = state::watch(_scope, activityTypeLookupProvider, this, follow);
     _sidebarOpen = state::watch(_scope, supportSidebarProvider, this, follow);
     _sidebarWidth = state::watch(_scope, supportSidebarWidthProvider, this, follow);
     // A pause or check-out that waits for the backend stops the timer as it stops the page's.
@@ -121,24 +118,18 @@ void FloatingActivityBubble::publishReach()
     _scope.notifier(floatingTimersReachProvider)->set(reach);
 }
 
-QColor FloatingActivityBubble::colorOf(const ScheduledActivity &activity) const
-{
-    return activityColorOf(activity, _scope.read(companyActivityTypesProvider).valueOr({}));
-}
-
 void FloatingActivityBubble::showTimers(const QList<ScheduledActivity> &activities, double inset)
 {
     QSet<QString> running;
-    const auto types = _scope.read(companyActivityTypesProvider).valueOr({});
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
     const AppLocalizations l10n = AppLocalizations::of(_host);
     for (qsizetype i = 0; i < activities.size(); ++i) {
         const ScheduledActivity &activity = activities.at(i);
         running.insert(activity.id);
-        const auto own = companyActivityTypeOf(activity, types);
         FloatingActivityTimer::Inputs inputs { .activity = activity,
-            .color = colorOf(activity),
-            .label = own ? own->name : activityTypeLabel(l10n, activity.type),
-            .icon = own ? own->icon() : activityTypeIcon(activity.type),
+            .color = types.scheduledActivityColor(activity),
+            .label = types.scheduledActivityTypeLabel(l10n, activity),
+            .icon = types.scheduledActivityIcon(activity),
             .initialBottom
             = kFloatingActivityBubbleFirstBottom + kFloatingActivityBubbleStackStep * double(i),
             .rightInset = inset };
@@ -179,7 +170,8 @@ void FloatingActivityBubble::showTab(const QList<ScheduledActivity> &activities,
         discardWidget(_tab);
         _tabCount = activities.size();
         const QString label = texts::showActivityTimers(AppLocalizations::of(_host));
-        _tab = new EdgeTab({ .color = colorOf(activities.first()),
+        _tab = new EdgeTab({ .color = _scope.read(activityTypeLookupProvider)
+                                          .scheduledActivityColor(activities.first()),
                                .icon = QStringLiteral("timer"),
                                .caption = _tabCount > 1 ? QString::number(_tabCount) : QString(),
                                .accessibleName = label },

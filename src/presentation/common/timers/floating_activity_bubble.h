@@ -52,7 +52,6 @@ private:
     void placeTab(double rightInset);
     void publishReach();
     void complete(const ScheduledActivity &activity);
-    [[nodiscard]] QColor colorOf(const ScheduledActivity &activity) const;
     [[nodiscard]] double rightInset() const;
 
     state::Scope &_scope;

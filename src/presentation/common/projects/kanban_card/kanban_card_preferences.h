@@ -5,6 +5,7 @@
 #include "data/models/projects/kanban_card_field_pref.h"
 #include "data/models/projects/kanban_field_style.h"
 #include "data/models/quotes/fulfillment.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QHash>
 #include <QList>
@@ -15,12 +16,6 @@
 #include <map>
 #include <optional>
 
-/// A company's own activity type as the cards show it.
-struct KanbanCustomActivityType {
-    QString name;
-    QString iconName;
-};
-
 /// Everything outside the project that decides how its card looks: the user's field placement,
 /// the company's field styles and money rules, and the company's activity types. An empty
 /// value shows every field in its default place, unstyled, in US dollars.
@@ -30,10 +25,8 @@ struct KanbanCardPreferences {
     bool hideProjectValues = false;
     bool moneyVisible = true;
     CurrencyFormatContext money;
-    /// The company's own activity types by their key.
-    QHash<QString, KanbanCustomActivityType> customActivityTypes;
-    /// The company's colours (0xAARRGGBB) of the built-in activity types it recoloured.
-    std::map<ScheduledActivityType, std::uint32_t> activityColors;
+    /// The colour, icon and name of each activity type, the company's own ones among them.
+    ActivityTypeLookup activityTypes;
     /// Each project's manufacturer order at a glance, by project id, as
     /// `projectFulfillmentProvider` holds it.
     QMap<QString, ProjectFulfillment> fulfillment;

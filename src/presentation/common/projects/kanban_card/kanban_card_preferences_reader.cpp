@@ -1,6 +1,7 @@
 #include "presentation/common/projects/kanban_card/kanban_card_preferences_reader.h"
 
 #include "core/utils/numbers/currency_formatter.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/projects/kanban_card_fields_provider.h"
@@ -27,5 +28,6 @@ KanbanCardPreferences readKanbanCardPreferences(state::Container &scope)
         prefs.styles = styles.value();
     if (const auto fulfillment = scope.read(projectFulfillmentProvider); fulfillment.hasValue())
         prefs.fulfillment = fulfillment.value();
+    prefs.activityTypes = scope.read(activityTypeLookupProvider);
     return prefs;
 }

@@ -7,8 +7,6 @@
 #include "core/theme/radius_scale_theme.h"
 #include "core/theme/tv_colors.h"
 #include "core/utils/icu_text.h"
-#include "data/labels/calendar_labels.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
@@ -327,11 +325,9 @@ private:
     {
         const bool compact = _options.compact;
         const bool completed = activity.status == ScheduledActivityStatus::Completed;
-        const std::optional<KanbanCustomActivityType> custom = customType(activity);
-        QString icon = activityTypeIcon(activity.type);
-        if (custom)
-            icon = custom->iconName.isEmpty() ? u"event"_s : custom->iconName;
-        QColor color = QColor::fromRgba(activityColor(activity.type));
+        const ActivityTypeLookup &types = _prefs.activityTypes;
+        QString icon = types.activityIconFor(activity.type, activity.typeKey);
+        QColor color = types.activityColorFor(activity.type, activity.typeKey);
         if (completed) {
             icon = u"check_circle"_s;
             color = QColor::fromRgba(kCompletedGreen);
@@ -348,7 +344,7 @@ private:
             .iconSize = 12,
             .iconColor = color,
             .gap = 4,
-            .text = custom ? custom->name : activityTypeLabel(_l10n, activity.type),
+            .text = types.activityTypeLabelFor(_l10n, activity.type, activity.typeKey),
             .font = font(compact ? 11 : 12, 500),
             .textColor = _theme.colors.onSurface,
             .strikeOut = completed };
@@ -385,22 +381,6 @@ private:
                     return _pictures ? _pictures->avatar(url) : std::optional<QImage>();
                 });
         return height;
-    }
-
-    std::optional<KanbanCustomActivityType> customType(const ProjectActivitySummary &activity) const
-    {
-        if (activity.type != ScheduledActivityType::Custom || !activity.typeKey)
-            return std::nullopt;
-        const auto found = _prefs.customActivityTypes.constFind(*activity.typeKey);
-        if (found == _prefs.customActivityTypes.cend())
-            return std::nullopt;
-        return *found;
-    }
-
-    std::uint32_t activityColor(ScheduledActivityType type) const
-    {
-        const auto found = _prefs.activityColors.find(type);
-        return found != _prefs.activityColors.end() ? found->second : activityTypeColor(type);
     }
 
     std::optional<KanbanChip> footerChip(const QString &key) const

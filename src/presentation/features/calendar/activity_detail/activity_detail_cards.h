@@ -3,6 +3,7 @@
 #include "data/models/calendar/calendar_requests.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/audit/audit_log_words.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -34,8 +35,8 @@ struct ActivityCardContext {
     // Now on the application's clock, which says what "today" is.
     QDateTime now;
     bool overdue = false;
-    // The activity's colour: its company type's, else its built-in type's; none: the latter.
-    QColor colour;
+    // The colour, icon and label of the activity's type as the company shows them.
+    ActivityTypeChrome type;
     // The zone the user reads times in; the machine's when empty.
     QString zone;
     // Areas in square metres rather than square feet.

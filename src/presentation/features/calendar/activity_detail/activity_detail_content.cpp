@@ -15,8 +15,7 @@
 #include "presentation/common/calendar/activity_as_made.h"
 #include "presentation/common/calendar/activity_map_links.h"
 #include "presentation/common/calendar/activity_providers.h"
-#include "presentation/common/calendar/activity_type_options.h"
-#include "presentation/common/calendar/company_activity_types_provider.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/run_activity_action.h"
@@ -112,8 +111,8 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     _checklist = state::watch(_scope, activityChecklistProvider(_activity.id), this, again);
     _photos = state::watch(_scope, activityPhotosProvider(_activity.id), this, again);
     _trail = state::watch(_scope, activityAuditLogsProvider(_activity.id), this, again);
-    // A type the company defined itself is drawn in its own colour once the types are read.
-    _types = state::watch(_scope, companyActivityTypesProvider, this, again);
+    // The type's colour, icon and label follow the company's types and colours.
+    _types = state::watch(_scope, activityTypeLookupProvider, this, again);
     // The history names the people its changes point at as the team knows them.
     const QString company = _scope.read(currentCompanyIdProvider).value_or(QString());
     if (!company.isEmpty())
@@ -263,8 +262,9 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     // Today and the countdown as the calendar reads them: in the zone the user's dates are in.
     ActivityCardContext context { .activity = _activity, .l10n = l10n, .now = userNow(_scope) };
     context.overdue = _activity.isOverdue(*clock);
-    context.colour
-        = activityColorOf(_activity, _scope.read(companyActivityTypesProvider).valueOr({}));
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
+    context.type = { types.scheduledActivityColor(_activity),
+        types.scheduledActivityIcon(_activity), types.scheduledActivityTypeLabel(l10n, _activity) };
     context.zone = _scope.read(companyTimezoneProvider);
     const auto settings = _scope.read(userSettingsProvider);
     context.metric = !settings.hasValue() || settings.value().measurementUnit == u"metric"_s;

@@ -5,7 +5,6 @@
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/daily_workload.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/calendar_records.h"
 #include "l10n/texts/clients_accounts.h"
@@ -69,7 +68,7 @@ QString headerTitleOf(const ActivityCardContext &context)
         return activity.project->client->name;
     if (activity.project && activity.project->title && !activity.project->title->isEmpty())
         return *activity.project->title;
-    return activityTypeLabel(context.l10n, activity.type);
+    return context.type.label;
 }
 
 QString headerInfoLabel(const ActivityCardContext &context, ActivityProjectInfo::Kind kind)
@@ -174,16 +173,13 @@ QWidget *headerInfoRow(const ActivityCardContext &context, const ActivityProject
 
 QWidget *headerKindIcon(const ActivityCardContext &context)
 {
-    const QColor colour = context.overdue ? ui::theme().colors.error
-        : context.colour.isValid()        ? context.colour
-                                   : QColor::fromRgba(activityTypeColor(context.activity.type));
+    const QColor colour = context.overdue ? ui::theme().colors.error : context.type.color;
     auto *box = new TintedBox([colour] { return ui::withAlpha(colour, 0.1); }, 8);
     box->setObjectName(u"activityKindIcon"_s);
     auto *layout = new QVBoxLayout(box);
     const int around = ui::theme().spacing.sm;
     layout->setContentsMargins(around, around, around, around);
-    layout->addWidget(new IconView(
-        context.overdue ? u"warning"_s : activityTypeIcon(context.activity.type), 24, colour));
+    layout->addWidget(new IconView(context.overdue ? u"warning"_s : context.type.icon, 24, colour));
     return box;
 }
 
@@ -231,7 +227,7 @@ QWidget *headerTitleRow(const ActivityCardContext &context)
     title->setFont(bold);
     column->addWidget(title);
     if (activity.project) {
-        QLabel *type = activityMutedLine(activityTypeLabel(context.l10n, activity.type));
+        QLabel *type = activityMutedLine(context.type.label);
         type->setObjectName(u"activityTypeLine"_s);
         type->setFont(ui::theme().font(ui::theme().text.bodySmall));
         column->addWidget(type);

@@ -4,8 +4,7 @@
 #include "core/utils/numbers/distance_utils.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
-#include "presentation/common/calendar/activity_type_options.h"
-#include "presentation/common/calendar/company_activity_types_provider.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/maps/location_provider.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/settings/user_units.h"
@@ -108,8 +107,7 @@ void ActivityRouteBlock::showRoute(const std::optional<ActivityRouteInfo> &info)
         .userPosition = realUserPosition(_scope),
         .address = _activity.fullAddress(),
         .yourLocation = texts::yourLocation(l10n),
-        .activityColor
-        = activityColorOf(_activity, _scope.read(companyActivityTypesProvider).valueOr({})),
+        .activityColor = _scope.read(activityTypeLookupProvider).scheduledActivityColor(_activity),
         .companyColor = ui::theme().colors.primary,
     });
     if (content.isEmpty())

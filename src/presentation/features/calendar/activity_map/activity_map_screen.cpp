@@ -10,7 +10,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -18,6 +17,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -50,17 +50,18 @@ QLocale mapLocaleOf(const AppLocalizations &l10n)
     return QLocale(l10n.languageCode() + u'_' + l10n.countryCode());
 }
 
-QString cardTitle(const AppLocalizations &l10n, const ScheduledActivity &activity)
+QString cardTitle(const QString &typeLabel, const ScheduledActivity &activity)
 {
-    return activity.project ? activity.project->name() : activityTypeLabel(l10n, activity.type);
+    return activity.project ? activity.project->name() : typeLabel;
 }
 
-QString cardFacts(const AppLocalizations &l10n, const ScheduledActivity &activity)
+QString cardFacts(
+    const AppLocalizations &l10n, const QString &typeLabel, const ScheduledActivity &activity)
 {
     QStringList facts;
     if (activity.project && activity.project->code && !activity.project->code->isEmpty())
         facts.append(*activity.project->code);
-    facts.append(activityTypeLabel(l10n, activity.type));
+    facts.append(typeLabel);
     if (activity.scheduledDate)
         facts.append(mapLocaleOf(l10n).toString(
             QDate::fromString(activity.scheduledDate->toIsoDate(), Qt::ISODate), u"MMM d"_s));
@@ -139,6 +140,8 @@ ActivityMapScreen::ActivityMapScreen(state::Container &scope, ActivityMapArgs ar
     const CalendarDataKey key = calendarDataKey(_args.assignedUserIds, _args.start, _args.end, {});
     _days = state::watch(
         _scope, calendarDataProvider(key), this, [this](const auto &) { _renderSoon.request(); });
+    _types = state::watch(
+        _scope, activityTypeLookupProvider, this, [this](const auto &) { _renderSoon.request(); });
     render();
 }
 
@@ -227,6 +230,7 @@ void ActivityMapScreen::showData(const CalendarDays &days)
                                        [&shown](const auto &a) { return a.id == shown; })
             ? shown
             : located.first().id;
+        const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
         QList<ui::MapMarkerData> markers;
         for (qsizetype i = 0; i < located.size(); ++i) {
             const ScheduledActivity &activity = located.at(i);
@@ -235,12 +239,12 @@ void ActivityMapScreen::showData(const CalendarDays &days)
             markers.append({ .id = id,
                 .position = points.at(i),
                 .title = activity.fullAddress(),
-                .color = argb(activityTypeColor(activity.type)),
+                .color = types.scheduledActivityColor(activity),
                 .imageUrl = {},
                 .onTap = [this, id] { select(id); },
                 .opacity = 1,
                 .label = {},
-                .icon = activityTypeIcon(activity.type),
+                .icon = types.scheduledActivityIcon(activity),
                 .badge = {},
                 .ringColor = argb(ringed ? fixedcolors::kBlack : fixedcolors::kWhite),
                 .ringWidth = ringed ? 3.0 : 2.0 });
@@ -289,10 +293,12 @@ void ActivityMapScreen::showCard(const QList<ScheduledActivity> &located)
     QVBoxLayout *lines = card->contentLayout();
     auto *top = new QHBoxLayout;
     auto *icon = new QLabel;
-    const QColor colour = argb(activityTypeColor(activity.type));
-    icon->setPixmap(ui::icon(activityTypeIcon(activity.type), colour, 18).pixmap(18));
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
+    const QString typeLabel = types.scheduledActivityTypeLabel(l10n, activity);
+    const QColor colour = types.scheduledActivityColor(activity);
+    icon->setPixmap(ui::icon(types.scheduledActivityIcon(activity), colour, 18).pixmap(18));
     top->addWidget(icon);
-    auto *title = new QLabel(cardTitle(l10n, activity));
+    auto *title = new QLabel(cardTitle(typeLabel, activity));
     title->setObjectName(u"activityMapCardTitle"_s);
     QFont bold = title->font();
     bold.setBold(true);
@@ -303,7 +309,7 @@ void ActivityMapScreen::showCard(const QList<ScheduledActivity> &located)
     connect(close, &ui::IconButton::clicked, this, [this] { select(std::nullopt); });
     top->addWidget(close);
     lines->addLayout(top);
-    auto *facts = new QLabel(cardFacts(l10n, activity));
+    auto *facts = new QLabel(cardFacts(l10n, typeLabel, activity));
     facts->setFont(ui::theme().font(ui::theme().text.bodySmall));
     keepMutedText(facts);
     lines->addWidget(facts);

@@ -73,4 +73,5 @@ private:
     QPointer<QWidget> _card;
     ui::NextTurnCall _renderSoon;
     state::Subscription _days;
+    state::Subscription _types;
 };

@@ -8,7 +8,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -23,6 +22,7 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -39,7 +39,6 @@
 #include "presentation/features/calendar/quick_view/quick_view_rows.h"
 #include "presentation/features/calendar/quick_view/quick_view_state_menu.h"
 #include "presentation/features/calendar/schedule/week_schedule_chip_painter.h"
-#include "presentation/features/calendar/widgets/calendar_card_painter.h"
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
@@ -212,9 +211,11 @@ QWidget *ActivityQuickViewSheet::header()
     auto *row = new QHBoxLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(ui::theme().spacing.sm);
-    const QColor color = calendarcard::colorOf(_activity);
-    row->addWidget(rowTag(activityTypeIcon(_activity.type), activityTypeLabel(l10n, _activity.type),
-        schedulechip::textColorOf(color), theme.text.labelMedium.withWeight(600), 0.15, 4));
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
+    const QColor color = types.scheduledActivityColor(_activity);
+    row->addWidget(rowTag(types.scheduledActivityIcon(_activity),
+        types.scheduledActivityTypeLabel(l10n, _activity), schedulechip::textColorOf(color),
+        theme.text.labelMedium.withWeight(600), 0.15, 4));
     const ActivityCurrentState state = _activity.currentState(*_scope.read(appClockProvider));
     const bool menu = !quickStateActions(_activity, state).isEmpty();
     auto *chip = new QuickViewStateChip(

@@ -9,7 +9,6 @@
 #include "core/utils/note_markup.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/daily_workload.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -21,6 +20,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/forms/cascade_reschedule_flow.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
@@ -104,14 +104,15 @@ private:
         const ui::Theme &theme = ui::theme();
         const auto clock = _scope.read(appClockProvider);
         const ActivityCurrentState state = _activity.currentState(*clock);
-        const QColor type = schedulechip::colorOf(_activity);
+        const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
+        const QColor type = schedulechip::colorOf(types, _activity);
         const QColor live = schedulechip::stateColor(state);
         auto *pills = new QHBoxLayout;
         pills->setSpacing(ui::theme().spacing.sm);
         // Tinted, as the chips are: a full type colour would not carry text in every theme.
-        pills->addWidget(
-            rowTag(activityTypeIcon(_activity.type), activityTypeLabel(l10n(), _activity.type),
-                schedulechip::textColorOf(type), theme.text.labelMedium, 0.16, 12));
+        pills->addWidget(rowTag(types.scheduledActivityIcon(_activity),
+            types.scheduledActivityTypeLabel(l10n(), _activity), schedulechip::textColorOf(type),
+            theme.text.labelMedium, 0.16, 12));
         pills->addWidget(
             rowPill(activityCurrentStateLabel(l10n(), state), ui::withAlpha(live, 0.14),
                 schedulechip::textColorOf(live), theme.text.labelMedium, 12));

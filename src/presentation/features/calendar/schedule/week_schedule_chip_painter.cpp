@@ -3,7 +3,6 @@
 #include "core/theme/argb.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/daily_workload.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/features/calendar/schedule/week_schedule_model.h"
@@ -90,9 +89,9 @@ QString peopleOf(const ScheduledActivity &activity)
 }
 
 // The type's colour deep enough to carry white text.
-QColor filledColorOf(const ScheduledActivity &activity)
+QColor filledColorOf(const ActivityTypeLookup &types, const ScheduledActivity &activity)
 {
-    return colorOf(activity).darker(175);
+    return colorOf(types, activity).darker(175);
 }
 
 QColor onColorText()
@@ -111,11 +110,11 @@ QColor stateColor(ActivityCurrentState state)
     return argb(kScheduledColor);
 }
 
-QColor colorOf(const ScheduledActivity &activity)
+QColor colorOf(const ActivityTypeLookup &types, const ScheduledActivity &activity)
 {
     if (activity.status == ScheduledActivityStatus::Completed)
         return argb(kCompletedGreen);
-    return argb(activityTypeColor(activity.type));
+    return types.scheduledActivityColor(activity);
 }
 
 QColor textColorOf(const QColor &color)
@@ -150,11 +149,12 @@ Fonts Fonts::ofTheme()
 }
 
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-    ActivityCurrentState state, const AppLocalizations &l10n, bool metric, const Fonts &fonts)
+    ActivityCurrentState state, const ActivityTypeLookup &types, const AppLocalizations &l10n,
+    bool metric, const Fonts &fonts)
 {
     const ui::Theme &theme = ui::theme();
     const bool completed = activity.status == ScheduledActivityStatus::Completed;
-    const QColor color = colorOf(activity);
+    const QColor color = colorOf(types, activity);
     const QColor text = textColorOf(color);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -166,13 +166,13 @@ void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activ
     painter.setClipPath(shape);
     const QRectF inner = rect.adjusted(kChipPad, kChipPad, -kChipPad, -kChipPad);
     ui::paintIcon(painter, QRectF(inner.topLeft(), QSizeF(kChipIcon, kChipIcon)),
-        completed ? u"check_circle"_s : activityTypeIcon(activity.type), text);
+        completed ? u"check_circle"_s : types.scheduledActivityIcon(activity), text);
     const QRectF area = inner.adjusted(kChipIcon + 4, 0, 0, 0);
     const QFont &bold = fonts.bold;
     const QFont &small = fonts.small;
     qreal y = area.top();
     const QString time = timeOf(activity);
-    const QString type = activityTypeLabel(l10n, activity.type);
+    const QString type = types.scheduledActivityTypeLabel(l10n, activity);
     // The time keeps its line; the type follows on the next when both do not fit.
     const QFontMetricsF boldMetrics(bold);
     const QString both = time + u"  "_s + type;
@@ -212,16 +212,16 @@ void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activ
 }
 
 void paintDragImage(QPainter &painter, const QPointF &topLeft, const ScheduledActivity &activity,
-    const AppLocalizations &l10n)
+    const ActivityTypeLookup &types, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
     QString title = titleOf(activity);
     if (title.isEmpty())
-        title = activityTypeLabel(l10n, activity.type).section(u'/', 0, 0).trimmed();
+        title = types.scheduledActivityTypeLabel(l10n, activity).section(u'/', 0, 0).trimmed();
     const QRectF box(topLeft, QSizeF(kDragWidth, kDragHeight));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ui::roundedPath(box, kChipRadius), filledColorOf(activity));
+    painter.fillPath(ui::roundedPath(box, kChipRadius), filledColorOf(types, activity));
     const QFont font = theme.font(theme.text.labelMedium);
     painter.setFont(font);
     painter.setPen(onColorText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/calendar/scheduled_activity.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,8 +18,8 @@ namespace schedulechip {
 inline constexpr QRgb kCompletedGreen = 0xFF3B6E4D;
 
 [[nodiscard]] QColor stateColor(ActivityCurrentState state);
-// The type's colour, green once the activity is completed.
-[[nodiscard]] QColor colorOf(const ScheduledActivity &activity);
+// The type's colour as the company shows it, green once the activity is completed.
+[[nodiscard]] QColor colorOf(const ActivityTypeLookup &types, const ScheduledActivity &activity);
 // A colour of the activity's type that reads as text on the theme's surfaces.
 [[nodiscard]] QColor textColorOf(const QColor &color);
 // The client's name, else the project's; empty without a project.
@@ -38,9 +39,10 @@ struct Fonts {
 
 // The area in square metres when `metric`.
 void paint(QPainter &painter, const QRectF &rect, const ScheduledActivity &activity,
-    ActivityCurrentState state, const AppLocalizations &l10n, bool metric, const Fonts &fonts);
+    ActivityCurrentState state, const ActivityTypeLookup &types, const AppLocalizations &l10n,
+    bool metric, const Fonts &fonts);
 // What follows the pointer: a 110 px box in the type's colour with the title, else the type.
 void paintDragImage(QPainter &painter, const QPointF &topLeft, const ScheduledActivity &activity,
-    const AppLocalizations &l10n);
+    const ActivityTypeLookup &types, const AppLocalizations &l10n);
 
 } // namespace schedulechip

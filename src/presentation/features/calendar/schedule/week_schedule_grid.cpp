@@ -249,7 +249,8 @@ void WeekScheduleGrid::paintEvent(QPaintEvent *)
     if (_press && _press->dragging) {
         const ScheduledActivity &dragged
             = _cells.at(_press->cell.row).at(_press->cell.column).at(_press->chip);
-        schedulechip::paintDragImage(painter, _pointer - _press->grab, dragged, pageTexts(this));
+        schedulechip::paintDragImage(
+            painter, _pointer - _press->grab, dragged, _content.types, pageTexts(this));
     }
 }
 
@@ -298,7 +299,7 @@ void WeekScheduleGrid::paintCell(QPainter &painter, const Cell &cell, const AppL
             && _press->cell.column == cell.column && _press->chip == index;
         painter.setOpacity(left ? 0.3 : 1.0);
         schedulechip::paint(painter, chipRectIn(cell, index), chips.at(index),
-            _stateOf(chips.at(index)), l10n, _content.metric, fonts);
+            _stateOf(chips.at(index)), _content.types, l10n, _content.metric, fonts);
     }
     painter.setOpacity(1.0);
     if (_content.canManage) {

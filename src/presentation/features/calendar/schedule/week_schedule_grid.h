@@ -30,6 +30,8 @@ public:
         bool metric = false; // areas in square metres
         bool canManage = false;
         bool canEditTeam = false;
+        // The colour, icon and label of each activity's type.
+        ActivityTypeLookup types;
     };
     using StateOf = std::function<ActivityCurrentState(const ScheduledActivity &)>;
 

@@ -16,6 +16,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_type_filter_bar.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
@@ -124,6 +125,8 @@ WeekScheduleScreen::WeekScheduleScreen(state::Container &scope, QWidget *parent)
             watchRange();
             render();
         });
+        _types = state::watch(
+            _scope, activityTypeLookupProvider, this, [this](const auto &) { render(); });
     });
 }
 
@@ -319,6 +322,7 @@ void WeekScheduleScreen::render()
     content.metric = settings.hasValue() && settings.value().measurementUnit == u"metric"_s;
     content.canManage = may(u"calendar.manage"_s);
     content.canEditTeam = may(u"team.edit"_s);
+    content.types = _scope.read(activityTypeLookupProvider);
     _grid->setContent(std::move(content));
     showBody(_content);
 }

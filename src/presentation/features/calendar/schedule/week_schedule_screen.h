@@ -80,6 +80,7 @@ private:
     ActivityTypeFilterBar *_typeBar = nullptr;
     WeekScheduleGrid *_grid = nullptr;
     state::Subscription _prefs;
+    state::Subscription _types;
     WeekScheduleRange _watched;
     state::Subscription _schedule;
 };

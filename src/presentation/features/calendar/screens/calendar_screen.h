@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/company/department.h"
+#include "presentation/common/calendar/activity_type_options.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
@@ -98,6 +99,8 @@ private:
     void toggleOnlyMine();
     void persistOnlyMine();
     void refreshChips();
+    // The type filter's choices: the company's own types, then the built-in ones.
+    [[nodiscard]] QList<CalendarTypeOption> typeOptions();
     void mutateFilters(const std::function<void(CalendarFilters &)> &change);
     void openTypeSheet();
     // The person filter's sheet, or the salesperson filter's.
@@ -135,6 +138,7 @@ private:
     CalendarFilterBar *_filterBar = nullptr;
     QList<Department> _presets;
     state::Subscription _departments;
+    state::Subscription _activityTypes;
     QWidget *_assignedOnlyBanner = nullptr;
     state::Subscription _onlyMineWait;
     state::Subscription _session;

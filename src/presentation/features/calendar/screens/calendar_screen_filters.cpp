@@ -6,8 +6,10 @@
 #include "core/storage/preferences_source.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_type_filter_sheet.h"
+#include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/features/calendar/activity_map/activity_map_link.h"
@@ -92,6 +94,14 @@ void CalendarScreen::buildFilterBar(QVBoxLayout *layout)
         _presets = calendarDepartmentPresets(departments.valueOr({}));
         refreshChips();
     });
+    _activityTypes = state::watch(
+        _scope, activityTypeLookupProvider, this, [this](const auto &) { refreshChips(); });
+}
+
+QList<CalendarTypeOption> CalendarScreen::typeOptions()
+{
+    return calendarTypeOptions(AppLocalizations::of(this), _scope.read(activityTypeLookupProvider),
+        _scope.read(companyActivityTypesProvider).valueOr({}));
 }
 
 void CalendarScreen::refreshChips()
@@ -103,7 +113,7 @@ void CalendarScreen::refreshChips()
     shown.signedInUserName = signedInUserName(session);
     shown.presets = _presets;
     // The company's own types join the built-in ones once they are served.
-    shown.typeOptions = calendarTypeOptions(AppLocalizations::of(this), {});
+    shown.typeOptions = typeOptions();
     _filterBar->showFilters(shown);
     const bool assignedOnly = session.user && session.user->company
         && session.user->company->seesOnlyAssignedSchedule();
@@ -123,8 +133,7 @@ void CalendarScreen::mutateFilters(const std::function<void(CalendarFilters &)> 
 void CalendarScreen::openTypeSheet()
 {
     auto *sheet = new CalendarTypeFilterSheet(
-        AppLocalizations::of(this), calendarTypeOptions(AppLocalizations::of(this), {}),
-        _filters.typeKeys,
+        AppLocalizations::of(this), typeOptions(), _filters.typeKeys,
         [self = QPointer(this)](const QSet<QString> &keys) {
             if (self)
                 self->mutateFilters([keys](CalendarFilters &filters) { filters.typeKeys = keys; });

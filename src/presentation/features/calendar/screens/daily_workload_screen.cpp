@@ -7,6 +7,7 @@
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/settings/user_clock.h"
@@ -57,11 +58,10 @@ QLabel *italicLine(const QString &text)
     return label;
 }
 
-QWidget *typeRow(const AppLocalizations &l10n, const QString &key, int count,
-    const DailyWorkload &workload, std::optional<qint64> capacity)
+QWidget *typeRow(const AppLocalizations &l10n, const ActivityTypeChrome &chrome, const QString &key,
+    int count, const DailyWorkload &workload, std::optional<qint64> capacity)
 {
     const ui::Theme &theme = ui::theme();
-    const WorkloadTypeChrome chrome = workloadTypeChrome(l10n, key);
     const bool install = key == u"install";
     auto *row = new QWidget;
     row->setObjectName(u"workloadTypeRow:"_s + key);
@@ -124,6 +124,8 @@ DailyWorkloadScreen::DailyWorkloadScreen(state::Container &scope, QWidget *paren
               render(_scope.read(calendarDataProvider(calendarDataKey(
                   {}, _monthStart, _monthStart.addDays(_monthStart.daysInMonth() - 1), {}))));
           });
+    _types = state::watch(_scope, activityTypeLookupProvider, this,
+        [this](const auto &) { render(_scope.read(calendarDataProvider(monthKey()))); });
     watchMonth();
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
         [this] { render(_scope.read(calendarDataProvider(monthKey()))); });
@@ -221,6 +223,7 @@ QWidget *DailyWorkloadScreen::dayCard(
     QDate date, const DailyWorkload &workload, std::optional<qint64> capacity)
 {
     const AppLocalizations l10n = pageTexts(this);
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
     const ui::Theme &theme = ui::theme();
     auto *card = new ui::Card;
     card->setObjectName(u"workloadDay:"_s + date.toString(Qt::ISODate));
@@ -234,7 +237,8 @@ QWidget *DailyWorkloadScreen::dayCard(
         theme.colors.onSurfaceVariant));
     column->addLayout(header);
     for (const auto &[key, count] : workload.sortedByType())
-        column->addWidget(typeRow(l10n, key, count, workload, capacity));
+        column->addWidget(typeRow(
+            l10n, types.activityTypeChromeForKey(l10n, key), key, count, workload, capacity));
     if (workload.installJobsWithoutLayout > 0)
         column->addWidget(
             italicLine(texts::jobsWithoutLayout(l10n, workload.installJobsWithoutLayout)));

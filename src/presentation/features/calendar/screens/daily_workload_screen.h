@@ -39,4 +39,5 @@ private:
     QWidget *_shown = nullptr;
     state::Subscription _days;
     state::Subscription _settings;
+    state::Subscription _types;
 };

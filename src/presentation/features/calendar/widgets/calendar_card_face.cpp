@@ -6,7 +6,6 @@
 #include "core/utils/note_markup.h"
 #include "core/utils/readable_color.h"
 #include "data/labels/calendar_labels.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -128,7 +127,7 @@ public:
 
     CardFace build()
     {
-        _face.background = argb(activityTypeColor(_activity.type));
+        _face.background = _facts.type.color;
         _face.foreground = foregroundOn(_face.background);
         const bool completed = _activity.status == ScheduledActivityStatus::Completed;
         const bool carried = _activity.isCarriedOverDay && _activity.rolledFromDate;
@@ -261,8 +260,8 @@ private:
         qreal x = _content.left();
         if (!_activity.project) {
             x += noProjectBadge(x, y, std::max<qreal>(right - x, 0)) + 4;
-            text(QRectF(x, y, std::max<qreal>(right - x, 0), height),
-                activityTypeLabel(_l10n, _activity.type), sized(10, QFont::Medium), fg(1));
+            text(QRectF(x, y, std::max<qreal>(right - x, 0), height), _facts.type.label,
+                sized(10, QFont::Medium), fg(1));
             return;
         }
         text(QRectF(x, y, std::max<qreal>(right - x, 0), height),
@@ -331,7 +330,7 @@ private:
         else
             text(timeBox.adjusted(3, 0, -3, 0), shownTime, timeFont, fg(1));
         area(Spot::Time, timeBox);
-        const QString type = activityTypeLabel(_l10n, _activity.type);
+        const QString type = _facts.type.label;
         qreal typeWidth = QFontMetricsF(typeFont).horizontalAdvance(type) + 6;
         qreal stateWidth = _face.rows.stateInTimeRow ? stateChipWidth() : 0;
         const qreal gaps = _face.rows.stateInTimeRow ? 8 : 4;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/calendar/scheduled_activity.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,11 +17,13 @@ class AppLocalizations;
 // this one layout, so a click lands on what was drawn.
 namespace calendarcard {
 
-// What the card reads besides the activity: its live state and a participant who is off on
-// its day (empty when no one is, or when the team is not loaded).
+// What the card reads besides the activity: its live state, a participant who is off on its
+// day (empty when no one is, or when the team is not loaded) and its type's colour and label
+// as the company shows them.
 struct CardFacts {
     ActivityCurrentState state = ActivityCurrentState::Scheduled;
     QString dayOffName;
+    ActivityTypeChrome type;
 };
 
 enum class InfoRow { Code, Account, Address, Project, Salesperson };

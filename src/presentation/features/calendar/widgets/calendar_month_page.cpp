@@ -2,6 +2,7 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/settings/user_clock.h"
@@ -10,6 +11,8 @@
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 #include "presentation/features/calendar/widgets/calendar_week_page.h"
 #include "presentation/features/calendar/widgets/month_grid_canvas.h"
+
+#include "state/widgets.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,6 +61,8 @@ CalendarMonthPage::CalendarMonthPage(state::Container &scope, QDate month, Calen
                 _filters.typeKeys, userToday(scope)),
             overdue);
     });
+    _types = state::watch(scope, activityTypeLookupProvider, this,
+        [this](const ActivityTypeLookup &types) { _canvas->setActivityTypes(types); });
     QTimer::singleShot(0, this, [this] {
         _frame->bar()->setTitle(
             calendarDateText(AppLocalizations::of(this), _month, u"MMMMyyyy"_s));

@@ -2,6 +2,8 @@
 
 #include "presentation/features/calendar/widgets/calendar_filters.h"
 
+#include "state/subscription.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -30,4 +32,5 @@ private:
     CalendarFilters _filters;
     MonthGridCanvas *_canvas;
     CalendarPageFrame *_frame;
+    state::Subscription _types;
 };

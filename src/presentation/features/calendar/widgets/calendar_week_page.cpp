@@ -3,6 +3,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
@@ -119,6 +120,8 @@ CalendarWeekPage::CalendarWeekPage(state::Container &scope, QDate weekStart,
                 _canvas->setCompanyCap(int(*settings.value().maxOverlapColumns));
             _canvas->setTimeGridHidden(settings.value().hideTimeGrid);
         });
+    _types = state::watch(_scope, activityTypeLookupProvider, this,
+        [this](const ActivityTypeLookup &types) { _canvas->setActivityTypes(types); });
     const CalendarRange range = calendarRangeFor(CalendarViewMode::Week, weekStart);
     _google = state::watch(_scope,
         googleCalendarEventsProvider(

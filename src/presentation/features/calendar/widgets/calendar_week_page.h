@@ -54,6 +54,7 @@ private:
     WeekWindowDots *_dots = nullptr;
     state::Subscription _settings;
     state::Subscription _google;
+    state::Subscription _types;
 };
 
 // The `count` days from `first` out of the calendar's days, with the type filter applied.

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -64,6 +65,8 @@ DailyWorkloadStrip::DailyWorkloadStrip(state::Container &scope, QWidget *parent)
     hide();
     _settings = state::watch(
         _scope, calendarSettingsProvider(QString()), this, [this](const auto &) { rebuild(); });
+    _types = state::watch(
+        _scope, activityTypeLookupProvider, this, [this](const auto &) { rebuild(); });
 }
 
 void DailyWorkloadStrip::setActivities(const QList<ScheduledActivity> &activities)
@@ -84,6 +87,7 @@ void DailyWorkloadStrip::rebuild()
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     const auto settings = _scope.read(calendarSettingsProvider(QString()));
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
     const std::optional<qint64> capacity
         = settings.hasValue() ? settings.value().dailyInstallCapacity : std::nullopt;
     layout()->addWidget(stripText(texts::stopsCount(l10n, workload.stopCount),
@@ -98,7 +102,7 @@ void DailyWorkloadStrip::rebuild()
         layout()->addWidget(missing);
     }
     for (const auto &[key, count] : workload.sortedByType()) {
-        const WorkloadTypeChrome chrome = workloadTypeChrome(l10n, key);
+        const ActivityTypeChrome chrome = types.activityTypeChromeForKey(l10n, key);
         QString text = chrome.label + u" ("_s + QString::number(count) + u")"_s;
         bool over = false;
         if (key == u"install") {

@@ -33,4 +33,5 @@ private:
     state::Container &_scope;
     QList<ScheduledActivity> _activities;
     state::Subscription _settings;
+    state::Subscription _types;
 };

@@ -2,11 +2,9 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "presentation/common/calendar/calendar_date_text.h"
-#include "presentation/features/calendar/widgets/calendar_card_painter.h"
 
 #include "ui/theme.h"
 
@@ -36,6 +34,12 @@ void MonthGridCanvas::setDays(QDate month, QList<CalendarDay> days, QSet<QString
     _month = month;
     _days = std::move(days);
     _overdue = std::move(overdue);
+    update();
+}
+
+void MonthGridCanvas::setActivityTypes(ActivityTypeLookup types)
+{
+    _types = std::move(types);
     update();
 }
 
@@ -114,7 +118,8 @@ void MonthGridCanvas::paintCell(QPainter &painter, int index) const
         QPainterPath path;
         path.addRoundedRect(chip, 2, 2);
         const bool overdue = !activity.isCarriedOverDay && _overdue.contains(activity.id);
-        painter.fillPath(path, overdue ? theme.colors.error : calendarcard::colorOf(activity));
+        painter.fillPath(
+            path, overdue ? theme.colors.error : _types.scheduledActivityColor(activity));
         const QString prefix
             = overdue ? u"⚠ "_s : (activity.isCarriedOverDay ? u"→ "_s : QString());
         const QString time = activity.scheduledTime ? *activity.scheduledTime + u' ' : QString();
@@ -124,8 +129,9 @@ void MonthGridCanvas::paintCell(QPainter &painter, int index) const
         painter.setFont(first);
         painter.setPen(ink);
         painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(first).elidedText(prefix + time + activityTypeLabel(l10n, activity.type),
-                Qt::ElideRight, top.width()));
+            QFontMetricsF(first).elidedText(
+                prefix + time + _types.scheduledActivityTypeLabel(l10n, activity), Qt::ElideRight,
+                top.width()));
         QFont second = line;
         second.setItalic(!activity.project);
         painter.setFont(second);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/features/calendar/widgets/calendar_day.h"
 
 #include <QSet>
@@ -15,6 +16,8 @@ public:
     // The days from the Monday before the month's first day to the Sunday after its last, and
     // the ids of the activities that are overdue, marked with "⚠" on the error colour.
     void setDays(QDate month, QList<CalendarDay> days, QSet<QString> overdue = {});
+    // The colours and labels the activities' types show with.
+    void setActivityTypes(ActivityTypeLookup types);
     [[nodiscard]] QRectF cellRect(int index) const;
 
 signals:
@@ -31,4 +34,5 @@ private:
     QDate _month;
     QList<CalendarDay> _days;
     QSet<QString> _overdue;
+    ActivityTypeLookup _types;
 };

@@ -136,7 +136,7 @@ void WeekGridCanvas::retargetColors()
     QHash<QString, QColor> colors;
     for (const CalendarDay &day : std::as_const(_days)) {
         for (const ScheduledActivity &activity : day.activities)
-            colors.insert(activity.id, calendarcard::colorOf(activity));
+            colors.insert(activity.id, _types.scheduledActivityColor(activity));
     }
     _colors.retarget(colors, _clock.elapsed());
     if (_colors.isEasing(_clock.elapsed()))
@@ -568,6 +568,14 @@ void WeekGridCanvas::setCardFacts(QHash<QString, calendarcard::CardFacts> facts)
     update();
 }
 
+void WeekGridCanvas::setActivityTypes(ActivityTypeLookup types)
+{
+    _types = std::move(types);
+    forgetFaces();
+    retargetColors();
+    update();
+}
+
 void WeekGridCanvas::forgetFaces()
 {
     for (const PlacedDay &placed : std::as_const(_placed)) {
@@ -579,7 +587,10 @@ void WeekGridCanvas::forgetFaces()
 
 calendarcard::CardFacts WeekGridCanvas::factsOf(const ScheduledActivity &activity) const
 {
-    return _facts.value(activity.id);
+    calendarcard::CardFacts facts = _facts.value(activity.id);
+    facts.type = { _types.scheduledActivityColor(activity), _types.scheduledActivityIcon(activity),
+        _types.scheduledActivityTypeLabel(AppLocalizations::of(this), activity) };
+    return facts;
 }
 
 calendarcard::CardFace WeekGridCanvas::faceAt(const Hit &hit) const
@@ -1307,8 +1318,11 @@ void WeekGridCanvas::openChip(const overlap::PlacedChip &chip, int day)
         else
             events.append(placed.google.at(index - placed.timed.size()));
     }
+    QHash<QString, calendarcard::CardFacts> facts;
+    for (const ScheduledActivity &activity : std::as_const(activities))
+        facts.insert(activity.id, factsOf(activity));
     auto *sheet = new CalendarOverflowSheet(
-        _days.at(day).date, activities, events, _facts, _canManage, window());
+        _days.at(day).date, activities, events, facts, _canManage, window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &CalendarOverflowSheet::cardAction, this, &WeekGridCanvas::emitCardAction);
     connect(

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] std::optional<QRectF> offChipRect(int day) const;
     // The live state and the participant off that day of each shown activity, by id.
     void setCardFacts(QHash<QString, calendarcard::CardFacts> facts);
+    // The colours and labels the cards' types show with; each type's own until it is set.
+    void setActivityTypes(ActivityTypeLookup types);
 
     [[nodiscard]] int visibleDays() const;
     [[nodiscard]] int firstVisibleDay() const;
@@ -241,6 +243,7 @@ private:
     bool _grabbedFromStrip = false;
     calendarcard::Spot _grabbedSpot = calendarcard::Spot::None;
     QHash<QString, calendarcard::CardFacts> _facts;
+    ActivityTypeLookup _types;
     CardColorEasing _colors;
     QElapsedTimer _clock;
     QTimer *_easingFrames;

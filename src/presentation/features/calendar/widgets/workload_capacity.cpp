@@ -1,9 +1,6 @@
 #include "presentation/features/calendar/widgets/workload_capacity.h"
 
-#include "core/theme/argb.h"
-#include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
@@ -12,11 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr QRgb kUnknownTypeColor = 0xFF607D8B;
-
-} // namespace
+namespace { } // namespace
 
 WorkloadCapacity workloadCapacity(
     const AppLocalizations &l10n, int boxes, std::optional<qint64> capacity)
@@ -31,15 +24,6 @@ WorkloadCapacity workloadCapacity(
         : texts::capacityLeft(l10n, texts::catalogQuoteBoxes(l10n, int(*capacity) - boxes));
     shown.fill = std::clamp(double(boxes) / double(*capacity), 0.0, 1.0);
     return shown;
-}
-
-WorkloadTypeChrome workloadTypeChrome(const AppLocalizations &l10n, const QString &key)
-{
-    for (const auto &[type, name] : kScheduledActivityTypeNames) {
-        if (type != ScheduledActivityType::Custom && key == QLatin1String(name))
-            return { argb(activityTypeColor(type)), activityTypeLabel(l10n, type) };
-    }
-    return { QColor::fromRgba(kUnknownTypeColor), key };
 }
 
 QHash<QString, QStringList> workloadTypeGroups(const QList<CompanyActivityType> &types)

@@ -26,15 +26,6 @@ struct WorkloadCapacity {
 [[nodiscard]] WorkloadCapacity workloadCapacity(
     const AppLocalizations &l10n, int boxes, std::optional<qint64> capacity);
 
-// How a type key is shown: the built-in type's label and colour, else the key on grey.
-struct WorkloadTypeChrome {
-    QColor color;
-    QString label;
-};
-
-[[nodiscard]] WorkloadTypeChrome workloadTypeChrome(
-    const AppLocalizations &l10n, const QString &key);
-
 // The company's types that count as others, by key.
 [[nodiscard]] QHash<QString, QStringList> workloadTypeGroups(
     const QList<CompanyActivityType> &types);

@@ -14,9 +14,8 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/pipeline_project_page.h"
-#include "presentation/common/calendar/activity_type_options.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
-#include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_units.h"
@@ -66,6 +65,8 @@ DashboardTodayAgenda::DashboardTodayAgenda(state::Scope &scope, QWidget *parent)
     column->setSpacing(ui::theme().spacing.sm);
     _section->setBody(_content);
     watchDay();
+    _types = state::watch(
+        _scope, activityTypeLookupProvider, this, [this](const auto &) { render(); });
 }
 
 QDate DashboardTodayAgenda::shownDay() const
@@ -160,7 +161,7 @@ QWidget *DashboardTodayAgenda::buildActivities()
     const QList<ScheduledActivity> activities = agendaActivities(days.valueOr({}), shownDay());
     if (activities.isEmpty())
         return dashboardEmptyBody(u"event_available"_s, texts::noActivitiesScheduled(l10n));
-    const auto types = _scope.read(companyActivityTypesProvider).valueOr({});
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
     const bool metric = usesMetric(_scope);
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
@@ -168,8 +169,8 @@ QWidget *DashboardTodayAgenda::buildActivities()
     column->setSpacing(0);
     for (const ScheduledActivity &activity : activities.mid(0, kAgendaShown)) {
         const QString location = locationOf(routeids::calendarActivity, { { u"id", activity.id } });
-        column->addWidget(new AgendaActivityTile(activity, activityColorOf(activity, types), l10n,
-            metric, [this, location] { openFromDashboard(this, location); }));
+        column->addWidget(new AgendaActivityTile(activity, types.scheduledActivityColor(activity),
+            l10n, metric, [this, location] { openFromDashboard(this, location); }));
     }
     if (activities.size() > kAgendaShown) {
         auto *more = new ui::Button(

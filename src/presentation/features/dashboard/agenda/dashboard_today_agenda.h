@@ -44,4 +44,5 @@ private:
     QWidget *_activities = nullptr;
     int _offset = 0;
     state::Subscription _day;
+    state::Subscription _types;
 };

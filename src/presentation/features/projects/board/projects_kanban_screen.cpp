@@ -11,6 +11,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -168,6 +169,7 @@ ProjectsKanbanScreen::ProjectsKanbanScreen(state::Scope &scope, QWidget *parent)
     _subscriptions.push_back(state::watch(_scope, kanbanCardFieldsProvider, this, restyle));
     _subscriptions.push_back(state::watch(_scope, kanbanCardStylesProvider, this, restyle));
     _subscriptions.push_back(state::watch(_scope, projectFulfillmentProvider, this, restyle));
+    _subscriptions.push_back(state::watch(_scope, activityTypeLookupProvider, this, restyle));
     render();
 }
 

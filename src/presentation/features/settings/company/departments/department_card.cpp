@@ -1,10 +1,8 @@
 #include "presentation/features/settings/company/departments/department_card.h"
 
 #include "core/theme/argb.h"
-#include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/departments_discounts_numbering.h"
@@ -27,15 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QColor builtInTypeColor(const QString &key)
-{
-    for (const auto &[type, name] : kScheduledActivityTypeNames) {
-        if (QString::fromLatin1(name) == key && type != ScheduledActivityType::Custom)
-            return argb(activityTypeColor(type));
-    }
-    return argb(fixedcolors::kGrey500);
-}
 
 // A round mark in the department's colour, faintly filled.
 class DepartmentMark : public QWidget {
@@ -99,8 +88,8 @@ QString DepartmentCard::activityTypeText(const QString &key, const AppLocalizati
     return key;
 }
 
-DepartmentCard::DepartmentCard(
-    const AppLocalizations &l10n, const Department &department, QWidget *parent)
+DepartmentCard::DepartmentCard(const AppLocalizations &l10n, const ActivityTypeLookup &types,
+    const Department &department, QWidget *parent)
     : ui::Card(ui::Card::Variant::Outlined, parent)
 {
     setObjectName(u"departmentCard_"_s + department.id);
@@ -124,7 +113,7 @@ DepartmentCard::DepartmentCard(
         keepMutedText(description);
         column->addWidget(description);
     }
-    column->addWidget(buildChips(department, l10n));
+    column->addWidget(buildChips(department, types, l10n));
     if (department.members.isEmpty()) {
         auto *none = new QLabel(texts::departmentMembers(l10n) + u": 0"_s);
         none->setObjectName(u"departmentNoMembers"_s);
@@ -163,12 +152,17 @@ DepartmentCard::DepartmentCard(
     connect(remove, &ui::IconButton::clicked, this, &DepartmentCard::deleteRequested);
 }
 
-QWidget *DepartmentCard::buildChips(const Department &department, const AppLocalizations &l10n)
+QWidget *DepartmentCard::buildChips(
+    const Department &department, const ActivityTypeLookup &types, const AppLocalizations &l10n)
 {
     auto *chips = new QWidget(this);
     auto *flow = new ui::FlowLayout(chips, 4);
-    for (const QString &key : department.activityTypes)
-        flow->addWidget(smallChip(activityTypeText(key, l10n), builtInTypeColor(key)));
+    for (const QString &key : department.activityTypes) {
+        // A company's own type goes by its name; a built-in one keeps the department's label.
+        const ActivityTypeChrome chrome = types.activityTypeChromeForKey(l10n, key);
+        const QString text = activityTypeText(key, l10n);
+        flow->addWidget(smallChip(text == key ? chrome.label : text, chrome.color));
+    }
     for (const DepartmentRole &role : department.roles)
         flow->addWidget(smallChip(role.name, ui::theme().colors.onTertiaryContainer));
     chips->setVisible(!department.activityTypes.isEmpty() || !department.roles.isEmpty());

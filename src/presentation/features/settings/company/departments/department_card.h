@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/company/department.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include "ui/card.h"
 
@@ -11,8 +12,9 @@ class AppLocalizations;
 class DepartmentCard : public ui::Card {
     Q_OBJECT
 public:
-    DepartmentCard(
-        const AppLocalizations &l10n, const Department &department, QWidget *parent = nullptr);
+    /// Its activity types are drawn in the colours `types` gives them.
+    DepartmentCard(const AppLocalizations &l10n, const ActivityTypeLookup &types,
+        const Department &department, QWidget *parent = nullptr);
 
     /// The colour the card is drawn in: the department's, or blue when it does not read.
     static QColor markColor(const QString &text);
@@ -24,5 +26,6 @@ signals:
     void deleteRequested();
 
 private:
-    QWidget *buildChips(const Department &department, const AppLocalizations &l10n);
+    QWidget *buildChips(const Department &department, const ActivityTypeLookup &types,
+        const AppLocalizations &l10n);
 };

@@ -6,6 +6,7 @@
 #include "l10n/texts/admin_token_settings_screen_texts.h"
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/team/department_manager.h"
@@ -71,6 +72,8 @@ DepartmentsScreen::DepartmentsScreen(state::Scope &scope, QWidget *parent)
         .onAction = [this] { showDepartmentDialog(std::nullopt); } });
     _departments
         = state::watch(scope, departmentsProvider, this, [this](const auto &) { render(); });
+    _types
+        = state::watch(scope, activityTypeLookupProvider, this, [this](const auto &) { render(); });
 }
 
 void DepartmentsScreen::render()
@@ -88,12 +91,13 @@ void DepartmentsScreen::render()
 QWidget *DepartmentsScreen::buildList(const QList<Department> &departments)
 {
     const AppLocalizations l10n = pageTexts(this);
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
     _list = new QWidget;
     _list->setObjectName(u"departmentsList"_s);
     ui::FlowLayout *flow = nullptr;
     QScrollArea *scroll = scrollingCardFlow(_list, ui::theme().spacing.sm, &flow);
     for (const Department &department : departments) {
-        auto *card = new DepartmentCard(l10n, department);
+        auto *card = new DepartmentCard(l10n, types, department);
         connect(card, &DepartmentCard::editRequested, this,
             [this, department] { showDepartmentDialog(department); });
         connect(card, &DepartmentCard::deleteRequested, this,

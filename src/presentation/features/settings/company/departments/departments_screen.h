@@ -41,4 +41,5 @@ private:
     HolderArea *_body;
     QWidget *_list = nullptr;
     state::Subscription _departments;
+    state::Subscription _types;
 };

@@ -200,6 +200,9 @@ TEST(ActivityHeaderCard, TitleBadgesBannersAndWhoCreatedIt)
         SCOPED_TRACE(c.name);
         const ScheduledActivity activity = activityOf(c.fields);
         ActivityCardContext context { .activity = activity, .l10n = kEnglish, .now = {} };
+        // The page hands the card its type's look from the company's lookup.
+        context.type = ActivityTypeChrome { QColor::fromRgb(0x3B82F6), u"home_repair_service"_s,
+            u"Installation"_s };
         context.overdue = c.overdue;
         context.onConfirmationSwitched = [](bool) {};
         const std::unique_ptr<QWidget> card(activityHeaderCard(context));

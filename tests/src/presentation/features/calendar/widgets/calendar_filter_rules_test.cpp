@@ -151,7 +151,7 @@ TEST(CalendarFilterRules, TypeOptionsAreTheActiveCompanyTypesThenTheBuiltInOnes)
     CompanyActivityType retired = mine;
     retired.key = u"old"_s;
     retired.isActive = false;
-    const QList<CalendarTypeOption> options = calendarTypeOptions(l10n, { mine, retired });
+    const QList<CalendarTypeOption> options = calendarTypeOptions(l10n, {}, { mine, retired });
     ASSERT_EQ(options.size(), 14);
     EXPECT_EQ(options[0].key, u"site_visit"_s);
     EXPECT_EQ(options[0].color, QColor(0, 255, 0));
@@ -168,7 +168,7 @@ TEST(CalendarFilterRules, EveryBuiltInTypeOptionHasItsOwnLabelInEveryLanguage)
         { std::pair { u"en"_s, QString() }, { u"pt"_s, u"BR"_s }, { u"es"_s, QString() } }) {
         QSet<QString> labels;
         const QList<CalendarTypeOption> options
-            = calendarTypeOptions(AppLocalizations(language, country), {});
+            = calendarTypeOptions(AppLocalizations(language, country), {}, {});
         for (const CalendarTypeOption &option : options)
             labels.insert(option.label);
         EXPECT_EQ(labels.size(), options.size()) << language.toStdString();

@@ -185,7 +185,7 @@ TEST(WeekGridStrip, ACardWhoseTypeChangesEasesToItsNewColour)
     activity.type = ScheduledActivityType::Repair;
     strip.days[0].activities = { activity };
     strip.canvas->setDays(strip.days);
-    const QColor repair = calendarcard::colorOf(activity);
+    const QColor repair = ActivityTypeLookup().scheduledActivityColor(activity);
     ASSERT_NE(install.rgb(), repair.rgb());
     // The card's right middle shows its surface.
     const QRectF card = *strip.canvas->cardRect(u"a1"_s);

@@ -96,7 +96,7 @@ TEST(DepartmentCardLook, TheNameAndDescriptionAreShownAsTyped)
     department.id = u"1"_s;
     department.name = u"<b>Install</b> crew"_s;
     department.description = u"<i>North</i> & <a href='x'>south</a>"_s;
-    const DepartmentCard card(AppLocalizations(u"en"_s), department);
+    const DepartmentCard card(AppLocalizations(u"en"_s), ActivityTypeLookup(), department);
     for (const char *name : { "departmentCardName", "departmentCardDescription" }) {
         const auto *label = card.findChild<QLabel *>(QString::fromLatin1(name));
         ASSERT_NE(label, nullptr) << name;
