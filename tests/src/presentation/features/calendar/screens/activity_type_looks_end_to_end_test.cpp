@@ -29,11 +29,11 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(signIn());
-        const Json type = testsupport::awaitTask(
-            client()->post(u"/company-activity-types"_s,
-                Json { { "key", "haul_away" }, { "name", "Haul away" }, { "color_hex", "#8E24AA" },
-                    { "icon_name", "inventory" } }))
-                              .data["data"];
+        const Json type
+            = testsupport::awaitTask(client()->post(u"/company-activity-types"_s,
+                                         Json { { "name", "Haul away" }, { "color_hex", "#8E24AA" },
+                                             { "icon_name", "inventory" } }))
+                  .data["data"];
         haulKey = text(type["key"]);
         haul = text(testsupport::awaitTask(
             client()->post(u"/activities"_s,
