@@ -4,10 +4,12 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "ui/buttons/button.h"
 #include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/theme.h"
@@ -61,10 +63,20 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
     _switch->setAccessibleName(_args.name);
     header->addWidget(_switch);
     layout->addLayout(header);
+    if (_args.onCopy) {
+        auto *copy = new ui::Button(texts::copyToOtherDays(l10n), ui::Button::Variant::Text, this);
+        copy->setObjectName(u"workHoursCopyDay"_s);
+        copy->setIconName(u"content_copy"_s);
+        connect(copy, &QAbstractButton::clicked, this, [this] { _args.onCopy(); });
+        _copy = copy;
+    }
     connect(_switch, &QAbstractButton::toggled, this,
         [this](bool on) { _args.onChanged(switched(_args.day, on)); });
-    if (!_args.day.enabled)
+    if (!_args.day.enabled) {
+        if (_copy)
+            layout->addWidget(_copy, 0, Qt::AlignRight);
         return;
+    }
 
     layout->addSpacing(11);
     layout->addWidget(new ui::Divider(Qt::Horizontal, this));
@@ -104,6 +116,8 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
             }),
         1, 1);
     layout->addLayout(grid);
+    if (_copy)
+        layout->addWidget(_copy, 0, Qt::AlignRight);
 }
 
 QWidget *WorkHoursDayCard::timeColumn(const AppLocalizations &l10n, const QString &label,

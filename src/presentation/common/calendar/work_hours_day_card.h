@@ -7,6 +7,7 @@
 #include <functional>
 
 class AppLocalizations;
+class QAbstractButton;
 class WorkHoursTimeField;
 
 namespace ui {
@@ -23,11 +24,15 @@ public:
         WorkDaySchedule day;
         bool use12Hour = false;
         std::function<void(const WorkDaySchedule &)> onChanged;
+        /// When given, the card offers to copy its day to other days.
+        std::function<void()> onCopy;
     };
 
     WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWidget *parent = nullptr);
 
     [[nodiscard]] ui::Switch *workdaySwitch() const { return _switch; }
+    /// The copy-to-other-days button; none unless the card was given `onCopy`.
+    [[nodiscard]] QAbstractButton *copyButton() const { return _copy; }
     /// The time fields in the order start, end, lunch start, lunch end; empty for a day off.
     [[nodiscard]] QList<WorkHoursTimeField *> timeFields() const { return _times; }
 
@@ -42,5 +47,6 @@ private:
 
     Args _args;
     ui::Switch *_switch;
+    QAbstractButton *_copy = nullptr;
     QList<WorkHoursTimeField *> _times;
 };
