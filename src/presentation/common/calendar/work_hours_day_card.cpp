@@ -17,11 +17,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr qreal kDayCardRadius = 12;
 
 QLabel *dayCardHelpLabel(const QString &text, QWidget *parent)
 {
@@ -40,10 +43,6 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
     , _switch(new ui::Switch({}, this))
 {
     setObjectName(u"workHoursDayCard"_s);
-    setStyleSheet(
-        u"#workHoursDayCard { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
-            ui::theme().colors.surfaceContainerLow.name(),
-            ui::theme().colors.outlineVariant.name()));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
         ui::theme().spacing.lg, ui::theme().spacing.md);
@@ -54,10 +53,10 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
     name->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(600)));
     name->setFixedWidth(100);
     header->addWidget(name);
-    header->addStretch();
+    // The help wraps in a narrow card, so that the switch stays in view.
     auto *help = dayCardHelpLabel(texts::whDayToggleHelper(l10n), this);
-    help->setWordWrap(false);
-    header->addWidget(help);
+    help->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    header->addWidget(help, 1);
     header->addSpacing(ui::theme().spacing.sm);
     _switch->setChecked(_args.day.enabled);
     _switch->setAccessibleName(_args.name);
@@ -137,6 +136,17 @@ QWidget *WorkHoursDayCard::timeColumn(const AppLocalizations &l10n, const QStrin
     layout->addWidget(field);
     layout->addWidget(dayCardHelpLabel(help, column));
     return column;
+}
+
+// Painted from the theme shown, so that the card follows a change to the dark theme or back.
+void WorkHoursDayCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ui::theme().colors.outlineVariant, 1));
+    painter.setBrush(ui::theme().colors.surfaceContainerLow);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kDayCardRadius, kDayCardRadius);
 }
 
 WorkDaySchedule WorkHoursDayCard::switched(const WorkDaySchedule &day, bool on)

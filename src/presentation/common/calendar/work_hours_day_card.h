@@ -40,6 +40,9 @@ public:
     /// times at all).
     [[nodiscard]] static WorkDaySchedule switched(const WorkDaySchedule &day, bool on);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QWidget *timeColumn(const AppLocalizations &l10n, const QString &label, const QString &help,
         const std::optional<QString> &value, bool clearable,
