@@ -50,6 +50,8 @@ CalendarScopeSelector::CalendarScopeSelector(state::Scope &scope, QWidget *paren
     helper->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(helper);
     _segments->setObjectName(u"calendarScopeSegments"_s);
+    // Across the card: the strip's own width leaves too little room for a label beside its mark.
+    _segments->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _segments->addSegment(texts::calendarScopeCompanyWide(l10n), u"business"_s);
     _segments->addSegment(texts::calendarScopePerFacility(l10n), u"place"_s);
     _segments->setSelected({ kCompanySegment });
@@ -73,7 +75,7 @@ CalendarScopeSelector::CalendarScopeSelector(state::Scope &scope, QWidget *paren
     });
     column->addWidget(title);
     column->addWidget(helper);
-    column->addWidget(_segments, 0, Qt::AlignLeft);
+    column->addWidget(_segments);
     column->addWidget(_facility);
     hide();
     _watch = state::watch(

@@ -1,5 +1,7 @@
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_rules.h"
 
+#include "data/labels/calendar_labels.h"
+#include "data/models/calendar/scheduled_activity_enums.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
@@ -25,6 +27,11 @@ QString durationLabel(const AppLocalizations &l10n, const QString &key)
         return texts::fabrication(l10n);
     if (key == u"installation")
         return texts::installation(l10n);
+    // A built-in activity type's key reads as the type's name in the user's language.
+    for (const auto &entry : kScheduledActivityTypeNames) {
+        if (entry.value != ScheduledActivityType::Custom && key == QLatin1StringView(entry.wire))
+            return activityTypeLabel(l10n, entry.value);
+    }
     if (key.isEmpty())
         return key;
     return key.first(1).toUpper() + key.mid(1);

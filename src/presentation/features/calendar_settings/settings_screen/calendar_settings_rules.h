@@ -15,8 +15,8 @@ namespace calendarsettings {
 
 /// "2h", "1h 30min", "0h 45min".
 [[nodiscard]] QString formatDuration(qint64 minutes);
-/// The name of an activity key of the default durations; a key the catalogue does not name
-/// shows with its first letter in upper case.
+/// The name of an activity key of the default durations: a built-in type's key its type's
+/// name; any other key with its first letter in upper case.
 [[nodiscard]] QString durationLabel(const AppLocalizations &l10n, const QString &key);
 /// The daily install target typed: none for an empty text, 0 or anything below.
 [[nodiscard]] std::optional<qint64> installCapacityFrom(const QString &text);

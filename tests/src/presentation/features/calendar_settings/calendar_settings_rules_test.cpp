@@ -1,3 +1,4 @@
+#include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/copy_days_dialog.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_rules.h"
@@ -23,7 +24,9 @@ TEST(CalendarSettingsTexts, DurationsAndTheirNames)
     const AppLocalizations english { QLocale(QLocale::English) };
     EXPECT_EQ(durationLabel(english, u"template"_s), u"Measure"_s);
     EXPECT_EQ(durationLabel(english, u"installation"_s), u"Installation"_s);
-    EXPECT_EQ(durationLabel(english, u"install"_s), u"Install"_s);
+    EXPECT_EQ(durationLabel(english, u"install"_s),
+        activityTypeLabel(english, ScheduledActivityType::Install));
+    EXPECT_NE(durationLabel(AppLocalizations(u"es"_s), u"install"_s), u"Install"_s);
     EXPECT_EQ(durationLabel(english, u"crane_lift"_s), u"Crane_lift"_s);
 }
 
