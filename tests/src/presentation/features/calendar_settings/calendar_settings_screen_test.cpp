@@ -236,6 +236,101 @@ TEST_F(CalendarSettingsTest, CopyingADayGivesTheChosenDaysItsHours)
         EXPECT_FALSE(hours.value(QString::fromLatin1(day))->enabled) << day;
 }
 
+// The duration dialog takes only whole hours and minutes 0 to 59, and nothing for a total of
+// zero; the capacity stores no target for an empty field or 0.
+TEST_F(CalendarSettingsTest, DurationsAndTheInstallTargetTakeOnlyUsableNumbers)
+{
+    signInToBackend(true);
+    CalendarSettingsScreen *screen = openFromHome();
+    ASSERT_NE(screen, nullptr);
+    const auto stored
+        = [&] { return *screen->form()->draft().settings().defaultDurations.value(u"template"); };
+    const auto inDialog = [](const QString &hours, const QString &minutes, const char *button) {
+        testsupport::whenShown<ui::Dialog>([=](ui::Dialog *dialog) {
+            ASSERT_EQ(dialog->objectName(), u"durationDialog"_s);
+            for (const auto &[name, text] : { std::pair { u"durationHours"_s, hours },
+                     std::pair { u"durationMinutes"_s, minutes } }) {
+                // Each text as one change, as when pasted.
+                dialog->findChild<ui::TextField *>(name)->lineEdit()->setText(text);
+            }
+            click(dialog->findChild<QAbstractButton *>(QString::fromLatin1(button)));
+        });
+    };
+    ASSERT_EQ(stored(), 120);
+    inDialog(u"0"_s, u"0"_s, "durationSave");
+    click(find<QWidget>("duration_template"));
+    EXPECT_EQ(stored(), 120);
+    // 75 minutes are refused: the minutes stay as they were (none past the hour).
+    inDialog(u"1"_s, u"75"_s, "durationSave");
+    click(find<QWidget>("duration_template"));
+    EXPECT_EQ(stored(), 60);
+    inDialog(u"3"_s, u"15"_s, "durationCancel");
+    click(find<QWidget>("duration_template"));
+    EXPECT_EQ(stored(), 60);
+    EXPECT_EQ(find<ui::Button>("duration_template")->text(), u"1h"_s);
+
+    auto *capacity = find<ui::TextField>("installCapacity");
+    QTest::keyClicks(capacity->lineEdit(), u"24"_s);
+    EXPECT_EQ(screen->form()->draft().settings().dailyInstallCapacity, 24);
+    capacity->lineEdit()->selectAll();
+    QTest::keyClicks(capacity->lineEdit(), u"0"_s);
+    EXPECT_EQ(screen->form()->draft().settings().dailyInstallCapacity, std::nullopt);
+}
+
+// Values the choices cannot show go back as stored; Columns and Automatic are stored as none.
+TEST_F(CalendarSettingsTest, ChoicesKeepWhatTheyCannotShowAndStoreNoneForTheirDefaults)
+{
+    signInScripted();
+    Json stored = CalendarSettings::defaults().toJson();
+    stored["default_view"] = "agenda";
+    stored["activity_detail_layout"] = "columns";
+    stored["max_overlap_columns"] = 6;
+    stored["time_slot_duration"] = 45;
+    const QString path = u"/api/v1/companies/3/settings/calendar"_s;
+    server.script("GET", path, ScriptedReply::json(200, Json { { "data", stored } }));
+    server.script("PUT", path, ScriptedReply::json(200, Json { { "data", stored } }));
+    open(u"/settings/calendar"_s, QLocale(QLocale::English), QSize(1280, 720));
+    CalendarSettingsScreen *screen = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        screen = window->findChild<CalendarSettingsScreen *>(u"calendarSettingsScreen"_s);
+        return screen && screen->form();
+    }));
+    EXPECT_EQ(find<AppDropdownField>("ruleDefaultView")->displayText(), u"Week"_s);
+    EXPECT_EQ(find<AppDropdownField>("ruleDetailLayout")->displayText(), u"Columns"_s);
+    EXPECT_EQ(find<AppDropdownField>("ruleTimeSlot")->displayText(), u"45 min"_s);
+    const auto pick = [&](const char *name, const QString &text) {
+        AppDropdownField *field = find<AppDropdownField>(name);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(40, field->height() / 2));
+        ASSERT_TRUE(waitUntil([&] { return field->overlay() != nullptr; }));
+        QListWidget *rows = field->overlay()->list();
+        const auto items = field->overlay()->filteredItems();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items[i].text == text) {
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                    rows->visualItemRect(rows->item(int(i))).center());
+                return;
+            }
+        }
+        FAIL() << text.toStdString();
+    };
+    pick("ruleOverlapColumns", u"Automatic"_s);
+    pick("ruleDetailLayout", u"Rows"_s);
+    pick("ruleDetailLayout", u"Columns"_s);
+    click(find<SaveButtonBar>("calendarSettingsSaveBar")->button());
+    ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s));
+    Json sent;
+    for (const auto &request : server.requests()) {
+        if (request.method == "PUT")
+            sent = request.json();
+    }
+    EXPECT_TRUE(sent.contains("max_overlap_columns") && sent["max_overlap_columns"].is_null())
+        << sent.dump();
+    // Only what changed goes: the stored view and layout text stay as they were.
+    EXPECT_TRUE(sent["activity_detail_layout"].is_null()) << sent.dump();
+    EXPECT_FALSE(sent.contains("default_view")) << sent.dump();
+    EXPECT_FALSE(sent.contains("time_slot_duration")) << sent.dump();
+}
+
 // A refused save keeps the form and the user's edits, and says why.
 class RefusedCalendarSave : public CalendarSettingsTest,
                             public testing::WithParamInterface<int> { };
