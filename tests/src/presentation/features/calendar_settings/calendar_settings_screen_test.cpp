@@ -189,6 +189,45 @@ TEST_F(CalendarSettingsTest, AScopeChangeWithUnsavedEditsAsksFirst)
     EXPECT_FALSE(screen->form()->draft().settings().hideTimeGrid);
 }
 
+// Per facility, a change of its work hours is all it keeps: a later change of the company's
+// other values shows through.
+TEST_F(CalendarSettingsTest, EachFacilityKeepsOnlyItsOwnWorkHoursChange)
+{
+    signInToBackend(true);
+    const QString north = addFacility("North shop", "NOR");
+    const QString south = addFacility("South shop", "SOU");
+    CalendarSettingsScreen *screen = openFromHome();
+    ASSERT_NE(screen, nullptr);
+    auto *selector = find<CalendarScopeSelector>("calendarScopeSelector");
+    ASSERT_TRUE(waitUntil([&] { return selector->isVisible(); }));
+
+    clickSegment(selector, 1);
+    ASSERT_TRUE(formShows(screen, north));
+    click(dayCard(screen, 5)->workdaySwitch()); // Saturday becomes a workday
+    click(find<SaveButtonBar>("calendarSettingsSaveBar")->button());
+    ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s));
+    ASSERT_TRUE(formShows(screen, north));
+
+    pickFacility(selector, u"South shop"_s);
+    ASSERT_TRUE(formShows(screen, south));
+    ASSERT_FALSE(screen->form()->draft().settings().workHours.value(u"saturday")->enabled);
+    click(dayCard(screen, 0)->workdaySwitch()); // Monday off
+    click(find<SaveButtonBar>("calendarSettingsSaveBar")->button());
+    ASSERT_TRUE(
+        waitUntil([&] { return storedFor(south)["work_hours"]["monday"]["enabled"] == false; }));
+
+    storeFor({}, Json { { "buffer_time_minutes", 60 } });
+    const Json northStored = storedFor(north);
+    const Json southStored = storedFor(south);
+    EXPECT_EQ(northStored["work_hours"]["saturday"]["enabled"], true);
+    EXPECT_EQ(northStored["work_hours"]["monday"]["enabled"], true);
+    EXPECT_EQ(southStored["work_hours"]["saturday"]["enabled"], false);
+    EXPECT_EQ(northStored["buffer_time_minutes"], 60);
+    EXPECT_EQ(southStored["buffer_time_minutes"], 60);
+    EXPECT_EQ(storedFor()["work_hours"]["saturday"]["enabled"], false);
+    EXPECT_EQ(storedFor()["work_hours"]["monday"]["enabled"], true);
+}
+
 TEST_F(CalendarSettingsTest, AHolidayAddedOnThePageIsStoredAndOtherEditsStay)
 {
     signInToBackend(true);
