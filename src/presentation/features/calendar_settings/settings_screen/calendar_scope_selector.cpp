@@ -7,6 +7,7 @@
 #include "presentation/common/company/facilities_list_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/calendar_settings/settings_screen/calendar_card_parts.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -44,11 +45,7 @@ CalendarScopeSelector::CalendarScopeSelector(state::Scope &scope, QWidget *paren
     auto *title = new QLabel(texts::calendarScopeTitle(l10n));
     title->setTextFormat(Qt::PlainText);
     title->setFont(theme.font(theme.text.titleMedium));
-    auto *helper = new QLabel(texts::calendarScopeHelper(l10n));
-    helper->setTextFormat(Qt::PlainText);
-    helper->setWordWrap(true);
-    helper->setFont(theme.font(theme.text.bodySmall));
-    keepMutedText(helper);
+    auto *helper = calendarcards::explanation(texts::calendarScopeHelper(l10n));
     _segments->setObjectName(u"calendarScopeSegments"_s);
     // Across the card: the strip's own width leaves too little room for a label beside its mark.
     _segments->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

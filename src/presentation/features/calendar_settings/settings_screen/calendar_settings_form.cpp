@@ -10,6 +10,7 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/calendar_settings/settings_screen/calendar_card_parts.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_draft.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_rules.h"
 #include "presentation/features/calendar_settings/settings_screen/durations_card.h"
@@ -65,11 +66,7 @@ QWidget *CalendarSettingsForm::workHoursCard()
     const ui::Theme &theme = ui::theme();
     auto *body = new QWidget;
     auto *column = ui::column(body, theme.spacing.sm);
-    auto *helper = new QLabel(texts::workHoursHelper(l10n));
-    helper->setTextFormat(Qt::PlainText);
-    helper->setWordWrap(true);
-    helper->setFont(theme.font(theme.text.bodySmall));
-    keepMutedText(helper);
+    auto *helper = calendarcards::explanation(texts::workHoursHelper(l10n));
     _workHours = WorkHoursEditor::forScope(_scope, l10n,
         calendarsettings::weekOf(_draft->settings().workHours), [this](const WorkSchedule &week) {
             _draft->edit([&](CalendarSettings &c) {

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/calendar_settings/settings_screen/calendar_card_parts.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_draft.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_rules.h"
 
@@ -53,11 +54,7 @@ DurationsCard::DurationsCard(
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(theme.spacing.sm);
-    auto *helper = new QLabel(texts::defaultDurationsHelper(l10n));
-    helper->setTextFormat(Qt::PlainText);
-    helper->setWordWrap(true);
-    helper->setFont(theme.font(theme.text.bodySmall));
-    keepMutedText(helper);
+    auto *helper = calendarcards::explanation(texts::defaultDurationsHelper(l10n));
     column->addWidget(helper);
     for (const auto &[key, minutes] : draft.settings().defaultDurations.entries()) {
         auto *row = new QWidget;
@@ -87,11 +84,7 @@ DurationsCard::DurationsCard(
     auto *title = new QLabel(texts::dailyInstallCapacity(l10n));
     title->setTextFormat(Qt::PlainText);
     title->setFont(theme.font(theme.text.bodyMedium.withWeight(700)));
-    auto *explanation = new QLabel(texts::dailyInstallCapacityDescription(l10n));
-    explanation->setTextFormat(Qt::PlainText);
-    explanation->setWordWrap(true);
-    explanation->setFont(theme.font(theme.text.bodySmall));
-    keepMutedText(explanation);
+    auto *explanation = calendarcards::explanation(texts::dailyInstallCapacityDescription(l10n));
     auto *capacity = digitsField(u"installCapacity"_s, texts::dailyInstallCapacityUnit(l10n),
         std::numeric_limits<int>::max(), body);
     capacity->setLabel(texts::installation(l10n));

@@ -15,6 +15,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/calendar_settings/settings_screen/calendar_card_parts.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_draft.h"
 
 #include "state/container.h"
@@ -80,11 +81,7 @@ HolidaysCard::HolidaysCard(state::Scope &scope, const AppLocalizations &l10n,
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(theme.spacing.sm);
-    auto *helper = new QLabel(texts::holidaysSectionHelper(l10n));
-    helper->setTextFormat(Qt::PlainText);
-    helper->setWordWrap(true);
-    helper->setFont(theme.font(theme.text.bodySmall));
-    keepMutedText(helper);
+    auto *helper = calendarcards::explanation(texts::holidaysSectionHelper(l10n));
     column->addWidget(helper);
     auto *messages = new SettingsNavTile(scope,
         { .icon = u"celebration"_s,

@@ -10,6 +10,7 @@
 #include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/calendar_settings/settings_screen/calendar_card_parts.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_draft.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_rules.h"
 
@@ -32,21 +33,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRuleChoiceWidth = 180;
-
-// A rule's title and explanation with its control at the end.
-QWidget *ruleRow(const QString &title, const QString &explanation, QWidget *control)
-{
-    auto *row = new QWidget;
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto *tile = new ui::ListTile(title, explanation, row);
-    tile->setSubtitleLines(4);
-    tile->setTitleLines(2);
-    tile->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->addWidget(tile, 1);
-    line->addWidget(control, 0, Qt::AlignVCenter);
-    return row;
-}
 
 ui::Switch *calendarRuleSwitch(const QString &name, bool on, std::function<void(bool)> changed)
 {
@@ -122,28 +108,30 @@ SchedulingRulesCard::SchedulingRulesCard(state::Scope &scope, const AppLocalizat
     const auto number = [](const QVariant &value) { return value.toLongLong(); };
 
     QList<QWidget *> list {
-        ruleRow(texts::autoScheduleEnabled(l10n), texts::autoScheduleHelper(l10n),
+        calendarcards::rowWithEnd(texts::autoScheduleEnabled(l10n), texts::autoScheduleHelper(l10n),
             calendarRuleSwitch(u"ruleAutoSchedule"_s, s.autoScheduleEnabled,
                 [edit](
                     bool on) { edit([on](CalendarSettings &c) { c.autoScheduleEnabled = on; }); })),
-        ruleRow(texts::timeSlotDurationMinutes(l10n), texts::timeSlotDurationHelper(l10n),
+        calendarcards::rowWithEnd(texts::timeSlotDurationMinutes(l10n),
+            texts::timeSlotDurationHelper(l10n),
             ruleChoice(l10n, u"ruleTimeSlot"_s,
                 minuteItems(l10n, { 15, 30, 60 }, s.timeSlotDuration), s.timeSlotDuration,
                 [edit, number](const QVariant &v) {
                     edit([m = number(v)](CalendarSettings &c) { c.timeSlotDuration = m; });
                 })),
-        ruleRow(texts::bufferTimeMinutes(l10n), texts::bufferTimeHelper(l10n),
+        calendarcards::rowWithEnd(texts::bufferTimeMinutes(l10n), texts::bufferTimeHelper(l10n),
             ruleChoice(l10n, u"ruleBufferTime"_s,
                 minuteItems(l10n, { 0, 15, 30, 60 }, s.bufferTimeMinutes), s.bufferTimeMinutes,
                 [edit, number](const QVariant &v) {
                     edit([m = number(v)](CalendarSettings &c) { c.bufferTimeMinutes = m; });
                 })),
-        ruleRow(texts::hideCancelledActivities(l10n), texts::hideCancelledActivitiesHelper(l10n),
+        calendarcards::rowWithEnd(texts::hideCancelledActivities(l10n),
+            texts::hideCancelledActivitiesHelper(l10n),
             calendarRuleSwitch(u"ruleHideCancelled"_s, s.hideCancelledActivities,
                 [edit](bool on) {
                     edit([on](CalendarSettings &c) { c.hideCancelledActivities = on; });
                 })),
-        ruleRow(texts::calendarDefaultView(l10n), QString(),
+        calendarcards::rowWithEnd(texts::calendarDefaultView(l10n), QString(),
             ruleChoice(l10n, u"ruleDefaultView"_s,
                 { { .value = u"day"_s, .text = texts::dayView(l10n) },
                     { .value = u"week"_s, .text = texts::weekView(l10n) },
@@ -152,12 +140,13 @@ SchedulingRulesCard::SchedulingRulesCard(state::Scope &scope, const AppLocalizat
                 [edit](const QVariant &v) {
                     edit([view = v.toString()](CalendarSettings &c) { c.defaultView = view; });
                 })),
-        ruleRow(texts::requireTimeEditReason(l10n), texts::requireTimeEditReasonHelper(l10n),
+        calendarcards::rowWithEnd(texts::requireTimeEditReason(l10n),
+            texts::requireTimeEditReasonHelper(l10n),
             calendarRuleSwitch(u"ruleTimeEditReason"_s, s.requireTimeEditReason,
                 [edit](bool on) {
                     edit([on](CalendarSettings &c) { c.requireTimeEditReason = on; });
                 })),
-        ruleRow(texts::hideTimeGrid(l10n), texts::hideTimeGridHelper(l10n),
+        calendarcards::rowWithEnd(texts::hideTimeGrid(l10n), texts::hideTimeGridHelper(l10n),
             calendarRuleSwitch(u"ruleHideTimeGrid"_s, s.hideTimeGrid,
                 [edit](bool on) { edit([on](CalendarSettings &c) { c.hideTimeGrid = on; }); })),
     };
@@ -165,12 +154,14 @@ SchedulingRulesCard::SchedulingRulesCard(state::Scope &scope, const AppLocalizat
     if (companyWide)
         list.append(rollOverBlock(l10n));
     list.append({
-        ruleRow(texts::requireRescheduleReason(l10n), texts::requireRescheduleReasonHelper(l10n),
+        calendarcards::rowWithEnd(texts::requireRescheduleReason(l10n),
+            texts::requireRescheduleReasonHelper(l10n),
             calendarRuleSwitch(u"ruleRescheduleReason"_s, s.requireRescheduleReason,
                 [edit](bool on) {
                     edit([on](CalendarSettings &c) { c.requireRescheduleReason = on; });
                 })),
-        ruleRow(texts::maxOverlapColumns(l10n), texts::maxOverlapColumnsHelper(l10n),
+        calendarcards::rowWithEnd(texts::maxOverlapColumns(l10n),
+            texts::maxOverlapColumnsHelper(l10n),
             ruleChoice(l10n, u"ruleOverlapColumns"_s, overlapItems(l10n, s.maxOverlapColumns),
                 s.maxOverlapColumns ? QVariant(*s.maxOverlapColumns) : QVariant(),
                 [edit](const QVariant &v) {
@@ -178,7 +169,8 @@ SchedulingRulesCard::SchedulingRulesCard(state::Scope &scope, const AppLocalizat
                         = v.isValid() ? std::optional(v.toLongLong()) : std::nullopt;
                     edit([columns](CalendarSettings &c) { c.maxOverlapColumns = columns; });
                 })),
-        ruleRow(texts::activityDetailLayoutSetting(l10n), texts::activityDetailLayoutHelper(l10n),
+        calendarcards::rowWithEnd(texts::activityDetailLayoutSetting(l10n),
+            texts::activityDetailLayoutHelper(l10n),
             ruleChoice(l10n, u"ruleDetailLayout"_s,
                 { { .value = u"columns"_s, .text = texts::activityDetailLayoutColumns(l10n) },
                     { .value = u"rows"_s, .text = texts::activityDetailLayoutRows(l10n) } },
@@ -189,18 +181,20 @@ SchedulingRulesCard::SchedulingRulesCard(state::Scope &scope, const AppLocalizat
                         = v.toString() == u"rows" ? std::optional(u"rows"_s) : std::nullopt;
                     edit([layout](CalendarSettings &c) { c.activityDetailLayout = layout; });
                 })),
-        ruleRow(texts::clockToleranceMinutes(l10n), texts::clockToleranceDescription(l10n),
+        calendarcards::rowWithEnd(texts::clockToleranceMinutes(l10n),
+            texts::clockToleranceDescription(l10n),
             ruleChoice(l10n, u"ruleClockTolerance"_s,
                 minuteItems(l10n, { 0, 5, 10, 15, 20, 30 }, s.clockToleranceMinutes),
                 s.clockToleranceMinutes,
                 [edit, number](const QVariant &v) {
                     edit([m = number(v)](CalendarSettings &c) { c.clockToleranceMinutes = m; });
                 })),
-        ruleRow(texts::requirePhotoOnClock(l10n), texts::requirePhotoOnClockHint(l10n),
+        calendarcards::rowWithEnd(texts::requirePhotoOnClock(l10n),
+            texts::requirePhotoOnClockHint(l10n),
             calendarRuleSwitch(u"ruleClockPhoto"_s, s.requireClockPhoto,
                 [edit](
                     bool on) { edit([on](CalendarSettings &c) { c.requireClockPhoto = on; }); })),
-        ruleRow(texts::requireJustificationOnClock(l10n),
+        calendarcards::rowWithEnd(texts::requireJustificationOnClock(l10n),
             texts::requireJustificationOnClockHint(l10n),
             calendarRuleSwitch(u"ruleClockJustification"_s, s.requireClockJustification,
                 [edit](bool on) {
@@ -226,11 +220,7 @@ QWidget *SchedulingRulesCard::rollOverBlock(const AppLocalizations &l10n)
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
     title->setFont(theme.font(theme.text.titleSmall));
-    auto *helper = new QLabel(texts::rollOverdueTypesHelper(l10n));
-    helper->setTextFormat(Qt::PlainText);
-    helper->setWordWrap(true);
-    helper->setFont(theme.font(theme.text.bodySmall));
-    keepMutedText(helper);
+    auto *helper = calendarcards::explanation(texts::rollOverdueTypesHelper(l10n));
     _chips = new QWidget;
     _chipFlow = new ui::FlowLayout(_chips, theme.spacing.sm);
     _chipFlow->setContentsMargins(0, theme.spacing.xs, 0, 0);

@@ -82,10 +82,9 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    /// Picks the facility named `text` in the scope's facility field.
-    void pickFacility(CalendarScopeSelector *selector, const QString &text)
+    /// Picks the entry shown as `text` in the choice field, with the mouse.
+    static void pickItem(AppDropdownField *field, const QString &text)
     {
-        AppDropdownField *field = selector->facilityField();
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(40, field->height() / 2));
         ASSERT_TRUE(waitUntil([&] { return field->overlay() != nullptr; }));
         QListWidget *rows = field->overlay()->list();
@@ -97,7 +96,12 @@ protected:
                 return;
             }
         }
-        FAIL() << "no facility " << text.toStdString();
+        FAIL() << "no entry " << text.toStdString();
+    }
+
+    static void pickFacility(CalendarScopeSelector *selector, const QString &text)
+    {
+        pickItem(selector->facilityField(), text);
     }
 
     static void clickSegment(CalendarScopeSelector *selector, int index)
@@ -338,19 +342,7 @@ TEST_F(CalendarSettingsTest, ChoicesKeepWhatTheyCannotShowAndStoreNoneForTheirDe
     EXPECT_EQ(find<AppDropdownField>("ruleDetailLayout")->displayText(), u"Columns"_s);
     EXPECT_EQ(find<AppDropdownField>("ruleTimeSlot")->displayText(), u"45 min"_s);
     const auto pick = [&](const char *name, const QString &text) {
-        AppDropdownField *field = find<AppDropdownField>(name);
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(40, field->height() / 2));
-        ASSERT_TRUE(waitUntil([&] { return field->overlay() != nullptr; }));
-        QListWidget *rows = field->overlay()->list();
-        const auto items = field->overlay()->filteredItems();
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (items[i].text == text) {
-                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                    rows->visualItemRect(rows->item(int(i))).center());
-                return;
-            }
-        }
-        FAIL() << text.toStdString();
+        pickItem(find<AppDropdownField>(name), text);
     };
     pick("ruleOverlapColumns", u"Automatic"_s);
     pick("ruleDetailLayout", u"Rows"_s);
