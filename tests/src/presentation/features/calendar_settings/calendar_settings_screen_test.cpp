@@ -26,6 +26,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -277,6 +278,33 @@ TEST_F(CalendarSettingsTest, CopyingADayGivesTheChosenDaysItsHours)
     EXPECT_TRUE(hours.value(u"monday")->enabled);
     for (const char *day : { "tuesday", "wednesday", "thursday", "friday" })
         EXPECT_FALSE(hours.value(QString::fromLatin1(day))->enabled) << day;
+}
+
+// The page leads to the holiday messages and to Google Calendar, each a click away once
+// scrolled into view.
+TEST_F(CalendarSettingsTest, TheHolidayMessagesAndGoogleCalendarOpenFromThePage)
+{
+    signInToBackend(true);
+    for (const auto &[link, path] :
+        { std::pair { u"holidayMessagesLink"_s, u"/settings/holiday-messages"_s },
+            std::pair { u"calendarGoogleLink"_s, u"/settings/google-calendar"_s } }) {
+        CalendarSettingsScreen *screen = openFromHome();
+        ASSERT_NE(screen, nullptr);
+        auto *row = screen->findChild<QWidget *>(link);
+        auto *scroll = screen->findChild<QScrollArea *>(u"calendarSettingsScroll"_s);
+        // Once the form is laid out, scrolled until the link is on the screen.
+        ASSERT_TRUE(waitUntil([&] {
+            if (screen->form()->height() == 0)
+                return false;
+            scroll->ensureWidgetVisible(row);
+            const QPoint centre = row->mapTo(window.data(), row->rect().center());
+            return window->rect().contains(centre) && window->childAt(centre) != nullptr
+                && (window->childAt(centre) == row || row->isAncestorOf(window->childAt(centre)));
+        }));
+        click(row);
+        EXPECT_TRUE(waitUntil([&, path = path] { return location() == path; }))
+            << link.toStdString() << " " << location().toStdString();
+    }
 }
 
 // The duration dialog takes only whole hours and minutes 0 to 59, and nothing for a total of
