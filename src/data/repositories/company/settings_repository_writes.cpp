@@ -24,11 +24,14 @@ namespace {
 
 // What a refused save (422) tells the user instead of the operation's prefix.
 enum class RefusalText { None, FieldMessages, BodyMessage };
+// What a refused right (403) becomes: the operation's prefix before the transport's words, or
+// the backend's own refusal with its message.
+enum class RefusedRight { Prefixed, AsAnswered };
 
 // Sends one save; `read` turns the reply into the result.
 template <typename Result, typename Read>
 QCoro::Task<Result> saveSection(std::function<QCoro::Task<Json>()> send, Read read, QString prefix,
-    RefusalText refusal = RefusalText::None)
+    RefusalText refusal = RefusalText::None, RefusedRight right = RefusedRight::Prefixed)
 {
     return awaitAndRead<Result>(
         std::move(send), read, [=](const std::exception_ptr &failure) -> Result {
@@ -39,6 +42,8 @@ QCoro::Task<Result> saveSection(std::function<QCoro::Task<Json>()> send, Read re
                 refused = repositoryfailure::bodyMessage(failure);
             if (refused)
                 throw AppException(*refused);
+            if (right == RefusedRight::AsAnswered && repositoryfailure::replyStatus(failure) == 403)
+                repositoryfailure::rethrowTyped(failure, prefix);
             repositoryfailure::rethrowWithPrefix(failure, prefix);
         });
 }
@@ -83,7 +88,8 @@ QCoro::Task<CalendarSettings> SettingsRepository::updateCalendarSettings(
             return _datasource->putSection(
                 companyId, u"calendar"_s, withFacility(changes, facilityId));
         },
-        replyshape::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s);
+        replyshape::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s,
+        RefusalText::FieldMessages, RefusedRight::AsAnswered);
     co_return co_await std::move(saving);
 }
 
@@ -94,7 +100,8 @@ QCoro::Task<> SettingsRepository::addHoliday(
         [&] {
             return _datasource->addHoliday(companyId, withFacility(holiday.toJson(), facilityId));
         },
-        ignoreReply, u"Failed to add holiday: "_s);
+        ignoreReply, u"Failed to add holiday: "_s, RefusalText::FieldMessages,
+        RefusedRight::AsAnswered);
     co_await std::move(saving);
 }
 
@@ -103,7 +110,7 @@ QCoro::Task<> SettingsRepository::removeHoliday(
 {
     auto saving = saveSection<IgnoredReply>(
         [&] { return _datasource->deleteHoliday(companyId, date, facilityId); }, ignoreReply,
-        u"Failed to remove holiday: "_s);
+        u"Failed to remove holiday: "_s, RefusalText::FieldMessages, RefusedRight::AsAnswered);
     co_await std::move(saving);
 }
 

@@ -4,10 +4,12 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "ui/buttons/button.h"
 #include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/theme.h"
@@ -15,11 +17,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr qreal kDayCardRadius = 12;
 
 QLabel *dayCardHelpLabel(const QString &text, QWidget *parent)
 {
@@ -38,10 +43,6 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
     , _switch(new ui::Switch({}, this))
 {
     setObjectName(u"workHoursDayCard"_s);
-    setStyleSheet(
-        u"#workHoursDayCard { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
-            ui::theme().colors.surfaceContainerLow.name(),
-            ui::theme().colors.outlineVariant.name()));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
         ui::theme().spacing.lg, ui::theme().spacing.md);
@@ -52,19 +53,29 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
     name->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(600)));
     name->setFixedWidth(100);
     header->addWidget(name);
-    header->addStretch();
+    // The help wraps in a narrow card, so that the switch stays in view.
     auto *help = dayCardHelpLabel(texts::whDayToggleHelper(l10n), this);
-    help->setWordWrap(false);
-    header->addWidget(help);
+    help->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    header->addWidget(help, 1);
     header->addSpacing(ui::theme().spacing.sm);
     _switch->setChecked(_args.day.enabled);
     _switch->setAccessibleName(_args.name);
     header->addWidget(_switch);
     layout->addLayout(header);
+    if (_args.onCopy) {
+        auto *copy = new ui::Button(texts::copyToOtherDays(l10n), ui::Button::Variant::Text, this);
+        copy->setObjectName(u"workHoursCopyDay"_s);
+        copy->setIconName(u"content_copy"_s);
+        connect(copy, &QAbstractButton::clicked, this, [this] { _args.onCopy(); });
+        _copy = copy;
+    }
     connect(_switch, &QAbstractButton::toggled, this,
         [this](bool on) { _args.onChanged(switched(_args.day, on)); });
-    if (!_args.day.enabled)
+    if (!_args.day.enabled) {
+        if (_copy)
+            layout->addWidget(_copy, 0, Qt::AlignRight);
         return;
+    }
 
     layout->addSpacing(11);
     layout->addWidget(new ui::Divider(Qt::Horizontal, this));
@@ -104,6 +115,8 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
             }),
         1, 1);
     layout->addLayout(grid);
+    if (_copy)
+        layout->addWidget(_copy, 0, Qt::AlignRight);
 }
 
 QWidget *WorkHoursDayCard::timeColumn(const AppLocalizations &l10n, const QString &label,
@@ -123,6 +136,17 @@ QWidget *WorkHoursDayCard::timeColumn(const AppLocalizations &l10n, const QStrin
     layout->addWidget(field);
     layout->addWidget(dayCardHelpLabel(help, column));
     return column;
+}
+
+// Painted from the theme shown, so that the card follows a change to the dark theme or back.
+void WorkHoursDayCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ui::theme().colors.outlineVariant, 1));
+    painter.setBrush(ui::theme().colors.surfaceContainerLow);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kDayCardRadius, kDayCardRadius);
 }
 
 WorkDaySchedule WorkHoursDayCard::switched(const WorkDaySchedule &day, bool on)

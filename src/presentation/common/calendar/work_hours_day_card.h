@@ -7,6 +7,7 @@
 #include <functional>
 
 class AppLocalizations;
+class QAbstractButton;
 class WorkHoursTimeField;
 
 namespace ui {
@@ -23,17 +24,24 @@ public:
         WorkDaySchedule day;
         bool use12Hour = false;
         std::function<void(const WorkDaySchedule &)> onChanged;
+        /// When given, the card offers to copy its day to other days.
+        std::function<void()> onCopy;
     };
 
     WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWidget *parent = nullptr);
 
     [[nodiscard]] ui::Switch *workdaySwitch() const { return _switch; }
+    /// The copy-to-other-days button; none unless the card was given `onCopy`.
+    [[nodiscard]] QAbstractButton *copyButton() const { return _copy; }
     /// The time fields in the order start, end, lunch start, lunch end; empty for a day off.
     [[nodiscard]] QList<WorkHoursTimeField *> timeFields() const { return _times; }
 
     /// The day as the switch turns it on (08:00 to 18:00 unless times are kept) or off (no
     /// times at all).
     [[nodiscard]] static WorkDaySchedule switched(const WorkDaySchedule &day, bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *timeColumn(const AppLocalizations &l10n, const QString &label, const QString &help,
@@ -42,5 +50,6 @@ private:
 
     Args _args;
     ui::Switch *_switch;
+    QAbstractButton *_copy = nullptr;
     QList<WorkHoursTimeField *> _times;
 };

@@ -1,6 +1,8 @@
 #include "presentation/common/calendar/work_hours_editor.h"
 
+#include "presentation/common/calendar/copy_days_dialog.h"
 #include "presentation/common/calendar/work_hours_day_card.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
 #include "l10n/app_localizations.h"
@@ -66,6 +68,14 @@ void WorkHoursEditor::setSchedule(WorkSchedule schedule)
     rebuild();
 }
 
+void WorkHoursEditor::setCopyToOtherDays(bool on)
+{
+    if (_copyToOtherDays == on)
+        return;
+    _copyToOtherDays = on;
+    rebuild();
+}
+
 void WorkHoursEditor::setUse12HourClock(bool on)
 {
     if (_use12Hour == on)
@@ -89,7 +99,9 @@ void WorkHoursEditor::rebuild()
             { .name = dayLabel(_l10n, key),
                 .day = _schedule[key],
                 .use12Hour = _use12Hour,
-                .onChanged = [this, key](const WorkDaySchedule &day) { update(key, day); } },
+                .onChanged = [this, key](const WorkDaySchedule &day) { update(key, day); },
+                .onCopy = _copyToOtherDays ? std::function<void()>([this, key] { copyDay(key); })
+                                           : std::function<void()>() },
             this);
         _column->addWidget(card);
         _cards.append(card);
@@ -101,4 +113,16 @@ void WorkHoursEditor::update(const QString &dayKey, const WorkDaySchedule &day)
     _schedule = _schedule.copyWithDay(dayKey, day);
     rebuild();
     _onChanged(_schedule);
+}
+
+void WorkHoursEditor::copyDay(const QString &dayKey)
+{
+    CopyDaysDialog dialog(_l10n, dayKey, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
+        return;
+    const qsizetype count = dialog.chosen().size();
+    _schedule = CopyDaysDialog::copied(_schedule, dayKey, dialog.chosen());
+    rebuild();
+    _onChanged(_schedule);
+    SnackBarHelper::showSuccess(this, texts::scheduleCopiedSuccess(_l10n, int(count)));
 }

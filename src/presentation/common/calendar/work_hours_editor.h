@@ -34,6 +34,8 @@ public:
     void setSchedule(WorkSchedule schedule);
     /// Times on the 12-hour clock with the day period, or on the 24-hour clock.
     void setUse12HourClock(bool on);
+    /// Offers on each day to copy its hours to other days of the week.
+    void setCopyToOtherDays(bool on);
     [[nodiscard]] const WorkSchedule &schedule() const { return _schedule; }
     /// The cards, Monday first.
     [[nodiscard]] QList<WorkHoursDayCard *> cards() const { return _cards; }
@@ -44,11 +46,13 @@ public:
 private:
     void rebuild();
     void update(const QString &dayKey, const WorkDaySchedule &day);
+    void copyDay(const QString &dayKey);
 
     const AppLocalizations _l10n;
     WorkSchedule _schedule;
     OnChanged _onChanged;
     bool _use12Hour = false;
+    bool _copyToOtherDays = false;
     QVBoxLayout *_column;
     QList<WorkHoursDayCard *> _cards;
     state::Subscription _settings;

@@ -44,9 +44,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A type's name and slug are the shop's own words: shown as typed, never as markup.
 QLabel *accountTypeText(const QString &text, const ui::TextStyle &style, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(ui::theme().font(style));
     return label;
 }

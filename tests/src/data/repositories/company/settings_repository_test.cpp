@@ -398,13 +398,41 @@ INSTANTIATE_TEST_SUITE_P(Replies, SaveRefusal,
                 { "errors",
                     { { "client_activity_reminders.enabled", "Must be true or false." } } } },
             "Must be true or false." },
-        RefusalCase { "calendarHasNoReasons",
+        RefusalCase { "calendarMessage",
             [](SettingsRepository &r) {
                 awaitTask(
                     r.updateCalendarSettings(kCompany, CalendarSettings::defaults().toJson()));
             },
-            "calendar", { { "message", "Bad hours." } }, "Failed to update calendar settings: " }),
+            "calendar", { { "message", "Bad hours." } }, "Bad hours." },
+        RefusalCase { "calendarFieldMessages",
+            [](SettingsRepository &r) {
+                awaitTask(
+                    r.updateCalendarSettings(kCompany, CalendarSettings::defaults().toJson()));
+            },
+            "calendar",
+            { { "message", "invalid" },
+                { "errors", { { "buffer_time_minutes", "Must be 0 or more." } } } },
+            "Must be 0 or more." }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A refused right on the calendar is the backend's refusal, in its words, not a failure of the
+// section.
+TEST_F(SettingsRepositoryTest, ARefusedCalendarWriteTellsTheBackendsWords)
+{
+    for (const char *section : { "calendar", "calendar/holidays" }) {
+        answer(section == std::string_view("calendar") ? "PUT" : "POST", QString::fromUtf8(section),
+            403, { { "message", "You may not edit this company." } });
+    }
+    const AppException saving = failureOf([&] {
+        awaitTask(
+            repository.updateCalendarSettings(kCompany, CalendarSettings::defaults().toJson()));
+    });
+    EXPECT_EQ(saving.message(), u"You may not edit this company."_s);
+    EXPECT_EQ(saving.statusCode(), 403);
+    const AppException adding
+        = failureOf([&] { awaitTask(repository.addHoliday(kCompany, christmas())); });
+    EXPECT_EQ(adding.message(), u"You may not edit this company."_s);
+}
 
 TEST_F(SettingsRepositoryTest, SavingPdfSettingsWritesBackWhatCouldNotBeRead)
 {
