@@ -1,5 +1,7 @@
 #include "backend/calendar/calendar_bodies.h"
 
+#include "backend/calendar/activity_type_keys.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -346,10 +348,10 @@ const BodyShape &scheduleTemplateBody()
                                // A step as the template holds it, kept by its id.
                                optional("id", Field::shortText()),
                                required("activity_type", Field::text(64)),
-                               // Days after the schedule's first day; a step may come before it.
-                               optional("offset_days", Field::integer(-3650, 3650)),
-                               optional("start_time", Field::text(5).orNull()),
-                               optional("duration_minutes", Field::integer(0, 100000).orNull()),
+                               // Days after the first step's day, which is day 0.
+                               optional("offset_days", Field::integer(0, 3650)),
+                               optional("start_time", Field::timeOfDay().orNull()),
+                               optional("duration_minutes", Field::integer(1, 10080).orNull()),
                                optional("participant_ids", Field::arrayOf(Field::reference(), 200)),
                                optional("notes", Field::text(2000).orNull()),
                                optional("sync_to_google", Field::boolean()),
@@ -360,21 +362,38 @@ const BodyShape &scheduleTemplateBody()
     return shape;
 }
 
-const BodyShape &companyActivityTypeBody()
+namespace {
+
+// A kind of activity of the company's; its key is the stand-in's to make.
+std::vector<BodyField> activityTypeFields()
 {
-    static const BodyShape shape {
-        required("key", Field::text(64)),
-        required("name", Field::shortText()),
-        optional("color_hex", Field::text(16).orNull()),
+    return {
+        optional("color_hex", Field::colour().orNull()),
         optional("icon_name", Field::text(64).orNull()),
-        optional("default_duration_minutes", Field::integer(0, 100000).orNull()),
+        optional("default_duration_minutes", Field::integer(1, 100000)),
         optional("tracks_time", Field::boolean()),
         optional("requires_travel", Field::boolean()),
         optional("default_assignee_id", Field::reference().orNull()),
-        optional("counts_as", Field::arrayOf(Field::text(64), 50)),
+        optional("counts_as",
+            Field::arrayOf(Field::choice(builtInActivityTypes()), builtInActivityTypes().size())),
         optional("sort_order", Field::integer(0, 1000000)),
         optional("is_active", Field::boolean()),
     };
+}
+
+} // namespace
+
+const BodyShape &newCompanyActivityTypeBody()
+{
+    static const BodyShape shape
+        = joined({ required("name", Field::filledText()) }, activityTypeFields());
+    return shape;
+}
+
+const BodyShape &companyActivityTypeChangesBody()
+{
+    static const BodyShape shape
+        = joined({ optional("name", Field::filledText()) }, activityTypeFields());
     return shape;
 }
 

@@ -53,8 +53,9 @@ const BodyShape &newRouteBody();
 /// A daily route edited (PUT and PATCH /daily-routes/{id}).
 const BodyShape &routeChangesBody();
 /// A kind of activity of the company's own, beside the built-in ones (POST
-/// /company-activity-types).
-const BodyShape &companyActivityTypeBody();
+/// /company-activity-types), and what changes of one (PATCH /company-activity-types/{id}).
+const BodyShape &newCompanyActivityTypeBody();
+const BodyShape &companyActivityTypeChangesBody();
 /// A sign-off's state put as it stands (PUT /install-sign-offs/{id}); its signing goes through
 /// POST /install-sign-offs/{id}/sign.
 const BodyShape &signOffStateBody();

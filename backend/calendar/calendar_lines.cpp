@@ -1,5 +1,6 @@
 #include "backend/calendar/calendar_lines.h"
 
+#include "backend/calendar/activity_type_keys.h"
 #include "backend/server/json_text.h"
 
 #include <QDate>
@@ -14,14 +15,6 @@ namespace {
 
 constexpr qsizetype kLongestCalendarField = 200;
 constexpr std::size_t kMostCalendarLines = 500;
-
-const QStringList &knownTypes()
-{
-    static const QStringList types { u"template"_s, u"measurement"_s, u"fabrication"_s, u"layout"_s,
-        u"install"_s, u"invoice"_s, u"repair"_s, u"delivery"_s, u"pickup"_s, u"removal"_s,
-        u"inspection"_s, u"estimate"_s, u"appointment"_s };
-    return types;
-}
 
 QString cleanField(QString text)
 {
@@ -88,7 +81,7 @@ std::vector<Json> readCalendarLines(const QString &text)
             continue;
         const QString lower = typeWord.toLower();
         Json ordered = Json::object();
-        ordered["type"] = toStd(knownTypes().contains(lower) ? lower : u"appointment"_s);
+        ordered["type"] = isBuiltInActivityType(toStd(lower)) ? toStd(lower) : "appointment";
         ordered["type_raw"] = toStd(typeWord);
         for (auto &[key, value] : event.items())
             ordered[key] = value;

@@ -473,12 +473,42 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                     need("calendar.view").toWrite("calendar.edit")),
                 storedRecords(_resources, "POST", u"/reminders"_s, anyMember())
                     .takes(reminderRecordBody()),
-                storedRecords(_resources, "POST", u"/schedule-templates"_s, anyMember())
+                // The company's templates and kinds of activity: every member reads them, and
+                // changing them is changing the company.
+                checks(u"/schedule-templates/*"_s,
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        if (call.request.method == "POST" || call.request.method == "PATCH")
+                            _activityTypes.checkTemplateSteps(
+                                requireCompany(call.session), parseObjectBody(call.request.body));
+                    }),
+                storedRecords(_resources, "POST", u"/schedule-templates"_s, need("company.edit"))
                     .takes(scheduleTemplateBody()),
-                storedRecords(_resources, "PATCH", u"/schedule-templates/:id"_s, anyMember())
+                storedRecords(
+                    _resources, "PATCH", u"/schedule-templates/:id"_s, need("company.edit"))
                     .takes(scheduleTemplateBody()),
-                storedRecords(_resources, "POST", u"/company-activity-types"_s, anyMember())
-                    .takes(companyActivityTypeBody()),
+                storedRecords(
+                    _resources, "DELETE", u"/schedule-templates/:id"_s, need("company.edit"))
+                    .takes(BodyShape::none()),
+                Row { "GET", u"/company-activity-types"_s, anyMember(),
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        return reply(call.respond, _activityTypes.list(call.session));
+                    } },
+                Row { "POST", u"/company-activity-types"_s, need("company.edit"),
+                    [this](const SignedInCall &call, const PathMatch &) {
+                        return reply(
+                            call.respond, _activityTypes.create(call.session, call.request));
+                    } }
+                    .takes(newCompanyActivityTypeBody()),
+                answerById("PATCH", u"/company-activity-types/:id"_s, need("company.edit"),
+                    [this](const SignedInCall &call, std::int64_t type) {
+                        return _activityTypes.change(call.session, type, call.request);
+                    })
+                    .takes(companyActivityTypeChangesBody()),
+                answerById("DELETE", u"/company-activity-types/:id"_s, need("company.edit"),
+                    [this](const SignedInCall &call, std::int64_t type) {
+                        return _activityTypes.remove(call.session, type);
+                    })
+                    .takes(BodyShape::none()),
                 storedRecords(_resources, "PUT", u"/install-sign-offs/:id"_s, anyMember())
                     .takes(signOffStateBody()),
             });

@@ -8,6 +8,7 @@
 #include "backend/company/settings_defaults.h"
 #include "backend/company/subdomains.h"
 #include "backend/company/transition_rules_check.h"
+#include "backend/company/work_hours_check.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
@@ -258,6 +259,8 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         throw error;
     }
     const Json changes = readFields(request, companyChangesBody());
+    checkWorkHours(
+        changes.value("business_hours", Json()), "business_hours", "lunch_start", "lunch_end");
     requireFreeSubdomain(_db, changes, companyId);
     refuseStartsPassedOver(changes, companyId);
     auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");

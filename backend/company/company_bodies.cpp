@@ -1,5 +1,6 @@
 #include "backend/company/company_bodies.h"
 
+#include "backend/calendar/activity_type_keys.h"
 #include "backend/company/quote_pdf_settings_check.h"
 
 namespace backend {
@@ -31,6 +32,31 @@ FieldShape colour()
 FieldShape numberStart()
 {
     return Shape::integer(1, kHighestNumberStart);
+}
+
+constexpr std::int64_t kMinutesInADay = 1440;
+
+// An object of a member for each weekday the client names, "monday" to "sunday".
+BodyShape weekdays(const FieldShape &day)
+{
+    std::vector<BodyField> fields;
+    for (const char *name :
+        { "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday" })
+        fields.push_back(optional(name, day));
+    return BodyShape(std::move(fields));
+}
+
+// A holiday, and the message that quotes show near it until `active_until`.
+std::vector<BodyField> holidayFields()
+{
+    return {
+        required("date", Shape::day()),
+        required("name", Shape::text()),
+        optional("custom_message", Shape::text(kNote).orNull()),
+        optional("message_color", Shape::colour().orNull()),
+        optional("message_text_color", Shape::colour().orNull()),
+        optional("active_until", Shape::day().orNull()),
+    };
 }
 
 // What the client sends back of a stored settings document, which the stand-in keeps itself.
@@ -65,7 +91,15 @@ std::vector<BodyField> companyFields()
         optional("google_place_id", Shape::text().orNull()),
         optional("timezone", Shape::text(64).orNull()),
         optional("locale", Shape::text(16).orNull()),
-        optional("business_hours", Shape::document().orNull()),
+        optional("business_hours",
+            Shape::object(weekdays(Shape::object({
+                              required("enabled", Shape::boolean()),
+                              optional("start", Shape::timeOfDay().orNull()),
+                              optional("end", Shape::timeOfDay().orNull()),
+                              optional("lunch_start", Shape::timeOfDay().orNull()),
+                              optional("lunch_end", Shape::timeOfDay().orNull()),
+                          })))
+                .orNull()),
         optional("default_project_deadline_days", whole(3650).orNull()),
         optional("disabled_modules", texts(100).orNull()),
         optional("subdomain", Shape::text(63).orNull()),
@@ -209,28 +243,36 @@ const BodyShape &emailTemplateBody()
 
 const BodyShape &calendarSettingsBody()
 {
+    const FieldShape minutes = Shape::integer(1, kMinutesInADay);
     static const BodyShape shape {
         optional("facility_id", Shape::reference().orNull()),
-        optional("work_hours", Shape::document()),
-        optional("time_slot_duration", Shape::integer(1, 1440)),
-        optional("default_durations", Shape::document()),
+        optional("work_hours",
+            Shape::object(weekdays(Shape::object({
+                required("start", Shape::timeOfDay()),
+                required("end", Shape::timeOfDay()),
+                required("enabled", Shape::boolean()),
+                optional("break_start", Shape::timeOfDay().orNull()),
+                optional("break_end", Shape::timeOfDay().orNull()),
+            })))),
+        optional("time_slot_duration", minutes),
+        optional("default_durations", Shape::object(BodyShape::mapOf(minutes, 100))),
         optional("blocked_days", texts()),
-        optional("holidays", Shape::arrayOf(Shape::document())),
+        optional("holidays", Shape::arrayOf(Shape::object(BodyShape(holidayFields())))),
         optional("auto_schedule_enabled", Shape::boolean()),
-        optional("buffer_time_minutes", whole(1440)),
-        optional("clock_tolerance_minutes", whole(1440)),
+        optional("buffer_time_minutes", whole(kMinutesInADay)),
+        optional("clock_tolerance_minutes", whole(kMinutesInADay)),
         optional("require_clock_photo", Shape::boolean()),
         optional("require_clock_justification", Shape::boolean()),
         optional("require_install_sign_off", Shape::boolean()),
         optional("require_reschedule_reason", Shape::boolean()),
         optional("require_time_edit_reason", Shape::boolean()),
-        optional("daily_install_capacity", Shape::integer(1, 1000).orNull()),
+        optional("daily_install_capacity", whole(100000).orNull()),
         optional("max_overlap_columns", Shape::integer(1, 100).orNull()),
-        optional("activity_detail_layout", Shape::text(64).orNull()),
+        optional("activity_detail_layout", Shape::choice({ "rows", "columns" }).orNull()),
         optional("stage_prompt_skipped_types", texts()),
         optional("signature_prompt_types", texts()),
         optional("hide_cancelled_activities", Shape::boolean()),
-        optional("default_view", Shape::text(32)),
+        optional("default_view", Shape::choice({ "day", "week", "month" })),
         optional("stacked_detail_screens", texts()),
         optional("schedule_step_order", texts()),
         optional("schedule_final_steps", texts()),
@@ -242,15 +284,19 @@ const BodyShape &calendarSettingsBody()
 
 const BodyShape &holidayBody()
 {
-    static const BodyShape shape {
-        required("date", Shape::text(10)),
-        required("name", Shape::text()),
-        optional("facility_id", Shape::reference().orNull()),
-        optional("custom_message", Shape::text(kNote).orNull()),
-        optional("message_color", colour().orNull()),
-        optional("message_text_color", colour().orNull()),
-        optional("active_until", Shape::text(32).orNull()),
-    };
+    static const BodyShape shape
+        = joined(holidayFields(), { optional("facility_id", Shape::reference().orNull()) });
+    return shape;
+}
+
+const BodyShape &activityColorsBody()
+{
+    static const BodyShape shape = [] {
+        std::vector<BodyField> colours;
+        for (const std::string &key : builtInActivityTypes())
+            colours.push_back(optional(key, Shape::colour()));
+        return BodyShape { optional("colors", Shape::object(BodyShape(std::move(colours)))) };
+    }();
     return shape;
 }
 

@@ -21,6 +21,8 @@ const BodyShape &emailTemplateBody();
 const BodyShape &calendarSettingsBody();
 /// POST /companies/{id}/settings/calendar/holidays: one holiday.
 const BodyShape &holidayBody();
+/// PUT /companies/{id}/settings/activity-colors: the colours of the built-in kinds of activity.
+const BodyShape &activityColorsBody();
 /// PUT /companies/{id}/settings/shop: the shop's capacity and shifts, and the boards it cuts.
 const BodyShape &shopSettingsBody();
 /// PUT /companies/{id}/settings/job-workflow: the stages and checklists of a job.

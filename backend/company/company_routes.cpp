@@ -311,6 +311,13 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request,
                     path.rest);
             } },
+        answer({}, u"/companies/:id/settings/activity-colors"_s,
+            anyMember().toWrite("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _settings.activityColors(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(activityColorsBody()),
         answer({}, u"/companies/:id/settings/kanban-card-styles"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -416,8 +423,6 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath("PUT", u"/companies/:id"_s).takes(companyChangesBody()),
         companyPath("PATCH", u"/companies/:id"_s).takes(companyChangesBody()),
         companyPath("POST", u"/companies/:id/resubmit"_s).takes(BodyShape::none()),
-        companyPath({}, u"/companies/:id/settings/activity-colors"_s)
-            .takes(BodyShape { optional("colors", FieldShape::document()) }),
         companyPathWith({}, u"/companies/:id/settings/job-workflow"_s,
             anyMember().toWrite("company.edit").inPathCompany())
             .takes(jobWorkflowBody()),

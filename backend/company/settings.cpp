@@ -1,6 +1,7 @@
 #include "backend/company/settings.h"
 
 #include "backend/company/settings_defaults.h"
+#include "backend/company/work_hours_check.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -43,50 +44,92 @@ void Settings::store(std::int64_t companyId, const std::string &name, const Json
     write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
 }
 
-std::string Settings::calendarName(std::int64_t companyId, const QString &facilityId)
+std::optional<std::int64_t> Settings::companyFacility(
+    std::int64_t companyId, const QString &facilityId)
 {
-    if (facilityId.isEmpty())
-        return kCompanyCalendar;
     const auto id = parseId(facilityId);
     if (!id || !_records.find({ companyId, "facilities", std::nullopt }, *id))
-        throw ApiError::notFound();
-    return "settings/calendar/facilities/" + std::to_string(*id);
+        return std::nullopt;
+    return id;
 }
 
-Json Settings::calendarOf(std::int64_t companyId, const std::string &name)
+Json Settings::companyCalendar(std::int64_t companyId)
 {
-    // A facility without calendar settings of its own follows the company's.
-    auto stored = load(companyId, name);
-    if (!stored && name != kCompanyCalendar)
-        stored = load(companyId, kCompanyCalendar);
-    return stored.value_or(settingsDefaults(kCompanyCalendar));
+    return load(companyId, kCompanyCalendar).value_or(settingsDefaults(kCompanyCalendar));
+}
+
+std::string Settings::facilityCalendarName(std::int64_t facilityId)
+{
+    return std::string(kCompanyCalendar) + "/facilities/" + std::to_string(facilityId);
+}
+
+Json Settings::calendarOf(std::int64_t companyId, std::optional<std::int64_t> facility)
+{
+    Json data = companyCalendar(companyId);
+    if (facility) {
+        // A facility holds only what it set itself; the company's values show through the rest.
+        const Json own = load(companyId, facilityCalendarName(*facility)).value_or(Json::object());
+        for (const auto &[key, value] : own.items())
+            data[key] = value;
+    }
+    return data;
+}
+
+Json Settings::changeCalendar(
+    std::int64_t companyId, std::optional<std::int64_t> facility, const Json &changes)
+{
+    if (!facility) {
+        Json data = companyCalendar(companyId);
+        for (const auto &[key, value] : changes.items())
+            data[key] = value;
+        store(companyId, kCompanyCalendar, data);
+        return data;
+    }
+    // A value the facility is given that is the company's own follows the company from then
+    // on, so that the client's whole record keeps only what the facility changed.
+    const std::string name = facilityCalendarName(*facility);
+    const Json company = companyCalendar(companyId);
+    Json own = load(companyId, name).value_or(Json::object());
+    for (const auto &[key, value] : changes.items()) {
+        if (company.contains(key) && company[key] == value)
+            own.erase(key);
+        else
+            own[key] = value;
+    }
+    store(companyId, name, own);
+    return calendarOf(companyId, facility);
 }
 
 Settings::CalendarRequest Settings::calendarRequest(std::int64_t companyId, const Request &request)
 {
-    const Json body = request.method == "GET" || request.method == "DELETE"
+    Json body = request.method == "GET" || request.method == "DELETE"
         ? Json::object()
         : parseObjectBody(request.body);
-    QString facility = request.queryValue(u"facility_id"_s);
-    if (const auto given = body.find("facility_id"); given != body.end() && given->is_string())
-        facility = fromStd(given->get<std::string>());
-    return { body, calendarName(companyId, facility) };
+    // A write names its facility in the body, a read or a deletion in the query.
+    const auto given = body.find("facility_id");
+    const bool inBody = given != body.end() && !given->is_null();
+    const QString named = inBody ? fromStd(idText(*given)) : request.queryValue(u"facility_id"_s);
+    body.erase("facility_id");
+    if (named.isEmpty())
+        return { body, std::nullopt };
+    const auto facility = companyFacility(companyId, named);
+    if (!facility && inBody)
+        throw ApiError::validation(
+            { { "facility_id", "The facility is not one of the company's facilities." } });
+    if (!facility)
+        throw ApiError::notFound();
+    return { body, facility };
 }
 
 Response Settings::calendar(std::int64_t companyId, const Request &request)
 {
-    const auto [body, name] = calendarRequest(companyId, request);
+    const auto [body, facility] = calendarRequest(companyId, request);
     if (request.method == "GET")
-        return Response::ok(calendarOf(companyId, name));
+        return Response::ok(calendarOf(companyId, facility));
     if (request.method != "PUT" && request.method != "PATCH")
         throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
-    Json data = calendarOf(companyId, name);
-    for (const auto &[key, value] : body.items()) {
-        if (key != "facility_id")
-            data[key] = value;
-    }
-    store(companyId, name, data);
-    return Response::ok(data);
+    checkWorkHours(body.value("work_hours", Json()), "work_hours", "break_start", "break_end");
+    return Response::ok(changeCalendar(companyId, facility, body));
 }
 
 Json Settings::holidaysOf(const Json &data)
@@ -95,46 +138,35 @@ Json Settings::holidaysOf(const Json &data)
     return holidays.is_array() ? holidays : Json::array();
 }
 
-Response Settings::addHoliday(std::int64_t companyId, const Request &request)
+Json Settings::holidaysBut(const Json &holidays, const std::string &date)
 {
-    const auto [body, name] = calendarRequest(companyId, request);
-    Json data = calendarOf(companyId, name);
-    const Json holidays = holidaysOf(data);
-    FieldReader reader(body);
-    const auto date = reader.requiredText("date", 10);
-    reader.requiredText("name");
-    reader.throwIfFailed();
-    if (!QDate::fromString(fromStd(*date), Qt::ISODate).isValid())
-        throw ApiError::validation({ { "date", "The date is not a valid date." } });
-    Json holiday = body;
-    holiday.erase("facility_id");
     Json kept = Json::array();
     for (const Json &entry : holidays) {
-        if (!entry.is_object() || entry.value("date", std::string()) != *date)
+        if (!entry.is_object() || entry.value("date", std::string()) != date)
             kept.push_back(entry);
     }
-    kept.push_back(holiday);
-    data["holidays"] = kept;
-    store(companyId, name, data);
+    return kept;
+}
+
+Response Settings::addHoliday(std::int64_t companyId, const Request &request)
+{
+    const auto [holiday, facility] = calendarRequest(companyId, request);
+    Json holidays = holidaysBut(
+        holidaysOf(calendarOf(companyId, facility)), holiday["date"].get<std::string>());
+    holidays.push_back(holiday);
+    changeCalendar(companyId, facility, Json { { "holidays", holidays } });
     return Response::ok(holiday, 201);
 }
 
 Response Settings::removeHoliday(
     std::int64_t companyId, const QString &holiday, const Request &request)
 {
-    const std::string name = calendarRequest(companyId, request).name;
-    Json data = calendarOf(companyId, name);
-    const Json holidays = holidaysOf(data);
-    const std::string date = toStd(holiday);
-    Json kept = Json::array();
-    for (const Json &entry : holidays) {
-        if (!entry.is_object() || entry.value("date", std::string()) != date)
-            kept.push_back(entry);
-    }
+    const auto facility = calendarRequest(companyId, request).facility;
+    const Json holidays = holidaysOf(calendarOf(companyId, facility));
+    const Json kept = holidaysBut(holidays, toStd(holiday));
     if (kept.size() == holidays.size())
         throw ApiError::notFound();
-    data["holidays"] = kept;
-    store(companyId, name, data);
+    changeCalendar(companyId, facility, Json { { "holidays", kept } });
     return Response::message(u"Holiday removed"_s);
 }
 
@@ -147,6 +179,22 @@ void Settings::refuseCalendar(
         throw ApiError::notImplemented(
             QString::fromLatin1(request.method), u"/settings/calendar/"_s + rest.join(u'/'));
     throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+}
+
+Response Settings::activityColors(std::int64_t companyId, const Request &request)
+{
+    const std::string name = "settings/activity-colors";
+    Json stored = load(companyId, name).value_or(Json { { "colors", Json::object() } });
+    if (request.method == "GET")
+        return Response::ok(stored);
+    if (request.method != "PUT" && request.method != "PATCH")
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
+    // The client sends the whole map it shows, so the map sent replaces the stored one.
+    const Json body = parseObjectBody(request.body);
+    if (const auto colors = body.find("colors"); colors != body.end())
+        stored["colors"] = *colors;
+    store(companyId, name, stored);
+    return Response::ok(stored);
 }
 
 Response Settings::cardStyles(std::int64_t companyId, const Request &request)

@@ -37,6 +37,9 @@ public:
     /// as the others are and then refused: 405 on the holidays, 501 elsewhere.
     [[noreturn]] void refuseCalendar(
         std::int64_t companyId, const Request &request, const QStringList &rest);
+    /// /companies/{id}/settings/activity-colors: the colours the company gave the built-in kinds
+    /// of activity, `colors` from a kind's key to its colour, none until it chooses one.
+    Response activityColors(std::int64_t companyId, const Request &request);
     /// /companies/{id}/settings/kanban-card-styles and POST .../onboarding/dismiss-item.
     Response cardStyles(std::int64_t companyId, const Request &request);
     /// /companies/{id}/settings/shop: the shop's capacity and shifts, and the boards every user
@@ -60,20 +63,28 @@ public:
 
 private:
     struct CalendarRequest {
-        Json body; // empty for a read or a deletion
-        std::string name;
+        Json body; // without `facility_id`; empty for a read or a deletion
+        std::optional<std::int64_t> facility; // none: the company's own calendar
     };
     CalendarRequest calendarRequest(std::int64_t companyId, const Request &request);
     static Json holidaysOf(const Json &data);
+    /// The holidays but those of `date`.
+    static Json holidaysBut(const Json &holidays, const std::string &date);
     /// The shop settings as answered: the stored stock's members over its system's defaults.
     Json shopAnswer(std::int64_t companyId, Json stored);
 
     std::optional<Json> load(std::int64_t companyId, const std::string &name);
     void store(std::int64_t companyId, const std::string &name, const Json &data);
-    std::string calendarName(std::int64_t companyId, const QString &facilityId);
-    /// The calendar settings `name` reads as: its own, a facility's else the company's, else
-    /// the defaults; what a change is merged into.
-    Json calendarOf(std::int64_t companyId, const std::string &name);
+    /// The company's facility that `facilityId` names, if it has one of that id.
+    std::optional<std::int64_t> companyFacility(std::int64_t companyId, const QString &facilityId);
+    static std::string facilityCalendarName(std::int64_t facilityId);
+    /// The company's calendar settings: what it saved over the defaults.
+    Json companyCalendar(std::int64_t companyId);
+    /// The calendar settings as read: the company's, with a facility's own values over them.
+    Json calendarOf(std::int64_t companyId, std::optional<std::int64_t> facility);
+    /// Stores the changed members and answers the settings as read.
+    Json changeCalendar(
+        std::int64_t companyId, std::optional<std::int64_t> facility, const Json &changes);
 
     Database &_db;
     Records &_records;

@@ -19,6 +19,7 @@
 #include "backend/billing/payments.h"
 #include "backend/calendar/calendar.h"
 #include "backend/calendar/calendar_import.h"
+#include "backend/calendar/company_activity_types.h"
 #include "backend/calendar/daily_routes.h"
 #include "backend/calendar/daily_summary.h"
 #include "backend/calendar/field_work.h"
@@ -281,6 +282,7 @@ private:
     MessageTemplates _messageTemplates;
     PunchList _punchList;
     DailyRoutes _dailyRoutes;
+    CompanyActivityTypes _activityTypes;
     TeamLocations _teamLocations;
     Departments _departments;
     LeadSources _leadSources;

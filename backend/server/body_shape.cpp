@@ -56,6 +56,21 @@ bool isMoment(const QString &text)
     return QDateTime::fromString(text, Qt::ISODateWithMs).isValid();
 }
 
+constexpr const char *kDayPattern = "^[0-9]{4}-[0-9]{2}-[0-9]{2}$";
+
+bool isDay(const QString &text)
+{
+    return text.size() == 10 && QDate::fromString(text, Qt::ISODate).isValid();
+}
+
+constexpr const char *kTimeOfDayPattern = "^([01][0-9]|2[0-3]):[0-5][0-9]$";
+
+const QRegularExpression &timeOfDayText()
+{
+    static const QRegularExpression pattern(QString::fromLatin1(kTimeOfDayPattern));
+    return pattern;
+}
+
 std::string boundText(double bound)
 {
     return QString::number(bound, 'g', 15).toStdString();
@@ -95,6 +110,20 @@ FieldShape FieldShape::moment()
 {
     FieldShape shape = text(40);
     shape._moment = true;
+    return shape;
+}
+
+FieldShape FieldShape::day()
+{
+    FieldShape shape = text(10);
+    shape._day = true;
+    return shape;
+}
+
+FieldShape FieldShape::timeOfDay()
+{
+    FieldShape shape = text(5);
+    shape._timeOfDay = true;
     return shape;
 }
 
@@ -228,6 +257,10 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
             refuse("a colour written as #RRGGBB");
         } else if (_moment && !isMoment(text)) {
             refuse("a date or a moment in ISO 8601");
+        } else if (_day && !isDay(text)) {
+            refuse("a date written as YYYY-MM-DD");
+        } else if (_timeOfDay && !timeOfDayText().match(text).hasMatch()) {
+            refuse("a time of day written as HH:MM");
         }
         return;
     }
@@ -320,6 +353,10 @@ Json FieldShape::schema() const
             schema["pattern"] = kColourPattern;
         else if (_moment)
             schema["pattern"] = kMomentPattern;
+        else if (_day)
+            schema["pattern"] = kDayPattern;
+        else if (_timeOfDay)
+            schema["pattern"] = kTimeOfDayPattern;
         break;
     case Kind::Integer:
         schema = { { "type", "integer" }, { "minimum", _minInteger }, { "maximum", _maxInteger } };

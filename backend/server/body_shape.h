@@ -31,6 +31,10 @@ public:
     /// A day or a moment written as ISO 8601: "2027-01-02", "2027-01-02T16:30:00Z", seconds,
     /// their fractions and the offset as the writer has them.
     static FieldShape moment();
+    /// A day alone, written as "2027-01-02".
+    static FieldShape day();
+    /// A time of day on a 24-hour clock, written as "08:30".
+    static FieldShape timeOfDay();
     /// A name, a title or a code: text of at most 255 characters.
     static FieldShape shortText() { return text(255); }
     /// Text of at most `maxLength` characters that holds more than blanks: a name the record
@@ -96,6 +100,8 @@ private:
     bool _maxExclusive = false;
     bool _colour = false;
     bool _moment = false;
+    bool _day = false;
+    bool _timeOfDay = false;
     std::vector<std::string> _words;
     std::shared_ptr<const BodyShape> _members;
     std::shared_ptr<const FieldShape> _item;

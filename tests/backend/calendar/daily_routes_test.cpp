@@ -366,11 +366,8 @@ TEST(DailyRoutes, StopsTypedByAddressAreMeasuredAsTheGeocoderPlacesThem)
 TEST(DailyRoutes, AStopNamesTheCompanysOwnTypeAndLeavesBuiltInOnesToTheClient)
 {
     RouteShop s;
-    ASSERT_EQ(s.post(u"/company-activity-types"_s,
-                   Json { { "key", "cabinet_check" }, { "name", "Cabinet check" } })
-                  .status
-            / 100,
-        2);
+    ASSERT_EQ(
+        s.post(u"/company-activity-types"_s, Json { { "name", "Cabinet check" } }).status / 100, 2);
     s.activity(s.at(-23.56, -46.65, s.annId, Json { { "type", "cabinet_check" } }));
     s.activity(s.at(-23.55, -46.66, s.annId, Json { { "type", "delivery" } }));
     const Json route = s.post(u"/daily-routes"_s,

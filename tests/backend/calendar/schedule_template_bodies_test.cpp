@@ -26,7 +26,7 @@ TEST_P(ScheduleTemplateBodies, AreTakenAsTheShopWritesThemOrRefusedNamingTheMemb
 INSTANTIATE_TEST_SUITE_P(Backend, ScheduleTemplateBodies,
     testing::Values(
         BodyCase { "ATemplateOfSteps", "POST", "/schedule-templates",
-            R"({"name":"Instalação de cozinha","items":[{"id":"1","activity_type":"measure",
+            R"({"name":"Instalação de cozinha","items":[{"id":"1","activity_type":"measurement",
                 "offset_days":0,"start_time":"09:00","duration_minutes":90,
                 "participant_ids":[3,4],"notes":"Levar régua","sync_to_google":true},
                 {"activity_type":"install","offset_days":14,"participant_ids":[],

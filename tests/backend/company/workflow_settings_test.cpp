@@ -22,8 +22,8 @@ protected:
         cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
         dan = backend.memberOf(ann, u"dan@example.com"_s, u"member"_s);
         section = u"/companies/"_s + backend.companyId(ann) + u"/settings/"_s;
-        const Reply type = backend.json("POST", u"/company-activity-types"_s,
-            Json { { "key", "site_survey" }, { "name", "Site survey" } }, ann);
+        const Reply type = backend.json(
+            "POST", u"/company-activity-types"_s, Json { { "name", "Site survey" } }, ann);
         ASSERT_LT(type.status, 300) << type.bytes.toStdString();
     }
 

@@ -79,17 +79,17 @@ TEST_F(UndeclaredCollections, ReadsAnswerAsBefore)
 // nothing either, though the collection is the stand-in's own.
 TEST_F(UndeclaredCollections, AMethodNoRowTakesOfADeclaredCollectionAnswersNotFound)
 {
-    const auto made = backend->json("POST", u"/company-activity-types"_s,
-        Json { { "key", "site_check" }, { "name", "Site check" }, { "sort_order", 2 } }, token);
+    const auto made = backend->json("POST", u"/widget-blocks"_s,
+        Json { { "email", "spam@example.com" }, { "reason", "Sends junk" } }, token);
     ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
-    const QString type = u"/company-activity-types/"_s
-        + QString::fromStdString(made.data().value("id", std::string()));
+    const QString block
+        = u"/widget-blocks/"_s + QString::fromStdString(made.data().value("id", std::string()));
     for (const char *method : { "PUT", "PATCH" }) {
-        const auto reply = backend->json(method, type, Json { { "name", "Ring Tom" } }, token);
+        const auto reply
+            = backend->json(method, block, Json { { "reason", "Sends nothing" } }, token);
         EXPECT_EQ(reply.status, 404) << method << " " << reply.bytes.toStdString();
     }
-    EXPECT_EQ(backend->send("DELETE", type, {}, token).status, 404);
-    EXPECT_EQ(backend->get(type, token).data()["name"], "Site check");
+    EXPECT_EQ(backend->get(block, token).data()["reason"], "Sends junk");
 }
 
 } // namespace undeclaredcollectionstest

@@ -151,8 +151,7 @@ TEST_F(ActivityPageCards, EachParticipantShowsWithTheirAvatar)
 TEST_F(ActivityPageCards, ACompanyTypeIsDrawnInItsOwnColour)
 {
     testsupport::awaitTask(client()->post(u"/company-activity-types"_s,
-        Json { { "key", "site_check" }, { "name", "Site check" }, { "color_hex", "#7B1FA2" },
-            { "is_active", true } }));
+        Json { { "name", "Site check" }, { "color_hex", "#7B1FA2" }, { "is_active", true } }));
     // Next week: not overdue, which would paint it in the error colour.
     activity = addActivity(7, u"09:00"_s);
     testsupport::awaitTask(client()->put(u"/activities/"_s + activity,

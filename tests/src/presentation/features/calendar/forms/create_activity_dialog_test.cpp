@@ -153,8 +153,7 @@ TEST_F(CreateActivityDialogTest, ANewActivityTakesTheCompanysFirstTypeInUse)
     for (const auto &[key, order, active] : { std::tuple { "old_visit", 0, false },
              std::tuple { "site_check", 2, true }, std::tuple { "cabinet_check", 1, true } })
         testsupport::awaitTask(client()->post(u"/company-activity-types"_s,
-            Json { { "key", key }, { "name", key }, { "sort_order", order },
-                { "is_active", active } }));
+            Json { { "name", key }, { "sort_order", order }, { "is_active", active } }));
     openCalendar();
     click(u"calendarNewActivity"_s);
     auto *dialog = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
