@@ -29,6 +29,7 @@
 #include "ui/buttons/switch.h"
 #include "ui/dropdown.h"
 #include "ui/flow_layout.h"
+#include "ui/page_scroll.h"
 #include "ui/progress/linear_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -48,7 +49,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDefaultTypeColor = u"#607D8B"_s;
+const QString kDefaultTypeColor = CompanyActivityType {}.colorHex;
 constexpr int kIconColumns = 8;
 
 // The built-in types a combined visit may stand in for, in the editor's order.
@@ -179,10 +180,7 @@ ActivityTypeEditorDialog::ActivityTypeEditorDialog(
     column->addWidget(buildCountsAs());
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
+    auto *scroll = ui::surfaceScroll(content);
     contentLayout()->addWidget(scroll);
     _cancel = addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected);
     _cancel->setObjectName(u"activityTypeCancel"_s);

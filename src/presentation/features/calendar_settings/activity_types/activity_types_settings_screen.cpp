@@ -43,6 +43,7 @@
 #include "ui/buttons/switch.h"
 #include "ui/card.h"
 #include "ui/list_tile.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -165,14 +166,10 @@ QWidget *ActivityTypesSettingsScreen::buildContent(const QList<CompanyActivityTy
     });
     column->addWidget(reset, 0, Qt::AlignLeft);
     // Room for the floating button at the end of the list.
-    column->addSpacing(theme.spacing.xxl * 2);
+    column->addSpacing(theme.spacing.xxl + theme.spacing.xxl);
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
+    return ui::surfaceScroll(content);
 }
 
 QWidget *ActivityTypesSettingsScreen::customTypeRow(const CompanyActivityType &type)

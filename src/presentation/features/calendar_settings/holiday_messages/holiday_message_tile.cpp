@@ -59,7 +59,7 @@ private:
     std::function<void()> _toggle;
 };
 
-QLabel *iconLabel(const QString &name, const QColor &color)
+QLabel *holidayIconLabel(const QString &name, const QColor &color)
 {
     auto *label = new QLabel;
     label->setPixmap(ui::icon(name, color, 20).pixmap(20, 20));
@@ -178,7 +178,7 @@ QWidget *HolidayMessageTile::header()
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(theme.spacing.md);
-    line->addWidget(iconLabel(u"event"_s, theme.colors.primary), 0, Qt::AlignTop);
+    line->addWidget(holidayIconLabel(u"event"_s, theme.colors.primary), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(theme.spacing.xs);
     auto *title = new QLabel(_holiday.name + u" · "_s + holidayDateText(l10n, _holiday.date));
@@ -203,8 +203,8 @@ QWidget *HolidayMessageTile::header()
         texts->addWidget(none);
     }
     line->addLayout(texts, 1);
-    line->addWidget(
-        iconLabel(_expanded ? u"expand_less"_s : u"expand_more"_s, theme.colors.onSurfaceVariant),
+    line->addWidget(holidayIconLabel(_expanded ? u"expand_less"_s : u"expand_more"_s,
+                        theme.colors.onSurfaceVariant),
         0, Qt::AlignVCenter);
     return row;
 }

@@ -25,6 +25,7 @@
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/divider.h"
+#include "ui/page_scroll.h"
 #include "ui/pickers/date_picker.h"
 #include "ui/theme.h"
 
@@ -108,11 +109,7 @@ QWidget *HolidayMessagesScreen::buildForm(const CalendarSettings &settings)
     }
     column->addWidget(new SectionCard({ .child = list, .title = texts::holidays(l10n) }));
     column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
+    return ui::surfaceScroll(content);
 }
 
 void HolidayMessagesScreen::updateHoliday(int index, const Holiday &holiday)

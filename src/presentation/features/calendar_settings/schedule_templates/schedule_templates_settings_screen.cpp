@@ -30,6 +30,7 @@
 #include "ui/buttons/floating_action_button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -102,13 +103,9 @@ QWidget *ScheduleTemplatesSettingsScreen::buildList(const QList<ScheduleTemplate
     for (const ScheduleTemplate &entry : templates)
         column->addWidget(templateCard(entry));
     // Room for the floating button at the end of the list.
-    column->addSpacing(theme.spacing.xxl * 2);
+    column->addSpacing(theme.spacing.xxl + theme.spacing.xxl);
     column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
+    return ui::surfaceScroll(content);
 }
 
 QWidget *ScheduleTemplatesSettingsScreen::templateCard(const ScheduleTemplate &entry)

@@ -252,7 +252,7 @@ TEST_F(ActivityTypesScreenTest, RendersThePageAndTheEditor)
                 return dialog && dialog->isVisible();
             }));
             testsupport::finishAnimations(*window);
-            render(u"activity-type-editor-"_s + locale.name().left(2));
+            render(u"activity-type-editor-"_s + locale.name().left(2), dialog);
             dialog->reject();
         }
     }
