@@ -59,11 +59,13 @@ private:
     std::function<void()> _toggle;
 };
 
-QLabel *holidayIconLabel(const QString &name, const QColor &color)
+// An icon of the header row, painted in the theme shown; a click on it is the row's.
+ui::IconButton *holidayHeaderIcon(const QString &name)
 {
-    auto *label = new QLabel;
-    label->setPixmap(ui::icon(name, color, 20).pixmap(20, 20));
-    return label;
+    auto *icon = new ui::IconButton(name);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setFocusPolicy(Qt::NoFocus);
+    return icon;
 }
 
 } // namespace
@@ -178,7 +180,7 @@ QWidget *HolidayMessageTile::header()
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(theme.spacing.md);
-    line->addWidget(holidayIconLabel(u"event"_s, theme.colors.primary), 0, Qt::AlignTop);
+    line->addWidget(holidayHeaderIcon(u"event"_s), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(theme.spacing.xs);
     auto *title = new QLabel(_holiday.name + u" · "_s + holidayDateText(l10n, _holiday.date));
@@ -203,9 +205,8 @@ QWidget *HolidayMessageTile::header()
         texts->addWidget(none);
     }
     line->addLayout(texts, 1);
-    line->addWidget(holidayIconLabel(_expanded ? u"expand_less"_s : u"expand_more"_s,
-                        theme.colors.onSurfaceVariant),
-        0, Qt::AlignVCenter);
+    line->addWidget(
+        holidayHeaderIcon(_expanded ? u"expand_less"_s : u"expand_more"_s), 0, Qt::AlignVCenter);
     return row;
 }
 

@@ -25,6 +25,29 @@ using settingstest::Json;
 using settingstest::ScriptedReply;
 using testsupport::waitUntil;
 
+struct SwatchInkCase {
+    const char *name;
+    QRgb colour;
+    QRgb ink;
+};
+
+class EditorSwatchInk : public testing::TestWithParam<SwatchInkCase> { };
+
+// The editor's swatch draws its icon near-black on a light colour and white on a dark one.
+TEST_P(EditorSwatchInk, FollowsTheColoursLuminance)
+{
+    ActivityTypeBadge swatch(ActivityTypeBadge::Look::filled, 44);
+    swatch.show(u"event"_s, QColor::fromRgba(GetParam().colour));
+    EXPECT_EQ(swatch.iconColor().rgba(), GetParam().ink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, EditorSwatchInk,
+    testing::Values(SwatchInkCase { "paleYellow", 0xFFFFF9C4, 0xDE000000 },
+        SwatchInkCase { "white", 0xFFFFFFFF, 0xDE000000 },
+        SwatchInkCase { "blueGrey", 0xFF607D8B, 0xFFFFFFFF },
+        SwatchInkCase { "deepGreen", 0xFF1B5E20, 0xFFFFFFFF }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 class ActivityTypesScreenTest : public settingstest::SettingsScreenTest {
 protected:
     void openFromHome(const QLocale &locale = QLocale(QLocale::English), QSize size = { 1280, 900 })
