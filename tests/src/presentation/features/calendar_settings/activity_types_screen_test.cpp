@@ -179,6 +179,16 @@ TEST_F(ActivityTypesScreenTest, ATypeIsCreatedWithColourAndIconEditedAndDeletedI
     EXPECT_EQ(stored[0]["requires_travel"], true);
     EXPECT_EQ(stored[0]["icon_name"], "straighten");
 
+    // The switch moves once the backend has taken the change.
+    clickIn(window, u"activityTypeActive_"_s + id);
+    ASSERT_TRUE(waitUntil([this] { return storedTypes()[0]["is_active"] == false; }));
+    ASSERT_TRUE(waitUntil([this, id] {
+        auto *active = window->findChild<QAbstractButton *>(u"activityTypeActive_"_s + id);
+        return active && !active->isChecked();
+    }));
+    clickIn(window, u"activityTypeActive_"_s + id);
+    ASSERT_TRUE(waitUntil([this] { return storedTypes()[0]["is_active"] == true; }));
+
     // A type that activities use stays, deactivated, and the backend says so.
     const QString key = QString::fromStdString(stored[0]["key"].get<std::string>());
     testsupport::awaitTask(
