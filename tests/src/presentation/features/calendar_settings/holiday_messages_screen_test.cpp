@@ -161,6 +161,37 @@ TEST_F(HolidayMessagesScreenTest, ARefusedSaveKeepsTheEditsForTheNextTry)
     EXPECT_EQ(last->json()["holidays"][0]["custom_message"], "Closed for Thanksgiving");
 }
 
+TEST_F(HolidayMessagesScreenTest, AMemberWithoutCompanyEditReadsButCannotChange)
+{
+    connectTo(server.url(u"/api/v1"_s).toString());
+    Json user = authtest::userJson(true);
+    user["company"]["user_role"] = "member";
+    user["company"]["user_permissions"] = Json { { "company.edit", false } };
+    testsupport::awaitTask(
+        container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok"_s));
+    testsupport::awaitTask(
+        container.read(secureStorageServiceProvider)->write(u"user_id"_s, u"7"_s));
+    server.script("GET", u"/api/v1/auth/user"_s,
+        ScriptedReply::json(200, authtest::envelope({ { "user", user } })));
+    server.script("GET", u"/api/v1/auth/settings"_s,
+        ScriptedReply::json(200, Json { { "settings", Json::object() } }));
+    Json settings = CalendarSettings {}.toJson();
+    settings["holidays"] = Json::array({ Json { { "date", "2027-12-25" }, { "name", "Christmas" },
+        { "custom_message", "Closed for Christmas" }, { "message_color", "#c62828" } } });
+    server.script("GET", u"/api/v1/companies/3/settings/calendar"_s,
+        ScriptedReply::json(200, { { "data", settings } }));
+    open(u"/settings/holiday-messages"_s);
+    clickIn(window, u"holidayHeader_2027-12-25"_s);
+    ASSERT_TRUE(waitUntil([this] {
+        auto *preview = window->findChild<HolidayMessagePreview *>(u"holidayPreview_2027-12-25"_s);
+        return preview && preview->text() == u"Closed for Christmas"_s;
+    }));
+    EXPECT_FALSE(find<ui::TextField>("holidayMessage_2027-12-25")->isEnabled());
+    EXPECT_FALSE(find<QWidget>("holidayBackground_2e7d32_2027-12-25")->isEnabled());
+    EXPECT_EQ(window->findChild<QWidget *>(u"holidayActiveUntilPick_2027-12-25"_s), nullptr);
+    EXPECT_FALSE(find<QWidget>("holidayMessagesSaveBar")->isVisible());
+}
+
 TEST_F(HolidayMessagesScreenTest, RendersThePage)
 {
     signInToBackend(true);
