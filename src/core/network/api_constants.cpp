@@ -34,6 +34,11 @@ QString ApiConstants::companyActivityTypes()
     return u"/company-activity-types"_s;
 }
 
+QString ApiConstants::companyActivityTypeById(const QString &typeId)
+{
+    return companyActivityTypes() + u'/' + pathSegment(typeId);
+}
+
 QString ApiConstants::aiConnections()
 {
     return u"/ai-connections"_s;

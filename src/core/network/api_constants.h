@@ -26,6 +26,7 @@ public:
     static QString companyFormDocuments();
     /// The activity types a company defined itself.
     static QString companyActivityTypes();
+    static QString companyActivityTypeById(const QString &typeId);
     static QString companyFormDocument(const QString &documentId);
     static QString companyReviews(const QString &companyId);
     /// What anybody signed in may read of a company, by its id or its portal subdomain.

@@ -45,14 +45,47 @@ DatasourceRequest activityPost(const QString &activityId, const QString &action,
     return { "POST", ApiConstants::activityAction(activityId, action), std::move(body) };
 }
 
-Json scheduleTemplateBody(const QString &name, const QList<ScheduleTemplateItem> &items)
+Json scheduleTemplateBody(const QString &name, const QList<ScheduleTemplateItem> &items,
+    const std::optional<QString> &description = std::nullopt)
 {
     Json body = Json::object();
     body["name"] = name.toStdString();
+    given::put(body, "description", description);
     Json list = Json::array();
     for (const ScheduleTemplateItem &item : items)
         list.push_back(scheduleTemplateItemPayload(item));
     body["items"] = std::move(list);
+    return body;
+}
+
+Json companyActivityTypeBody(const NewCompanyActivityType &type)
+{
+    Json body = Json::object();
+    body["name"] = type.name.toStdString();
+    body["color_hex"] = type.colorHex.toStdString();
+    body["icon_name"] = type.iconName.toStdString();
+    body["default_duration_minutes"] = type.defaultDurationMinutes;
+    body["tracks_time"] = type.tracksTime;
+    body["requires_travel"] = type.requiresTravel;
+    given::put(body, "default_assignee_id", type.defaultAssigneeId);
+    body["counts_as"] = jsonio::write(type.countsAs);
+    return body;
+}
+
+Json companyActivityTypeBody(const CompanyActivityTypeChanges &changes)
+{
+    Json body = Json::object();
+    given::put(body, "name", changes.name);
+    given::put(body, "color_hex", changes.colorHex);
+    given::put(body, "icon_name", changes.iconName);
+    given::put(body, "default_duration_minutes", changes.defaultDurationMinutes);
+    given::put(body, "tracks_time", changes.tracksTime);
+    given::put(body, "requires_travel", changes.requiresTravel);
+    if (changes.defaultAssigneeId)
+        body["default_assignee_id"]
+            = *changes.defaultAssigneeId ? Json(**changes.defaultAssigneeId) : Json(nullptr);
+    given::put(body, "counts_as", changes.countsAs);
+    given::put(body, "is_active", changes.isActive);
     return body;
 }
 
@@ -110,6 +143,27 @@ QCoro::Task<Json> CalendarDatasource::getCompanyActivityTypes()
     co_return co_await send(DatasourceRequest { "GET", ApiConstants::companyActivityTypes() });
 }
 
+QCoro::Task<> CalendarDatasource::createCompanyActivityType(NewCompanyActivityType type)
+{
+    const DatasourceRequest request { "POST", ApiConstants::companyActivityTypes(),
+        companyActivityTypeBody(type) };
+    co_await send(request);
+}
+
+QCoro::Task<> CalendarDatasource::updateCompanyActivityType(
+    QString typeId, CompanyActivityTypeChanges changes)
+{
+    const DatasourceRequest request { "PATCH", ApiConstants::companyActivityTypeById(typeId),
+        companyActivityTypeBody(changes) };
+    co_await send(request);
+}
+
+QCoro::Task<Json> CalendarDatasource::deleteCompanyActivityType(QString typeId)
+{
+    const DatasourceRequest request { "DELETE", ApiConstants::companyActivityTypeById(typeId) };
+    co_return co_await send(request);
+}
+
 QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarDatasource::getProjectActivityPhotos(
     QString projectId)
 {
@@ -144,10 +198,16 @@ QCoro::Task<QList<ScheduleTemplate>> CalendarDatasource::getScheduleTemplates()
 }
 
 QCoro::Task<> CalendarDatasource::createScheduleTemplate(
-    QString name, QList<ScheduleTemplateItem> items)
+    QString name, QList<ScheduleTemplateItem> items, std::optional<QString> description)
 {
     const DatasourceRequest request { "POST", ApiConstants::scheduleTemplates(),
-        scheduleTemplateBody(name, items) };
+        scheduleTemplateBody(name, items, description) };
+    co_await send(request);
+}
+
+QCoro::Task<> CalendarDatasource::deleteScheduleTemplate(QString templateId)
+{
+    const DatasourceRequest request { "DELETE", ApiConstants::scheduleTemplateById(templateId) };
     co_await send(request);
 }
 

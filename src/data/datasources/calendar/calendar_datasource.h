@@ -50,6 +50,10 @@ public:
     QCoro::Task<Json> getActivitiesInProgress();
     // The company's activity types, as the backend answers them.
     QCoro::Task<Json> getCompanyActivityTypes();
+    QCoro::Task<> createCompanyActivityType(NewCompanyActivityType type);
+    QCoro::Task<> updateCompanyActivityType(QString typeId, CompanyActivityTypeChanges changes);
+    // The reply's body: deleting a type that activities use deactivates it and says so.
+    QCoro::Task<Json> deleteCompanyActivityType(QString typeId);
     QCoro::Task<ScheduledActivity> getActivity(QString activityId);
     QCoro::Task<QList<ProjectActivityPhotoGroup>> getProjectActivityPhotos(QString projectId);
     QCoro::Task<Order> getOrder(QString orderId);
@@ -57,10 +61,12 @@ public:
     /// A new activity; a write sent again under the same `idempotencyKey` makes none.
     QCoro::Task<ScheduledActivity> createActivity(Json fields, QByteArray idempotencyKey = {});
     QCoro::Task<QList<ScheduleTemplate>> getScheduleTemplates();
-    // A new template, or the new name and items of an existing one.
-    QCoro::Task<> createScheduleTemplate(QString name, QList<ScheduleTemplateItem> items);
+    // A new template, or the new name and items of an existing one (its description stays).
+    QCoro::Task<> createScheduleTemplate(QString name, QList<ScheduleTemplateItem> items,
+        std::optional<QString> description = std::nullopt);
     QCoro::Task<> updateScheduleTemplate(
         QString templateId, QString name, QList<ScheduleTemplateItem> items);
+    QCoro::Task<> deleteScheduleTemplate(QString templateId);
     // One update object per moved activity, sent as they are.
     /// `changeReason` goes with every move when given.
     QCoro::Task<> batchReschedule(Json updates, QString changeReason = {});

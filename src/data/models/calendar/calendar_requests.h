@@ -53,3 +53,29 @@ struct ActivityReschedule {
     QString changeReason;
     bool force = false;
 };
+
+// A new activity type of the company; the backend makes its key from the name.
+struct NewCompanyActivityType {
+    QString name;
+    QString colorHex;
+    QString iconName;
+    qint64 defaultDurationMinutes = 60;
+    bool tracksTime = true;
+    bool requiresTravel = true;
+    QStringList countsAs;
+    std::optional<qint64> defaultAssigneeId;
+};
+
+// What an update of a company activity type changes; what is left out stays as stored. The
+// assignee tells "not changed" (none) from "cleared" (a given none).
+struct CompanyActivityTypeChanges {
+    std::optional<QString> name;
+    std::optional<QString> colorHex;
+    std::optional<QString> iconName;
+    std::optional<qint64> defaultDurationMinutes;
+    std::optional<bool> tracksTime;
+    std::optional<bool> requiresTravel;
+    std::optional<std::optional<qint64>> defaultAssigneeId;
+    std::optional<QStringList> countsAs;
+    std::optional<bool> isActive;
+};

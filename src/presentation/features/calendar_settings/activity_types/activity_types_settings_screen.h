@@ -1,6 +1,15 @@
 #pragma once
 
+#include "data/models/calendar/company_activity_type.h"
+
+#include "state/subscription.h"
+
 #include <QWidget>
+
+#include <optional>
+
+class FloatingPageButton;
+class HolderArea;
 
 namespace state {
 class Container;
@@ -14,6 +23,20 @@ class ActivityTypesSettingsScreen : public QWidget {
 public:
     explicit ActivityTypesSettingsScreen(state::Scope &scope, QWidget *parent = nullptr);
 
+    void openEditor(const std::optional<CompanyActivityType> &type);
+
 private:
+    void render();
+    QWidget *buildContent(const QList<CompanyActivityType> &types);
+    QWidget *customTypeRow(const CompanyActivityType &type);
+    QWidget *builtInRows();
+    void setActive(const CompanyActivityType &type, bool active);
+    void confirmDelete(const CompanyActivityType &type);
+    void saveColors(TextKeyMap<QString> colors);
+
     state::Scope &_scope;
+    HolderArea *_body;
+    FloatingPageButton *_add = nullptr;
+    state::Subscription _types;
+    state::Subscription _colors;
 };
