@@ -4,6 +4,7 @@
 #include "backend/company/company_bodies.h"
 #include "backend/company/facility_bodies.h"
 #include "backend/company/secrets.h"
+#include "backend/company/service_area_checks.h"
 #include "backend/company/subdomains.h"
 #include "backend/company/visualizer_settings.h"
 #include "backend/messaging/sending.h"
@@ -492,6 +493,14 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             .takes(BodyShape::none()),
         storedRecords(_resources, "POST", u"/facilities/:id/set-main"_s, anyMember())
             .takes(BodyShape::none()),
+        checks(u"/facilities/:id/service-areas"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                checkServiceAreaWrite(_records, call, path);
+            }),
+        checks(u"/facilities/:id/service-areas/:area"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                checkServiceAreaWrite(_records, call, path);
+            }),
         storedRecords(_resources, "POST", u"/facilities/:id/service-areas"_s, anyMember())
             .takes(serviceAreaBody()),
         storedRecords(_resources, "PUT", u"/facilities/:id/service-areas/:area"_s, anyMember())
