@@ -5,6 +5,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/service_areas.h"
+#include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/widgets/status/empty_state.h"
 
 #include "ui/box_layouts.h"
@@ -14,7 +15,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -63,26 +63,6 @@ private:
     bool _ringed;
 };
 
-// A row of the list: a click anywhere but its buttons is the row's.
-class AreaRow : public QFrame {
-public:
-    AreaRow(std::function<void()> onClick)
-        : _onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _onClick();
-    }
-
-private:
-    std::function<void()> _onClick;
-};
-
 QLabel *areaText(const QString &text, const QFont &font, const QColor &color = {})
 {
     auto *label = new QLabel(text);
@@ -112,7 +92,7 @@ QWidget *areaRow(const ServiceArea &area, bool selected, const ServiceAreaPanelA
 {
     const ui::Theme &t = ui::theme();
     const QColor color = colorFromHex(area.color);
-    auto *row = new AreaRow([onRow = actions.onRow, area] { onRow(area); });
+    auto *row = new ClickableRow([onRow = actions.onRow, area] { onRow(area); });
     row->setObjectName(u"serviceAreaRow_"_s + area.id);
     if (selected) {
         row->setAutoFillBackground(true);

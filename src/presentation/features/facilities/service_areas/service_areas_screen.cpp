@@ -220,59 +220,53 @@ void ServiceAreasScreen::rebuildButtons()
         delete item;
     }
     const AppLocalizations l10n = pageTexts(this);
+    const auto add = [this](const QString &label, const QString &name, const QString &icon,
+                         ui::Button::Variant variant, std::function<void()> action) {
+        auto *button = new ui::Button(label, variant);
+        button->setObjectName(name);
+        button->setIconName(icon);
+        connect(button, &ui::Button::clicked, this, [this, action = std::move(action)] {
+            action();
+            _refreshSoon.request();
+        });
+        _buttonRow->addWidget(button);
+        return button;
+    };
     for (const ServiceAreaButton kind : _editor.buttons()) {
-        ui::Button *button = nullptr;
         switch (kind) {
         case ServiceAreaButton::Cancel:
-            button = new ui::Button(texts::cancel(l10n));
-            button->setObjectName(u"serviceAreasCancel"_s);
-            button->setIconName(u"close"_s);
-            button->setDestructive(true);
-            connect(button, &ui::Button::clicked, this, [this] {
-                if (_editor.adding)
-                    _editor.stopAdding();
-                else
-                    _editor.cancelEditMode();
-                _refreshSoon.request();
-            });
+            add(texts::cancel(l10n), u"serviceAreasCancel"_s, u"close"_s,
+                ui::Button::Variant::Filled,
+                [this] {
+                    if (_editor.adding)
+                        _editor.stopAdding();
+                    else
+                        _editor.cancelEditMode();
+                })
+                ->setDestructive(true);
             break;
         case ServiceAreaButton::RemovePoint:
-            button = new ui::Button(texts::removePoint(l10n), ui::Button::Variant::Tonal);
-            button->setObjectName(u"serviceAreasRemovePoint"_s);
-            button->setIconName(u"remove_circle_outline"_s);
-            connect(button, &ui::Button::clicked, this, [this] {
-                _editor.removeSelectedPoint();
-                _refreshSoon.request();
-            });
+            add(texts::removePoint(l10n), u"serviceAreasRemovePoint"_s, u"remove_circle_outline"_s,
+                ui::Button::Variant::Tonal, [this] { _editor.removeSelectedPoint(); });
             break;
         case ServiceAreaButton::Undo:
-            button = new ui::Button(texts::undo(l10n), ui::Button::Variant::Tonal);
-            button->setObjectName(u"serviceAreasUndo"_s);
-            button->setIconName(u"undo"_s);
-            connect(button, &ui::Button::clicked, this, [this] {
-                _editor.undoDrawnPoint();
-                _refreshSoon.request();
-            });
+            add(texts::undo(l10n), u"serviceAreasUndo"_s, u"undo"_s, ui::Button::Variant::Tonal,
+                [this] { _editor.undoDrawnPoint(); });
             break;
         case ServiceAreaButton::Save:
-            button = new ui::Button(texts::save(l10n));
-            button->setObjectName(u"serviceAreasSave"_s);
-            button->setIconName(u"check"_s);
-            connect(button, &ui::Button::clicked, this, [this] {
-                if (_editor.mode() == ServiceAreaMode::EditingPoints)
-                    saveEditedPoints();
-                else
-                    savePolygon();
-            });
+            add(texts::save(l10n), u"serviceAreasSave"_s, u"check"_s, ui::Button::Variant::Filled,
+                [this] {
+                    if (_editor.mode() == ServiceAreaMode::EditingPoints)
+                        saveEditedPoints();
+                    else
+                        savePolygon();
+                });
             break;
         case ServiceAreaButton::AddArea:
-            button = new ui::Button(texts::addServiceArea(l10n));
-            button->setObjectName(u"serviceAreasAdd"_s);
-            button->setIconName(u"add_location_alt"_s);
-            connect(button, &ui::Button::clicked, this, &ServiceAreasScreen::chooseAreaType);
+            add(texts::addServiceArea(l10n), u"serviceAreasAdd"_s, u"add_location_alt"_s,
+                ui::Button::Variant::Filled, [this] { chooseAreaType(); });
             break;
         }
-        _buttonRow->addWidget(button);
     }
 }
 
