@@ -485,13 +485,42 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return reply(
                     call.respond, _companies.handle(call.session, call.request, path.rest));
             } },
-        storedRecords(_resources, "POST", u"/facilities"_s, anyMember()).takes(facilityBody()),
-        storedRecords(_resources, "PUT", u"/facilities/:id"_s, anyMember()).takes(facilityBody()),
-        storedRecords(_resources, "DELETE", u"/facilities/:id"_s, anyMember())
+        answer("GET", u"/facilities"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _facilities.list(call.session, call.request);
+            }),
+        answer("POST", u"/facilities"_s, need("facilities.manage"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _facilities.create(call.session, call.request);
+            })
+            .takes(facilityBody()),
+        answer("GET", u"/facilities/consolidated-report"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _facilities.consolidatedReport(call.session);
+            }),
+        answer("GET", u"/facilities/:id"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _facilities.show(call.session, path.parameter(u"id"_s));
+            }),
+        answer("PUT", u"/facilities/:id"_s, need("facilities.manage"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _facilities.change(call.session, path.parameter(u"id"_s), call.request);
+            })
+            .takes(facilityBody()),
+        answer("DELETE", u"/facilities/:id"_s, need("facilities.manage"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _facilities.remove(call.session, path.parameter(u"id"_s));
+            })
             .takes(BodyShape::none()),
-        storedRecords(_resources, "POST", u"/facilities/:id/toggle-active"_s, anyMember())
+        answer("POST", u"/facilities/:id/toggle-active"_s, need("facilities.manage"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _facilities.toggleActive(call.session, path.parameter(u"id"_s));
+            })
             .takes(BodyShape::none()),
-        storedRecords(_resources, "POST", u"/facilities/:id/set-main"_s, anyMember())
+        answer("POST", u"/facilities/:id/set-main"_s, need("facilities.manage"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _facilities.setMain(call.session, path.parameter(u"id"_s));
+            })
             .takes(BodyShape::none()),
         checks(u"/facilities/:id/service-areas"_s,
             [this](const SignedInCall &call, const PathMatch &path) {

@@ -44,6 +44,7 @@
 #include "backend/company/departments.h"
 #include "backend/company/document_templates.h"
 #include "backend/company/email_look.h"
+#include "backend/company/facilities.h"
 #include "backend/company/outside_services.h"
 #include "backend/company/secrets.h"
 #include "backend/company/settings.h"
@@ -283,6 +284,7 @@ private:
     DailyRoutes _dailyRoutes;
     TeamLocations _teamLocations;
     Departments _departments;
+    Facilities _facilities;
     LeadSources _leadSources;
     CardPreferences _cardPreferences;
     ChatWidget _chatWidget;

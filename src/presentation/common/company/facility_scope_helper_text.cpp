@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "prefs/preferences.h"
 #include "ui/buttons/icon_button.h"
@@ -45,8 +46,6 @@ FacilityScopeHelperText::FacilityScopeHelperText(prefs::Preferences *store, QWid
     if (!cachedDismissed())
         cachedDismissed() = readHintDismissed(_store);
     const ui::Theme &t = ui::theme();
-    QColor color = t.colors.onSurface;
-    color.setAlphaF(0.55);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(ui::theme().spacing.xs);
@@ -56,11 +55,11 @@ FacilityScopeHelperText::FacilityScopeHelperText(prefs::Preferences *store, QWid
     QFont font = t.font(t.text.bodySmall);
     font.setPixelSize(11);
     text->setFont(font);
-    text->setStyleSheet(u"color: %1;"_s.arg(color.name(QColor::HexArgb)));
+    keepMutedText(text);
     row->addWidget(text, 1);
     auto *close = new ui::IconButton(u"close"_s);
     close->setObjectName(u"facilityScopeHelperClose"_s);
-    close->setContentColor(color);
+    close->setContentColor(t.colors.onSurfaceVariant);
     connect(close, &ui::IconButton::clicked, this, &FacilityScopeHelperText::dismiss);
     row->addWidget(close, 0, Qt::AlignTop);
     setVisible(!*cachedDismissed());

@@ -15,6 +15,7 @@
 #include "presentation/common/company/facility_scope_helper_text.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/shell/shell_target_router.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -106,6 +107,7 @@ FacilityScopeSwitcher::FacilityScopeSwitcher(state::Scope &scope, bool compact, 
         QFont font = t.font(t.text.bodySmall);
         font.setWeight(QFont::Medium);
         _label->setFont(font);
+        keepMutedText(_label);
         auto *chevron = new QLabel(_face);
         chevron->setPixmap(
             ui::icon(u"keyboard_arrow_down"_s, t.colors.onSurfaceVariant, kFaceIconSize)
@@ -260,6 +262,9 @@ void FacilityScopeSwitcher::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = kFaceRadius * RadiusScaleTheme::of(ui::theme());
+    // The theme's fill once the change has faded in: a theme switched since must not keep the
+    // previous theme's colour under the label.
+    const bool fading = _fill->state() == QAbstractAnimation::Running;
     painter.fillPath(ui::roundedPath(QRectF(_face->geometry()), radius),
-        _fill->currentValue().isValid() ? _fill->currentValue().value<QColor>() : faceFill());
+        fading ? _fill->currentValue().value<QColor>() : faceFill());
 }
