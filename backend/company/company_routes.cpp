@@ -530,11 +530,14 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 checkServiceAreaWrite(_records, call, path);
             }),
-        storedRecords(_resources, "POST", u"/facilities/:id/service-areas"_s, anyMember())
+        storedRecords(
+            _resources, "POST", u"/facilities/:id/service-areas"_s, need("facilities.manage"))
             .takes(serviceAreaBody()),
-        storedRecords(_resources, "PUT", u"/facilities/:id/service-areas/:area"_s, anyMember())
+        storedRecords(
+            _resources, "PUT", u"/facilities/:id/service-areas/:area"_s, need("facilities.manage"))
             .takes(serviceAreaBody()),
-        storedRecords(_resources, "DELETE", u"/facilities/:id/service-areas/:area"_s, anyMember())
+        storedRecords(_resources, "DELETE", u"/facilities/:id/service-areas/:area"_s,
+            need("facilities.manage"))
             .takes(BodyShape::none()),
         storedRecords(_resources, "POST", u"/widget-blocks"_s, anyMember())
             .takes(widgetBlockBody()),

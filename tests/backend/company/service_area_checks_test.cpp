@@ -9,12 +9,14 @@ using backendtest::Reply;
 
 namespace serviceareacheckstest {
 
-// Ann owns "Oak" with its North shop and one circle around it; Cat owns "Elm".
+// Ann owns "Oak" with its North shop and one circle around it, where Sam sells without the
+// right to manage facilities; Cat owns "Elm".
 class ServiceAreaChecks : public testing::Test {
 protected:
     void SetUp() override
     {
         ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        sam = backend.memberOf(ann, u"sam@example.com"_s, u"sales"_s);
         cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
         const Reply facility = backend.json("POST", u"/facilities"_s,
             Json { { "name", "North shop" }, { "latitude", 41.15 }, { "longitude", -8.61 } }, ann);
@@ -35,17 +37,21 @@ protected:
     const Json circle { { "latitude", 41.15 }, { "longitude", -8.61 }, { "type", "circle" },
         { "radius_miles", 12.5 }, { "color", "#4285F4" } };
     BackendProcess backend;
-    QString ann, cat, areas, one;
+    QString ann, sam, cat, areas, one;
 };
 
-TEST_F(ServiceAreaChecks, AnotherCompanysFacilityHasNoAreasToReadOrWrite)
+TEST_F(ServiceAreaChecks, WritesNeedTheRightToManageFacilitiesAndStayInTheCompany)
 {
+    EXPECT_EQ(backend.get(areas, sam).status, 200);
     for (const auto &[method, path, body] :
         { std::tuple { "GET", areas, Json::object() }, std::tuple { "POST", areas, circle },
             std::tuple { "PUT", one, Json { { "radius_miles", 30 } } },
             std::tuple { "DELETE", one, Json::object() } }) {
         EXPECT_EQ(backend.json(method, path, body, cat).status, 404)
             << method << " " << path.toStdString();
+        if (std::string_view(method) != "GET")
+            EXPECT_EQ(backend.json(method, path, body, sam).status, 403)
+                << method << " " << path.toStdString();
     }
     const Json kept = backend.get(areas, ann).data();
     ASSERT_EQ(kept.size(), 1U);
