@@ -1,14 +1,15 @@
 #include "../settings/settings_screen_fixture.h"
 
-#include "data/models/company/facility.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/features/facilities/service_areas/service_area_dialog.h"
 #include "presentation/features/facilities/service_areas/service_areas_screen.h"
 
 #include "support/wait.h"
+#include "support/when_shown.h"
 
 #include "ui/map/map_camera_controller.h"
 #include "ui/map/map_view.h"
+#include "ui/popup_menu.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,11 +34,18 @@ protected:
         const QString id = postedId(u"/facilities"_s,
             Json { { "name", "North shop" }, { "latitude", 41.15 }, { "longitude", -8.61 } });
         areasPath = u"/facilities/"_s + id + u"/service-areas"_s;
-        const Facility facility = Facility::fromJson(
-            testsupport::awaitTask(container.read(apiClientProvider)->get(u"/facilities/"_s + id))
-                .data["data"]);
+        // Opened from the facility's card on the facilities page, through its menu.
         open(u"/settings/facilities"_s, QLocale(QLocale::English), QSize(1280, 720));
-        appRouter->go(u"/settings/facilities/service-areas"_s, QVariant::fromValue(facility));
+        const QString card = u"facilityCard_"_s + id;
+        EXPECT_TRUE(waitUntil([&] { return shown(card) != nullptr; }));
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (action->data().toString() == u"service_areas")
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        auto *menuButton = shown(card)->findChild<QAbstractButton *>(u"facilityCardMenu"_s);
+        QTest::mouseClick(menuButton, Qt::LeftButton, {}, menuButton->rect().center());
         EXPECT_TRUE(waitUntil([this] { return screen() && screen()->map(); }));
         return screen();
     }
