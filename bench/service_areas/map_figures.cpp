@@ -10,6 +10,7 @@
 #include "ui/map/map_view.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -79,11 +80,14 @@ void reportMapFigures()
     map.resize(1280, 720);
     map.show();
 
+    // Each frame is painted into a picture of the view's size: what a repaint of the shown
+    // view paints, measured whatever the platform shows.
+    QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> frames;
     QElapsedTimer timer;
     const auto frame = [&] {
         timer.start();
-        map.repaint();
+        map.render(&target);
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
     };
     // Panned east and back, then zoomed in a step at a time and out again.
