@@ -4,6 +4,7 @@
 #include "backend/company/company_bodies.h"
 #include "backend/company/facility_bodies.h"
 #include "backend/company/secrets.h"
+#include "backend/company/service_area_checks.h"
 #include "backend/company/subdomains.h"
 #include "backend/company/visualizer_settings.h"
 #include "backend/messaging/sending.h"
@@ -526,11 +527,22 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _facilities.setMain(call.session, path.parameter(u"id"_s));
             })
             .takes(BodyShape::none()),
-        storedRecords(_resources, "POST", u"/facilities/:id/service-areas"_s, anyMember())
+        checks(u"/facilities/:id/service-areas"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                checkServiceAreaWrite(_records, call, path);
+            }),
+        checks(u"/facilities/:id/service-areas/:area"_s,
+            [this](const SignedInCall &call, const PathMatch &path) {
+                checkServiceAreaWrite(_records, call, path);
+            }),
+        storedRecords(
+            _resources, "POST", u"/facilities/:id/service-areas"_s, need("facilities.manage"))
             .takes(serviceAreaBody()),
-        storedRecords(_resources, "PUT", u"/facilities/:id/service-areas/:area"_s, anyMember())
+        storedRecords(
+            _resources, "PUT", u"/facilities/:id/service-areas/:area"_s, need("facilities.manage"))
             .takes(serviceAreaBody()),
-        storedRecords(_resources, "DELETE", u"/facilities/:id/service-areas/:area"_s, anyMember())
+        storedRecords(_resources, "DELETE", u"/facilities/:id/service-areas/:area"_s,
+            need("facilities.manage"))
             .takes(BodyShape::none()),
         storedRecords(_resources, "POST", u"/widget-blocks"_s, anyMember())
             .takes(widgetBlockBody()),

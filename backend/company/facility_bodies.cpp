@@ -38,10 +38,12 @@ const BodyShape &serviceAreaBody()
         optional("latitude", latitudeField()),
         optional("longitude", longitudeField()),
         optional("radius_miles", FieldShape::number(0, 10000)),
-        optional("color", FieldShape::text(32)),
-        // The points as the map drew them, kept whole: one the application could not read is
-        // saved back as it was stored.
-        optional("polygon_points", FieldShape::arrayOf(FieldShape::document(), 1000)),
+        optional("color", FieldShape::colour()),
+        // The corners as the map drew them, in order.
+        optional("polygon_points",
+            FieldShape::arrayOf(FieldShape::object({ required("lat", latitudeField()),
+                                    required("lng", longitudeField()) }),
+                1000)),
         optional("is_active", FieldShape::boolean()),
     };
     return shape;

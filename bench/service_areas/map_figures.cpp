@@ -1,3 +1,114 @@
+// A facility's map with 100 polygons of 50 corners and 100 circles, as the service area editor
+// draws them, panned and zoomed frame by frame; each frame's paint is timed.
 #include "service_areas_bench_figures.h"
 
-void reportMapFigures() { }
+#include "presentation/features/facilities/service_areas/service_area_layers.h"
+
+#include "bench_timing.h"
+
+#include "ui/map/map_camera_controller.h"
+#include "ui/map/map_view.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr ui::GeoPoint kFacility { 41.15, -8.61 };
+constexpr int kPolygons = 100;
+constexpr int kCorners = 50;
+constexpr int kCircles = 100;
+constexpr double kFrameBudgetMs = 16.7;
+
+// Areas spread over a 10 by 10 grid around the shop, a star-shaped polygon and a circle in each
+// cell, so that every frame draws some of each.
+QList<ServiceArea> areas()
+{
+    QList<ServiceArea> all;
+    const QList<QString> palette = serviceAreaPalette();
+    for (int i = 0; i < kPolygons; ++i) {
+        const ui::GeoPoint cell { kFacility.latitude + (i / 10 - 5) * 0.12,
+            kFacility.longitude + (i % 10 - 5) * 0.16 };
+        ServiceArea polygon;
+        polygon.id = QString::number(i);
+        polygon.type = u"polygon"_s;
+        polygon.color = palette[i % palette.size()];
+        for (int c = 0; c < kCorners; ++c) {
+            const double angle = 2 * std::numbers::pi * c / kCorners;
+            const double reach = c % 2 == 0 ? 0.05 : 0.035;
+            polygon.polygonPoints.append({ cell.latitude + reach * std::sin(angle),
+                cell.longitude + reach * std::cos(angle) });
+        }
+        all.append(polygon);
+    }
+    for (int i = 0; i < kCircles; ++i) {
+        ServiceArea circle;
+        circle.id = QString::number(kPolygons + i);
+        circle.latitude = kFacility.latitude + (i / 10 - 5) * 0.12 + 0.06;
+        circle.longitude = kFacility.longitude + (i % 10 - 5) * 0.16 + 0.08;
+        circle.radiusMiles = 1.5 + i % 5;
+        circle.color = palette[(i + 3) % palette.size()];
+        all.append(circle);
+    }
+    return all;
+}
+
+} // namespace
+
+void reportMapFigures()
+{
+    ServiceAreaEditor editor;
+    editor.selectedAreaId = u"12"_s;
+    const ui::MapFeatures features = serviceAreaLayers(areas(), editor,
+        { .facility = kFacility,
+            .facilityName = u"North shop"_s,
+            .onArea = [](const QString &) {},
+            .onEditedPoint = [](int) {} });
+    ui::MapViewOptions options;
+    options.center = kFacility;
+    options.zoom = 9;
+    ui::MapView map(options, nullptr);
+    map.setFeatures(features);
+    map.resize(1280, 720);
+    map.show();
+
+    // Each frame is painted into a picture of the view's size: what a repaint of the shown
+    // view paints, measured whatever the platform shows.
+    QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> frames;
+    QElapsedTimer timer;
+    const auto frame = [&] {
+        timer.start();
+        map.render(&target);
+        frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+    };
+    // Panned east and back, then zoomed in a step at a time and out again.
+    for (int step = 0; step < 200; ++step) {
+        map.camera().panBy({ step < 100 ? 6.0 : -6.0, step % 50 < 25 ? 2.0 : -2.0 });
+        frame();
+    }
+    for (double zoom = 8; zoom <= 12; zoom += 0.25) {
+        map.camera().move(kFacility, zoom);
+        frame();
+    }
+    for (double zoom = 12; zoom >= 8; zoom -= 0.25) {
+        map.camera().move(kFacility, zoom);
+        frame();
+    }
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    const bench::Figures figures { .median = bench::percentile(sorted, 0.5),
+        .p95 = bench::percentile(sorted, 0.95) };
+    bench::report(
+        "map of 100 polygons (50 corners) and 100 circles, one frame", figures, kFrameBudgetMs);
+    std::printf("  worst of %zu frames: %.2f ms (budget %.1f ms): %s\n", sorted.size(),
+        sorted.back(), kFrameBudgetMs, sorted.back() <= kFrameBudgetMs ? "met" : "MISSED");
+}

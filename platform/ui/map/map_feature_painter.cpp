@@ -70,10 +70,26 @@ void paintCaption(QPainter &painter, const QString &label, const QRectF &box)
         metrics.elidedText(label, Qt::ElideRight, caption.width() - 8));
 }
 
+// The border pen of an area; a dotted one puts a square dot of the border's width every 2.5
+// widths.
+QPen borderPen(const QColor &color, double width, double opacity, bool dotted)
+{
+    if (width <= 0)
+        return Qt::NoPen;
+    QPen pen(withAlpha(color, opacity), width);
+    if (dotted) {
+        // Square caps would grow each dot into the gap after it.
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({ 1, 1.5 });
+    }
+    return pen;
+}
+
 void drawMarker(QPainter &painter, const MapMarkerData &marker, const QRectF &box)
 {
     const Theme &t = theme();
-    const QRectF circle(box.center().x() - kPinDiameter / 2, box.top(), kPinDiameter, kPinDiameter);
+    const qreal diameter = marker.diameter;
+    const QRectF circle(box.center().x() - diameter / 2, box.top(), diameter, diameter);
     painter.setOpacity(std::clamp(marker.opacity, 0.0, 1.0));
     paintPinShadow(painter, circle, t.colors.shadow);
     const bool picture = !marker.imageUrl.isEmpty();
@@ -85,13 +101,23 @@ void drawMarker(QPainter &painter, const MapMarkerData &marker, const QRectF &bo
     painter.setPen(QPen(ring, ringWidth));
     painter.drawEllipse(
         circle.adjusted(ringWidth / 2, ringWidth / 2, -ringWidth / 2, -ringWidth / 2));
-    const qreal icon = picture ? 20 : 24;
-    const QRectF iconBox(
-        circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon);
-    const QString glyph = !marker.icon.isEmpty()
-        ? marker.icon
-        : (picture ? QStringLiteral("storefront") : QStringLiteral("location_on"));
-    paintIcon(painter, iconBox, glyph, t.colors.onPrimary);
+    const QColor glyphColor = marker.glyphColor.isValid() ? marker.glyphColor : t.colors.onPrimary;
+    if (!marker.text.isEmpty()) {
+        QFont font = t.font(t.text.labelSmall);
+        font.setPixelSize(std::max(8, int(std::lround(diameter * 0.4))));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(glyphColor);
+        painter.drawText(circle, Qt::AlignCenter, marker.text);
+    } else {
+        const qreal icon = marker.glyphSize > 0 ? marker.glyphSize : (picture ? 20 : 24);
+        const QRectF iconBox(
+            circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon);
+        const QString glyph = !marker.icon.isEmpty()
+            ? marker.icon
+            : (picture ? QStringLiteral("storefront") : QStringLiteral("location_on"));
+        paintIcon(painter, iconBox, glyph, glyphColor);
+    }
     if (!marker.label.isEmpty())
         paintCaption(painter, marker.label, box);
 }
@@ -158,8 +184,10 @@ QPixmap markerSprite(const MapMarkerData &marker, qreal ratio)
     const Theme &t = theme();
     const QString key = marker.color.name(QColor::HexArgb) + u'|' + marker.label + u'|'
         + marker.icon + u'|' + marker.badge + u'|' + marker.ringColor.name(QColor::HexArgb) + u'|'
-        + QString::number(marker.ringWidth) + u'|' + QString::number(marker.imageUrl.isEmpty())
-        + u'|' + QString::number(marker.opacity) + u'|' + QString::number(ratio) + u'|'
+        + QString::number(marker.ringWidth) + u'|' + QString::number(marker.diameter) + u'|'
+        + QString::number(marker.glyphSize) + u'|' + marker.glyphColor.name(QColor::HexArgb) + u'|'
+        + marker.text + u'|' + QString::number(marker.imageUrl.isEmpty()) + u'|'
+        + QString::number(marker.opacity) + u'|' + QString::number(ratio) + u'|'
         + t.colors.surface.name() + t.colors.onPrimary.name() + t.colors.onSurfaceVariant.name();
     if (const QPixmap *cached = sprites.object(key))
         return *cached;
@@ -180,7 +208,8 @@ QPixmap markerSprite(const MapMarkerData &marker, qreal ratio)
 
 QRectF markerBox(const MapMarkerData &marker, QPointF at)
 {
-    const QSizeF size = marker.label.isEmpty() ? QSizeF(40, 40) : QSizeF(64, 60);
+    const qreal d = marker.diameter;
+    const QSizeF size = marker.label.isEmpty() ? QSizeF(d, d) : QSizeF(d + 24, d + 20);
     return { at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height() };
 }
 
@@ -211,7 +240,7 @@ void paintCircle(QPainter &painter, const MapCircleData &circle, QPointF at, qre
 {
     painter.setBrush(withAlpha(circle.color, circle.fillOpacity));
     painter.setPen(
-        circle.borderWidth > 0 ? QPen(circle.color, circle.borderWidth) : QPen(Qt::NoPen));
+        borderPen(circle.color, circle.borderWidth, circle.borderOpacity, circle.dotted));
     painter.drawEllipse(at, radiusPixels, radiusPixels);
 }
 
@@ -221,7 +250,7 @@ void paintPolygon(QPainter &painter, const MapPolygonData &polygon, const MapPro
         return;
     painter.setBrush(withAlpha(polygon.color, polygon.fillOpacity));
     painter.setPen(
-        polygon.borderWidth > 0 ? QPen(polygon.color, polygon.borderWidth) : QPen(Qt::NoPen));
+        borderPen(polygon.color, polygon.borderWidth, polygon.borderOpacity, polygon.dotted));
     painter.drawPolygon(projected(polygon.points, project));
 }
 

@@ -92,6 +92,13 @@ QPointF MapView::pointOf(const GeoPoint &point) const
     return QPointF(width() / 2.0, height() / 2.0) + offset;
 }
 
+GeoPoint MapView::geoPointAt(QPointF position) const
+{
+    const double zoom = _camera->zoom();
+    const QPointF offset = position - QPointF(width() / 2.0, height() / 2.0);
+    return mapmath::geoPoint(mapmath::worldPixel(_camera->center(), zoom) + offset, zoom);
+}
+
 QSize MapView::sizeHint() const
 {
     return { 480, 320 };
@@ -169,6 +176,15 @@ void MapView::paintTiles(QPainter &painter)
 void MapView::paintFeatures(QPainter &painter)
 {
     const MapProjector project = [this](const GeoPoint &point) { return pointOf(point); };
+    for (const MapPolygonData &polygon : _features.polygons)
+        mappainting::paintPolygon(painter, polygon, project);
+    for (const MapCircleData &circle : _features.circles) {
+        const qreal radius
+            = circle.radius / mapmath::metresPerPixel(circle.center.latitude, _camera->zoom());
+        mappainting::paintCircle(painter, circle, pointOf(circle.center), radius);
+    }
+    for (const MapPolylineData &line : _features.polylines)
+        mappainting::paintPolyline(painter, line, project);
     for (const MapMarkerData &marker : _features.markers) {
         const std::optional<QImage> picture = _pictures && !marker.imageUrl.isEmpty()
             ? _pictures->inMemory(marker.imageUrl)
@@ -176,15 +192,6 @@ void MapView::paintFeatures(QPainter &painter)
         mappainting::paintMarker(
             painter, marker, pointOf(marker.position), picture ? &*picture : nullptr);
     }
-    for (const MapCircleData &circle : _features.circles) {
-        const qreal radius
-            = circle.radius / mapmath::metresPerPixel(circle.center.latitude, _camera->zoom());
-        mappainting::paintCircle(painter, circle, pointOf(circle.center), radius);
-    }
-    for (const MapPolygonData &polygon : _features.polygons)
-        mappainting::paintPolygon(painter, polygon, project);
-    for (const MapPolylineData &line : _features.polylines)
-        mappainting::paintPolyline(painter, line, project);
 }
 
 const MapMarkerData *MapView::markerAt(QPointF position) const
@@ -234,7 +241,7 @@ void MapView::mouseReleaseEvent(QMouseEvent *event)
         }
     }
     if (_onTap)
-        _onTap();
+        _onTap(geoPointAt(event->position()));
 }
 
 void MapView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -41,12 +41,15 @@ public:
     [[nodiscard]] const MapTileSource &tileSource() const { return _source; }
     void setFeatures(MapFeatures features);
     [[nodiscard]] const MapFeatures &features() const { return _features; }
-    void setOnTap(std::function<void()> onTap) { _onTap = std::move(onTap); }
+    /// Called with the point under the mouse when a tap lands on no marker that takes taps.
+    void setOnTap(std::function<void(GeoPoint)> onTap) { _onTap = std::move(onTap); }
     /// Called once, when the map is first shown, with its camera.
     void setOnMapCreated(std::function<void(MapCameraController &)> onMapCreated);
     [[nodiscard]] MapCameraController &camera() { return *_camera; }
     /// Where a point falls in this view.
     [[nodiscard]] QPointF pointOf(const GeoPoint &point) const;
+    /// The place under a point of this view.
+    [[nodiscard]] GeoPoint geoPointAt(QPointF position) const;
     QSize sizeHint() const override;
 
 protected:
@@ -76,7 +79,7 @@ private:
     MapTileSource _source;
     MapFeatures _features;
     MapCameraController *_camera;
-    std::function<void()> _onTap;
+    std::function<void(GeoPoint)> _onTap;
     std::function<void(MapCameraController &)> _onMapCreated;
     bool _created = false;
     QList<MapZoomButton *> _buttons;

@@ -114,5 +114,8 @@ inline constexpr std::array<QRgb, 16> kPickerPresets { kSlateBlue, kPine, kGrey9
 inline constexpr std::array<QRgb, 12> kQuoteFormPalette { 0xFF2563EB, 0xFF16A34A, 0xFFDC2626,
     0xFF9333EA, 0xFFEA580C, 0xFF0891B2, 0xFFDB2777, 0xFF4F46E5, 0xFF059669, 0xFFCA8A04, 0xFF1E293B,
     kBlack };
+// The colours a facility's new service areas take in turn.
+inline constexpr std::array<QRgb, 8> kServiceAreaPalette { 0xFF4285F4, 0xFFEA4335, 0xFF34A853,
+    0xFFFBBC05, 0xFFFF6D01, 0xFF46BDC6, 0xFF7B1FA2, 0xFFE91E63 };
 
 } // namespace fixedcolors

@@ -40,7 +40,8 @@ UniversalMap::UniversalMap(UniversalMapArgs args, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_map);
     _map->setPictureLoader(args.pictures ? args.pictures : &networkImageCache());
-    _map->setOnTap(std::move(args.onTap));
+    if (args.onTap)
+        _map->setOnTap([onTap = std::move(args.onTap)](ui::GeoPoint) { onTap(); });
     _map->setOnMapCreated(std::move(args.onMapCreated));
     setFeatures(std::move(args.markers), std::move(args.polylines), std::move(args.circles),
         std::move(args.polygons));

@@ -201,7 +201,10 @@ protected:
         options.center = { -23.55, -46.63 };
         auto *map = new ui::MapView(options, nullptr);
         map->setFixedSize(400, 300);
-        map->setOnTap([this] { ++taps; });
+        map->setOnTap([this](GeoPoint at) {
+            ++taps;
+            tappedAt = at;
+        });
         return place(map);
     }
 
@@ -222,6 +225,7 @@ protected:
     }
 
     int taps = 0;
+    GeoPoint tappedAt;
 };
 
 struct GestureCase {
@@ -324,6 +328,37 @@ TEST_F(MapGesturesTest, AMarkerTapRunsTheMarkersActionAndItsBoxFollowsTheLabel)
     EXPECT_EQ(ui::mappainting::markerBox({}, { 0, 0 }).size(), QSizeF(40, 40));
 }
 
+TEST_F(MapGesturesTest, ATapTellsThePlaceUnderTheMouseAndASizedMarkerTakesTapsInItsOwnBox)
+{
+    ui::MapViewOptions options;
+    options.zoom = 9;
+    ui::MapView *map = showMap(options);
+    map->camera().move({ 40.0, -74.0 }, 9);
+    // 100 px right and 50 px up of the centre at zoom 9: 100 * 360 / (256 * 512) degrees east.
+    QTest::mouseClick(map, Qt::LeftButton, {}, { 300, 100 });
+    ASSERT_EQ(taps, 1);
+    EXPECT_NEAR(tappedAt.longitude, -74.0 + 100 * 360.0 / (256 * 512), 1e-9);
+    EXPECT_GT(tappedAt.latitude, 40.0);
+    EXPECT_NEAR(map->pointOf(tappedAt).x(), 300, 1e-6);
+    EXPECT_NEAR(map->pointOf(tappedAt).y(), 100, 1e-6);
+
+    int vertexTaps = 0;
+    ui::MapFeatures features;
+    features.markers.append({ .id = u"edit_pt_0"_s,
+        .position = map->camera().center(),
+        .color = Qt::blue,
+        .onTap = [&] { ++vertexTaps; },
+        .diameter = 24,
+        .text = u"1"_s });
+    map->setFeatures(features);
+    // 11 px from the centre lies in the 24 px pin; 14 px lies beside it and is a map tap.
+    QTest::mouseClick(map, Qt::LeftButton, {}, { 211, 150 });
+    EXPECT_EQ(vertexTaps, 1);
+    QTest::mouseClick(map, Qt::LeftButton, {}, { 214, 150 });
+    EXPECT_EQ(vertexTaps, 1);
+    EXPECT_EQ(taps, 2);
+}
+
 TEST_F(MapGesturesTest, TheCameraKeepsItsPlaceWhenFeaturesChangeAndCreationReportsOnce)
 {
     ui::MapViewOptions options;
@@ -369,6 +404,35 @@ TEST_F(MapGesturesTest, ACircleIsDrawnAtItsRadiusInMetres)
     }
     // 500 m at the equator and zoom 15 is 104.7 px.
     EXPECT_NEAR(rightmost - map->width() / 2.0, 104.7, 2.0);
+}
+
+TEST(MapPainting, ADottedBorderLeavesGapsWhereASolidOneIsUnbroken)
+{
+    // Degrees straight onto pixels; a square whose top edge runs along y = 20.
+    const ui::MapProjector project
+        = [](const GeoPoint &p) { return QPointF(p.longitude, p.latitude); };
+    const auto topEdge = [&](bool dotted) {
+        QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        const ui::MapPolygonData square { .points
+            = { { 20, 20 }, { 20, 100 }, { 100, 100 }, { 100, 20 } },
+            .color = Qt::red,
+            .fillOpacity = 0,
+            .borderWidth = 4,
+            .borderOpacity = 1,
+            .dotted = dotted };
+        ui::mappainting::paintPolygon(painter, square, project);
+        painter.end();
+        int lit = 0;
+        for (int x = 30; x < 90; ++x)
+            lit += image.pixelColor(x, 20).red() > 200 ? 1 : 0;
+        return lit;
+    };
+    EXPECT_EQ(topEdge(false), 60);
+    // A dot of 4 every 10 pixels lights about two fifths of the edge.
+    EXPECT_GT(topEdge(true), 15);
+    EXPECT_LT(topEdge(true), 35);
 }
 
 TEST(MapPainting, ABorderedLineShowsItsEdgeBesideTheLineAndANumberedPinItsPill)

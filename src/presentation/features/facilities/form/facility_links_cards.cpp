@@ -17,6 +17,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/facilities/form/facility_form_values.h"
+#include "presentation/features/facilities/service_areas/service_area_editor.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -33,7 +34,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kMetresPerMile = 1609.34;
 constexpr int kAreasMapHeight = 180;
 constexpr double kAreasMapZoom = 8;
 
@@ -211,7 +211,7 @@ FacilityServiceAreasCard::FacilityServiceAreasCard(
                 const QColor color = parseColor(area.color);
                 if (area.type == u"circle") {
                     map.circles.append({ .center = { area.latitude, area.longitude },
-                        .radius = area.radiusMiles * kMetresPerMile,
+                        .radius = milesToMetres(area.radiusMiles),
                         .color = color });
                 } else if (area.type == u"polygon" && area.polygonPoints.size() > 2) {
                     ui::MapPolygonData polygon { .color = color };

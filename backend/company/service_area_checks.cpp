@@ -1,0 +1,38 @@
+#include "backend/company/service_area_checks.h"
+
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/records.h"
+
+namespace backend {
+
+namespace {
+
+constexpr std::size_t kPolygonCorners = 3;
+
+} // namespace
+
+void checkServiceAreaWrite(Records &records, const SignedInCall &call, const PathMatch &path)
+{
+    const std::int64_t companyId = requireCompany(call.session);
+    const std::int64_t facilityId = requireId(path);
+    if (!records.find(scopeOf(companyId, "facilities"), facilityId))
+        throw ApiError::notFound();
+    if (call.request.method != "POST" && call.request.method != "PUT")
+        return;
+    const Json body = parseObjectBody(call.request.body);
+    FieldErrors errors;
+    if (const auto radius = body.find("radius_miles");
+        radius != body.end() && radius->is_number() && radius->get<double>() <= 0)
+        errors.emplace_back("radius_miles", "The radius must be above 0.");
+    const auto points = body.find("polygon_points");
+    const bool polygon = body.value("type", std::string()) == "polygon";
+    if (points != body.end() && points->is_array() && points->size() < kPolygonCorners)
+        errors.emplace_back("polygon_points", "A polygon needs at least three points.");
+    else if (polygon && call.request.method == "POST" && points == body.end())
+        errors.emplace_back("polygon_points", "A polygon needs at least three points.");
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
+} // namespace backend

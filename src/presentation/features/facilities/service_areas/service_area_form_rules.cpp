@@ -1,0 +1,60 @@
+#include "presentation/features/facilities/service_areas/service_area_form_rules.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/service_areas.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<double> typedNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+ServiceAreaForm serviceAreaFormOf(const ServiceArea &area)
+{
+    return { .label = area.label.value_or(QString()),
+        .radius = QString::number(area.radiusMiles, 'f', 1),
+        .latitude = QString::number(area.latitude, 'f', 6),
+        .longitude = QString::number(area.longitude, 'f', 6),
+        .color = area.color };
+}
+
+ServiceAreaFormCheck checkServiceAreaForm(
+    const ServiceArea &area, const ServiceAreaForm &form, const AppLocalizations &l10n)
+{
+    ServiceAreaFormCheck check;
+    ServiceAreaChanges changes;
+    const QString label = form.label.trimmed();
+    if (!label.isEmpty())
+        changes.label = label;
+    changes.color = form.color;
+    if (area.type != u"polygon"_s) {
+        const std::optional<double> radius = typedNumber(form.radius);
+        if (!radius || *radius <= 0)
+            check.radiusError = texts::serviceAreaRadiusAboveZero(l10n);
+        changes.radiusMiles = radius;
+        const std::optional<double> latitude = typedNumber(form.latitude);
+        const std::optional<double> longitude = typedNumber(form.longitude);
+        if (!latitude || std::abs(*latitude) > 90)
+            check.latitudeError = texts::serviceAreaLatitudeRange(l10n);
+        if (!longitude || std::abs(*longitude) > 180)
+            check.longitudeError = texts::serviceAreaLongitudeRange(l10n);
+        if (!check.radiusError.isEmpty() || !check.latitudeError.isEmpty()
+            || !check.longitudeError.isEmpty())
+            return check;
+        if (*latitude != area.latitude || *longitude != area.longitude) {
+            changes.latitude = latitude;
+            changes.longitude = longitude;
+        }
+    }
+    check.changes = changes;
+    return check;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "presentation/common/company/service_area_manager.h"
+
+#include <QString>
+
+#include <optional>
+
+class AppLocalizations;
+
+/// What the area dialog's fields hold when Save is pressed.
+struct ServiceAreaForm {
+    QString label;
+    QString radius;
+    QString latitude;
+    QString longitude;
+    QString color;
+};
+
+/// The changes a saved form asks for, or why a field is refused (under that field).
+struct ServiceAreaFormCheck {
+    std::optional<ServiceAreaChanges> changes;
+    QString radiusError;
+    QString latitudeError;
+    QString longitudeError;
+};
+
+/// The fields as the dialog first shows them: the radius with one decimal, the centre with six.
+[[nodiscard]] ServiceAreaForm serviceAreaFormOf(const ServiceArea &area);
+/// Checks a saved form: a circle needs a radius above 0 and a centre within ±90 and ±180. The
+/// label is trimmed and left out when empty; the colour is always sent; the centre only when it
+/// differs from the stored one; a polygon sends only its label and colour.
+[[nodiscard]] ServiceAreaFormCheck checkServiceAreaForm(
+    const ServiceArea &area, const ServiceAreaForm &form, const AppLocalizations &l10n);
