@@ -233,8 +233,13 @@ QByteArray CalendarFeed::calendarOf(std::int64_t companyId, std::int64_t userId)
     const QString zoneId = QString::fromUtf8(zone.id());
     ical.text(u"X-WR-TIMEZONE"_s, zoneId);
     const QDateTime now = clockNow();
+    // The zone's definition spans every start and end: a job late on the last day may end
+    // after a change of the clocks on the next.
     const QDateTime first = events.empty() ? now : QDateTime(events.front().day, {}, zone);
-    const QDateTime last = events.empty() ? now : QDateTime(events.back().day.addDays(1), {}, zone);
+    QDateTime last = first;
+    for (const FeedEvent &event : events)
+        last = std::max(
+            last, event.end.isValid() ? event.end : QDateTime(event.day.addDays(1), {}, zone));
     ical.timeZone(zone, first, last);
     for (const FeedEvent &event : events) {
         const Json &activity = event.activity;

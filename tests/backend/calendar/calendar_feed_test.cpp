@@ -71,6 +71,32 @@ protected:
     {
         return backend.getUrl(QString::fromStdString(state["url"]), {});
     }
+    // Python's icalendar reads the feed as a calendar program would, with the zone's definition
+    // the feed carries.
+    Json readOutside(const Json &state)
+    {
+        const testsupport::TemporaryDataFolder folder;
+        const QString script = folder.write(u"read.py"_s,
+            "import json, sys, icalendar\n"
+            "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+            "zone = cal.walk('VTIMEZONE')[0].to_tz()\n"
+            "events = []\n"
+            "for e in cal.walk('VEVENT'):\n"
+            "    start, end = e.decoded('DTSTART'), e.decoded('DTEND')\n"
+            "    event = {'uid': str(e['UID']), 'summary': str(e['SUMMARY']),\n"
+            "             'start': start.isoformat(), 'end': end.isoformat(),\n"
+            "             'zone': e['DTSTART'].params.get('TZID')}\n"
+            "    if getattr(start, 'tzinfo', None):\n"
+            "        event['offsets'] = [str(zone.localize(t.replace(tzinfo=None)).utcoffset())\n"
+            "                            for t in (start, end)]\n"
+            "    events.append(event)\n"
+            "print(json.dumps({'zone': str(cal['X-WR-TIMEZONE']), 'events': events}))\n");
+        const QString file = folder.write(u"feed.ics"_s, read(state).bytes);
+        const testsupport::ProgramRun run
+            = testsupport::runProgram(u"/usr/bin/python3"_s, { script, file });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.exitCode == 0 ? Json::parse(run.out.toStdString()) : Json::object();
+    }
     static QString tokenOf(const Json &state)
     {
         const QString url = QString::fromStdString(state["url"]);
@@ -183,32 +209,10 @@ TEST_F(CalendarFeed, WritesFoldedEscapedLinesOfTheMembersActivities)
     EXPECT_EQ(unfolded.count("BEGIN:VEVENT"), 3) << "Sam's delivery is not Ann's";
 }
 
-// Python's icalendar reads the feed as a calendar program would, with the zone's definition
-// the feed carries.
 TEST_F(CalendarFeed, AnOutsideReaderFindsEachActivityAtItsTimeInTheCompanysZone)
 {
-    const testsupport::TemporaryDataFolder folder;
-    const QString script = folder.write(u"read.py"_s,
-        "import json, sys, icalendar\n"
-        "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
-        "zone = cal.walk('VTIMEZONE')[0].to_tz()\n"
-        "events = []\n"
-        "for e in cal.walk('VEVENT'):\n"
-        "    start, end = e.decoded('DTSTART'), e.decoded('DTEND')\n"
-        "    event = {'uid': str(e['UID']), 'summary': str(e['SUMMARY']),\n"
-        "             'start': start.isoformat(), 'end': end.isoformat(),\n"
-        "             'zone': e['DTSTART'].params.get('TZID')}\n"
-        "    if getattr(start, 'tzinfo', None):\n"
-        "        event['offsets'] = [str(zone.localize(t.replace(tzinfo=None)).utcoffset())\n"
-        "                            for t in (start, end)]\n"
-        "    events.append(event)\n"
-        "print(json.dumps({'zone': str(cal['X-WR-TIMEZONE']), 'events': events}))\n");
     const Json state = renew(ann);
-    const QString file = folder.write(u"feed.ics"_s, read(state).bytes);
-    const testsupport::ProgramRun run
-        = testsupport::runProgram(u"/usr/bin/python3"_s, { script, file });
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const Json read = Json::parse(run.out.toStdString());
+    const Json read = readOutside(state);
     EXPECT_EQ(read["zone"], "Pacific/Auckland");
     const Json events = read["events"];
     ASSERT_EQ(events.size(), 3U) << events.dump(2);
@@ -240,6 +244,21 @@ TEST_F(CalendarFeed, AnOutsideReaderFindsEachActivityAtItsTimeInTheCompanysZone)
     // A renewed link leaves the reader nothing to read.
     renew(ann);
     EXPECT_EQ(backend.getUrl(QString::fromStdString(state["url"]), {}).status, 404);
+}
+
+// Sam's last job starts late the evening before the clocks go back and ends after: the zone's
+// definition in the feed must reach that far for a reader to place the end.
+TEST_F(CalendarFeed, DefinesTheZoneUpToTheEndOfTheLastJob)
+{
+    made(u"/activities"_s,
+        { { "type", "install" }, { "title", "Night fit-out at the bakery" },
+            { "assigned_to", backend.userId(sam).toStdString() },
+            { "scheduled_date", "2027-04-03" }, { "scheduled_time", "23:00" },
+            { "duration_minutes", 300 } });
+    const Json events = readOutside(renew(sam))["events"];
+    ASSERT_EQ(events.size(), 3U) << events.dump(2);
+    EXPECT_EQ(events[2]["end"], "2027-04-04T03:00:00+12:00");
+    EXPECT_EQ(events[2]["offsets"], Json({ "13:00:00", "12:00:00" }));
 }
 
 } // namespace calendarfeedbackendtest
