@@ -18,8 +18,12 @@ void checkWorkHours(
     if (!week.is_object())
         return;
     FieldErrors errors;
-    // The times are "HH:MM", so that their order as text is their order in the day.
+    // The times are "HH:MM", so that their order as text is their order in the day. A day off
+    // keeps the times it had when it was worked, whatever they are, so only worked days are
+    // checked.
     for (const auto &[name, day] : week.items()) {
+        if (!day.is_object() || !day.value("enabled", false))
+            continue;
         const std::string at = where + "." + name;
         const std::string start = dayTimeOf(day, "start");
         const std::string end = dayTimeOf(day, "end");

@@ -259,6 +259,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalendarSettingsBodies,
         BodyCase { "ADayEndingBeforeItStarts", "PUT", "/companies/{company}/settings/calendar",
             R"({"work_hours":{"monday":{"start":"17:00","end":"08:00","enabled":true}}})",
             "work_hours.monday.end" },
+        BodyCase { "ADayOffWithTheTimesItWasLeftWith", "PUT",
+            "/companies/{company}/settings/calendar",
+            R"({"work_hours":{"sunday":{"start":"17:00","end":"08:00","enabled":false,)"
+            R"("break_start":"18:00","break_end":null}}})",
+            nullptr },
         BodyCase { "ABreakOutsideTheDay", "PUT", "/companies/{company}/settings/calendar",
             R"({"work_hours":{"monday":{"start":"08:00","end":"12:00","enabled":true,)"
             R"("break_start":"12:00","break_end":"13:00"}}})",

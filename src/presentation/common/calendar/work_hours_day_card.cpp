@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTime>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +116,16 @@ WorkHoursDayCard::WorkHoursDayCard(const AppLocalizations &l10n, Args args, QWid
             }),
         1, 1);
     layout->addLayout(grid);
+    if (const auto fault = faultOf(l10n, day)) {
+        auto *message = new QLabel(*fault, this);
+        message->setObjectName(u"workHoursDayFault"_s);
+        message->setTextFormat(Qt::PlainText);
+        message->setWordWrap(true);
+        message->setFont(ui::theme().font(ui::theme().text.bodySmall));
+        keepTextColor(message, [] { return ui::theme().colors.error; });
+        layout->addSpacing(ui::theme().spacing.sm);
+        layout->addWidget(message);
+    }
     if (_copy)
         layout->addWidget(_copy, 0, Qt::AlignRight);
 }
@@ -147,6 +158,30 @@ void WorkHoursDayCard::paintEvent(QPaintEvent *)
     painter.setBrush(ui::theme().colors.surfaceContainerLow);
     painter.drawRoundedRect(
         QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kDayCardRadius, kDayCardRadius);
+}
+
+std::optional<QString> WorkHoursDayCard::faultOf(
+    const AppLocalizations &l10n, const WorkDaySchedule &day)
+{
+    if (!day.enabled)
+        return std::nullopt;
+    const auto timeOf = [](const std::optional<QString> &text) {
+        const std::optional<QTime> time = text ? WorkHoursTimeField::parse(*text) : std::nullopt;
+        return time.value_or(QTime());
+    };
+    const QTime start = timeOf(day.start);
+    const QTime end = timeOf(day.end);
+    const bool timed = start.isValid() && end.isValid();
+    if (timed && end <= start)
+        return texts::workDayEndsBeforeItStarts(l10n);
+    if (!day.lunchStart && !day.lunchEnd)
+        return std::nullopt;
+    const QTime lunchStart = timeOf(day.lunchStart);
+    const QTime lunchEnd = timeOf(day.lunchEnd);
+    if (!lunchStart.isValid() || !lunchEnd.isValid() || lunchEnd <= lunchStart
+        || (timed && (lunchStart < start || lunchEnd > end)))
+        return texts::workDayBreakOutsideTheDay(l10n);
+    return std::nullopt;
 }
 
 WorkDaySchedule WorkHoursDayCard::switched(const WorkDaySchedule &day, bool on)

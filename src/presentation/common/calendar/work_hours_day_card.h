@@ -36,6 +36,11 @@ public:
     /// The time fields in the order start, end, lunch start, lunch end; empty for a day off.
     [[nodiscard]] QList<WorkHoursTimeField *> timeFields() const { return _times; }
 
+    /// What is wrong with a workday's times: an end at or before the start, or a lunch break
+    /// with one end only or not within the day. None for a day off.
+    [[nodiscard]] static std::optional<QString> faultOf(
+        const AppLocalizations &l10n, const WorkDaySchedule &day);
+
     /// The day as the switch turns it on (08:00 to 18:00 unless times are kept) or off (no
     /// times at all).
     [[nodiscard]] static WorkDaySchedule switched(const WorkDaySchedule &day, bool on);

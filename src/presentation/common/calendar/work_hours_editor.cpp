@@ -62,6 +62,15 @@ QString WorkHoursEditor::dayLabel(const AppLocalizations &l10n, const QString &d
     return dayKey;
 }
 
+std::optional<QString> WorkHoursEditor::firstFault() const
+{
+    for (const QString &key : WorkSchedule::dayKeys()) {
+        if (const auto fault = WorkHoursDayCard::faultOf(_l10n, _schedule[key]))
+            return dayLabel(_l10n, key) + u": "_s + *fault;
+    }
+    return std::nullopt;
+}
+
 void WorkHoursEditor::setSchedule(WorkSchedule schedule)
 {
     _schedule = std::move(schedule);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QVBoxLayout;
 class WorkHoursDayCard;
@@ -37,6 +38,9 @@ public:
     /// Offers on each day to copy its hours to other days of the week.
     void setCopyToOtherDays(bool on);
     [[nodiscard]] const WorkSchedule &schedule() const { return _schedule; }
+    /// The first workday whose times cannot be kept, with what is wrong ("Monday: ..."), in the
+    /// order of the week; none when every day can be saved. Each card tells its own fault.
+    [[nodiscard]] std::optional<QString> firstFault() const;
     /// The cards, Monday first.
     [[nodiscard]] QList<WorkHoursDayCard *> cards() const { return _cards; }
 

@@ -6,6 +6,7 @@
 #include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
+#include "presentation/common/calendar/work_hours_editor.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/access_denied_wall.h"
@@ -113,6 +114,11 @@ void CalendarSettingsScreen::save()
 {
     if (!_form || _saving)
         return;
+    // A day the backend would refuse is told under the day; nothing is sent until it is mended.
+    if (const auto fault = _form->workHours()->firstFault()) {
+        SnackBarHelper::showError(this, *fault);
+        return;
+    }
     setSaving(true);
     const auto settings = _scope.notifier(calendarSettingsProvider(_facilityId));
     runAction(this,

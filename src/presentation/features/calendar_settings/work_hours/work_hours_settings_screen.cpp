@@ -44,12 +44,12 @@ WorkHoursSettingsScreen::WorkHoursSettingsScreen(state::Scope &scope, QWidget *p
     helper->setWordWrap(true);
     helper->setFont(theme.font(theme.text.bodyMedium));
     keepMutedText(helper);
-    auto *editor = WorkHoursEditor::forScope(
+    _editor = WorkHoursEditor::forScope(
         scope, l10n, _schedule, [this](const WorkSchedule &week) { _schedule = week; });
-    editor->setObjectName(u"companyWorkHoursEditor"_s);
+    _editor->setObjectName(u"companyWorkHoursEditor"_s);
 
     auto *content = new QWidget;
-    auto *column = ui::column(content, theme.spacing.md, { helper, editor });
+    auto *column = ui::column(content, theme.spacing.md, { helper, _editor });
     column->setContentsMargins(0, 0, theme.spacing.lg, theme.spacing.lg);
     column->addStretch(1);
     auto *scroll = new QScrollArea;
@@ -82,6 +82,10 @@ void WorkHoursSettingsScreen::save()
     const AuthState session = _scope.read(authProvider);
     if (!session.user || !session.user->company)
         return;
+    if (const auto fault = _editor->firstFault()) {
+        SnackBarHelper::showError(this, *fault);
+        return;
+    }
     _saving = true;
     _saveBar->setSaving(true);
     const auto companies = _scope.notifier(companyManagerProvider);

@@ -28,5 +28,6 @@ private:
     state::Scope &_scope;
     WorkSchedule _schedule;
     SaveButtonBar *_saveBar;
+    WorkHoursEditor *_editor = nullptr;
     bool _saving = false;
 };

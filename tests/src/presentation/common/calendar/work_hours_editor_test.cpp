@@ -8,6 +8,7 @@
 #include "ui/buttons/switch.h"
 #include "ui/pickers/time_picker.h"
 
+#include <QLabel>
 #include <QSpinBox>
 #include <QTest>
 
@@ -133,6 +134,50 @@ TEST_F(WorkHoursEditorTest, QuickChangesToDifferentDaysEachReportEveryEarlierCha
     EXPECT_TRUE(reports.back()[u"saturday"_s].enabled);
 }
 
+struct FaultCase {
+    const char *name;
+    WorkDaySchedule monday;
+    QString expected; // empty: the day can be saved
+};
+
+class DayFault : public WorkHoursEditorTest, public testing::WithParamInterface<FaultCase> { };
+
+// What the backend would refuse is told under the day itself, and the week names its day.
+TEST_P(DayFault, IsToldUnderTheDayThatHasIt)
+{
+    const FaultCase &c = GetParam();
+    open(scheduleOf({ { u"monday"_s, c.monday }, { u"tuesday"_s, kFullDay } }));
+    auto *told = card(0)->findChild<QLabel *>(u"workHoursDayFault"_s);
+    if (c.expected.isEmpty()) {
+        EXPECT_EQ(told, nullptr);
+        EXPECT_FALSE(editor->firstFault());
+        return;
+    }
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->text(), c.expected);
+    EXPECT_TRUE(told->isVisible());
+    EXPECT_EQ(editor->firstFault(), u"Monday: "_s + c.expected);
+    EXPECT_EQ(card(1)->findChild<QLabel *>(u"workHoursDayFault"_s), nullptr);
+}
+
+const QString kEndsEarly = u"The day must end after it starts."_s;
+const QString kBreakOutside = u"The lunch break needs a start and an end within the day."_s;
+
+INSTANTIATE_TEST_SUITE_P(Cases, DayFault,
+    testing::Values(FaultCase { "inOrder", kFullDay, {} },
+        FaultCase { "oneDigitPartsInOrder", { true, u"7:5"_s, u"16:30"_s }, {} },
+        FaultCase { "endBeforeStart", { true, u"17:00"_s, u"08:00"_s }, kEndsEarly },
+        FaultCase { "endAtStart", { true, u"08:00"_s, u"08:00"_s }, kEndsEarly },
+        FaultCase {
+            "lunchWithoutItsEnd", { true, u"08:00"_s, u"17:00"_s, u"12:00"_s }, kBreakOutside },
+        FaultCase { "lunchPastTheDay", { true, u"08:00"_s, u"12:00"_s, u"12:00"_s, u"13:00"_s },
+            kBreakOutside },
+        FaultCase { "lunchEndingAsItStarts",
+            { true, u"08:00"_s, u"17:00"_s, u"12:00"_s, u"12:00"_s }, kBreakOutside },
+        FaultCase {
+            "dayOffWithTheTimesItWasLeftWith", { false, u"17:00"_s, u"08:00"_s, u"18:00"_s }, {} }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct PickCase {
     const char *name;
     std::optional<QString> stored;
@@ -183,14 +228,16 @@ struct DisplayCase {
     std::optional<QString> value;
     bool use12Hour;
     QString expected;
+    QString language = u"en"_s;
+    QString country = u"US"_s;
 };
 
 class TimeDisplay : public testing::TestWithParam<DisplayCase> { };
 
 TEST_P(TimeDisplay, ShowsTheStoredTimeOnTheUsersClock)
 {
-    const AppLocalizations l10n(u"en"_s, u"US"_s);
     const DisplayCase &c = GetParam();
+    const AppLocalizations l10n(c.language, c.country);
     const WorkHoursTimeField field(
         l10n, { .label = u"Start"_s, .value = c.value, .use12Hour = c.use12Hour });
     QString shown = field.displayText();
@@ -206,7 +253,10 @@ INSTANTIATE_TEST_SUITE_P(Values, TimeDisplay,
         DisplayCase { "twoColons", u"09:05:00"_s, false, u"09:05:00"_s },
         DisplayCase { "notANumberCountsAsZero", u"ab:30"_s, false, u"00:30"_s },
         DisplayCase { "outOfRangeShownAsStored", u"25:00"_s, false, u"25:00"_s },
-        DisplayCase { "none", std::nullopt, false, u"Not set"_s }),
+        DisplayCase { "none", std::nullopt, false, u"Not set"_s },
+        DisplayCase { "portugueseTwentyFourHour", u"7:30"_s, false, u"07:30"_s, u"pt"_s, u"BR"_s },
+        DisplayCase {
+            "portugueseNotSet", std::nullopt, false, u"Não definido"_s, u"pt"_s, u"BR"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace workhourseditortest

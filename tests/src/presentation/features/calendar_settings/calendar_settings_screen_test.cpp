@@ -4,6 +4,7 @@
 #include "presentation/common/calendar/copy_days_dialog.h"
 #include "presentation/common/calendar/work_hours_day_card.h"
 #include "presentation/common/calendar/work_hours_editor.h"
+#include "presentation/common/calendar/work_hours_time_field.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
@@ -22,11 +23,14 @@
 #include "ui/buttons/switch.h"
 #include "ui/dialog.h"
 #include "ui/pickers/date_picker.h"
+#include "ui/pickers/time_picker.h"
 #include "ui/text_field.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -278,6 +282,36 @@ TEST_F(CalendarSettingsTest, CopyingADayGivesTheChosenDaysItsHours)
     EXPECT_TRUE(hours.value(u"monday")->enabled);
     for (const char *day : { "tuesday", "wednesday", "thursday", "friday" })
         EXPECT_FALSE(hours.value(QString::fromLatin1(day))->enabled) << day;
+}
+
+// A worked day that ends before it starts is told under it and not sent; once the day is off,
+// the times it was left with go back with it and the stand-in keeps them.
+TEST_F(CalendarSettingsTest, AnEndBeforeTheStartIsToldUnderTheDayAndStaysWithADayOff)
+{
+    signInToBackend(true);
+    CalendarSettingsScreen *screen = openFromHome();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(dayCard(screen, 0)->workdaySwitch()->isChecked());
+    click(dayCard(screen, 0)->timeFields().at(1));
+    auto *picker = window->findChild<ui::TimePicker *>();
+    ASSERT_NE(picker, nullptr);
+    picker->hourBox()->setValue(7);
+    picker->minuteBox()->setValue(0);
+    picker->accept();
+    ASSERT_TRUE(
+        waitUntil([&] { return dayCard(screen, 0)->findChild<QLabel *>(u"workHoursDayFault"_s); }));
+
+    auto *save = find<SaveButtonBar>("calendarSettingsSaveBar")->button();
+    click(save);
+    ASSERT_TRUE(waitForNoticeContaining(u"Monday: The day must end after it starts."_s));
+    EXPECT_NE(storedFor()["work_hours"]["monday"]["end"], "07:00");
+
+    click(dayCard(screen, 0)->workdaySwitch());
+    click(save);
+    ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s));
+    const Json monday = storedFor()["work_hours"]["monday"];
+    EXPECT_EQ(monday["enabled"], false);
+    EXPECT_EQ(monday["end"], "07:00") << monday.dump();
 }
 
 // The page leads to the holiday messages and to Google Calendar, each a click away once

@@ -3,6 +3,7 @@
 
 #include "presentation/common/calendar/work_hours_day_card.h"
 #include "presentation/common/calendar/work_hours_editor.h"
+#include "presentation/common/calendar/work_hours_time_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/features/calendar_settings/work_hours/work_hours_settings_screen.h"
 
@@ -10,6 +11,10 @@
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/switch.h"
+#include "ui/pickers/time_picker.h"
+
+#include <QLabel>
+#include <QSpinBox>
 
 #include <QTest>
 
@@ -107,6 +112,26 @@ TEST_F(WorkHoursSettingsTest, ARefusedSaveKeepsTheEdits)
     ASSERT_TRUE(waitForNoticeContaining(u"Business hours are not valid"_s));
     EXPECT_TRUE(page->schedule()[u"sunday"_s].enabled);
     EXPECT_TRUE(find<SaveButtonBar>("workHoursSaveBar")->button()->isEnabled());
+}
+
+TEST_F(WorkHoursSettingsTest, ADayEndingBeforeItStartsIsToldAndNotSent)
+{
+    signInScripted();
+    open(u"/settings/work-hours"_s, QLocale(QLocale::English), QSize(1280, 720));
+    WorkHoursSettingsScreen *page = screen();
+    ASSERT_NE(page, nullptr);
+    click(dayCard(1)->timeFields().at(1)); // Tuesday's end, 18:00 in the default week
+    auto *picker = window->findChild<ui::TimePicker *>();
+    ASSERT_NE(picker, nullptr);
+    picker->hourBox()->setValue(6);
+    picker->accept();
+    ASSERT_TRUE(waitUntil([&] { return dayCard(1)->findChild<QLabel *>(u"workHoursDayFault"_s); }));
+
+    click(find<SaveButtonBar>("workHoursSaveBar")->button());
+    ASSERT_TRUE(waitForNoticeContaining(u"Tuesday: The day must end after it starts."_s));
+    for (const auto &request : server.requests())
+        EXPECT_NE(request.method, "PUT") << request.path.toStdString();
+    EXPECT_EQ(page->schedule()[u"tuesday"_s].end, u"06:00"_s);
 }
 
 } // namespace workhourssettingstest
