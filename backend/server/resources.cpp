@@ -33,7 +33,7 @@ constexpr std::int64_t kNoLimit = -1;
 const std::set<std::string> kWholeUnlessPaged = { "catalog/labor-rates", "catalog/multipliers",
     "clients/addresses", "companies/document-templates", "companies/roles", "companies/tax-rates",
     "company-activity-types", "discount-presets", "facilities", "facilities/service-areas",
-    "project-types", "projects/phases", "widget-blocks" };
+    "project-types", "projects/phases", "schedule-templates", "widget-blocks" };
 
 const QRegularExpression kCollectionName(u"^[a-z][a-z0-9_-]{0,63}$"_s);
 const QRegularExpression kFieldName(u"^[a-z][a-z0-9_]{0,63}$"_s);

@@ -140,6 +140,7 @@ TEST_F(CompanyActivityTypes, OnlyTheCompanysEditorsChangeTypesAndTemplates)
             { "a member deletes a template", "DELETE", templatePath, Json(), dan, 403 },
             { "another company renames a type", "PATCH", pathOf(type), rename, cat, 404 },
             { "another company deletes a type", "DELETE", pathOf(type), Json(), cat, 404 },
+            { "another company reads a template", "GET", templatePath, Json(), cat, 404 },
             { "another company renames a template", "PATCH", templatePath, rename, cat, 404 },
             { "another company deletes a template", "DELETE", templatePath, Json(), cat, 404 },
         }) {

@@ -2,6 +2,8 @@
 #include "stand_in_database.h"
 
 #include "core/providers/dio_provider.h"
+#include "presentation/common/calendar/forms/schedule_templates_provider.h"
+#include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/features/settings/discount_presets/discount_presets_provider.h"
 
 #include "support/wait.h"
@@ -133,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, ConfigurationLists,
         ListCase {
             "DiscountPresets", "/discount-presets", "discount-presets", nullptr, "Spring promo" },
         ListCase { "ProjectTypes", "/project-types", "project-types", nullptr, "Kitchen remodel" },
+        ListCase { "ScheduleTemplates", "/schedule-templates", "schedule-templates", nullptr,
+            "Kitchen install" },
         ListCase { "ActivityTypes", "/company-activity-types", "company-activity-types", nullptr,
             "Site measure", nullptr, false },
         ListCase { "Facilities", "/facilities", "facilities", nullptr, "Shop floor" },
@@ -187,6 +191,33 @@ TEST_F(ConfigurationListsThroughTheClient, TwentyDiscountPresetsAllReachTheHolde
         names.append(preset.name);
     EXPECT_EQ(names.size(), kPresets);
     EXPECT_TRUE(names.contains(u"Showroom deal 20"_s)) << names.join(u", "_s).toStdString();
+}
+
+// More templates than the largest page a list is asked for: the shop sees every one.
+TEST_F(ConfigurationListsThroughTheClient, EveryScheduleTemplateReachesTheHolder)
+{
+    container.overrideWith(currentCompanyIdProvider,
+        [company = companyId](state::Ref &) { return std::optional<QString>(company); });
+    constexpr int kTemplates = 104;
+    {
+        backendtest::StandInDatabase database(backend.dataFolder());
+        for (int i = 1; i <= kTemplates; ++i) {
+            const Json step { { "activity_type", "measurement" }, { "offset_days", 0 },
+                { "duration_minutes", 90 } };
+            database.addRecord(companyId, "schedule-templates",
+                Json { { "name", "Kitchen install " + std::to_string(i) },
+                    { "items", Json::array({ step }) }, { "sort_order", i },
+                    { "is_active", true } });
+        }
+    }
+
+    auto kept = container.listen(scheduleTemplatesProvider, [](const auto &, const auto &) {});
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !container.read(scheduleTemplatesProvider).isLoading(); }));
+    const auto templates = container.read(scheduleTemplatesProvider);
+    ASSERT_TRUE(templates.hasValue());
+    ASSERT_EQ(templates.value().size(), kTemplates);
+    EXPECT_EQ(templates.value().back().name, u"Kitchen install 104"_s);
 }
 
 } // namespace configurationliststest

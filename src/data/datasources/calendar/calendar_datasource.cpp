@@ -191,8 +191,8 @@ QCoro::Task<ScheduledActivity> CalendarDatasource::createActivity(
 
 QCoro::Task<QList<ScheduleTemplate>> CalendarDatasource::getScheduleTemplates()
 {
-    const DatasourceRequest request { "GET", ApiConstants::scheduleTemplates(), {},
-        { { u"per_page"_s, u"100"_s } } };
+    // Asked for no page, the company's templates come whole.
+    const DatasourceRequest request { "GET", ApiConstants::scheduleTemplates() };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ScheduleTemplate>(replyshape::pageDataList(body));
 }

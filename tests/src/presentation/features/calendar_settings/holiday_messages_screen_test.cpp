@@ -10,7 +10,9 @@
 
 #include "ui/text_field.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -143,7 +145,9 @@ TEST_F(HolidayMessagesScreenTest, ARefusedSaveKeepsTheEditsForTheNextTry)
     server.script("PUT", u"/api/v1/companies/3/settings/calendar"_s,
         ScriptedReply::json(422, { { "message", "A message holds at most 200 characters." } }));
     clickIn(window, u"holidayMessagesSave"_s);
-    ASSERT_TRUE(waitForNoticeContaining(u"Error saving settings: "_s)) << notice().toStdString();
+    ASSERT_TRUE(waitForNoticeContaining(
+        u"Error saving settings: A message holds at most 200 characters."_s))
+        << notice().toStdString();
     auto *field = window->findChild<ui::TextField *>(u"holidayMessage_2027-11-25"_s);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), u"Closed for Thanksgiving"_s);
@@ -201,6 +205,9 @@ TEST_F(HolidayMessagesScreenTest, RendersThePage)
         testsupport::awaitTask(
             container.read(apiClientProvider)
                 ->post(u"/companies/"_s + company + u"/settings/calendar/holidays"_s, holiday));
+    // The page's own words, without what the shop typed, are all translated.
+    const QSet<QString> typed { u"Christmas"_s, u"Independence Day"_s, u"Feliz Navidad!"_s };
+    QSet<QString> english;
     for (const QLocale &locale : { QLocale(QLocale::English),
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         for (const QSize size : { QSize(1280, 720), QSize(700, 720) }) {
@@ -211,6 +218,15 @@ TEST_F(HolidayMessagesScreenTest, RendersThePage)
             testsupport::finishAnimations(*window);
             render(u"holiday-messages-"_s + locale.name().left(2) + u'-'
                 + QString::number(size.width()));
+            QSet<QString> shown;
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                if (label->isVisibleTo(window) && !label->text().isEmpty())
+                    shown.insert(label->text());
+            if (locale.language() == QLocale::English)
+                english = shown;
+            else
+                EXPECT_EQ(shown.intersect(english).subtract(typed), QSet<QString>())
+                    << locale.name().toStdString();
         }
     }
 }
