@@ -1,5 +1,6 @@
 #include "../settings/home_row_click.h"
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
@@ -52,7 +53,7 @@ class ActivityTypesScreenTest : public settingstest::SettingsScreenTest {
 protected:
     void openFromHome(const QLocale &locale = QLocale(QLocale::English), QSize size = { 1280, 900 })
     {
-        open(u"/settings"_s, locale, size);
+        open(locationOf(routeids::settings), locale, size);
         settingstest::clickHomeRow(window, u"Activity Types"_s);
         ASSERT_TRUE(waitUntil([this] {
             return window->findChild<ActivityTypesSettingsScreen *>(
@@ -247,7 +248,7 @@ TEST_F(ActivityTypesScreenTest, AMemberWithoutCompanyEditSeesTheWallOnly)
         testsupport::ScriptedReply::json(200, Json { { "settings", Json::object() } }));
     ASSERT_TRUE(waitUntil(
         [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
-    open(u"/settings/activity-types"_s);
+    open(locationOf(routeids::activityTypeSettings));
     ASSERT_TRUE(waitUntil([this] {
         auto *wall = window->findChild<QWidget *>(u"activityTypesAccessWall"_s);
         return wall && wall->isVisible();
@@ -268,7 +269,7 @@ TEST_F(ActivityTypesScreenTest, RendersThePageAndTheEditor)
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         for (const QSize size : { QSize(1280, 720), QSize(700, 720) }) {
             delete window;
-            open(u"/settings/activity-types"_s, locale, size);
+            open(locationOf(routeids::activityTypeSettings), locale, size);
             ASSERT_TRUE(waitUntil(
                 [this] { return window->findChild<QWidget *>(u"builtInType_install"_s); }));
             testsupport::finishAnimations(*window);

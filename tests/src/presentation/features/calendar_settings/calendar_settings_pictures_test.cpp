@@ -1,4 +1,5 @@
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "presentation/features/calendar_settings/settings_screen/calendar_scope_selector.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_screen.h"
@@ -28,7 +29,7 @@ TEST_F(CalendarSettingsPictures, BothPagesReadInEachLanguageAndWidth)
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         for (const QSize size : { QSize(1280, 720), QSize(700, 720) }) {
             const QString suffix = locale.name().left(2) + u"-"_s + QString::number(size.width());
-            open(u"/settings/calendar"_s, locale, size);
+            open(locationOf(routeids::calendarSettings), locale, size);
             ASSERT_TRUE(waitUntil([this] {
                 auto *screen
                     = window->findChild<CalendarSettingsScreen *>(u"calendarSettingsScreen"_s);
@@ -44,7 +45,7 @@ TEST_F(CalendarSettingsPictures, BothPagesReadInEachLanguageAndWidth)
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
             render(u"calendar-settings-end-"_s + suffix, page);
 
-            open(u"/settings/work-hours"_s, locale, size);
+            open(locationOf(routeids::workHoursSettings), locale, size);
             ASSERT_TRUE(waitUntil([this] {
                 return window->findChild<WorkHoursSettingsScreen *>(u"workHoursSettingsScreen"_s);
             }));

@@ -1,5 +1,6 @@
 #include "../settings/home_row_click.h"
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "presentation/common/calendar/copy_days_dialog.h"
 #include "presentation/common/calendar/work_hours_day_card.h"
@@ -71,7 +72,7 @@ protected:
     /// Opens the page from the settings home, as the user does, and waits for its form.
     CalendarSettingsScreen *openFromHome(QSize size = QSize(1280, 720))
     {
-        open(u"/settings"_s, QLocale(QLocale::English), size);
+        open(locationOf(routeids::settings), QLocale(QLocale::English), size);
         settingstest::clickHomeRow(window, u"Calendar Settings"_s);
         CalendarSettingsScreen *screen = nullptr;
         EXPECT_TRUE(waitUntil([&] {
@@ -320,8 +321,8 @@ TEST_F(CalendarSettingsTest, TheHolidayMessagesAndGoogleCalendarOpenFromThePage)
 {
     signInToBackend(true);
     for (const auto &[link, path] :
-        { std::pair { u"holidayMessagesLink"_s, u"/settings/holiday-messages"_s },
-            std::pair { u"calendarGoogleLink"_s, u"/settings/google-calendar"_s } }) {
+        { std::pair { u"holidayMessagesLink"_s, locationOf(routeids::holidayMessageSettings) },
+            std::pair { u"calendarGoogleLink"_s, locationOf(routeids::googleCalendarSettings) } }) {
         CalendarSettingsScreen *screen = openFromHome();
         ASSERT_NE(screen, nullptr);
         auto *row = screen->findChild<QWidget *>(link);
@@ -394,7 +395,7 @@ TEST_F(CalendarSettingsTest, ChoicesKeepWhatTheyCannotShowAndStoreNoneForTheirDe
     const QString path = u"/api/v1/companies/3/settings/calendar"_s;
     server.script("GET", path, ScriptedReply::json(200, Json { { "data", stored } }));
     server.script("PUT", path, ScriptedReply::json(200, Json { { "data", stored } }));
-    open(u"/settings/calendar"_s, QLocale(QLocale::English), QSize(1280, 720));
+    open(locationOf(routeids::calendarSettings), QLocale(QLocale::English), QSize(1280, 720));
     CalendarSettingsScreen *screen = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         screen = window->findChild<CalendarSettingsScreen *>(u"calendarSettingsScreen"_s);
@@ -436,7 +437,7 @@ TEST_P(RefusedCalendarSave, KeepsTheEditsAndShowsTheMessage)
         ScriptedReply::json(200, Json { { "data", CalendarSettings::defaults().toJson() } }));
     server.script("PUT", path,
         ScriptedReply::json(GetParam(), Json { { "message", "The buffer is not allowed" } }));
-    open(u"/settings/calendar"_s, QLocale(QLocale::English), QSize(1280, 720));
+    open(locationOf(routeids::calendarSettings), QLocale(QLocale::English), QSize(1280, 720));
     CalendarSettingsScreen *screen = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         screen = window->findChild<CalendarSettingsScreen *>(u"calendarSettingsScreen"_s);

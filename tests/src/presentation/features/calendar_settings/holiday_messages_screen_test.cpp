@@ -1,4 +1,5 @@
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "data/models/calendar/calendar_settings.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
@@ -99,7 +100,7 @@ TEST_F(HolidayMessagesScreenTest, AHolidayGetsAMessageWithItsColoursSavedAndRead
     testsupport::awaitTask(container.read(apiClientProvider)
                                ->post(u"/companies/"_s + company + u"/settings/calendar/holidays"_s,
                                    Json { { "date", "2027-12-25" }, { "name", "Christmas" } }));
-    open(u"/settings/holiday-messages"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::holidayMessageSettings), QLocale(QLocale::English), QSize(1280, 900));
     clickIn(window, u"holidayHeader_2027-12-25"_s);
     typeMessage(u"2027-12-25"_s, u"Merry Christmas! 10% off cabinets"_s);
     clickIn(window, u"holidayBackground_2e7d32_2027-12-25"_s);
@@ -122,7 +123,7 @@ TEST_F(HolidayMessagesScreenTest, AHolidayGetsAMessageWithItsColoursSavedAndRead
 
     // Read back on a page opened anew.
     delete window;
-    open(u"/settings/holiday-messages"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::holidayMessageSettings), QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(waitUntil([this] {
         auto *shown
             = window->findChild<HolidayMessagePreview *>(u"holidayShownMessage_2027-12-25"_s);
@@ -138,7 +139,7 @@ TEST_F(HolidayMessagesScreenTest, ARefusedSaveKeepsTheEditsForTheNextTry)
         = Json::array({ Json { { "date", "2027-11-25" }, { "name", "Thanksgiving" } } });
     server.script("GET", u"/api/v1/companies/3/settings/calendar"_s,
         ScriptedReply::json(200, { { "data", settings } }));
-    open(u"/settings/holiday-messages"_s);
+    open(locationOf(routeids::holidayMessageSettings));
     clickIn(window, u"holidayHeader_2027-11-25"_s);
     typeMessage(u"2027-11-25"_s, u"Closed for Thanksgiving"_s);
 
@@ -184,7 +185,7 @@ TEST_F(HolidayMessagesScreenTest, AMemberWithoutCompanyEditReadsButCannotChange)
         { "custom_message", "Closed for Christmas" }, { "message_color", "#c62828" } } });
     server.script("GET", u"/api/v1/companies/3/settings/calendar"_s,
         ScriptedReply::json(200, { { "data", settings } }));
-    open(u"/settings/holiday-messages"_s);
+    open(locationOf(routeids::holidayMessageSettings));
     clickIn(window, u"holidayHeader_2027-12-25"_s);
     ASSERT_TRUE(waitUntil([this] {
         auto *preview = window->findChild<HolidayMessagePreview *>(u"holidayPreview_2027-12-25"_s);
@@ -212,7 +213,7 @@ TEST_F(HolidayMessagesScreenTest, RendersThePage)
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         for (const QSize size : { QSize(1280, 720), QSize(700, 720) }) {
             delete window;
-            open(u"/settings/holiday-messages"_s, locale, size);
+            open(locationOf(routeids::holidayMessageSettings), locale, size);
             clickIn(window, u"holidayHeader_2027-12-25"_s);
             typeMessage(u"2027-12-25"_s, u"Feliz Navidad!"_s);
             testsupport::finishAnimations(*window);

@@ -1,5 +1,6 @@
 #include "../settings/home_row_click.h"
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/features/calendar_settings/schedule_templates/schedule_templates_settings_screen.h"
@@ -76,7 +77,7 @@ protected:
 TEST_F(ScheduleTemplatesScreenTest, ATemplateOfTwoStepsIsMadeDuplicatedAndDeleted)
 {
     signInToBackend(true);
-    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::settings), QLocale(QLocale::English), QSize(1280, 900));
     settingstest::clickHomeRow(window, u"Schedule templates"_s);
     ASSERT_TRUE(waitUntil([this] {
         auto *empty = window->findChild<QWidget *>(u"scheduleTemplatesEmpty"_s);
@@ -141,7 +142,7 @@ TEST_F(ScheduleTemplatesScreenTest, AFailedReadShowsItsErrorAndTheRetryReadsAgai
     signInScripted();
     server.script("GET", u"/api/v1/schedule-templates"_s,
         ScriptedReply::json(500, { { "message", "Database unavailable" } }));
-    open(u"/settings/schedule-templates"_s);
+    open(locationOf(routeids::scheduleTemplates));
     ASSERT_TRUE(waitUntil([this] {
         auto *error = window->findChild<QWidget *>(u"scheduleTemplatesError"_s);
         return error && error->isVisible();
@@ -181,7 +182,7 @@ TEST_F(ScheduleTemplatesScreenTest, RendersThePage)
              QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::Spanish) }) {
         for (const QSize size : { QSize(1280, 720), QSize(700, 720) }) {
             delete window;
-            open(u"/settings/schedule-templates"_s, locale, size);
+            open(locationOf(routeids::scheduleTemplates), locale, size);
             ASSERT_TRUE(
                 waitUntil([this] { return window->findChild<TemplateStepChip *>() != nullptr; }));
             testsupport::finishAnimations(*window);

@@ -1,5 +1,6 @@
 #include "../settings/home_row_click.h"
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "presentation/common/calendar/work_hours_day_card.h"
 #include "presentation/common/calendar/work_hours_editor.h"
@@ -53,7 +54,7 @@ protected:
 TEST_F(WorkHoursSettingsTest, TheDefaultWeekIsEditedAndStoredOnTheCompany)
 {
     signInToBackend(true);
-    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 720));
+    open(locationOf(routeids::settings), QLocale(QLocale::English), QSize(1280, 720));
     settingstest::clickHomeRow(window, u"Company work hours"_s);
     WorkHoursSettingsScreen *page = screen();
     ASSERT_NE(page, nullptr);
@@ -91,7 +92,7 @@ TEST_F(WorkHoursSettingsTest, AStoredWeekWithoutSundayOpensWithSundayOff)
                     { { "monday",
                         { { "enabled", true }, { "start", "07:00" }, { "end", "15:30" } } } } } }));
     testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
-    open(u"/settings/work-hours"_s, QLocale(QLocale::English), QSize(700, 720));
+    open(locationOf(routeids::workHoursSettings), QLocale(QLocale::English), QSize(700, 720));
     WorkHoursSettingsScreen *page = screen();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->schedule()[u"monday"_s].start, u"07:00"_s);
@@ -104,7 +105,7 @@ TEST_F(WorkHoursSettingsTest, ARefusedSaveKeepsTheEdits)
     signInScripted();
     server.script("PUT", u"/api/v1/companies/3"_s,
         ScriptedReply::json(422, Json { { "message", "Business hours are not valid" } }));
-    open(u"/settings/work-hours"_s, QLocale(QLocale::English), QSize(1280, 720));
+    open(locationOf(routeids::workHoursSettings), QLocale(QLocale::English), QSize(1280, 720));
     WorkHoursSettingsScreen *page = screen();
     ASSERT_NE(page, nullptr);
     click(dayCard(6)->workdaySwitch());
@@ -117,7 +118,7 @@ TEST_F(WorkHoursSettingsTest, ARefusedSaveKeepsTheEdits)
 TEST_F(WorkHoursSettingsTest, ADayEndingBeforeItStartsIsToldAndNotSent)
 {
     signInScripted();
-    open(u"/settings/work-hours"_s, QLocale(QLocale::English), QSize(1280, 720));
+    open(locationOf(routeids::workHoursSettings), QLocale(QLocale::English), QSize(1280, 720));
     WorkHoursSettingsScreen *page = screen();
     ASSERT_NE(page, nullptr);
     click(dayCard(1)->timeFields().at(1)); // Tuesday's end, 18:00 in the default week

@@ -1,3 +1,4 @@
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/clients/accounts/account_types_screen.h"
 
 #include "../../settings/settings_screen_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(AccountTypeRowTest, AnInactiveTypeIsStruckThroughAndItsSwitchWaitsForTheL
                                ->put(u"/account-types/"_s + id, Json { { "is_active", false } }));
     const QString slug = QString::fromStdString(storedType(id).value("slug", std::string()));
     ASSERT_FALSE(slug.isEmpty());
-    open(u"/settings/account-types"_s, QLocale(QLocale::English), QSize(1280, 720));
+    open(locationOf(routeids::accountTypeSettings), QLocale(QLocale::English), QSize(1280, 720));
     QWidget *inactive = row(slug);
     ASSERT_NE(inactive, nullptr);
     auto *title = inactive->findChild<QLabel *>(u"accountTypeTitle"_s);
