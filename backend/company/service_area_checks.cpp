@@ -26,7 +26,11 @@ void checkServiceAreaWrite(Records &records, const SignedInCall &call, const Pat
         radius != body.end() && radius->is_number() && radius->get<double>() <= 0)
         errors.emplace_back("radius_miles", "The radius must be above 0.");
     const auto points = body.find("polygon_points");
-    const bool polygon = body.value("type", std::string()) == "polygon";
+    const std::string type = body.value("type", std::string("circle"));
+    const bool polygon = type == "polygon";
+    // A circle is made with its radius: without one it would cover nothing.
+    if (type == "circle" && call.request.method == "POST" && !body.contains("radius_miles"))
+        errors.emplace_back("radius_miles", "A circle needs a radius.");
     if (points != body.end() && points->is_array() && points->size() < kPolygonCorners)
         errors.emplace_back("polygon_points", "A polygon needs at least three points.");
     else if (polygon && call.request.method == "POST" && points == body.end())

@@ -18,7 +18,9 @@ QString make(SalesShop &s, const QString &name)
     EXPECT_EQ(name, u"area");
     return facility + u"/service-areas/"_s
         + salestest::idOf(s.backend.json("POST", u"/facilities/"_s + facility + u"/service-areas"_s,
-            Json { { "type", "circle" }, { "latitude", 41.1 }, { "longitude", -8.6 } }, s.ann));
+            Json { { "type", "circle" }, { "latitude", 41.1 }, { "longitude", -8.6 },
+                { "radius_miles", 12.5 } },
+            s.ann));
 }
 
 class FacilityBodies : public salestest::ShopBodyTable<FacilityBodies> {
@@ -64,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, FacilityBodies,
             "radius_miles" },
         BodyCase { "AFlatCircle", "POST", "/facilities/{facility}/service-areas",
             R"({"type":"circle","latitude":1,"longitude":2,"radius_miles":0})", "radius_miles" },
+        BodyCase { "ACircleWithoutARadius", "POST", "/facilities/{facility}/service-areas",
+            R"({"latitude":1,"longitude":2,"color":"#4285F4"})", "radius_miles" },
         BodyCase { "ATwoPointPolygon", "POST", "/facilities/{facility}/service-areas",
             R"({"type":"polygon","polygon_points":[{"lat":1,"lng":2},{"lat":2,"lng":3}]})",
             "polygon_points" },

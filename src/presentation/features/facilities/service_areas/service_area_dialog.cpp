@@ -40,15 +40,16 @@ QLabel *dialogHeading(const QString &text)
 
 } // namespace
 
-ServiceAreaDialog::ServiceAreaDialog(const ServiceArea &area, QWidget *parent)
+ServiceAreaDialog::ServiceAreaDialog(const ServiceArea &area, bool metric, QWidget *parent)
     : ui::Dialog(texts::editServiceArea(pageTexts(parent)), parent)
     , _area(area)
+    , _metric(metric)
     , _selectedColor(area.color)
     , _label(new ui::TextField)
 {
     setObjectName(u"serviceAreaDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    const ServiceAreaForm form = serviceAreaFormOf(area);
+    const ServiceAreaForm form = serviceAreaFormOf(area, metric);
     _label->setObjectName(u"serviceAreaLabel"_s);
     _label->setLabel(texts::label(l10n));
     _label->setHint(texts::serviceAreaLabelHint(l10n));
@@ -68,9 +69,9 @@ ServiceAreaDialog::ServiceAreaDialog(const ServiceArea &area, QWidget *parent)
 void ServiceAreaDialog::buildCircleFields(const ServiceAreaForm &form)
 {
     const AppLocalizations l10n = pageTexts(parentWidget());
-    _radius = new ui::TextField(texts::radiusMiles(l10n));
+    _radius = new ui::TextField(_metric ? texts::radiusKilometres(l10n) : texts::radiusMiles(l10n));
     _radius->setObjectName(u"serviceAreaRadius"_s);
-    _radius->setSuffixText(texts::milesShort(l10n));
+    _radius->setSuffixText(_metric ? texts::kilometresShort(l10n) : texts::milesShort(l10n));
     InputFormatterBinding::bind(
         _radius->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0) });
     _radius->setText(form.radius);
@@ -152,7 +153,8 @@ void ServiceAreaDialog::save()
         .latitude = _latitude ? _latitude->text() : QString(),
         .longitude = _longitude ? _longitude->text() : QString(),
         .color = _selectedColor };
-    const ServiceAreaFormCheck check = checkServiceAreaForm(_area, form, pageTexts(parentWidget()));
+    const ServiceAreaFormCheck check
+        = checkServiceAreaForm(_area, form, _metric, pageTexts(parentWidget()));
     if (_radius) {
         _radius->setErrorText(check.radiusError);
         _latitude->setErrorText(check.latitudeError);

@@ -24,11 +24,12 @@ struct ServiceAreaDialogResult {
 };
 
 /// Changes one area's label, colour and, for a circle, its radius and centre. Save keeps the
-/// dialog open while a field is refused, the reason under it.
+/// dialog open while a field is refused, the reason under it. `metric`: the radius is given in
+/// kilometres.
 class ServiceAreaDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    ServiceAreaDialog(const ServiceArea &area, QWidget *parent);
+    ServiceAreaDialog(const ServiceArea &area, bool metric, QWidget *parent);
 
     /// None when the dialog was cancelled or dismissed.
     [[nodiscard]] std::optional<ServiceAreaDialogResult> result() const { return _result; }
@@ -41,6 +42,7 @@ private:
     void closeWith(ServiceAreaDialogResult::Action action);
 
     ServiceArea _area;
+    bool _metric;
     QString _selectedColor;
     ui::TextField *_label;
     ui::TextField *_radius = nullptr;

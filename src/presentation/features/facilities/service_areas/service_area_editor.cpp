@@ -180,6 +180,16 @@ double milesToMetres(double miles)
     return miles * kMetresPerMile;
 }
 
+double radiusInUserUnits(double radiusMiles, bool metric)
+{
+    return metric ? milesToMetres(radiusMiles) / 1000 : radiusMiles;
+}
+
+double radiusMilesFromUserUnits(double radius, bool metric)
+{
+    return metric ? radius * 1000 / kMetresPerMile : radius;
+}
+
 QList<QString> serviceAreaPalette()
 {
     QList<QString> colors;

@@ -60,6 +60,10 @@ struct ServiceAreaEditor {
 [[nodiscard]] QList<ui::GeoPoint> geoPointsOf(const QList<PolygonPoint> &points);
 [[nodiscard]] QList<PolygonPoint> polygonPointsOf(const QList<ui::GeoPoint> &points);
 [[nodiscard]] double milesToMetres(double miles);
+/// A radius stored in miles as the user reads it: kilometres when they measure in metres.
+[[nodiscard]] double radiusInUserUnits(double radiusMiles, bool metric);
+/// The stored miles of a radius the user gave in their units.
+[[nodiscard]] double radiusMilesFromUserUnits(double radius, bool metric);
 /// The colour text a new area takes when the facility has `areaCount` areas.
 [[nodiscard]] QString nextServiceAreaColor(qsizetype areaCount);
 /// The palette's colour texts, "#RRGGBB", in their order.

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/service_areas.h"
+#include "presentation/features/facilities/service_areas/service_area_editor.h"
 
 #include <cmath>
 
@@ -18,17 +19,17 @@ std::optional<double> typedNumber(const QString &text)
 
 } // namespace
 
-ServiceAreaForm serviceAreaFormOf(const ServiceArea &area)
+ServiceAreaForm serviceAreaFormOf(const ServiceArea &area, bool metric)
 {
     return { .label = area.label.value_or(QString()),
-        .radius = QString::number(area.radiusMiles, 'f', 1),
+        .radius = QString::number(radiusInUserUnits(area.radiusMiles, metric), 'f', 1),
         .latitude = QString::number(area.latitude, 'f', 6),
         .longitude = QString::number(area.longitude, 'f', 6),
         .color = area.color };
 }
 
 ServiceAreaFormCheck checkServiceAreaForm(
-    const ServiceArea &area, const ServiceAreaForm &form, const AppLocalizations &l10n)
+    const ServiceArea &area, const ServiceAreaForm &form, bool metric, const AppLocalizations &l10n)
 {
     ServiceAreaFormCheck check;
     ServiceAreaChanges changes;
@@ -40,7 +41,11 @@ ServiceAreaFormCheck checkServiceAreaForm(
         const std::optional<double> radius = typedNumber(form.radius);
         if (!radius || *radius <= 0)
             check.radiusError = texts::serviceAreaRadiusAboveZero(l10n);
-        changes.radiusMiles = radius;
+        // The field shows the radius rounded: left as shown, the stored radius stands.
+        if (form.radius.trimmed() == serviceAreaFormOf(area, metric).radius)
+            changes.radiusMiles = area.radiusMiles;
+        else if (radius)
+            changes.radiusMiles = radiusMilesFromUserUnits(*radius, metric);
         const std::optional<double> latitude = typedNumber(form.latitude);
         const std::optional<double> longitude = typedNumber(form.longitude);
         if (!latitude || std::abs(*latitude) > 90)

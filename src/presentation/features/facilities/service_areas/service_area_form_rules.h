@@ -25,10 +25,12 @@ struct ServiceAreaFormCheck {
     QString longitudeError;
 };
 
-/// The fields as the dialog first shows them: the radius with one decimal, the centre with six.
-[[nodiscard]] ServiceAreaForm serviceAreaFormOf(const ServiceArea &area);
+/// The fields as the dialog first shows them: the radius with one decimal in the user's units
+/// (kilometres when `metric`), the centre with six.
+[[nodiscard]] ServiceAreaForm serviceAreaFormOf(const ServiceArea &area, bool metric);
 /// Checks a saved form: a circle needs a radius above 0 and a centre within ±90 and ±180. The
-/// label is trimmed and left out when empty; the colour is always sent; the centre only when it
-/// differs from the stored one; a polygon sends only its label and colour.
-[[nodiscard]] ServiceAreaFormCheck checkServiceAreaForm(
-    const ServiceArea &area, const ServiceAreaForm &form, const AppLocalizations &l10n);
+/// label is trimmed and left out when empty; the colour is always sent; the radius goes back to
+/// miles, the stored one when the field was left as shown; the centre only when it differs from
+/// the stored one; a polygon sends only its label and colour.
+[[nodiscard]] ServiceAreaFormCheck checkServiceAreaForm(const ServiceArea &area,
+    const ServiceAreaForm &form, bool metric, const AppLocalizations &l10n);

@@ -7,6 +7,7 @@
 #include "l10n/texts/service_areas.h"
 #include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/facilities/service_areas/service_area_editor.h"
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/icon_button.h"
@@ -15,6 +16,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -88,7 +90,7 @@ ui::IconButton *smallButton(const QString &icon, const QString &name, std::funct
 }
 
 QWidget *areaRow(const ServiceArea &area, bool selected, const ServiceAreaPanelActions &actions,
-    const AppLocalizations &l10n)
+    bool metric, const AppLocalizations &l10n)
 {
     const ui::Theme &t = ui::theme();
     const QColor color = colorFromHex(area.color);
@@ -105,7 +107,7 @@ QWidget *areaRow(const ServiceArea &area, bool selected, const ServiceAreaPanelA
     auto *texts = new QWidget;
     ui::column(texts, 0,
         { areaText(serviceAreaTitle(area, l10n), titleFont),
-            areaText(serviceAreaKind(area, l10n), t.font(t.text.bodySmall),
+            areaText(serviceAreaKind(area, metric, l10n), t.font(t.text.bodySmall),
                 t.colors.onSurfaceVariant) });
     QList<QWidget *> parts { new AreaDot(color, kRowDot, selected), texts };
     if (selected) {
@@ -131,8 +133,8 @@ QFrame *areaDivider()
     return line;
 }
 
-QWidget *selectedPanel(
-    const ServiceArea &area, const ServiceAreaPanelActions &actions, const AppLocalizations &l10n)
+QWidget *selectedPanel(const ServiceArea &area, const ServiceAreaPanelActions &actions, bool metric,
+    const AppLocalizations &l10n)
 {
     const ui::Theme &t = ui::theme();
     auto *panel = new QWidget;
@@ -159,7 +161,7 @@ QWidget *selectedPanel(
     auto *second = new QWidget;
     ui::row(second, t.spacing.xs,
         { kindIcon,
-            areaText(serviceAreaPanelKind(area, l10n), t.font(t.text.bodySmall),
+            areaText(serviceAreaPanelKind(area, metric, l10n), t.font(t.text.bodySmall),
                 t.colors.onSurfaceVariant),
             pinIcon,
             areaText(
@@ -177,18 +179,20 @@ QString serviceAreaTitle(const ServiceArea &area, const AppLocalizations &l10n)
     return area.label.value_or(texts::serviceArea(l10n));
 }
 
-QString serviceAreaKind(const ServiceArea &area, const AppLocalizations &l10n)
+QString serviceAreaKind(const ServiceArea &area, bool metric, const AppLocalizations &l10n)
 {
     if (area.type == u"polygon"_s)
         return texts::polygon(l10n);
-    return QString::number(area.radiusMiles, 'f', 1) + u' ' + texts::milesShort(l10n);
+    return QLocale(l10n.languageCode())
+               .toString(radiusInUserUnits(area.radiusMiles, metric), 'f', 1)
+        + u' ' + (metric ? texts::kilometresShort(l10n) : texts::milesShort(l10n));
 }
 
-QString serviceAreaPanelKind(const ServiceArea &area, const AppLocalizations &l10n)
+QString serviceAreaPanelKind(const ServiceArea &area, bool metric, const AppLocalizations &l10n)
 {
     if (area.type == u"polygon"_s)
         return texts::serviceAreaPolygonPoints(l10n, int(area.polygonPoints.size()));
-    return serviceAreaKind(area, l10n);
+    return serviceAreaKind(area, metric, l10n);
 }
 
 QString serviceAreaCentre(const ServiceArea &area)
@@ -198,7 +202,7 @@ QString serviceAreaCentre(const ServiceArea &area)
 }
 
 QWidget *serviceAreaSidebar(const QList<ServiceArea> &areas,
-    const std::optional<QString> &selectedId, const ServiceAreaPanelActions &actions,
+    const std::optional<QString> &selectedId, const ServiceAreaPanelActions &actions, bool metric,
     const AppLocalizations &l10n)
 {
     const ui::Theme &t = ui::theme();
@@ -233,7 +237,7 @@ QWidget *serviceAreaSidebar(const QList<ServiceArea> &areas,
             if (i > 0)
                 column->addWidget(areaDivider());
             column->addWidget(
-                areaRow(areas[i], selected && selected->id == areas[i].id, actions, l10n));
+                areaRow(areas[i], selected && selected->id == areas[i].id, actions, metric, l10n));
         }
         column->addStretch(1);
         auto *scroll = new QScrollArea;
@@ -253,11 +257,11 @@ QWidget *serviceAreaSidebar(const QList<ServiceArea> &areas,
 }
 
 QWidget *serviceAreaBottomPanel(const QList<ServiceArea> &areas,
-    const std::optional<QString> &selectedId, const ServiceAreaPanelActions &actions,
+    const std::optional<QString> &selectedId, const ServiceAreaPanelActions &actions, bool metric,
     const AppLocalizations &l10n)
 {
     if (const ServiceArea *selected = areaWithId(areas, selectedId))
-        return selectedPanel(*selected, actions, l10n);
+        return selectedPanel(*selected, actions, metric, l10n);
     const ui::Theme &t = ui::theme();
     auto *panel = new QWidget;
     panel->setObjectName(u"serviceAreaBottomPanel"_s);

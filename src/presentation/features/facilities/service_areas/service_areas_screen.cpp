@@ -13,6 +13,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
@@ -204,8 +205,10 @@ void ServiceAreasScreen::rebuildSide()
                 _refreshSoon.request();
             } };
     const AppLocalizations l10n = pageTexts(this);
-    QWidget *side = narrow ? serviceAreaBottomPanel(_areas, _editor.selectedAreaId, actions, l10n)
-                           : serviceAreaSidebar(_areas, _editor.selectedAreaId, actions, l10n);
+    const bool metric = usesMetric(_scope);
+    QWidget *side = narrow
+        ? serviceAreaBottomPanel(_areas, _editor.selectedAreaId, actions, metric, l10n)
+        : serviceAreaSidebar(_areas, _editor.selectedAreaId, actions, metric, l10n);
     if (_side)
         _side->deleteLater();
     _side = side;
@@ -447,7 +450,7 @@ void ServiceAreasScreen::moveCircle(ui::GeoPoint at)
 
 void ServiceAreasScreen::editArea(const ServiceArea &area)
 {
-    auto *dialog = new ServiceAreaDialog(area, window());
+    auto *dialog = new ServiceAreaDialog(area, usesMetric(_scope), window());
     connect(dialog, &QDialog::finished, this, [this, dialog, area](int) {
         dialog->deleteLater();
         const std::optional<ServiceAreaDialogResult> result = dialog->result();

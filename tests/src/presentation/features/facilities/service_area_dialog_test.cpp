@@ -51,7 +51,8 @@ class ServiceAreaFormChecks : public testing::TestWithParam<FormCase> { };
 
 TEST_P(ServiceAreaFormChecks, RefuseUnderTheFieldOrSendWhatChanged)
 {
-    const ServiceAreaFormCheck check = checkServiceAreaForm(circle(), GetParam().form, kEnglish);
+    const ServiceAreaFormCheck check
+        = checkServiceAreaForm(circle(), GetParam().form, false, kEnglish);
     EXPECT_EQ(check.radiusError.isEmpty(), !GetParam().radiusRefused)
         << check.radiusError.toStdString();
     EXPECT_EQ(check.latitudeError.isEmpty(), !GetParam().latitudeRefused);
@@ -61,7 +62,7 @@ TEST_P(ServiceAreaFormChecks, RefuseUnderTheFieldOrSendWhatChanged)
         EXPECT_TRUE(sameChanges(*check.changes, *GetParam().changes));
 }
 
-const ServiceAreaForm kShown = serviceAreaFormOf(circle());
+const ServiceAreaForm kShown = serviceAreaFormOf(circle(), false);
 
 ServiceAreaForm shownWith(std::function<void(ServiceAreaForm &)> change)
 {
@@ -110,19 +111,19 @@ TEST(ServiceAreaForms, OpenAsStoredAndAPolygonSendsOnlyItsLabelAndColour)
 {
     ServiceArea precise = circle();
     precise.latitude = 40.71234567;
-    const ServiceAreaForm form = serviceAreaFormOf(precise);
+    const ServiceAreaForm form = serviceAreaFormOf(precise, false);
     EXPECT_EQ(form.radius, u"25.0"_s);
     EXPECT_EQ(form.latitude, u"40.712346"_s);
     EXPECT_EQ(form.longitude, u"-8.610000"_s);
     // More decimals stored than shown: the rounded centre is sent.
-    const ServiceAreaFormCheck rounded = checkServiceAreaForm(precise, form, kEnglish);
+    const ServiceAreaFormCheck rounded = checkServiceAreaForm(precise, form, false, kEnglish);
     ASSERT_TRUE(rounded.changes);
     EXPECT_EQ(rounded.changes->latitude, 40.712346);
 
     ServiceArea polygon = circle();
     polygon.type = u"polygon"_s;
     const ServiceAreaFormCheck check = checkServiceAreaForm(polygon,
-        { .label = u"North"_s, .radius = u"0"_s, .latitude = u"x"_s, .color = u"#FBBC05"_s },
+        { .label = u"North"_s, .radius = u"0"_s, .latitude = u"x"_s, .color = u"#FBBC05"_s }, false,
         kEnglish);
     ASSERT_TRUE(check.changes);
     EXPECT_TRUE(sameChanges(
@@ -143,14 +144,47 @@ TEST(ServiceAreaTexts, TitlesKindsAndCentres)
     area.latitude = 40.71234567;
     area.longitude = -74.0;
     EXPECT_EQ(serviceAreaTitle(area, kEnglish), u"Service Area"_s);
-    EXPECT_EQ(serviceAreaKind(area, kEnglish), u"25.0 mi"_s);
+    EXPECT_EQ(serviceAreaKind(area, false, kEnglish), u"25.0 mi"_s);
     EXPECT_EQ(serviceAreaCentre(area), u"40.7123, -74.0000"_s);
     area.type = u"polygon"_s;
     area.polygonPoints = { { 0, 0 }, { 0, 1 }, { 1, 1 }, { 1, 0 }, { 0.5, -1 } };
-    EXPECT_EQ(serviceAreaKind(area, kEnglish), u"Polygon"_s);
-    EXPECT_EQ(serviceAreaPanelKind(area, kEnglish), u"Polygon (5 points)"_s);
-    EXPECT_EQ(serviceAreaPanelKind(area, AppLocalizations(QLocale(u"pt_BR"_s))),
+    EXPECT_EQ(serviceAreaKind(area, false, kEnglish), u"Polygon"_s);
+    EXPECT_EQ(serviceAreaPanelKind(area, false, kEnglish), u"Polygon (5 points)"_s);
+    EXPECT_EQ(serviceAreaPanelKind(area, false, AppLocalizations(QLocale(u"pt_BR"_s))),
         u"Polígono (5 pontos)"_s);
+}
+
+// A radius is read and typed in the user's units and stored in miles; a radius left as shown keeps
+// the stored miles, which the one decimal of kilometres would otherwise shift.
+TEST(ServiceAreaUnits, MetricUsersReadAndTypeKilometres)
+{
+    const AppLocalizations portuguese { QLocale(u"pt_BR"_s) };
+    ServiceArea area = circle();
+    area.radiusMiles = 25.04;
+    struct Shown {
+        bool metric;
+        const AppLocalizations &l10n;
+        QString kind;
+        QString field;
+    };
+    for (const Shown &shown : { Shown { false, kEnglish, u"25.0 mi"_s, u"25.0"_s },
+             Shown { true, kEnglish, u"40.3 km"_s, u"40.3"_s },
+             Shown { true, portuguese, u"40,3 km"_s, u"40.3"_s } }) {
+        EXPECT_EQ(serviceAreaKind(area, shown.metric, shown.l10n), shown.kind);
+        EXPECT_EQ(serviceAreaPanelKind(area, shown.metric, shown.l10n), shown.kind);
+        const ServiceAreaForm form = serviceAreaFormOf(area, shown.metric);
+        EXPECT_EQ(form.radius, shown.field);
+        const ServiceAreaFormCheck untouched
+            = checkServiceAreaForm(area, form, shown.metric, shown.l10n);
+        ASSERT_TRUE(untouched.changes);
+        EXPECT_EQ(untouched.changes->radiusMiles, 25.04) << shown.kind.toStdString();
+    }
+
+    ServiceAreaForm typed = serviceAreaFormOf(area, true);
+    typed.radius = u"16.09344"_s;
+    const ServiceAreaFormCheck tenMiles = checkServiceAreaForm(area, typed, true, kEnglish);
+    ASSERT_TRUE(tenMiles.changes && tenMiles.changes->radiusMiles);
+    EXPECT_DOUBLE_EQ(*tenMiles.changes->radiusMiles, 10);
 }
 
 // The dialog itself, driven with the mouse: a refused field keeps it open with the reason under
@@ -160,7 +194,7 @@ TEST(ServiceAreaDialogWidget, RefusesUnderTheFieldAndClosesOnceMended)
     QWidget host;
     host.resize(900, 700);
     host.show();
-    ServiceAreaDialog dialog(circle(), &host);
+    ServiceAreaDialog dialog(circle(), false, &host);
     dialog.open();
     ASSERT_TRUE(testsupport::waitUntil([&] { return dialog.isVisible(); }));
     auto *radius = dialog.findChild<ui::TextField *>(u"serviceAreaRadius"_s);

@@ -1,6 +1,8 @@
 #include "../settings/settings_screen_fixture.h"
 
+#include "core/network/api_constants.h"
 #include "presentation/common/maps/universal_map.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/facilities/service_areas/service_area_dialog.h"
 #include "presentation/features/facilities/service_areas/service_areas_screen.h"
 
@@ -10,8 +12,10 @@
 #include "ui/map/map_camera_controller.h"
 #include "ui/map/map_view.h"
 #include "ui/popup_menu.h"
+#include "ui/text_field.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <cmath>
@@ -208,6 +212,52 @@ TEST_F(ServiceAreasScreenTest, CirclesAndPolygonsAreDrawnEditedAndDeletedWithThe
     ASSERT_TRUE(storedCountIs(1));
     EXPECT_EQ(storedAreas()[0]["type"], "polygon");
     ASSERT_TRUE(waitForNoticeContaining(u"Service area deleted"_s)) << notice().toStdString();
+}
+
+// Ana measures in kilometres: the list reads a circle's radius in km and the dialog takes it in
+// km, while the stand-in keeps miles.
+TEST_F(ServiceAreasScreenTest, AMetricUserReadsAndGivesTheRadiusInKilometres)
+{
+    ASSERT_TRUE(openMapOfNewFacility());
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(ApiConstants::authSettings(), Json { { "measurement_unit", "metric" } }));
+    testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
+    ASSERT_TRUE(waitUntil([&] {
+        const auto settings = container.read(userSettingsProvider);
+        return settings.hasValue() && settings.value().measurementUnit == u"metric"_s;
+    }));
+    click(u"serviceAreasAdd"_s);
+    click(u"serviceAreasPickCircle"_s);
+    ASSERT_TRUE(
+        waitUntil([this] { return screen()->editor().mode() == ServiceAreaMode::AddingCircle; }));
+    tapMap({ -120, 40 });
+    ASSERT_TRUE(storedCountIs(1));
+    const QString circleId = QString::fromStdString(storedAreas()[0]["id"].dump()).remove(u'"');
+
+    const auto rowShows = [&](const QString &text) {
+        QWidget *row = shown(u"serviceAreaRow_"_s + circleId);
+        if (!row)
+            return false;
+        for (const QLabel *label : row->findChildren<QLabel *>())
+            if (label->text() == text)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return rowShows(u"40.2 km"_s); }));
+
+    clickInRow(circleId, u"serviceAreaEdit"_s);
+    ASSERT_TRUE(waitUntil([] { return shown(u"serviceAreaRadius"_s) != nullptr; }));
+    auto *radius = static_cast<ui::TextField *>(shown(u"serviceAreaRadius"_s));
+    EXPECT_EQ(radius->text(), u"40.2"_s);
+    radius->setText(u"10"_s);
+    click(u"serviceAreaSave"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        const Json stored = storedAreas();
+        return stored.size() == 1
+            && std::abs(stored[0]["radius_miles"].get<double>() - 6.2137119) < 1e-6;
+    }));
+    EXPECT_TRUE(waitUntil([&] { return rowShows(u"10.0 km"_s); }));
 }
 
 } // namespace serviceareasscreentest
