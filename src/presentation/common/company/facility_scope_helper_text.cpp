@@ -59,7 +59,6 @@ FacilityScopeHelperText::FacilityScopeHelperText(prefs::Preferences *store, QWid
     row->addWidget(text, 1);
     auto *close = new ui::IconButton(u"close"_s);
     close->setObjectName(u"facilityScopeHelperClose"_s);
-    close->setContentColor(t.colors.onSurfaceVariant);
     connect(close, &ui::IconButton::clicked, this, &FacilityScopeHelperText::dismiss);
     row->addWidget(close, 0, Qt::AlignTop);
     setVisible(!*cachedDismissed());

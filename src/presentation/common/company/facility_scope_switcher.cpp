@@ -24,6 +24,7 @@
 #include "ui/painting.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -108,13 +109,10 @@ FacilityScopeSwitcher::FacilityScopeSwitcher(state::Scope &scope, bool compact, 
         font.setWeight(QFont::Medium);
         _label->setFont(font);
         keepMutedText(_label);
-        auto *chevron = new QLabel(_face);
-        chevron->setPixmap(
-            ui::icon(u"keyboard_arrow_down"_s, t.colors.onSurfaceVariant, kFaceIconSize)
-                .pixmap(kFaceIconSize, kFaceIconSize));
+        _chevron = new QLabel(_face);
         row->addWidget(_buildingIcon);
         row->addWidget(_label, 1);
-        row->addWidget(chevron);
+        row->addWidget(_chevron);
         column->addWidget(_face);
         column->addWidget(new FacilityScopeHelperText(helperStore(scope), this));
     }
@@ -122,6 +120,9 @@ FacilityScopeSwitcher::FacilityScopeSwitcher(state::Scope &scope, bool compact, 
     _fill->setStartValue(faceFill());
     _fill->setEndValue(faceFill());
     connect(_fill, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    // The face's icons are pictures in the theme's colours, painted again when it changes.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &FacilityScopeSwitcher::render);
     _active = state::watch(
         _scope, activeFacilityIdProvider, this, [this](const std::optional<QString> &id) {
             _activeId = id;
@@ -162,6 +163,9 @@ void FacilityScopeSwitcher::render()
         return;
     }
     _buildingIcon->setPixmap(buildingIcon(scoped, kFaceIconSize));
+    _chevron->setPixmap(
+        ui::icon(u"keyboard_arrow_down"_s, ui::theme().colors.onSurfaceVariant, kFaceIconSize)
+            .pixmap(kFaceIconSize, kFaceIconSize));
     const QString label = currentLabelForId(_activeId, _facilities, texts::allFacilities(l10n));
     _label->setToolTip(label);
     elideLabel();

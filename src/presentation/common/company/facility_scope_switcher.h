@@ -59,6 +59,7 @@ private:
     ui::IconButton *_button = nullptr;
     QLabel *_buildingIcon = nullptr;
     QLabel *_label = nullptr;
+    QLabel *_chevron = nullptr;
     QVariantAnimation *_fill;
     state::Subscription _active;
     state::Subscription _list;

@@ -92,6 +92,7 @@ QWidget *facilityRow(const AppLocalizations &l10n, const FacilityReportItem &ite
 
 ConsolidatedReportSheet::ConsolidatedReportSheet(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
+    , _scope(scope)
     , _body(new HolderArea(u"facilitiesReport"_s))
 {
     setObjectName(u"consolidatedReportSheet"_s);
@@ -109,9 +110,9 @@ ConsolidatedReportSheet::ConsolidatedReportSheet(state::Scope &scope, QWidget *p
 
 void ConsolidatedReportSheet::render(const state::AsyncValue<FacilitiesConsolidatedReport> &report)
 {
-    // Reopening the sheet reads the report again; the sheet itself offers no retry.
+    const auto retry = [this] { _scope.invalidate(facilitiesConsolidatedReportProvider); };
     _body->show<FacilitiesConsolidatedReport>(
-        report, {}, [](const FacilitiesConsolidatedReport &) { return false; },
+        report, retry, [](const FacilitiesConsolidatedReport &) { return false; },
         [this](const FacilitiesConsolidatedReport &value) { return buildReport(value); });
 }
 

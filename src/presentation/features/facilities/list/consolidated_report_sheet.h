@@ -15,7 +15,7 @@ using Scope = Container;
 } // namespace state
 
 /// The counts across the company's facilities and per facility, read anew each time the sheet
-/// opens; a failed read says so without a retry, and opening the sheet again reads again.
+/// opens; a failed read says so with a retry.
 class ConsolidatedReportSheet : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ private:
     void render(const state::AsyncValue<FacilitiesConsolidatedReport> &report);
     QWidget *buildReport(const FacilitiesConsolidatedReport &report);
 
+    state::Scope &_scope;
     HolderArea *_body;
     state::Subscription _report;
 };

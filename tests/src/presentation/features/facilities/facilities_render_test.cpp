@@ -25,6 +25,7 @@ using FacilitiesRender = facilitiestest::FacilitiesTest;
 // language at the wide and the narrow width, light and dark.
 TEST_F(FacilitiesRender, PagesAreReadableInEveryLanguageAndWidth)
 {
+    iconsJudged = true;
     signInToBackend(true);
     const QString main = postedId(u"/facilities"_s,
         Json { { "name", "Oficina Central São João" }, { "code", "OCSJ" },

@@ -18,6 +18,7 @@
 #include "ui/popup_menu.h"
 #include "ui/text_field.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -27,6 +28,7 @@ using namespace Qt::StringLiterals;
 namespace facilitiesscreentest {
 
 using settingstest::Json;
+using testsupport::ScriptedReply;
 using testsupport::waitUntil;
 
 TEST(FacilityGrid, HasOneColumnPer380PixelsUpToFive)
@@ -129,6 +131,52 @@ TEST_F(FacilitiesTest, ARefusedSaveKeepsTheFormAndItsInputAndTellsWhy)
         return shownWidget<SaveButtonBar>(u"facilityFormSaveBar"_s)->button()->isEnabled();
     }));
     EXPECT_EQ(facilities().size(), 1u);
+}
+
+// A report that could not be read offers to read it again, and the second read fills the sheet.
+TEST_F(FacilitiesTest, AReportThatFailedToLoadIsReadAgainOnRetry)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/facilities"_s,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json::array(
+                    { Json { { "id", "4" }, { "company_id", "3" }, { "name", "Oficina Central" },
+                        { "is_main", true }, { "is_active", true } } }) } }));
+    server.script("GET", u"/api/v1/facilities/consolidated-report"_s,
+        ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    server.script("GET", u"/api/v1/facilities/consolidated-report"_s,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json { { "total_facilities", 1 },
+                    { "facilities",
+                        Json::array({ Json { { "id", "4" }, { "name", "Oficina Central" },
+                            { "is_main", true },
+                            { "stats",
+                                Json { { "projects_count", 12 },
+                                    { "active_projects_count", 7 } } } } }) },
+                    { "totals",
+                        Json { { "projects_count", 12 }, { "active_projects_count", 7 } } } } } }));
+    open(locationOf(routeids::facilitySettings), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_NE(card(u"4"_s), nullptr);
+
+    click(find<ui::IconButton>("facilitiesReport"));
+    auto *sheet = shownWidget<ConsolidatedReportSheet>(u"consolidatedReportSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QWidget *failure = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        failure = sheet->findChild<QWidget *>(u"facilitiesReportError"_s);
+        return failure && failure->isVisible();
+    }));
+    auto *retry = failure->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr) << "a failed read offers to read again";
+    click(retry);
+
+    ASSERT_TRUE(waitUntil([&] { return sheet->findChild<QWidget *>(u"reportTotalProjects"_s); }));
+    EXPECT_EQ(sheet->findChild<QWidget *>(u"reportTotalProjects"_s)
+                  ->findChild<QLabel *>(u"reportStatValue"_s)
+                  ->text(),
+        u"12"_s);
 }
 
 } // namespace facilitiesscreentest
