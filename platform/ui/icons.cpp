@@ -4,15 +4,58 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGlyphRun>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+/// Names offered for an icon that the bundled font has no ligature for, each with the glyph
+/// closest in look that it does have.
+struct IconSubstitute {
+    const char16_t *name;
+    const char16_t *drawnAs;
+};
+
+constexpr IconSubstitute kIconSubstitutes[] {
+    { u"forklift", u"agriculture" },
+};
+
+} // namespace
+
+bool iconFontDraws(const QString &name)
+{
+    const LoadedFonts &fonts = loadFonts();
+    if (fonts.iconFallback || name.isEmpty())
+        return false;
+    QFont font(fonts.icons);
+    font.setPixelSize(24);
+    QTextLayout layout(name, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes().size();
+    return glyphs == 1;
+}
+
+QString drawableIconName(const QString &name)
+{
+    for (const IconSubstitute &substitute : kIconSubstitutes) {
+        if (name == QStringView(substitute.name))
+            return QString::fromUtf16(substitute.drawnAs);
+    }
+    return name;
+}
 
 void paintIcon(QPainter &painter, const QRectF &box, const QString &name, const QColor &color)
 {
@@ -37,7 +80,7 @@ void paintIcon(QPainter &painter, const QRectF &box, const QString &name, const 
         f.setPixelSize(qMax(1, int(size)));
         f.setHintingPreference(QFont::PreferNoHinting);
         painter.setFont(f);
-        painter.drawText(box, Qt::AlignCenter, name);
+        painter.drawText(box, Qt::AlignCenter, drawableIconName(name));
     }
     painter.restore();
 }

@@ -9,6 +9,12 @@ class QPainter;
 
 namespace ui {
 
+/// Whether the icon font has a glyph for this name (the name shapes to a single ligature).
+bool iconFontDraws(const QString &name);
+
+/// The name itself, or for a name the icon font has no glyph for, the nearest one it has.
+QString drawableIconName(const QString &name);
+
 /// Paints the Material icon of this name (its ligature in the icon font) centred in the box.
 void paintIcon(QPainter &painter, const QRectF &box, const QString &name, const QColor &color);
 

@@ -55,4 +55,36 @@ TEST(Icon, DisabledLooksDifferentFromNormal)
     EXPECT_NE(normal, disabled);
 }
 
+struct FontDrawsCase {
+    const char *name;
+    const char16_t *icon;
+    bool draws;
+};
+
+class IconFontDraws : public testing::TestWithParam<FontDrawsCase> { };
+
+TEST_P(IconFontDraws, OnlyANameThatShapesToOneGlyph)
+{
+    EXPECT_EQ(ui::iconFontDraws(QString::fromUtf16(GetParam().icon)), GetParam().draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, IconFontDraws,
+    testing::Values(FontDrawsCase { "known", u"home", true },
+        FontDrawsCase { "twoWords", u"home_repair_service", true },
+        FontDrawsCase { "lackedByTheFont", u"forklift", false },
+        FontDrawsCase { "madeUp", u"no_such_icon", false }, FontDrawsCase { "empty", u"", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The font has no "forklift": painting the name drew blank letters, so the icon was invisible.
+TEST(Icon, ANameTheFontLacksIsPaintedAsItsSubstitute)
+{
+    ASSERT_TRUE(ui::iconFontDraws(ui::drawableIconName(u"forklift"_s)));
+    const QImage painted = ui::icon(u"forklift"_s, Qt::black, 24).pixmap(24, 24).toImage();
+    const QImage substitute
+        = ui::icon(ui::drawableIconName(u"forklift"_s), Qt::black, 24).pixmap(24, 24).toImage();
+    EXPECT_NE(painted, QImage(painted.size(), painted.format())) << "something is drawn";
+    EXPECT_EQ(painted, substitute);
+    EXPECT_EQ(ui::drawableIconName(u"home"_s), u"home"_s);
+}
+
 } // namespace

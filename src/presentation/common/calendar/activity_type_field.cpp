@@ -1,49 +1,30 @@
 #include "presentation/common/calendar/activity_type_field.h"
 
-#include "core/theme/fixed_colors.h"
-#include "data/labels/calendar_labels.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 kUnknownActivityGrey = fixedcolors::kGrey500;
-
-std::optional<ScheduledActivityType> builtInType(const QString &key)
-{
-    for (const auto &entry : kScheduledActivityTypeNames) {
-        if (entry.value != ScheduledActivityType::Custom && key == QLatin1String(entry.wire))
-            return entry.value;
-    }
-    return std::nullopt;
-}
-
-// A company's own type first, then the built-in type of that name, else a plain grey entry
-// labelled with the key itself.
-DropdownItem activityEntry(const AppLocalizations &l10n,
+// A company's own type of this list first, else as the company's lookup draws the key.
+DropdownItem activityEntry(const AppLocalizations &l10n, const ActivityTypeLookup &types,
     const QList<CompanyActivityType> &companyTypes, const QString &key)
 {
     for (const CompanyActivityType &type : companyTypes) {
         if (type.key == key)
             return { key, type.name, type.icon(), QColor::fromRgba(type.color()) };
     }
-    if (const auto type = builtInType(key)) {
-        return { key, activityTypeLabel(l10n, *type), activityTypeIcon(*type),
-            QColor::fromRgba(activityTypeColor(*type)) };
-    }
-    return { key, key, u"event"_s, QColor::fromRgba(kUnknownActivityGrey) };
+    const ActivityTypeChrome chrome = types.activityTypeChromeForKey(l10n, key);
+    return { key, chrome.label, chrome.icon, chrome.color };
 }
 
 } // namespace
 
 ActivityTypeField::ActivityTypeField(const AppLocalizations &l10n, const QString &label,
-    QList<CompanyActivityType> companyTypes, const QString &activityType,
-    std::function<void(const QString &)> onChanged, QWidget *parent)
+    const ActivityTypeLookup &types, QList<CompanyActivityType> companyTypes,
+    const QString &activityType, std::function<void(const QString &)> onChanged, QWidget *parent)
     : AppDropdownField(l10n, label, parent)
 {
     setObjectName(u"activityTypeField"_s);
-    setItems(entries(l10n, companyTypes, activityType));
+    setItems(entries(l10n, types, companyTypes, activityType));
     setValue(activityType);
     setOnChanged([onChanged = std::move(onChanged)](const QVariant &value) {
         if (value.isValid() && onChanged)
@@ -52,7 +33,8 @@ ActivityTypeField::ActivityTypeField(const AppLocalizations &l10n, const QString
 }
 
 QList<DropdownItem> ActivityTypeField::entries(const AppLocalizations &l10n,
-    const QList<CompanyActivityType> &companyTypes, const QString &activityType)
+    const ActivityTypeLookup &types, const QList<CompanyActivityType> &companyTypes,
+    const QString &activityType)
 {
     // The company's types in use come first; one no longer in use is named only when chosen.
     QStringList keys;
@@ -72,6 +54,6 @@ QList<DropdownItem> ActivityTypeField::entries(const AppLocalizations &l10n,
         keys.append(activityType);
     QList<DropdownItem> items;
     for (const QString &key : keys)
-        items.append(activityEntry(l10n, companyTypes, key));
+        items.append(activityEntry(l10n, types, companyTypes, key));
     return items;
 }

@@ -2,9 +2,9 @@
 
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -52,19 +52,22 @@ private:
 
 } // namespace
 
-QString activityTypeName(const AppLocalizations &l10n, const ScheduledActivity &activity)
+QString activityTypeName(const ActivityTypeLookup &types, const AppLocalizations &l10n,
+    const ScheduledActivity &activity)
 {
-    if (activity.type == ScheduledActivityType::Custom && activity.typeKey)
+    if (activity.type == ScheduledActivityType::Custom && activity.typeKey
+        && !types.customActivityTypeFor(activity.type, activity.typeKey))
         return *activity.typeKey;
-    return activityTypeLabel(l10n, activity.type);
+    return types.scheduledActivityTypeLabel(l10n, activity);
 }
 
-QWidget *activityTypeBadge(const ScheduledActivity &activity, bool overdue)
+QWidget *activityTypeBadge(
+    const ActivityTypeLookup &types, const ScheduledActivity &activity, bool overdue)
 {
     if (overdue)
         return new ActivityTypeBadge(u"warning"_s, ui::theme().colors.error);
     return new ActivityTypeBadge(
-        activityTypeIcon(activity.type), QColor::fromRgba(activityTypeColor(activity.type)));
+        types.scheduledActivityIcon(activity), types.scheduledActivityColor(activity));
 }
 
 QWidget *activityStatusPill(

@@ -16,6 +16,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/schedule/activity_row_parts.h"
 #include "presentation/common/schedule/schedule_blocks.h"
@@ -70,12 +71,13 @@ public:
         row->setContentsMargins(0, ui::theme().spacing.xs + ui::theme().spacing.xxs, 0,
             ui::theme().spacing.xs + ui::theme().spacing.xxs);
         row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
-        row->addWidget(activityTypeBadge(activity, overdue), 0, Qt::AlignTop);
+        const ActivityTypeLookup types = scope.read(activityTypeLookupProvider);
+        row->addWidget(activityTypeBadge(types, activity, overdue), 0, Qt::AlignTop);
         auto *column = new QVBoxLayout;
         column->setSpacing(ui::theme().spacing.xxs);
         auto *first = new QHBoxLayout;
         first->setSpacing(ui::theme().spacing.sm);
-        auto *type = new QLabel(activityTypeName(l10n, activity));
+        auto *type = new QLabel(activityTypeName(types, l10n, activity));
         type->setObjectName(u"clientActivityType"_s);
         type->setFont(theme.font(theme.text.bodyMedium.withWeight(500)));
         first->addWidget(type);
@@ -173,6 +175,8 @@ ClientActivitiesSection::ClientActivitiesSection(state::Scope &scope,
         .trailing = add });
     layout->addWidget(card);
     const auto again = [this](const auto &) { render(); };
+    // Each row takes its type's colour, icon and name from the company's types.
+    _types = state::watch(scope, activityTypeLookupProvider, this, again);
     if (_clientId)
         _activities
             = state::watch(scope, clientScheduledActivitiesProvider(*_clientId), this, again);

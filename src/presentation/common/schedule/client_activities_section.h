@@ -39,4 +39,5 @@ private:
     QWidget *_body = nullptr;
     bool _showAllPast = false;
     state::Subscription _activities;
+    state::Subscription _types;
 };

@@ -19,6 +19,7 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/activity_quick_view_hook.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/feedback/run_action.h"
@@ -129,6 +130,9 @@ ProjectScheduleSection::ProjectScheduleSection(
     _project = state::watch(scope, projectDetailProvider(_projectId), this, again);
     _phases = state::watch(scope, projectPhasesProvider(_projectId), this, again);
     _settings = state::watch(scope, calendarSettingsProvider(QString()), this, again);
+    // The rows and the calendar's marks take each type's colour, icon and name from the
+    // company's types.
+    _types = state::watch(scope, activityTypeLookupProvider, this, again);
 }
 
 void ProjectScheduleSection::render()
@@ -239,8 +243,9 @@ QWidget *ProjectScheduleSection::buildContent(const QList<ScheduledActivity> &al
     const QList<ScheduledActivity> filtered = activitiesOfPhase(all, _phaseFilter, phases);
 
     const QDate today = _scope.read(appClockProvider)->now().date();
-    auto *calendar = new ScheduleMiniCalendar(
-        _visibleMonth, filtered, effectiveCalendarExpanded(), today, body);
+    auto *calendar = new ScheduleMiniCalendar(_visibleMonth,
+        markedDays(filtered, _scope.read(activityTypeLookupProvider)), effectiveCalendarExpanded(),
+        today, body);
     connect(calendar, &ScheduleMiniCalendar::headerTapped, this, [this] {
         _calendarExpanded = !effectiveCalendarExpanded();
         render();

@@ -74,4 +74,5 @@ private:
     state::Subscription _project;
     state::Subscription _phases;
     state::Subscription _settings;
+    state::Subscription _types;
 };

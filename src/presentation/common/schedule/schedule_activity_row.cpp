@@ -12,6 +12,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/calendar/activity_completion_flow.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/schedule/activity_area_chips.h"
 #include "presentation/common/schedule/activity_row_parts.h"
@@ -94,7 +95,8 @@ ScheduleActivityRow::ScheduleActivityRow(state::Scope &scope, ScheduledActivity 
             [this](bool checked) { emit selectionChanged(checked); });
         row->addWidget(check, 0, Qt::AlignTop);
     }
-    row->addWidget(activityTypeBadge(_activity, overdue), 0, Qt::AlignTop);
+    row->addWidget(activityTypeBadge(scope.read(activityTypeLookupProvider), _activity, overdue), 0,
+        Qt::AlignTop);
     row->addWidget(mainColumn(overdue), 1);
     row->addWidget(activityStatusPill(pageTexts(this), _activity, overdue), 0, Qt::AlignTop);
     row->addWidget(trailing(overdue), 0, Qt::AlignTop);
@@ -111,7 +113,8 @@ QWidget *ScheduleActivityRow::mainColumn(bool overdue)
 
     auto *first = new QHBoxLayout;
     first->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
-    auto *type = new QLabel(activityTypeName(l10n, _activity));
+    auto *type
+        = new QLabel(activityTypeName(_scope.read(activityTypeLookupProvider), l10n, _activity));
     type->setObjectName(u"scheduleRowType"_s);
     QFont typeFont = theme.font(theme.text.bodyMedium.withWeight(500));
     const bool cancelled = _activity.status == ScheduledActivityStatus::Cancelled;

@@ -1,9 +1,9 @@
 #include "presentation/common/schedule/schedule_mini_calendar.h"
 
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 
 #include "ui/buttons/icon_button.h"
@@ -30,7 +30,7 @@ constexpr int kMiniWeekdayRowHeight = 20;
 /// The painted grid of one month.
 class MiniCalendarGrid : public QWidget {
 public:
-    MiniCalendarGrid(QDate month, QHash<QDate, QList<ScheduledActivityType>> marks, QDate today,
+    MiniCalendarGrid(QDate month, QHash<QDate, QList<QColor>> marks, QDate today,
         QStringList weekdays, std::function<void(QDate)> onDay)
         : _month(month)
         , _marks(std::move(marks))
@@ -125,14 +125,14 @@ private:
         const int y = cell.bottom() - kMiniDotSize - 4;
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < dots; ++i) {
-            painter.setBrush(QColor::fromRgba(activityTypeColor(marks->at(i))));
+            painter.setBrush(marks->at(i));
             painter.drawEllipse(QRect(x, y, kMiniDotSize, kMiniDotSize));
             x += step;
         }
     }
 
     QDate _month;
-    QHash<QDate, QList<ScheduledActivityType>> _marks;
+    QHash<QDate, QList<QColor>> _marks;
     QDate _today;
     QStringList _weekdays;
     std::function<void(QDate)> _onDay;
@@ -154,21 +154,23 @@ int miniCalendarRowCount(QDate month)
     return (first.dayOfWeek() - 1 + first.daysInMonth() + 6) / 7;
 }
 
-QHash<QDate, QList<ScheduledActivityType>> markedDays(const QList<ScheduledActivity> &activities)
+QHash<QDate, QList<QColor>> markedDays(
+    const QList<ScheduledActivity> &activities, const ActivityTypeLookup &types)
 {
-    QHash<QDate, QList<ScheduledActivityType>> marks;
+    QHash<QDate, QList<QColor>> marks;
     for (const ScheduledActivity &activity : activities) {
         if (!activity.scheduledDate)
             continue;
-        QList<ScheduledActivityType> &types = marks[activity.scheduledDate->toQDateTime().date()];
-        if (!types.contains(activity.type))
-            types.append(activity.type);
+        QList<QColor> &colors = marks[activity.scheduledDate->toQDateTime().date()];
+        const QColor color = types.scheduledActivityColor(activity);
+        if (!colors.contains(color))
+            colors.append(color);
     }
     return marks;
 }
 
-ScheduleMiniCalendar::ScheduleMiniCalendar(QDate month, const QList<ScheduledActivity> &activities,
-    bool expanded, QDate today, QWidget *parent)
+ScheduleMiniCalendar::ScheduleMiniCalendar(
+    QDate month, QHash<QDate, QList<QColor>> marks, bool expanded, QDate today, QWidget *parent)
     : QWidget(parent)
     , _month(month.year(), month.month(), 1)
 {
@@ -179,7 +181,7 @@ ScheduleMiniCalendar::ScheduleMiniCalendar(QDate month, const QList<ScheduledAct
     column->addWidget(header(expanded));
     if (!expanded)
         return;
-    auto *grid = new MiniCalendarGrid(_month, markedDays(activities), today,
+    auto *grid = new MiniCalendarGrid(_month, std::move(marks), today,
         weekdayLetters(pageTexts(this)), [this](QDate day) { emit dayTapped(day); });
     _grid = grid;
     column->addWidget(grid);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/models/calendar/scheduled_activity_enums.h"
-
+#include <QColor>
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QWidget>
 
+class ActivityTypeLookup;
 struct ScheduledActivity;
 class QLabel;
 namespace ui {
@@ -16,17 +16,18 @@ class IconButton;
 /// The rows of a month's grid that starts on Monday: as many weeks as the month touches.
 int miniCalendarRowCount(QDate month);
 
-/// Per day with activities, the built-in types met that day in the order they are first met (a
-/// company's own types all count as the custom type).
-QHash<QDate, QList<ScheduledActivityType>> markedDays(const QList<ScheduledActivity> &activities);
+/// Per day with activities, the colours of the types met that day in the order they are first
+/// met, each colour once.
+QHash<QDate, QList<QColor>> markedDays(
+    const QList<ScheduledActivity> &activities, const ActivityTypeLookup &types);
 
 /// A one-month calendar marking the days with activities: a header with the month and its
 /// arrows that folds the grid, and the grid, Monday first, whose marked days can be clicked.
 class ScheduleMiniCalendar : public QWidget {
     Q_OBJECT
 public:
-    ScheduleMiniCalendar(QDate month, const QList<ScheduledActivity> &activities, bool expanded,
-        QDate today, QWidget *parent = nullptr);
+    ScheduleMiniCalendar(QDate month, QHash<QDate, QList<QColor>> marks, bool expanded, QDate today,
+        QWidget *parent = nullptr);
 
     /// The grid's cell of `day`, for the tests that click it; empty when the day is not shown.
     [[nodiscard]] QRect cellOf(QDate day) const;

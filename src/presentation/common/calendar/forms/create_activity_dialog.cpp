@@ -109,16 +109,6 @@ QString dialogTitle(const AppLocalizations &l10n, const CreateActivityDialogArgs
                                  : texts::newScheduleTemplate(l10n);
 }
 
-DropdownItem typeChrome(
-    const AppLocalizations &l10n, const QList<CompanyActivityType> &types, const QString &key)
-{
-    for (const DropdownItem &item : ActivityTypeField::entries(l10n, types, key)) {
-        if (item.value.toString() == key)
-            return item;
-    }
-    return { key, key, u"event"_s, ui::theme().colors.onSurfaceVariant };
-}
-
 QDate mondayOf(QDate day)
 {
     return day.addDays(1 - day.dayOfWeek());
@@ -324,16 +314,16 @@ void CreateActivityDialog::render()
 QWidget *CreateActivityDialog::tabStrip()
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const auto types = _scope.read(companyActivityTypesProvider).valueOr({});
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
     const ui::Theme &theme = ui::theme();
     QStringList keys { _draft.typeKey };
     for (const LinkedActivityDraft &linked : _draft.linked)
         keys.append(linked.type);
     for (int tab = 0; tab < keys.size(); ++tab) {
-        const DropdownItem chrome = typeChrome(l10n, types, keys.at(tab));
-        auto *button = new ui::Button(chrome.text, ui::Button::Variant::Text, _strip);
+        const ActivityTypeChrome chrome = types.activityTypeChromeForKey(l10n, keys.at(tab));
+        auto *button = new ui::Button(chrome.label, ui::Button::Variant::Text, _strip);
         button->setObjectName(u"createActivityTab"_s + QString::number(tab));
-        button->setIconName(chrome.iconName);
+        button->setIconName(chrome.icon);
         button->setCheckable(true);
         button->setChecked(tab == _activeTab);
         button->setContentColor(
@@ -403,7 +393,7 @@ QWidget *CreateActivityDialog::typeSection(
     const QString &key, std::function<void(const QString &)> onChanged)
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    auto *field = new ActivityTypeField(l10n, QString(),
+    auto *field = new ActivityTypeField(l10n, QString(), _scope.read(activityTypeLookupProvider),
         _scope.read(companyActivityTypesProvider).valueOr({}), key,
         [this, onChanged](const QString &picked) {
             onChanged(picked);
@@ -790,9 +780,9 @@ QCoro::Task<> CreateActivityDialog::applyTemplate()
         = planTemplate(inTemplateOrder(chosen->items), *start, settings);
     std::optional<QList<PlannedTemplateStep>> steps = plan;
     if (plan.size() >= 2) {
-        const auto types = _scope.read(companyActivityTypesProvider).valueOr({});
+        const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
         const TemplateStepLabel labelOf = [l10n, types](const ScheduleTemplateItem &item) {
-            return typeChrome(l10n, types, item.activityType).text;
+            return types.activityTypeChromeForKey(l10n, item.activityType).label;
         };
         steps = co_await pickTemplateSteps(this, plan, settings, userToday(_scope), labelOf);
     }

@@ -1,7 +1,5 @@
 #include "presentation/common/projects/stage_move/move_stage_activities_section.h"
 
-#include "core/theme/argb.h"
-#include "core/theme/fixed_colors.h"
 #include "core/utils/json/json_io.h"
 #include "data/models/calendar/company_activity_type.h"
 #include "data/models/projects/project_travel_info.h"
@@ -45,18 +43,6 @@ constexpr int kActivityDayLimit = 365;
 QString twoDigitTime(const QDateTime &at)
 {
     return at.toString(u"HH:mm"_s);
-}
-
-DropdownItem activityChrome(MoveStageDialog &dialog, const QString &key)
-{
-    const AppLocalizations l10n = AppLocalizations::of(&dialog);
-    const QList<CompanyActivityType> types
-        = dialog.scope().read(companyActivityTypesProvider).valueOr({});
-    for (const DropdownItem &item : ActivityTypeField::entries(l10n, types, key)) {
-        if (item.value.toString() == key)
-            return item;
-    }
-    return { key, key, u"event"_s, argb(fixedcolors::kBlueGrey500) };
 }
 
 void changeActivity(MoveStageDialog &dialog, int index,
@@ -135,8 +121,9 @@ QWidget *activityEditForm(MoveStageDialog &dialog, const ActivityPreviewItem &ac
     layout->setSpacing(ui::theme().spacing.sm);
     const QList<CompanyActivityType> types
         = dialog.scope().read(companyActivityTypesProvider).valueOr({});
-    layout->addWidget(new ActivityTypeField(l10n, texts::activityType(l10n), types,
-        activity.activityType, [&dialog, index](const QString &key) {
+    layout->addWidget(new ActivityTypeField(l10n, texts::activityType(l10n),
+        dialog.scope().read(activityTypeLookupProvider), types, activity.activityType,
+        [&dialog, index](const QString &key) {
             changeActivity(dialog, index, [key](ActivityPreviewItem &a) { a.activityType = key; });
         }));
     auto *title = new ui::TextField(texts::activityTitle(l10n));
@@ -189,19 +176,21 @@ QWidget *collapsedActivity(MoveStageDialog &dialog, const ActivityPreviewItem &a
 {
     const AppLocalizations l10n = AppLocalizations::of(&dialog);
     const ui::Theme &theme = ui::theme();
-    const DropdownItem chrome = activityChrome(dialog, activity.activityType);
+    const ActivityTypeChrome chrome = dialog.scope()
+                                          .read(activityTypeLookupProvider)
+                                          .activityTypeChromeForKey(l10n, activity.activityType);
     auto *card = new QWidget(&dialog);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(ui::theme().spacing.sm + ui::theme().spacing.xxs);
-    row->addWidget(new IconView(chrome.iconName, 22, chrome.iconColor, card), 0, Qt::AlignTop);
+    row->addWidget(new IconView(chrome.icon, 22, chrome.color, card), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
-    auto *title = sectionText(activity.title.isEmpty() ? chrome.text : activity.title,
+    auto *title = sectionText(activity.title.isEmpty() ? chrome.label : activity.title,
         theme.text.bodyMedium.withWeight(500), theme.colors.onSurface, card);
     title->setObjectName(u"activityTitle"_s);
     texts->addWidget(title);
-    texts->addWidget(sectionText(chrome.text, theme.text.bodySmall, theme.colors.primary, card));
+    texts->addWidget(sectionText(chrome.label, theme.text.bodySmall, theme.colors.primary, card));
     const QDateTime scheduled = activity.localScheduledDate();
     QString when = QLocale().toString(scheduled.date(), u"MMM d"_s);
     if (activity.hasTimeOfDay())

@@ -10,6 +10,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -119,7 +120,8 @@ QList<ContactBlock> activityContactBlocks(
 }
 
 std::optional<ConfirmationRequest> confirmationRequestFor(const ScheduledActivity &activity,
-    const std::optional<AuthCompany> &company, const AppLocalizations &l10n)
+    const std::optional<AuthCompany> &company, const ActivityTypeLookup &types,
+    const AppLocalizations &l10n)
 {
     if (!activity.project || !activity.project->client)
         return std::nullopt;
@@ -129,7 +131,7 @@ std::optional<ConfirmationRequest> confirmationRequestFor(const ScheduledActivit
         .countryHint = client.country };
     if (!request.phone && !request.email)
         return std::nullopt;
-    const QString type = activityTypeLabel(l10n, activity.type);
+    const QString type = types.scheduledActivityTypeLabel(l10n, activity);
     QStringList sentences { texts::confirmRequestIntro(
         l10n, client.name, companyNameOf(company), type) };
     if (activity.scheduledDate) {

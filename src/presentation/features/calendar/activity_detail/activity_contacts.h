@@ -6,6 +6,7 @@
 #include <optional>
 
 class AppLocalizations;
+class ActivityTypeLookup;
 struct AuthCompany;
 struct ScheduledActivity;
 
@@ -47,4 +48,4 @@ struct ConfirmationRequest {
 // None when the activity's project has no client or the client has neither phone nor e-mail.
 [[nodiscard]] std::optional<ConfirmationRequest> confirmationRequestFor(
     const ScheduledActivity &activity, const std::optional<AuthCompany> &company,
-    const AppLocalizations &l10n);
+    const ActivityTypeLookup &types, const AppLocalizations &l10n);

@@ -8,6 +8,7 @@
 #include "l10n/texts/field_contacts.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/audit/elided_line.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -202,8 +203,8 @@ QWidget *activityContactsCard(
 QWidget *activityConfirmationRequest(
     state::Container &scope, const ScheduledActivity &activity, const AppLocalizations &l10n)
 {
-    const std::optional<ConfirmationRequest> request
-        = confirmationRequestFor(activity, scope.read(signedInCompanyProvider), l10n);
+    const std::optional<ConfirmationRequest> request = confirmationRequestFor(activity,
+        scope.read(signedInCompanyProvider), scope.read(activityTypeLookupProvider), l10n);
     if (!request)
         return nullptr;
     auto *box = new QWidget;

@@ -9,11 +9,11 @@
 #include "core/theme/fixed_colors.h"
 #include "core/utils/numbers/distance_utils.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "presentation/common/audit/elided_line.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/projects/kanban_card/kanban_card_badges.h"
 #include "presentation/common/settings/user_units.h"
 #include "presentation/common/widgets/labels/pill_label.h"
@@ -223,7 +223,8 @@ QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
     });
     tile->setObjectName(u"activitySameDayRow"_s);
     tile->setToolTip(entry.address);
-    const QColor colour = argb(activityTypeColor(entry.type));
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
+    const QColor colour = types.activityColorFor(entry.type, entry.typeKey);
     auto *line = new QHBoxLayout(tile);
     line->setContentsMargins(0, ui::theme().spacing.xxs, 0, ui::theme().spacing.xxs);
     line->setSpacing(ui::theme().spacing.sm);
@@ -232,7 +233,8 @@ QWidget *OtherActivitiesTodayCard::row(const SameDayActivity &entry, int index)
     words->setSpacing(ui::theme().spacing.xxs);
     auto *first = new QHBoxLayout;
     auto *icon = new QLabel;
-    icon->setPixmap(ui::icon(activityTypeIcon(entry.type), colour, 14).pixmap(14, 14));
+    icon->setPixmap(
+        ui::icon(types.activityIconFor(entry.type, entry.typeKey), colour, 14).pixmap(14, 14));
     first->addWidget(icon);
     // One line each, cut with an ellipsis in a narrow column.
     auto *title = new ElidedLine(entry.projectTitle.value_or(activityTypeEnglishName(entry.type)));

@@ -1,10 +1,8 @@
 #include "presentation/features/calendar/activity_detail/related_checklist_section.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -13,6 +11,7 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/workflow_checklists_transitions_diagnostics.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -102,7 +101,7 @@ public:
         : _scope(scope)
         , _projectId(*activity.projectId)
         , _type(activity.type)
-        , _colour(argb(activityTypeColor(activity.type)))
+        , _colour(scope.read(activityTypeLookupProvider).scheduledActivityColor(activity))
         , _add(addButton)
         , _column(new QVBoxLayout(this))
     {

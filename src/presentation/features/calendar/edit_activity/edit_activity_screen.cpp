@@ -186,7 +186,7 @@ QWidget *EditActivityScreen::generalCard()
     QWidget *card = editCard(u"editActivityGeneral"_s, nullptr);
     QLayout *column = card->layout();
     column->addWidget(activityFormSection(texts::activityType(l10n), QString(),
-        new ActivityTypeField(l10n, QString(),
+        new ActivityTypeField(l10n, QString(), _scope.read(activityTypeLookupProvider),
             _scope.read(companyActivityTypesProvider).valueOr({}), _form.typeKey,
             [this](const QString &key) {
                 _form.typeKey = key;

@@ -130,6 +130,7 @@ SameDayActivity sameDayEntry(const ScheduledActivity &activity)
 {
     SameDayActivity entry { .id = activity.id,
         .type = activity.type,
+        .typeKey = activity.typeKey,
         .status = activity.status,
         .address = activity.fullAddress(),
         .time = activityTimeRange(activity) };

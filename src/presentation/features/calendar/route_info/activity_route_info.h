@@ -42,6 +42,8 @@ std::size_t qHash(const ActivityRouteInfoParams &params, std::size_t seed = 0);
 struct SameDayActivity {
     QString id;
     ScheduledActivityType type = ScheduledActivityType::Template;
+    /// The company's own type of a custom activity.
+    std::optional<QString> typeKey;
     ScheduledActivityStatus status = ScheduledActivityStatus::NotStarted;
     QString address;
     std::optional<QString> time;

@@ -1,10 +1,8 @@
 #include "presentation/features/calendar/widgets/activity_hover_popover.h"
 
 #include "core/providers/shared_state_providers.h"
-#include "core/theme/argb.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/daily_workload.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -14,6 +12,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/settings/user_units.h"
@@ -139,9 +138,10 @@ void ActivityHoverPopover::buildSummary(const ScheduledActivity &activity)
     const ui::Theme &theme = ui::theme();
     auto *header = new QHBoxLayout;
     header->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
-    const QColor color = argb(activityTypeColor(activity.type));
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
+    const QColor color = types.scheduledActivityColor(activity);
     header->addWidget(new IconView(u"circle"_s, 10, color));
-    header->addWidget(rowText(activityTypeLabel(l10n, activity.type),
+    header->addWidget(rowText(types.scheduledActivityTypeLabel(l10n, activity),
                           theme.text.labelMedium.withWeight(700), theme.colors.onSurface),
         1);
     if (activity.scheduledTime)

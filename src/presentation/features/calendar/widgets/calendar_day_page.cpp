@@ -108,6 +108,9 @@ CalendarDayPage::CalendarDayPage(state::Container &scope, QDate day, CalendarFil
         _dayActivities = days.value(_day.toString(u"yyyy-MM-dd"_s));
         render();
     });
+    // The stops take their type's colour and name from the company's types.
+    _types = state::watch(
+        _scope, activityTypeLookupProvider, this, [this](const auto &) { render(); });
     const QString key = _day.toString(u"yyyy-MM-dd"_s);
     _google = state::watch(_scope, googleCalendarEventsProvider({ key, key }), this,
         [this, key](const state::AsyncValue<QList<GoogleCalendarEvent>> &events) {
@@ -179,6 +182,7 @@ void CalendarDayPage::showActivities(const QList<ScheduledActivity> &activities)
     const QSet<QString> people(_filters.personIds.begin(), _filters.personIds.end());
     PersonBoard board = buildPersonBoard(shown, people);
     board.metric = usesMetric(_scope);
+    board.types = _scope.read(activityTypeLookupProvider);
     _board->setBoard(std::move(board), conflicts, dots);
     _bodyStack->setCurrentIndex(shown.isEmpty() ? 1 : 0);
 }

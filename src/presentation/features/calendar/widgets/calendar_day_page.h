@@ -60,4 +60,5 @@ private:
     QList<GoogleCalendarEvent> _dayEvents;
     TeamDaysOff *_daysOff = nullptr;
     state::Subscription _google;
+    state::Subscription _types;
 };

@@ -26,12 +26,25 @@ CalendarSearchResults::CalendarSearchResults(
 {
     setObjectName(u"calendarSearchResults"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
+    // Each tile takes its type's colour and name from the company's types, and a recolour
+    // repaints the tiles found.
+    _typesWatch = state::watch(
+        scope, activityTypeLookupProvider, this, [this](const ActivityTypeLookup &types) {
+            _types = types;
+            render();
+        });
     _found = state::watch(scope, activitySearchProvider(key), this,
-        [this](const state::AsyncValue<QList<ScheduledActivity>> &found) { render(found); });
+        [this](const state::AsyncValue<QList<ScheduledActivity>> &found) {
+            _lastFound = found;
+            render();
+        });
 }
 
-void CalendarSearchResults::render(const state::AsyncValue<QList<ScheduledActivity>> &found)
+void CalendarSearchResults::render()
 {
+    if (!_lastFound)
+        return;
+    const state::AsyncValue<QList<ScheduledActivity>> &found = *_lastFound;
     const AppLocalizations l10n = pageTexts(this);
     if (!found.hasValue() && (!found.hasError() || found.isLoading())) {
         showContent(new AppLoader(40));
@@ -62,8 +75,8 @@ void CalendarSearchResults::render(const state::AsyncValue<QList<ScheduledActivi
         if (rows->count() > 0)
             rows->addWidget(new ui::Divider);
         const QString id = activity.id;
-        rows->addWidget(
-            new CalendarSearchTile(l10n, activity, [this, id] { emit activityOpened(id); }));
+        rows->addWidget(new CalendarSearchTile(
+            l10n, activity, _types, [this, id] { emit activityOpened(id); }));
     }
     rows->addStretch(1);
     auto *scroll = new QScrollArea;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "presentation/common/calendar/activity_providers.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include "state/subscription.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QVBoxLayout;
 namespace state {
@@ -23,10 +26,13 @@ signals:
     void activityOpened(const QString &activityId);
 
 private:
-    void render(const state::AsyncValue<QList<ScheduledActivity>> &found);
+    void render();
     void showContent(QWidget *content);
 
     QWidget *_shown = nullptr;
     QVBoxLayout *_layout;
+    std::optional<state::AsyncValue<QList<ScheduledActivity>>> _lastFound;
+    ActivityTypeLookup _types;
     state::Subscription _found;
+    state::Subscription _typesWatch;
 };

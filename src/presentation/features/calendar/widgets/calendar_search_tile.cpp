@@ -1,11 +1,10 @@
 #include "presentation/features/calendar/widgets/calendar_search_tile.h"
 
-#include "core/theme/argb.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/clients/client.h"
 #include "data/models/projects/project_extensions.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -40,9 +39,10 @@ QString projectLineOf(const Project &project, const QString &clientName)
     return project.name();
 }
 
-QString detailsOf(const AppLocalizations &l10n, const ScheduledActivity &activity)
+QString detailsOf(
+    const AppLocalizations &l10n, const ScheduledActivity &activity, const QString &typeLabel)
 {
-    QStringList parts { activityTypeLabel(l10n, activity.type) };
+    QStringList parts { typeLabel };
     if (activity.scheduledDate)
         parts.append(calendarDateText(l10n,
             QDate::fromString(activity.scheduledDate->toIsoDate(), Qt::ISODate), u"yMMMEd"_s));
@@ -66,7 +66,7 @@ QLabel *tileLine(const QString &text, const QFont &font, bool muted)
 } // namespace
 
 CalendarSearchTileTexts calendarSearchTileTexts(
-    const AppLocalizations &l10n, const ScheduledActivity &activity)
+    const AppLocalizations &l10n, const ScheduledActivity &activity, const QString &typeLabel)
 {
     CalendarSearchTileTexts texts;
     QString clientName;
@@ -83,31 +83,32 @@ CalendarSearchTileTexts calendarSearchTileTexts(
     } else {
         texts.address = activity.fullAddress();
     }
-    const QString typeLabel = activityTypeLabel(l10n, activity.type);
     texts.heading = !clientName.isEmpty() ? clientName
         : !projectLine.isEmpty()          ? projectLine
                                           : typeLabel;
     if (!clientName.isEmpty())
         texts.projectLine = projectLine;
-    texts.details = detailsOf(l10n, activity);
+    texts.details = detailsOf(l10n, activity, typeLabel);
     return texts;
 }
 
 CalendarSearchTile::CalendarSearchTile(const AppLocalizations &l10n,
-    const ScheduledActivity &activity, std::function<void()> onOpen, QWidget *parent)
+    const ScheduledActivity &activity, const ActivityTypeLookup &types,
+    std::function<void()> onOpen, QWidget *parent)
     : ClickableRow(onOpen, parent)
     , _onOpen(std::move(onOpen))
 {
     setObjectName(u"calendarSearchTile"_s);
     setFocusPolicy(Qt::StrongFocus);
     const ui::Theme &theme = ui::theme();
-    const CalendarSearchTileTexts texts = calendarSearchTileTexts(l10n, activity);
+    const CalendarSearchTileTexts texts
+        = calendarSearchTileTexts(l10n, activity, types.scheduledActivityTypeLabel(l10n, activity));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ui::theme().spacing.lg,
         ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.md,
         ui::theme().spacing.sm + ui::theme().spacing.xxs);
     row->setSpacing(ui::theme().spacing.md);
-    row->addWidget(new IconView(u"circle"_s, kTypeDotSize, argb(activityTypeColor(activity.type))),
+    row->addWidget(new IconView(u"circle"_s, kTypeDotSize, types.scheduledActivityColor(activity)),
         0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(ui::theme().spacing.xxs);

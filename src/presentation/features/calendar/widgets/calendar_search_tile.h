@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class ActivityTypeLookup;
 class AppLocalizations;
 struct ScheduledActivity;
 
@@ -19,7 +20,7 @@ struct CalendarSearchTileTexts {
 };
 
 [[nodiscard]] CalendarSearchTileTexts calendarSearchTileTexts(
-    const AppLocalizations &l10n, const ScheduledActivity &activity);
+    const AppLocalizations &l10n, const ScheduledActivity &activity, const QString &typeLabel);
 
 // One activity found by the calendar's search: the type's dot, the code, the heading, the
 // details, the material and the address; a click or Enter opens it.
@@ -27,7 +28,7 @@ class CalendarSearchTile : public ClickableRow {
     Q_OBJECT
 public:
     CalendarSearchTile(const AppLocalizations &l10n, const ScheduledActivity &activity,
-        std::function<void()> onOpen, QWidget *parent = nullptr);
+        const ActivityTypeLookup &types, std::function<void()> onOpen, QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -69,11 +69,11 @@ QString stopTitle(
 } // namespace
 
 PersonStopTexts personStopTexts(
-    const AppLocalizations &l10n, const ScheduledActivity &activity, bool metric)
+    const AppLocalizations &l10n, const ScheduledActivity &activity, const PersonBoard &board)
 {
     PersonStopTexts stop;
     stop.time = activityTimeRange(activity).value_or(texts::allDay(l10n));
-    stop.type = activityTypeLabel(l10n, activity.type);
+    stop.type = board.types.scheduledActivityTypeLabel(l10n, activity);
     bool fromCode = false;
     stop.title = stopTitle(l10n, activity.project, &fromCode);
     if (fromCode)
@@ -84,7 +84,8 @@ PersonStopTexts personStopTexts(
     if (activity.project && activity.project->latestCountertopDrawing) {
         const double sqft = activitySqft(activity);
         if (sqft > 0)
-            stop.squareFeet = areaText(sqft, metric, l10n, { .squareFeet = 0, .squareMetres = 1 });
+            stop.squareFeet
+                = areaText(sqft, board.metric, l10n, { .squareFeet = 0, .squareMetres = 1 });
     }
     stop.notes = activity.notes.value_or(QString());
     return stop;

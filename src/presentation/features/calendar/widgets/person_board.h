@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/calendar/scheduled_activity.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QColor>
 #include <QList>
@@ -21,6 +22,7 @@ struct PersonBoard {
     QList<PersonBoardRow> rows;
     QList<ScheduledActivity> unassigned;
     bool metric = false; // the stops' areas in square metres
+    ActivityTypeLookup types;
 };
 
 // What a stop's chip says; an empty text is not shown.
@@ -37,7 +39,7 @@ struct PersonStopTexts {
 };
 
 [[nodiscard]] PersonStopTexts personStopTexts(
-    const AppLocalizations &l10n, const ScheduledActivity &activity, bool metric);
+    const AppLocalizations &l10n, const ScheduledActivity &activity, const PersonBoard &board);
 
 // Cancelled stops stay out. With a person filter, a stop of several people shows under the
 // filtered ones only, unless none of them is filtered.

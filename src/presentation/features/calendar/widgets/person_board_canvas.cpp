@@ -2,7 +2,6 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -107,7 +106,7 @@ void PersonBoardCanvas::resizeEvent(QResizeEvent *event)
 
 qreal PersonBoardCanvas::chipHeight(const ScheduledActivity &activity, bool unassigned) const
 {
-    const PersonStopTexts stop = personStopTexts(pageTexts(this), activity, _board.metric);
+    const PersonStopTexts stop = personStopTexts(pageTexts(this), activity, _board);
     const qreal textWidth = kStopWidth - 2 * kStopPad;
     const auto lines = [&](const QString &text, int most, const QFont &font) {
         if (text.isEmpty())
@@ -244,7 +243,7 @@ void PersonBoardCanvas::paintChip(QPainter &painter, const Chip &chip) const
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
     const ScheduledActivity &activity = chip.activity;
-    const PersonStopTexts stop = personStopTexts(l10n, activity, _board.metric);
+    const PersonStopTexts stop = personStopTexts(l10n, activity, _board);
     const bool conflict = _conflicts.contains(activity.id);
     const QPainterPath shape = ui::roundedPath(chip.rect, 6);
     painter.fillPath(shape, theme.colors.surfaceContainerLowest);
@@ -254,7 +253,7 @@ void PersonBoardCanvas::paintChip(QPainter &painter, const Chip &chip) const
     qreal y = column.top();
     // The time, the others on the stop and the state dot.
     qreal right = column.right();
-    const QColor dot = _dots.value(activity.id, argb(activityTypeColor(activity.type)));
+    const QColor dot = _dots.value(activity.id, _board.types.scheduledActivityColor(activity));
     painter.setPen(Qt::NoPen);
     painter.setBrush(dot);
     painter.drawEllipse(QRectF(right - 7, y + (kStopLine - 7) / 2, 7, 7));
@@ -289,7 +288,7 @@ void PersonBoardCanvas::paintChip(QPainter &painter, const Chip &chip) const
     drawLines(painter, QRectF(column.left(), 0, right - column.left(), 0), y, stop.time, 1);
     y += kStopLine + 4;
     // The type's badge.
-    const QColor typeColor = argb(activityTypeColor(activity.type));
+    const QColor typeColor = _board.types.scheduledActivityColor(activity);
     const qreal badgeWidth
         = std::min(column.width(), QFontMetricsF(stopFont(true)).horizontalAdvance(stop.type) + 12);
     const QRectF badge(column.left(), y, badgeWidth, kStopBadge);

@@ -33,15 +33,6 @@ namespace {
 
 constexpr int kMobileWidth = 600;
 
-QString typeChipLabel(const AppLocalizations &l10n, const QString &key)
-{
-    for (const auto &entry : kScheduledActivityTypeNames) {
-        if (key == QLatin1String(entry.wire))
-            return activityTypeLabel(l10n, entry.value);
-    }
-    return key;
-}
-
 // The day's text, a click on it opens the picker.
 class DayLabel : public QLabel {
 public:
@@ -198,8 +189,8 @@ PlannerLegend::PlannerLegend(const QList<PlannerRouteVm> &routes, const QSet<QSt
     rest->setObjectName(u"plannerLegendUnassigned"_s);
 }
 
-PlannerTypeFilter::PlannerTypeFilter(
-    const QStringList &typeKeys, const QSet<QString> &selected, QWidget *parent)
+PlannerTypeFilter::PlannerTypeFilter(const QStringList &typeKeys, const ActivityTypeLookup &types,
+    const QSet<QString> &selected, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"plannerTypeFilter"_s);
@@ -214,7 +205,8 @@ PlannerTypeFilter::PlannerTypeFilter(
     connect(all, &ui::Chip::clicked, this, &PlannerTypeFilter::cleared);
     flow->addWidget(all);
     for (const QString &key : typeKeys) {
-        auto *chip = new ui::Chip(typeChipLabel(l10n, key), ui::Chip::Kind::Filter);
+        auto *chip
+            = new ui::Chip(types.activityTypeChromeForKey(l10n, key).label, ui::Chip::Kind::Filter);
         chip->setObjectName(u"plannerTypeChip"_s);
         chip->setProperty("typeKey", key);
         chip->setCheckable(true);

@@ -67,8 +67,8 @@ signals:
 class PlannerTypeFilter : public QWidget {
     Q_OBJECT
 public:
-    PlannerTypeFilter(
-        const QStringList &typeKeys, const QSet<QString> &selected, QWidget *parent = nullptr);
+    PlannerTypeFilter(const QStringList &typeKeys, const ActivityTypeLookup &types,
+        const QSet<QString> &selected, QWidget *parent = nullptr);
 
 signals:
     void toggled(const QString &typeKey);

@@ -3,7 +3,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
@@ -215,7 +214,8 @@ PlannerColumn *PlannerColumn::forRoute(const PlannerRouteVm &vm, PlannerDrag *dr
 }
 
 PlannerColumn *PlannerColumn::forUnassigned(const QList<ScheduledActivity> &activities,
-    PlannerDrag *drag, const PlannerColumnActions &actions, const AppLocalizations &l10n)
+    const ActivityTypeLookup &types, PlannerDrag *drag, const PlannerColumnActions &actions,
+    const AppLocalizations &l10n)
 {
     auto *column = new PlannerColumn(std::nullopt, ui::theme().colors.primary);
     auto *header = new QWidget;
@@ -248,9 +248,9 @@ PlannerColumn *PlannerColumn::forUnassigned(const QList<ScheduledActivity> &acti
     for (const ScheduledActivity &activity : activities) {
         PlannerCardArgs args;
         args.payload = { activity.id, std::nullopt, std::nullopt };
-        args.accent = argb(activityTypeColor(activity.type));
-        args.icon = activityTypeIcon(activity.type);
-        args.title = plannerActivityTitle(l10n, activity);
+        args.accent = types.scheduledActivityColor(activity);
+        args.icon = types.scheduledActivityIcon(activity);
+        args.title = plannerActivityTitle(l10n, types, activity);
         args.subtitle = joinedSubtitle(activityTimeRange(activity),
             activity.project ? std::optional(activity.project->name()) : std::nullopt);
         args.address = activityAddress(activity);

@@ -31,7 +31,8 @@ public:
     static PlannerColumn *forRoute(const PlannerRouteVm &vm, PlannerDrag *drag,
         const PlannerColumnActions &actions, const AppLocalizations &l10n);
     static PlannerColumn *forUnassigned(const QList<ScheduledActivity> &activities,
-        PlannerDrag *drag, const PlannerColumnActions &actions, const AppLocalizations &l10n);
+        const ActivityTypeLookup &types, PlannerDrag *drag, const PlannerColumnActions &actions,
+        const AppLocalizations &l10n);
 
     /// None for the Unassigned column.
     [[nodiscard]] const std::optional<QString> &routeId() const { return _routeId; }

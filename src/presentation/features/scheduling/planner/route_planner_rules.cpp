@@ -176,10 +176,11 @@ QString plannerStopTitle(const DailyRouteStop &stop)
     return u"—"_s;
 }
 
-QString plannerActivityTitle(const AppLocalizations &l10n, const ScheduledActivity &activity)
+QString plannerActivityTitle(const AppLocalizations &l10n, const ActivityTypeLookup &types,
+    const ScheduledActivity &activity)
 {
     if (!activity.project)
-        return activityTypeLabel(l10n, activity.type);
+        return types.scheduledActivityTypeLabel(l10n, activity);
     const Project &project = *activity.project;
     const QString codeAndClient = joinedPresent(
         { project.code, project.client ? std::optional(project.client->name) : std::nullopt },

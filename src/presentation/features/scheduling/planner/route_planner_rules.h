@@ -2,6 +2,7 @@
 
 #include "data/models/calendar/daily_route.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QColor>
 #include <QDate>
@@ -64,7 +65,8 @@ QStringList shownOrderAfterMove(QStringList shownIds, int from, int to);
 QSet<QString> plannerFilterForGroup(const QSet<QString> &filter, const QSet<QString> &group);
 
 QString plannerStopTitle(const DailyRouteStop &stop);
-QString plannerActivityTitle(const AppLocalizations &l10n, const ScheduledActivity &activity);
+QString plannerActivityTitle(const AppLocalizations &l10n, const ActivityTypeLookup &types,
+    const ScheduledActivity &activity);
 /// The activity's one-line address, else its project's, else its client's; none when all are
 /// empty.
 std::optional<QString> activityAddress(const ScheduledActivity &activity);

@@ -238,6 +238,10 @@ void RoutePlannerScreen::watchDay()
     _available = state::watch(_scope,
         availableActivitiesProvider({ .date = dateText(), .assignedTo = {} }), this,
         [this](const auto &) { _renderSoon.request(); });
+    // The cards and the type chips take each type's colour, icon and name from the company's
+    // types.
+    _types = state::watch(
+        _scope, activityTypeLookupProvider, this, [this](const auto &) { _renderSoon.request(); });
     _renderSoon.request();
 }
 
@@ -281,7 +285,7 @@ QWidget *RoutePlannerScreen::dayContent()
         = available.hasValue() ? available.value() : QList<ScheduledActivity>();
     auto *filter = new PlannerTypeFilter(
         typeKeysOf(routes.hasValue() ? routes.value() : QList<DailyRoute>(), allUnassigned),
-        _typeFilter);
+        _scope.read(activityTypeLookupProvider), _typeFilter);
     connect(filter, &PlannerTypeFilter::toggled, this, &RoutePlannerScreen::toggleType);
     connect(filter, &PlannerTypeFilter::cleared, this, [this] {
         _typeFilter.clear();
@@ -387,7 +391,8 @@ QWidget *RoutePlannerScreen::columnsStrip(const QList<ScheduledActivity> &unassi
             column->setFixedWidth(kStackedColumnWidth);
         line->addWidget(column);
     };
-    PlannerColumn *rest = PlannerColumn::forUnassigned(unassigned, _drag, actions, l10n);
+    PlannerColumn *rest = PlannerColumn::forUnassigned(
+        unassigned, _scope.read(activityTypeLookupProvider), _drag, actions, l10n);
     _drag->addColumn(rest);
     place(rest);
     for (const PlannerRouteVm &vm : std::as_const(_vms)) {

@@ -101,4 +101,5 @@ private:
     ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     state::Subscription _routes;
     state::Subscription _available;
+    state::Subscription _types;
 };

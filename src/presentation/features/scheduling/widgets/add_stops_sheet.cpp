@@ -6,13 +6,13 @@
 #include "core/tasks/run_for_owner.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/route_stop.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/daily_routes_workflow.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/calendar_data_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -168,14 +168,16 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
     column->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm,
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->setSpacing(ui::theme().spacing.sm);
+    // A short-lived sheet: the company's types as they stand when it lists the activities.
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
     for (const ScheduledActivity &activity : activities) {
         auto *card = new ui::Card(ui::Card::Variant::Outlined);
         card->setObjectName(u"addStopsActivity"_s);
         auto *row = new QHBoxLayout;
         card->contentLayout()->addLayout(row);
-        const QColor color = QColor::fromRgba(activityTypeColor(activity.type));
+        const QColor color = types.scheduledActivityColor(activity);
         auto *icon = new QLabel;
-        icon->setPixmap(ui::icon(activityTypeIcon(activity.type), color, 24).pixmap(24, 24));
+        icon->setPixmap(ui::icon(types.scheduledActivityIcon(activity), color, 24).pixmap(24, 24));
         row->addWidget(icon, 0, Qt::AlignTop);
         auto *lines = new QVBoxLayout;
         auto *title
@@ -187,8 +189,9 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
             lines->addWidget(
                 addStopsMutedLine(activity.project->client->name, u"addStopsClient"_s));
         auto *facts = new QHBoxLayout;
-        facts->addWidget(new InfoChip(
-            { .label = activityTypeLabel(l10n, activity.type), .color = color, .compact = true }));
+        facts->addWidget(new InfoChip({ .label = types.scheduledActivityTypeLabel(l10n, activity),
+            .color = color,
+            .compact = true }));
         if (activity.scheduledTime)
             facts->addWidget(addStopsMutedLine(*activity.scheduledTime, u"addStopsTime"_s));
         facts->addStretch(1);

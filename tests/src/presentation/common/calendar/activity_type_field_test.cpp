@@ -37,9 +37,10 @@ const QStringList kBuiltIn { u"template"_s, u"fabrication"_s, u"layout"_s, u"ins
 TEST(ActivityTypeField, CompanyTypesComeFirstThenTheBuiltInOnes)
 {
     const AppLocalizations l10n(u"en"_s);
-    EXPECT_EQ(keysOf(ActivityTypeField::entries(l10n, {}, u"install"_s)), kBuiltIn);
+    EXPECT_EQ(
+        keysOf(ActivityTypeField::entries(l10n, ActivityTypeLookup(), {}, u"install"_s)), kBuiltIn);
     const auto items = ActivityTypeField::entries(
-        l10n, { companyType(u"sealing"_s, u"Sealing"_s) }, u"sealing"_s);
+        l10n, ActivityTypeLookup(), { companyType(u"sealing"_s, u"Sealing"_s) }, u"sealing"_s);
     EXPECT_EQ(keysOf(items), QStringList { u"sealing"_s } + kBuiltIn);
     EXPECT_EQ(items.front().text, u"Sealing"_s);
     EXPECT_EQ(items.front().iconColor, QColor(0x00796B));
@@ -50,8 +51,8 @@ TEST(ActivityTypeField, EveryBuiltInTypeHasItsOwnNameInEveryLanguage)
 {
     for (const auto &[language, country] :
         { std::pair { u"en"_s, QString() }, { u"pt"_s, u"BR"_s }, { u"es"_s, QString() } }) {
-        const auto items
-            = ActivityTypeField::entries(AppLocalizations(language, country), {}, u"install"_s);
+        const auto items = ActivityTypeField::entries(
+            AppLocalizations(language, country), ActivityTypeLookup(), {}, u"install"_s);
         ASSERT_EQ(keysOf(items), kBuiltIn) << language.toStdString();
         QSet<QString> names;
         for (const DropdownItem &item : items)
@@ -60,13 +61,28 @@ TEST(ActivityTypeField, EveryBuiltInTypeHasItsOwnNameInEveryLanguage)
     }
 }
 
-TEST(ActivityTypeField, ARetiredKeyStillShowsInGrey)
+TEST(ActivityTypeField, ARetiredKeyStillShowsInBlueGrey)
 {
-    const auto items = ActivityTypeField::entries(AppLocalizations(u"en"_s), {}, u"polishing"_s);
+    const auto items = ActivityTypeField::entries(
+        AppLocalizations(u"en"_s), ActivityTypeLookup(), {}, u"polishing"_s);
     ASSERT_EQ(items.size(), kBuiltIn.size() + 1);
     EXPECT_EQ(items.last().text, u"polishing"_s);
     EXPECT_EQ(items.last().iconName, u"event"_s);
-    EXPECT_EQ(items.last().iconColor, QColor::fromRgba(0xFF9E9E9E));
+    EXPECT_EQ(items.last().iconColor, QColor::fromRgba(0xFF607D8B));
+}
+
+// The built-in types were offered in their own colours, whatever the company chose for them.
+TEST(ActivityTypeField, ABuiltInTypeIsOfferedInTheCompanysColour)
+{
+    const QColor red(0xE5, 0x39, 0x35);
+    const ActivityTypeLookup types({ { ScheduledActivityType::Install, red } }, {});
+    const auto items
+        = ActivityTypeField::entries(AppLocalizations(u"en"_s), types, {}, u"install"_s);
+    const auto install = std::ranges::find_if(
+        items, [](const DropdownItem &item) { return item.value.toString() == u"install"_s; });
+    ASSERT_NE(install, items.end());
+    EXPECT_EQ(install->iconColor, red);
+    EXPECT_EQ(install->iconName, u"home_repair_service"_s);
 }
 
 TEST(ActivityTypeField, ATypeOutOfUseIsOfferedOnlyToTheActivityThatHasIt)
@@ -74,8 +90,11 @@ TEST(ActivityTypeField, ATypeOutOfUseIsOfferedOnlyToTheActivityThatHasIt)
     CompanyActivityType retired = companyType(u"sealing"_s, u"Sealing"_s);
     retired.isActive = false;
     const AppLocalizations l10n(u"en"_s);
-    EXPECT_EQ(keysOf(ActivityTypeField::entries(l10n, { retired }, u"install"_s)), kBuiltIn);
-    const auto items = ActivityTypeField::entries(l10n, { retired }, u"sealing"_s);
+    EXPECT_EQ(
+        keysOf(ActivityTypeField::entries(l10n, ActivityTypeLookup(), { retired }, u"install"_s)),
+        kBuiltIn);
+    const auto items
+        = ActivityTypeField::entries(l10n, ActivityTypeLookup(), { retired }, u"sealing"_s);
     EXPECT_EQ(keysOf(items), kBuiltIn + QStringList { u"sealing"_s });
     EXPECT_EQ(items.last().text, u"Sealing"_s);
 }
@@ -85,7 +104,7 @@ TEST(ActivityTypeField, PickingReportsTheKey)
     QWidget window;
     QStringList picked;
     auto *field = new ActivityTypeField(
-        AppLocalizations(u"en"_s), u"Type"_s, {}, u"layout"_s,
+        AppLocalizations(u"en"_s), u"Type"_s, ActivityTypeLookup(), {}, u"layout"_s,
         [&picked](const QString &key) { picked.append(key); }, &window);
     (new QVBoxLayout(&window))->addWidget(field);
     window.resize(400, 700);

@@ -1,3 +1,4 @@
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/schedule/schedule_blocks.h"
 #include "presentation/common/schedule/schedule_mini_calendar.h"
 
@@ -149,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Months, MiniCalendarRows,
         MonthCase { "leapFebruaryFromThursday", QDate(2024, 2, 1), 5 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(MiniCalendarMarks, KeepsTheBuiltInTypesOfADayInTheOrderMet)
+// A company's own types used to be marked all in the custom grey, and a recoloured install in
+// the built-in blue.
+TEST(MiniCalendarMarks, KeepsEachTypesColourOfADayOnceInTheOrderMet)
 {
     const auto on = [](const char *id, ScheduledActivityType type, const char *key) {
         ScheduledActivity a = activity(id, {});
@@ -159,13 +162,22 @@ TEST(MiniCalendarMarks, KeepsTheBuiltInTypesOfADayInTheOrderMet)
         return a;
     };
     using T = ScheduledActivityType;
-    const auto marks = markedDays({ on("1", T::Install, "install"), on("2", T::Custom, "painting"),
-        on("3", T::Custom, "wiring"), on("4", T::Delivery, "delivery"),
-        on("5", T::Install, "install"), on("6", T::Measurement, "measurement"),
-        activity("undated", {}) });
+    CompanyActivityType painting;
+    painting.key = u"painting"_s;
+    painting.name = u"Painting"_s;
+    painting.colorHex = u"#8E24AA"_s;
+    const QColor red(0xE5, 0x39, 0x35);
+    const ActivityTypeLookup types({ { T::Install, red } }, { { painting.key, painting } });
+    const auto marks
+        = markedDays({ on("1", T::Install, "install"), on("2", T::Custom, "painting"),
+                         on("3", T::Custom, "wiring"), on("4", T::Delivery, "delivery"),
+                         on("5", T::Install, "install"), on("7", T::Custom, "siding"),
+                         on("6", T::Measurement, "measurement"), activity("undated", {}) },
+            types);
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(marks.value(QDate(2024, 6, 3)),
-        (QList<T> { T::Install, T::Custom, T::Delivery, T::Measurement }));
+        (QList<QColor> { red, QColor(0x8E, 0x24, 0xAA), types.activityColor(T::Custom),
+            types.activityColor(T::Delivery), types.activityColor(T::Measurement) }));
 }
 
 } // namespace scheduleblockstest

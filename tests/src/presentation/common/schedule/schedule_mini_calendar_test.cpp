@@ -1,7 +1,5 @@
 #include "presentation/common/schedule/schedule_mini_calendar.h"
 
-#include "data/models/calendar/scheduled_activity.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,12 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace schedulemini {
 
-ScheduledActivity onDay(const char *date)
+// The marks of a day with one activity.
+QHash<QDate, QList<QColor>> markedOn(QDate day)
 {
-    ScheduledActivity activity;
-    activity.id = QString::fromUtf8(date);
-    activity.scheduledDate = DateTime::parse(QString::fromUtf8(date));
-    return activity;
+    return { { day, { QColor(0x3B, 0x82, 0xF6) } } };
 }
 
 TEST(ScheduleMiniCalendarView, TheArrowsRollOverTheYear)
@@ -39,7 +35,7 @@ TEST(ScheduleMiniCalendarView, TheArrowsRollOverTheYear)
 TEST(ScheduleMiniCalendarView, OnlyAMarkedDayAnswersAClickAndAFoldedOneHasNoGrid)
 {
     ScheduleMiniCalendar calendar(
-        QDate(2024, 6, 1), { onDay("2024-06-12") }, true, QDate(2024, 6, 20));
+        QDate(2024, 6, 1), markedOn(QDate(2024, 6, 12)), true, QDate(2024, 6, 20));
     calendar.resize(320, 320);
     calendar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
@@ -52,7 +48,7 @@ TEST(ScheduleMiniCalendarView, OnlyAMarkedDayAnswersAClickAndAFoldedOneHasNoGrid
     ASSERT_EQ(days.size(), 1);
     EXPECT_EQ(days.front().front().toDate(), QDate(2024, 6, 12));
 
-    ScheduleMiniCalendar folded(QDate(2024, 6, 1), { onDay("2024-06-12") }, false, QDate());
+    ScheduleMiniCalendar folded(QDate(2024, 6, 1), markedOn(QDate(2024, 6, 12)), false, QDate());
     EXPECT_FALSE(folded.grid());
 }
 

@@ -5,7 +5,6 @@
 #include "core/utils/json/json_qstring.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
-#include "data/models/calendar/scheduled_activity_type_style.h"
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -16,6 +15,7 @@
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/company_roles_provider.h"
@@ -232,10 +232,13 @@ QWidget *DepartmentFormDialog::buildActivityChips()
             [this, key](bool on) { toggleIn(_activityTypes, key, on); });
         flow->addWidget(chip);
     };
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
     for (const auto &[type, name] : kScheduledActivityTypeNames) {
         if (type == ScheduledActivityType::Custom)
             continue;
-        addChip(QString::fromLatin1(name), activityTypeLabel(l10n, type), activityTypeIcon(type));
+        const QString key = QString::fromLatin1(name);
+        const ActivityTypeChrome chrome = types.activityTypeChromeForKey(l10n, key);
+        addChip(key, chrome.label, chrome.icon);
     }
     const auto companyTypes = _scope.read(companyActivityTypesProvider).valueOrNull();
     for (const CompanyActivityType &type : companyTypes.value_or(QList<CompanyActivityType>())) {

@@ -116,7 +116,8 @@ std::unique_ptr<QWidget> galleryPage(const AppLocalizations &l10n, AppDropdownFi
             .allowClear = true });
     auto *project = new SearchableDropdownField(
         l10n, { .label = u"Project"_s, .hint = u"Select a project"_s, .prefixIcon = u"folder"_s });
-    auto *activity = new ActivityTypeField(l10n, u"Activity type"_s, {}, u"install"_s, {});
+    auto *activity = new ActivityTypeField(
+        l10n, u"Activity type"_s, ActivityTypeLookup(), {}, u"install"_s, {});
     layout->addWidget(galleryRow({ client, project, activity }));
 
     auto *range = new DateRangeField(l10n, [] { return QDate(2026, 3, 5); });

@@ -6,6 +6,7 @@
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/identity/auth_response.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/maps/outside_link.h"
 
 #include "plugins/names.h"
@@ -143,21 +144,25 @@ TEST(ActivityConfirmationRequest, SaysWhoWhatWhenAndWhereAndGoesWhereTheClientCa
     const Client phoneOnly = clientWith(std::nullopt, u"555-0101"_s, std::nullopt, std::nullopt);
     const Client nobody = clientWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 
-    EXPECT_FALSE(confirmationRequestFor(activityFor(nobody), std::nullopt, en));
-    EXPECT_FALSE(confirmationRequestFor(activityFor(std::nullopt), std::nullopt, en));
-    const auto mail = confirmationRequestFor(activityFor(mailOnly), std::nullopt, en);
+    EXPECT_FALSE(
+        confirmationRequestFor(activityFor(nobody), std::nullopt, ActivityTypeLookup(), en));
+    EXPECT_FALSE(
+        confirmationRequestFor(activityFor(std::nullopt), std::nullopt, ActivityTypeLookup(), en));
+    const auto mail
+        = confirmationRequestFor(activityFor(mailOnly), std::nullopt, ActivityTypeLookup(), en);
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->email, u"r@x.com"_s);
     EXPECT_FALSE(mail->phone);
-    const auto phone = confirmationRequestFor(activityFor(phoneOnly), std::nullopt, en);
+    const auto phone
+        = confirmationRequestFor(activityFor(phoneOnly), std::nullopt, ActivityTypeLookup(), en);
     ASSERT_TRUE(phone);
     EXPECT_EQ(phone->phone, u"555-0101"_s);
     EXPECT_FALSE(phone->email);
 
     // No date and no address: the introduction and the call to action alone. A blank trade
     // name counts as none.
-    const auto bare
-        = confirmationRequestFor(activityFor(both), companyNamed(u"Oak & Co"_s, u"   "_s), en);
+    const auto bare = confirmationRequestFor(
+        activityFor(both), companyNamed(u"Oak & Co"_s, u"   "_s), ActivityTypeLookup(), en);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->message,
         u"Hi Rita Gomes, this is Oak & Co. We'd like to confirm your Installation appointment. "
@@ -170,8 +175,8 @@ TEST(ActivityConfirmationRequest, SaysWhoWhatWhenAndWhereAndGoesWhereTheClientCa
     dated.scheduledTime = u"9:30 "_s;
     dated.address = u"12 Elm St"_s;
     dated.city = u"Springfield"_s;
-    const auto full
-        = confirmationRequestFor(dated, companyNamed(u"Oak & Co"_s, u"Oak Kitchens"_s), en);
+    const auto full = confirmationRequestFor(
+        dated, companyNamed(u"Oak & Co"_s, u"Oak Kitchens"_s), ActivityTypeLookup(), en);
     ASSERT_TRUE(full);
     EXPECT_TRUE(full->message.startsWith(u"Hi Rita Gomes, this is Oak Kitchens."_s));
     EXPECT_TRUE(full->message.contains(u"It is scheduled for Thursday, March 5, 2026, 9:30."_s))

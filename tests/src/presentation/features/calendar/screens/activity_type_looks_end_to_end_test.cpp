@@ -1,6 +1,6 @@
 // A company's own activity type, made on the backend stand-in, shows in its colour, with its
-// icon and name, in the calendar's week and on the board's card; recolouring "install" repaints
-// an install activity in both while they stay open.
+// icon and name, in the calendar's week and day, on the board's card and in the project's
+// schedule; recolouring "install" repaints an install activity in each while it stays open.
 
 #include "calendar_screen_fixture.h"
 
@@ -8,6 +8,8 @@
 #include "presentation/common/projects/kanban_board/kanban_board.h"
 #include "presentation/common/projects/kanban_board/kanban_column_model.h"
 #include "presentation/common/projects/kanban_board/kanban_column_view.h"
+#include "presentation/common/schedule/schedule_activity_row.h"
+#include "presentation/features/calendar/widgets/person_board_canvas.h"
 
 #include "support/wait.h"
 
@@ -35,13 +37,7 @@ protected:
                                              { "icon_name", "inventory" } }))
                   .data["data"];
         haulKey = text(type["key"]);
-        haul = text(testsupport::awaitTask(
-            client()->post(u"/activities"_s,
-                Json { { "project_id", project.toStdString() }, { "type", haulKey.toStdString() },
-                    { "status", "scheduled" }, { "scheduled_date", day(1).toStdString() },
-                    { "scheduled_time", "09:00" }, { "duration_minutes", 120 },
-                    { "force_schedule", true } }))
-                        .data["data"]["id"]);
+        haul = addHaul(1);
         install = addActivity(2, u"10:00"_s, 180);
         // The board's card lists the project's activities as the project record carries them.
         testsupport::awaitTask(client()->patch(u"/projects/"_s + project,
@@ -50,6 +46,17 @@ protected:
                       { "status", "scheduled" } },
                     { { "id", install.toStdString() }, { "type", "install" },
                         { "status", "scheduled" } } } } }));
+    }
+
+    QString addHaul(int dayOffset)
+    {
+        return text(testsupport::awaitTask(
+            client()->post(u"/activities"_s,
+                Json { { "project_id", project.toStdString() }, { "type", haulKey.toStdString() },
+                    { "status", "scheduled" }, { "scheduled_date", day(dayOffset).toStdString() },
+                    { "scheduled_time", "09:00" }, { "duration_minutes", 120 },
+                    { "force_schedule", true } }))
+                        .data["data"]["id"]);
     }
 
     void recolourInstall(const QString &colour)
@@ -61,6 +68,17 @@ protected:
             std::nullopt);
     }
 
+    /// How many pixels of the widget's `area`, as it paints, have `colour`.
+    static int pixelsOf(QWidget *widget, const QRect &area, QRgb colour)
+    {
+        const QImage painted = widget->grab(area).toImage();
+        int count = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                count += painted.pixel(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
     /// How many pixels of the project's card, as the board paints it, have `colour`; -1 while
     /// the card is not on the board.
     int cardPixelsOf(QRgb colour) const
@@ -70,16 +88,47 @@ protected:
             for (int row = 0; model && row < model->rowCount(); ++row) {
                 if (model->project(row).id != project)
                     continue;
-                const QImage painted
-                    = column->viewport()->grab(column->visualRect(model->index(row))).toImage();
-                int count = 0;
-                for (int y = 0; y < painted.height(); ++y)
-                    for (int x = 0; x < painted.width(); ++x)
-                        count += painted.pixel(x, y) == colour ? 1 : 0;
-                return count;
+                return pixelsOf(column->viewport(), column->visualRect(model->index(row)), colour);
             }
         }
         return -1;
+    }
+
+    /// The day's board once it shows the unassigned stop.
+    PersonBoardCanvas *boardShowing(const QString &activityId) const
+    {
+        PersonBoardCanvas *shown = nullptr;
+        waitUntil([&] {
+            for (auto *board : window->findChildren<PersonBoardCanvas *>())
+                if (board->isVisible() && board->chipRect(activityId, QString()))
+                    shown = board;
+            return shown != nullptr;
+        });
+        return shown;
+    }
+
+    static int stopPixelsOf(PersonBoardCanvas *board, const QString &activityId, QRgb colour)
+    {
+        const auto chip = board->chipRect(activityId, QString());
+        return chip ? pixelsOf(board, chip->toAlignedRect(), colour) : -1;
+    }
+
+    /// The project's schedule row of the activity once it shows.
+    ScheduleActivityRow *scheduleRowOf(const QString &activityId) const
+    {
+        ScheduleActivityRow *shown = nullptr;
+        waitUntil([&] {
+            for (auto *row : window->findChildren<ScheduleActivityRow *>())
+                if (row->isVisible() && row->activity().id == activityId)
+                    shown = row;
+            return shown != nullptr;
+        });
+        return shown;
+    }
+
+    static int rowPixelsOf(ScheduleActivityRow *row, QRgb colour)
+    {
+        return pixelsOf(row, row->rect(), colour);
     }
 
     QString haulKey;
@@ -124,6 +173,47 @@ TEST_F(ActivityTypeLooks, ShowInTheWeekAndOnTheBoardAndFollowARecolour)
     ASSERT_NO_FATAL_FAILURE(recolourInstall(u"#00897B"_s));
     EXPECT_TRUE(waitUntil([&] { return cardPixelsOf(0xFF00897B) > 0; }));
     EXPECT_EQ(cardPixelsOf(0xFFE53935), 0);
+}
+
+TEST_F(ActivityTypeLooks, ShowInTheDayAndOnTheProjectsScheduleAndFollowARecolour)
+{
+    const QString sameDay = addActivity(1, u"13:00"_s, 60);
+    openCalendar();
+    screen->openDay(monday.addDays(1));
+    PersonBoardCanvas *board = boardShowing(haul);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(boardShowing(sameDay), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return stopPixelsOf(board, haul, kHaulColour) > 0; }));
+    EXPECT_TRUE(waitUntil([&] { return stopPixelsOf(board, sameDay, 0xFF3B82F6) > 0; }));
+    const auto stop = std::ranges::find_if(board->board().unassigned,
+        [&](const ScheduledActivity &activity) { return activity.id == haul; });
+    ASSERT_NE(stop, board->board().unassigned.end());
+    EXPECT_EQ(
+        personStopTexts(AppLocalizations(u"en"_s), *stop, board->board()).type, u"Haul away"_s);
+    ASSERT_NO_FATAL_FAILURE(recolourInstall(u"#E53935"_s));
+    EXPECT_TRUE(waitUntil([&] { return stopPixelsOf(board, sameDay, 0xFFE53935) > 0; }));
+    EXPECT_EQ(stopPixelsOf(board, sameDay, 0xFF3B82F6), 0);
+
+    // The project's schedule badges each coming row in its type's colour (a late one shows the
+    // warning sign) and names it so.
+    const QString comingHaul = addHaul(8);
+    const QString comingInstall = addActivity(9, u"10:00"_s, 180);
+    open(u"/projects/detail/"_s + project, QLocale(QLocale::English), QSize(1280, 800));
+    ScheduleActivityRow *haulRow = scheduleRowOf(comingHaul);
+    ASSERT_NE(haulRow, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return rowPixelsOf(haulRow, kHaulColour) > 0; }));
+    auto *typeName = haulRow->findChild<QLabel *>(u"scheduleRowType"_s);
+    ASSERT_NE(typeName, nullptr);
+    EXPECT_EQ(typeName->text(), u"Haul away"_s);
+    EXPECT_TRUE(waitUntil([&] {
+        ScheduleActivityRow *row = scheduleRowOf(comingInstall);
+        return row && rowPixelsOf(row, 0xFFE53935) > 0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(recolourInstall(u"#00897B"_s));
+    EXPECT_TRUE(waitUntil([&] {
+        ScheduleActivityRow *row = scheduleRowOf(comingInstall);
+        return row && rowPixelsOf(row, 0xFF00897B) > 0;
+    }));
 }
 
 } // namespace activitytypelooksendtoendtest

@@ -575,7 +575,8 @@ TEST_F(ShopDay, TheOwnerBooksMovesAndRoutesTheInstallerCompletesAndTheServerStop
     for (const ScheduledActivity &stop : board->board().rows.first().stops) {
         if (stop.id == delivery)
             continue;
-        const PersonStopTexts said = personStopTexts(AppLocalizations(u"en"_s), stop, false);
+        const PersonStopTexts said
+            = personStopTexts(AppLocalizations(u"en"_s), stop, PersonBoard {});
         EXPECT_EQ(said.projectTitle.isEmpty() ? said.title : said.projectTitle, u"Kitchen"_s);
     }
     QStringList strip;

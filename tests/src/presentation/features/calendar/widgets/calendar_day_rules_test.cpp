@@ -178,7 +178,7 @@ TEST(PersonBoard, TheStopsTitleIsCodeAndClientElseTheProjectsTitle)
         project.code = c.code;
         project.title = c.title;
         activity.project = project;
-        const PersonStopTexts texts = personStopTexts(l10n, activity, false);
+        const PersonStopTexts texts = personStopTexts(l10n, activity, PersonBoard {});
         EXPECT_EQ(texts.title, c.heading);
         EXPECT_EQ(texts.projectTitle, c.second);
         EXPECT_EQ(texts.time, u"All Day"_s);

@@ -194,17 +194,14 @@ QWidget *activityCard(
     layout->setSpacing(theme.spacing.md);
     const QString activityType = settingText(entry, "activity_type", u"appointment"_s);
     const QList<CompanyActivityType> companyTypes = host.companyActivityTypes();
+    const ActivityTypeLookup types = host.scope().read(activityTypeLookupProvider);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(theme.spacing.sm);
-    for (const DropdownItem &item : ActivityTypeField::entries(l10n, companyTypes, activityType)) {
-        if (item.value.toString() != activityType)
-            continue;
-        auto *icon = new QLabel(card);
-        icon->setPixmap(ui::icon(item.iconName, item.iconColor, 18).pixmap(18));
-        header->addWidget(icon);
-        break;
-    }
+    const ActivityTypeChrome chrome = types.activityTypeChromeForKey(l10n, activityType);
+    auto *icon = new QLabel(card);
+    icon->setPixmap(ui::icon(chrome.icon, chrome.color, 18).pixmap(18));
+    header->addWidget(icon);
     auto *number = new QLabel(texts::activityNr(l10n, index + 1), card);
     number->setFont(theme.font(theme.text.titleSmall));
     header->addWidget(number, 1);
@@ -219,7 +216,7 @@ QWidget *activityCard(
     }
     layout->addLayout(header);
 
-    layout->addWidget(new ActivityTypeField(l10n, texts::activityType(l10n), companyTypes,
+    layout->addWidget(new ActivityTypeField(l10n, texts::activityType(l10n), types, companyTypes,
         activityType, [&host, type, index](const QString &chosen) {
             // The title as it stands now, typed since this card was built included.
             const Json current = AutoActionList::activitiesOf(host.actionOf(type)).value(index);

@@ -8,6 +8,7 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -64,6 +65,9 @@ StageAutoActionsSection::StageAutoActionsSection(
     _catalogue
         = state::watch(scope, autoActionTypesProvider, this, [this](const auto &) { render(); });
     _activityTypes = state::watch(scope, companyActivityTypesProvider, this,
+        [this](const auto &) { refreshCard(u"create_activity"_s); });
+    // The activities' icons follow the company's colours too.
+    _activityLooks = state::watch(scope, activityTypeLookupProvider, this,
         [this](const auto &) { refreshCard(u"create_activity"_s); });
 }
 

@@ -82,4 +82,5 @@ private:
     QPointer<ui::Button> _save;
     state::Subscription _catalogue;
     state::Subscription _activityTypes;
+    state::Subscription _activityLooks;
 };
