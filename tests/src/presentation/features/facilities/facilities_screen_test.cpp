@@ -54,7 +54,7 @@ using facilitiestest::FacilitiesTest;
 TEST_F(FacilitiesTest, FacilitiesAreMadeOnTheFormMadeMainDeactivatedDeletedAndReported)
 {
     signInToBackend(true);
-    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::settings), QLocale(QLocale::English), QSize(1280, 900));
     clickShownRow(u"Facilities"_s);
     ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::facilitySettings); }));
 

@@ -2,6 +2,7 @@
 // mode, its list or panel and the area dialog, light and dark, in three languages, wide and
 // narrow. Every text on them must be readable.
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "data/models/company/facility.h"
 #include "presentation/common/maps/universal_map.h"
@@ -112,9 +113,9 @@ TEST_P(ServiceAreasLooks, EachModeTheListAndTheDialogCanBeRead)
     const Facility facility = Facility::fromJson(
         testsupport::awaitTask(container.read(apiClientProvider)->get(u"/facilities/"_s + id))
             .data["data"]);
-    open(u"/settings/facilities"_s, QLocale(QString::fromLatin1(GetParam().language)),
+    open(locationOf(routeids::facilitySettings), QLocale(QString::fromLatin1(GetParam().language)),
         QSize(GetParam().width, 720));
-    appRouter->go(u"/settings/facilities/service-areas"_s, QVariant::fromValue(facility));
+    appRouter->go(locationOf(routeids::serviceAreas), QVariant::fromValue(facility));
     ASSERT_TRUE(waitUntil([this] {
         return screen() && screen()->map()
             && screen()->map()->mapView().features().markers.size() == 3;

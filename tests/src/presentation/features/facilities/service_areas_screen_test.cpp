@@ -1,4 +1,5 @@
 #include "../settings/settings_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "core/network/api_constants.h"
 #include "presentation/common/maps/universal_map.h"
@@ -39,7 +40,7 @@ protected:
             Json { { "name", "North shop" }, { "latitude", 41.15 }, { "longitude", -8.61 } });
         areasPath = u"/facilities/"_s + id + u"/service-areas"_s;
         // Opened from the facility's card on the facilities page, through its menu.
-        open(u"/settings/facilities"_s, QLocale(QLocale::English), QSize(1280, 720));
+        open(locationOf(routeids::facilitySettings), QLocale(QLocale::English), QSize(1280, 720));
         const QString card = u"facilityCard_"_s + id;
         EXPECT_TRUE(waitUntil([&] { return shown(card) != nullptr; }));
         testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {

@@ -3,6 +3,7 @@
 // schedule; recolouring "install" repaints an install activity in each while it stays open.
 
 #include "calendar_screen_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "presentation/common/calendar/activity_colors_notifier.h"
 #include "presentation/common/projects/kanban_board/kanban_board.h"
@@ -161,7 +162,7 @@ TEST_F(ActivityTypeLooks, ShowInTheWeekAndOnTheBoardAndFollowARecolour)
     EXPECT_EQ(canvas->shownColor(haul).rgba(), kHaulColour);
 
     // The board paints each activity's icon in its type's colour...
-    open(u"/projects/kanban"_s, QLocale(QLocale::English), QSize(1280, 800));
+    open(locationOf(routeids::projectsKanban), QLocale(QLocale::English), QSize(1280, 800));
     EXPECT_TRUE(waitUntil([&] { return cardPixelsOf(kHaulColour) > 0; }));
     EXPECT_TRUE(waitUntil([&] { return cardPixelsOf(0xFFE53935) > 0; }));
     // ...and names it as the company does.
@@ -198,10 +199,16 @@ TEST_F(ActivityTypeLooks, ShowInTheDayAndOnTheProjectsScheduleAndFollowARecolour
     // warning sign) and names it so.
     const QString comingHaul = addHaul(8);
     const QString comingInstall = addActivity(9, u"10:00"_s, 180);
-    open(u"/projects/detail/"_s + project, QLocale(QLocale::English), QSize(1280, 800));
+    open(locationOf(routeids::projectDetail, { { u"id"_s, project } }), QLocale(QLocale::English),
+        QSize(1280, 800));
+    // The section builds its rows again when the lookup changes: each look finds its row anew.
+    ASSERT_NE(scheduleRowOf(comingHaul), nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        ScheduleActivityRow *row = scheduleRowOf(comingHaul);
+        return row && rowPixelsOf(row, kHaulColour) > 0;
+    }));
     ScheduleActivityRow *haulRow = scheduleRowOf(comingHaul);
     ASSERT_NE(haulRow, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return rowPixelsOf(haulRow, kHaulColour) > 0; }));
     auto *typeName = haulRow->findChild<QLabel *>(u"scheduleRowType"_s);
     ASSERT_NE(typeName, nullptr);
     EXPECT_EQ(typeName->text(), u"Haul away"_s);
