@@ -54,6 +54,7 @@ void MapView::setTileSource(MapTileSource source)
 void MapView::setFeatures(MapFeatures features)
 {
     _features = std::move(features);
+    _shapes.clear();
     requestPictures();
     update();
 }
@@ -175,22 +176,44 @@ void MapView::paintTiles(QPainter &painter)
 
 void MapView::paintFeatures(QPainter &painter)
 {
-    const MapProjector project = [this](const GeoPoint &point) { return pointOf(point); };
-    for (const MapPolygonData &polygon : _features.polygons)
-        mappainting::paintPolygon(painter, polygon, project);
-    for (const MapCircleData &circle : _features.circles) {
-        const qreal radius
-            = circle.radius / mapmath::metresPerPixel(circle.center.latitude, _camera->zoom());
-        mappainting::paintCircle(painter, circle, pointOf(circle.center), radius);
+    // Shapes are kept in world pixels at the zoom; the view is the window of them it shows, and
+    // what lies outside it is not drawn.
+    const double zoom = _camera->zoom();
+    _shapes.build(_features, zoom);
+    const QPointF origin
+        = mapmath::worldPixel(_camera->center(), zoom) - QPointF(width() / 2.0, height() / 2.0);
+    const QRectF view(origin, QSizeF(size()));
+    const auto shows = [&view](const QRectF &bounds, double borderWidth) {
+        const qreal reach = borderWidth / 2 + 1;
+        return bounds.adjusted(-reach, -reach, reach, reach).intersects(view);
+    };
+    for (qsizetype i = 0; i < _features.polygons.size(); ++i) {
+        const MapPolygonData &polygon = _features.polygons[i];
+        const MapScreenShapes::Polygon &shape = _shapes.polygons()[i];
+        if (polygon.points.size() < 3 || !shows(shape.bounds, polygon.borderWidth))
+            continue;
+        _outline.resize(shape.outline.size());
+        for (qsizetype c = 0; c < shape.outline.size(); ++c)
+            _outline[c] = shape.outline[c] - origin;
+        mappainting::paintPolygon(painter, polygon, _outline);
     }
+    for (qsizetype i = 0; i < _features.circles.size(); ++i) {
+        const MapScreenShapes::Circle &shape = _shapes.circles()[i];
+        const MapCircleData &circle = _features.circles[i];
+        if (shows(shape.bounds, circle.borderWidth))
+            mappainting::paintCircle(painter, circle, shape.center - origin, shape.radius);
+    }
+    const MapProjector project = [this](const GeoPoint &point) { return pointOf(point); };
     for (const MapPolylineData &line : _features.polylines)
         mappainting::paintPolyline(painter, line, project);
     for (const MapMarkerData &marker : _features.markers) {
+        const QPointF at = mapmath::worldPixel(marker.position, zoom) - origin;
+        if (!mappainting::markerBox(marker, at).intersects(rect()))
+            continue;
         const std::optional<QImage> picture = _pictures && !marker.imageUrl.isEmpty()
             ? _pictures->inMemory(marker.imageUrl)
             : std::nullopt;
-        mappainting::paintMarker(
-            painter, marker, pointOf(marker.position), picture ? &*picture : nullptr);
+        mappainting::paintMarker(painter, marker, at, picture ? &*picture : nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/map/map_features.h"
+#include "ui/map/map_screen_shapes.h"
 #include "ui/map/map_tile_source.h"
 
 #include <QPoint>
@@ -78,6 +79,9 @@ private:
     QPointer<NetworkImageLoader> _pictures;
     MapTileSource _source;
     MapFeatures _features;
+    MapScreenShapes _shapes;
+    // The polygon being drawn, in view pixels; kept to spare an allocation per polygon and frame.
+    QPolygonF _outline;
     MapCameraController *_camera;
     std::function<void(GeoPoint)> _onTap;
     std::function<void(MapCameraController &)> _onMapCreated;
