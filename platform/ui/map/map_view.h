@@ -4,6 +4,7 @@
 #include "ui/map/map_screen_shapes.h"
 #include "ui/map/map_tile_source.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -72,6 +73,7 @@ private:
     void zoomBy(int steps);
     void paintTiles(QPainter &painter);
     void paintFeatures(QPainter &painter);
+    void paintShapes(QPainter &painter, QPointF origin);
     [[nodiscard]] const MapMarkerData *markerAt(QPointF position) const;
 
     MapViewOptions _options;
@@ -80,8 +82,8 @@ private:
     MapTileSource _source;
     MapFeatures _features;
     MapScreenShapes _shapes;
-    // The polygon being drawn, in view pixels; kept to spare an allocation per polygon and frame.
-    QPolygonF _outline;
+    // The bands the shapes are painted in, kept from frame to frame.
+    QList<QImage> _bands;
     MapCameraController *_camera;
     std::function<void(GeoPoint)> _onTap;
     std::function<void(MapCameraController &)> _onMapCreated;
