@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <numbers>
 #include <vector>
 
@@ -83,12 +84,17 @@ void reportMapFigures()
     // Each frame is painted into a picture of the view's size: what a repaint of the shown
     // view paints, measured whatever the platform shows.
     QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
+    // The processor time of a frame (on every thread) beside its wall time tells the frame's
+    // own work from the waits a busy machine adds.
     std::vector<double> frames;
+    std::vector<double> work;
     QElapsedTimer timer;
     const auto frame = [&] {
+        const std::clock_t started = std::clock();
         timer.start();
         map.render(&target);
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+        work.push_back(double(std::clock() - started) * 1000 / CLOCKS_PER_SEC);
     };
     // Panned east and back, then zoomed in a step at a time and out again.
     for (int step = 0; step < 200; ++step) {
@@ -111,4 +117,6 @@ void reportMapFigures()
         "map of 100 polygons (50 corners) and 100 circles, one frame", figures, kFrameBudgetMs);
     std::printf("  worst of %zu frames: %.2f ms (budget %.1f ms): %s\n", sorted.size(),
         sorted.back(), kFrameBudgetMs, sorted.back() <= kFrameBudgetMs ? "met" : "MISSED");
+    std::printf("  processor time of a frame, all threads: median %.2f ms, p95 %.2f ms\n",
+        bench::percentile(work, 0.5), bench::percentile(work, 0.95));
 }

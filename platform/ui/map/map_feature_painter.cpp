@@ -244,14 +244,14 @@ void paintCircle(QPainter &painter, const MapCircleData &circle, QPointF at, qre
     painter.drawEllipse(at, radiusPixels, radiusPixels);
 }
 
-void paintPolygon(QPainter &painter, const MapPolygonData &polygon, const MapProjector &project)
+void paintPolygon(QPainter &painter, const MapPolygonData &polygon, const QPolygonF &outline)
 {
-    if (polygon.points.size() < 3)
+    if (outline.size() < 3)
         return;
     painter.setBrush(withAlpha(polygon.color, polygon.fillOpacity));
     painter.setPen(
         borderPen(polygon.color, polygon.borderWidth, polygon.borderOpacity, polygon.dotted));
-    painter.drawPolygon(projected(polygon.points, project));
+    painter.drawPolygon(outline);
 }
 
 void paintPolyline(QPainter &painter, const MapPolylineData &line, const MapProjector &project)

@@ -3,6 +3,7 @@
 #include "ui/map/map_features.h"
 
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QVector>
 
@@ -30,7 +31,8 @@ namespace mappainting {
 void paintMarker(
     QPainter &painter, const MapMarkerData &marker, QPointF at, const QImage *picture = nullptr);
 void paintCircle(QPainter &painter, const MapCircleData &circle, QPointF at, qreal radiusPixels);
-void paintPolygon(QPainter &painter, const MapPolygonData &polygon, const MapProjector &project);
+/// Fills and borders a polygon along `outline`, its corners in view pixels.
+void paintPolygon(QPainter &painter, const MapPolygonData &polygon, const QPolygonF &outline);
 void paintPolyline(QPainter &painter, const MapPolylineData &line, const MapProjector &project);
 
 } // namespace mappainting

@@ -11,7 +11,10 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,7 @@ constexpr int kButtonMargin = 16;
 constexpr int kButtonGap = 8;
 constexpr int kTapSlop = 4;
 constexpr double kMyLocationZoom = 14;
+constexpr unsigned kMostBands = 4;
 
 } // namespace
 
@@ -54,6 +58,7 @@ void MapView::setTileSource(MapTileSource source)
 void MapView::setFeatures(MapFeatures features)
 {
     _features = std::move(features);
+    _shapes.clear();
     requestPictures();
     update();
 }
@@ -175,23 +180,80 @@ void MapView::paintTiles(QPainter &painter)
 
 void MapView::paintFeatures(QPainter &painter)
 {
+    // Shapes are kept in world pixels at the zoom; the view is the window of them it shows.
+    const double zoom = _camera->zoom();
+    _shapes.build(_features, zoom);
+    const QPointF origin
+        = mapmath::worldPixel(_camera->center(), zoom) - QPointF(width() / 2.0, height() / 2.0);
+    paintShapes(painter, origin);
     const MapProjector project = [this](const GeoPoint &point) { return pointOf(point); };
-    for (const MapPolygonData &polygon : _features.polygons)
-        mappainting::paintPolygon(painter, polygon, project);
-    for (const MapCircleData &circle : _features.circles) {
-        const qreal radius
-            = circle.radius / mapmath::metresPerPixel(circle.center.latitude, _camera->zoom());
-        mappainting::paintCircle(painter, circle, pointOf(circle.center), radius);
-    }
     for (const MapPolylineData &line : _features.polylines)
         mappainting::paintPolyline(painter, line, project);
     for (const MapMarkerData &marker : _features.markers) {
+        const QPointF at = mapmath::worldPixel(marker.position, zoom) - origin;
+        if (!mappainting::markerBox(marker, at).intersects(rect()))
+            continue;
         const std::optional<QImage> picture = _pictures && !marker.imageUrl.isEmpty()
             ? _pictures->inMemory(marker.imageUrl)
             : std::nullopt;
-        mappainting::paintMarker(
-            painter, marker, pointOf(marker.position), picture ? &*picture : nullptr);
+        mappainting::paintMarker(painter, marker, at, picture ? &*picture : nullptr);
     }
+}
+
+void MapView::paintShapes(QPainter &painter, QPointF origin)
+{
+    // The antialiased fills and borders of many areas take more than one core paints in a
+    // frame: the view is cut into bands painted side by side, each into a picture of its own,
+    // and the pictures are laid over the tiles. What lies outside a band is not drawn in it.
+    if (_features.polygons.isEmpty() && _features.circles.isEmpty())
+        return;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int count = int(std::clamp(std::thread::hardware_concurrency(), 1U, kMostBands));
+    const int bandPixels = (int(std::ceil(height() * ratio)) + count - 1) / count;
+    const QSize bandSize(int(std::ceil(width() * ratio)), bandPixels);
+    _bands.resize(count);
+    QImage *const bands = _bands.data();
+    const auto paintBand = [&](int band) {
+        QImage &image = bands[band];
+        if (image.size() != bandSize || image.devicePixelRatio() != ratio) {
+            image = QImage(bandSize, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+        }
+        image.fill(Qt::transparent);
+        const QPointF top = origin + QPointF(0, band * bandPixels / ratio);
+        const QRectF view(top, QSizeF(bandSize) / ratio);
+        const auto shows = [&view](const QRectF &bounds, double borderWidth) {
+            const qreal reach = borderWidth / 2 + 1;
+            return bounds.adjusted(-reach, -reach, reach, reach).intersects(view);
+        };
+        QPainter bandPainter(&image);
+        bandPainter.setRenderHint(QPainter::Antialiasing);
+        QPolygonF outline;
+        for (qsizetype i = 0; i < _features.polygons.size(); ++i) {
+            const MapPolygonData &polygon = _features.polygons[i];
+            const MapScreenShapes::Polygon &shape = _shapes.polygons()[i];
+            if (polygon.points.size() < 3 || !shows(shape.bounds, polygon.borderWidth))
+                continue;
+            outline.resize(shape.outline.size());
+            for (qsizetype c = 0; c < shape.outline.size(); ++c)
+                outline[c] = shape.outline[c] - top;
+            mappainting::paintPolygon(bandPainter, polygon, outline);
+        }
+        for (qsizetype i = 0; i < _features.circles.size(); ++i) {
+            const MapScreenShapes::Circle &shape = _shapes.circles()[i];
+            const MapCircleData &circle = _features.circles[i];
+            if (shows(shape.bounds, circle.borderWidth))
+                mappainting::paintCircle(bandPainter, circle, shape.center - top, shape.radius);
+        }
+    };
+    {
+        std::vector<std::jthread> painters;
+        for (int band = 1; band < count; ++band)
+            painters.emplace_back(paintBand, band);
+        paintBand(0);
+    }
+    for (int band = 0; band < count; ++band)
+        painter.drawImage(QPointF(0, band * bandPixels / ratio), _bands[band]);
 }
 
 const MapMarkerData *MapView::markerAt(QPointF position) const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/map/map_features.h"
+#include "ui/map/map_screen_shapes.h"
 #include "ui/map/map_tile_source.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -71,6 +73,7 @@ private:
     void zoomBy(int steps);
     void paintTiles(QPainter &painter);
     void paintFeatures(QPainter &painter);
+    void paintShapes(QPainter &painter, QPointF origin);
     [[nodiscard]] const MapMarkerData *markerAt(QPointF position) const;
 
     MapViewOptions _options;
@@ -78,6 +81,9 @@ private:
     QPointer<NetworkImageLoader> _pictures;
     MapTileSource _source;
     MapFeatures _features;
+    MapScreenShapes _shapes;
+    // The bands the shapes are painted in, kept from frame to frame.
+    QList<QImage> _bands;
     MapCameraController *_camera;
     std::function<void(GeoPoint)> _onTap;
     std::function<void(MapCameraController &)> _onMapCreated;

@@ -406,23 +406,88 @@ TEST_F(MapGesturesTest, ACircleIsDrawnAtItsRadiusInMetres)
     EXPECT_NEAR(rightmost - map->width() / 2.0, 104.7, 2.0);
 }
 
+// A square of about 58 px at zoom 12, filled in full, around `center`.
+ui::MapPolygonData square(GeoPoint center, QColor color)
+{
+    const double half = 0.01;
+    return { .points = { { center.latitude - half, center.longitude - half },
+                 { center.latitude - half, center.longitude + half },
+                 { center.latitude + half, center.longitude + half },
+                 { center.latitude + half, center.longitude - half } },
+        .color = color,
+        .fillOpacity = 1 };
+}
+
+QColor pixelAt(ui::MapView *map, QPointF at)
+{
+    const QImage image = map->grab().toImage();
+    const qreal ratio = map->devicePixelRatioF();
+    return image.pixelColor(int(at.x() * ratio), int(at.y() * ratio));
+}
+
+TEST_F(MapGesturesTest, ShapesAreRedrawnWhenTheFeaturesOrTheZoomChangeUnderAStillCamera)
+{
+    ui::MapViewOptions options;
+    options.zoom = 12;
+    ui::MapView *map = showMap(options);
+    const GeoPoint center = map->camera().center();
+    const QPointF inside = map->pointOf(center) + QPointF(20, 0);
+    map->setFeatures({ .polygons = { square(center, Qt::red) } });
+    EXPECT_EQ(pixelAt(map, inside), QColor(Qt::red));
+    // The square moved some 58 px east leaves the place it stood.
+    const GeoPoint east { center.latitude, center.longitude + 0.02 };
+    map->setFeatures({ .polygons = { square(east, Qt::blue) } });
+    const QPointF eastAtTwelve = map->pointOf(east);
+    EXPECT_EQ(pixelAt(map, eastAtTwelve), QColor(Qt::blue));
+    EXPECT_NE(pixelAt(map, inside), QColor(Qt::red));
+    EXPECT_NE(pixelAt(map, inside), QColor(Qt::blue));
+    // At zoom 10 it is a quarter of its size, a quarter as far from the middle.
+    map->camera().move(center, 10);
+    EXPECT_EQ(pixelAt(map, map->pointOf(east)), QColor(Qt::blue));
+    EXPECT_NE(pixelAt(map, eastAtTwelve), QColor(Qt::blue));
+}
+
+TEST_F(MapGesturesTest, ShapesLeftOutOfTheViewAreDrawnAndTakeTapsWhereTheMapPansToThem)
+{
+    ui::MapViewOptions options;
+    options.zoom = 12;
+    ui::MapView *map = showMap(options);
+    // A tenth of a degree east lies some 290 px right of the middle of a 400 px wide view.
+    const GeoPoint east { map->camera().center().latitude, map->camera().center().longitude + 0.1 };
+    int markerTaps = 0;
+    map->setFeatures({ .markers = { { .id = u"depot"_s,
+                           .position = east,
+                           .color = Qt::blue,
+                           .onTap = [&] { ++markerTaps; } } },
+        .polygons = { square(east, Qt::red) } });
+    ASSERT_GT(map->pointOf(east).x(), map->width() + 40);
+    (void)map->grab();
+    map->camera().panBy({ map->pointOf(east).x() - 120, 0 });
+    const QPointF at = map->pointOf(east);
+    ASSERT_NEAR(at.x(), 120, 1e-6);
+    // The pin's colour between its glyph and its ring, and the square beside the pin.
+    EXPECT_EQ(pixelAt(map, at + QPointF(0, 15)), QColor(Qt::blue));
+    EXPECT_EQ(pixelAt(map, at + QPointF(24, 0)), QColor(Qt::red));
+    QTest::mouseClick(map, Qt::LeftButton, {}, at.toPoint());
+    EXPECT_EQ(markerTaps, 1);
+    EXPECT_EQ(taps, 0);
+}
+
 TEST(MapPainting, ADottedBorderLeavesGapsWhereASolidOneIsUnbroken)
 {
-    // Degrees straight onto pixels; a square whose top edge runs along y = 20.
-    const ui::MapProjector project
-        = [](const GeoPoint &p) { return QPointF(p.longitude, p.latitude); };
+    // A square whose top edge runs along y = 20.
+    const QPolygonF outline { { 20, 20 }, { 100, 20 }, { 100, 100 }, { 20, 100 } };
     const auto topEdge = [&](bool dotted) {
         QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
         QPainter painter(&image);
-        const ui::MapPolygonData square { .points
-            = { { 20, 20 }, { 20, 100 }, { 100, 100 }, { 100, 20 } },
+        const ui::MapPolygonData square { .points = {},
             .color = Qt::red,
             .fillOpacity = 0,
             .borderWidth = 4,
             .borderOpacity = 1,
             .dotted = dotted };
-        ui::mappainting::paintPolygon(painter, square, project);
+        ui::mappainting::paintPolygon(painter, square, outline);
         painter.end();
         int lit = 0;
         for (int x = 30; x < 90; ++x)
