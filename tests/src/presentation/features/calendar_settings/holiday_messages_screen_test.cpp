@@ -168,18 +168,7 @@ TEST_F(HolidayMessagesScreenTest, ARefusedSaveKeepsTheEditsForTheNextTry)
 
 TEST_F(HolidayMessagesScreenTest, AMemberWithoutCompanyEditReadsButCannotChange)
 {
-    connectTo(server.url(u"/api/v1"_s).toString());
-    Json user = authtest::userJson(true);
-    user["company"]["user_role"] = "member";
-    user["company"]["user_permissions"] = Json { { "company.edit", false } };
-    testsupport::awaitTask(
-        container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok"_s));
-    testsupport::awaitTask(
-        container.read(secureStorageServiceProvider)->write(u"user_id"_s, u"7"_s));
-    server.script("GET", u"/api/v1/auth/user"_s,
-        ScriptedReply::json(200, authtest::envelope({ { "user", user } })));
-    server.script("GET", u"/api/v1/auth/settings"_s,
-        ScriptedReply::json(200, Json { { "settings", Json::object() } }));
+    signInScriptedWithoutCompanyEdit();
     Json settings = CalendarSettings {}.toJson();
     settings["holidays"] = Json::array({ Json { { "date", "2027-12-25" }, { "name", "Christmas" },
         { "custom_message", "Closed for Christmas" }, { "message_color", "#c62828" } } });

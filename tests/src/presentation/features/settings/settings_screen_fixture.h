@@ -48,13 +48,27 @@ protected:
     /// Signs in on the scripted server as the owner of company 3.
     void signInScripted(const Json &settings = Json::object())
     {
+        signInScriptedAs(authtest::userJson(true), settings);
+    }
+
+    /// Signs in on the scripted server as a plain member of company 3 who may not edit it.
+    void signInScriptedWithoutCompanyEdit()
+    {
+        Json user = authtest::userJson(true);
+        user["company"]["user_role"] = "member";
+        user["company"]["user_permissions"] = Json { { "company.edit", false } };
+        signInScriptedAs(user, Json::object());
+    }
+
+    void signInScriptedAs(const Json &user, const Json &settings)
+    {
         connectTo(server.url(QStringLiteral("/api/v1")).toString());
         testsupport::awaitTask(container.read(secureStorageServiceProvider)
                                    ->write(QStringLiteral("auth_token"), QStringLiteral("tok")));
         testsupport::awaitTask(container.read(secureStorageServiceProvider)
                                    ->write(QStringLiteral("user_id"), QStringLiteral("7")));
         server.script("GET", QStringLiteral("/api/v1/auth/user"),
-            ScriptedReply::json(200, authtest::envelope({ { "user", authtest::userJson(true) } })));
+            ScriptedReply::json(200, authtest::envelope({ { "user", user } })));
         server.script("GET", QStringLiteral("/api/v1/auth/settings"),
             ScriptedReply::json(200, Json { { "settings", settings } }));
         ASSERT_TRUE(testsupport::waitUntil(

@@ -343,21 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Portal, PortalLogoUpload,
 
 TEST_F(ClientPortalTest, AMemberWithoutTheRightSeesTheWallAndNothingLoads)
 {
-    connectTo(server.url(u"/api/v1"_s).toString());
-    Json user = authtest::userJson(true);
-    user["company"]["user_role"] = "member";
-    user["company"]["user_permissions"] = Json { { "company.edit", false } };
-    testsupport::awaitTask(
-        container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok"_s));
-    testsupport::awaitTask(
-        container.read(secureStorageServiceProvider)->write(u"user_id"_s, u"7"_s));
-    server.script("GET", u"/api/v1/auth/user"_s,
-        ScriptedReply::json(200, authtest::envelope({ { "user", user } })));
-    server.script("GET", u"/api/v1/auth/settings"_s,
-        ScriptedReply::json(200, Json { { "settings", Json::object() } }));
-    ASSERT_TRUE(waitUntil([this] {
-        return container.read(authProvider).status == AuthStatus::authenticated;
-    })) << int(container.read(authProvider).status);
+    signInScriptedWithoutCompanyEdit();
     openPortal();
     ASSERT_TRUE(waitUntil([this] {
         auto *wall = window->findChild<QWidget *>(u"clientPortalAccessWall"_s);

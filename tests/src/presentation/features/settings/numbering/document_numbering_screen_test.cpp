@@ -134,20 +134,7 @@ TEST_F(DocumentNumberingTest, ARefusedSaveKeepsWhatWasTyped)
 
 TEST_F(DocumentNumberingTest, AMemberWithoutTheRightToEditTheCompanySeesOnlyTheWall)
 {
-    connectTo(server.url(u"/api/v1"_s).toString());
-    Json user = authtest::userJson(true);
-    user["company"]["user_role"] = "member";
-    user["company"]["user_permissions"] = Json { { "company.edit", false } };
-    testsupport::awaitTask(
-        container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok"_s));
-    testsupport::awaitTask(
-        container.read(secureStorageServiceProvider)->write(u"user_id"_s, u"7"_s));
-    server.script("GET", u"/api/v1/auth/user"_s,
-        testsupport::ScriptedReply::json(200, authtest::envelope({ { "user", user } })));
-    server.script("GET", u"/api/v1/auth/settings"_s,
-        testsupport::ScriptedReply::json(200, Json { { "settings", Json::object() } }));
-    ASSERT_TRUE(waitUntil(
-        [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
+    signInScriptedWithoutCompanyEdit();
     open(u"/settings/document-numbering"_s);
     ASSERT_TRUE(waitUntil([this] {
         auto *wall = window->findChild<QWidget *>(u"documentNumberingAccessWall"_s);
