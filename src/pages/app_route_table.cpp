@@ -21,6 +21,7 @@
 #include "presentation/features/dashboard/search/search_routes.h"
 #include "presentation/features/dashboard/tasks/task_routes.h"
 #include "presentation/features/facilities/facilities_routes.h"
+#include "presentation/features/imports/imports_routes.h"
 #include "presentation/features/integrations/integrations_routes.h"
 #include "presentation/features/layout/layout_routes.h"
 #include "presentation/features/layout/three_d/layout_3d_routes.h"
@@ -36,6 +37,7 @@
 #include "presentation/features/quotes/quotes_routes.h"
 #include "presentation/features/scheduling/scheduling_routes.h"
 #include "presentation/features/settings/settings_routes.h"
+#include "presentation/features/support/support_routes.h"
 #include "presentation/features/team/team_roles_routes.h"
 #include "presentation/features/team/team_routes.h"
 
@@ -74,6 +76,8 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, integrationsRoutes(container));
     append(workspace, calendarSettingsRoutes(container));
     append(workspace, facilitiesRoutes(container));
+    append(workspace, supportRoutes(container));
+    append(workspace, importsRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));
     append(workspace, schedulingRoutes(container));

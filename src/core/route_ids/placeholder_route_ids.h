@@ -7,14 +7,7 @@
 // does not name.
 namespace routeids {
 
-inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
-inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
-
 inline constexpr RouteId dailyRouteDetail { u"/daily-routes/detail/:id", u"/daily-routes/detail" };
-
-inline constexpr RouteId supportTicketCreate { u"/support-tickets/create" };
-inline constexpr RouteId supportTicketDetail { u"/support-tickets/:id",
-    u"/support-tickets/detail" };
 
 inline constexpr RouteId changePassword { u"/settings/profile/change-password" };
 inline constexpr RouteId projectTableColumns { u"/settings/project-table-columns" };

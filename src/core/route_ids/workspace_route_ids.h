@@ -16,6 +16,9 @@ inline constexpr RouteId analytics { u"/analytics" };
 inline constexpr RouteId globalSearchResults { u"/global-search-results" };
 inline constexpr RouteId tasks { u"/tasks" };
 inline constexpr RouteId supportTickets { u"/support-tickets" };
+inline constexpr RouteId supportTicketCreate { u"/support-tickets/create" };
+inline constexpr RouteId supportTicketDetail { u"/support-tickets/:id",
+    u"/support-tickets/detail" };
 inline constexpr RouteId notifications { u"/notifications" };
 inline constexpr RouteId changelog { u"/changelog" };
 inline constexpr RouteId reminders { u"/reminders" };
@@ -28,6 +31,8 @@ inline constexpr RouteId clientEdit { u"/clients/edit/:id", u"/clients/edit" };
 inline constexpr RouteId clientDetail { u"/clients/detail/:id", u"/clients/detail" };
 // Every file of a client's projects; the query `name` carries the client's name.
 inline constexpr RouteId clientFiles { u"/clients/files/:id", u"/clients/files" };
+inline constexpr RouteId clientContactImport { u"/clients/contact-import" };
+inline constexpr RouteId clientContactImportPreview { u"/clients/contact-import/preview" };
 inline constexpr RouteId accounts { u"/accounts" };
 inline constexpr RouteId accountCreate { u"/accounts/create" };
 inline constexpr RouteId accountEdit { u"/accounts/edit/:id", u"/accounts/edit" };

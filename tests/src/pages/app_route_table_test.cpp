@@ -7,6 +7,8 @@
 #include "presentation/common/navigation/placeholder_routes.h"
 #include "presentation/features/company/screens/edit/company_edit_screen.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
+#include "presentation/features/support/create/create_ticket_screen.h"
+#include "presentation/features/support/detail/support_ticket_detail_screen.h"
 #include "presentation/features/team/team_page/team_screen.h"
 
 #include "router/matcher.h"
@@ -300,10 +302,11 @@ TEST_F(AppRoutesPages, SupportTicketCreateIsNotATicket)
 {
     const auto router = tabRouter();
     router->go(u"/support-tickets/42"_s);
-    auto *ticket = placeholderOn(*router);
-    ASSERT_NE(ticket, nullptr);
-    EXPECT_EQ(ticket->routeName(), u"/support-tickets/detail"_s);
-    EXPECT_EQ(ticket->routeState().pathParameters.value(u"id"_s), u"42"_s);
+    EXPECT_NE(qobject_cast<SupportTicketDetailScreen *>(router->currentPage()), nullptr);
+    EXPECT_EQ(router->state().pathParameters.value(u"id"_s), u"42"_s);
+    const auto create = tabRouter();
+    create->go(u"/support-tickets/create"_s);
+    EXPECT_NE(qobject_cast<CreateTicketScreen *>(create->currentPage()), nullptr);
 }
 
 TEST_F(AppRoutesPages, OperatorPagesOpenForOperatorsOnly)

@@ -14,8 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-using routes::withChildren;
-
 namespace {
 
 router::PageBuilder placeholderTitled(const QString &title)
@@ -30,22 +28,6 @@ router::Route placeholder(RouteId id)
     return routes::page(id, placeholderTitled(id.name.toString()));
 }
 
-router::Route placeholderPage(RouteId parent, RouteId child)
-{
-    return routes::page(
-        pathBelow(parent, child), child.name.toString(), placeholderTitled(child.name.toString()));
-}
-
-router::Route keyedPlaceholder(const QString &path, const QString &name, bool withQuery = false)
-{
-    return routes::keyedPage(path, name, placeholderTitled(name), withQuery);
-}
-
-router::Route keyedPlaceholder(RouteId parent, RouteId child, bool withQuery = false)
-{
-    return keyedPlaceholder(pathBelow(parent, child), child.name.toString(), withQuery);
-}
-
 } // namespace
 
 std::vector<router::Route> buildPlaceholderEntryRoutes()
@@ -58,12 +40,8 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
 {
     return {
         placeholder(routeids::analytics),
-        placeholder(routeids::clientContactImport),
-        placeholder(routeids::clientContactImportPreview),
         placeholder(routeids::reviews),
         placeholder(routeids::reviewCreate),
-        placeholder(routeids::csvImport),
-        placeholder(routeids::importHistory),
         placeholder(routeids::aiAssistantSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
@@ -71,9 +49,6 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
         placeholder(routeids::webhookSettings),
         placeholder(routeids::clientReviews),
         placeholder(routeids::clientReviewSettings),
-        withChildren(placeholder(routeids::supportTickets),
-            { placeholderPage(routeids::supportTickets, routeids::supportTicketCreate),
-                keyedPlaceholder(routeids::supportTickets, routeids::supportTicketDetail) }),
         pagerules::operatorsOnly(placeholder(routeids::backoffice), isOperator),
         pagerules::operatorsOnly(placeholder(routeids::adminUsers), isOperator),
         pagerules::operatorsOnly(placeholder(routeids::adminCompanies), isOperator),

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace backend {
+
+/// What one import made, kept as an entry of the company's import history.
+struct ImportBatchEntry {
+    std::string type; // "clients", "quotes", "projects" or "contacts"
+    std::string source; // "csv", or "phone_import" for the device's contacts
+    std::optional<std::string> label; // the file's name, say
+    /// Every record the import made, by collection ("clients", "projects") and id: what undoing
+    /// the import removes.
+    std::vector<std::pair<std::string, std::int64_t>> created;
+    std::int64_t updated = 0;
+};
+
+/// The collection of the import history's entries.
+inline constexpr const char *kImportBatches = "import-batches";
+
+/// Keeps `entry` as an import of `userId` in the company, "completed"; gives the stored entry.
+/// An import that made and changed nothing is kept too.
+Json recordImportBatch(
+    Records &records, std::int64_t companyId, std::int64_t userId, const ImportBatchEntry &entry);
+
+} // namespace backend

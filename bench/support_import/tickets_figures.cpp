@@ -1,0 +1,8 @@
+#include "support_import_bench_figures.h"
+
+#include <cstdio>
+
+void reportTicketsFigures()
+{
+    std::puts("tickets: not measured yet");
+}

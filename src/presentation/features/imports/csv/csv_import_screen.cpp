@@ -1,0 +1,5 @@
+#include "presentation/features/imports/csv/csv_import_screen.h"
+
+CsvImportScreen::CsvImportScreen(state::Scope &, const router::RouteState &, QWidget *parent)
+    : QWidget(parent)
+{ }
