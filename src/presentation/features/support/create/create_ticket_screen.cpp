@@ -445,7 +445,9 @@ QCoro::Task<> CreateTicketScreen::send()
             _scope.read(createTicketProvider).error.value_or(texts::errorCreatingTicket(l10n)));
         co_return;
     }
-    SnackBarHelper::showSuccess(this, texts::ticketCreatedSuccess(l10n));
+    // Said where the user stays: a dialog or a sidebar page closes with the form.
+    QWidget *stays = _args.navigator ? _args.navigator.data() : this;
+    SnackBarHelper::showSuccess(stays, texts::ticketCreatedSuccess(l10n));
     if (_args.created)
         _args.created();
     else

@@ -90,7 +90,7 @@ void TicketDraftOverlay::place()
     _pill->adjustSize();
     const QSize size = _pill->sizeHint();
     const QRect area = _navigator->rect();
-    _pill->setGeometry(area.center().x() - size.width() / 2,
+    _pill->setGeometry((area.width() - size.width()) / 2,
         area.height() - TicketDraftPill::kBottomGap - size.height(), size.width(), size.height());
     _pill->raise();
 }

@@ -8,6 +8,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -65,9 +66,7 @@ public:
         setAlignment(Qt::AlignCenter);
         setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs, ui::theme().spacing.sm,
             ui::theme().spacing.xxs);
-        QPalette colours = palette();
-        colours.setColor(QPalette::WindowText, white());
-        setPalette(colours);
+        setTextColor(this, white());
     }
 
 protected:
@@ -151,9 +150,7 @@ TicketDraftPill::TicketDraftPill(QWidget *parent)
         ui::icon(u"support_agent"_s, ticketdraftpill::white(), ticketdraftpill::kLeadIconSize)
             .pixmap(ticketdraftpill::kLeadIconSize, ticketdraftpill::kLeadIconSize));
     _label->setFont(ticketdraftpill::pixelFont(font(), 13, QFont::DemiBold));
-    QPalette colours = _label->palette();
-    colours.setColor(QPalette::WindowText, ticketdraftpill::white());
-    _label->setPalette(colours);
+    setTextColor(_label, ticketdraftpill::white());
 
     const ui::Spacing &spacing = ui::theme().spacing;
     auto *row = new QHBoxLayout(this);

@@ -243,11 +243,10 @@ void TicketReplyArea::renderAttachments()
         _chips->insertWidget(index, chip);
     }
     _strip->setVisible(!_attachments.isEmpty());
+    // Room for the scroll bar is kept, so that it never covers the chips when they overflow.
     if (!_attachments.isEmpty())
         _strip->setFixedHeight(_strip->widget()->sizeHint().height()
-            + (_strip->horizontalScrollBar()->isVisible()
-                    ? _strip->horizontalScrollBar()->sizeHint().height()
-                    : 0));
+            + _strip->horizontalScrollBar()->sizeHint().height());
 }
 
 void TicketReplyArea::growField()
