@@ -29,10 +29,11 @@ const std::array<Screen, 4> kScreens { {
         "/quotes" },
 } };
 
-const QRegularExpression kOpenScreen(
-    u"^(?:open|show|abrir|abra|abre|mostrar)\\s+(?:the\\s+|o\\s+|a\\s+|os\\s+|as\\s+|el\\s+|la\\s+|los\\s+|las\\s+)?(\\S+)$"_s);
-const QRegularExpression kNewClient(
-    u"^(?:new client|create client|novo cliente|criar cliente|nuevo cliente|crear cliente)\\s+(.+)$"_s,
+// "open calendar", "abrir o calendário", "abre las facturas": a verb, an article, the screen.
+const QRegularExpression kOpenScreen(u"^(?:open|show|abrir|abra|abre|mostrar)\\s+"
+                                     u"(?:(?:the|o|a|os|as|el|la|los|las)\\s+)?(\\S+)$"_s);
+const QRegularExpression kNewClient(u"^(?:new client|create client|novo cliente|criar cliente|"
+                                    u"nuevo cliente|crear cliente)\\s+(.+)$"_s,
     QRegularExpression::CaseInsensitiveOption);
 
 // The help text, with a list, bold words and a link, in the language its phrases are in.

@@ -23,7 +23,7 @@ namespace {
 constexpr const char *kSessions = "support/sessions";
 constexpr const char *kMessages = "support/sessions/messages";
 constexpr const char *kActions = "support/chat_actions";
-constexpr qint64 kActionLifetimeSeconds = 5 * 60;
+constexpr qint64 kActionLifetimeMs = 5 * 60 * 1000;
 const QString kPictureFolder = u"support_chat"_s;
 
 RecordScope chatSessionsOf(std::int64_t companyId)
@@ -114,6 +114,18 @@ Json SupportChat::ownSession(std::int64_t companyId, std::int64_t userId, std::i
     return *found;
 }
 
+Json SupportChat::namedSession(
+    std::int64_t companyId, std::int64_t userId, const QString &text, const std::string &kind)
+{
+    const std::optional<std::int64_t> id = parseId(text);
+    if (!id)
+        throw ApiError::notFound();
+    Json named = ownSession(companyId, userId, *id);
+    if (textOf(named, "kind") != kind)
+        throw ApiError::notFound();
+    return named;
+}
+
 std::optional<Json> SupportChat::lastSession(
     std::int64_t companyId, std::int64_t userId, const std::string &kind, bool openOnly)
 {
@@ -162,7 +174,7 @@ Json SupportChat::complete(std::int64_t companyId, const Json &session, const Js
             Json { { "user_id", session["user_id"] }, { "session_id", session["id"] },
                 { "message_id", message["id"] }, { "tool", "create_client" },
                 { "client_name", *answer.proposedClient }, { "status", "pending" },
-                { "expires_at", textAfter(kActionLifetimeSeconds * 1000) } });
+                { "expires_at", textAfter(kActionLifetimeMs) } });
         toolCall = confirmationCall(action);
     }
     const Json completed = *_records.update(chatMessagesOf(companyId, session), recordId(message),
@@ -205,12 +217,7 @@ Response SupportChat::session(const Session &session, const Request &request)
     const std::string kind = kindOf(request);
     std::optional<Json> chosen;
     if (const QString asked = request.queryValue(u"session_id"_s); !asked.isEmpty()) {
-        const std::optional<std::int64_t> id = parseId(asked);
-        if (!id)
-            throw ApiError::notFound();
-        Json named = ownSession(companyId, session.userId, *id);
-        if (textOf(named, "kind") != kind)
-            throw ApiError::notFound();
+        Json named = namedSession(companyId, session.userId, asked, kind);
         // An ended conversation with the staff stays readable as ended; the assistant's gives
         // way to a new one.
         if (isOngoingChat(named) || kind == "human")
@@ -232,12 +239,7 @@ Response SupportChat::messages(const Session &session, const Request &request)
     const QString sessionText = request.queryValue(u"session_id"_s);
     if (sessionText.isEmpty())
         throw refusal("session_id", "The session_id is required.");
-    const std::optional<std::int64_t> sessionId = parseId(sessionText);
-    if (!sessionId)
-        throw ApiError::notFound();
-    const Json named = ownSession(companyId, session.userId, *sessionId);
-    if (textOf(named, "kind") != kind)
-        throw ApiError::notFound();
+    const Json named = namedSession(companyId, session.userId, sessionText, kind);
     std::int64_t after = 0;
     if (const QString cursor = request.queryValue(u"after"_s); !cursor.isEmpty()) {
         const std::optional<std::int64_t> id = parseId(cursor);

@@ -54,6 +54,9 @@ public:
 
 private:
     Json ownSession(std::int64_t companyId, std::int64_t userId, std::int64_t sessionId);
+    /// The user's own conversation of `kind` that the text names; 404 for any other.
+    Json namedSession(
+        std::int64_t companyId, std::int64_t userId, const QString &text, const std::string &kind);
     std::optional<Json> lastSession(
         std::int64_t companyId, std::int64_t userId, const std::string &kind, bool openOnly);
     Json openAssistantSession(std::int64_t companyId, std::int64_t userId);
