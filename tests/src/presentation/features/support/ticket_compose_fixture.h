@@ -79,6 +79,14 @@ protected:
         return dialog;
     }
 
+    /// One ticket with its thread and files, as the backend shows it.
+    Json ticket(const QString &id)
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(QStringLiteral("/support/tickets/") + id))
+            .data["data"];
+    }
+
     /// The company's tickets as the backend lists them.
     Json tickets()
     {
