@@ -8,6 +8,7 @@
 #include "presentation/common/support/screenshot_service.h"
 #include "presentation/common/widgets/files/file_drop_zone.h"
 #include "presentation/features/support/attachments/pending_attachment_chip.h"
+#include "presentation/features/support/attachments/pending_attachment_sources.h"
 #include "presentation/features/support/draft/ticket_draft_overlay_provider.h"
 
 #include "support/png_bytes.h"
@@ -277,6 +278,37 @@ TEST_F(ReplyArea, PickedFilesJoinInOrderAndEmptyOnesAreLeftOut)
     EXPECT_EQ(namesOf(area->attachments()),
         (QStringList { u"antes.pdf"_s, u"planta baixa.pdf"_s, u"medidas.csv"_s }));
     EXPECT_EQ(area->attachments().last().bytes, "a;b\n1,5;2");
+}
+
+// Answers every pick with the pictures it holds, as the desktop's chooser does.
+class ScriptedPhotos : public ImagePickingFacility {
+public:
+    explicit ScriptedPhotos(QStringList paths)
+        : _paths(std::move(paths))
+    { }
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return _paths; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return std::nullopt;
+    }
+
+private:
+    QStringList _paths;
+};
+
+TEST_F(ReplyArea, PickedPhotosJoinInThePickersOrder)
+{
+    testsupport::TemporaryDataFolder folder;
+    const QStringList paths { folder.write(u"ilha.png"_s, picture()),
+        folder.write(u"rodapé.png"_s, picture()) };
+    container.overrideWithValue(ticketPhotoPickerProvider,
+        std::shared_ptr<ImagePickingFacility>(std::make_shared<ScriptedPhotos>(paths)));
+    makeArea();
+    click(area->findChild<ui::IconButton *>(u"ticketReplyPhotos"_s));
+    ASSERT_TRUE(waitUntil([&] { return area->attachments().size() == 2; }));
+    EXPECT_EQ(namesOf(area->attachments()), (QStringList { u"ilha.png"_s, u"rodapé.png"_s }));
+    EXPECT_TRUE(chips().front()->showsThumbnail());
 }
 
 TEST_F(ReplyArea, MinimisingHandsTheDraftToThePillAndRestoringReopensWithTheCapture)
