@@ -1,5 +1,6 @@
 // A facility's map with 100 polygons of 50 corners and 100 circles, as the service area editor
-// draws them, panned and zoomed frame by frame; each frame's paint is timed.
+// draws them, panned and zoomed frame by frame; each frame's paint is timed, and so is a full
+// paint of the shapes' layer, which the map has painted off the UI thread.
 #include "service_areas_bench_figures.h"
 
 #include "presentation/features/facilities/service_areas/service_area_layers.h"
@@ -7,8 +8,10 @@
 #include "bench_timing.h"
 
 #include "ui/map/map_camera_controller.h"
+#include "ui/map/map_shapes_layer.h"
 #include "ui/map/map_view.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 
@@ -88,27 +91,33 @@ void reportMapFigures()
     // own work from the waits a busy machine adds.
     std::vector<double> frames;
     std::vector<double> work;
+    std::vector<ui::MapLayerCamera> cameras;
+    int fresh = 0;
     QElapsedTimer timer;
-    const auto frame = [&] {
+    // Between frames the event loop runs, as it does between a user's: finished layers come in
+    // there. The camera moves after it, so that the frame timed is the first for its camera.
+    const auto frame = [&](const auto &moveCamera) {
+        QCoreApplication::processEvents();
+        moveCamera();
         const std::clock_t started = std::clock();
         timer.start();
         map.render(&target);
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
         work.push_back(double(std::clock() - started) * 1000 / CLOCKS_PER_SEC);
+        const ui::MapShapesLayer &layer = map.shapesLayer();
+        cameras.push_back(layer.wanted().camera);
+        fresh += layer.latest().key == layer.wanted() ? 1 : 0;
     };
     // Panned east and back, then zoomed in a step at a time and out again.
     for (int step = 0; step < 200; ++step) {
-        map.camera().panBy({ step < 100 ? 6.0 : -6.0, step % 50 < 25 ? 2.0 : -2.0 });
-        frame();
+        frame([&] {
+            map.camera().panBy({ step < 100 ? 6.0 : -6.0, step % 50 < 25 ? 2.0 : -2.0 });
+        });
     }
-    for (double zoom = 8; zoom <= 12; zoom += 0.25) {
-        map.camera().move(kFacility, zoom);
-        frame();
-    }
-    for (double zoom = 12; zoom >= 8; zoom -= 0.25) {
-        map.camera().move(kFacility, zoom);
-        frame();
-    }
+    for (double zoom = 8; zoom <= 12; zoom += 0.25)
+        frame([&] { map.camera().move(kFacility, zoom); });
+    for (double zoom = 12; zoom >= 8; zoom -= 0.25)
+        frame([&] { map.camera().move(kFacility, zoom); });
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     const bench::Figures figures { .median = bench::percentile(sorted, 0.5),
@@ -119,4 +128,20 @@ void reportMapFigures()
         sorted.back(), kFrameBudgetMs, sorted.back() <= kFrameBudgetMs ? "met" : "MISSED");
     std::printf("  processor time of a frame, all threads: median %.2f ms, p95 %.2f ms\n",
         bench::percentile(work, 0.5), bench::percentile(work, 0.95));
+    std::printf(
+        "  frames that showed the layer of their own camera: %d of %zu\n", fresh, frames.size());
+
+    // The layer's paint, as a render off the UI thread does it, for cameras the frames had.
+    const ui::MapFeatures shapes { .circles = features.circles, .polygons = features.polygons };
+    std::vector<double> renders;
+    for (int run = 0; run < kRuns; ++run) {
+        const ui::MapLayerCamera &camera = cameras[run * cameras.size() / kRuns];
+        timer.start();
+        const QImage layer = ui::paintMapShapes(shapes, camera);
+        renders.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("  a full layer of the shapes, painted off the UI thread: median %.2f ms, p95 "
+                "%.2f ms, worst %.2f ms\n",
+        bench::percentile(renders, 0.5), bench::percentile(renders, 0.95),
+        *std::max_element(renders.begin(), renders.end()));
 }
