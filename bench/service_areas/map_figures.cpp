@@ -11,9 +11,11 @@
 #include "ui/map/map_shapes_layer.h"
 #include "ui/map/map_view.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,7 @@ constexpr int kPolygons = 100;
 constexpr int kCorners = 50;
 constexpr int kCircles = 100;
 constexpr double kFrameBudgetMs = 16.7;
+constexpr int kFrameIntervalMs = 17;
 
 // Areas spread over a 10 by 10 grid around the shop, a star-shaped polygon and a circle in each
 // cell, so that every frame draws some of each.
@@ -92,12 +95,22 @@ void reportMapFigures()
     std::vector<double> frames;
     std::vector<double> work;
     std::vector<ui::MapLayerCamera> cameras;
-    int fresh = 0;
+    // A moving map never shows the layer of the frame's own camera, since a layer takes
+    // longer than a frame to paint; how often a fresh one comes in is what the user sees.
+    int arrived = 0;
+    ui::MapLayerKey shown;
     QElapsedTimer timer;
-    // Between frames the event loop runs, as it does between a user's: finished layers come in
-    // there. The camera moves after it, so that the frame timed is the first for its camera.
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    // Frames come at the display's rate, and between them the event loop runs, as it does for a
+    // user: finished layers come in there. The camera moves after it, so that the frame timed
+    // is the first for its camera.
     const auto frame = [&](const auto &moveCamera) {
-        QCoreApplication::processEvents();
+        QEventLoop between;
+        QTimer::singleShot(std::max(0, kFrameIntervalMs - int(sinceFrame.elapsed())),
+            Qt::PreciseTimer, &between, &QEventLoop::quit);
+        between.exec();
+        sinceFrame.start();
         moveCamera();
         const std::clock_t started = std::clock();
         timer.start();
@@ -106,7 +119,8 @@ void reportMapFigures()
         work.push_back(double(std::clock() - started) * 1000 / CLOCKS_PER_SEC);
         const ui::MapShapesLayer &layer = map.shapesLayer();
         cameras.push_back(layer.wanted().camera);
-        fresh += layer.latest().key == layer.wanted() ? 1 : 0;
+        arrived += layer.latest().key == shown ? 0 : 1;
+        shown = layer.latest().key;
     };
     // Panned east and back, then zoomed in a step at a time and out again.
     for (int step = 0; step < 200; ++step) {
@@ -129,19 +143,24 @@ void reportMapFigures()
     std::printf("  processor time of a frame, all threads: median %.2f ms, p95 %.2f ms\n",
         bench::percentile(work, 0.5), bench::percentile(work, 0.95));
     std::printf(
-        "  frames that showed the layer of their own camera: %d of %zu\n", fresh, frames.size());
+        "  layers that came in while the map moved: %d in %zu frames\n", arrived, frames.size());
 
-    // The layer's paint, as a render off the UI thread does it, for cameras the frames had.
+    // The layer of each frame's camera painted where the map has it painted, on a thread of the
+    // pool, one at a time. (On the UI thread the same paint takes several times longer on a
+    // busy machine.)
     const ui::MapFeatures shapes { .circles = features.circles, .polygons = features.polygons };
     std::vector<double> renders;
-    for (int run = 0; run < kRuns; ++run) {
-        const ui::MapLayerCamera &camera = cameras[run * cameras.size() / kRuns];
-        timer.start();
-        const QImage layer = ui::paintMapShapes(shapes, camera);
-        renders.push_back(double(timer.nsecsElapsed()) / 1e6);
+    for (const ui::MapLayerCamera &camera : cameras) {
+        QThreadPool::globalInstance()->start([&] {
+            QElapsedTimer render;
+            render.start();
+            const QImage layer = ui::paintMapShapes(shapes, camera);
+            renders.push_back(double(render.nsecsElapsed()) / 1e6);
+        });
+        QThreadPool::globalInstance()->waitForDone();
     }
     std::printf("  a full layer of the shapes, painted off the UI thread: median %.2f ms, p95 "
-                "%.2f ms, worst %.2f ms\n",
+                "%.2f ms, worst %.2f ms (%zu cameras)\n",
         bench::percentile(renders, 0.5), bench::percentile(renders, 0.95),
-        *std::max_element(renders.begin(), renders.end()));
+        *std::max_element(renders.begin(), renders.end()), renders.size());
 }

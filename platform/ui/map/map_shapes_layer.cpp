@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-// Up to this many polygons and circles paint in well under a millisecond: a frame paints them
+// Up to this many polygons and circles paint in a small part of a frame: the frame paints them
 // itself and shows them at once, as it always did.
 constexpr qsizetype kFewShapes = 8;
 
