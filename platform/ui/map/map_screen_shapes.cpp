@@ -79,13 +79,8 @@ QPolygonF thinnedOutline(const QPolygonF &outline, qreal tolerance)
 
 } // namespace mapmath
 
-void MapScreenShapes::build(const MapFeatures &features, double zoom)
+MapScreenShapes::MapScreenShapes(const MapFeatures &features, double zoom)
 {
-    if (_built && _zoom == zoom)
-        return;
-    _built = true;
-    _zoom = zoom;
-    _polygons.clear();
     _polygons.reserve(features.polygons.size());
     QPolygonF outline;
     for (const MapPolygonData &polygon : features.polygons) {
@@ -96,7 +91,6 @@ void MapScreenShapes::build(const MapFeatures &features, double zoom)
         shape.bounds = shape.outline.boundingRect();
         _polygons.append(std::move(shape));
     }
-    _circles.clear();
     _circles.reserve(features.circles.size());
     for (const MapCircleData &circle : features.circles) {
         const QPointF center = mapmath::worldPixel(circle.center, zoom);

@@ -9,8 +9,7 @@
 namespace ui {
 
 /// The polygons and circles of a map in world pixels at one zoom, each outline thinned to the
-/// pixels that zoom shows, with the box it covers. Built once for a zoom and a set of features
-/// and reused while the map pans: a pan only moves the view over them.
+/// pixels that zoom shows, with the box it covers.
 class MapScreenShapes {
 public:
     struct Polygon {
@@ -23,17 +22,12 @@ public:
         QRectF bounds;
     };
 
-    /// Builds the shapes of `features` at `zoom` unless they were built for that zoom already.
-    void build(const MapFeatures &features, double zoom);
-    /// Forgets the shapes, as when the features change.
-    void clear() { _built = false; }
+    MapScreenShapes(const MapFeatures &features, double zoom);
     /// In the order of the features' polygons and circles.
     [[nodiscard]] const QList<Polygon> &polygons() const { return _polygons; }
     [[nodiscard]] const QList<Circle> &circles() const { return _circles; }
 
 private:
-    bool _built = false;
-    double _zoom = 0;
     QList<Polygon> _polygons;
     QList<Circle> _circles;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/map/map_camera_controller.h"
 #include "ui/map/map_feature_painter.h"
+#include "ui/map/map_shapes_layer.h"
 #include "ui/map/map_zoom_button.h"
 #include "ui/network_image_loader.h"
 
@@ -10,11 +11,6 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
-
-#include <algorithm>
-#include <cmath>
-#include <thread>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +23,6 @@ constexpr int kButtonMargin = 16;
 constexpr int kButtonGap = 8;
 constexpr int kTapSlop = 4;
 constexpr double kMyLocationZoom = 14;
-constexpr unsigned kMostBands = 4;
 
 } // namespace
 
@@ -36,6 +31,7 @@ MapView::MapView(MapViewOptions options, NetworkImageLoader *tiles, QWidget *par
     , _options(std::move(options))
     , _tiles(tiles)
     , _camera(new MapCameraController(_options.center, _options.zoom, _options.maxZoom, this))
+    , _shapesLayer(new MapShapesLayer(this))
 {
     setObjectName(u"mapView"_s);
     setMouseTracking(false);
@@ -43,6 +39,7 @@ MapView::MapView(MapViewOptions options, NetworkImageLoader *tiles, QWidget *par
         requestTiles();
         update();
     });
+    connect(_shapesLayer, &MapShapesLayer::rendered, this, qOverload<>(&QWidget::update));
     if (_tiles)
         connect(_tiles, &NetworkImageLoader::loaded, this, qOverload<>(&QWidget::update));
     buildButtons();
@@ -58,7 +55,7 @@ void MapView::setTileSource(MapTileSource source)
 void MapView::setFeatures(MapFeatures features)
 {
     _features = std::move(features);
-    _shapes.clear();
+    _shapesLayer->setShapes(_features.polygons, _features.circles);
     requestPictures();
     update();
 }
@@ -162,6 +159,7 @@ void MapView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), kGround);
     paintTiles(painter);
+    paintShapes(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     paintFeatures(painter);
 }
@@ -178,14 +176,30 @@ void MapView::paintTiles(QPainter &painter)
     }
 }
 
+void MapView::paintShapes(QPainter &painter)
+{
+    // The frame shows the latest layer painted, moved and scaled to its camera when it was
+    // painted for another; the one for this camera is asked for and shows once it is in.
+    const MapLayerCamera camera { .zoom = _camera->zoom(),
+        .center = _camera->center(),
+        .size = size(),
+        .devicePixelRatio = painter.device()->devicePixelRatioF() };
+    const MapShapesPicture &layer = _shapesLayer->request(camera);
+    if (layer.image.isNull())
+        return;
+    const QTransform placement = layerPlacement(layer.key.camera, camera);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, placement.isScaling());
+    painter.setTransform(placement, true);
+    painter.drawImage(QPointF(0, 0), layer.image);
+    painter.restore();
+}
+
 void MapView::paintFeatures(QPainter &painter)
 {
-    // Shapes are kept in world pixels at the zoom; the view is the window of them it shows.
     const double zoom = _camera->zoom();
-    _shapes.build(_features, zoom);
     const QPointF origin
         = mapmath::worldPixel(_camera->center(), zoom) - QPointF(width() / 2.0, height() / 2.0);
-    paintShapes(painter, origin);
     const MapProjector project = [this](const GeoPoint &point) { return pointOf(point); };
     for (const MapPolylineData &line : _features.polylines)
         mappainting::paintPolyline(painter, line, project);
@@ -198,62 +212,6 @@ void MapView::paintFeatures(QPainter &painter)
             : std::nullopt;
         mappainting::paintMarker(painter, marker, at, picture ? &*picture : nullptr);
     }
-}
-
-void MapView::paintShapes(QPainter &painter, QPointF origin)
-{
-    // The antialiased fills and borders of many areas take more than one core paints in a
-    // frame: the view is cut into bands painted side by side, each into a picture of its own,
-    // and the pictures are laid over the tiles. What lies outside a band is not drawn in it.
-    if (_features.polygons.isEmpty() && _features.circles.isEmpty())
-        return;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const int count = int(std::clamp(std::thread::hardware_concurrency(), 1U, kMostBands));
-    const int bandPixels = (int(std::ceil(height() * ratio)) + count - 1) / count;
-    const QSize bandSize(int(std::ceil(width() * ratio)), bandPixels);
-    _bands.resize(count);
-    QImage *const bands = _bands.data();
-    const auto paintBand = [&](int band) {
-        QImage &image = bands[band];
-        if (image.size() != bandSize || image.devicePixelRatio() != ratio) {
-            image = QImage(bandSize, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-        }
-        image.fill(Qt::transparent);
-        const QPointF top = origin + QPointF(0, band * bandPixels / ratio);
-        const QRectF view(top, QSizeF(bandSize) / ratio);
-        const auto shows = [&view](const QRectF &bounds, double borderWidth) {
-            const qreal reach = borderWidth / 2 + 1;
-            return bounds.adjusted(-reach, -reach, reach, reach).intersects(view);
-        };
-        QPainter bandPainter(&image);
-        bandPainter.setRenderHint(QPainter::Antialiasing);
-        QPolygonF outline;
-        for (qsizetype i = 0; i < _features.polygons.size(); ++i) {
-            const MapPolygonData &polygon = _features.polygons[i];
-            const MapScreenShapes::Polygon &shape = _shapes.polygons()[i];
-            if (polygon.points.size() < 3 || !shows(shape.bounds, polygon.borderWidth))
-                continue;
-            outline.resize(shape.outline.size());
-            for (qsizetype c = 0; c < shape.outline.size(); ++c)
-                outline[c] = shape.outline[c] - top;
-            mappainting::paintPolygon(bandPainter, polygon, outline);
-        }
-        for (qsizetype i = 0; i < _features.circles.size(); ++i) {
-            const MapScreenShapes::Circle &shape = _shapes.circles()[i];
-            const MapCircleData &circle = _features.circles[i];
-            if (shows(shape.bounds, circle.borderWidth))
-                mappainting::paintCircle(bandPainter, circle, shape.center - top, shape.radius);
-        }
-    };
-    {
-        std::vector<std::jthread> painters;
-        for (int band = 1; band < count; ++band)
-            painters.emplace_back(paintBand, band);
-        paintBand(0);
-    }
-    for (int band = 0; band < count; ++band)
-        painter.drawImage(QPointF(0, band * bandPixels / ratio), _bands[band]);
 }
 
 const MapMarkerData *MapView::markerAt(QPointF position) const

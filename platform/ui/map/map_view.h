@@ -1,10 +1,8 @@
 #pragma once
 
 #include "ui/map/map_features.h"
-#include "ui/map/map_screen_shapes.h"
 #include "ui/map/map_tile_source.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +13,7 @@
 namespace ui {
 
 class MapCameraController;
+class MapShapesLayer;
 class MapZoomButton;
 class NetworkImageLoader;
 
@@ -48,6 +47,8 @@ public:
     /// Called once, when the map is first shown, with its camera.
     void setOnMapCreated(std::function<void(MapCameraController &)> onMapCreated);
     [[nodiscard]] MapCameraController &camera() { return *_camera; }
+    /// The polygons and circles as painted off the UI thread.
+    [[nodiscard]] const MapShapesLayer &shapesLayer() const { return *_shapesLayer; }
     /// Where a point falls in this view.
     [[nodiscard]] QPointF pointOf(const GeoPoint &point) const;
     /// The place under a point of this view.
@@ -73,7 +74,7 @@ private:
     void zoomBy(int steps);
     void paintTiles(QPainter &painter);
     void paintFeatures(QPainter &painter);
-    void paintShapes(QPainter &painter, QPointF origin);
+    void paintShapes(QPainter &painter);
     [[nodiscard]] const MapMarkerData *markerAt(QPointF position) const;
 
     MapViewOptions _options;
@@ -81,10 +82,8 @@ private:
     QPointer<NetworkImageLoader> _pictures;
     MapTileSource _source;
     MapFeatures _features;
-    MapScreenShapes _shapes;
-    // The bands the shapes are painted in, kept from frame to frame.
-    QList<QImage> _bands;
     MapCameraController *_camera;
+    MapShapesLayer *_shapesLayer;
     std::function<void(GeoPoint)> _onTap;
     std::function<void(MapCameraController &)> _onMapCreated;
     bool _created = false;

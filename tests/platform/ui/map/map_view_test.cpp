@@ -2,9 +2,11 @@
 #include "ui/limited_image.h"
 #include "ui/map/map_camera_controller.h"
 #include "ui/map/map_feature_painter.h"
+#include "ui/map/map_shapes_layer.h"
 #include "ui/map/map_view.h"
 #include "ui/network_image_loader.h"
 
+#include "support/image_difference.h"
 #include "support/local_tiles.h"
 #include "support/log_capture.h"
 #include "support/render_folder.h"
@@ -471,6 +473,134 @@ TEST_F(MapGesturesTest, ShapesLeftOutOfTheViewAreDrawnAndTakeTapsWhereTheMapPans
     QTest::mouseClick(map, Qt::LeftButton, {}, at.toPoint());
     EXPECT_EQ(markerTaps, 1);
     EXPECT_EQ(taps, 0);
+}
+
+// More areas than a frame paints itself: the squares in rows and columns some 87 px apart
+// around `center`, reaching past the view's right edge, every other one dotted.
+ui::MapFeatures manySquares(GeoPoint center, QColor color)
+{
+    ui::MapFeatures features;
+    for (int row = -2; row <= 2; ++row) {
+        for (int column = -3; column <= 5; ++column) {
+            ui::MapPolygonData area
+                = square({ center.latitude + row * 0.03, center.longitude + column * 0.03 }, color);
+            area.fillOpacity = 0.5;
+            area.borderWidth = 3;
+            area.dotted = (row + column) % 2 != 0;
+            features.polygons.append(area);
+        }
+    }
+    return features;
+}
+
+class MapShapesLayerViewTest : public MapGesturesTest {
+protected:
+    ui::MapView *showMapWith(QColor color)
+    {
+        ui::MapViewOptions options;
+        options.zoom = 12;
+        ui::MapView *map = showMap(options);
+        map->setFeatures(manySquares(map->camera().center(), color));
+        return map;
+    }
+
+    // A frame asks for the layer of the map's camera; true once it is in.
+    static bool layerArrives(ui::MapView *map)
+    {
+        (void)map->grab();
+        const ui::MapShapesLayer &layer = map->shapesLayer();
+        return testsupport::waitUntil([&] { return layer.latest().key == layer.wanted(); });
+    }
+
+    static ui::MapLayerCamera cameraOf(ui::MapView *map)
+    {
+        return { map->camera().zoom(), map->camera().center(), map->size(),
+            map->devicePixelRatioF() };
+    }
+
+    // The bare ground of a map with `layer` laid on it at `at`.
+    static QImage groundWith(const QImage &like, const QImage &layer, QPointF at)
+    {
+        QImage image(like.size(), like.format());
+        image.setDevicePixelRatio(like.devicePixelRatio());
+        image.fill(QColor(0xE0, 0xE0, 0xE0));
+        QPainter painter(&image);
+        painter.drawImage(at, layer);
+        return image;
+    }
+
+    // The map as its shapes painted straight onto it for its camera show it.
+    static QImage directPaint(ui::MapView *map, const QImage &like)
+    {
+        return groundWith(like, ui::paintMapShapes(map->features(), cameraOf(map)), {});
+    }
+};
+
+TEST_F(MapShapesLayerViewTest, AFeatureChangeAndAZoomEndInTheLayerADirectPaintGives)
+{
+    ui::MapView *map = showMapWith(Qt::red);
+    const GeoPoint center = map->camera().center();
+    ASSERT_TRUE(layerArrives(map));
+    const QImage red = map->grab().toImage();
+    EXPECT_EQ(testsupport::largestDifference(red, directPaint(map, red)), 0);
+
+    // Until the new layer is in, the old one shows.
+    map->setFeatures(manySquares(center, Qt::blue));
+    EXPECT_EQ(testsupport::largestDifference(map->grab().toImage(), red), 0);
+    ASSERT_TRUE(layerArrives(map));
+    QImage shown = map->grab().toImage();
+    EXPECT_EQ(testsupport::largestDifference(shown, directPaint(map, shown)), 0);
+    EXPECT_GT(testsupport::largestDifference(shown, red), 0);
+
+    // Zoomed in, the old layer shows scaled about the middle: 40 px from it lies outside the
+    // square at zoom 12 and inside it at zoom 13.
+    const QPointF beside = map->pointOf(center) + QPointF(40, 0);
+    EXPECT_EQ(pixelAt(map, beside), QColor(0xE0, 0xE0, 0xE0));
+    map->camera().move(center, 13);
+    const QColor scaled = pixelAt(map, beside);
+    EXPECT_GT(scaled.blue(), scaled.red() + 100);
+    ASSERT_TRUE(layerArrives(map));
+    EXPECT_EQ(map->shapesLayer().latest().key.camera.zoom, 13);
+    shown = map->grab().toImage();
+    EXPECT_EQ(testsupport::largestDifference(shown, directPaint(map, shown)), 0);
+}
+
+TEST_F(MapShapesLayerViewTest, APanShowsTheOldLayerMovedUntilTheNewOneArrivesAndTapsStillLand)
+{
+    ui::MapView *map = showMapWith(Qt::darkGreen);
+    ASSERT_TRUE(layerArrives(map));
+    const QImage before = map->shapesLayer().latest().image;
+
+    map->camera().panBy({ 37, 0 });
+    QImage shown = map->grab().toImage();
+    ASSERT_NE(map->shapesLayer().latest().key, map->shapesLayer().wanted());
+    const QImage moved = groundWith(shown, before, { -37, 0 });
+    EXPECT_EQ(testsupport::largestDifference(shown, moved), 0);
+    // A tap while the layer is painted tells the place under the mouse.
+    QTest::mouseClick(map, Qt::LeftButton, {}, { 30, 40 });
+    ASSERT_EQ(taps, 1);
+    EXPECT_NEAR(map->pointOf(tappedAt).x(), 30, 1e-6);
+    EXPECT_NEAR(map->pointOf(tappedAt).y(), 40, 1e-6);
+
+    ASSERT_TRUE(layerArrives(map));
+    shown = map->grab().toImage();
+    EXPECT_EQ(testsupport::largestDifference(shown, directPaint(map, shown)), 0);
+    // What the pan brought in from the right is painted now.
+    EXPECT_GT(testsupport::largestDifference(shown, moved), 0);
+
+    // A marker over the areas takes its tap while their new layer is under way.
+    int markerTaps = 0;
+    ui::MapFeatures features = map->features();
+    features.markers.append(
+        { .id = u"depot"_s, .position = map->camera().center(), .color = Qt::blue, .onTap = [&] {
+             ++markerTaps;
+         } });
+    map->setFeatures(features);
+    (void)map->grab();
+    ASSERT_NE(map->shapesLayer().latest().key, map->shapesLayer().wanted());
+    QTest::mouseClick(map, Qt::LeftButton, {}, map->pointOf(map->camera().center()).toPoint());
+    EXPECT_EQ(markerTaps, 1);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST(MapPainting, ADottedBorderLeavesGapsWhereASolidOneIsUnbroken)
