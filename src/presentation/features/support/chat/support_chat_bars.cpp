@@ -6,7 +6,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/workflow_designer_support_chat_texts.h"
-#include "presentation/common/widgets/glass_panel.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
 #include "presentation/features/support/chat/support_chat_pieces.h"
 
@@ -120,7 +120,8 @@ QWidget *chatHeader(const AppLocalizations &l10n, bool aiEnabled, std::function<
     row->setSpacing(theme.spacing.sm);
     row->addWidget(pieces::label(
         texts::support(l10n), theme.text.titleSmall.withWeight(600), theme.colors.onSurface));
-    const QColor pillText = aiEnabled ? QColor(fixedcolors::kGreen800) : QColor(fixedcolors::kGrey500);
+    const QColor pillText = readableAccent(
+        aiEnabled ? QColor(fixedcolors::kGreen800) : QColor(fixedcolors::kGrey500));
     const QColor pillFill = aiEnabled ? ui::withAlpha(QColor(fixedcolors::kGreen500), 0.15)
                                       : ui::withAlpha(QColor(fixedcolors::kGrey500), 0.2);
     auto *pill = new ui::SurfaceFrame;
@@ -192,8 +193,7 @@ QWidget *startLiveChat(const AppLocalizations &l10n, std::function<void()> onSta
     start->setObjectName(u"liveChatStart"_s);
     start->setIconName(u"chat_bubble"_s);
     QObject::connect(start, &QAbstractButton::clicked, start, std::move(onStart));
-    return centred({ pieces::iconLabel(u"support_agent"_s, ui::withAlpha(theme.colors.primary, 0.7),
-                         kBigIcon),
+    return centred({ pieces::iconLabel(u"support_agent"_s, readableAccent(theme.colors.primary), kBigIcon),
                        pieces::label(texts::liveChatEmptyTitle(l10n), theme.text.titleMedium,
                            theme.colors.onSurface),
                        pieces::label(texts::liveChatEmptyMessage(l10n), theme.text.bodySmall,
@@ -259,8 +259,7 @@ QWidget *banner(const QColor &tint, const QString &text, const QString &icon)
 QWidget *emptyChat(const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
-    return centred({ pieces::iconLabel(u"auto_awesome"_s, ui::withAlpha(theme.colors.primary, 0.6),
-                         kBigIcon),
+    return centred({ pieces::iconLabel(u"auto_awesome"_s, readableAccent(theme.colors.primary), kBigIcon),
                        pieces::label(texts::supportChatGreetingTitle(l10n), theme.text.titleMedium,
                            theme.colors.onSurface),
                        pieces::label(texts::supportChatGreeting(l10n), theme.text.bodyMedium,
@@ -279,8 +278,7 @@ QWidget *loadError(const AppLocalizations &l10n, const QString &error, std::func
     retry->setObjectName(u"supportChatRetry"_s);
     retry->setIconName(u"refresh"_s);
     QObject::connect(retry, &QAbstractButton::clicked, retry, std::move(onRetry));
-    return centred({ pieces::iconLabel(u"cloud_off"_s, ui::withAlpha(theme.colors.error, 0.7),
-                         kBigIcon),
+    return centred({ pieces::iconLabel(u"cloud_off"_s, readableAccent(theme.colors.error), kBigIcon),
                        pieces::label(texts::supportChatLoadError(l10n), theme.text.titleMedium,
                            theme.colors.onSurface),
                        text, retry },

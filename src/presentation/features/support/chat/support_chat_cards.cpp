@@ -6,6 +6,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/workflow_designer_support_chat_texts.h"
 #include "presentation/common/support/chat/support_chat_tool_actions.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/support/chat/support_chat_pieces.h"
 
 #include "ui/buttons/button.h"
@@ -93,7 +94,8 @@ Resolved resolvedLook(const AppLocalizations &l10n, Status status)
     const ui::Theme &theme = ui::theme();
     switch (status) {
     case Status::Executed:
-        return { u"check_circle"_s, QColor(fixedcolors::kGreen500), texts::supportChatActionDone(l10n) };
+        return { u"check_circle"_s, readableAccent(QColor(fixedcolors::kGreen500)),
+            texts::supportChatActionDone(l10n) };
     case Status::Cancelled:
         return { u"block"_s, theme.colors.onSurfaceVariant, texts::supportChatActionCancelled(l10n) };
     case Status::Expired:
@@ -171,7 +173,7 @@ QWidget *executedActionCard(
     card->setObjectName(u"supportChatExecutedAction"_s);
     QVBoxLayout *column = cardColumn(card);
     column->addLayout(headerRow(
-        u"check_circle"_s, texts::supportChatActionDone(l10n), QColor(fixedcolors::kGreen800)));
+        u"check_circle"_s, texts::supportChatActionDone(l10n), readableAccent(QColor(fixedcolors::kGreen800))));
     column->addWidget(pieces::label(action.summary, theme.text.bodySmall, theme.colors.onSurface));
     if (onOpen)
         column->addWidget(actionChip(
@@ -197,7 +199,7 @@ QWidget *ticketCreatedChip(const AppLocalizations &l10n, const std::optional<QSt
     QString text = texts::supportChatTicketCreated(l10n);
     if (ticketNumber)
         text += u" #"_s + *ticketNumber;
-    QLabel *shown = pieces::label(text, theme.text.labelSmall.withWeight(600), QColor(fixedcolors::kGreen800));
+    QLabel *shown = pieces::label(text, theme.text.labelSmall.withWeight(600), readableAccent(QColor(fixedcolors::kGreen800)));
     shown->setObjectName(u"supportChatTicketCreatedText"_s);
     shown->setWordWrap(false);
     row->addWidget(shown);

@@ -11,6 +11,7 @@
 #include "ui/progress/circular_progress.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -113,7 +114,12 @@ SupportChatComposer::SupportChatComposer(
     _sendSlot->addWidget(_sending);
 
     auto *fieldFrame = new ui::SurfaceFrame;
+    _fieldFrame = fieldFrame;
     fieldFrame->setColors(theme.colors.surface, theme.colors.outlineVariant);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, fieldFrame,
+        [fieldFrame] {
+            fieldFrame->setColors(ui::theme().colors.surface, ui::theme().colors.outlineVariant);
+        });
     fieldFrame->setRadius(theme.spacing.xl);
     auto *inField = new QHBoxLayout(fieldFrame);
     inField->setContentsMargins(theme.spacing.lg, theme.spacing.xs, theme.spacing.lg, theme.spacing.xs);

@@ -73,6 +73,7 @@ private:
     QWidget *_pendingRow;
     ui::IconButton *_attach;
     QPlainTextEdit *_field;
+    QWidget *_fieldFrame = nullptr;
     QStackedWidget *_sendSlot;
     VoiceDictationButton *_dictation;
     ui::IconButton *_send;

@@ -21,6 +21,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/next_turn_call.h"
+#include "ui/theme_controller.h"
 #include "ui/theme.h"
 
 #include <QBuffer>
@@ -79,7 +80,7 @@ SupportChatTab::SupportChatTab(state::Scope &scope, Kind kind, QWidget *parent)
             _scroll->verticalScrollBar()->setValue(_scroll->verticalScrollBar()->maximum());
     });
 
-    _composer = new SupportChatComposer(scope, l10n);
+    _composer = new SupportChatComposer(scope, l10n, _conversation);
     connect(_composer, &SupportChatComposer::sendRequested, this, [this] { send(); });
     connect(_composer, &SupportChatComposer::removeImageRequested, this, [this](int position) {
         if (position >= 0 && position < _pendingImages.size())
@@ -96,6 +97,22 @@ SupportChatTab::SupportChatTab(state::Scope &scope, Kind kind, QWidget *parent)
         uploadImages({ { bytes, u"pasted.png"_s } });
     });
     _pages->addWidget(_conversation);
+    // Every view of the chat takes its colours when made: a new theme makes them anew.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        for (const ShownMessage &gone : std::as_const(_shown)) {
+            if (gone.widget) {
+                gone.widget->hide();
+                gone.widget->deleteLater();
+            }
+        }
+        _shown.clear();
+        if (_empty) {
+            _empty->hide();
+            _empty->deleteLater();
+            _empty = nullptr;
+        }
+        render();
+    });
 
     const auto onChange = [this](const std::optional<SupportChatState> &previous,
                               const SupportChatState &next) { onStateChanged(previous, next); };

@@ -26,7 +26,7 @@ Json busyConversation()
         { "metadata",
             { { "action", "action_executed" }, { "summary", "Invoice #88 sent to Zoë Núñez" },
                 { "route", "/invoices/88" } } } };
-    const Json pending { { "name", "create_client" },
+    const Json pending { { "name", "propose_action" },
         { "metadata",
             { { "action", "pending_confirmation" }, { "pending_action_id", "pa-1" },
                 { "summary", "Create client Zoë Núñez" },

@@ -64,6 +64,13 @@ protected:
         tab = new SupportChatTab(container, kind, window);
         window->layout()->addWidget(tab);
         tab->show();
+        // The conversation as loaded, before the test acts on it.
+        EXPECT_TRUE(waitUntil([&] {
+            const SupportChatState state = kind == SupportChatTab::Kind::Assistant
+                ? container.read(supportChatProvider)
+                : container.read(humanChatProvider);
+            return requests("GET", kSession) > 0 && !state.isLoading;
+        }));
         return tab;
     }
 

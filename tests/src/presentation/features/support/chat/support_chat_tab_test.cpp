@@ -55,7 +55,7 @@ TEST_F(SupportChatTabTest, EnterSendsAndShiftEnterBreaksTheLine)
     openTab(SupportChatTab::Kind::Assistant);
     ASSERT_NE(shown<QWidget>(u"supportChatEmpty"_s), nullptr);
     field()->setFocus();
-    QTest::keyClicks(field(), u"Dois armários"_s);
+    field()->insertPlainText(u"Dois armários"_s); // keyClicks types ASCII only
     QTest::keyClick(field(), Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(field(), u"altos"_s);
     EXPECT_EQ(field()->toPlainText(), u"Dois armários\naltos"_s);
@@ -106,7 +106,7 @@ TEST_F(SupportChatTabTest, AFailedSendKeepsTheTextAndTheImage)
 // once however often it is clicked, and shows how it ended.
 TEST_F(SupportChatTabTest, APendingActionWaitsForTheUserAndRunsOnce)
 {
-    const Json proposed { { "name", "create_client" },
+    const Json proposed { { "name", "propose_action" },
         { "metadata",
             { { "action", "pending_confirmation" }, { "pending_action_id", "pa-1" },
                 { "summary", "Create client Zoë Núñez" },
@@ -241,7 +241,9 @@ TEST_F(SupportChatTabTest, AnEndedLiveChatOffersOnlyANewOne)
                 { "archived_at", "2026-10-04T15:00:00Z" } })));
     openTab(SupportChatTab::Kind::LiveChat);
     ASSERT_NE(shown<QWidget>(u"liveChatRestart"_s), nullptr);
-    EXPECT_EQ(shown<QLabel>(u"liveChatStatus"_s)->text(), u"Chat ended"_s);
+    auto *status = shown<QLabel>(u"liveChatStatus"_s);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), u"Chat ended"_s);
     EXPECT_EQ(tab->findChild<QWidget *>(u"liveChatEnd"_s), nullptr);
     EXPECT_FALSE(tab->findChild<QWidget *>(u"supportChatComposer"_s)->isVisible());
 }
