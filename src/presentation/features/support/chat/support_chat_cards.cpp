@@ -195,7 +195,7 @@ QWidget *ticketCreatedChip(const AppLocalizations &l10n, const std::optional<QSt
     row->setContentsMargins(theme.spacing.md, theme.spacing.xs + theme.spacing.xxs, theme.spacing.md,
         theme.spacing.xs + theme.spacing.xxs);
     row->setSpacing(theme.spacing.xs + theme.spacing.xxs);
-    row->addWidget(pieces::iconLabel(u"confirmation_number"_s, green, kChipIcon));
+    row->addWidget(pieces::iconLabel(u"confirmation_number"_s, readableAccent(green), kChipIcon));
     QString text = texts::supportChatTicketCreated(l10n);
     if (ticketNumber)
         text += u" #"_s + *ticketNumber;

@@ -88,17 +88,20 @@ public:
     QSize minimumSizeHint() const override { return { 0, height() }; }
 
 protected:
+    // The text edit lays its text out at the new width in its own resize; the height follows
+    // on the next turn, outside that layout.
     void resizeEvent(QResizeEvent *event) override
     {
         SafeTextBrowser::resizeEvent(event);
-        fitHeight();
+        QMetaObject::invokeMethod(this, [this] { fitHeight(); }, Qt::QueuedConnection);
     }
 
 private:
     void fitHeight()
     {
-        document()->setTextWidth(viewport()->width() > 1 ? viewport()->width() : document()->idealWidth());
-        setFixedHeight(int(std::ceil(document()->size().height())));
+        const int wanted = int(std::ceil(document()->size().height()));
+        if (wanted != height())
+            setFixedHeight(wanted);
     }
 };
 

@@ -105,6 +105,8 @@ TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
         for (const auto &[locale, tag] : languages) {
             for (const int width : { 1280, 500 }) {
                 auto gate = std::make_shared<testsupport::ReplyGate>();
+                // Past the client's memory of recent reads: each tab's load reaches the server.
+                clock->moveAhead(60 * 1000);
                 container.invalidate(supportChatProvider);
                 container.invalidate(humanChatProvider);
                 state.script(server, gate);
@@ -115,11 +117,17 @@ TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
                 window->layout()->addWidget(tab);
                 tab->show();
                 ASSERT_NE(shown<QWidget>(QString::fromLatin1(state.waitFor)), nullptr)
-                    << state.name << " " << tag << " " << width;
+                    << state.name << " " << tag << " " << width << " after "
+                    << requests("GET", kSession) << " loads";
                 render(u"support-chat-"_s + QString::fromLatin1(state.name) + u'-'
                         + QString::fromLatin1(tag) + u'-' + QString::number(width),
                     tab);
+                // The held load answers before the next tab asks again.
                 gate->open();
+                ASSERT_TRUE(waitUntil([&] {
+                    return !container.read(supportChatProvider).isLoading
+                        && !container.read(humanChatProvider).isLoading;
+                }));
             }
         }
     }
