@@ -100,10 +100,15 @@ QWidget *centred(const QList<QWidget *> &children, const QString &objectName)
     column->setContentsMargins(theme.spacing.xl, theme.spacing.xl, theme.spacing.xl, theme.spacing.xl);
     column->setSpacing(theme.spacing.md);
     column->addStretch(1);
+    // Texts take the whole width, so that they wrap; the rest sits in the middle.
     for (QWidget *child : children) {
-        if (auto *shown = qobject_cast<QLabel *>(child))
-            shown->setAlignment(Qt::AlignCenter);
-        column->addWidget(child, 0, Qt::AlignHCenter);
+        auto *text = qobject_cast<QLabel *>(child);
+        if (text && text->pixmap().isNull()) {
+            text->setAlignment(Qt::AlignCenter);
+            column->addWidget(child);
+        } else {
+            column->addWidget(child, 0, Qt::AlignHCenter);
+        }
     }
     column->addStretch(1);
     return view;

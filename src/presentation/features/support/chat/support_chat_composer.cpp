@@ -94,6 +94,8 @@ SupportChatComposer::SupportChatComposer(
     _field->setTabChangesFocus(true);
     _field->installEventFilter(this);
     _field->setFrameShape(QFrame::NoFrame);
+    // The rounded frame around it is the field's outline.
+    _field->setStyleSheet(u"QPlainTextEdit { border: none; padding: 0px; background: transparent; }"_s);
     connect(_field, &QPlainTextEdit::textChanged, this, [this] {
         keepWithinLength();
         fitHeight();

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 namespace pieces = supportchatpieces;
@@ -61,10 +62,10 @@ public:
     {
         setObjectName(u"supportChatMarkdown"_s);
         setFrameShape(QFrame::NoFrame);
+        setStyleSheet(u"QTextBrowser { border: none; padding: 0px; background: transparent; }"_s);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QPalette colours = palette();
-        colours.setColor(QPalette::Base, Qt::transparent);
         colours.setColor(QPalette::Text, text);
         colours.setColor(QPalette::Link, ui::theme().colors.primary);
         setPalette(colours);
@@ -73,36 +74,28 @@ public:
         document()->setDocumentMargin(0);
         // Raw HTML in a message is shown as the text it is.
         document()->setMarkdown(markdown,
-            QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub
-                | QTextDocument::MarkdownNoHTML));
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            QTextDocument::MarkdownFeatures(
+                QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
+        _naturalWidth = int(std::ceil(document()->idealWidth())) + 1;
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         connect(this, &QTextBrowser::anchorClicked, this,
             [onLink](const QUrl &target) { onLink(target.toString()); });
-        fitHeight();
     }
 
-    QSize sizeHint() const override
+    QSize sizeHint() const override { return { _naturalWidth, heightForWidth(_naturalWidth) }; }
+    QSize minimumSizeHint() const override { return { 0, 0 }; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
     {
-        return { int(std::ceil(document()->idealWidth())) + 1, height() };
-    }
-    QSize minimumSizeHint() const override { return { 0, height() }; }
-
-protected:
-    // The text edit lays its text out at the new width in its own resize; the height follows
-    // on the next turn, outside that layout.
-    void resizeEvent(QResizeEvent *event) override
-    {
-        SafeTextBrowser::resizeEvent(event);
-        QMetaObject::invokeMethod(this, [this] { fitHeight(); }, Qt::QueuedConnection);
+        const std::unique_ptr<QTextDocument> laidOut(document()->clone());
+        laidOut->setTextWidth(width);
+        return int(std::ceil(laidOut->size().height()));
     }
 
 private:
-    void fitHeight()
-    {
-        const int wanted = int(std::ceil(document()->size().height()));
-        if (wanted != height())
-            setFixedHeight(wanted);
-    }
+    int _naturalWidth = 0;
 };
 
 class ClickableImage : public TvNetworkImage {
