@@ -12,8 +12,8 @@
 #include "bench_timing.h"
 #include "list_bench.h"
 
-#include "core/utils/time/app_clock.h"
 #include "core/utils/json/opaque_json.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/messaging/support_chat.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/support/chat/support_chat_state.h"
@@ -64,7 +64,8 @@ SupportChatMessage chatMessage(int i)
                 { { "cards",
                     Json::array({ { { "title", "Cozinha Núñez" }, { "body", "3 armários" },
                         { "buttons",
-                            Json::array({ { { "label", "Abrir" }, { "url", "/quotes/7" } } }) } } }) } } } });
+                            Json::array({ { { "label", "Abrir" },
+                                { "url", "/quotes/7" } } }) } } }) } } } });
         break;
     case 4:
         m.role = SupportChatMessageRole::Assistant;
@@ -110,7 +111,8 @@ void reportChatFigures()
                 auto *list = new QWidget(&window.widget());
                 auto *column = new QVBoxLayout(list);
                 for (const SupportChatMessage &message : messages)
-                    column->addWidget(supportchat::messageBubble(l10n, message, busy, clock, actions));
+                    column->addWidget(
+                        supportchat::messageBubble(l10n, message, busy, clock, actions));
                 window.paintedAfter(*list, started);
             }),
         100);

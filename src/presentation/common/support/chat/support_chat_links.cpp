@@ -20,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSidebarBesidePageFromWidth = 900;
-
 bool isInAppPath(const QString &text)
 {
     return text.startsWith(u'/') && !text.startsWith(u"//"_s);
@@ -81,14 +79,15 @@ void followSupportChatLink(
         return;
     case SupportChatLink::Kind::Browser: {
         const plugins::Registry *registry = scope.read(pluginRegistryProvider);
-        if (auto *launcher
-            = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr)
+        if (auto *launcher = registry
+                ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher)
+                : nullptr)
             launcher->launch(QUrl(link.location));
         return;
     }
     case SupportChatLink::Kind::InApp: {
         const QWidget *window = context ? context->window() : nullptr;
-        if (window && window->width() < kSidebarBesidePageFromWidth)
+        if (window && window->width() < kSupportSidebarBesidePageFromWidth)
             scope.notifier(supportSidebarProvider)->close();
         if (router::Router *target = shellTargetRouter(context, scope))
             target->go(link.location, extra);

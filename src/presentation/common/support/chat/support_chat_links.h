@@ -21,6 +21,9 @@ struct SupportChatLink {
     bool operator==(const SupportChatLink &) const = default;
 };
 
+/// From this window width on the support panel stays open beside the page it navigates.
+inline constexpr int kSupportSidebarBesidePageFromWidth = 900;
+
 /// Whether a path (query left out) is a page of the application's route table.
 using KnownRoute = std::function<bool(const QString &path)>;
 

@@ -20,7 +20,7 @@ namespace {
 
 const auto kClearError = std::make_optional(std::optional<QString>());
 
-std::optional<QString> sessionIdOf(const SupportChatState &state)
+std::optional<QString> chatSessionIdOf(const SupportChatState &state)
 {
     if (!state.session)
         return std::nullopt;
@@ -63,7 +63,10 @@ SupportChatState SupportChatNotifier::build()
     return {};
 }
 
-QString SupportChatNotifier::kind() const { return u"concierge"_s; }
+QString SupportChatNotifier::kind() const
+{
+    return u"concierge"_s;
+}
 
 QCoro::Task<> SupportChatNotifier::load()
 {
@@ -75,7 +78,7 @@ QCoro::Task<> SupportChatNotifier::load()
     const SupportChatState before = state();
     setState(before.copyWith({ .isLoading = true, .error = kClearError }));
     try {
-        auto request = withTimeout(repository->getOrCreateSession(kind(), sessionIdOf(before)),
+        auto request = withTimeout(repository->getOrCreateSession(kind(), chatSessionIdOf(before)),
             kRequestLimit, u"The support chat did not answer in time"_s, clock);
         const SupportChatSessionBundle bundle = co_await std::move(request);
         if (!mounted())
@@ -133,7 +136,8 @@ QCoro::Task<bool> SupportChatNotifier::actOnPendingAction(QString actionId, bool
         if (!mounted() || !message)
             co_return false;
         const SupportChatState now = state();
-        setState(now.copyWith({ .messages = SupportChatState::mergeById(now.messages, { *message }) }));
+        setState(
+            now.copyWith({ .messages = SupportChatState::mergeById(now.messages, { *message }) }));
         co_return true;
     } catch (...) {
         logIgnoredFailure(u"SupportChatNotifier.actOnPendingAction"_s, std::current_exception());
@@ -214,9 +218,9 @@ QCoro::Task<> SupportChatNotifier::pollOnce()
     const auto repository = read(supportChatRepositoryProvider);
     const auto clock = read(appClockProvider);
     try {
-        auto request = withTimeout(
-            repository->pollMessages(kind(), noted.id, pollCursor(current.messages)),
-            kRequestLimit, u"The support chat did not answer in time"_s, clock);
+        auto request
+            = withTimeout(repository->pollMessages(kind(), noted.id, pollCursor(current.messages)),
+                kRequestLimit, u"The support chat did not answer in time"_s, clock);
         const SupportChatSessionBundle bundle = co_await std::move(request);
         if (!mounted())
             co_return;
@@ -237,7 +241,10 @@ QCoro::Task<> SupportChatNotifier::pollOnce()
     schedulePoll();
 }
 
-QString HumanChatNotifier::kind() const { return u"human"_s; }
+QString HumanChatNotifier::kind() const
+{
+    return u"human"_s;
+}
 
 QCoro::Task<bool> HumanChatNotifier::startChat()
 {

@@ -10,12 +10,12 @@ using jsonio::Json;
 
 namespace {
 
-QString trimmedText(const Json &object, std::string_view key)
+QString pendingActionText(const Json &object, std::string_view key)
 {
     return jsonio::textFormOrEmpty(object, key).trimmed();
 }
 
-std::optional<SupportChatPendingActionStatus> statusOf(const QString &text)
+std::optional<SupportChatPendingActionStatus> pendingActionStatus(const QString &text)
 {
     using Status = SupportChatPendingActionStatus;
     if (text.isEmpty() || text == u"pending"_s)
@@ -31,7 +31,7 @@ std::optional<SupportChatPendingActionStatus> statusOf(const QString &text)
     return std::nullopt;
 }
 
-QList<SupportChatActionDetail> detailsOf(const Json &metadata)
+QList<SupportChatActionDetail> pendingActionDetails(const Json &metadata)
 {
     QList<SupportChatActionDetail> details;
     const Json *list = jsonio::find(metadata, "details");
@@ -40,8 +40,8 @@ QList<SupportChatActionDetail> detailsOf(const Json &metadata)
     for (const Json &element : *list) {
         if (!element.is_object())
             continue;
-        SupportChatActionDetail detail { trimmedText(element, "label"),
-            trimmedText(element, "value") };
+        SupportChatActionDetail detail { pendingActionText(element, "label"),
+            pendingActionText(element, "value") };
         if (!detail.label.isEmpty() && !detail.value.isEmpty())
             details.append(std::move(detail));
     }
@@ -65,20 +65,21 @@ std::optional<SupportChatPendingAction> SupportChatPendingAction::fromMetadata(c
 {
     if (!metadata.is_object())
         return std::nullopt;
-    const QString id = trimmedText(metadata, "pending_action_id");
-    const QString summary = trimmedText(metadata, "summary");
+    const QString id = pendingActionText(metadata, "pending_action_id");
+    const QString summary = pendingActionText(metadata, "summary");
     if (id.isEmpty() || summary.isEmpty())
         return std::nullopt;
     const Json *statusValue = jsonio::find(metadata, "status");
-    const auto status = statusOf(statusValue ? jsonio::textForm(*statusValue) : QString());
+    const auto status
+        = pendingActionStatus(statusValue ? jsonio::textForm(*statusValue) : QString());
     if (!status)
         return std::nullopt;
-    const QString error = trimmedText(metadata, "error");
+    const QString error = pendingActionText(metadata, "error");
     return SupportChatPendingAction {
         .id = id,
         .status = *status,
         .summary = summary,
-        .details = detailsOf(metadata),
+        .details = pendingActionDetails(metadata),
         .expiresAt = expiryOf(metadata),
         .error = error.isEmpty() ? std::nullopt : std::optional(error),
     };

@@ -44,8 +44,8 @@ protected:
         const ui::Theme &theme = ui::theme();
         QPainter painter(this);
         painter.fillRect(rect(), ui::withAlpha(theme.colors.surfaceContainerHighest, 0.4));
-        painter.fillRect(QRect(0, height() - 1, width(), 1),
-            ui::withAlpha(theme.colors.outlineVariant, 0.4));
+        painter.fillRect(
+            QRect(0, height() - 1, width(), 1), ui::withAlpha(theme.colors.outlineVariant, 0.4));
     }
 };
 
@@ -97,7 +97,8 @@ QWidget *centred(const QList<QWidget *> &children, const QString &objectName)
     auto *view = new QWidget;
     view->setObjectName(objectName);
     auto *column = new QVBoxLayout(view);
-    column->setContentsMargins(theme.spacing.xl, theme.spacing.xl, theme.spacing.xl, theme.spacing.xl);
+    column->setContentsMargins(
+        theme.spacing.xl, theme.spacing.xl, theme.spacing.xl, theme.spacing.xl);
     column->setSpacing(theme.spacing.md);
     column->addStretch(1);
     // Texts take the whole width, so that they wrap; the rest sits in the middle.
@@ -134,9 +135,10 @@ QWidget *chatHeader(const AppLocalizations &l10n, bool aiEnabled, std::function<
     pill->setColors(pillFill, Qt::transparent);
     pill->setRadius(theme.spacing.sm);
     auto *pillRow = new QHBoxLayout(pill);
-    pillRow->setContentsMargins(theme.spacing.sm, theme.spacing.xxs, theme.spacing.sm, theme.spacing.xxs);
-    QLabel *pillLabel = pieces::label(aiEnabled ? u"AI"_s : u"OFF"_s,
-        theme.text.labelSmall.withWeight(700), pillText);
+    pillRow->setContentsMargins(
+        theme.spacing.sm, theme.spacing.xxs, theme.spacing.sm, theme.spacing.xxs);
+    QLabel *pillLabel = pieces::label(
+        aiEnabled ? u"AI"_s : u"OFF"_s, theme.text.labelSmall.withWeight(700), pillText);
     pillLabel->setObjectName(u"supportChatAiPillText"_s);
     pillRow->addWidget(pillLabel);
     row->addWidget(pill);
@@ -198,12 +200,13 @@ QWidget *startLiveChat(const AppLocalizations &l10n, std::function<void()> onSta
     start->setObjectName(u"liveChatStart"_s);
     start->setIconName(u"chat_bubble"_s);
     QObject::connect(start, &QAbstractButton::clicked, start, std::move(onStart));
-    return centred({ pieces::iconLabel(u"support_agent"_s, readableAccent(theme.colors.primary), kBigIcon),
-                       pieces::label(texts::liveChatEmptyTitle(l10n), theme.text.titleMedium,
-                           theme.colors.onSurface),
-                       pieces::label(texts::liveChatEmptyMessage(l10n), theme.text.bodySmall,
-                           theme.colors.onSurfaceVariant),
-                       start },
+    return centred(
+        { pieces::iconLabel(u"support_agent"_s, readableAccent(theme.colors.primary), kBigIcon),
+            pieces::label(
+                texts::liveChatEmptyTitle(l10n), theme.text.titleMedium, theme.colors.onSurface),
+            pieces::label(texts::liveChatEmptyMessage(l10n), theme.text.bodySmall,
+                theme.colors.onSurfaceVariant),
+            start },
         u"liveChatStartView"_s);
 }
 
@@ -264,15 +267,17 @@ QWidget *banner(const QColor &tint, const QString &text, const QString &icon)
 QWidget *emptyChat(const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
-    return centred({ pieces::iconLabel(u"auto_awesome"_s, readableAccent(theme.colors.primary), kBigIcon),
-                       pieces::label(texts::supportChatGreetingTitle(l10n), theme.text.titleMedium,
-                           theme.colors.onSurface),
-                       pieces::label(texts::supportChatGreeting(l10n), theme.text.bodyMedium,
-                           theme.colors.onSurfaceVariant) },
+    return centred(
+        { pieces::iconLabel(u"auto_awesome"_s, readableAccent(theme.colors.primary), kBigIcon),
+            pieces::label(texts::supportChatGreetingTitle(l10n), theme.text.titleMedium,
+                theme.colors.onSurface),
+            pieces::label(texts::supportChatGreeting(l10n), theme.text.bodyMedium,
+                theme.colors.onSurfaceVariant) },
         u"supportChatEmpty"_s);
 }
 
-QWidget *loadError(const AppLocalizations &l10n, const QString &error, std::function<void()> onRetry)
+QWidget *loadError(
+    const AppLocalizations &l10n, const QString &error, std::function<void()> onRetry)
 {
     const ui::Theme &theme = ui::theme();
     QLabel *text = pieces::label(error, theme.text.bodySmall, theme.colors.onSurfaceVariant);
@@ -283,10 +288,11 @@ QWidget *loadError(const AppLocalizations &l10n, const QString &error, std::func
     retry->setObjectName(u"supportChatRetry"_s);
     retry->setIconName(u"refresh"_s);
     QObject::connect(retry, &QAbstractButton::clicked, retry, std::move(onRetry));
-    return centred({ pieces::iconLabel(u"cloud_off"_s, readableAccent(theme.colors.error), kBigIcon),
-                       pieces::label(texts::supportChatLoadError(l10n), theme.text.titleMedium,
-                           theme.colors.onSurface),
-                       text, retry },
+    return centred(
+        { pieces::iconLabel(u"cloud_off"_s, readableAccent(theme.colors.error), kBigIcon),
+            pieces::label(
+                texts::supportChatLoadError(l10n), theme.text.titleMedium, theme.colors.onSurface),
+            text, retry },
         u"supportChatLoadError"_s);
 }
 

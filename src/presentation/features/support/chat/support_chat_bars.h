@@ -16,8 +16,7 @@ struct SupportChatSession;
 namespace supportchat {
 
 /// The assistant's header: its "AI"/"OFF" pill and, when given, the start-new button.
-QWidget *chatHeader(
-    const AppLocalizations &l10n, bool aiEnabled, std::function<void()> onStartNew);
+QWidget *chatHeader(const AppLocalizations &l10n, bool aiEnabled, std::function<void()> onStartNew);
 /// The live chat's header: who helps, who is awaited, or that the chat ended.
 QWidget *liveChatHeader(const AppLocalizations &l10n,
     const std::optional<SupportChatSession> &session, std::function<void()> onEnd);

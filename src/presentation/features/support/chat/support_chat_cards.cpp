@@ -16,8 +16,8 @@
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -66,7 +66,8 @@ QVBoxLayout *cardColumn(QWidget *card)
 {
     const ui::Theme &theme = ui::theme();
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
+    column->setContentsMargins(
+        theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
     column->setSpacing(theme.spacing.xs + theme.spacing.xxs);
     return column;
 }
@@ -97,9 +98,11 @@ Resolved resolvedLook(const AppLocalizations &l10n, Status status)
         return { u"check_circle"_s, readableAccent(QColor(fixedcolors::kGreen500)),
             texts::supportChatActionDone(l10n) };
     case Status::Cancelled:
-        return { u"block"_s, theme.colors.onSurfaceVariant, texts::supportChatActionCancelled(l10n) };
+        return { u"block"_s, theme.colors.onSurfaceVariant,
+            texts::supportChatActionCancelled(l10n) };
     case Status::Expired:
-        return { u"schedule"_s, theme.colors.onSurfaceVariant, texts::supportChatActionExpired(l10n) };
+        return { u"schedule"_s, theme.colors.onSurfaceVariant,
+            texts::supportChatActionExpired(l10n) };
     case Status::Failed:
     case Status::Pending:
         break;
@@ -110,7 +113,8 @@ Resolved resolvedLook(const AppLocalizations &l10n, Status status)
 } // namespace
 
 QWidget *pendingActionCard(const AppLocalizations &l10n, const SupportChatPendingAction &action,
-    const AppClock &clock, bool busy, std::function<void()> onConfirm, std::function<void()> onCancel)
+    const AppClock &clock, bool busy, std::function<void()> onConfirm,
+    std::function<void()> onCancel)
 {
     const ui::Theme &theme = ui::theme();
     const Status status = action.isExpiredNow(clock) ? Status::Expired : action.status;
@@ -120,7 +124,8 @@ QWidget *pendingActionCard(const AppLocalizations &l10n, const SupportChatPendin
         card->setObjectName(u"supportChatResolvedAction"_s);
         QVBoxLayout *column = cardColumn(card);
         column->addLayout(headerRow(look.icon, look.text, look.color));
-        column->addWidget(pieces::label(action.summary, theme.text.bodySmall, theme.colors.onSurfaceVariant));
+        column->addWidget(
+            pieces::label(action.summary, theme.text.bodySmall, theme.colors.onSurfaceVariant));
         if (status == Status::Failed && action.error) {
             QLabel *error = pieces::label(*action.error, theme.text.bodySmall, theme.colors.error);
             error->setObjectName(u"supportChatActionError"_s);
@@ -132,8 +137,8 @@ QWidget *pendingActionCard(const AppLocalizations &l10n, const SupportChatPendin
     auto *card = pieces::card(ui::withAlpha(theme.colors.primary, 0.35));
     card->setObjectName(u"supportChatPendingAction"_s);
     QVBoxLayout *column = cardColumn(card);
-    column->addLayout(headerRow(
-        u"shield"_s, texts::supportChatActionConfirmTitle(l10n), theme.colors.primary));
+    column->addLayout(
+        headerRow(u"shield"_s, texts::supportChatActionConfirmTitle(l10n), theme.colors.primary));
     column->addWidget(pieces::label(
         action.summary, theme.text.bodyMedium.withWeight(600), theme.colors.onSurface));
     for (const SupportChatActionDetail &detail : action.details) {
@@ -165,19 +170,19 @@ QWidget *pendingActionCard(const AppLocalizations &l10n, const SupportChatPendin
     return card;
 }
 
-QWidget *executedActionCard(
-    const AppLocalizations &l10n, const SupportChatExecutedAction &action, std::function<void()> onOpen)
+QWidget *executedActionCard(const AppLocalizations &l10n, const SupportChatExecutedAction &action,
+    std::function<void()> onOpen)
 {
     const ui::Theme &theme = ui::theme();
     auto *card = pieces::card(ui::withAlpha(QColor(fixedcolors::kGreen500), 0.4));
     card->setObjectName(u"supportChatExecutedAction"_s);
     QVBoxLayout *column = cardColumn(card);
-    column->addLayout(headerRow(
-        u"check_circle"_s, texts::supportChatActionDone(l10n), readableAccent(QColor(fixedcolors::kGreen800))));
+    column->addLayout(headerRow(u"check_circle"_s, texts::supportChatActionDone(l10n),
+        readableAccent(QColor(fixedcolors::kGreen800))));
     column->addWidget(pieces::label(action.summary, theme.text.bodySmall, theme.colors.onSurface));
     if (onOpen)
-        column->addWidget(actionChip(
-            u"open_in_new"_s, texts::supportChatTakeMeThere(l10n), {}, std::move(onOpen)),
+        column->addWidget(actionChip(u"open_in_new"_s, texts::supportChatTakeMeThere(l10n), {},
+                              std::move(onOpen)),
             0, Qt::AlignLeft);
     return card;
 }
@@ -192,14 +197,15 @@ QWidget *ticketCreatedChip(const AppLocalizations &l10n, const std::optional<QSt
     chip->setColors(ui::withAlpha(green, 0.12), ui::withAlpha(green, 0.4));
     chip->setRadius(theme.spacing.md);
     auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(theme.spacing.md, theme.spacing.xs + theme.spacing.xxs, theme.spacing.md,
-        theme.spacing.xs + theme.spacing.xxs);
+    row->setContentsMargins(theme.spacing.md, theme.spacing.xs + theme.spacing.xxs,
+        theme.spacing.md, theme.spacing.xs + theme.spacing.xxs);
     row->setSpacing(theme.spacing.xs + theme.spacing.xxs);
     row->addWidget(pieces::iconLabel(u"confirmation_number"_s, readableAccent(green), kChipIcon));
     QString text = texts::supportChatTicketCreated(l10n);
     if (ticketNumber)
         text += u" #"_s + *ticketNumber;
-    QLabel *shown = pieces::label(text, theme.text.labelSmall.withWeight(600), readableAccent(QColor(fixedcolors::kGreen800)));
+    QLabel *shown = pieces::label(text, theme.text.labelSmall.withWeight(600),
+        readableAccent(QColor(fixedcolors::kGreen800)));
     shown->setObjectName(u"supportChatTicketCreatedText"_s);
     shown->setWordWrap(false);
     row->addWidget(shown);
@@ -212,20 +218,23 @@ QWidget *actionChip(
     const ui::Theme &theme = ui::theme();
     auto *chip = new Chip(std::move(onTap));
     chip->setObjectName(u"supportChatActionChip"_s);
-    chip->setColors(ui::withAlpha(theme.colors.primary, 0.1), ui::withAlpha(theme.colors.primary, 0.35));
+    chip->setColors(
+        ui::withAlpha(theme.colors.primary, 0.1), ui::withAlpha(theme.colors.primary, 0.35));
     chip->setRadius(theme.spacing.md);
     auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(theme.spacing.md, theme.spacing.xs + theme.spacing.xxs, theme.spacing.md,
-        theme.spacing.xs + theme.spacing.xxs);
+    row->setContentsMargins(theme.spacing.md, theme.spacing.xs + theme.spacing.xxs,
+        theme.spacing.md, theme.spacing.xs + theme.spacing.xxs);
     row->setSpacing(theme.spacing.xs + theme.spacing.xxs);
     row->addWidget(pieces::iconLabel(icon, theme.colors.primary, kChipIcon), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    QLabel *shown = pieces::label(label, theme.text.labelSmall.withWeight(600), theme.colors.primary);
+    QLabel *shown
+        = pieces::label(label, theme.text.labelSmall.withWeight(600), theme.colors.primary);
     shown->setObjectName(u"supportChatActionChipLabel"_s);
     texts->addWidget(shown);
     if (!sublabel.isEmpty()) {
-        QLabel *second = pieces::label(sublabel, theme.text.labelSmall, theme.colors.onSurfaceVariant);
+        QLabel *second
+            = pieces::label(sublabel, theme.text.labelSmall, theme.colors.onSurfaceVariant);
         second->setObjectName(u"supportChatActionChipSublabel"_s);
         texts->addWidget(second);
     }
@@ -239,8 +248,8 @@ QWidget *uiCard(const SupportChatUiCard &card, std::function<void(const QString 
     auto *frame = pieces::card(ui::withAlpha(theme.colors.outlineVariant, 0.5));
     frame->setObjectName(u"supportChatUiCard"_s);
     QVBoxLayout *column = cardColumn(frame);
-    column->addWidget(pieces::label(
-        card.title, theme.text.titleSmall.withWeight(600), theme.colors.onSurface));
+    column->addWidget(
+        pieces::label(card.title, theme.text.titleSmall.withWeight(600), theme.colors.onSurface));
     if (card.body && !card.body->isEmpty())
         column->addWidget(pieces::label(*card.body, theme.text.bodySmall, theme.colors.onSurface));
     if (!card.buttons.isEmpty()) {

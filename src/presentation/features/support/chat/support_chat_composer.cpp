@@ -95,7 +95,8 @@ SupportChatComposer::SupportChatComposer(
     _field->installEventFilter(this);
     _field->setFrameShape(QFrame::NoFrame);
     // The rounded frame around it is the field's outline.
-    _field->setStyleSheet(u"QPlainTextEdit { border: none; padding: 0px; background: transparent; }"_s);
+    _field->setStyleSheet(
+        u"QPlainTextEdit { border: none; padding: 0px; background: transparent; }"_s);
     connect(_field, &QPlainTextEdit::textChanged, this, [this] {
         keepWithinLength();
         fitHeight();
@@ -124,7 +125,8 @@ SupportChatComposer::SupportChatComposer(
         });
     fieldFrame->setRadius(theme.spacing.xl);
     auto *inField = new QHBoxLayout(fieldFrame);
-    inField->setContentsMargins(theme.spacing.lg, theme.spacing.xs, theme.spacing.lg, theme.spacing.xs);
+    inField->setContentsMargins(
+        theme.spacing.lg, theme.spacing.xs, theme.spacing.lg, theme.spacing.xs);
     inField->addWidget(_field);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -190,7 +192,8 @@ void SupportChatComposer::rebuildPendingRow()
         const auto url = image.contains("url") && image["url"].is_string()
             ? std::optional(QString::fromStdString(image["url"].get<std::string>()))
             : std::nullopt;
-        auto *thumb = supportchat::pendingImageThumb(url, [this, i] { emit removeImageRequested(i); });
+        auto *thumb
+            = supportchat::pendingImageThumb(url, [this, i] { emit removeImageRequested(i); });
         flow->addWidget(thumb);
     }
     if (_inputs.isUploading) {

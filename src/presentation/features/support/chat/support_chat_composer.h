@@ -47,7 +47,8 @@ public:
         std::function<void()> onPickImages;
     };
 
-    SupportChatComposer(state::Scope &scope, const AppLocalizations &l10n, QWidget *parent = nullptr);
+    SupportChatComposer(
+        state::Scope &scope, const AppLocalizations &l10n, QWidget *parent = nullptr);
 
     void setInputs(Inputs inputs);
     [[nodiscard]] QPlainTextEdit *field() const { return _field; }

@@ -36,12 +36,12 @@ namespace pieces = supportchatpieces;
 
 namespace {
 
-constexpr int kAvatarRadius = 14;
+constexpr int kChatAvatarRadius = 14;
 constexpr int kImageWidth = 220;
 constexpr int kImageHeight = 160;
-constexpr int kThumb = 56;
-constexpr int kBadgeRadius = 10;
-constexpr int kDot = 7;
+constexpr int kPendingThumb = 56;
+constexpr int kThumbBadgeRadius = 10;
+constexpr int kChatDot = 7;
 
 qreal wave(qreal phase)
 {
@@ -125,8 +125,8 @@ QWidget *iconStandIn(const QString &name, int width, int height)
     auto *centre = new QHBoxLayout(box);
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(
-        pieces::iconLabel(name, ui::theme().colors.onSurfaceVariant, ui::theme().spacing.xl),
-        0, Qt::AlignCenter);
+        pieces::iconLabel(name, ui::theme().colors.onSurfaceVariant, ui::theme().spacing.xl), 0,
+        Qt::AlignCenter);
     return box;
 }
 
@@ -160,8 +160,8 @@ qreal thinkingDotOpacity(qreal t, int index)
     return 0.35 + 0.65 * wave(phaseOf(t - 0.2 * index));
 }
 
-QWidget *messageImages(
-    const QList<nlohmann::ordered_json> &attachments, std::function<void(const QString &url)> onOpen)
+QWidget *messageImages(const QList<nlohmann::ordered_json> &attachments,
+    std::function<void(const QString &url)> onOpen)
 {
     auto *images = new QWidget;
     images->setObjectName(u"supportChatMessageImages"_s);
@@ -191,20 +191,19 @@ QWidget *pendingImageThumb(const std::optional<QString> &imageUrl, std::function
     const ui::Theme &theme = ui::theme();
     auto *thumb = new QWidget;
     thumb->setObjectName(u"supportChatPendingImage"_s);
-    thumb->setFixedSize(kThumb + kBadgeRadius, kThumb + kBadgeRadius);
-    QWidget *picture = imageUrl
-        ? static_cast<QWidget *>(new TvNetworkImage({ .imageUrl = *imageUrl,
-              .width = kThumb,
-              .height = kThumb,
-              .errorView = iconStandIn(u"image"_s, kThumb, kThumb) }))
-        : iconStandIn(u"image"_s, kThumb, kThumb);
+    thumb->setFixedSize(kPendingThumb + kThumbBadgeRadius, kPendingThumb + kThumbBadgeRadius);
+    QWidget *picture = imageUrl ? static_cast<QWidget *>(new TvNetworkImage({ .imageUrl = *imageUrl,
+                           .width = kPendingThumb,
+                           .height = kPendingThumb,
+                           .errorView = iconStandIn(u"image"_s, kPendingThumb, kPendingThumb) }))
+                                : iconStandIn(u"image"_s, kPendingThumb, kPendingThumb);
     picture->setParent(thumb);
-    picture->setGeometry(0, kBadgeRadius, kThumb, kThumb);
+    picture->setGeometry(0, kThumbBadgeRadius, kPendingThumb, kPendingThumb);
     auto *remove = new ui::IconButton(u"close"_s, ui::IconButton::Variant::Filled, thumb);
     remove->setObjectName(u"supportChatRemoveImage"_s);
-    remove->setFixedSize(2 * kBadgeRadius, 2 * kBadgeRadius);
+    remove->setFixedSize(2 * kThumbBadgeRadius, 2 * kThumbBadgeRadius);
     remove->setContentColor(QColor(fixedcolors::kWhite));
-    remove->move(kThumb - kBadgeRadius, 0);
+    remove->move(kPendingThumb - kThumbBadgeRadius, 0);
     QObject::connect(remove, &QAbstractButton::clicked, remove, std::move(onRemove));
     return thumb;
 }
@@ -260,13 +259,15 @@ QWidget *messageBubble(const AppLocalizations &l10n, const SupportChatMessage &m
     if (tools.pendingAction) {
         const QString id = tools.pendingAction->id;
         const auto act = actions.onPendingAction;
-        under.append(pendingActionCard(l10n, *tools.pendingAction, clock, busyActionIds.contains(id),
+        under.append(pendingActionCard(
+            l10n, *tools.pendingAction, clock, busyActionIds.contains(id),
             [act, id] { act(id, true); }, [act, id] { act(id, false); }));
     }
     if (tools.executedAction) {
         std::function<void()> onOpen;
         if (tools.executedAction->route)
-            onOpen = [open = actions.openRoute, route = *tools.executedAction->route] { open(route); };
+            onOpen
+                = [open = actions.openRoute, route = *tools.executedAction->route] { open(route); };
         under.append(executedActionCard(l10n, *tools.executedAction, std::move(onOpen)));
     }
     for (const SupportChatUiCard &card : tools.uiCards)
@@ -276,7 +277,7 @@ QWidget *messageBubble(const AppLocalizations &l10n, const SupportChatMessage &m
     args.isMe = isUser;
     args.isFirstOfRun = true;
     args.customContent = shown;
-    args.customAvatar = isUser ? nullptr : pieces::avatar(u"auto_awesome"_s, kAvatarRadius);
+    args.customAvatar = isUser ? nullptr : pieces::avatar(u"auto_awesome"_s, kChatAvatarRadius);
     args.bubbleColor = isUser ? theme.colors.primary : theme.colors.surface;
     if (!isUser)
         args.borderColor = AppGlass::border(theme.colors.brightness);
@@ -297,7 +298,8 @@ SystemMessageLine::SystemMessageLine(const QString &text, QWidget *parent)
     pill->setColors(ui::withAlpha(theme.colors.surfaceContainerHighest, 0.6), Qt::transparent);
     pill->setRadius(theme.spacing.md);
     auto *inPill = new QHBoxLayout(pill);
-    inPill->setContentsMargins(theme.spacing.md, theme.spacing.xs, theme.spacing.md, theme.spacing.xs);
+    inPill->setContentsMargins(
+        theme.spacing.md, theme.spacing.xs, theme.spacing.md, theme.spacing.xs);
     ui::TextStyle style = theme.text.bodySmall;
     QLabel *line = pieces::label(text, style, theme.colors.onSurfaceVariant);
     line->setObjectName(u"supportChatSystemText"_s);
@@ -313,13 +315,14 @@ SystemMessageLine::SystemMessageLine(const QString &text, QWidget *parent)
     row->addStretch(1);
 }
 
-PulsingDots::PulsingDots(QColor color, int periodMs, qreal (*opacityOf)(qreal, int), QWidget *parent)
+PulsingDots::PulsingDots(
+    QColor color, int periodMs, qreal (*opacityOf)(qreal, int), QWidget *parent)
     : QWidget(parent)
     , _color(std::move(color))
     , _opacityOf(opacityOf)
     , _animation(new QVariantAnimation(this))
 {
-    setFixedSize(3 * kDot + 2 * ui::theme().spacing.xs, kDot + ui::theme().spacing.xs);
+    setFixedSize(3 * kChatDot + 2 * ui::theme().spacing.xs, kChatDot + ui::theme().spacing.xs);
     _animation->setStartValue(0.0);
     _animation->setEndValue(1.0);
     _animation->setDuration(periodMs);
@@ -334,10 +337,11 @@ void PulsingDots::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const qreal t = _animation->currentValue().toReal();
-    const int top = (height() - kDot) / 2;
+    const int top = (height() - kChatDot) / 2;
     for (int i = 0; i < 3; ++i) {
         painter.setBrush(ui::withAlpha(_color, _opacityOf(t, i)));
-        painter.drawEllipse(QRect(i * (kDot + ui::theme().spacing.xs), top, kDot, kDot));
+        painter.drawEllipse(
+            QRect(i * (kChatDot + ui::theme().spacing.xs), top, kChatDot, kChatDot));
     }
 }
 
@@ -351,12 +355,14 @@ TypingBubble::TypingBubble(const AppLocalizations &l10n, QWidget *parent)
     bubble->setColors(theme.colors.surfaceContainerHighest, Qt::transparent);
     bubble->setRadius(theme.spacing.lg);
     auto *inBubble = new QHBoxLayout(bubble);
-    inBubble->setContentsMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.lg, theme.spacing.md);
-    inBubble->addWidget(new PulsingDots(theme.colors.onSurfaceVariant, 900, supportchat::typingDotOpacity));
+    inBubble->setContentsMargins(
+        theme.spacing.lg, theme.spacing.md, theme.spacing.lg, theme.spacing.md);
+    inBubble->addWidget(
+        new PulsingDots(theme.colors.onSurfaceVariant, 900, supportchat::typingDotOpacity));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(theme.spacing.md, theme.spacing.xs, theme.spacing.md, theme.spacing.xs);
     row->setSpacing(theme.spacing.sm);
-    row->addWidget(pieces::avatar(u"auto_awesome"_s, kAvatarRadius), 0, Qt::AlignTop);
+    row->addWidget(pieces::avatar(u"auto_awesome"_s, kChatAvatarRadius), 0, Qt::AlignTop);
     row->addWidget(bubble);
     row->addStretch(1);
 }

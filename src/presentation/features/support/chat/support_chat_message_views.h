@@ -63,7 +63,8 @@ public:
 class PulsingDots : public QWidget {
     Q_OBJECT
 public:
-    PulsingDots(QColor color, int periodMs, qreal (*opacityOf)(qreal, int), QWidget *parent = nullptr);
+    PulsingDots(
+        QColor color, int periodMs, qreal (*opacityOf)(qreal, int), QWidget *parent = nullptr);
 
     [[nodiscard]] QVariantAnimation *animation() const { return _animation; }
 

@@ -68,6 +68,9 @@ ui::SurfaceFrame *card(const QColor &border, QWidget *parent)
     return frame;
 }
 
-QWidget *avatar(const QString &name, int radius) { return new RoundAvatar(name, radius); }
+QWidget *avatar(const QString &name, int radius)
+{
+    return new RoundAvatar(name, radius);
+}
 
 } // namespace supportchatpieces

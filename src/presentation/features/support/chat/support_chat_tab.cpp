@@ -21,8 +21,8 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/next_turn_call.h"
-#include "ui/theme_controller.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QBuffer>
 #include <QPlainTextEdit>
@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kNearBottom = 96;
 constexpr int kMaxImages = 3;
-constexpr int kSidebarBesidePageFromWidth = 900;
 
 bool lastIsUser(const SupportChatState &state)
 {
@@ -66,7 +65,8 @@ SupportChatTab::SupportChatTab(state::Scope &scope, Kind kind, QWidget *parent)
     _conversationLayout->setContentsMargins(0, 0, 0, 0);
     _conversationLayout->setSpacing(0);
     _list->setObjectName(u"supportChatMessages"_s);
-    _listLayout->setContentsMargins(theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
+    _listLayout->setContentsMargins(
+        theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
     _listLayout->setSpacing(theme.spacing.sm);
     _listLayout->addStretch(1);
     _scroll->setObjectName(u"supportChatScroll"_s);
@@ -151,7 +151,8 @@ std::shared_ptr<SupportChatNotifier> SupportChatTab::notifier() const
 
 SupportChatState SupportChatTab::currentState() const
 {
-    return _kind == Kind::Assistant ? _scope.read(supportChatProvider) : _scope.read(humanChatProvider);
+    return _kind == Kind::Assistant ? _scope.read(supportChatProvider)
+                                    : _scope.read(humanChatProvider);
 }
 
 void SupportChatTab::reload()
@@ -177,7 +178,8 @@ void SupportChatTab::onStateChanged(
         maybeNavigateConcierge(next);
     if (!shouldAutoScroll(previous, next))
         return;
-    const bool force = previous && next.messages.size() > previous->messages.size() && lastIsUser(next);
+    const bool force
+        = previous && next.messages.size() > previous->messages.size() && lastIsUser(next);
     scrollToBottom(force);
 }
 
@@ -264,13 +266,14 @@ void SupportChatTab::renderConversation(const SupportChatState &state)
         }
     }
     _header = liveChat
-        ? supportchat::liveChatHeader(l10n, state.session,
-              ended ? std::function<void()>() : [this] { confirmEndLiveChat(); })
-        : supportchat::chatHeader(l10n, aiEnabled,
-              state.session ? [this] { confirmReset(); } : std::function<void()>());
+        ? supportchat::liveChatHeader(
+            l10n, state.session, ended ? std::function<void()>() : [this] { confirmEndLiveChat(); })
+        : supportchat::chatHeader(
+            l10n, aiEnabled, state.session ? [this] { confirmReset(); } : std::function<void()>());
     _notice = nullptr;
     if (liveChat && ended)
-        _notice = supportchat::banner(noticeTint, texts::liveChatEndedNotice(l10n), u"check_circle"_s);
+        _notice
+            = supportchat::banner(noticeTint, texts::liveChatEndedNotice(l10n), u"check_circle"_s);
     else if (!liveChat && !aiEnabled)
         _notice = supportchat::banner(
             noticeTint, texts::supportChatAiDisabledNotice(l10n), u"support_agent"_s);
@@ -345,8 +348,8 @@ void SupportChatTab::renderMessages(const SupportChatState &state)
         .openImage =
             [self](const QString &url) {
                 if (self)
-                    followSupportChatLink(self, self->_scope,
-                        supportChatMarkdownLink(url, KnownRoute()));
+                    followSupportChatLink(
+                        self, self->_scope, supportChatMarkdownLink(url, KnownRoute()));
             },
     };
 
@@ -403,19 +406,21 @@ void SupportChatTab::maybeNavigateConcierge(const SupportChatState &state)
     if (!tools.conciergeNavigate)
         return;
     _navigatedMessageIds.insert(last.id);
-    const SupportChatLink link
-        = supportChatRouteLink(tools.conciergeNavigate->route, supportChatKnownRoutes(this, _scope));
+    const SupportChatLink link = supportChatRouteLink(
+        tools.conciergeNavigate->route, supportChatKnownRoutes(this, _scope));
     if (link.kind != SupportChatLink::Kind::InApp)
         return;
-    if (window()->width() < kSidebarBesidePageFromWidth)
+    if (window()->width() < kSupportSidebarBesidePageFromWidth)
         _scope.notifier(supportSidebarProvider)->close();
     // A prefill only fills the form it opens; the user still saves it.
-    followSupportChatLink(this, _scope, link, QVariant::fromValue(tools.conciergeNavigate->prefill));
+    followSupportChatLink(
+        this, _scope, link, QVariant::fromValue(tools.conciergeNavigate->prefill));
 }
 
 void SupportChatTab::openRoute(const QString &route)
 {
-    followSupportChatLink(this, _scope, supportChatRouteLink(route, supportChatKnownRoutes(this, _scope)));
+    followSupportChatLink(
+        this, _scope, supportChatRouteLink(route, supportChatKnownRoutes(this, _scope)));
 }
 
 void SupportChatTab::openMarkdownLink(const QString &target)
@@ -515,8 +520,7 @@ QCoro::Task<> SupportChatTab::actOnPendingAction(QString actionId, bool confirm)
         co_return;
     if (!done) {
         _busyActionIds.remove(actionId);
-        SnackBarHelper::showError(
-            this, texts::supportChatActionFailed(pageTexts(this)));
+        SnackBarHelper::showError(this, texts::supportChatActionFailed(pageTexts(this)));
     }
     render();
 }
@@ -530,7 +534,8 @@ void SupportChatTab::confirmReset()
         [self] {
             if (!self)
                 return;
-            [](QPointer<SupportChatTab> tab, std::shared_ptr<SupportChatNotifier> holder) -> QCoro::Task<> {
+            [](QPointer<SupportChatTab> tab,
+                std::shared_ptr<SupportChatNotifier> holder) -> QCoro::Task<> {
                 co_await holder->resetSession();
                 if (tab)
                     tab->scrollToBottom(true);
@@ -544,8 +549,9 @@ void SupportChatTab::confirmEndLiveChat()
         return;
     const AppLocalizations l10n = pageTexts(this);
     QPointer<SupportChatTab> self(this);
-    ConfirmationDialog::askThen(this, texts::liveChatEndTitle(l10n), texts::liveChatEndConfirm(l10n),
-        { .confirmLabel = texts::liveChatEndAction(l10n) }, [self] {
+    ConfirmationDialog::askThen(this, texts::liveChatEndTitle(l10n),
+        texts::liveChatEndConfirm(l10n), { .confirmLabel = texts::liveChatEndAction(l10n) },
+        [self] {
             if (self)
                 self->_scope.notifier(humanChatProvider)->endChat();
         });

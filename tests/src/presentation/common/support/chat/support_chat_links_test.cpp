@@ -21,13 +21,14 @@ struct LinkCase {
     const char *location;
 };
 
-class RouteLinks : public testing::TestWithParam<LinkCase> {};
+class RouteLinks : public testing::TestWithParam<LinkCase> { };
 
 TEST_P(RouteLinks, OpenOnlyWebAddressesAndKnownPages)
 {
     const LinkCase &c = GetParam();
     EXPECT_EQ(supportChatRouteLink(QString::fromUtf8(c.link), known),
-        (SupportChatLink { c.kind, c.kind == Kind::Nowhere ? QString() : QString::fromUtf8(c.location) }));
+        (SupportChatLink {
+            c.kind, c.kind == Kind::Nowhere ? QString() : QString::fromUtf8(c.location) }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RouteLinks,
@@ -39,10 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Routes, RouteLinks,
         LinkCase { "absoluteWithPathIsInApp", "https://app.torvanel.com/calendar?view=week",
             Kind::InApp, "/calendar?view=week" },
         LinkCase { "absoluteWithUnknownPath", "https://evil.example/steal", Kind::Nowhere, "" },
-        LinkCase { "absoluteWithoutPath", "https://torvanel.com", Kind::Browser,
-            "https://torvanel.com" },
-        LinkCase { "mail", "mailto:suporte@torvanel.com", Kind::Browser,
-            "mailto:suporte@torvanel.com" },
+        LinkCase {
+            "absoluteWithoutPath", "https://torvanel.com", Kind::Browser, "https://torvanel.com" },
+        LinkCase {
+            "mail", "mailto:suporte@torvanel.com", Kind::Browser, "mailto:suporte@torvanel.com" },
         LinkCase { "script", "javascript:alert(1)", Kind::Nowhere, "" },
         LinkCase { "file", "file:///etc/passwd", Kind::Nowhere, "" },
         LinkCase { "otherScheme", "smb://server/share", Kind::Nowhere, "" },
@@ -57,19 +58,20 @@ struct MarkdownCase {
     const char *location;
 };
 
-class MarkdownLinks : public testing::TestWithParam<MarkdownCase> {};
+class MarkdownLinks : public testing::TestWithParam<MarkdownCase> { };
 
 // The text shown for a link never decides where it goes: "[http://a](http://b)" opens b.
 TEST_P(MarkdownLinks, OpenAtTheirTargetOnly)
 {
     const MarkdownCase &c = GetParam();
     EXPECT_EQ(supportChatMarkdownLink(QString::fromUtf8(c.target), known),
-        (SupportChatLink { c.kind, c.kind == Kind::Nowhere ? QString() : QString::fromUtf8(c.location) }));
+        (SupportChatLink {
+            c.kind, c.kind == Kind::Nowhere ? QString() : QString::fromUtf8(c.location) }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, MarkdownLinks,
-    testing::Values(MarkdownCase { "webTarget", "http://b.example/x", Kind::Browser,
-                        "http://b.example/x" },
+    testing::Values(
+        MarkdownCase { "webTarget", "http://b.example/x", Kind::Browser, "http://b.example/x" },
         MarkdownCase { "inAppTarget", "/calendar", Kind::InApp, "/calendar" },
         MarkdownCase { "unknownInAppTarget", "/nowhere", Kind::Nowhere, "" },
         MarkdownCase { "mailTarget", "mailto:ana@marcenaria.com.br", Kind::Browser,

@@ -34,9 +34,8 @@ const QString kMessages = u"/api/v1/support/chat/messages"_s;
 
 Json message(const char *id, const char *role, const char *content, bool streaming = false)
 {
-    return Json { { "id", id }, { "session_id", "s-1" }, { "role", role },
-        { "content", content }, { "is_streaming", streaming },
-        { "created_at", "2026-10-04T14:05:00Z" } };
+    return Json { { "id", id }, { "session_id", "s-1" }, { "role", role }, { "content", content },
+        { "is_streaming", streaming }, { "created_at", "2026-10-04T14:05:00Z" } };
 }
 
 Json session(bool aiEnabled = true, const char *id = "s-1")
@@ -48,7 +47,8 @@ Json session(bool aiEnabled = true, const char *id = "s-1")
 ScriptedReply bundle(const Json &messages, const Json &theSession = session())
 {
     return ScriptedReply::json(200,
-        Json { { "success", true }, { "data", { { "session", theSession }, { "messages", messages } } } });
+        Json { { "success", true },
+            { "data", { { "session", theSession }, { "messages", messages } } } });
 }
 
 ScriptedReply failure(int status, const char *text)
@@ -88,7 +88,8 @@ protected:
     {
         const QDateTime due = clock->now().addMSecs(milliseconds);
         ASSERT_TRUE(waitUntil([&] { return chat()->nextPollAt() == due; }))
-            << "next poll at " << chat()->nextPollAt().value_or(QDateTime()).toString().toStdString();
+            << "next poll at "
+            << chat()->nextPollAt().value_or(QDateTime()).toString().toStdString();
         const qsizetype before = requestsTo("GET", path).size();
         clock->advance(milliseconds);
         ASSERT_TRUE(waitUntil([&] { return requestsTo("GET", path).size() > before; }));
@@ -120,8 +121,8 @@ TEST_F(SupportChatNotifierTest, NothingIsFetchedBeforeTheFirstLoad)
 TEST_F(SupportChatNotifierTest, PollsAfterTheLastFinishedMessageAndReplacesStreamingOnesInPlace)
 {
     server.script("GET", kSession,
-        bundle(Json::array({ message("1", "user", "Quero um orçamento"),
-            message("2", "assistant", "", true) })));
+        bundle(Json::array(
+            { message("1", "user", "Quero um orçamento"), message("2", "assistant", "", true) })));
     server.script("GET", kMessages,
         bundle(Json::array({ message("2", "assistant", "Claro! Para **qual** cozinha?") })));
     awaitTask(chat()->load());
@@ -135,8 +136,8 @@ TEST_F(SupportChatNotifierTest, PollsAfterTheLastFinishedMessageAndReplacesStrea
     EXPECT_EQ(poll.query.queryItemValue(u"after"_s), u"1"_s);
     EXPECT_EQ(poll.query.queryItemValue(u"session_id"_s), u"s-1"_s);
     ASSERT_TRUE(waitUntil([&] { return !chatState().replyStillPending(); }));
-    EXPECT_EQ(shownContents(), (QStringList { u"1:Quero um orçamento"_s,
-                                   u"2:Claro! Para **qual** cozinha?"_s }));
+    EXPECT_EQ(shownContents(),
+        (QStringList { u"1:Quero um orçamento"_s, u"2:Claro! Para **qual** cozinha?"_s }));
     EXPECT_FALSE(chatState().isAwaitingReply);
 
     // Idle now: every 3 s, and the cursor is the newest message.
@@ -237,7 +238,8 @@ TEST_F(SupportChatNotifierTest, ASecondSendWhileOneRunsSendsNothing)
     server.script("POST", kMessages,
         ScriptedReply::json(201,
             Json { { "success", true },
-                { "data", { { "session", session() }, { "message", message("7", "user", "a") } } } })
+                { "data",
+                    { { "session", session() }, { "message", message("7", "user", "a") } } } })
             .heldBy(gate));
     awaitTask(chat()->load());
     auto first = chat()->sendMessage(u"a"_s, {});
@@ -271,7 +273,8 @@ TEST_F(SupportChatNotifierTest, APollCrossingASendMergesBothOnce)
     server.script("POST", kMessages,
         ScriptedReply::json(201,
             Json { { "success", true },
-                { "data", { { "session", session() }, { "message", message("7", "user", "Olá") } } } }));
+                { "data",
+                    { { "session", session() }, { "message", message("7", "user", "Olá") } } } }));
     awaitTask(chat()->load());
     ASSERT_NO_FATAL_FAILURE(pollAfter(3000));
     awaitTask(chat()->sendMessage(u"Olá"_s, {}));
@@ -285,7 +288,8 @@ TEST_F(SupportChatNotifierTest, AnActionsAnswerIsMergedAndItsFailureIsOnlyTheRes
     server.script("GET", kSession, bundle(Json::array({ message("3", "assistant", "Confirm?") })));
     server.script("POST", u"/api/v1/support/chat/actions/pa-1/confirm"_s,
         ScriptedReply::json(200,
-            Json { { "success", true }, { "data", { { "message", message("3", "assistant", "Done") } } } }));
+            Json { { "success", true },
+                { "data", { { "message", message("3", "assistant", "Done") } } } }));
     server.script("POST", u"/api/v1/support/chat/actions/pa-2/cancel"_s, failure(500, "boom"));
     awaitTask(chat()->load());
     EXPECT_TRUE(awaitTask(chat()->actOnPendingAction(u"pa-1"_s, true)));

@@ -41,7 +41,7 @@ struct PendingCase {
     bool pending;
 };
 
-class ReplyStillPending : public testing::TestWithParam<PendingCase> {};
+class ReplyStillPending : public testing::TestWithParam<PendingCase> { };
 
 TEST_P(ReplyStillPending, FollowsTheUsersLastMessage)
 {
@@ -51,26 +51,28 @@ TEST_P(ReplyStillPending, FollowsTheUsersLastMessage)
 
 INSTANTIATE_TEST_SUITE_P(Conversations, ReplyStillPending,
     testing::Values(PendingCase { "empty", {}, false },
-        PendingCase { "noUserMessage", { { Role::Assistant, "Olá! Em que posso ajudar?" } }, false },
-        PendingCase { "userLast", { { Role::Assistant, "Hi" }, { Role::User, "Orçamento 12" } },
-            true },
+        PendingCase {
+            "noUserMessage", { { Role::Assistant, "Olá! Em que posso ajudar?" } }, false },
+        PendingCase {
+            "userLast", { { Role::Assistant, "Hi" }, { Role::User, "Orçamento 12" } }, true },
         PendingCase { "onlyToolResultsAfter",
             { { Role::User, "new client Zoë" }, { Role::ToolResult, "{}" },
                 { Role::ToolResult, nullptr } },
             true },
-        PendingCase { "systemAfter", { { Role::User, "hi" }, { Role::System, "Chat archived" } },
-            false },
-        PendingCase { "streamingBlank", { { Role::User, "hi" }, { Role::Assistant, "  ", true } },
-            true },
+        PendingCase {
+            "systemAfter", { { Role::User, "hi" }, { Role::System, "Chat archived" } }, false },
+        PendingCase {
+            "streamingBlank", { { Role::User, "hi" }, { Role::Assistant, "  ", true } }, true },
         PendingCase { "streamingAbsent",
-            { { Role::User, "hi" }, { Role::ToolResult, "{}" }, { Role::Assistant, nullptr, true } },
+            { { Role::User, "hi" }, { Role::ToolResult, "{}" },
+                { Role::Assistant, nullptr, true } },
             true },
         PendingCase { "streamingWithText",
             { { Role::User, "hi" }, { Role::Assistant, "Claro", true } }, false },
         PendingCase { "answeredThenAskedAgain",
             { { Role::User, "a" }, { Role::Assistant, "b" }, { Role::User, "c" } }, true },
-        PendingCase { "blankButFinished", { { Role::User, "hi" }, { Role::Assistant, "" } },
-            false }),
+        PendingCase {
+            "blankButFinished", { { Role::User, "hi" }, { Role::Assistant, "" } }, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct TypingCase {
@@ -82,7 +84,7 @@ struct TypingCase {
     qsizetype visible;
 };
 
-class TypingDots : public testing::TestWithParam<TypingCase> {};
+class TypingDots : public testing::TestWithParam<TypingCase> { };
 
 TEST_P(TypingDots, StandForTheAnswerStillWithoutText)
 {
@@ -116,7 +118,7 @@ struct BackoffCase {
     std::chrono::milliseconds awaiting;
 };
 
-class PollBackoff : public testing::TestWithParam<BackoffCase> {};
+class PollBackoff : public testing::TestWithParam<BackoffCase> { };
 
 TEST_P(PollBackoff, DoublesPerFailureUpToFiveMinutes)
 {
@@ -150,7 +152,7 @@ struct MergeCase {
     QStringList expected; // "id:content" in order
 };
 
-class MergeById : public testing::TestWithParam<MergeCase> {};
+class MergeById : public testing::TestWithParam<MergeCase> { };
 
 TEST_P(MergeById, KeepsPlacesAndAppendsNewOnes)
 {

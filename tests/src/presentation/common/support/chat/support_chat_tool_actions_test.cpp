@@ -36,7 +36,8 @@ QStringList offered(const SupportChatToolActions &a)
         QStringList buttons;
         for (const auto &button : card.buttons)
             buttons << button.label + u'>' + button.url;
-        found << u"card %1 [%2]"_s.arg(card.title, buttons.join(u',')) + card.body.value_or(QString());
+        found << u"card %1 [%2]"_s.arg(card.title, buttons.join(u','))
+                + card.body.value_or(QString());
     }
     return found;
 }
@@ -47,7 +48,7 @@ struct CallCase {
     QStringList expected;
 };
 
-class ToolCalls : public testing::TestWithParam<CallCase> {};
+class ToolCalls : public testing::TestWithParam<CallCase> { };
 
 TEST_P(ToolCalls, YieldWhatIsUsableAndSkipTheRest)
 {
@@ -56,9 +57,7 @@ TEST_P(ToolCalls, YieldWhatIsUsableAndSkipTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wire, ToolCalls,
-    testing::Values(
-        CallCase { "none", "null", {} },
-        CallCase { "aNumber", "42", {} },
+    testing::Values(CallCase { "none", "null", {} }, CallCase { "aNumber", "42", {} },
         CallCase { "aText", R"("open_app_screen")", {} },
         CallCase { "singleObject",
             R"({"name":"open_app_screen","metadata":{"route":"/calendar","label":"Calendário"}})",
@@ -134,7 +133,7 @@ struct PendingCase {
     std::optional<SupportChatPendingAction> expected;
 };
 
-class PendingActions : public testing::TestWithParam<PendingCase> {};
+class PendingActions : public testing::TestWithParam<PendingCase> { };
 
 TEST_P(PendingActions, ReadFromMetadata)
 {
@@ -161,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Metadata, PendingActions,
                 .id = u"a"_s, .status = Status::Failed, .summary = u"S"_s, .error = u"Quota"_s } },
         PendingCase { "unparseableExpiry",
             R"({"pending_action_id":"a","summary":"S","status":"executed","expires_at":"soon"})",
-            SupportChatPendingAction { .id = u"a"_s, .status = Status::Executed, .summary = u"S"_s } },
+            SupportChatPendingAction {
+                .id = u"a"_s, .status = Status::Executed, .summary = u"S"_s } },
         PendingCase { "capitalisedStatus",
             R"({"pending_action_id":"a","summary":"S","status":"PENDING"})", std::nullopt },
         PendingCase { "unknownStatus", R"({"pending_action_id":"a","summary":"S","status":"done"})",
@@ -178,7 +178,7 @@ struct ExpiryCase {
     bool expired;
 };
 
-class PendingExpiry : public testing::TestWithParam<ExpiryCase> {};
+class PendingExpiry : public testing::TestWithParam<ExpiryCase> { };
 
 TEST_P(PendingExpiry, FollowsTheClockOnlyWhilePending)
 {
@@ -205,7 +205,7 @@ struct RouteCase {
     const char *expected;
 };
 
-class ConciergeRoutes : public testing::TestWithParam<RouteCase> {};
+class ConciergeRoutes : public testing::TestWithParam<RouteCase> { };
 
 TEST_P(ConciergeRoutes, BecomeInAppLocations)
 {
@@ -216,13 +216,11 @@ TEST_P(ConciergeRoutes, BecomeInAppLocations)
 INSTANTIATE_TEST_SUITE_P(Routes, ConciergeRoutes,
     testing::Values(RouteCase { "/projects/42", "/projects/detail/42" },
         RouteCase { "  /invoices/17?tab=pay ", "/invoices/detail/17?tab=pay" },
-        RouteCase { "https://app.torvanel.com:8443/quotes/7?tab=pdf#top",
-            "/quotes/detail/7?tab=pdf" },
-        RouteCase { "/clients/42", "/clients/42" },
-        RouteCase { "/projects/new", "/projects/new" },
+        RouteCase {
+            "https://app.torvanel.com:8443/quotes/7?tab=pdf#top", "/quotes/detail/7?tab=pdf" },
+        RouteCase { "/clients/42", "/clients/42" }, RouteCase { "/projects/new", "/projects/new" },
         RouteCase { "clients/42", "clients/42" },
         RouteCase { "https://torvanel.com", "https://torvanel.com" },
-        RouteCase { "//evil.example/projects/1", "/projects/detail/1" },
-        RouteCase { "", "" }));
+        RouteCase { "//evil.example/projects/1", "/projects/detail/1" }, RouteCase { "", "" }));
 
 } // namespace supportchattoolactionstest

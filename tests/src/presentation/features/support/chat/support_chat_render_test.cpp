@@ -4,9 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace supportchatrendertest {
-
-using namespace supportchattabtest;
+namespace supportchattabtest {
 
 // A conversation of a shop with the assistant: Markdown, chips, cards, a proposed action and
 // an answer still being written.
@@ -21,7 +19,8 @@ Json busyConversation()
                     { "body", "3 armários altos, 2,5 m de bancada em quartzo" },
                     { "buttons",
                         Json::array({ { { "label", "Abrir orçamento" }, { "url", "/quotes/1042" } },
-                            { { "label", "PDF" }, { "url", "/quotes/1042?tab=pdf" } } }) } } }) } } } };
+                            { { "label", "PDF" },
+                                { "url", "/quotes/1042?tab=pdf" } } }) } } }) } } } };
     const Json executed { { "name", "x" },
         { "metadata",
             { { "action", "action_executed" }, { "summary", "Invoice #88 sent to Zoë Núñez" },
@@ -49,12 +48,13 @@ Json busyConversation()
 struct Shown {
     const char *name;
     SupportChatTab::Kind kind;
-    std::function<void(testsupport::ScriptedServer &, const std::shared_ptr<testsupport::ReplyGate> &)>
+    std::function<void(
+        testsupport::ScriptedServer &, const std::shared_ptr<testsupport::ReplyGate> &)>
         script;
     const char *waitFor;
 };
 
-class SupportChatRender : public SupportChatTabTest {};
+class SupportChatRender : public SupportChatTabTest { };
 
 TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
 {
@@ -70,7 +70,8 @@ TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
             "supportChatLoading" },
         { "error", SupportChatTab::Kind::Assistant,
             [](auto &s, auto &) {
-                s.script("GET", kSession, failure(503, "Serviço de suporte indisponível no momento."));
+                s.script(
+                    "GET", kSession, failure(503, "Serviço de suporte indisponível no momento."));
             },
             "supportChatLoadError" },
         { "conversation", SupportChatTab::Kind::Assistant,
@@ -96,8 +97,8 @@ TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
             },
             "liveChatRestart" },
     };
-    const std::vector<std::pair<QLocale, const char *>> languages {
-        { QLocale(QLocale::English), "en" },
+    const std::vector<std::pair<QLocale, const char *>> languages { { QLocale(QLocale::English),
+                                                                        "en" },
         { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
         { QLocale(QLocale::Spanish, QLocale::Spain), "es" } };
     signInScripted();
@@ -133,4 +134,4 @@ TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
     }
 }
 
-} // namespace supportchatrendertest
+} // namespace supportchattabtest

@@ -26,14 +26,15 @@ inline const QString kMessages = QStringLiteral("/api/v1/support/chat/messages")
 inline Json message(const std::string &id, const char *role, const std::string &content,
     const Json &toolCall = nullptr, bool streaming = false)
 {
-    return Json { { "id", id }, { "session_id", "s-1" }, { "role", role },
-        { "content", content }, { "tool_call", toolCall }, { "is_streaming", streaming },
+    return Json { { "id", id }, { "session_id", "s-1" }, { "role", role }, { "content", content },
+        { "tool_call", toolCall }, { "is_streaming", streaming },
         { "created_at", "2026-10-04T14:05:00Z" } };
 }
 
 inline Json session(Json changes = Json::object())
 {
-    Json made { { "id", "s-1" }, { "user_id", 7 }, { "kind", "concierge" }, { "ai_enabled", true } };
+    Json made { { "id", "s-1" }, { "user_id", 7 }, { "kind", "concierge" },
+        { "ai_enabled", true } };
     for (const auto &[key, value] : changes.items())
         made[key] = value;
     return made;

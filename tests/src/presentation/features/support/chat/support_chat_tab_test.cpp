@@ -90,9 +90,8 @@ TEST_F(SupportChatTabTest, AFailedSendKeepsTheTextAndTheImage)
     QApplication::clipboard()->setMimeData(mime);
     field()->setFocus();
     field()->paste();
-    ASSERT_TRUE(waitUntil([&] {
-        return tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).size() == 1;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).size() == 1; }));
     QTest::keyClicks(field(), u"Veja a foto da bancada"_s);
     click(shown<QWidget>(u"supportChatSend"_s));
     ASSERT_TRUE(waitUntil([&] { return requests("POST", kMessages) == 1; }));
@@ -120,7 +119,8 @@ TEST_F(SupportChatTabTest, APendingActionWaitsForTheUserAndRunsOnce)
     const auto gate = std::make_shared<testsupport::ReplyGate>();
     server.script("POST", u"/api/v1/support/chat/actions/pa-1/confirm"_s,
         ScriptedReply::json(200,
-            Json { { "success", true }, { "data", { { "message", message("2", "assistant", "Done", done) } } } })
+            Json { { "success", true },
+                { "data", { { "message", message("2", "assistant", "Done", done) } } } })
             .heldBy(gate));
     openTab(SupportChatTab::Kind::Assistant);
     auto *confirm = shown<QWidget>(u"supportChatActionConfirm"_s);
@@ -134,7 +134,8 @@ TEST_F(SupportChatTabTest, APendingActionWaitsForTheUserAndRunsOnce)
     gate->open();
     auto *resolved = shown<QWidget>(u"supportChatResolvedAction"_s);
     ASSERT_NE(resolved, nullptr);
-    EXPECT_EQ(resolved->findChild<QLabel *>(u"supportChatCardTitle"_s)->text(), u"Action completed"_s);
+    EXPECT_EQ(
+        resolved->findChild<QLabel *>(u"supportChatCardTitle"_s)->text(), u"Action completed"_s);
     EXPECT_EQ(requests("POST", u"/api/v1/support/chat/actions/pa-1/confirm"_s), 1);
 }
 
@@ -144,7 +145,8 @@ TEST_F(SupportChatTabTest, AFailedConfirmationSaysSoAndOffersTheButtonsAgain)
         { "metadata",
             { { "action", "pending_confirmation" }, { "pending_action_id", "pa-2" },
                 { "summary", "Send invoice #1042" } } } };
-    server.script("GET", kSession, bundle(Json::array({ message("2", "assistant", "Ok?", proposed) })));
+    server.script(
+        "GET", kSession, bundle(Json::array({ message("2", "assistant", "Ok?", proposed) })));
     server.script("POST", u"/api/v1/support/chat/actions/pa-2/confirm"_s, failure(500, "boom"));
     openTab(SupportChatTab::Kind::Assistant);
     click(shown<QWidget>(u"supportChatActionConfirm"_s));
@@ -161,8 +163,9 @@ TEST_F(SupportChatTabTest, AChipOpensAKnownPageOnly)
     const Json unknown { { "name", "open_app_screen" },
         { "metadata", { { "route", "/no-such-page" }, { "label", "Nowhere" } } } };
     server.script("GET", kSession,
-        bundle(Json::array({ message("1", "assistant", "[http://a.example](/no-such-page)", unknown),
-            message("2", "assistant", "Here it is.", calendar) })));
+        bundle(
+            Json::array({ message("1", "assistant", "[http://a.example](/no-such-page)", unknown),
+                message("2", "assistant", "Here it is.", calendar) })));
     openTab(SupportChatTab::Kind::Assistant);
     ASSERT_TRUE(waitUntil(
         [&] { return tab->findChildren<QWidget *>(u"supportChatActionChip"_s).size() == 2; }));
@@ -224,7 +227,8 @@ TEST_F(SupportChatTabTest, ALiveChatStartsAndShowsTheStaffsReply)
     EXPECT_EQ(status->text(), u"Waiting for an agent…"_s);
     human["agent_name"] = "Marta";
     server.script("GET", kMessages,
-        bundle(Json::array({ message("2", "assistant", "Olá, sou a Marta. Como posso ajudar?") }), human));
+        bundle(Json::array({ message("2", "assistant", "Olá, sou a Marta. Como posso ajudar?") }),
+            human));
     clock->moveAhead(3000);
     ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
     ASSERT_TRUE(waitUntil([&] {
