@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,15 +88,23 @@ public:
     QSize sizeHint() const override { return { _naturalWidth, heightForWidth(_naturalWidth) }; }
     QSize minimumSizeHint() const override { return { 0, 0 }; }
     bool hasHeightForWidth() const override { return true; }
+    // Layouts ask for the same widths again and again; the text never changes.
     int heightForWidth(int width) const override
     {
-        const std::unique_ptr<QTextDocument> laidOut(document()->clone());
-        laidOut->setTextWidth(width);
-        return int(std::ceil(laidOut->size().height()));
+        if (const auto known = _heights.constFind(width); known != _heights.cend())
+            return *known;
+        if (!_laidOut)
+            _laidOut.reset(document()->clone());
+        _laidOut->setTextWidth(width);
+        const int height = int(std::ceil(_laidOut->size().height()));
+        _heights.insert(width, height);
+        return height;
     }
 
 private:
     int _naturalWidth = 0;
+    mutable std::unique_ptr<QTextDocument> _laidOut;
+    mutable QHash<int, int> _heights;
 };
 
 class ClickableImage : public TvNetworkImage {
