@@ -46,7 +46,7 @@ std::vector<Route<SignedInCall>> Api::signedInRoutes()
     // collections last.
     return joinedTables(adminRoutes(), geocodingRoutes(), sessionRoutes(), outsideServiceRoutes(),
         userRoutes(), fileRoutes(), catalogRoutes(), reviewRoutes(), teamRoutes(), companyRoutes(),
-        calendarRoutes(), clientRoutes(), quoteRoutes(), billingRoutes(), messagingRoutes(),
+        calendarRoutes(), csvImportRoutes(), clientRoutes(), quoteRoutes(), billingRoutes(), messagingRoutes(),
         projectRoutes(), reportRoutes(), trashRoutes(), layoutRoutes(), storeRoutes());
 }
 
