@@ -20,6 +20,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -52,13 +53,17 @@ ColumnMappingStep::ColumnMappingStep(state::Scope &scope, QWidget *parent)
     _layout->setContentsMargins({});
     _state = state::watch(
         scope, csvImportProvider, this, [this](const CsvImportState &state) { render(state); });
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { render(_scope.read(csvImportProvider)); });
 }
 
 void ColumnMappingStep::render(const CsvImportState &state)
 {
     while (QLayoutItem *item = _layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
     setVisible(state.preview.has_value());

@@ -35,6 +35,7 @@
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -50,8 +51,11 @@ const QList<CsvType> kChosenTypes { CsvType::clients, CsvType::quotes, CsvType::
 
 void replaceIn(QVBoxLayout *slot, QWidget *&current, QWidget *next)
 {
-    if (current)
+    // Hidden at once: the old card stays until the event loop deletes it.
+    if (current) {
+        current->hide();
         current->deleteLater();
+    }
     current = next;
     if (next)
         slot->addWidget(next);
@@ -88,10 +92,8 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
             router->push(locationOf(routeids::importHistory));
     });
 
-    auto *introBody = plainTextLabel(nullptr, "csvIntro", theme.text.bodyMedium);
-    introBody->setText(texts::selectCsvFileDescription(l10n));
-    auto *intro = new SectionCard(
-        { .child = introBody, .title = texts::importCrmData(l10n), .icon = u"info"_s });
+    auto *intro = new QWidget;
+    _introSlot = ui::column(intro, 0);
 
     _download = new ui::Button(texts::downloadTemplate(l10n), ui::Button::Variant::Outlined);
     _download->setObjectName(u"csvDownloadTemplate"_s);
@@ -172,6 +174,9 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
     _state = state::listen(scope, csvImportProvider, this,
         [this](
             const std::optional<CsvImportState> &, const CsvImportState &next) { render(next); });
+    // The cards take the theme's colours when they are made: a new theme makes them again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { render(_scope.read(csvImportProvider)); });
     render(_scope.read(csvImportProvider));
 }
 
@@ -183,6 +188,11 @@ CsvImportScreen::~CsvImportScreen()
 void CsvImportScreen::render(const CsvImportState &state)
 {
     const AppLocalizations l10n = pageTexts(this);
+    auto *introBody = plainTextLabel(nullptr, "csvIntro", ui::theme().text.bodyMedium);
+    introBody->setText(texts::selectCsvFileDescription(l10n));
+    replaceIn(_introSlot, _intro,
+        new SectionCard(
+            { .child = introBody, .title = texts::importCrmData(l10n), .icon = u"info"_s }));
     _download->setEnabled(!state.isLoading);
     _select->setEnabled(!state.isLoading);
     _select->setText(state.selectedFile ? state.selectedFile->name : texts::selectCsvFile(l10n));
@@ -196,12 +206,8 @@ void CsvImportScreen::render(const CsvImportState &state)
     replaceIn(_errorSlot, _error, showsError ? csvErrorCard(*state.error) : nullptr);
 
     _previewBlock->setVisible(state.preview.has_value());
-    if (state.preview) {
-        QWidget *previous = nullptr;
-        if (QLayoutItem *item = _previewCard->itemAt(0))
-            previous = item->widget();
-        replaceIn(_previewCard, previous, csvPreviewCard(l10n, *state.preview));
-    }
+    if (state.preview)
+        replaceIn(_previewCard, _previewShown, csvPreviewCard(l10n, *state.preview));
     for (qsizetype i = 0; i < _types.size(); ++i)
         _types[i]->setChecked(kChosenTypes[i] == state.selectedType
             || (kChosenTypes[i] == CsvType::clients && csvtype::isClientData(state.selectedType)));

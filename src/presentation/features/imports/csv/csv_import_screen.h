@@ -48,8 +48,11 @@ private:
     QWidget *_error = nullptr;
     QWidget *_previewBlock;
     QVBoxLayout *_previewCard;
+    QWidget *_previewShown = nullptr;
     ui::Button *_import;
     QWidget *_result = nullptr;
+    QVBoxLayout *_introSlot;
+    QWidget *_intro = nullptr;
     QVBoxLayout *_progressSlot;
     QVBoxLayout *_errorSlot;
     QVBoxLayout *_resultSlot;
