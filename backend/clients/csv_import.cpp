@@ -30,15 +30,15 @@ struct TargetField {
     const char *example;
 };
 
-struct Kind {
+struct ImportKind {
     const char *type;
     const char *createRight;
     std::vector<TargetField> fields;
 };
 
-const std::vector<Kind> &kinds()
+const std::vector<ImportKind> &importKinds()
 {
-    static const std::vector<Kind> table {
+    static const std::vector<ImportKind> table {
         { "clients", "crm.create_clients",
             {
                 { "name", "Name", true,
@@ -97,20 +97,20 @@ const std::vector<Kind> &kinds()
     return table;
 }
 
-const Kind *kindOf(const std::string &type)
+const ImportKind *kindOf(const std::string &type)
 {
     const std::string lower = QString::fromStdString(type).toLower().toStdString();
     const std::string named = lower == "customers" || lower == "contacts" ? "clients" : lower;
-    for (const Kind &kind : kinds()) {
+    for (const ImportKind &kind : importKinds()) {
         if (named == kind.type)
             return &kind;
     }
     return nullptr;
 }
 
-const Kind &requireKind(const std::string &type, const char *where)
+const ImportKind &requireKind(const std::string &type, const char *where)
 {
-    const Kind *kind = kindOf(type);
+    const ImportKind *kind = kindOf(type);
     if (!kind)
         throw ApiError::validation({ { where, "Choose clients, quotes or projects." } });
     return *kind;
@@ -139,7 +139,8 @@ std::string normalised(const QString &header)
 
 /// The column each field is suggested from: the first header named as one of its names, each
 /// header and each field used once.
-std::vector<std::optional<std::string>> suggestedKeys(const QStringList &headers, const Kind &kind)
+std::vector<std::optional<std::string>> suggestedKeys(
+    const QStringList &headers, const ImportKind &kind)
 {
     std::vector<std::optional<std::string>> keys(headers.size());
     std::vector<bool> taken(kind.fields.size(), false);
@@ -160,7 +161,7 @@ std::vector<std::optional<std::string>> suggestedKeys(const QStringList &headers
 std::string guessedType(const QStringList &headers)
 {
     std::map<std::string, int> hits;
-    for (const Kind &kind : kinds()) {
+    for (const ImportKind &kind : importKinds()) {
         for (const auto &key : suggestedKeys(headers, kind))
             hits[kind.type] += key ? 1 : 0;
     }
@@ -181,7 +182,7 @@ std::string guessedType(const QStringList &headers)
     return hits["clients"] > 0 ? "clients" : "unknown";
 }
 
-Json targetFieldsOf(const Kind &kind)
+Json targetFieldsOf(const ImportKind &kind)
 {
     Json fields = Json::array();
     for (const TargetField &field : kind.fields)
@@ -261,7 +262,7 @@ void requireTextOrNullMembers(const Json &object, const std::string &prefix)
         throw ApiError::validation(std::move(errors));
 }
 
-std::string textIn(const Json &row, const char *key)
+std::string cellText(const Json &row, const char *key)
 {
     const auto found = row.find(key);
     if (found == row.end() || !found->is_string())
@@ -332,11 +333,11 @@ public:
     {
         const std::int64_t id = recordId(client);
         _byId[id] = client;
-        if (const std::string email = lowered(textIn(client, "email")); !email.empty())
+        if (const std::string email = lowered(cellText(client, "email")); !email.empty())
             _byEmail.emplace(email, id);
-        if (const std::string phone = phoneDigits(textIn(client, "phone")); phone.size() >= 6)
+        if (const std::string phone = phoneDigits(cellText(client, "phone")); phone.size() >= 6)
             _byPhone.emplace(phone, id);
-        if (const std::string name = lowered(textIn(client, "name")); !name.empty())
+        if (const std::string name = lowered(cellText(client, "name")); !name.empty())
             _byName.emplace(name, id);
     }
 
@@ -349,21 +350,21 @@ public:
             const auto found = index.find(key);
             return found == index.end() ? nullptr : &_byId.at(found->second);
         };
-        if (const Json *byEmail = look(_byEmail, lowered(textIn(row, "email"))))
+        if (const Json *byEmail = look(_byEmail, lowered(cellText(row, "email"))))
             return byEmail;
-        const std::string phone = phoneDigits(textIn(row, "phone"));
+        const std::string phone = phoneDigits(cellText(row, "phone"));
         if (const Json *byPhone = phone.size() >= 6 ? look(_byPhone, phone) : nullptr)
             return byPhone;
-        return look(_byName, lowered(textIn(row, "name")));
+        return look(_byName, lowered(cellText(row, "name")));
     }
 
     /// The client a quote's or project's row names by `client_email` or `client_name`.
     [[nodiscard]] const Json *named(const Json &row) const
     {
         Json asClient = Json::object();
-        if (const std::string email = textIn(row, "client_email"); !email.empty())
+        if (const std::string email = cellText(row, "client_email"); !email.empty())
             asClient["email"] = email;
-        if (const std::string name = textIn(row, "client_name"); !name.empty())
+        if (const std::string name = cellText(row, "client_name"); !name.empty())
             asClient["name"] = name;
         return match(asClient);
     }
@@ -375,7 +376,7 @@ private:
     std::map<std::string, std::int64_t> _byName;
 };
 
-std::string refusal(const ApiError &error)
+std::string rowRefusal(const ApiError &error)
 {
     std::string text = error.what();
     if (!error.errors().empty())
@@ -388,7 +389,7 @@ Json clientFields(const Json &row)
 {
     Json fields = Json::object();
     for (const TargetField &field : kindOf("clients")->fields) {
-        if (const std::string value = textIn(row, field.key); !value.empty())
+        if (const std::string value = cellText(row, field.key); !value.empty())
             fields[field.key] = value;
     }
     return fields;
@@ -446,7 +447,7 @@ Response CsvImport::preview(const Session &session, const Request &request)
     const std::string type = asked && !asked->trimmed().isEmpty()
         ? requireKind(asked->trimmed().toStdString(), "catalog_type").type
         : guessedType(table.headers);
-    const Kind *kind = kindOf(type);
+    const ImportKind *kind = kindOf(type);
 
     Json headers = Json::array();
     Json originalHeaders = Json::array();
@@ -478,7 +479,7 @@ Response CsvImport::preview(const Session &session, const Request &request)
 Response CsvImport::importJson(const Session &session, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
-    const Kind &kind = requireKind(body.value("type", std::string()), "type");
+    const ImportKind &kind = requireKind(body.value("type", std::string()), "type");
     requirePermission(session, kind.createRight);
     const Json &data = body.at("data");
     std::vector<Json> rows;
@@ -518,7 +519,7 @@ Response CsvImport::importUpload(
     const FormPart &file = uploadedFile(request);
     const CsvTable table = readCsvTable(file.data);
     const std::string named = type ? *type : guessedType(table.headers);
-    const Kind &kind = requireKind(named, "file");
+    const ImportKind &kind = requireKind(named, "file");
     requirePermission(session, kind.createRight);
     const std::optional<QString> mappingText = formField(request, u"mapping"_s);
     const auto keys = mappingText && !mappingText->trimmed().isEmpty()
@@ -580,14 +581,14 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
                 ++outcome.updated;
                 continue;
             }
-            const std::string title = textIn(row, "title");
+            const std::string title = cellText(row, "title");
             if (title.empty()) {
                 refuse("A title is required.");
                 continue;
             }
             Json body { { "title", title } };
             const bool namesClient
-                = !textIn(row, "client_name").empty() || !textIn(row, "client_email").empty();
+                = !cellText(row, "client_name").empty() || !cellText(row, "client_email").empty();
             const Json *client = clients.named(row);
             if (namesClient && !client) {
                 refuse("No client of the company is named so.");
@@ -596,7 +597,7 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
             if (client)
                 body["client_id"] = client->at("id");
             if (type == "quotes") {
-                const std::optional<documentfigures::Cents> cents = centsOf(textIn(row, "total"));
+                const std::optional<documentfigures::Cents> cents = centsOf(cellText(row, "total"));
                 if (!cents) {
                     refuse("The total is no amount.");
                     continue;
@@ -606,16 +607,16 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
                 body["line_items"] = Json::array(
                     { { { "name", title }, { "qty", 1 }, { "unit_price", amount } } });
                 for (const char *key : { "status", "valid_until", "notes" }) {
-                    if (const std::string value = textIn(row, key); !value.empty())
+                    if (const std::string value = cellText(row, key); !value.empty())
                         body[key] = value;
                 }
-                if (const std::string currency = textIn(row, "currency"); !currency.empty())
+                if (const std::string currency = cellText(row, "currency"); !currency.empty())
                     body["currency"] = QString::fromStdString(currency).toUpper().toStdString();
                 const Json quote = _writers.createQuote(session, body);
                 outcome.created.emplace_back("quotes", recordId(quote));
             } else {
                 for (const char *key : { "description", "status" }) {
-                    if (const std::string value = textIn(row, key); !value.empty())
+                    if (const std::string value = cellText(row, key); !value.empty())
                         body[key] = value;
                 }
                 const Json project = _writers.createProject(session, body);
@@ -625,7 +626,7 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
         } catch (const ApiError &error) {
             if (error.status() == 403)
                 throw;
-            refuse(refusal(error));
+            refuse(rowRefusal(error));
         }
     }
     return outcome;
@@ -682,7 +683,7 @@ Response CsvImport::saveMapping(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
-    const Kind &kind = requireKind(body.value("type", std::string()), "type");
+    const ImportKind &kind = requireKind(body.value("type", std::string()), "type");
     requirePermission(session, kind.createRight);
     requireTextOrNullMembers(body.at("mapping"), "mapping.");
     const Json stored = _records.insert({ companyId, kMappings, std::nullopt },
@@ -710,7 +711,7 @@ Response CsvImport::deleteMapping(const Session &session, std::int64_t mappingId
 
 Response CsvImport::templateFile(const Request &request)
 {
-    const Kind &kind = requireKind(request.queryValue(u"type"_s).toStdString(), "type");
+    const ImportKind &kind = requireKind(request.queryValue(u"type"_s).toStdString(), "type");
     std::string headers;
     std::string example;
     for (const TargetField &field : kind.fields) {

@@ -28,7 +28,7 @@ http::FormFile formFile(const PlatformFile &file)
     throw std::runtime_error("Selected file has no data");
 }
 
-CsvImportResult resultOf(const http::Response &response)
+CsvImportResult importResultOf(const http::Response &response)
 {
     return CsvImportResult::fromJson(replyshape::dataObject(response.data));
 }
@@ -84,7 +84,7 @@ QCoro::Task<CsvImportResult> CsvImportDatasource::upload(
         form.addField(u"dedupe_strategy"_s, *strategy);
     auto sending = _client->post(path, std::move(form));
     const http::Response response = co_await std::move(sending);
-    co_return resultOf(response);
+    co_return importResultOf(response);
 }
 
 QCoro::Task<CsvImportResult> CsvImportDatasource::autoImport(PlatformFile file)
@@ -142,7 +142,7 @@ QCoro::Task<CsvImportResult> CsvImportDatasource::importFromJson(http::CancelTok
     auto sending = _client->post(
         ApiConstants::csvImportJson(), std::move(body), {}, std::move(options), std::move(cancel));
     const http::Response response = co_await std::move(sending);
-    co_return resultOf(response);
+    co_return importResultOf(response);
 }
 
 QCoro::Task<QByteArray> CsvImportDatasource::downloadTemplate(QString type)

@@ -44,7 +44,7 @@ const Json &requiredMember(const Json &json, const char *key)
     return *value;
 }
 
-QStringList textList(const Json &json, const char *key, bool required)
+QStringList csvTextList(const Json &json, const char *key, bool required)
 {
     const Json *value = jsonio::find(json, key);
     if (!value) {
@@ -218,9 +218,9 @@ CsvPreviewResult CsvPreviewResult::fromJson(const Json &json)
             jsonio::failType("preview", "a list of objects");
         result.preview.append(OpaqueJson(row));
     }
-    result.headers = textList(json, "headers", true);
+    result.headers = csvTextList(json, "headers", true);
     result.type = jsonio::readString(json, "type");
-    result.originalHeaders = textList(json, "original_headers", false);
+    result.originalHeaders = csvTextList(json, "original_headers", false);
     if (const Json *mapping = jsonio::find(json, "suggested_mapping"))
         result.suggestedMapping = csvmapping::fromJson(*mapping, "suggested_mapping");
     if (const Json *fields = jsonio::find(json, "target_fields")) {

@@ -39,7 +39,7 @@ QLabel *textLabel(const QString &text, const ui::TextStyle &style, const char *n
     return label;
 }
 
-QLabel *boldLabel(const QString &text)
+QLabel *csvBoldLabel(const QString &text)
 {
     const ui::Theme &theme = ui::theme();
     QLabel *label = textLabel(text, theme.text.titleSmall);
@@ -58,7 +58,7 @@ QWidget *chipFlow(const QStringList &names)
     return holder;
 }
 
-QString valueText(const nlohmann::ordered_json &value)
+QString csvCellText(const nlohmann::ordered_json &value)
 {
     if (value.is_null())
         return {};
@@ -73,7 +73,7 @@ QWidget *recordCard(const OpaqueJson &record)
     auto *lines = ui::column(card, 0);
     int shown = 0;
     for (const auto &[key, value] : record.json().items()) {
-        const QString text = valueText(value);
+        const QString text = csvCellText(value);
         if (text.isEmpty())
             continue;
         auto *line = new ElidedLabel(QString::fromStdString(key) + u": "_s + text);
@@ -85,7 +85,7 @@ QWidget *recordCard(const OpaqueJson &record)
     return new SectionCard({ .child = card, .padding = theme.spacing.page / 2 });
 }
 
-QWidget *statRow(
+QWidget *csvStatRow(
     const QString &icon, const QString &label, qint64 count, QRgb colour, const QString &name)
 {
     const ui::Theme &theme = ui::theme();
@@ -94,7 +94,7 @@ QWidget *statRow(
     auto *text
         = new IconTextLabel(icon, theme.spacing.lg + theme.spacing.xs, QColor::fromRgba(colour));
     text->setText(label);
-    auto *value = boldLabel(QString::number(count));
+    auto *value = csvBoldLabel(QString::number(count));
     value->setObjectName(name + u"Count"_s);
     ui::row(row, theme.spacing.sm, { text, value })->setStretchFactor(text, 1);
     return row;
@@ -149,7 +149,7 @@ QWidget *csvProgressCard(
     auto *heading = new QWidget;
     auto *spinner = new ui::CircularProgress;
     spinner->setFixedSize(theme.spacing.lg + theme.spacing.xs, theme.spacing.lg + theme.spacing.xs);
-    ui::row(heading, theme.spacing.sm, { spinner, boldLabel(texts::importing(l10n)) })
+    ui::row(heading, theme.spacing.sm, { spinner, csvBoldLabel(texts::importing(l10n)) })
         ->addStretch(1);
     column->addWidget(heading);
     auto *bar = new ui::LinearProgress;
@@ -224,14 +224,14 @@ QWidget *csvResultCard(
         if (clients && !cancelled)
             column->addWidget(textLabel(
                 texts::csvImportClientsSavedHint(l10n), theme.text.bodySmall, "csvClientsHint"));
-        column->addWidget(statRow(u"add_circle"_s, texts::imported(l10n), result.imported,
+        column->addWidget(csvStatRow(u"add_circle"_s, texts::imported(l10n), result.imported,
             fixedcolors::kGreen500, u"csvImported"_s));
-        column->addWidget(statRow(u"update"_s, texts::updatedItems(l10n), result.updated,
+        column->addWidget(csvStatRow(u"update"_s, texts::updatedItems(l10n), result.updated,
             fixedcolors::kBlue500, u"csvUpdated"_s));
-        column->addWidget(statRow(u"skip_next"_s, texts::skippedItems(l10n), result.skipped,
+        column->addWidget(csvStatRow(u"skip_next"_s, texts::skippedItems(l10n), result.skipped,
             fixedcolors::kGrey600, u"csvSkipped"_s));
         if (hasErrors) {
-            column->addWidget(statRow(u"error"_s, texts::errorsLabel(l10n), result.errors.size(),
+            column->addWidget(csvStatRow(u"error"_s, texts::errorsLabel(l10n), result.errors.size(),
                 fixedcolors::kRed700, u"csvErrors"_s));
             auto *details = new ui::ExpansionTile(texts::viewErrorDetails(l10n));
             details->setObjectName(u"csvErrorDetails"_s);

@@ -1,6 +1,7 @@
 #include "presentation/features/imports/csv/csv_import_provider.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_log.h"
 #include "core/utils/csv/csv_file_reader.h"
 #include "core/utils/csv/csv_raw_parser.h"
 #include "core/utils/json/json_io.h"
@@ -17,7 +18,7 @@ namespace {
 
 using Records = QList<CsvRawParser::Record>;
 
-bool isCancellation(const std::exception_ptr &failure)
+bool isImportCancellation(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -93,6 +94,7 @@ QCoro::Task<> CsvImportNotifier::setType(CsvType type)
         setState(after);
     } catch (...) {
         // The type stays chosen; the preview of the earlier type stays shown.
+        logIgnoredFailure(u"[CsvImport] preview for the chosen type"_s, std::current_exception());
     }
 }
 
@@ -159,6 +161,7 @@ QCoro::Task<> CsvImportNotifier::loadTemplates()
         setState(next);
     } catch (...) {
         // The templates are a help: without them the list stays as it was.
+        logIgnoredFailure(u"[CsvImport] templates"_s, std::current_exception());
     }
 }
 
@@ -261,7 +264,7 @@ QCoro::Task<> CsvImportNotifier::importFile()
                     start.selectedType, { 1, importKey, start.selectedFile->name });
                 result = co_await std::move(sending);
             } catch (...) {
-                if (!isCancellation(std::current_exception()))
+                if (!isImportCancellation(std::current_exception()))
                     throw;
                 cancelled = true;
                 result = {};
@@ -290,7 +293,7 @@ QCoro::Task<> CsvImportNotifier::importFile()
             CsvImportState failed = state();
             failed.isLoading = false;
             failed.isImporting = false;
-            if (isCancellation(failure)) {
+            if (isImportCancellation(failure)) {
                 failed.importWasCancelled = true;
             } else {
                 failed.importProcessedRows = 0;
@@ -322,7 +325,7 @@ QCoro::Task<CsvImportNotifier::BatchOutcome> CsvImportNotifier::importInBatches(
             const CsvImportResult batch = co_await std::move(sending);
             outcome.result = mergeCsvImportResults(outcome.result, batch);
         } catch (...) {
-            if (!isCancellation(std::current_exception()))
+            if (!isImportCancellation(std::current_exception()))
                 throw;
             outcome.cancelled = true;
             co_return outcome;
@@ -357,6 +360,14 @@ QCoro::Task<CsvImportResult> CsvImportNotifier::importViaFileUpload()
     }
     auto uploading = source->autoImport(file);
     co_return co_await std::move(uploading);
+}
+
+QCoro::Task<QByteArray> CsvImportNotifier::downloadTemplate(CsvType type)
+{
+    const auto source = read(csvImportDatasourceProvider);
+    auto fetching = source->downloadTemplate(lowerValue(type));
+    const QByteArray bytes = co_await std::move(fetching);
+    co_return bytes;
 }
 
 void CsvImportNotifier::cancelImport()

@@ -6,6 +6,7 @@
 #include "http/cancel_token.h"
 #include "state/state.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -56,6 +57,8 @@ public:
     /// Saves the current mapping under `name` for the selected type; a failure is thrown.
     QCoro::Task<> saveTemplate(QString name);
     QCoro::Task<> importFile();
+    /// The template of the type: its headers and an example row, as a CSV file.
+    QCoro::Task<QByteArray> downloadTemplate(CsvType type);
     void cancelImport();
     void reset();
 

@@ -7,8 +7,6 @@
 #include "core/services/screen_context.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/file_download_helper.h"
-#include "data/datasources/clients/csv_import_datasource.h"
-#include "data/datasources/clients/csv_import_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -288,14 +286,14 @@ void CsvImportScreen::downloadTemplate()
     if (!chosen)
         return;
     const QString value = chosen->toLower();
-    const auto source = _scope.read(csvImportDatasourceProvider);
+    const auto notifier = _scope.notifier(csvImportProvider);
     const QString folder = _scope.read(fileCopiesFolderProvider);
     const auto chooser = _scope.read(fileSaveChooserProvider);
     const QPointer<CsvImportScreen> self(this);
     runForOwner(
         this,
-        [source, value, folder, chooser]() -> QCoro::Task<> {
-            auto fetching = source->downloadTemplate(value);
+        [notifier, value, folder, chooser]() -> QCoro::Task<> {
+            auto fetching = notifier->downloadTemplate(csvtype::fromString(value));
             const QByteArray bytes = co_await std::move(fetching);
             FileDownloadHelper(folder, chooser)
                 .deliverBytes(bytes, u"torvanel-"_s + value + u"-template.csv"_s);
