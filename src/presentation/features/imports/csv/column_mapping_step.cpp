@@ -22,6 +22,7 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -61,6 +62,9 @@ void ColumnMappingStep::render(const CsvImportState &state)
 {
     while (QLayoutItem *item = _layout->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
+            if (QWidget *focused = QApplication::focusWidget();
+                focused && widget->isAncestorOf(focused))
+                focused->clearFocus();
             widget->hide();
             widget->deleteLater();
         }
@@ -139,6 +143,9 @@ void ColumnMappingStep::render(const CsvImportState &state)
                 value.isNull() || value.toString().isEmpty() ? std::nullopt
                                                              : std::optional(value.toString()));
         });
+        // Four ninths and five ninths of the width, whatever the texts want.
+        source->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        target->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto *row = new QWidget;
         auto *line = ui::row(row, theme.spacing.sm, { source, arrow, target });
         line->setStretchFactor(source, 4);

@@ -32,13 +32,16 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/flow_layout.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -49,8 +52,12 @@ const QList<CsvType> kChosenTypes { CsvType::clients, CsvType::quotes, CsvType::
 
 void replaceIn(QVBoxLayout *slot, QWidget *&current, QWidget *next)
 {
-    // Hidden at once: the old card stays until the event loop deletes it.
+    // Hidden at once: the old card stays until the event loop deletes it. Its focus is let go
+    // first, or hiding it would hand the focus on and scroll the page to wherever that lands.
     if (current) {
+        if (QWidget *focused = QApplication::focusWidget();
+            focused && current->isAncestorOf(focused))
+            focused->clearFocus();
         current->hide();
         current->deleteLater();
     }
@@ -113,7 +120,7 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
     _resultSlot = ui::column(resultHolder, 0);
 
     auto *typeBody = new QWidget;
-    auto *typeRow = ui::row(typeBody, theme.spacing.sm);
+    auto *typeRow = new ui::FlowLayout(typeBody, theme.spacing.sm);
     for (const CsvType type : kChosenTypes) {
         auto *chip = new ui::Chip(csvTypeLabel(l10n, type), ui::Chip::Kind::Choice);
         chip->setObjectName(u"csvType_"_s + csvtype::value(type));
@@ -128,7 +135,6 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
         _types.append(chip);
         typeRow->addWidget(chip);
     }
-    typeRow->addStretch(1);
     auto *typeCard = new SectionCard({ .child = typeBody, .title = texts::importType(l10n) });
     typeCard->setObjectName(u"csvTypeCard"_s);
 
@@ -156,11 +162,12 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
             resultHolder },
         theme.spacing.page);
     column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    _zone = new FileDropZone({ .child = scroll,
+    _scroll = new QScrollArea;
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidget(content);
+    _zone = new FileDropZone({ .child = _scroll,
         .onFilesDropped = [this](QList<DroppedFile> files) { dropped(files); },
         .overlayLabel = texts::dropCsvFileHere(l10n),
         .allowedExtensions = QSet<QString> { u"csv"_s, u"txt"_s } });
@@ -173,8 +180,13 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
         [this](
             const std::optional<CsvImportState> &, const CsvImportState &next) { render(next); });
     // The cards take the theme's colours when they are made: a new theme makes them again.
-    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
-        [this] { render(_scope.read(csvImportProvider)); });
+    // Where the page was scrolled to stays, once the cards made again are laid out.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        const int at = _scroll->verticalScrollBar()->value();
+        render(_scope.read(csvImportProvider));
+        QMetaObject::invokeMethod(
+            this, [this, at] { _scroll->verticalScrollBar()->setValue(at); }, Qt::QueuedConnection);
+    });
     render(_scope.read(csvImportProvider));
 }
 

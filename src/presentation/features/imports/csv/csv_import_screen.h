@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class FileDropZone;
+class QScrollArea;
 class QVBoxLayout;
 struct DroppedFile;
 
@@ -42,6 +43,7 @@ private:
     ui::Button *_download;
     ui::Button *_select;
     QList<ui::Chip *> _types;
+    QScrollArea *_scroll;
     FileDropZone *_zone;
     QWidget *_progress = nullptr;
     QWidget *_loader;

@@ -9,6 +9,7 @@
 #include "support/wait.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <qcoro/qcorosignal.h>
@@ -73,18 +74,6 @@ public:
 
 using CsvImportRender = settingstest::SettingsScreenTest;
 
-/// Scrolls the page so that the widget named `name` stands in view.
-void reveal(QWidget *window, const QString &name)
-{
-    QWidget *widget = window->findChild<QWidget *>(name);
-    for (QWidget *parent = widget; parent; parent = parent->parentWidget()) {
-        if (auto *scroll = qobject_cast<QScrollArea *>(parent)) {
-            scroll->ensureWidgetVisible(widget);
-            return;
-        }
-    }
-}
-
 QByteArray shopClients(int rows)
 {
     QByteArray csv = "Nome do cliente,E-mail,Telefone,Cidade,Observa\xC3\xA7\xC3\xB5"
@@ -143,7 +132,6 @@ TEST_F(CsvImportRender, EachStepIsReadableInEveryLanguageAndWidth)
                 return container.read(csvImportProvider).importProcessedRows == 200
                     && window->findChild<QWidget *>(u"csvImportRunning"_s);
             }));
-            reveal(window, u"csvProgressCard"_s);
             render(u"csv-import-importing-"_s + suffix);
 
             source->gate->setObjectName(u"open"_s);
@@ -151,7 +139,8 @@ TEST_F(CsvImportRender, EachStepIsReadableInEveryLanguageAndWidth)
                 return !container.read(csvImportProvider).isImporting
                     && window->findChild<QWidget *>(u"csvResultCard"_s);
             }));
-            reveal(window, u"csvResultCard"_s);
+            // The whole page, down to the result at its end.
+            window->resize(size.width(), 2800);
             render(u"csv-import-result-"_s + suffix);
         }
     }
