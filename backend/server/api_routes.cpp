@@ -46,9 +46,9 @@ std::vector<Route<SignedInCall>> Api::signedInRoutes()
     // collections last.
     return joinedTables(adminRoutes(), geocodingRoutes(), sessionRoutes(), outsideServiceRoutes(),
         supportRoutes(), userRoutes(), fileRoutes(), catalogRoutes(), reviewRoutes(), teamRoutes(),
-        companyRoutes(), calendarRoutes(), clientRoutes(), quoteRoutes(), billingRoutes(),
-        messagingRoutes(), projectRoutes(), reportRoutes(), trashRoutes(), layoutRoutes(),
-        storeRoutes());
+        companyRoutes(), calendarRoutes(), csvImportRoutes(), clientRoutes(), quoteRoutes(),
+        billingRoutes(), messagingRoutes(), projectRoutes(), reportRoutes(), trashRoutes(),
+        layoutRoutes(), storeRoutes());
 }
 
 } // namespace backend
