@@ -97,7 +97,7 @@ const std::vector<ImportKind> &importKinds()
     return table;
 }
 
-const ImportKind *kindOf(const std::string &type)
+const ImportKind *importKindOf(const std::string &type)
 {
     const std::string lower = QString::fromStdString(type).toLower().toStdString();
     const std::string named = lower == "customers" || lower == "contacts" ? "clients" : lower;
@@ -110,7 +110,7 @@ const ImportKind *kindOf(const std::string &type)
 
 const ImportKind &requireKind(const std::string &type, const char *where)
 {
-    const ImportKind *kind = kindOf(type);
+    const ImportKind *kind = importKindOf(type);
     if (!kind)
         throw ApiError::validation({ { where, "Choose clients, quotes or projects." } });
     return *kind;
@@ -388,7 +388,7 @@ std::string rowRefusal(const ApiError &error)
 Json clientFields(const Json &row)
 {
     Json fields = Json::object();
-    for (const TargetField &field : kindOf("clients")->fields) {
+    for (const TargetField &field : importKindOf("clients")->fields) {
         if (const std::string value = cellText(row, field.key); !value.empty())
             fields[field.key] = value;
     }
@@ -447,7 +447,7 @@ Response CsvImport::preview(const Session &session, const Request &request)
     const std::string type = asked && !asked->trimmed().isEmpty()
         ? requireKind(asked->trimmed().toStdString(), "catalog_type").type
         : guessedType(table.headers);
-    const ImportKind *kind = kindOf(type);
+    const ImportKind *kind = importKindOf(type);
 
     Json headers = Json::array();
     Json originalHeaders = Json::array();

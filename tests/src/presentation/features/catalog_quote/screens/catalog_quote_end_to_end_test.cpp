@@ -258,7 +258,8 @@ TEST_F(CatalogQuoteEndToEnd, AProblemReportedFromTheSheetOpensATicketWithTheLine
         ui::SnackBar *bar = ui::SnackBar::current(sheet);
         return bar && bar->message().startsWith(u"Thanks."_s);
     }));
-    const Json tickets = awaitTask(api()->get(u"/support/tickets"_s, {})).data["data"];
+    // The list comes with its paging and counts beside the tickets.
+    const Json tickets = awaitTask(api()->get(u"/support/tickets"_s, {})).data["data"]["data"];
     ASSERT_FALSE(tickets.empty());
     const Json &ticket = tickets.back();
     EXPECT_EQ(ticket["subject"], "Catalog problem: Shaker White · Ridgeway · B24");
