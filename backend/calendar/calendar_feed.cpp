@@ -19,9 +19,18 @@ namespace backend {
 
 namespace {
 
-const char *const kFeedKind = "calendar-feed";
-// The sealed addresses, one record per member who has a feed.
+// A feed lists one company's activities, so a member of two companies has a feed in each: the
+// secret of one is kept under its company's kind. An older run kept one per member under the
+// bare kind, which still serves the company it was issued in.
+const char *const kOlderFeedKind = "calendar-feed";
+// The sealed addresses, one record per member who has a feed, in each company.
 const char *const kFeedLinks = "feed.links";
+
+std::string feedKindOf(std::int64_t companyId)
+{
+    return std::string(kOlderFeedKind) + '/' + std::to_string(companyId);
+}
+
 constexpr std::int64_t kFeedSeconds = 365 * 24 * 3600;
 
 ApiError unknownFeed()
@@ -109,7 +118,11 @@ QString locationOf(const Json &activity)
 void CalendarFeed::keep(Database &db, Records &records, const SealedBox &box,
     std::int64_t companyId, std::int64_t userId, const QByteArray &token, std::int64_t expiresAt)
 {
-    storeLinkSecret(db, kFeedKind, companyId, userId, token, expiresAt);
+    storeLinkSecret(db, feedKindOf(companyId), companyId, userId, token, expiresAt);
+    // The new address ends one an older run kept for this company, and no other company's.
+    auto older
+        = db.prepare("DELETE FROM secrets WHERE kind = ? AND record_id = ? AND company_id = ?");
+    older.bind(1, std::string(kOlderFeedKind)).bind(2, userId).bind(3, companyId).run();
     const Json sealed { { "user_id", std::to_string(userId) },
         { "token", box.seal(token.toStdString()) } };
     const auto kept
@@ -142,12 +155,13 @@ Response CalendarFeed::answer(const QByteArray &token, std::int64_t expiresAt) c
 Response CalendarFeed::state(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
-    auto found = _db.prepare("SELECT hash, expires_at FROM secrets WHERE kind = ? AND "
+    auto found = _db.prepare("SELECT hash, expires_at FROM secrets WHERE kind IN (?, ?) AND "
                              "record_id = ? AND company_id = ? AND expires_at > ?");
-    found.bind(1, std::string(kFeedKind))
-        .bind(2, session.userId)
-        .bind(3, companyId)
-        .bind(4, clockNow().toSecsSinceEpoch());
+    found.bind(1, feedKindOf(companyId))
+        .bind(2, std::string(kOlderFeedKind))
+        .bind(3, session.userId)
+        .bind(4, companyId)
+        .bind(5, clockNow().toSecsSinceEpoch());
     const bool active = found.step();
     const QByteArray hash = active ? found.bytes(0) : QByteArray();
     const std::int64_t expiresAt = active ? found.integer(1) : 0;
@@ -176,8 +190,13 @@ Response CalendarFeed::renew(const Session &session)
 Response CalendarFeed::turnOff(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
-    auto remove = _db.prepare("DELETE FROM secrets WHERE kind = ? AND record_id = ?");
-    remove.bind(1, std::string(kFeedKind)).bind(2, session.userId).run();
+    auto remove = _db.prepare(
+        "DELETE FROM secrets WHERE kind IN (?, ?) AND record_id = ? AND company_id = ?");
+    remove.bind(1, feedKindOf(companyId))
+        .bind(2, std::string(kOlderFeedKind))
+        .bind(3, session.userId)
+        .bind(4, companyId)
+        .run();
     for (const Json &kept : recordsWhere(
              _records, scopeOf(companyId, kFeedLinks), "user_id", std::to_string(session.userId)))
         _records.remove(scopeOf(companyId, kFeedLinks), recordId(kept));
@@ -188,9 +207,11 @@ Response CalendarFeed::serve(const QString &file)
 {
     if (!file.endsWith(u".ics"_s))
         throw unknownFeed();
-    auto find = _db.prepare(
-        "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
-    find.bind(1, std::string(kFeedKind)).bindBlob(2, tokenHash(file.chopped(4).toUtf8()));
+    auto find = _db.prepare("SELECT company_id, record_id, expires_at FROM secrets "
+                            "WHERE hash = ? AND (kind = ? OR kind LIKE ?)");
+    find.bindBlob(1, tokenHash(file.chopped(4).toUtf8()))
+        .bind(2, std::string(kOlderFeedKind))
+        .bind(3, std::string(kOlderFeedKind) + "/%");
     if (!find.step())
         throw unknownFeed();
     const std::int64_t companyId = find.integer(0);

@@ -1,4 +1,5 @@
 #include "backend_process.h"
+#include "stand_in_database.h"
 
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
@@ -259,6 +260,99 @@ TEST_F(CalendarFeed, DefinesTheZoneUpToTheEndOfTheLastJob)
     ASSERT_EQ(events.size(), 3U) << events.dump(2);
     EXPECT_EQ(events[2]["end"], "2027-04-04T03:00:00+12:00");
     EXPECT_EQ(events[2]["offsets"], Json({ "13:00:00", "12:00:00" }));
+}
+
+// Ann also works for Cat's shop, Elm Joinery, which books her for a site survey: each company
+// gives her a feed of its own, listing only its activities.
+class FeedInTwoCompanies : public CalendarFeed {
+protected:
+    void SetUp() override
+    {
+        CalendarFeed::SetUp();
+        kauri = backend.companyId(ann);
+        elm = backend.companyId(cat);
+        ASSERT_EQ(backend
+                      .json("POST", u"/companies/"_s + elm + u"/team"_s,
+                          Json { { "email", "ann@example.com" }, { "role", "member" } }, cat)
+                      .status,
+            201);
+        ASSERT_EQ(backend
+                      .send("POST",
+                          u"/invitations/"_s + backend.invitationToken(u"ann@example.com"_s)
+                              + u"/accept"_s,
+                          {}, ann)
+                      .status,
+            200);
+        const Reply survey = backend.json("POST", u"/activities"_s,
+            Json { { "type", "site_survey" }, { "title", "Survey at Rua Três" },
+                { "assigned_to", backend.userId(ann).toStdString() },
+                { "scheduled_date", "2027-02-02" }, { "scheduled_time", "08:00" } },
+            cat);
+        ASSERT_LT(survey.status, 300) << survey.bytes.toStdString();
+    }
+
+    void workIn(const QString &company)
+    {
+        ASSERT_EQ(backend
+                      .json("POST", u"/user/current-company"_s,
+                          Json { { "company_id", company.toStdString() } }, ann)
+                      .status,
+            200);
+        ASSERT_EQ(backend.companyId(ann), company);
+    }
+
+    QString cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm Joinery"_s);
+    QString kauri, elm;
+};
+
+TEST_F(FeedInTwoCompanies, GivesAFeedPerCompanyWithThatCompanysActivitiesOnly)
+{
+    const Json kauriFeed = renew(ann);
+    workIn(elm);
+    EXPECT_EQ(feed(ann)["url"], nullptr) << "Elm has not given Ann a feed yet";
+    const Json elmFeed = renew(ann);
+    EXPECT_NE(elmFeed["url"], kauriFeed["url"]);
+
+    const QByteArray fromKauri = read(kauriFeed).bytes;
+    const QByteArray fromElm = read(elmFeed).bytes;
+    EXPECT_TRUE(fromKauri.contains("Kitchen")) << fromKauri.toStdString();
+    EXPECT_FALSE(fromKauri.contains("Rua Tr")) << fromKauri.toStdString();
+    EXPECT_TRUE(fromElm.contains("Rua Tr")) << fromElm.toStdString();
+    EXPECT_FALSE(fromElm.contains("Kitchen")) << fromElm.toStdString();
+
+    // Renewing or turning off one company's feed leaves the other's.
+    const Json elmRenewed = renew(ann);
+    EXPECT_EQ(read(kauriFeed).status, 200);
+    ASSERT_EQ(backend.send("DELETE", u"/calendar-feed"_s, {}, ann).status, 200);
+    EXPECT_EQ(read(elmRenewed).status, 404);
+    EXPECT_EQ(read(kauriFeed).status, 200);
+    workIn(kauri);
+    EXPECT_EQ(feed(ann), kauriFeed);
+}
+
+// A link handed out before each company kept its own feeds goes on serving the company it was
+// issued in, until that company's feed is renewed or turned off.
+TEST_F(FeedInTwoCompanies, KeepsALinkAnOlderRunHandedOutForItsCompany)
+{
+    const Json kauriFeed = renew(ann);
+    backendtest::StandInDatabase(backend.dataFolder())
+        .fileSecretsAs("calendar-feed/" + kauri.toStdString(), "calendar-feed");
+    EXPECT_EQ(read(kauriFeed).status, 200);
+    EXPECT_EQ(feed(ann), kauriFeed);
+
+    workIn(elm);
+    EXPECT_EQ(feed(ann)["url"], nullptr);
+    const Json elmFeed = renew(ann);
+    ASSERT_EQ(backend.send("DELETE", u"/calendar-feed"_s, {}, ann).status, 200);
+    EXPECT_EQ(read(elmFeed).status, 404);
+    const Reply older = read(kauriFeed);
+    ASSERT_EQ(older.status, 200);
+    EXPECT_TRUE(older.bytes.contains("Kitchen")) << older.bytes.toStdString();
+
+    workIn(kauri);
+    const Json renewed = renew(ann);
+    EXPECT_EQ(read(kauriFeed).status, 404);
+    EXPECT_EQ(read(renewed).status, 200);
 }
 
 } // namespace calendarfeedbackendtest
