@@ -63,6 +63,14 @@ struct FeedEvent {
     QDateTime end;
 };
 
+// The instant a wall time names: in the hour that a change back of the clocks repeats, the first
+// of the two, as iCalendar reads such a time; one in the hour a change forward skips is moved on.
+QDateTime instantOf(QDate day, QTime time, const QTimeZone &zone)
+{
+    const QList<QDateTime> instants = ICalText::instantsOf(day, time, zone);
+    return instants.isEmpty() ? QDateTime(day, time, zone) : instants.front().toTimeZone(zone);
+}
+
 std::optional<FeedEvent> feedEventOf(Json activity, const QTimeZone &zone)
 {
     const QDate day
@@ -73,11 +81,11 @@ std::optional<FeedEvent> feedEventOf(Json activity, const QTimeZone &zone)
     const QTime start = timeOf(event.activity, "scheduled_time");
     if (!start.isValid())
         return event;
-    event.start = QDateTime(day, start, zone);
+    event.start = instantOf(day, start, zone);
     const QTime end = timeOf(event.activity, "end_time");
     const auto minutes = event.activity.value("duration_minutes", Json());
     if (end.isValid() && end > start)
-        event.end = QDateTime(day, end, zone);
+        event.end = instantOf(day, end, zone);
     else
         event.end = event.start.addSecs(60
             * (minutes.is_number_integer() && minutes.get<std::int64_t>() > 0
@@ -271,8 +279,8 @@ QByteArray CalendarFeed::calendarOf(std::int64_t companyId, std::int64_t userId)
             = QDateTime::fromString(fromStd(textOf(activity, "updated_at")), Qt::ISODateWithMs);
         ical.line(u"DTSTAMP"_s, ICalText::utcTime(changed.isValid() ? changed : now));
         if (event.start.isValid()) {
-            ical.line(u"DTSTART;TZID="_s + zoneId, ICalText::localTime(event.start));
-            ical.line(u"DTEND;TZID="_s + zoneId, ICalText::localTime(event.end));
+            ical.zonedTime(u"DTSTART"_s, event.start, zone);
+            ical.zonedTime(u"DTEND"_s, event.end, zone);
         } else {
             ical.line(u"DTSTART;VALUE=DATE"_s, event.day.toString(u"yyyyMMdd"_s));
             ical.line(u"DTEND;VALUE=DATE"_s, event.day.addDays(1).toString(u"yyyyMMdd"_s));

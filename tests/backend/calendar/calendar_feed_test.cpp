@@ -355,4 +355,82 @@ TEST_F(FeedInTwoCompanies, KeepsALinkAnOlderRunHandedOutForItsCompany)
     EXPECT_EQ(read(renewed).status, 200);
 }
 
+// A shop in New York, whose clocks go forward at 02:00 on 8 March 2026 and back at 02:00 on
+// 1 November 2026, when 01:00 to 02:00 comes twice. Each start and end names its instant: a
+// wall time in the repeated hour is its first occurrence, and one that a reader could take for
+// either is written in UTC.
+struct ClockChangeCase {
+    const char *name;
+    const char *day;
+    const char *start;
+    Json end; // the end time, else the duration in minutes
+    const char *startLine;
+    const char *endLine;
+    const char *startsAt; // the instants an outside reader finds, in UTC
+    const char *endsAt;
+};
+
+class FeedAcrossClockChanges : public CalendarFeed,
+                               public testing::WithParamInterface<ClockChangeCase> { };
+
+TEST_P(FeedAcrossClockChanges, NamesTheInstantOfEachStartAndEnd)
+{
+    const ClockChangeCase &c = GetParam();
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + backend.companyId(sam),
+                      Json { { "timezone", "America/New_York" } }, ann)
+                  .status,
+        200);
+    Json fields { { "type", "install" }, { "title", "Walnut pantry" },
+        { "assigned_to", backend.userId(sam).toStdString() }, { "scheduled_date", c.day },
+        { "scheduled_time", c.start } };
+    fields[c.end.is_string() ? "end_time" : "duration_minutes"] = c.end;
+    made(u"/activities"_s, fields);
+
+    const Json state = renew(sam);
+    QByteArray unfolded = read(state).bytes;
+    unfolded.replace("\r\n ", "");
+    const QByteArray lines = QByteArray(c.startLine) + "\r\n" + c.endLine + "\r\n";
+    EXPECT_TRUE(unfolded.contains(lines)) << lines.toStdString() << unfolded.toStdString();
+
+    Json found;
+    const Json outside = readOutside(state);
+    for (const Json &event : outside["events"]) {
+        if (event["start"].get<std::string>().starts_with(c.day))
+            found = event;
+    }
+    ASSERT_TRUE(found.is_object()) << "no event on " << c.day;
+    const auto utc = [](const Json &at) {
+        return QDateTime::fromString(QString::fromStdString(at.get<std::string>()), Qt::ISODate)
+            .toUTC()
+            .toString(Qt::ISODate)
+            .toStdString();
+    };
+    EXPECT_EQ(utc(found["start"]), c.startsAt);
+    EXPECT_EQ(utc(found["end"]), c.endsAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewYork, FeedAcrossClockChanges,
+    testing::Values(ClockChangeCase { "EndsInTheRepeatedHour", "2026-11-01", "00:30", 90,
+                        "DTSTART;TZID=America/New_York:20261101T003000", "DTEND:20261101T060000Z",
+                        "2026-11-01T04:30:00Z", "2026-11-01T06:00:00Z" },
+        ClockChangeCase { "StartsAndEndsInTheRepeatedHour", "2026-11-01", "01:30", 60,
+            "DTSTART:20261101T053000Z", "DTEND:20261101T063000Z", "2026-11-01T05:30:00Z",
+            "2026-11-01T06:30:00Z" },
+        ClockChangeCase { "EndsAtAWallTimeInTheRepeatedHour", "2026-11-01", "00:30", "01:30",
+            "DTSTART;TZID=America/New_York:20261101T003000", "DTEND:20261101T053000Z",
+            "2026-11-01T04:30:00Z", "2026-11-01T05:30:00Z" },
+        ClockChangeCase { "EndsAfterTheRepeatedHour", "2026-11-01", "01:30", 120,
+            "DTSTART:20261101T053000Z", "DTEND;TZID=America/New_York:20261101T023000",
+            "2026-11-01T05:30:00Z", "2026-11-01T07:30:00Z" },
+        ClockChangeCase { "EndsAfterTheSkippedHour", "2026-03-08", "01:30", 60,
+            "DTSTART;TZID=America/New_York:20260308T013000",
+            "DTEND;TZID=America/New_York:20260308T033000", "2026-03-08T06:30:00Z",
+            "2026-03-08T07:30:00Z" },
+        ClockChangeCase { "AnOrdinarySummerDay", "2026-07-14", "09:00", "10:30",
+            "DTSTART;TZID=America/New_York:20260714T090000",
+            "DTEND;TZID=America/New_York:20260714T103000", "2026-07-14T13:00:00Z",
+            "2026-07-14T14:30:00Z" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace calendarfeedbackendtest
