@@ -19,9 +19,18 @@ namespace backend {
 
 namespace {
 
-const char *const kFeedKind = "calendar-feed";
-// The sealed addresses, one record per member who has a feed.
+// A feed lists one company's activities, so a member of two companies has a feed in each: the
+// secret of one is kept under its company's kind. An older run kept one per member under the
+// bare kind, which still serves the company it was issued in.
+const char *const kOlderFeedKind = "calendar-feed";
+// The sealed addresses, one record per member who has a feed, in each company.
 const char *const kFeedLinks = "feed.links";
+
+std::string feedKindOf(std::int64_t companyId)
+{
+    return std::string(kOlderFeedKind) + '/' + std::to_string(companyId);
+}
+
 constexpr std::int64_t kFeedSeconds = 365 * 24 * 3600;
 
 ApiError unknownFeed()
@@ -54,6 +63,14 @@ struct FeedEvent {
     QDateTime end;
 };
 
+// The instant a wall time names: in the hour that a change back of the clocks repeats, the first
+// of the two, as iCalendar reads such a time; one in the hour a change forward skips is moved on.
+QDateTime instantOf(QDate day, QTime time, const QTimeZone &zone)
+{
+    const QList<QDateTime> instants = ICalText::instantsOf(day, time, zone);
+    return instants.isEmpty() ? QDateTime(day, time, zone) : instants.front().toTimeZone(zone);
+}
+
 std::optional<FeedEvent> feedEventOf(Json activity, const QTimeZone &zone)
 {
     const QDate day
@@ -64,11 +81,11 @@ std::optional<FeedEvent> feedEventOf(Json activity, const QTimeZone &zone)
     const QTime start = timeOf(event.activity, "scheduled_time");
     if (!start.isValid())
         return event;
-    event.start = QDateTime(day, start, zone);
+    event.start = instantOf(day, start, zone);
     const QTime end = timeOf(event.activity, "end_time");
     const auto minutes = event.activity.value("duration_minutes", Json());
     if (end.isValid() && end > start)
-        event.end = QDateTime(day, end, zone);
+        event.end = instantOf(day, end, zone);
     else
         event.end = event.start.addSecs(60
             * (minutes.is_number_integer() && minutes.get<std::int64_t>() > 0
@@ -109,7 +126,11 @@ QString locationOf(const Json &activity)
 void CalendarFeed::keep(Database &db, Records &records, const SealedBox &box,
     std::int64_t companyId, std::int64_t userId, const QByteArray &token, std::int64_t expiresAt)
 {
-    storeLinkSecret(db, kFeedKind, companyId, userId, token, expiresAt);
+    storeLinkSecret(db, feedKindOf(companyId), companyId, userId, token, expiresAt);
+    // The new address ends one an older run kept for this company, and no other company's.
+    auto older
+        = db.prepare("DELETE FROM secrets WHERE kind = ? AND record_id = ? AND company_id = ?");
+    older.bind(1, std::string(kOlderFeedKind)).bind(2, userId).bind(3, companyId).run();
     const Json sealed { { "user_id", std::to_string(userId) },
         { "token", box.seal(token.toStdString()) } };
     const auto kept
@@ -142,12 +163,13 @@ Response CalendarFeed::answer(const QByteArray &token, std::int64_t expiresAt) c
 Response CalendarFeed::state(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
-    auto found = _db.prepare("SELECT hash, expires_at FROM secrets WHERE kind = ? AND "
+    auto found = _db.prepare("SELECT hash, expires_at FROM secrets WHERE kind IN (?, ?) AND "
                              "record_id = ? AND company_id = ? AND expires_at > ?");
-    found.bind(1, std::string(kFeedKind))
-        .bind(2, session.userId)
-        .bind(3, companyId)
-        .bind(4, clockNow().toSecsSinceEpoch());
+    found.bind(1, feedKindOf(companyId))
+        .bind(2, std::string(kOlderFeedKind))
+        .bind(3, session.userId)
+        .bind(4, companyId)
+        .bind(5, clockNow().toSecsSinceEpoch());
     const bool active = found.step();
     const QByteArray hash = active ? found.bytes(0) : QByteArray();
     const std::int64_t expiresAt = active ? found.integer(1) : 0;
@@ -176,8 +198,13 @@ Response CalendarFeed::renew(const Session &session)
 Response CalendarFeed::turnOff(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
-    auto remove = _db.prepare("DELETE FROM secrets WHERE kind = ? AND record_id = ?");
-    remove.bind(1, std::string(kFeedKind)).bind(2, session.userId).run();
+    auto remove = _db.prepare(
+        "DELETE FROM secrets WHERE kind IN (?, ?) AND record_id = ? AND company_id = ?");
+    remove.bind(1, feedKindOf(companyId))
+        .bind(2, std::string(kOlderFeedKind))
+        .bind(3, session.userId)
+        .bind(4, companyId)
+        .run();
     for (const Json &kept : recordsWhere(
              _records, scopeOf(companyId, kFeedLinks), "user_id", std::to_string(session.userId)))
         _records.remove(scopeOf(companyId, kFeedLinks), recordId(kept));
@@ -188,9 +215,11 @@ Response CalendarFeed::serve(const QString &file)
 {
     if (!file.endsWith(u".ics"_s))
         throw unknownFeed();
-    auto find = _db.prepare(
-        "SELECT company_id, record_id, expires_at FROM secrets WHERE kind = ? AND hash = ?");
-    find.bind(1, std::string(kFeedKind)).bindBlob(2, tokenHash(file.chopped(4).toUtf8()));
+    auto find = _db.prepare("SELECT company_id, record_id, expires_at FROM secrets "
+                            "WHERE hash = ? AND (kind = ? OR kind LIKE ?)");
+    find.bindBlob(1, tokenHash(file.chopped(4).toUtf8()))
+        .bind(2, std::string(kOlderFeedKind))
+        .bind(3, std::string(kOlderFeedKind) + "/%");
     if (!find.step())
         throw unknownFeed();
     const std::int64_t companyId = find.integer(0);
@@ -250,8 +279,8 @@ QByteArray CalendarFeed::calendarOf(std::int64_t companyId, std::int64_t userId)
             = QDateTime::fromString(fromStd(textOf(activity, "updated_at")), Qt::ISODateWithMs);
         ical.line(u"DTSTAMP"_s, ICalText::utcTime(changed.isValid() ? changed : now));
         if (event.start.isValid()) {
-            ical.line(u"DTSTART;TZID="_s + zoneId, ICalText::localTime(event.start));
-            ical.line(u"DTEND;TZID="_s + zoneId, ICalText::localTime(event.end));
+            ical.zonedTime(u"DTSTART"_s, event.start, zone);
+            ical.zonedTime(u"DTEND"_s, event.end, zone);
         } else {
             ical.line(u"DTSTART;VALUE=DATE"_s, event.day.toString(u"yyyyMMdd"_s));
             ical.line(u"DTEND;VALUE=DATE"_s, event.day.addDays(1).toString(u"yyyyMMdd"_s));

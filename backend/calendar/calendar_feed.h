@@ -13,10 +13,10 @@ namespace backend {
 
 struct Session;
 
-/// Each member's calendar feed: a private address that calendar programs, which cannot sign
-/// in, read the member's activities from. The address is the key: its token is random, kept as
-/// a hash to find the feed by and sealed to show it again to its member, never logged, and a
-/// new one ends the old one.
+/// Each member's calendar feed in each of their companies: a private address that calendar
+/// programs, which cannot sign in, read the member's activities of that company from. The
+/// address is the key: its token is random, kept as a hash to find the feed by and sealed to show
+/// it again to its member, never logged, and a new one ends the old one of that company.
 class CalendarFeed {
 public:
     CalendarFeed(Database &db, Records &records, const SealedBox &box)

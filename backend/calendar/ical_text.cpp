@@ -1,5 +1,7 @@
 #include "backend/calendar/ical_text.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -93,6 +95,30 @@ void ICalText::timeZone(const QTimeZone &zone, const QDateTime &first, const QDa
         line(u"END"_s, kind);
     }
     line(u"END"_s, u"VTIMEZONE"_s);
+}
+
+void ICalText::zonedTime(const QString &name, const QDateTime &time, const QTimeZone &zone)
+{
+    const QDateTime local = time.toTimeZone(zone);
+    if (instantsOf(local.date(), local.time(), zone).size() > 1)
+        line(name, utcTime(time));
+    else
+        line(name + u";TZID="_s + QString::fromUtf8(zone.id()), localTime(local));
+}
+
+QList<QDateTime> ICalText::instantsOf(QDate day, QTime time, const QTimeZone &zone)
+{
+    // The offsets in force a day either side: the clocks change at most once in between.
+    const QDateTime wall(day, time, QTimeZone::utc());
+    QList<QDateTime> instants;
+    for (const qint64 around : { -24 * 3600, 24 * 3600 }) {
+        const int offset = zone.offsetFromUtc(wall.addSecs(around));
+        const QDateTime instant = wall.addSecs(-offset);
+        if (zone.offsetFromUtc(instant) == offset && !instants.contains(instant))
+            instants.append(instant);
+    }
+    std::sort(instants.begin(), instants.end());
+    return instants;
 }
 
 QString ICalText::localTime(const QDateTime &time)

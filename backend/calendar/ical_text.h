@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QTimeZone>
 
@@ -22,6 +23,14 @@ public:
 
     [[nodiscard]] const QByteArray &bytes() const { return _bytes; }
 
+    /// `name;TZID=...:20270404T013000`, the time in `zone`; in UTC, `name:20261101T053000Z`,
+    /// when that local time comes twice there (the hour a change back of the clocks repeats),
+    /// which a reader could not tell from the other.
+    void zonedTime(const QString &name, const QDateTime &time, const QTimeZone &zone);
+
+    /// The instants that the wall time `time` of `day` names in `zone`, earliest first: one, two
+    /// in the hour that a change back of the clocks repeats, none in the hour one forward skips.
+    static QList<QDateTime> instantsOf(QDate day, QTime time, const QTimeZone &zone);
     /// A local time as written after `;TZID=...:`: "20270404T013000".
     static QString localTime(const QDateTime &time);
     /// A moment in UTC: "20270103T011500Z".

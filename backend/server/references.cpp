@@ -26,6 +26,8 @@ constexpr Reference kReferences[] = {
     { "order_id", "orders", "The order does not exist." },
     { "activity_id", "activities", "The activity does not exist." },
     { "manufacturer_id", "catalog/manufacturers", "The manufacturer does not exist." },
+    { "facility_id", "facilities", "The facility does not exist." },
+    { "facility_ids", "facilities", "The facility does not exist." },
     { "assigned_to", nullptr, kNoMember },
     { "user_id", nullptr, kNoMember },
     { "salesperson_id", nullptr, kNoMember },
@@ -36,17 +38,17 @@ constexpr Reference kReferences[] = {
 bool names(Database &db, Records &records, std::int64_t companyId, const Reference &reference,
     const Json &value)
 {
-    if (!reference.collection) {
-        const Json listed = value.is_array() ? value : Json::array({ value });
-        for (const Json &each : listed) {
-            const std::optional<std::int64_t> user = referencedId(each);
-            if (!user || !membershipOf(db, *user, companyId))
-                return false;
-        }
-        return true;
+    const Json listed = value.is_array() ? value : Json::array({ value });
+    for (const Json &each : listed) {
+        const std::optional<std::int64_t> id = referencedId(each);
+        if (!id)
+            return false;
+        if (reference.collection
+                ? !records.find({ companyId, reference.collection, std::nullopt }, *id)
+                : !membershipOf(db, *id, companyId))
+            return false;
     }
-    const std::optional<std::int64_t> id = referencedId(value);
-    return id && records.find({ companyId, reference.collection, std::nullopt }, *id);
+    return true;
 }
 
 } // namespace

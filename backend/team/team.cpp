@@ -5,6 +5,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
+#include "backend/server/references.h"
 #include "backend/server/session.h"
 #include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
@@ -43,15 +44,6 @@ std::string secondsText(std::int64_t seconds)
     return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())
         .toString(Qt::ISODateWithMs)
         .toStdString();
-}
-
-Json pickDetails(const Json &body, Json details = Json::object())
-{
-    for (const char *key : kDetailKeys) {
-        if (const auto found = body.find(key); found != body.end())
-            details[key] = *found;
-    }
-    return details;
 }
 
 ApiError refusal(int status, const char *code, const std::string &message)
@@ -183,6 +175,19 @@ Response Team::members(std::int64_t companyId)
     return Response::ok(list);
 }
 
+Json Team::pickDetails(std::int64_t companyId, const Json &body, Json details)
+{
+    Json given = Json::object();
+    for (const char *key : kDetailKeys) {
+        if (const auto found = body.find(key); found != body.end())
+            given[key] = *found;
+    }
+    requireReferences(_db, _records, companyId, given);
+    for (const auto &[key, value] : given.items())
+        details[key] = value;
+    return details;
+}
+
 Response Team::invite(const Session &session, std::int64_t companyId, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
@@ -210,7 +215,7 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
     if (alreadyInvited)
         throw ApiError::validation({ { "email", "This address has a pending invitation." } });
 
-    Json details = pickDetails(body);
+    Json details = pickDetails(companyId, body);
     details["permissions"] = joining.permissions;
     const QByteArray token = newToken();
     auto insert = _db.prepare(
@@ -297,7 +302,7 @@ Response Team::updateMember(
     Json details = Json::object();
     for (const char *key : kDetailKeys)
         details[key] = (*current)[key];
-    details = pickDetails(body, details);
+    details = pickDetails(companyId, body, details);
     auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ?, details = ? "
                              "WHERE company_id = ? AND user_id = ?");
     write.bind(1, after.role)
@@ -440,7 +445,7 @@ Json Team::addMember(
         .bind(3, role)
         .bind(4, dumpJson(joiningAs(role, body).permissions))
         .bind(5, nowText())
-        .bind(6, dumpJson(pickDetails(body)))
+        .bind(6, dumpJson(pickDetails(companyId, body)))
         .run();
     return *member(companyId, userId);
 }

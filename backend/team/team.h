@@ -84,6 +84,9 @@ private:
     /// The `name` of the company's record in `collection` that `id` points to, or null.
     Json recordName(std::int64_t companyId, const std::string &collection, const Json &id);
     Json invitationJson(Statement &row);
+    /// The member settings `body` gives, over `details`; the facilities they name are refused
+    /// (422) unless they are the company's.
+    Json pickDetails(std::int64_t companyId, const Json &body, Json details = Json::object());
     /// Refuses (422) a role name known as `key` that another role of the company has.
     void refuseTakenRoleName(
         std::int64_t companyId, const std::string &key, std::optional<std::int64_t> except);

@@ -87,6 +87,18 @@ public:
         sqlite3_finalize(expire);
     }
 
+    /// Files every secret link of `kind` under `olderKind`, as an older run kept them.
+    void fileSecretsAs(const std::string &kind, const char *olderKind)
+    {
+        sqlite3_stmt *file = nullptr;
+        sqlite3_prepare_v2(_db, "UPDATE secrets SET kind = ? WHERE kind = ?", -1, &file, nullptr);
+        sqlite3_bind_text(file, 1, olderKind, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(file, 2, kind.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(file), SQLITE_DONE);
+        EXPECT_EQ(sqlite3_changes(_db), 1);
+        sqlite3_finalize(file);
+    }
+
     /// Takes the end off every secret link of `kind`, as an older run that gave them none.
     void openEndSecrets(const char *kind)
     {

@@ -1,4 +1,5 @@
 #include "backend_process.h"
+#include "stand_in_database.h"
 
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
@@ -260,5 +261,176 @@ TEST_F(CalendarFeed, DefinesTheZoneUpToTheEndOfTheLastJob)
     EXPECT_EQ(events[2]["end"], "2027-04-04T03:00:00+12:00");
     EXPECT_EQ(events[2]["offsets"], Json({ "13:00:00", "12:00:00" }));
 }
+
+// Ann also works for Cat's shop, Elm Joinery, which books her for a site survey: each company
+// gives her a feed of its own, listing only its activities.
+class FeedInTwoCompanies : public CalendarFeed {
+protected:
+    void SetUp() override
+    {
+        CalendarFeed::SetUp();
+        kauri = backend.companyId(ann);
+        elm = backend.companyId(cat);
+        ASSERT_EQ(backend
+                      .json("POST", u"/companies/"_s + elm + u"/team"_s,
+                          Json { { "email", "ann@example.com" }, { "role", "member" } }, cat)
+                      .status,
+            201);
+        ASSERT_EQ(backend
+                      .send("POST",
+                          u"/invitations/"_s + backend.invitationToken(u"ann@example.com"_s)
+                              + u"/accept"_s,
+                          {}, ann)
+                      .status,
+            200);
+        const Reply survey = backend.json("POST", u"/activities"_s,
+            Json { { "type", "site_survey" }, { "title", "Survey at Rua Três" },
+                { "assigned_to", backend.userId(ann).toStdString() },
+                { "scheduled_date", "2027-02-02" }, { "scheduled_time", "08:00" } },
+            cat);
+        ASSERT_LT(survey.status, 300) << survey.bytes.toStdString();
+    }
+
+    void workIn(const QString &company)
+    {
+        ASSERT_EQ(backend
+                      .json("POST", u"/user/current-company"_s,
+                          Json { { "company_id", company.toStdString() } }, ann)
+                      .status,
+            200);
+        ASSERT_EQ(backend.companyId(ann), company);
+    }
+
+    QString cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm Joinery"_s);
+    QString kauri, elm;
+};
+
+TEST_F(FeedInTwoCompanies, GivesAFeedPerCompanyWithThatCompanysActivitiesOnly)
+{
+    const Json kauriFeed = renew(ann);
+    workIn(elm);
+    EXPECT_EQ(feed(ann)["url"], nullptr) << "Elm has not given Ann a feed yet";
+    const Json elmFeed = renew(ann);
+    EXPECT_NE(elmFeed["url"], kauriFeed["url"]);
+
+    const QByteArray fromKauri = read(kauriFeed).bytes;
+    const QByteArray fromElm = read(elmFeed).bytes;
+    EXPECT_TRUE(fromKauri.contains("Kitchen")) << fromKauri.toStdString();
+    EXPECT_FALSE(fromKauri.contains("Rua Tr")) << fromKauri.toStdString();
+    EXPECT_TRUE(fromElm.contains("Rua Tr")) << fromElm.toStdString();
+    EXPECT_FALSE(fromElm.contains("Kitchen")) << fromElm.toStdString();
+
+    // Renewing or turning off one company's feed leaves the other's.
+    const Json elmRenewed = renew(ann);
+    EXPECT_EQ(read(kauriFeed).status, 200);
+    ASSERT_EQ(backend.send("DELETE", u"/calendar-feed"_s, {}, ann).status, 200);
+    EXPECT_EQ(read(elmRenewed).status, 404);
+    EXPECT_EQ(read(kauriFeed).status, 200);
+    workIn(kauri);
+    EXPECT_EQ(feed(ann), kauriFeed);
+}
+
+// A link handed out before each company kept its own feeds goes on serving the company it was
+// issued in, until that company's feed is renewed or turned off.
+TEST_F(FeedInTwoCompanies, KeepsALinkAnOlderRunHandedOutForItsCompany)
+{
+    const Json kauriFeed = renew(ann);
+    backendtest::StandInDatabase(backend.dataFolder())
+        .fileSecretsAs("calendar-feed/" + kauri.toStdString(), "calendar-feed");
+    EXPECT_EQ(read(kauriFeed).status, 200);
+    EXPECT_EQ(feed(ann), kauriFeed);
+
+    workIn(elm);
+    EXPECT_EQ(feed(ann)["url"], nullptr);
+    const Json elmFeed = renew(ann);
+    ASSERT_EQ(backend.send("DELETE", u"/calendar-feed"_s, {}, ann).status, 200);
+    EXPECT_EQ(read(elmFeed).status, 404);
+    const Reply older = read(kauriFeed);
+    ASSERT_EQ(older.status, 200);
+    EXPECT_TRUE(older.bytes.contains("Kitchen")) << older.bytes.toStdString();
+
+    workIn(kauri);
+    const Json renewed = renew(ann);
+    EXPECT_EQ(read(kauriFeed).status, 404);
+    EXPECT_EQ(read(renewed).status, 200);
+}
+
+// A shop in New York, whose clocks go forward at 02:00 on 8 March 2026 and back at 02:00 on
+// 1 November 2026, when 01:00 to 02:00 comes twice. Each start and end names its instant: a
+// wall time in the repeated hour is its first occurrence, and one that a reader could take for
+// either is written in UTC.
+struct ClockChangeCase {
+    const char *name;
+    const char *day;
+    const char *start;
+    Json end; // the end time, else the duration in minutes
+    const char *startLine;
+    const char *endLine;
+    const char *startsAt; // the instants an outside reader finds, in UTC
+    const char *endsAt;
+};
+
+class FeedAcrossClockChanges : public CalendarFeed,
+                               public testing::WithParamInterface<ClockChangeCase> { };
+
+TEST_P(FeedAcrossClockChanges, NamesTheInstantOfEachStartAndEnd)
+{
+    const ClockChangeCase &c = GetParam();
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + backend.companyId(sam),
+                      Json { { "timezone", "America/New_York" } }, ann)
+                  .status,
+        200);
+    Json fields { { "type", "install" }, { "title", "Walnut pantry" },
+        { "assigned_to", backend.userId(sam).toStdString() }, { "scheduled_date", c.day },
+        { "scheduled_time", c.start } };
+    fields[c.end.is_string() ? "end_time" : "duration_minutes"] = c.end;
+    made(u"/activities"_s, fields);
+
+    const Json state = renew(sam);
+    QByteArray unfolded = read(state).bytes;
+    unfolded.replace("\r\n ", "");
+    const QByteArray lines = QByteArray(c.startLine) + "\r\n" + c.endLine + "\r\n";
+    EXPECT_TRUE(unfolded.contains(lines)) << lines.toStdString() << unfolded.toStdString();
+
+    Json found;
+    const Json outside = readOutside(state);
+    for (const Json &event : outside["events"]) {
+        if (event["start"].get<std::string>().starts_with(c.day))
+            found = event;
+    }
+    ASSERT_TRUE(found.is_object()) << "no event on " << c.day;
+    const auto utc = [](const Json &at) {
+        return QDateTime::fromString(QString::fromStdString(at.get<std::string>()), Qt::ISODate)
+            .toUTC()
+            .toString(Qt::ISODate)
+            .toStdString();
+    };
+    EXPECT_EQ(utc(found["start"]), c.startsAt);
+    EXPECT_EQ(utc(found["end"]), c.endsAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewYork, FeedAcrossClockChanges,
+    testing::Values(ClockChangeCase { "EndsInTheRepeatedHour", "2026-11-01", "00:30", 90,
+                        "DTSTART;TZID=America/New_York:20261101T003000", "DTEND:20261101T060000Z",
+                        "2026-11-01T04:30:00Z", "2026-11-01T06:00:00Z" },
+        ClockChangeCase { "StartsAndEndsInTheRepeatedHour", "2026-11-01", "01:30", 60,
+            "DTSTART:20261101T053000Z", "DTEND:20261101T063000Z", "2026-11-01T05:30:00Z",
+            "2026-11-01T06:30:00Z" },
+        ClockChangeCase { "EndsAtAWallTimeInTheRepeatedHour", "2026-11-01", "00:30", "01:30",
+            "DTSTART;TZID=America/New_York:20261101T003000", "DTEND:20261101T053000Z",
+            "2026-11-01T04:30:00Z", "2026-11-01T05:30:00Z" },
+        ClockChangeCase { "EndsAfterTheRepeatedHour", "2026-11-01", "01:30", 120,
+            "DTSTART:20261101T053000Z", "DTEND;TZID=America/New_York:20261101T023000",
+            "2026-11-01T05:30:00Z", "2026-11-01T07:30:00Z" },
+        ClockChangeCase { "EndsAfterTheSkippedHour", "2026-03-08", "01:30", 60,
+            "DTSTART;TZID=America/New_York:20260308T013000",
+            "DTEND;TZID=America/New_York:20260308T033000", "2026-03-08T06:30:00Z",
+            "2026-03-08T07:30:00Z" },
+        ClockChangeCase { "AnOrdinarySummerDay", "2026-07-14", "09:00", "10:30",
+            "DTSTART;TZID=America/New_York:20260714T090000",
+            "DTEND;TZID=America/New_York:20260714T103000", "2026-07-14T13:00:00Z",
+            "2026-07-14T14:30:00Z" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace calendarfeedbackendtest

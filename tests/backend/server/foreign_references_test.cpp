@@ -33,6 +33,8 @@ const std::map<QString, QString> &named()
             { u"{bobs client}"_s, made(u"/clients"_s, Json { { "name", "Bea" } }) },
             { u"{bobs account}"_s, made(u"/accounts"_s, Json { { "name", "Birch Homes" } }) },
             { u"{bobs quote}"_s, s.quote(Json::object(), s.bob) },
+            { u"{bobs facility}"_s, made(u"/facilities"_s, Json { { "name", "Birch Yard" } }) },
+            { u"{anns company}"_s, s.companyOf(s.ann) },
             { u"{bob}"_s, s.backend.userId(s.bob) },
             { u"{sam}"_s, s.backend.userId(s.sam) },
         };
@@ -66,7 +68,8 @@ QString annsRecord(SalesShop &s, const std::string &kind)
 struct ReferenceCase {
     const char *name;
     QByteArray method;
-    const char *path; // "{id}" is the record of Ann's that the case makes first
+    // "{id}" is the record of Ann's that the case makes first; "{sam}", "{anns company}" as named
+    const char *path;
     Json body; // "{bobs project}", "{bob}": what the body names of Bob's; "{id}": Ann's record
     const char *field; // the refused field, as the errors name it
     const char *record; // the kind of Ann's record, whose `field` stays as it was; or none
@@ -87,9 +90,11 @@ TEST_P(ForeignReferences, AreRefusedByTheirFieldAndChangeNothing)
         body.replace(placeholder, value);
     const std::string stored = QString::fromUtf8(c.field).section(u'.', -1).toStdString();
     const Json before = c.record ? s.backend.get(record, s.ann).data() : Json();
+    QString path = QString::fromUtf8(c.path).replace(u"{id}"_s, id);
+    for (const auto &[placeholder, value] : named())
+        path.replace(placeholder, value);
 
-    const Reply reply = s.backend.json(c.method, QString::fromUtf8(c.path).replace(u"{id}"_s, id),
-        Json::parse(body.toStdString()), s.ann);
+    const Reply reply = s.backend.json(c.method, path, Json::parse(body.toStdString()), s.ann);
 
     EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
     EXPECT_TRUE(reply.json.value("errors", Json::object()).contains(c.field))
@@ -129,6 +134,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForeignReferences,
             { { "client_id", "{bobs client}" } }, "client_id", "project" },
         ReferenceCase { "ProjectBilledToAnotherCompanysAccount", "PATCH", "/projects/{id}",
             { { "bill_to_account_id", "{bobs account}" } }, "bill_to_account_id", "project" },
+        ReferenceCase { "ProjectAtAnotherCompanysFacility", "POST", "/projects",
+            { { "title", "Pantry" }, { "facility_id", "{bobs facility}" } }, "facility_id",
+            nullptr },
+        ReferenceCase { "ProjectAtAFacilityThatDoesNotExist", "POST", "/projects",
+            { { "title", "Pantry" }, { "facility_id", "987654" } }, "facility_id", nullptr },
+        ReferenceCase { "ProjectMovedToAnotherCompanysFacility", "PUT", "/projects/{id}",
+            { { "facility_id", "{bobs facility}" } }, "facility_id", "project" },
+        ReferenceCase { "ProjectPatchedToAnotherCompanysFacility", "PATCH", "/projects/{id}",
+            { { "facility_id", "{bobs facility}" } }, "facility_id", "project" },
+        ReferenceCase { "MemberMovedToAnotherCompanysFacility", "PUT",
+            "/companies/{anns company}/team/{sam}", { { "facility_id", "{bobs facility}" } },
+            "facility_id", nullptr },
+        ReferenceCase { "MemberServingAnotherCompanysFacility", "PATCH",
+            "/companies/{anns company}/team/{sam}",
+            { { "facility_ids", Json::array({ "{bobs facility}" }) } }, "facility_ids", nullptr },
+        ReferenceCase { "MemberInvitedToAnotherCompanysFacility", "POST",
+            "/companies/{anns company}/team",
+            { { "email", "ida@example.com" }, { "role", "sales" },
+                { "facility_id", "{bobs facility}" } },
+            "facility_id", nullptr },
         ReferenceCase { "ClientOfAnotherCompanysAccount", "POST", "/clients",
             { { "name", "Ivy" }, { "account_id", "{bobs account}" } }, "account_id", nullptr },
         ReferenceCase { "ClientMovedToAnotherCompanysAccount", "PUT", "/clients/{id}",

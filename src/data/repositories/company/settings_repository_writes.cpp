@@ -24,14 +24,15 @@ namespace {
 
 // What a refused save (422) tells the user instead of the operation's prefix.
 enum class RefusalText { None, FieldMessages, BodyMessage };
-// What a refused right (403) becomes: the operation's prefix before the transport's words, or
-// the backend's own refusal with its message.
-enum class RefusedRight { Prefixed, AsAnswered };
+// What a failed request becomes: the operation's prefix before the transport's words, or the
+// failure as the backend answered it (a refused right, a server error), which the user is shown
+// in the one failure text.
+enum class RequestFailure { Prefixed, AsAnswered };
 
 // Sends one save; `read` turns the reply into the result.
 template <typename Result, typename Read>
 QCoro::Task<Result> saveSection(std::function<QCoro::Task<Json>()> send, Read read, QString prefix,
-    RefusalText refusal = RefusalText::None, RefusedRight right = RefusedRight::Prefixed)
+    RefusalText refusal = RefusalText::None, RequestFailure failed = RequestFailure::Prefixed)
 {
     return awaitAndRead<Result>(
         std::move(send), read, [=](const std::exception_ptr &failure) -> Result {
@@ -42,7 +43,7 @@ QCoro::Task<Result> saveSection(std::function<QCoro::Task<Json>()> send, Read re
                 refused = repositoryfailure::bodyMessage(failure);
             if (refused)
                 throw AppException(*refused);
-            if (right == RefusedRight::AsAnswered && repositoryfailure::replyStatus(failure) == 403)
+            if (failed == RequestFailure::AsAnswered)
                 repositoryfailure::rethrowTyped(failure, prefix);
             repositoryfailure::rethrowWithPrefix(failure, prefix);
         });
@@ -89,7 +90,7 @@ QCoro::Task<CalendarSettings> SettingsRepository::updateCalendarSettings(
                 companyId, u"calendar"_s, withFacility(changes, facilityId));
         },
         replyshape::readRecord<CalendarSettings>, u"Failed to update calendar settings: "_s,
-        RefusalText::FieldMessages, RefusedRight::AsAnswered);
+        RefusalText::FieldMessages, RequestFailure::AsAnswered);
     co_return co_await std::move(saving);
 }
 
@@ -101,7 +102,7 @@ QCoro::Task<> SettingsRepository::addHoliday(
             return _datasource->addHoliday(companyId, withFacility(holiday.toJson(), facilityId));
         },
         ignoreReply, u"Failed to add holiday: "_s, RefusalText::FieldMessages,
-        RefusedRight::AsAnswered);
+        RequestFailure::AsAnswered);
     co_await std::move(saving);
 }
 
@@ -110,7 +111,7 @@ QCoro::Task<> SettingsRepository::removeHoliday(
 {
     auto saving = saveSection<IgnoredReply>(
         [&] { return _datasource->deleteHoliday(companyId, date, facilityId); }, ignoreReply,
-        u"Failed to remove holiday: "_s, RefusalText::FieldMessages, RefusedRight::AsAnswered);
+        u"Failed to remove holiday: "_s, RefusalText::FieldMessages, RequestFailure::AsAnswered);
     co_await std::move(saving);
 }
 

@@ -2,11 +2,16 @@
 
 namespace {
 
-bool isPlainDecimalText(const QString &text)
+bool isMark(QChar c, DecimalMarks marks)
+{
+    return c == u'.' || (marks == DecimalMarks::pointOrComma && c == u',');
+}
+
+bool isPlainDecimalText(const QString &text, DecimalMarks marks)
 {
     int points = 0;
     for (const QChar c : text) {
-        if (c == u'.')
+        if (isMark(c, marks))
             ++points;
         else if (c < u'0' || c > u'9')
             return false;
@@ -17,20 +22,21 @@ bool isPlainDecimalText(const QString &text)
 } // namespace
 
 NumericInputFormatter::NumericInputFormatter(
-    int decimalPlaces, std::optional<double> min, std::optional<double> max)
+    int decimalPlaces, std::optional<double> min, std::optional<double> max, DecimalMarks marks)
     : _decimalPlaces(decimalPlaces)
     , _min(min)
     , _max(max)
+    , _marks(marks)
 { }
 
 TextEditValue NumericInputFormatter::formatEditUpdate(
     const TextEditValue &oldValue, const TextEditValue &newValue) const
 {
-    const QString &text = newValue.text;
-    if (text.isEmpty())
+    if (newValue.text.isEmpty())
         return newValue;
-    if (!isPlainDecimalText(text))
+    if (!isPlainDecimalText(newValue.text, _marks))
         return oldValue;
+    const QString text = QString(newValue.text).replace(u',', u'.');
     if (const qsizetype point = text.indexOf(u'.');
         point >= 0 && text.size() - point - 1 > _decimalPlaces)
         return oldValue;

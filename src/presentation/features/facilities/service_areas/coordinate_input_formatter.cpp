@@ -7,7 +7,7 @@
 TextEditValue CoordinateInputFormatter::formatEditUpdate(
     const TextEditValue &, const TextEditValue &newValue) const
 {
-    static const QRegularExpression leading(QStringLiteral("^-?\\d*\\.?\\d{0,8}"));
+    static const QRegularExpression leading(QStringLiteral("^-?\\d*[.,]?\\d{0,8}"));
     const QString kept = leading.match(newValue.text).captured(0);
     return { kept, std::min(newValue.cursor, kept.size()) };
 }

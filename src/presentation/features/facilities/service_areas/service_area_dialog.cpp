@@ -49,7 +49,7 @@ ServiceAreaDialog::ServiceAreaDialog(const ServiceArea &area, bool metric, QWidg
 {
     setObjectName(u"serviceAreaDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    const ServiceAreaForm form = serviceAreaFormOf(area, metric);
+    const ServiceAreaForm form = serviceAreaFormOf(area, metric, l10n);
     _label->setObjectName(u"serviceAreaLabel"_s);
     _label->setLabel(texts::label(l10n));
     _label->setHint(texts::serviceAreaLabelHint(l10n));
@@ -72,8 +72,9 @@ void ServiceAreaDialog::buildCircleFields(const ServiceAreaForm &form)
     _radius = new ui::TextField(_metric ? texts::radiusKilometres(l10n) : texts::radiusMiles(l10n));
     _radius->setObjectName(u"serviceAreaRadius"_s);
     _radius->setSuffixText(_metric ? texts::kilometresShort(l10n) : texts::milesShort(l10n));
-    InputFormatterBinding::bind(
-        _radius->lineEdit(), { std::make_shared<NumericInputFormatter>(2, 0.0) });
+    InputFormatterBinding::bind(_radius->lineEdit(),
+        { std::make_shared<NumericInputFormatter>(
+            2, 0.0, std::nullopt, DecimalMarks::pointOrComma) });
     _radius->setText(form.radius);
     contentLayout()->addWidget(_radius);
 

@@ -1,8 +1,11 @@
 #include "presentation/features/facilities/service_areas/service_area_form_rules.h"
 
+#include "core/utils/numbers/typed_amount.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/service_areas.h"
 #include "presentation/features/facilities/service_areas/service_area_editor.h"
+
+#include <QLocale>
 
 #include <cmath>
 
@@ -10,21 +13,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Typed with the language's decimal comma or with a point, as a centre pasted from elsewhere is.
 std::optional<double> typedNumber(const QString &text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    const std::optional<double> value = parseTypedAmount(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 } // namespace
 
-ServiceAreaForm serviceAreaFormOf(const ServiceArea &area, bool metric)
+ServiceAreaForm serviceAreaFormOf(
+    const ServiceArea &area, bool metric, const AppLocalizations &l10n)
 {
+    // Without thousands separators: the field holds a number to edit, not one to read.
+    QLocale numbers(l10n.languageCode());
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     return { .label = area.label.value_or(QString()),
-        .radius = QString::number(radiusInUserUnits(area.radiusMiles, metric), 'f', 1),
-        .latitude = QString::number(area.latitude, 'f', 6),
-        .longitude = QString::number(area.longitude, 'f', 6),
+        .radius = numbers.toString(radiusInUserUnits(area.radiusMiles, metric), 'f', 1),
+        .latitude = numbers.toString(area.latitude, 'f', 6),
+        .longitude = numbers.toString(area.longitude, 'f', 6),
         .color = area.color };
 }
 
@@ -42,7 +49,7 @@ ServiceAreaFormCheck checkServiceAreaForm(
         if (!radius || *radius <= 0)
             check.radiusError = texts::serviceAreaRadiusAboveZero(l10n);
         // The field shows the radius rounded: left as shown, the stored radius stands.
-        if (form.radius.trimmed() == serviceAreaFormOf(area, metric).radius)
+        if (form.radius.trimmed() == serviceAreaFormOf(area, metric, l10n).radius)
             changes.radiusMiles = area.radiusMiles;
         else if (radius)
             changes.radiusMiles = radiusMilesFromUserUnits(*radius, metric);

@@ -48,7 +48,9 @@ protected:
     }
 };
 
-// Each operation once: where it goes, and the prefix that names it when the server fails.
+// Each operation once: where it goes, and the prefix that names it when the server fails; the
+// calendar's writes fail as the backend answered instead, which the user is shown in the one
+// failure text.
 struct SectionCase {
     const char *name;
     QByteArray method;
@@ -56,6 +58,7 @@ struct SectionCase {
     testsupport::CaseCall<void(SettingsRepository &)> call;
     const char *prefix;
     bool readsDefaultWhenNeverSaved;
+    bool failsAsAnswered = false;
 };
 
 const QString kCompany = u"c1"_s;
@@ -113,13 +116,13 @@ const SectionCase kSections[] = {
         [](auto &r) {
             awaitTask(r.updateCalendarSettings(kCompany, CalendarSettings::defaults().toJson()));
         },
-        "Failed to update calendar settings: ", false },
+        "Failed to update calendar settings: ", false, true },
     { "addHoliday", "POST", "calendar/holidays",
         [](auto &r) { awaitTask(r.addHoliday(kCompany, christmas())); },
-        "Failed to add holiday: ", false },
+        "Failed to add holiday: ", false, true },
     { "removeHoliday", "DELETE", "calendar/holidays/2025-12-25",
         [](auto &r) { awaitTask(r.removeHoliday(kCompany, u"2025-12-25"_s)); },
-        "Failed to remove holiday: ", false },
+        "Failed to remove holiday: ", false, true },
     { "saveJobWorkflow", "PUT", "job-workflow",
         [](auto &r) { awaitTask(r.updateJobWorkflowSettings(kCompany, {})); },
         "Failed to update job workflow settings: ", false },
@@ -167,10 +170,15 @@ TEST_P(SettingsSection, AServerFailureIsAPlainFailureNamingTheSection)
 
     const AppException failure = failureOf([&] { section.call(repository); });
 
-    EXPECT_TRUE(failure.message().startsWith(QString::fromUtf8(section.prefix)))
-        << failure.message().toStdString();
-    EXPECT_GT(failure.message().size(), qsizetype(strlen(section.prefix)));
-    EXPECT_EQ(failure.statusCode(), std::nullopt);
+    if (section.failsAsAnswered) {
+        EXPECT_EQ(failure.message(), u"boom"_s);
+        EXPECT_EQ(failure.statusCode(), 500);
+    } else {
+        EXPECT_TRUE(failure.message().startsWith(QString::fromUtf8(section.prefix)))
+            << failure.message().toStdString();
+        EXPECT_GT(failure.message().size(), qsizetype(strlen(section.prefix)));
+        EXPECT_EQ(failure.statusCode(), std::nullopt);
+    }
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().method, section.method);
 }
@@ -185,7 +193,10 @@ TEST_P(SettingsSection, ASectionNeverSavedReadsAsItsDefaultOrFails)
         return;
     }
     const AppException failure = failureOf([&] { section.call(repository); });
-    EXPECT_TRUE(failure.message().startsWith(QString::fromUtf8(section.prefix)));
+    if (section.failsAsAnswered)
+        EXPECT_EQ(failure.statusCode(), 404) << failure.message().toStdString();
+    else
+        EXPECT_TRUE(failure.message().startsWith(QString::fromUtf8(section.prefix)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, SettingsSection, testing::ValuesIn(kSections),

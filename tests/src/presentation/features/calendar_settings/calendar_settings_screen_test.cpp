@@ -425,7 +425,8 @@ TEST_F(CalendarSettingsTest, ChoicesKeepWhatTheyCannotShowAndStoreNoneForTheirDe
     EXPECT_FALSE(sent.contains("time_slot_duration")) << sent.dump();
 }
 
-// A refused save keeps the form and the user's edits, and says why.
+// A refused or failed save keeps the form and the user's edits, and says why in the one failure
+// text, never the transport's words.
 class RefusedCalendarSave : public CalendarSettingsTest,
                             public testing::WithParamInterface<int> { };
 
@@ -447,11 +448,13 @@ TEST_P(RefusedCalendarSave, KeepsTheEditsAndShowsTheMessage)
     click(find<ui::Switch>("ruleAutoSchedule"));
     click(find<SaveButtonBar>("calendarSettingsSaveBar")->button());
     ASSERT_TRUE(waitForNoticeContaining(u"The buffer is not allowed"_s)) << notice().toStdString();
+    EXPECT_FALSE(notice().contains(u"Failed to update"_s)) << notice().toStdString();
+    EXPECT_FALSE(notice().contains(u"HttpFailure"_s)) << notice().toStdString();
     EXPECT_EQ(screen->form(), form);
     EXPECT_FALSE(form->draft().settings().autoScheduleEnabled);
     EXPECT_TRUE(find<SaveButtonBar>("calendarSettingsSaveBar")->button()->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(CalendarSettings, RefusedCalendarSave, testing::Values(403, 422));
+INSTANTIATE_TEST_SUITE_P(CalendarSettings, RefusedCalendarSave, testing::Values(403, 422, 500));
 
 } // namespace calendarsettingsscreentest

@@ -62,7 +62,7 @@ TEST_P(ServiceAreaFormChecks, RefuseUnderTheFieldOrSendWhatChanged)
         EXPECT_TRUE(sameChanges(*check.changes, *GetParam().changes));
 }
 
-const ServiceAreaForm kShown = serviceAreaFormOf(circle(), false);
+const ServiceAreaForm kShown = serviceAreaFormOf(circle(), false, kEnglish);
 
 ServiceAreaForm shownWith(std::function<void(ServiceAreaForm &)> change)
 {
@@ -111,7 +111,7 @@ TEST(ServiceAreaForms, OpenAsStoredAndAPolygonSendsOnlyItsLabelAndColour)
 {
     ServiceArea precise = circle();
     precise.latitude = 40.71234567;
-    const ServiceAreaForm form = serviceAreaFormOf(precise, false);
+    const ServiceAreaForm form = serviceAreaFormOf(precise, false, kEnglish);
     EXPECT_EQ(form.radius, u"25.0"_s);
     EXPECT_EQ(form.latitude, u"40.712346"_s);
     EXPECT_EQ(form.longitude, u"-8.610000"_s);
@@ -130,9 +130,10 @@ TEST(ServiceAreaForms, OpenAsStoredAndAPolygonSendsOnlyItsLabelAndColour)
         *check.changes, ServiceAreaChanges { .label = u"North"_s, .color = u"#FBBC05"_s }));
 
     const CoordinateInputFormatter filter;
-    for (const auto &[typed, kept] :
-        { std::pair { u"12.1234567891"_s, u"12.12345678"_s }, { u"-8.61"_s, u"-8.61"_s },
-            { u"500"_s, u"500"_s }, { u"4a5"_s, u"4"_s }, { u"--1"_s, u"-"_s } })
+    for (const auto &[typed, kept] : { std::pair { u"12.1234567891"_s, u"12.12345678"_s },
+             { u"-8.61"_s, u"-8.61"_s }, { u"500"_s, u"500"_s }, { u"4a5"_s, u"4"_s },
+             { u"--1"_s, u"-"_s }, { u"-23,5505201"_s, u"-23,5505201"_s }, { u"1,5,2"_s, u"1,5"_s },
+             { u"1.5,2"_s, u"1.5"_s } })
         EXPECT_EQ(filter.formatEditUpdate({}, TextEditValue::atEnd(typed)).text, kept)
             << typed.toStdString();
 }
@@ -169,10 +170,10 @@ TEST(ServiceAreaUnits, MetricUsersReadAndTypeKilometres)
     };
     for (const Shown &shown : { Shown { false, kEnglish, u"25.0 mi"_s, u"25.0"_s },
              Shown { true, kEnglish, u"40.3 km"_s, u"40.3"_s },
-             Shown { true, portuguese, u"40,3 km"_s, u"40.3"_s } }) {
+             Shown { true, portuguese, u"40,3 km"_s, u"40,3"_s } }) {
         EXPECT_EQ(serviceAreaKind(area, shown.metric, shown.l10n), shown.kind);
         EXPECT_EQ(serviceAreaPanelKind(area, shown.metric, shown.l10n), shown.kind);
-        const ServiceAreaForm form = serviceAreaFormOf(area, shown.metric);
+        const ServiceAreaForm form = serviceAreaFormOf(area, shown.metric, shown.l10n);
         EXPECT_EQ(form.radius, shown.field);
         const ServiceAreaFormCheck untouched
             = checkServiceAreaForm(area, form, shown.metric, shown.l10n);
@@ -180,12 +181,64 @@ TEST(ServiceAreaUnits, MetricUsersReadAndTypeKilometres)
         EXPECT_EQ(untouched.changes->radiusMiles, 25.04) << shown.kind.toStdString();
     }
 
-    ServiceAreaForm typed = serviceAreaFormOf(area, true);
+    ServiceAreaForm typed = serviceAreaFormOf(area, true, kEnglish);
     typed.radius = u"16.09344"_s;
     const ServiceAreaFormCheck tenMiles = checkServiceAreaForm(area, typed, true, kEnglish);
     ASSERT_TRUE(tenMiles.changes && tenMiles.changes->radiusMiles);
     EXPECT_DOUBLE_EQ(*tenMiles.changes->radiusMiles, 10);
 }
+
+// The fields show the decimal mark of the user's language and take it back, and a point as well:
+// a centre pasted from a map has one whatever the language.
+struct LanguageCase {
+    const char *name;
+    const char *locale;
+    QString shownRadius;
+    QString shownLatitude;
+    QString radius;
+    QString latitude;
+    QString longitude;
+};
+
+class ServiceAreaLanguages : public testing::TestWithParam<LanguageCase> { };
+
+TEST_P(ServiceAreaLanguages, ShowAndReadTheLanguagesDecimalMark)
+{
+    const LanguageCase &c = GetParam();
+    const AppLocalizations l10n { QLocale(QString::fromLatin1(c.locale)) };
+    ServiceArea area = circle();
+    area.latitude = -23.55052;
+    const ServiceAreaForm shown = serviceAreaFormOf(area, false, l10n);
+    EXPECT_EQ(shown.radius, c.shownRadius);
+    EXPECT_EQ(shown.latitude, c.shownLatitude);
+    const ServiceAreaFormCheck untouched = checkServiceAreaForm(area, shown, false, l10n);
+    ASSERT_TRUE(untouched.changes);
+    EXPECT_FALSE(untouched.changes->latitude) << "a centre left as shown is not sent";
+
+    ServiceAreaForm typed = shown;
+    typed.radius = c.radius;
+    typed.latitude = c.latitude;
+    typed.longitude = c.longitude;
+    const ServiceAreaFormCheck check = checkServiceAreaForm(area, typed, false, l10n);
+    EXPECT_TRUE(check.radiusError.isEmpty()) << check.radiusError.toStdString();
+    EXPECT_TRUE(check.latitudeError.isEmpty()) << check.latitudeError.toStdString();
+    EXPECT_TRUE(check.longitudeError.isEmpty()) << check.longitudeError.toStdString();
+    ASSERT_TRUE(check.changes);
+    EXPECT_EQ(check.changes->radiusMiles, 1.5);
+    EXPECT_EQ(check.changes->latitude, -23.5505);
+    EXPECT_EQ(check.changes->longitude, -46.6333);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, ServiceAreaLanguages,
+    testing::Values(LanguageCase { "English", "en_US", u"25.0"_s, u"-23.550520"_s, u"1.5"_s,
+                        u"-23.5505"_s, u"-46.6333"_s },
+        LanguageCase { "Portuguese", "pt_BR", u"25,0"_s, u"-23,550520"_s, u"1,5"_s, u"-23,5505"_s,
+            u"-46,6333"_s },
+        LanguageCase { "Spanish", "es_ES", u"25,0"_s, u"-23,550520"_s, u" 1,5 "_s, u"-23,5505"_s,
+            u"-46,6333"_s },
+        LanguageCase { "PortugueseWithPoints", "pt_BR", u"25,0"_s, u"-23,550520"_s, u"1.5"_s,
+            u"-23.5505"_s, u"-46.6333"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // The dialog itself, driven with the mouse: a refused field keeps it open with the reason under
 // that field, and a mended one closes it with the changes.

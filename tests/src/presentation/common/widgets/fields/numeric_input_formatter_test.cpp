@@ -44,6 +44,20 @@ INSTANTIATE_TEST_SUITE_P(Edits, NumericEditTest,
         NumericCase { "deletingBelowMin", u"12"_s, u"1"_s, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Where the language writes "1,5", the comma is the one decimal mark as well as the point.
+TEST(NumericInputFormatterMarks, TakeOneCommaOrPointWhereCommasAreAllowed)
+{
+    const NumericInputFormatter formatter(2, 0.0, std::nullopt, DecimalMarks::pointOrComma);
+    for (const auto &[typed, accepted] :
+        { std::pair { u"1,5"_s, true }, { u"1.5"_s, true }, { u"1,55"_s, true },
+            { u"1,555"_s, false }, { u"1,5,"_s, false }, { u"1.5,"_s, false }, { u","_s, true } }) {
+        const TextEditValue before = TextEditValue::atEnd(u"1"_s);
+        const TextEditValue after = TextEditValue::atEnd(typed);
+        EXPECT_EQ(formatter.formatEditUpdate(before, after), accepted ? after : before)
+            << typed.toStdString();
+    }
+}
+
 TEST(NumericInputFormatterField, RefusedKeysLeaveTheTextAndCursor)
 {
     QLineEdit edit;

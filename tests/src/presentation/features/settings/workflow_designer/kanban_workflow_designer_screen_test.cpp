@@ -123,8 +123,16 @@ TEST_F(WorkflowDesignerTest, AStageIsEditedDeletedRestoredAndTheStagesReset)
     })) << "the dialog stays open with nothing left to restore";
     window->findChild<RestoreStagesDialog *>()->reject();
 
-    // A reset brings the default stages back and leaves nothing selected.
+    // A reset brings the default stages back and leaves nothing selected. The panel of the
+    // stage just selected first takes in what it loads: a section that ends its loading while
+    // the menu is open would close the menu.
     selectOnFlow(design);
+    ASSERT_TRUE(waitUntil([this] {
+        const QList<QWidget *> parts = panel()->findChildren<QWidget *>();
+        return panel()->findChild<QWidget *>(u"autoActionsIntro"_s)
+            && std::none_of(parts.cbegin(), parts.cend(),
+                [](const QWidget *part) { return part->objectName().endsWith(u"Loading"_s); });
+    }));
     chooseInMenu(u"reset"_s);
     ASSERT_TRUE(waitUntil(
         [] { return qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget()); }));

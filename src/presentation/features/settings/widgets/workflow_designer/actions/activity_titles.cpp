@@ -1,23 +1,32 @@
 #include "activity_titles.h"
 
-#include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Only the names count here: the lookup's colours are left at the built-in ones.
+ActivityTypeLookup namesOf(const QList<CompanyActivityType> &companyTypes)
+{
+    QHash<QString, CompanyActivityType> byKey;
+    for (const CompanyActivityType &type : companyTypes)
+        byKey.insert(type.key, type);
+    return ActivityTypeLookup({}, std::move(byKey));
+}
+
+} // namespace
 
 ActivityTitles::ActivityTitles(
     const AppLocalizations &l10n, QList<CompanyActivityType> companyTypes)
     : _l10n(l10n)
     , _companyTypes(std::move(companyTypes))
+    , _lookup(namesOf(_companyTypes))
 { }
 
 QString ActivityTitles::labelOf(const QString &key) const
 {
-    for (const CompanyActivityType &type : _companyTypes) {
-        if (type.key == key)
-            return type.name;
-    }
-    return activityTypeKeyLabel(_l10n, key);
+    return _lookup.activityTypeChromeForKey(_l10n, key).label;
 }
 
 QString ActivityTitles::automaticTitle(const QString &key) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/calendar/company_activity_type.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +14,8 @@ class ActivityTitles {
 public:
     ActivityTitles(const AppLocalizations &l10n, QList<CompanyActivityType> companyTypes);
 
-    /// The company's name for its type, else the built-in type's label, else the key itself.
+    /// The company's name for its type, else the built-in type's label, else the key itself,
+    /// as the activity type lookup names a bare key.
     [[nodiscard]] QString labelOf(const QString &key) const;
     [[nodiscard]] QString automaticTitle(const QString &key) const;
     /// Blank, or exactly the automatic title of a built-in or company type in this language.
@@ -22,4 +24,5 @@ public:
 private:
     const AppLocalizations &_l10n;
     QList<CompanyActivityType> _companyTypes;
+    ActivityTypeLookup _lookup;
 };
