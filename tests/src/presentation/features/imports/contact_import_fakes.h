@@ -66,7 +66,8 @@ public:
         if (status != ContactsPermissionStatus::granted)
             throw ContactsPermissionDeniedException(
                 status == ContactsPermissionStatus::permanentlyDenied);
-        co_return contacts;
+        // A copy: the address book stays as it is for the next read.
+        co_return QList<DeviceContact>(contacts);
     }
     QCoro::Task<> openSettings() override
     {
