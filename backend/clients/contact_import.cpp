@@ -131,10 +131,9 @@ Response ContactImport::import(const Session &session, const Json &body)
                     if (!given.empty() && textOf(client, field.clientKey).empty())
                         changes[field.clientKey] = given;
                 }
-                if (!changes.empty()) {
+                if (!changes.empty())
                     client = *_records.update(clientsScope, recordId(client), changes);
-                    ++entry.updated;
-                }
+                ++entry.updated;
                 continue;
             }
             // The company's clients never share an e-mail address, a new one made of a

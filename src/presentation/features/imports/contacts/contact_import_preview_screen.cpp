@@ -120,13 +120,14 @@ ContactImportPreviewScreen::ContactImportPreviewScreen(
     _bodySlot->setContentsMargins({});
     QVBoxLayout *page = ui::column(this, theme.spacing.sm, { titleRow }, theme.spacing.page);
     page->addLayout(_bodySlot, 1);
+    // Checking from the first frame: the contacts wait for the check before they are acted on.
+    _checking = true;
     _state = state::watch(_scope, contactImportProvider, this, [this](const auto &) { render(); });
     checkDuplicates();
 }
 
 void ContactImportPreviewScreen::checkDuplicates()
 {
-    _checking = true;
     const auto notifier = _scope.notifier(contactImportProvider);
     runForOwner(this, [self = QPointer(this), notifier]() -> QCoro::Task<> {
         auto checking = notifier->checkDuplicates();
@@ -140,8 +141,10 @@ void ContactImportPreviewScreen::checkDuplicates()
 
 void ContactImportPreviewScreen::render()
 {
-    if (_body)
+    if (_body) {
+        _body->hide();
         _body->deleteLater();
+    }
     const ContactImportState current = _scope.read(contactImportProvider);
     const auto *loaded = std::get_if<ContactsLoaded>(&current);
     if (!loaded) {
@@ -169,6 +172,7 @@ void ContactImportPreviewScreen::render()
             loaded->isLikelyDuplicate(contact.id)));
     rowsColumn->addStretch(1);
     auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     ui::setScrolledPage(scroll, rows);
     column->addWidget(scroll, 1);
@@ -221,8 +225,8 @@ QWidget *ContactImportPreviewScreen::buildSummary(const ContactsLoaded &loaded)
             ->addStretch(1);
         lines.append(line);
     }
-    ui::column(card, theme.spacing.sm, lines,
-        QMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.lg, theme.spacing.md));
+    for (QWidget *line : lines)
+        card->contentLayout()->addWidget(line);
     return card;
 }
 

@@ -169,8 +169,10 @@ void ContactImportScreen::render()
 
 void ContactImportScreen::show(QWidget *body)
 {
-    if (_body)
+    if (_body) {
+        _body->hide();
         _body->deleteLater();
+    }
     _body = body;
     _bodySlot->addWidget(body, 1);
 }
@@ -258,6 +260,7 @@ QWidget *ContactImportScreen::buildListView()
     ground.setColor(QPalette::Window, theme.colors.surfaceContainerHighest);
     _listBar->setPalette(ground);
     auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     _rows = new QWidget;
     _rows->setObjectName(u"contactImportRows"_s);

@@ -136,6 +136,7 @@ QWidget *ImportHistoryScreen::buildList()
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"importHistoryScroll"_s);
+    scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     ui::setScrolledPage(scroll, content);
     _scroll = scroll;

@@ -27,13 +27,13 @@ protected:
             deviceContactsDataSourceProvider, std::shared_ptr<DeviceContactsDataSource>(contacts));
     }
 
-    /// The widget named `name` once one is shown.
+    /// The widget named `name` once one is shown and laid out.
     template <typename T = QWidget> T *shown(const QString &name)
     {
         T *found = nullptr;
         testsupport::waitUntil([&] {
             for (T *each : window->findChildren<T *>(name))
-                if (each->isVisible()) {
+                if (each->isVisible() && !each->rect().isEmpty()) {
                     found = each;
                     return true;
                 }
