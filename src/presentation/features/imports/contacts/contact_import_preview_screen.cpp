@@ -48,7 +48,6 @@ namespace {
 
 constexpr int kPreviewSummaryIcon = 24;
 constexpr int kPreviewCheckingLoader = 16;
-constexpr qreal kPreviewMutedOpacity = 0.7;
 
 QString strategyLabel(const AppLocalizations &l10n, DuplicateStrategy strategy)
 {
@@ -212,10 +211,10 @@ QWidget *ContactImportPreviewScreen::buildSummary(const ContactsLoaded &loaded)
             ->addStretch(1);
         lines.append(line);
     } else if (const qsizetype duplicates = loaded.likelyDuplicateCount(); duplicates > 0) {
-        ui::TextStyle warning = theme.text.bodyMedium;
-        warning.color = argb(fixedcolors::kUmber);
-        QLabel *text = styledLabel(
-            QString::number(duplicates) + u" "_s + texts::possibleDuplicates(l10n), warning);
+        QLabel *text
+            = styledLabel(QString::number(duplicates) + u" "_s + texts::possibleDuplicates(l10n),
+                theme.text.bodyMedium);
+        keepAccentText(text, argb(fixedcolors::kUmber));
         text->setObjectName(u"contactPreviewDuplicates"_s);
         auto *line = new QWidget;
         ui::row(line, theme.spacing.sm,
@@ -243,8 +242,7 @@ QWidget *ContactImportPreviewScreen::buildStrategy()
     choice->setSelected({ int(_strategy) });
     QLabel *description = styledLabel(strategyDescription(l10n, _strategy), theme.text.bodySmall);
     description->setObjectName(u"contactPreviewStrategyDescription"_s);
-    description->setStyleSheet(u"color: %1;"_s.arg(
-        ui::withAlpha(theme.colors.onSurface, kPreviewMutedOpacity).name(QColor::HexArgb)));
+    keepMutedText(description);
     connect(choice, &ui::SegmentedButton::selectionChanged, this,
         [this, description](const QSet<int> &selected) {
             if (selected.isEmpty())

@@ -37,6 +37,7 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/card.h"
 #include "ui/icons.h"
 #include "ui/page_scroll.h"
 #include "ui/progress/circular_progress.h"
@@ -53,7 +54,6 @@ namespace {
 constexpr int kStateIcon = 80;
 constexpr int kContactResultIcon = 20;
 constexpr int kEmptyIcon = 48;
-constexpr qreal kMutedOpacity = 0.7;
 
 QString contactImportErrorText(const AppLocalizations &l10n, ContactImportErrorType type)
 {
@@ -216,8 +216,7 @@ QWidget *ContactImportScreen::buildPermissionView(bool isPermanentlyDenied)
         contactImportText(texts::contactsPermissionTitle(l10n), theme.text.titleLarge) };
     QLabel *description
         = contactImportText(texts::contactsPermissionDescription(l10n), theme.text.bodyMedium);
-    description->setStyleSheet(u"color: %1;"_s.arg(
-        ui::withAlpha(theme.colors.onSurface, kMutedOpacity).name(QColor::HexArgb)));
+    keepMutedText(description);
     parts.append(description);
     if (isPermanentlyDenied) {
         auto *settings = new ui::Button(texts::openSettings(l10n));
@@ -253,19 +252,17 @@ QWidget *ContactImportScreen::buildListView()
     connect(_search, &SearchField::changed, this, [this](const QString &text) {
         _scope.notifier(contactImportProvider)->setSearchQuery(text);
     });
+    auto *barCard = new ui::Card(ui::Card::Variant::Filled);
+    barCard->setObjectName(u"contactImportBar"_s);
     _listBar = new QWidget;
-    _listBar->setObjectName(u"contactImportBar"_s);
-    _listBar->setAutoFillBackground(true);
-    QPalette ground = _listBar->palette();
-    ground.setColor(QPalette::Window, theme.colors.surfaceContainerHighest);
-    _listBar->setPalette(ground);
+    barCard->contentLayout()->addWidget(_listBar);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     _rows = new QWidget;
     _rows->setObjectName(u"contactImportRows"_s);
     ui::setScrolledPage(scroll, _rows);
-    QVBoxLayout *column = ui::column(view, theme.spacing.sm, { _search, _listBar, scroll });
+    QVBoxLayout *column = ui::column(view, theme.spacing.sm, { _search, barCard, scroll });
     column->setStretchFactor(scroll, 1);
     return view;
 }
@@ -284,16 +281,15 @@ void ContactImportScreen::fillList(const ContactsLoaded &loaded)
     QLabel *count = styledLabel(
         QString::number(shown.size()) + u" "_s + texts::contacts(l10n), theme.text.bodyMedium);
     count->setObjectName(u"contactImportCount"_s);
-    QHBoxLayout *bar = ui::row(_listBar, theme.spacing.sm, { count },
-        QMargins(theme.spacing.md, theme.spacing.xs, theme.spacing.md, theme.spacing.xs));
+    QHBoxLayout *bar = ui::row(_listBar, theme.spacing.sm, { count }, QMargins());
     if (loaded.selectedCount() > 0) {
         ui::TextStyle bold = theme.text.bodyMedium;
         bold.weight = QFont::Bold;
-        bold.color = theme.colors.primary;
         QLabel *selected = styledLabel(
             u"• "_s + QString::number(loaded.selectedCount()) + u" "_s + texts::selected(l10n),
             bold);
         selected->setObjectName(u"contactImportSelected"_s);
+        keepTextColor(selected, [] { return ui::theme().colors.primary; });
         bar->addWidget(selected);
     }
     bar->addStretch(1);
