@@ -57,10 +57,10 @@ ContactListTile::ContactListTile(const DeviceContact &contact, bool isSelected,
         lines.append(*contact.company);
     if (!contact.primaryPhone().isEmpty())
         lines.append(contact.primaryPhone());
-    auto *tile = new ui::ListTile(contact.displayName, lines.join(u'\n'));
+    auto *tile = new ui::ListTile(contact.displayName, lines.join(u" · "_s));
     tile->setObjectName(u"contactTileRow_"_s + contact.id);
     tile->setLeadingWidget(avatarOf(contact, isDuplicate));
-    tile->setSubtitleLines(int(lines.size()));
+    tile->setSubtitleLines(2);
     tile->setSelected(isSelected);
     auto *check = new ui::Checkbox;
     check->setObjectName(u"contactTileCheck_"_s + contact.id);

@@ -54,7 +54,7 @@ TEST_F(ImportsRender, TheHistoryReadsInEveryLanguageAndWidth)
             confirm([&] { click(shown(u"importBatchUndo_"_s + blocked)); }, true);
             auto *dialog = shown<ui::Dialog>(u"importHistoryBlockedDialog"_s);
             ASSERT_NE(dialog, nullptr);
-            render(u"import_history_conflict-"_s + suffix(tag, size));
+            render(u"import_history_conflict-"_s + suffix(tag, size), dialog);
             click(dialog->findChild<ui::Button *>(u"importHistoryBlockedClose"_s));
             ASSERT_TRUE(waitUntil(
                 [&] { return !window->findChild<ui::Dialog *>(u"importHistoryBlockedDialog"_s); }));
