@@ -91,8 +91,12 @@ QWidget *centredContactView(const QList<QWidget *> &widgets)
     auto *box = new QWidget;
     QVBoxLayout *column = ui::column(box, ui::theme().spacing.md, {});
     column->addStretch(1);
-    for (QWidget *widget : widgets)
-        column->addWidget(widget, 0, Qt::AlignHCenter);
+    for (QWidget *widget : widgets) {
+        // A wrapping text takes the column's width, where it finds the height it needs.
+        const auto *label = qobject_cast<QLabel *>(widget);
+        column->addWidget(
+            widget, 0, label && label->wordWrap() ? Qt::Alignment() : Qt::AlignHCenter);
+    }
     column->addStretch(1);
     return box;
 }
