@@ -240,6 +240,8 @@ QWidget *ContactImportPreviewScreen::buildStrategy()
     for (DuplicateStrategy strategy : kDuplicateStrategies)
         choice->addSegment(strategyLabel(l10n, strategy), strategyIcon(strategy));
     choice->setSelected({ int(_strategy) });
+    // Room beyond the widest label, which a segment of exactly its hint cuts by a pixel.
+    choice->setMinimumWidth(choice->sizeHint().width() + theme.spacing.md);
     QLabel *description = styledLabel(strategyDescription(l10n, _strategy), theme.text.bodySmall);
     description->setObjectName(u"contactPreviewStrategyDescription"_s);
     keepMutedText(description);
