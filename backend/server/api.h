@@ -43,6 +43,7 @@
 #include "backend/clients/client_records.h"
 #include "backend/clients/contact_import.h"
 #include "backend/clients/crm_support.h"
+#include "backend/clients/csv_import.h"
 #include "backend/clients/import_history.h"
 #include "backend/clients/lead_sources.h"
 #include "backend/company/chat_widget.h"
@@ -211,6 +212,8 @@ private:
     std::vector<Route<SignedInCall>> companyRoutes();
     std::vector<Route<SignedInCall>> calendarRoutes();
     std::vector<Route<SignedInCall>> clientRoutes();
+    std::vector<Route<SignedInCall>> csvImportRoutes();
+    CsvImportWriters csvImportWriters();
     std::vector<Route<SignedInCall>> quoteRoutes();
     std::vector<Route<SignedInCall>> billingRoutes();
     std::vector<Route<SignedInCall>> messagingRoutes();
@@ -326,6 +329,7 @@ private:
     CatalogLibrary _catalogLibrary;
     CatalogRecords _catalogRecords;
     PriceListImport _priceListImport;
+    CsvImport _csvImport;
     LineSwatches _lineSwatches;
     LinePricing _linePricing;
     StateBaseRates _stateBaseRates;

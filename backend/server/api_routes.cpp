@@ -46,8 +46,9 @@ std::vector<Route<SignedInCall>> Api::signedInRoutes()
     // collections last.
     return joinedTables(adminRoutes(), geocodingRoutes(), sessionRoutes(), outsideServiceRoutes(),
         userRoutes(), fileRoutes(), catalogRoutes(), reviewRoutes(), teamRoutes(), companyRoutes(),
-        calendarRoutes(), clientRoutes(), quoteRoutes(), billingRoutes(), messagingRoutes(),
-        projectRoutes(), reportRoutes(), trashRoutes(), layoutRoutes(), storeRoutes());
+        calendarRoutes(), csvImportRoutes(), clientRoutes(), quoteRoutes(), billingRoutes(),
+        messagingRoutes(), projectRoutes(), reportRoutes(), trashRoutes(), layoutRoutes(),
+        storeRoutes());
 }
 
 } // namespace backend

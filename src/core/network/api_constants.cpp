@@ -2450,6 +2450,46 @@ QString ApiConstants::leadSources()
     return u"/lead-sources"_s;
 }
 
+QString ApiConstants::csvImportPreview()
+{
+    return u"/csv-import/preview"_s;
+}
+
+QString ApiConstants::csvImportMappings()
+{
+    return u"/csv-import/mappings"_s;
+}
+
+QString ApiConstants::csvImportAuto()
+{
+    return u"/csv-import/auto"_s;
+}
+
+QString ApiConstants::csvImportClients()
+{
+    return u"/csv-import/clients"_s;
+}
+
+QString ApiConstants::csvImportQuotes()
+{
+    return u"/csv-import/quotes"_s;
+}
+
+QString ApiConstants::csvImportProjects()
+{
+    return u"/csv-import/projects"_s;
+}
+
+QString ApiConstants::csvImportJson()
+{
+    return u"/csv-import/json"_s;
+}
+
+QString ApiConstants::csvImportTemplate()
+{
+    return u"/csv-import/template"_s;
+}
+
 QString ApiConstants::accounts()
 {
     return u"/accounts"_s;

@@ -559,6 +559,14 @@ public:
     static QString facilityConsolidatedReport();
     static QString departments();
     static QString leadSources();
+    static QString csvImportPreview();
+    static QString csvImportMappings();
+    static QString csvImportAuto();
+    static QString csvImportClients();
+    static QString csvImportQuotes();
+    static QString csvImportProjects();
+    static QString csvImportJson();
+    static QString csvImportTemplate();
     static QString accounts();
     static QString accountTypes();
     static QString accountGroupingSuggestions();

@@ -347,7 +347,7 @@ QList<QStringList> parseCsv(const QString &text)
     return rows;
 }
 
-CsvImportResult parseCatalogCsv(const QString &text, bool metric)
+CatalogCsvReading parseCatalogCsv(const QString &text, bool metric)
 {
     QString body = text;
     if (const qsizetype mark = body.indexOf(QChar(0xFEFF)); mark >= 0)
@@ -358,7 +358,7 @@ CsvImportResult parseCatalogCsv(const QString &text, bool metric)
     const CsvColumns columns(rows.first());
     if (!columns.has(u"sku"_s) || !columns.has(u"list_price"_s))
         return { .headerMissing = true };
-    CsvImportResult result;
+    CatalogCsvReading result;
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QStringList &row = rows.at(i);
         if (std::ranges::all_of(row, [](const QString &cell) { return cell.trimmed().isEmpty(); }))

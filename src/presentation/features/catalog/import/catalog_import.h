@@ -89,7 +89,7 @@ enum class ImportIssue { missingSku, missingPrice, badKind, duplicateSku, kindGu
 
 using ImportIssues = QList<ImportIssue>;
 
-struct CsvImportResult {
+struct CatalogCsvReading {
     QList<ImportRow> rows;
     /// No header row with both `sku` and `list_price`; no rows then.
     bool headerMissing = false;
@@ -99,7 +99,7 @@ struct CsvImportResult {
 /// cell. Never fails.
 QList<QStringList> parseCsv(const QString &text);
 /// A price list's rows for one line; `metric` lets plain size columns read as centimetres.
-CsvImportResult parseCatalogCsv(const QString &text, bool metric);
+CatalogCsvReading parseCatalogCsv(const QString &text, bool metric);
 /// A price as a list writes it ("$1,234.50"): dollar signs, commas and blanks left out.
 std::optional<double> parseCatalogAmount(const QString &text);
 /// yes, true, 1, on and no, false, 0, off in any case; none for anything else.

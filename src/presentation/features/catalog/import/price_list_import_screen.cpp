@@ -366,7 +366,7 @@ void PriceListImportScreen::chooseDocument()
 
 void PriceListImportScreen::readCsv(const DroppedFile &file)
 {
-    const CsvImportResult read
+    const CatalogCsvReading read
         = parseCatalogCsv(QString::fromUtf8(file.bytes), catalogue::isMetricShop());
     if (read.headerMissing) {
         SnackBarHelper::showError(this, texts::catCsvHeaderError(pageTexts(this)));

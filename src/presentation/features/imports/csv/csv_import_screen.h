@@ -1,8 +1,21 @@
 #pragma once
 
+#include "presentation/features/imports/csv/csv_import_provider.h"
+
 #include "router/route.h"
+#include "state/subscription.h"
 
 #include <QWidget>
+
+class FileDropZone;
+class QScrollArea;
+class QVBoxLayout;
+struct DroppedFile;
+
+namespace ui {
+class Button;
+class Chip;
+} // namespace ui
 
 namespace state {
 class Container;
@@ -15,4 +28,35 @@ class CsvImportScreen : public QWidget {
 public:
     CsvImportScreen(
         state::Scope &scope, const router::RouteState &route, QWidget *parent = nullptr);
+    ~CsvImportScreen() override;
+
+    void pickFile();
+    void dropped(const QList<DroppedFile> &files);
+    void downloadTemplate();
+
+private:
+    void render(const CsvImportState &state);
+    void reportContext(const CsvImportState &state);
+    void preview(PlatformFile file);
+
+    state::Scope &_scope;
+    ui::Button *_download;
+    ui::Button *_select;
+    QList<ui::Chip *> _types;
+    QScrollArea *_scroll;
+    FileDropZone *_zone;
+    QWidget *_progress = nullptr;
+    QWidget *_loader;
+    QWidget *_error = nullptr;
+    QWidget *_previewBlock;
+    QVBoxLayout *_previewCard;
+    QWidget *_previewShown = nullptr;
+    ui::Button *_import;
+    QWidget *_result = nullptr;
+    QVBoxLayout *_introSlot;
+    QWidget *_intro = nullptr;
+    QVBoxLayout *_progressSlot;
+    QVBoxLayout *_errorSlot;
+    QVBoxLayout *_resultSlot;
+    state::Subscription _state;
 };

@@ -57,7 +57,7 @@ TEST(CatalogCsv, AHeaderNeedsSkuAndListPriceInAnyCase)
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.text.toStdString());
-        const CsvImportResult result = parseCatalogCsv(entry.text, false);
+        const CatalogCsvReading result = parseCatalogCsv(entry.text, false);
         EXPECT_EQ(result.headerMissing, entry.missing);
         EXPECT_TRUE(result.rows.isEmpty());
     }
@@ -65,7 +65,7 @@ TEST(CatalogCsv, AHeaderNeedsSkuAndListPriceInAnyCase)
 
 TEST(CatalogCsv, RowsAreReadWithTheirLineNumbersAndMissingCellsEmpty)
 {
-    const CsvImportResult result = parseCatalogCsv(
+    const CatalogCsvReading result = parseCatalogCsv(
         u"sku,list_price,description,kind\n\n w3030 ,\"$1,234.50\"\nb24,0,Base \"24\",BASE\n , \n"_s,
         false);
     ASSERT_FALSE(result.headerMissing);
@@ -105,12 +105,12 @@ TEST(CatalogCsv, SizesReadInchesFirstThenCentimetres)
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.what);
-        const CsvImportResult result = parseCatalogCsv(
+        const CatalogCsvReading result = parseCatalogCsv(
             u"sku,list_price,"_s + entry.header + u"\nHOOD12,1,"_s + entry.cells, entry.metric);
         ASSERT_EQ(result.rows.size(), 1);
         if (entry.width == 12) {
             // HOOD12 names no width; a base code does.
-            const CsvImportResult base = parseCatalogCsv(
+            const CatalogCsvReading base = parseCatalogCsv(
                 u"sku,list_price,"_s + entry.header + u"\nB12,1,"_s + entry.cells, entry.metric);
             EXPECT_EQ(base.rows[0].widthIn, 12);
             EXPECT_FALSE(result.rows[0].widthIn);
@@ -139,7 +139,7 @@ TEST(CatalogCsv, PricesCountsAndFlagsReadOrGoAbsent)
     for (const auto &entry : flags)
         EXPECT_EQ(parseCatalogFlag(entry.text), entry.flag) << entry.text.toStdString();
 
-    const CsvImportResult result = parseCatalogCsv(
+    const CatalogCsvReading result = parseCatalogCsv(
         u"sku,list_price,doors,drawers,sink,false_front\nSB36,1,3,100,Yes,N\nSB36,1,two,+2,,off\n"_s,
         false);
     ASSERT_EQ(result.rows.size(), 2);
@@ -255,7 +255,7 @@ TEST_P(CatalogImportChange, SendsOnlyWhatTheFileBringsAndChanges)
     const ChangeCase &c = GetParam();
     const CatalogItem stored = item(
         u"B24"_s, u"base"_s, u"Base 24"_s, 24, 120, Json { { "doors", 1 }, { "sink", false } });
-    const CsvImportResult read = parseCatalogCsv(QString::fromUtf8(c.csv), false);
+    const CatalogCsvReading read = parseCatalogCsv(QString::fromUtf8(c.csv), false);
     ASSERT_EQ(read.rows.size(), 1);
     const QList<ImportChange> changes = importChanges(read.rows, { stored });
     ASSERT_EQ(changes.size(), 1);
@@ -321,7 +321,7 @@ TEST(CatalogCsvWriter, ADownloadedListReadsBackTheSame)
             random.bounded(960) / 8.0, random.bounded(3) ? random.bounded(100000) / 100.0 : 0,
             options));
     }
-    const CsvImportResult read = parseCatalogCsv(catalogItemsCsv(items), false);
+    const CatalogCsvReading read = parseCatalogCsv(catalogItemsCsv(items), false);
     ASSERT_FALSE(read.headerMissing);
     ASSERT_EQ(read.rows.size(), items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {

@@ -334,7 +334,7 @@ TEST_F(PriceListImportScreenTest, TenThousandAndThreeItemsAreReadBackWhole)
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(saved); }, std::chrono::seconds(60)));
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const CsvImportResult list = parseCatalogCsv(QString::fromUtf8(file.readAll()), false);
+    const CatalogCsvReading list = parseCatalogCsv(QString::fromUtf8(file.readAll()), false);
     EXPECT_EQ(list.rows.size(), kItems) << "the SKU list handed out holds every item";
 }
 

@@ -1,0 +1,727 @@
+#include "backend/clients/csv_import.h"
+
+#include "backend/clients/csv_table.h"
+#include "backend/clients/import_batches.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
+#include "backend/server/session.h"
+#include "backend/team/rights.h"
+#include "document_figures/document_figures.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <array>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+struct TargetField {
+    const char *key;
+    const char *label;
+    bool required;
+    /// Header names, normalised, that the field is suggested from.
+    std::vector<std::string> names;
+    const char *example;
+};
+
+struct ImportKind {
+    const char *type;
+    const char *createRight;
+    std::vector<TargetField> fields;
+};
+
+const std::vector<ImportKind> &importKinds()
+{
+    static const std::vector<ImportKind> table {
+        { "clients", "crm.create_clients",
+            {
+                { "name", "Name", true,
+                    { "name", "nome", "nombre", "client", "client_name", "cliente", "full_name",
+                        "customer", "customer_name" },
+                    "Ana Souza" },
+                { "email", "Email", false, { "email", "e_mail", "mail", "correo" },
+                    "ana@example.com" },
+                { "phone", "Phone", false,
+                    { "phone", "telefone", "telefono", "tel", "mobile", "celular", "cell" },
+                    "+1 555 0100" },
+                { "address", "Address", false, { "address", "endereco", "direccion", "street" },
+                    "12 Oak Street" },
+                { "city", "City", false, { "city", "cidade", "ciudad" }, "Springfield" },
+                { "state", "State", false, { "state", "estado", "province", "provincia" }, "IL" },
+                { "zip_code", "Zip code", false,
+                    { "zip", "zip_code", "postal_code", "cep", "codigo_postal" }, "62701" },
+                { "notes", "Notes", false,
+                    { "notes", "note", "notas", "observacoes", "observaciones", "comments" },
+                    "Prefers e-mail" },
+            } },
+        { "quotes", "crm.create_quotes",
+            {
+                { "title", "Title", true, { "title", "quote", "titulo", "quote_title" },
+                    "Kitchen remodel" },
+                { "client_name", "Client name", false,
+                    { "client", "client_name", "cliente", "customer", "name", "nome", "nombre" },
+                    "Ana Souza" },
+                { "client_email", "Client email", false,
+                    { "client_email", "email", "e_mail", "correo" }, "ana@example.com" },
+                { "total", "Total", true, { "total", "amount", "valor", "price", "importe" },
+                    "12450.50" },
+                { "currency", "Currency", false, { "currency", "moeda", "moneda" }, "USD" },
+                { "status", "Status", false, { "status", "situacao", "estado" }, "draft" },
+                { "valid_until", "Valid until", false,
+                    { "valid_until", "expires", "validade", "valido_hasta" }, "2027-03-31" },
+                { "notes", "Notes", false, { "notes", "note", "notas", "observacoes" },
+                    "Includes installation" },
+            } },
+        { "projects", "projects.create",
+            {
+                { "title", "Title", true,
+                    { "title", "project", "project_name", "titulo", "proyecto", "projeto" },
+                    "Kitchen remodel" },
+                { "client_name", "Client name", false,
+                    { "client", "client_name", "cliente", "customer", "name", "nome", "nombre" },
+                    "Ana Souza" },
+                { "client_email", "Client email", false,
+                    { "client_email", "email", "e_mail", "correo" }, "ana@example.com" },
+                { "description", "Description", false,
+                    { "description", "descricao", "descripcion", "details" },
+                    "Shaker doors, quartz top" },
+                { "status", "Status", false, { "status", "situacao", "estado" }, "active" },
+            } },
+    };
+    return table;
+}
+
+const ImportKind *kindOf(const std::string &type)
+{
+    const std::string lower = QString::fromStdString(type).toLower().toStdString();
+    const std::string named = lower == "customers" || lower == "contacts" ? "clients" : lower;
+    for (const ImportKind &kind : importKinds()) {
+        if (named == kind.type)
+            return &kind;
+    }
+    return nullptr;
+}
+
+const ImportKind &requireKind(const std::string &type, const char *where)
+{
+    const ImportKind *kind = kindOf(type);
+    if (!kind)
+        throw ApiError::validation({ { where, "Choose clients, quotes or projects." } });
+    return *kind;
+}
+
+/// "Código Postal" reads as "codigo_postal": lower case, accents dropped, one "_" between words.
+std::string normalised(const QString &header)
+{
+    const QString decomposed = header.normalized(QString::NormalizationForm_D).toLower();
+    QString out;
+    bool gap = false;
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (c.isLetterOrNumber()) {
+            if (gap && !out.isEmpty())
+                out.append(u'_');
+            out.append(c);
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return out.toStdString();
+}
+
+/// The column each field is suggested from: the first header named as one of its names, each
+/// header and each field used once.
+std::vector<std::optional<std::string>> suggestedKeys(
+    const QStringList &headers, const ImportKind &kind)
+{
+    std::vector<std::optional<std::string>> keys(headers.size());
+    std::vector<bool> taken(kind.fields.size(), false);
+    for (qsizetype column = 0; column < headers.size(); ++column) {
+        const std::string name = normalised(headers.at(column));
+        for (std::size_t f = 0; f < kind.fields.size() && !keys[column]; ++f) {
+            const auto &names = kind.fields[f].names;
+            if (!taken[f] && std::find(names.begin(), names.end(), name) != names.end()) {
+                keys[column] = kind.fields[f].key;
+                taken[f] = true;
+            }
+        }
+    }
+    return keys;
+}
+
+/// The kind whose fields most headers are named for; quotes need a total, projects a title.
+std::string guessedType(const QStringList &headers)
+{
+    std::map<std::string, int> hits;
+    for (const ImportKind &kind : importKinds()) {
+        for (const auto &key : suggestedKeys(headers, kind))
+            hits[kind.type] += key ? 1 : 0;
+    }
+    std::vector<std::string> names;
+    for (const QString &header : headers)
+        names.push_back(normalised(header));
+    const auto has = [&names](std::initializer_list<const char *> words) {
+        for (const char *word : words) {
+            if (std::find(names.begin(), names.end(), word) != names.end())
+                return true;
+        }
+        return false;
+    };
+    if (has({ "total", "amount", "valor", "importe" }) && has({ "title", "quote", "titulo" }))
+        return "quotes";
+    if (has({ "project", "project_name", "projeto", "proyecto", "description", "descricao" }))
+        return "projects";
+    return hits["clients"] > 0 ? "clients" : "unknown";
+}
+
+Json targetFieldsOf(const ImportKind &kind)
+{
+    Json fields = Json::array();
+    for (const TargetField &field : kind.fields)
+        fields.push_back(
+            { { "key", field.key }, { "label", field.label }, { "required", field.required } });
+    return fields;
+}
+
+const FormPart &uploadedFile(const Request &request)
+{
+    if (request.form) {
+        for (const FormPart &part : *request.form) {
+            if (part.name == u"file" && part.fileName)
+                return part;
+        }
+    }
+    throw ApiError::validation({ { "file", "Attach the CSV file." } });
+}
+
+std::optional<QString> formField(const Request &request, const QString &name)
+{
+    if (request.form) {
+        for (const FormPart &part : *request.form) {
+            if (part.name == name && !part.fileName)
+                return QString::fromUtf8(part.data);
+        }
+    }
+    return std::nullopt;
+}
+
+/// The rows of a table as records keyed by target field, through `mapping` (column to key).
+std::vector<Json> mappedRows(
+    const CsvTable &table, const std::vector<std::optional<std::string>> &keys)
+{
+    std::vector<Json> rows;
+    rows.reserve(table.rows.size());
+    for (const QStringList &cells : table.rows) {
+        Json row = Json::object();
+        for (qsizetype i = 0; i < cells.size() && i < table.headers.size(); ++i) {
+            if (keys[i] && !keys[i]->empty())
+                row[*keys[i]] = cells.at(i).toStdString();
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+/// A column mapping sent as JSON text: column name to field key or null.
+std::vector<std::optional<std::string>> keysFromMapping(
+    const CsvTable &table, const QString &mappingText)
+{
+    Json mapping;
+    try {
+        mapping = Json::parse(mappingText.toStdString());
+    } catch (const Json::parse_error &) {
+        throw ApiError::validation({ { "mapping", "The mapping is no JSON object." } });
+    }
+    if (!mapping.is_object())
+        throw ApiError::validation({ { "mapping", "The mapping is no JSON object." } });
+    std::vector<std::optional<std::string>> keys(table.headers.size());
+    for (qsizetype i = 0; i < table.headers.size(); ++i) {
+        const auto found = mapping.find(table.headers.at(i).toStdString());
+        if (found != mapping.end() && found->is_string())
+            keys[i] = found->get<std::string>();
+    }
+    return keys;
+}
+
+void requireTextOrNullMembers(const Json &object, const std::string &prefix)
+{
+    FieldErrors errors;
+    for (const auto &[key, value] : object.items()) {
+        if (!value.is_string() && !value.is_null())
+            errors.emplace_back(prefix + key, "Give a field key as text, or null.");
+    }
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
+std::string cellText(const Json &row, const char *key)
+{
+    const auto found = row.find(key);
+    if (found == row.end() || !found->is_string())
+        return {};
+    return QString::fromStdString(found->get<std::string>()).trimmed().toStdString();
+}
+
+std::string lowered(const std::string &text)
+{
+    return QString::fromStdString(text).trimmed().toLower().toStdString();
+}
+
+std::string phoneDigits(const std::string &text)
+{
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    }
+    return digits;
+}
+
+/// An amount as a shop writes it ("12,450.50", "12.450,50", "R$ 99,90") in whole cents; none
+/// for text that is no amount.
+std::optional<documentfigures::Cents> centsOf(const std::string &text)
+{
+    std::string kept;
+    for (const char c : text) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-')
+            kept.push_back(c);
+    }
+    if (kept.empty() || kept.find('-') != std::string::npos)
+        return std::nullopt;
+    const std::size_t lastMark = kept.find_last_of(".,");
+    std::string whole = kept;
+    std::string fraction;
+    if (lastMark != std::string::npos && kept.size() - lastMark - 1 <= 2
+        && kept.size() - lastMark - 1 > 0) {
+        whole = kept.substr(0, lastMark);
+        fraction = kept.substr(lastMark + 1);
+    }
+    std::string digits;
+    for (const char c : whole) {
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    }
+    if (fraction.size() == 1)
+        fraction.push_back('0');
+    if (digits.empty() && fraction.empty())
+        return std::nullopt;
+    if (digits.size() > 12)
+        return std::nullopt;
+    const documentfigures::Cents units = digits.empty() ? 0 : std::stoll(digits);
+    return units * 100 + (fraction.empty() ? 0 : std::stoll(fraction));
+}
+
+/// The company's clients, found by e-mail, phone or name as an import row names them.
+class ClientIndex {
+public:
+    ClientIndex(Records &records, std::int64_t companyId)
+    {
+        for (const Json &client :
+            records.list({ companyId, "clients", std::nullopt }, wholeCollection()).items)
+            add(client);
+    }
+
+    void add(const Json &client)
+    {
+        const std::int64_t id = recordId(client);
+        _byId[id] = client;
+        if (const std::string email = lowered(cellText(client, "email")); !email.empty())
+            _byEmail.emplace(email, id);
+        if (const std::string phone = phoneDigits(cellText(client, "phone")); phone.size() >= 6)
+            _byPhone.emplace(phone, id);
+        if (const std::string name = lowered(cellText(client, "name")); !name.empty())
+            _byName.emplace(name, id);
+    }
+
+    [[nodiscard]] const Json *match(const Json &row) const
+    {
+        const auto look = [this](const std::map<std::string, std::int64_t> &index,
+                              const std::string &key) -> const Json * {
+            if (key.empty())
+                return nullptr;
+            const auto found = index.find(key);
+            return found == index.end() ? nullptr : &_byId.at(found->second);
+        };
+        if (const Json *byEmail = look(_byEmail, lowered(cellText(row, "email"))))
+            return byEmail;
+        const std::string phone = phoneDigits(cellText(row, "phone"));
+        if (const Json *byPhone = phone.size() >= 6 ? look(_byPhone, phone) : nullptr)
+            return byPhone;
+        return look(_byName, lowered(cellText(row, "name")));
+    }
+
+    /// The client a quote's or project's row names by `client_email` or `client_name`.
+    [[nodiscard]] const Json *named(const Json &row) const
+    {
+        Json asClient = Json::object();
+        if (const std::string email = cellText(row, "client_email"); !email.empty())
+            asClient["email"] = email;
+        if (const std::string name = cellText(row, "client_name"); !name.empty())
+            asClient["name"] = name;
+        return match(asClient);
+    }
+
+private:
+    std::map<std::int64_t, Json> _byId;
+    std::map<std::string, std::int64_t> _byEmail;
+    std::map<std::string, std::int64_t> _byPhone;
+    std::map<std::string, std::int64_t> _byName;
+};
+
+std::string rowRefusal(const ApiError &error)
+{
+    std::string text = error.what();
+    if (!error.errors().empty())
+        text += " (" + error.errors().front().first + ": " + error.errors().front().second + ")";
+    return text;
+}
+
+/// The given fields of a client row, in the order of the kind's fields.
+Json clientFields(const Json &row)
+{
+    Json fields = Json::object();
+    for (const TargetField &field : kindOf("clients")->fields) {
+        if (const std::string value = cellText(row, field.key); !value.empty())
+            fields[field.key] = value;
+    }
+    return fields;
+}
+
+bool isEmptyField(const Json &record, const std::string &key)
+{
+    const auto found = record.find(key);
+    return found == record.end() || found->is_null()
+        || (found->is_string()
+            && QString::fromStdString(found->get<std::string>()).trimmed().isEmpty());
+}
+
+std::string csvCell(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted.push_back('"');
+        quoted.push_back(c);
+    }
+    return quoted + '"';
+}
+
+const char *const kMappings = "csv-import-mappings";
+// Which entry of the import history the batches of one file, sent with one key, went into.
+const char *const kImportRuns = "csv-import-runs";
+
+Json mappingOut(const Json &record)
+{
+    return { { "id", record.value("id", Json()) }, { "type", record.value("type", Json()) },
+        { "name", record.value("name", Json()) },
+        { "mapping", record.value("mapping", Json::object()) },
+        { "dedupe_strategy", record.value("dedupe_strategy", Json()) } };
+}
+
+} // namespace
+
+struct CsvImport::Outcome {
+    std::int64_t imported = 0;
+    std::int64_t updated = 0;
+    std::int64_t skipped = 0;
+    Json errors = Json::array();
+    std::vector<std::pair<std::string, std::int64_t>> created;
+};
+
+Response CsvImport::preview(const Session &session, const Request &request)
+{
+    requireCompany(session);
+    const FormPart &file = uploadedFile(request);
+    const CsvTable table = readCsvTable(file.data);
+    const std::optional<QString> asked = formField(request, u"catalog_type"_s);
+    const std::string type = asked && !asked->trimmed().isEmpty()
+        ? requireKind(asked->trimmed().toStdString(), "catalog_type").type
+        : guessedType(table.headers);
+    const ImportKind *kind = kindOf(type);
+
+    Json headers = Json::array();
+    Json originalHeaders = Json::array();
+    for (const QString &header : table.headers) {
+        headers.push_back(normalised(header));
+        originalHeaders.push_back(header.toStdString());
+    }
+    Json preview = Json::array();
+    for (std::size_t r = 0; r < table.rows.size() && r < 5; ++r) {
+        Json row = Json::object();
+        const QStringList &cells = table.rows[r];
+        for (qsizetype i = 0; i < cells.size() && i < table.headers.size(); ++i)
+            row[table.headers.at(i).toStdString()] = cells.at(i).toStdString();
+        preview.push_back(std::move(row));
+    }
+    Json suggested = Json::object();
+    if (kind) {
+        const auto keys = suggestedKeys(table.headers, *kind);
+        for (qsizetype i = 0; i < table.headers.size(); ++i)
+            suggested[table.headers.at(i).toStdString()] = keys[i] ? Json(*keys[i]) : Json();
+    }
+    return Response::ok({ { "total_rows", static_cast<std::int64_t>(table.rows.size()) },
+        { "preview", std::move(preview) }, { "headers", std::move(headers) }, { "type", type },
+        { "original_headers", std::move(originalHeaders) },
+        { "suggested_mapping", std::move(suggested) },
+        { "target_fields", kind ? targetFieldsOf(*kind) : Json::array() } });
+}
+
+Response CsvImport::importJson(const Session &session, const Request &request)
+{
+    const Json body = parseObjectBody(request.body);
+    const ImportKind &kind = requireKind(body.value("type", std::string()), "type");
+    requirePermission(session, kind.createRight);
+    const Json &data = body.at("data");
+    std::vector<Json> rows;
+    FieldErrors shapeErrors;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (!data[i].is_object()) {
+            shapeErrors.emplace_back("data." + std::to_string(i), "Give each row as an object.");
+            continue;
+        }
+        for (const auto &[key, value] : data[i].items()) {
+            if (!value.is_string() && !value.is_null())
+                shapeErrors.emplace_back(
+                    "data." + std::to_string(i) + "." + key, "Give each cell as text.");
+        }
+        rows.push_back(data[i]);
+    }
+    if (!shapeErrors.empty())
+        throw ApiError::validation(std::move(shapeErrors));
+    const std::string strategy = body.value("dedupe_strategy", Json("merge")).is_string()
+        ? body.value("dedupe_strategy", std::string("merge"))
+        : std::string("merge");
+    const Outcome outcome = importRows(
+        session, kind.type, rows, strategy, body.value("first_row", std::int64_t { 1 }));
+    const auto optionalText = [&body](const char *key) -> std::optional<std::string> {
+        const auto found = body.find(key);
+        return found != body.end() && found->is_string() ? std::optional(found->get<std::string>())
+                                                         : std::nullopt;
+    };
+    recordBatch(session, kind.type, outcome, optionalText("file_name"), optionalText("import_key"));
+    return Response::ok({ { "imported", outcome.imported }, { "updated", outcome.updated },
+        { "skipped", outcome.skipped }, { "errors", outcome.errors }, { "type", kind.type } });
+}
+
+Response CsvImport::importUpload(
+    const Session &session, const Request &request, std::optional<std::string> type)
+{
+    const FormPart &file = uploadedFile(request);
+    const CsvTable table = readCsvTable(file.data);
+    const std::string named = type ? *type : guessedType(table.headers);
+    const ImportKind &kind = requireKind(named, "file");
+    requirePermission(session, kind.createRight);
+    const std::optional<QString> mappingText = formField(request, u"mapping"_s);
+    const auto keys = mappingText && !mappingText->trimmed().isEmpty()
+        ? keysFromMapping(table, *mappingText)
+        : suggestedKeys(table.headers, kind);
+    const std::optional<QString> strategy = formField(request, u"dedupe_strategy"_s);
+    const Outcome outcome = importRows(session, kind.type, mappedRows(table, keys),
+        strategy && !strategy->isEmpty() ? strategy->toStdString() : "merge", 1);
+    recordBatch(session, kind.type, outcome, file.fileName->toStdString(), std::nullopt);
+    return Response::ok({ { "imported", outcome.imported }, { "updated", outcome.updated },
+        { "skipped", outcome.skipped }, { "errors", outcome.errors }, { "type", kind.type } });
+}
+
+CsvImport::Outcome CsvImport::importRows(const Session &session, const std::string &type,
+    const std::vector<Json> &rows, const std::string &strategy, std::int64_t firstRow)
+{
+    if (strategy != "skip" && strategy != "merge" && strategy != "overwrite")
+        throw ApiError::validation({ { "dedupe_strategy", "Choose skip, merge or overwrite." } });
+    const std::int64_t companyId = requireCompany(session);
+    if (type == "clients" && strategy != "skip")
+        requirePermission(session, "crm.edit_clients");
+    ClientIndex clients(_records, companyId);
+    Outcome outcome;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Json &row = rows[i];
+        const std::int64_t number = firstRow + static_cast<std::int64_t>(i);
+        const auto refuse = [&outcome, number](const std::string &message) {
+            outcome.errors.push_back({ { "row", number }, { "message", message } });
+        };
+        try {
+            if (type == "clients") {
+                const Json fields = clientFields(row);
+                if (!fields.contains("name")) {
+                    refuse("A name is required.");
+                    continue;
+                }
+                const Json *existing = clients.match(fields);
+                if (!existing) {
+                    const Json client = _writers.createClient(session, fields);
+                    clients.add(client);
+                    outcome.created.emplace_back("clients", recordId(client));
+                    ++outcome.imported;
+                    continue;
+                }
+                Json changes = Json::object();
+                if (strategy != "skip") {
+                    for (const auto &[key, value] : fields.items()) {
+                        if (strategy == "overwrite" ? existing->value(key, Json()) != value
+                                                    : isEmptyField(*existing, key))
+                            changes[key] = value;
+                    }
+                }
+                if (changes.empty()) {
+                    ++outcome.skipped;
+                    continue;
+                }
+                const Json client = _writers.updateClient(session, recordId(*existing), changes);
+                clients.add(client);
+                ++outcome.updated;
+                continue;
+            }
+            const std::string title = cellText(row, "title");
+            if (title.empty()) {
+                refuse("A title is required.");
+                continue;
+            }
+            Json body { { "title", title } };
+            const bool namesClient
+                = !cellText(row, "client_name").empty() || !cellText(row, "client_email").empty();
+            const Json *client = clients.named(row);
+            if (namesClient && !client) {
+                refuse("No client of the company is named so.");
+                continue;
+            }
+            if (client)
+                body["client_id"] = client->at("id");
+            if (type == "quotes") {
+                const std::optional<documentfigures::Cents> cents = centsOf(cellText(row, "total"));
+                if (!cents) {
+                    refuse("The total is no amount.");
+                    continue;
+                }
+                const double amount = documentfigures::fromCents(*cents);
+                body["name"] = title;
+                body["line_items"] = Json::array(
+                    { { { "name", title }, { "qty", 1 }, { "unit_price", amount } } });
+                for (const char *key : { "status", "valid_until", "notes" }) {
+                    if (const std::string value = cellText(row, key); !value.empty())
+                        body[key] = value;
+                }
+                if (const std::string currency = cellText(row, "currency"); !currency.empty())
+                    body["currency"] = QString::fromStdString(currency).toUpper().toStdString();
+                const Json quote = _writers.createQuote(session, body);
+                outcome.created.emplace_back("quotes", recordId(quote));
+            } else {
+                for (const char *key : { "description", "status" }) {
+                    if (const std::string value = cellText(row, key); !value.empty())
+                        body[key] = value;
+                }
+                const Json project = _writers.createProject(session, body);
+                outcome.created.emplace_back("projects", recordId(project));
+            }
+            ++outcome.imported;
+        } catch (const ApiError &error) {
+            if (error.status() == 403)
+                throw;
+            refuse(rowRefusal(error));
+        }
+    }
+    return outcome;
+}
+
+void CsvImport::recordBatch(const Session &session, const std::string &type, const Outcome &outcome,
+    const std::optional<std::string> &fileName, const std::optional<std::string> &importKey)
+{
+    if (outcome.created.empty() && outcome.updated == 0)
+        return;
+    const std::int64_t companyId = requireCompany(session);
+    const RecordScope runs { companyId, kImportRuns, std::nullopt };
+    const RecordScope batches { companyId, kImportBatches, std::nullopt };
+    if (importKey) {
+        ListQuery query = wholeCollection();
+        query.equals = { { "import_key", *importKey } };
+        const auto found = _records.list(runs, query).items;
+        if (!found.empty()) {
+            const std::int64_t batchId = found.front().value("batch_id", std::int64_t {});
+            if (std::optional<Json> batch = _records.find(batches, batchId)) {
+                Json created = batch->value("created_records", Json::array());
+                for (const auto &[collection, id] : outcome.created)
+                    created.push_back({ { "collection", collection }, { "id", id } });
+                const Json summary = batch->value("summary", Json::object());
+                _records.update(batches, batchId,
+                    { { "summary",
+                          { { "created", static_cast<std::int64_t>(created.size()) },
+                              { "updated",
+                                  summary.value("updated", std::int64_t {}) + outcome.updated } } },
+                        { "created_records", std::move(created) } });
+                return;
+            }
+        }
+    }
+    const Json batch = recordImportBatch(_records, companyId, session.userId,
+        { type, "csv", fileName, outcome.created, outcome.updated });
+    if (importKey)
+        _records.insert(runs, { { "import_key", *importKey }, { "batch_id", recordId(batch) } });
+}
+
+Response CsvImport::mappings(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    ListQuery query = wholeCollection();
+    if (const QString type = request.queryValue(u"type"_s); !type.isEmpty())
+        query.equals = { { "type", requireKind(type.toStdString(), "type").type } };
+    Json list = Json::array();
+    for (const Json &record : _records.list({ companyId, kMappings, std::nullopt }, query).items)
+        list.push_back(mappingOut(record));
+    return Response::ok(std::move(list));
+}
+
+Response CsvImport::saveMapping(const Session &session, const Request &request)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const Json body = parseObjectBody(request.body);
+    const ImportKind &kind = requireKind(body.value("type", std::string()), "type");
+    requirePermission(session, kind.createRight);
+    requireTextOrNullMembers(body.at("mapping"), "mapping.");
+    const Json stored = _records.insert({ companyId, kMappings, std::nullopt },
+        { { "type", kind.type },
+            { "name",
+                QString::fromStdString(body.at("name").get<std::string>())
+                    .trimmed()
+                    .toStdString() },
+            { "mapping", body.at("mapping") },
+            { "dedupe_strategy", body.value("dedupe_strategy", Json()) } });
+    return Response::ok(mappingOut(stored), 201);
+}
+
+Response CsvImport::deleteMapping(const Session &session, std::int64_t mappingId)
+{
+    const RecordScope scope { requireCompany(session), kMappings, std::nullopt };
+    const std::optional<Json> mapping = _records.find(scope, mappingId);
+    if (!mapping)
+        throw ApiError::notFound();
+    requirePermission(
+        session, requireKind(mapping->value("type", std::string()), "type").createRight);
+    _records.remove(scope, mappingId, session.userId);
+    return Response::message(u"Deleted"_s);
+}
+
+Response CsvImport::templateFile(const Request &request)
+{
+    const ImportKind &kind = requireKind(request.queryValue(u"type"_s).toStdString(), "type");
+    std::string headers;
+    std::string example;
+    for (const TargetField &field : kind.fields) {
+        headers += (headers.empty() ? "" : ",") + csvCell(field.key);
+        example += (example.empty() ? "" : ",") + csvCell(field.example);
+    }
+    Response response;
+    response.raw = QByteArray::fromStdString(headers + "\r\n" + example + "\r\n");
+    response.rawType = "text/csv; charset=utf-8";
+    return response;
+}
+
+} // namespace backend

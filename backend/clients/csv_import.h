@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+struct Session;
+
+/// How the import makes and changes records: through the same checks and stores as the
+/// clients', quotes' and projects' own routes. Each answers the stored record and throws
+/// ApiError when the record is refused.
+struct CsvImportWriters {
+    std::function<Json(const Session &, const Json &body)> createClient;
+    std::function<Json(const Session &, std::int64_t clientId, const Json &changes)> updateClient;
+    std::function<Json(const Session &, const Json &body)> createQuote;
+    std::function<Json(const Session &, const Json &body)> createProject;
+};
+
+/// Clients, quotes and projects brought in from CSV files, under /csv-import.
+/// `preview` reads an uploaded file (`file`, and `catalog_type` to name the kind): its kind
+/// guessed from its headers, its columns, its first rows, the kind's fields and the column of
+/// the file each field is suggested from. `importJson` takes rows the application read and
+/// mapped itself, in batches (`type`, `data`, `dedupe_strategy`, and `first_row`, `import_key`
+/// and `file_name` so that the batches of one file number their rows and make one entry of the
+/// import history); the upload routes read and map the file here. A client row that matches a
+/// client by e-mail, phone or name is skipped, merged into it (its empty fields filled) or
+/// overwrites it, by `dedupe_strategy`. Each row that is refused is reported with its number;
+/// the others are kept. The saved mappings are the company's, per kind.
+class CsvImport {
+public:
+    CsvImport(Records &records, CsvImportWriters writers)
+        : _records(records)
+        , _writers(std::move(writers))
+    { }
+
+    Response preview(const Session &session, const Request &request);
+    Response importJson(const Session &session, const Request &request);
+    /// POST /csv-import/clients, /quotes and /projects (`type`), and /auto (none: guessed).
+    Response importUpload(
+        const Session &session, const Request &request, std::optional<std::string> type);
+    Response mappings(const Session &session, const Request &request);
+    Response saveMapping(const Session &session, const Request &request);
+    Response deleteMapping(const Session &session, std::int64_t mappingId);
+    /// GET /csv-import/template?type=: the kind's headers and one example row, as a CSV file.
+    Response templateFile(const Request &request);
+
+private:
+    struct Outcome;
+    Outcome importRows(const Session &session, const std::string &type,
+        const std::vector<Json> &rows, const std::string &strategy, std::int64_t firstRow);
+    void recordBatch(const Session &session, const std::string &type, const Outcome &outcome,
+        const std::optional<std::string> &fileName, const std::optional<std::string> &importKey);
+
+    Records &_records;
+    CsvImportWriters _writers;
+};
+
+} // namespace backend

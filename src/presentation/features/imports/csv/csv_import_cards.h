@@ -1,0 +1,27 @@
+#pragma once
+
+#include "presentation/features/imports/csv/csv_import_provider.h"
+
+#include <functional>
+
+class AppLocalizations;
+class QWidget;
+
+/// The type's name as the import shows it: clients, customers and contacts all as "Clients".
+[[nodiscard]] QString csvTypeLabel(const AppLocalizations &l10n, CsvType type);
+
+/// What the backend read of the file: its count, its kind, its columns and its first records.
+QWidget *csvPreviewCard(const AppLocalizations &l10n, const CsvPreviewResult &preview);
+/// The running import's progress, with its cancel.
+QWidget *csvProgressCard(
+    const AppLocalizations &l10n, const CsvImportState &state, std::function<void()> cancel);
+/// The failure of a preview or an import.
+QWidget *csvErrorCard(const QString &error);
+
+struct CsvResultActions {
+    std::function<void()> goToClients;
+    std::function<void()> importAnother;
+};
+/// The outcome of the last import, or its cancellation.
+QWidget *csvResultCard(
+    const AppLocalizations &l10n, const CsvImportState &state, const CsvResultActions &actions);

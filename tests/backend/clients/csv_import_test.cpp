@@ -1,0 +1,341 @@
+#include "backend_process.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::FilePart;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace csvimporttest {
+
+class CsvImportRoutes : public testing::Test {
+protected:
+    CsvImportRoutes() { owner = backend.ownerWithCompany(u"owner@oak.test"_s, u"Oak Cabinets"_s); }
+
+    Reply upload(const QString &path, const QByteArray &csv,
+        const QList<std::pair<QString, QString>> &fields = {}, const QString &token = {})
+    {
+        return backend.form(path, fields,
+            { FilePart { u"file"_s, u"clientes.csv"_s, "text/csv", csv } },
+            token.isEmpty() ? owner : token);
+    }
+
+    Reply importJson(const Json &body, const QString &token = {})
+    {
+        return backend.json("POST", u"/csv-import/json"_s, body, token.isEmpty() ? owner : token);
+    }
+
+    Json client(
+        const QString &name, const QString &email, const QString &phone, const QString &city)
+    {
+        return backend
+            .json("POST", u"/clients"_s,
+                Json { { "name", name.toStdString() }, { "email", email.toStdString() },
+                    { "phone", phone.toStdString() }, { "city", city.toStdString() } },
+                owner)
+            .data();
+    }
+
+    Json all(const QString &collection, const QString &token = {})
+    {
+        return backend
+            .get(u"/"_s + collection + u"?per_page=100"_s, token.isEmpty() ? owner : token)
+            .data();
+    }
+
+    backendtest::BackendProcess backend;
+    QString owner;
+};
+
+TEST_F(CsvImportRoutes, PreviewReadsTheFileAsRfc4180AndSuggestsTheMapping)
+{
+    const QByteArray csv = "\xEF\xBB\xBFNome,E-mail,Telefone,Observa\xC3\xA7\xC3\xB5"
+                           "es,E-mail\r\n"
+                           "\"Souza, Ana\",ana@loja.test,11 5555-0100,\"Quer portas\r\nshaker\","
+                           "ana2@loja.test\r\n"
+                           "Jos\xC3\xA9 Pe\xC3\xB1"
+                           "a,jose@loja.test,,,\r\n";
+    const Reply reply = upload(u"/csv-import/preview"_s, csv);
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    const Json data = reply.data();
+    EXPECT_EQ(data["type"], "clients");
+    EXPECT_EQ(data["total_rows"], 2) << "the quoted line break is no new row";
+    EXPECT_EQ(data["original_headers"],
+        Json::parse(R"j(["Nome", "E-mail", "Telefone", "Observações", "E-mail (2)"])j"));
+    EXPECT_EQ(data["headers"][3], "observacoes");
+    EXPECT_EQ(data["preview"][0]["Observações"], "Quer portas\r\nshaker");
+    EXPECT_EQ(data["preview"][0]["Nome"], "Souza, Ana");
+    EXPECT_EQ(data["suggested_mapping"],
+        Json::parse(R"j({"Nome": "name", "E-mail": "email", "Telefone": "phone",
+            "Observações": "notes", "E-mail (2)": null})j"));
+    EXPECT_EQ(data["target_fields"][0],
+        Json::parse(R"({"key": "name", "label": "Name", "required": true})"));
+
+    const Reply asQuotes
+        = upload(u"/csv-import/preview"_s, csv, { { u"catalog_type"_s, u"quotes"_s } });
+    EXPECT_EQ(asQuotes.data()["type"], "quotes");
+    EXPECT_EQ(asQuotes.data()["target_fields"][0]["key"], "title");
+    const Reply bytesNoUtf8 = upload(u"/csv-import/preview"_s, "Nome\nJos\xE9\n");
+    ASSERT_EQ(bytesNoUtf8.status, 200);
+    EXPECT_EQ(bytesNoUtf8.data()["preview"][0]["Nome"], "Jos\xEF\xBF\xBD");
+}
+
+struct RightCase {
+    const char *name;
+    const char *path; // "json:<type>" for the JSON import
+};
+
+class CsvImportRights : public CsvImportRoutes, public testing::WithParamInterface<RightCase> { };
+
+TEST_P(CsvImportRights, AMemberWithoutTheCreateRightIsRefused)
+{
+    const QString installer = backend.memberOf(owner, u"ivo@oak.test"_s, u"fabricator"_s);
+    const QString path = QString::fromUtf8(GetParam().path);
+    Reply reply;
+    if (path.startsWith(u"json:"_s)) {
+        reply = importJson(Json { { "type", path.mid(5).toStdString() },
+                               { "data",
+                                   Json::array({ { { "name", "Ana" }, { "title", "Ana" },
+                                       { "total", "10" } } }) } },
+            installer);
+    } else if (path == u"mappings") {
+        reply = backend.json("POST", u"/csv-import/mappings"_s,
+            Json { { "type", "clients" }, { "name", "Loja" }, { "mapping", Json::object() } },
+            installer);
+    } else {
+        reply = upload(path, "name,title,total\nAna,Ana,10\n", {}, installer);
+    }
+    EXPECT_EQ(reply.status, 403) << reply.bytes.toStdString();
+    EXPECT_EQ(all(u"clients"_s).size(), 0);
+    EXPECT_EQ(all(u"quotes"_s).size(), 0);
+    EXPECT_EQ(all(u"projects"_s).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CsvImportRights,
+    testing::Values(RightCase { "jsonClients", "json:clients" },
+        RightCase { "jsonQuotes", "json:quotes" }, RightCase { "jsonProjects", "json:projects" },
+        RightCase { "uploadClients", "/csv-import/clients" },
+        RightCase { "uploadQuotes", "/csv-import/quotes" },
+        RightCase { "uploadProjects", "/csv-import/projects" },
+        RightCase { "uploadGuessed", "/csv-import/auto" }, RightCase { "saveMapping", "mappings" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct MalformedCase {
+    const char *name;
+    const char *body;
+};
+
+class CsvImportMalformed : public CsvImportRoutes,
+                           public testing::WithParamInterface<MalformedCase> { };
+
+TEST_P(CsvImportMalformed, IsRefusedWith422AndNothingIsStored)
+{
+    const Reply reply = importJson(Json::parse(GetParam().body));
+    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+    EXPECT_EQ(all(u"clients"_s).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, CsvImportMalformed,
+    testing::Values(MalformedCase { "noType", R"({"data": [{"name": "Ana"}]})" },
+        MalformedCase { "unknownType", R"({"type": "invoices", "data": []})" },
+        MalformedCase { "dataNoList", R"({"type": "clients", "data": {"name": "Ana"}})" },
+        MalformedCase { "rowNoObject", R"({"type": "clients", "data": [3]})" },
+        MalformedCase { "cellNoText", R"({"type": "clients", "data": [{"name": 4}]})" },
+        MalformedCase { "unknownStrategy",
+            R"({"type": "clients", "data": [{"name": "Ana"}], "dedupe_strategy": "replace"})" },
+        MalformedCase { "undeclaredMember",
+            R"({"type": "clients", "data": [{"name": "Ana"}], "company_id": 2})" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct DuplicateCase {
+    const char *strategy;
+    const char *matchedBy;
+    Json row;
+    int imported, updated, skipped;
+    const char *phoneAfter;
+    const char *cityAfter;
+};
+
+class CsvImportDuplicates : public CsvImportRoutes,
+                            public testing::WithParamInterface<DuplicateCase> { };
+
+TEST_P(CsvImportDuplicates, AMatchingClientIsSkippedMergedOrOverwritten)
+{
+    const DuplicateCase &c = GetParam();
+    client(u"Ana Souza"_s, u"ana@loja.test"_s, QString(), u"Porto"_s);
+    const Reply reply = importJson(Json { { "type", "clients" }, { "data", Json::array({ c.row }) },
+        { "dedupe_strategy", c.strategy } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"], c.imported);
+    EXPECT_EQ(reply.data()["updated"], c.updated);
+    EXPECT_EQ(reply.data()["skipped"], c.skipped);
+    const Json clients = all(u"clients"_s);
+    ASSERT_EQ(clients.size(), 1);
+    EXPECT_EQ(clients[0].value("phone", Json("")), c.phoneAfter);
+    EXPECT_EQ(clients[0].value("city", Json("")), c.cityAfter);
+    const Json batches = all(u"import-batches"_s);
+    EXPECT_EQ(batches.size(), c.updated > 0 ? 1U : 0U) << "only an import that changed something";
+}
+
+const Json kByEmail { { "name", "A. Souza" }, { "email", " ANA@loja.test" },
+    { "phone", "+55 11 5555-0100" }, { "city", "Lisboa" } };
+
+INSTANTIATE_TEST_SUITE_P(Strategies, CsvImportDuplicates,
+    testing::Values(DuplicateCase { "skip", "email", kByEmail, 0, 0, 1, "", "Porto" },
+        DuplicateCase { "merge", "email", kByEmail, 0, 1, 0, "+55 11 5555-0100", "Porto" },
+        DuplicateCase { "overwrite", "email", kByEmail, 0, 1, 0, "+55 11 5555-0100", "Lisboa" },
+        DuplicateCase { "merge", "name", Json { { "name", "ana souza" }, { "city", "Braga" } }, 0,
+            0, 1, "", "Porto" },
+        DuplicateCase { "overwrite", "name", Json { { "name", "ana souza" }, { "city", "Braga" } },
+            0, 1, 0, "", "Braga" }),
+    [](const auto &info) {
+        return std::string(info.param.strategy) + "By" + info.param.matchedBy;
+    });
+
+TEST_F(CsvImportRoutes, APhoneFindsTheClientWrittenAnotherWay)
+{
+    client(u"Bruno Lima"_s, QString(), u"(11) 5555-0199"_s, u"Santos"_s);
+    const Reply reply = importJson(Json { { "type", "clients" },
+        { "data",
+            Json::array({ { { "name", "Bruno L." }, { "phone", "11 5555 0199" },
+                { "email", "bruno@loja.test" } } }) },
+        { "dedupe_strategy", "merge" } });
+    EXPECT_EQ(reply.data()["updated"], 1);
+    EXPECT_EQ(all(u"clients"_s)[0]["email"], "bruno@loja.test");
+}
+
+TEST_F(CsvImportRoutes, AQuotesTotalIsKeptInWholeCentsWithItsClient)
+{
+    const Json ana = client(u"Ana Souza"_s, u"ana@loja.test"_s, QString(), u"Porto"_s);
+    const Reply reply = importJson(Json { { "type", "quotes" },
+        { "data",
+            Json::array({ { { "title", "Cozinha" }, { "client_email", "ana@loja.test" },
+                              { "total", "R$ 12.450,50" }, { "currency", "brl" } },
+                { { "title", "Lavanderia" }, { "total", "99,9" } },
+                { { "title", "Closet" }, { "total", "much" } },
+                { { "title", "Banheiro" }, { "client_name", "Nobody" }, { "total", "10" } } }) } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"], 2);
+    EXPECT_EQ(reply.data()["errors"].size(), 2);
+    EXPECT_EQ(reply.data()["errors"][0]["row"], 3);
+    const Json quotes = all(u"quotes"_s);
+    ASSERT_EQ(quotes.size(), 2);
+    std::map<std::string, Json> byTitle;
+    for (const Json &quote : quotes)
+        byTitle[quote["title"].get<std::string>()] = quote;
+    EXPECT_DOUBLE_EQ(byTitle["Cozinha"]["total"].get<double>(), 12450.50);
+    EXPECT_EQ(byTitle["Cozinha"]["currency"], "BRL");
+    EXPECT_EQ(byTitle["Cozinha"]["client_id"], ana["id"]);
+    EXPECT_DOUBLE_EQ(byTitle["Lavanderia"]["total"].get<double>(), 99.90);
+}
+
+TEST_F(CsvImportRoutes, AProjectTakesItsClientFromTheCallersCompanyOnly)
+{
+    client(u"Ana Souza"_s, u"ana@loja.test"_s, QString(), u"Porto"_s);
+    const QString other = backend.ownerWithCompany(u"owner@pine.test"_s, u"Pine Kitchens"_s);
+    backend.json("POST", u"/clients"_s, Json { { "name", "Carla Dias" } }, other);
+    const Reply reply = importJson(Json { { "type", "projects" },
+        { "data",
+            Json::array({ { { "title", "Cozinha Ana" }, { "client_name", "ana souza" } },
+                { { "title", "Cozinha Carla" }, { "client_name", "Carla Dias" } } }) } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"], 1);
+    EXPECT_EQ(reply.data()["errors"][0]["row"], 2);
+    EXPECT_EQ(all(u"projects"_s).size(), 1);
+    EXPECT_EQ(all(u"projects"_s, other).size(), 0);
+}
+
+// The application sends a large file in batches under one key: the rows keep the file's
+// numbers and the history holds one entry of the whole import.
+TEST_F(CsvImportRoutes, TheBatchesOfOneFileMakeOneHistoryEntry)
+{
+    const auto batch = [](int first, int count) {
+        Json rows = Json::array();
+        for (int i = 0; i < count; ++i)
+            rows.push_back({ { "name", "Cliente " + std::to_string(first + i) } });
+        return rows;
+    };
+    Json second = batch(201, 50);
+    second[3] = Json { { "email", "sem-nome@loja.test" } };
+    for (const auto &[first, rows] : { std::pair(1, batch(1, 200)), std::pair(201, second) }) {
+        const Reply reply = importJson(Json { { "type", "clients" }, { "data", rows },
+            { "first_row", first }, { "import_key", "7f3c" }, { "file_name", "clientes.csv" } });
+        ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    }
+    const Json batches = all(u"import-batches"_s);
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_EQ(batches[0]["label"], "clientes.csv");
+    EXPECT_EQ(batches[0]["source"], "csv");
+    EXPECT_EQ(batches[0]["summary"]["created"], 249);
+    EXPECT_EQ(batches[0]["created_records"].size(), 249);
+    const Reply last = importJson(Json { { "type", "clients" },
+        { "data", Json::array({ { { "email", "x@loja.test" } } }) }, { "first_row", 204 } });
+    EXPECT_EQ(last.data()["errors"][0]["row"], 204);
+}
+
+TEST_F(CsvImportRoutes, AnUploadMapsTheFileByTheGivenMapping)
+{
+    const Reply reply = upload(u"/csv-import/clients"_s, "Cliente,Cidade\nAna,Porto\nJo,\n",
+        { { u"mapping"_s, u"{\"Cliente\": \"name\", \"Cidade\": null}"_s },
+            { u"dedupe_strategy"_s, u"skip"_s } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"], 2);
+    const Json clients = all(u"clients"_s);
+    ASSERT_EQ(clients.size(), 2);
+    EXPECT_FALSE(clients[0].contains("city") && clients[0]["city"] == "Porto");
+    EXPECT_EQ(all(u"import-batches"_s)[0]["label"], "clientes.csv");
+}
+
+TEST_F(CsvImportRoutes, MappingsAreTheCompanysOwn)
+{
+    const Reply saved = backend.json("POST", u"/csv-import/mappings"_s,
+        Json { { "type", "clients" }, { "name", "Planilha da loja" },
+            { "mapping", { { "Nome", "name" }, { "Obs", nullptr } } },
+            { "dedupe_strategy", "skip" } },
+        owner);
+    ASSERT_EQ(saved.status, 201) << saved.bytes.toStdString();
+    const QString id = QString::fromStdString(saved.data()["id"].get<std::string>());
+    const Reply listed = backend.get(u"/csv-import/mappings?type=clients"_s, owner);
+    ASSERT_EQ(listed.data().size(), 1);
+    EXPECT_EQ(listed.data()[0]["mapping"]["Nome"], "name");
+    EXPECT_EQ(backend.get(u"/csv-import/mappings?type=quotes"_s, owner).data().size(), 0);
+    EXPECT_EQ(
+        backend
+            .json("POST", u"/csv-import/mappings"_s,
+                Json { { "type", "clients" }, { "name", "x" }, { "mapping", { { "Nome", 3 } } } },
+                owner)
+            .status,
+        422);
+
+    const QString other = backend.ownerWithCompany(u"owner@pine.test"_s, u"Pine Kitchens"_s);
+    EXPECT_EQ(backend.get(u"/csv-import/mappings"_s, other).data().size(), 0);
+    EXPECT_EQ(backend.send("DELETE", u"/csv-import/mappings/"_s + id, {}, other).status, 404);
+    EXPECT_EQ(backend.send("DELETE", u"/csv-import/mappings/"_s + id, {}, owner).status, 200);
+    EXPECT_EQ(backend.get(u"/csv-import/mappings"_s, owner).data().size(), 0);
+}
+
+TEST_F(CsvImportRoutes, TheTemplateIsACsvPythonReads)
+{
+    const Reply reply = backend.get(u"/csv-import/template?type=quotes"_s, owner);
+    ASSERT_EQ(reply.status, 200);
+    EXPECT_TRUE(reply.contentType.startsWith("text/csv"));
+    const testsupport::TemporaryDataFolder folder;
+    const QString path = folder.write(u"template.csv"_s, reply.bytes);
+    const testsupport::ProgramRun run = testsupport::runProgram(u"/usr/bin/python3"_s,
+        { u"-c"_s,
+            u"import csv,sys,json; print(json.dumps(list(csv.reader(open(sys.argv[1], "
+            u"newline='', encoding='utf-8')))))"_s,
+            path });
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const Json rows = Json::parse(run.out.toStdString());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0], "title");
+    EXPECT_EQ(rows[0].size(), rows[1].size());
+    EXPECT_EQ(backend.get(u"/csv-import/template?type=invoices"_s, owner).status, 422);
+}
+
+} // namespace csvimporttest

@@ -1,0 +1,240 @@
+#include "presentation/features/imports/csv/csv_import_provider.h"
+
+#include "data/datasources/clients/csv_import_datasource.h"
+#include "data/datasources/clients/csv_import_datasource_provider.h"
+
+#include "support/wait.h"
+
+#include "http/failure.h"
+#include "http/response.h"
+#include "state/container.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace csvimportprovidertest {
+
+/// Answers every JSON batch at once with one import per record, and cancels the import the
+/// way the user would while the batch numbered `cancelAt` is on its way.
+class FakeCsvSource : public CsvImportDatasource {
+public:
+    FakeCsvSource()
+        : CsvImportDatasource(nullptr)
+    { }
+
+    QCoro::Task<CsvPreviewResult> previewCsv(PlatformFile, std::optional<QString>) override
+    {
+        if (previewFailure)
+            throw *previewFailure;
+        co_return preview;
+    }
+    QCoro::Task<QList<ImportMapping>> listMappings(QString) override
+    {
+        co_return QList<ImportMapping> {};
+    }
+    QCoro::Task<CsvImportResult> importClients(PlatformFile, QString, CsvMapping) override
+    {
+        ++uploads;
+        co_return CsvImportResult { 0, 0, 0, {}, u"clients"_s };
+    }
+    QCoro::Task<CsvImportResult> importFromJson(http::CancelToken cancel,
+        QList<CsvRawParser::Record> records, QString strategy, CsvType, CsvJsonBatch batch) override
+    {
+        if (beforeEachBatch)
+            beforeEachBatch();
+        batchSizes.append(records.size());
+        firstRows.append(batch.firstRow);
+        strategies.append(strategy);
+        if (batchSizes.size() == cancelAt) {
+            cancel.cancel(u"Import cancelled by user"_s);
+            throw http::Failure(http::FailureKind::Cancelled, u"cancelled"_s, {});
+        }
+        if (batchSizes.size() == failAt) {
+            http::Response response;
+            response.statusCode = 500;
+            throw http::Failure(http::FailureKind::BadResponse, u"bad"_s, {}, response);
+        }
+        co_return CsvImportResult { records.size(), 0, 0, {}, u"clients"_s };
+    }
+
+    CsvPreviewResult preview { .totalRows = 1,
+        .headers = { u"Nome"_s },
+        .type = u"customers"_s,
+        .suggestedMapping = { { u"Nome"_s, u"name"_s } } };
+    std::optional<http::Failure> previewFailure;
+    std::function<void()> beforeEachBatch;
+    int cancelAt = 0;
+    int failAt = 0;
+    int uploads = 0;
+    QList<qsizetype> batchSizes;
+    QList<qint64> firstRows;
+    QStringList strategies;
+};
+
+QByteArray namesCsv(int rows)
+{
+    QByteArray csv = "Nome\r\n";
+    for (int i = 1; i <= rows; ++i)
+        csv += "Cliente Jos\xC3\xA9 " + QByteArray::number(i) + "\r\n";
+    return csv;
+}
+
+class CsvImportFlow : public testing::Test {
+protected:
+    CsvImportFlow()
+    {
+        container.overrideWithValue(
+            csvImportDatasourceProvider, std::static_pointer_cast<CsvImportDatasource>(source));
+        notifier = container.notifier(csvImportProvider);
+    }
+
+    void choose(int rows)
+    {
+        notifier->setFile({ .name = u"clientes.csv"_s, .bytes = namesCsv(rows) });
+        testsupport::awaitTask(notifier->previewFile());
+    }
+
+    CsvImportState state() { return container.read(csvImportProvider); }
+
+    std::shared_ptr<FakeCsvSource> source = std::make_shared<FakeCsvSource>();
+    state::Container container;
+    std::shared_ptr<CsvImportNotifier> notifier;
+};
+
+struct BatchCase {
+    const char *name;
+    int rows;
+    QList<qsizetype> batches;
+};
+
+class CsvImportBatches : public CsvImportFlow, public testing::WithParamInterface<BatchCase> { };
+
+TEST_P(CsvImportBatches, SendsUpTo300InOneRequestAndMoreIn200s)
+{
+    choose(GetParam().rows);
+    EXPECT_EQ(state().selectedType, CsvType::clients) << "customers are clients";
+    testsupport::awaitTask(notifier->importFile());
+    EXPECT_EQ(source->batchSizes, GetParam().batches);
+    const CsvImportState done = state();
+    EXPECT_FALSE(done.isImporting);
+    EXPECT_EQ(done.result->imported, GetParam().rows);
+    EXPECT_EQ(done.importProcessedRows, GetParam().rows);
+    EXPECT_EQ(done.importTotalRows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CsvImportBatches,
+    testing::Values(BatchCase { "one", 1, { 1 } }, BatchCase { "threeHundred", 300, { 300 } },
+        BatchCase { "threeHundredAndOne", 301, { 200, 101 } },
+        BatchCase { "thousand", 1000, { 200, 200, 200, 200, 200 } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CsvImportFlow, TheBatchesNumberTheirRowsAndShowTheCountAfterEach)
+{
+    choose(301);
+    QList<qint64> processed;
+    source->beforeEachBatch = [this, &processed] {
+        processed.append(state().importProcessedRows);
+        EXPECT_EQ(state().importTotalRows, 301);
+    };
+    testsupport::awaitTask(notifier->importFile());
+    EXPECT_EQ(source->firstRows, (QList<qint64> { 1, 201 }));
+    EXPECT_EQ(processed, (QList<qint64> { 0, 200 })) << "the count after the first batch";
+    EXPECT_EQ(state().result->imported, 301);
+}
+
+TEST_F(CsvImportFlow, CancellingTheThirdOfFiveBatchesKeepsTheFirstTwo)
+{
+    choose(1000);
+    source->cancelAt = 3;
+    testsupport::awaitTask(notifier->importFile());
+    const CsvImportState done = state();
+    EXPECT_TRUE(done.importWasCancelled);
+    EXPECT_EQ(done.result->imported, 400);
+    EXPECT_EQ(done.importProcessedRows, 400);
+    EXPECT_EQ(done.importTotalRows, 1000);
+    EXPECT_EQ(source->batchSizes.size(), 3);
+}
+
+TEST_F(CsvImportFlow, CancellingASingleRequestClearsTheCounts)
+{
+    choose(20);
+    source->cancelAt = 1;
+    testsupport::awaitTask(notifier->importFile());
+    const CsvImportState done = state();
+    EXPECT_TRUE(done.importWasCancelled);
+    EXPECT_EQ(done.result, CsvImportResult {});
+    EXPECT_EQ(done.importProcessedRows, 0);
+    EXPECT_EQ(done.importTotalRows, 0);
+}
+
+TEST_F(CsvImportFlow, AFailedLaterBatchKeepsTheEarlierResultAndTellsTheStatus)
+{
+    choose(500);
+    source->failAt = 2;
+    testsupport::awaitTask(notifier->importFile());
+    const CsvImportState done = state();
+    EXPECT_EQ(done.error, u"Import failed (HTTP 500)"_s);
+    EXPECT_EQ(done.result->imported, 200);
+    EXPECT_EQ(done.importTotalRows, 0);
+    EXPECT_FALSE(done.isLoading);
+}
+
+TEST_F(CsvImportFlow, AHeaderAloneIsUploadedAsAFile)
+{
+    choose(0);
+    testsupport::awaitTask(notifier->importFile());
+    EXPECT_EQ(source->uploads, 1);
+    EXPECT_TRUE(source->batchSizes.isEmpty());
+}
+
+TEST_F(CsvImportFlow, APreviewFailureTellsTheBackendsMessageOrTheStatus)
+{
+    http::Response withMessage;
+    withMessage.statusCode = 422;
+    withMessage.data = nlohmann::ordered_json { { "message", "  Attach the CSV file.  " } };
+    source->previewFailure
+        = http::Failure(http::FailureKind::BadResponse, u"bad"_s, {}, withMessage);
+    choose(3);
+    EXPECT_EQ(state().error, u"Attach the CSV file."_s);
+    EXPECT_FALSE(state().preview);
+
+    http::Response empty;
+    empty.statusCode = 500;
+    source->previewFailure = http::Failure(http::FailureKind::BadResponse, u"bad"_s, {}, empty);
+    choose(3);
+    EXPECT_EQ(state().error, u"Failed to parse CSV (HTTP 500)"_s);
+}
+
+TEST_F(CsvImportFlow, WithoutAFileOrATypeNothingIsSent)
+{
+    testsupport::awaitTask(notifier->importFile());
+    EXPECT_EQ(state().error, u"No file selected"_s);
+    notifier->setFile({ .name = u"a.csv"_s, .bytes = namesCsv(2) });
+    testsupport::awaitTask(notifier->importFile());
+    EXPECT_EQ(state().error, u"Please select import type"_s);
+    EXPECT_TRUE(source->batchSizes.isEmpty());
+}
+
+TEST_F(CsvImportFlow, ATemplateReplacesTheMappingAndItsStrategyWhenItHasOne)
+{
+    choose(2);
+    notifier->setDedupeStrategy(u"overwrite"_s);
+    notifier->applyTemplate({ .id = u"1"_s,
+        .type = u"clients"_s,
+        .name = u"Loja"_s,
+        .mapping = { { u"Nome"_s, std::nullopt } } });
+    EXPECT_EQ(state().dedupeStrategy, u"overwrite"_s);
+    EXPECT_EQ(state().mapping, (CsvMapping { { u"Nome"_s, std::nullopt } }));
+    notifier->applyTemplate({ .id = u"2"_s,
+        .type = u"clients"_s,
+        .name = u"Loja"_s,
+        .mapping = {},
+        .dedupeStrategy = u"skip"_s });
+    EXPECT_EQ(state().dedupeStrategy, u"skip"_s);
+    EXPECT_TRUE(state().mapping.isEmpty());
+}
+
+} // namespace csvimportprovidertest

@@ -1,0 +1,250 @@
+#include "../settings/settings_screen_fixture.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/common/widgets/files/file_drop_zone.h"
+#include "presentation/features/imports/csv/csv_file_picker.h"
+#include "presentation/features/imports/csv/csv_import_provider.h"
+#include "presentation/features/imports/csv/csv_import_screen.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+
+#include "ui/buttons/button.h"
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace csvimportscreentest {
+
+using settingstest::Json;
+using testsupport::waitUntil;
+
+/// The CSV import page through the application's route table, against the backend stand-in,
+/// with the file the user picks written by Python's csv module.
+class CsvImportScreenTest : public settingstest::SettingsScreenTest {
+protected:
+    CsvImportScreenTest()
+    {
+        container.overrideWithValue(csvFilePickerProvider,
+            CsvFilePicker([this](QWidget *) -> std::optional<PlatformFile> { return picked; }));
+    }
+
+    /// A client list of `rows` rows as Python writes it: commas, quotes and line breaks in
+    /// cells, accents.
+    PlatformFile pythonCsv(const QString &name, int rows, int first = 0)
+    {
+        const QString path = folder.path() + u'/' + name;
+        const testsupport::ProgramRun run = testsupport::runProgram(u"/usr/bin/python3"_s,
+            { u"-c"_s,
+                u"import csv,sys\n"
+                u"w=csv.writer(open(sys.argv[1],'w',newline='',encoding='utf-8'))\n"
+                u"w.writerow(['Nome do cliente','E-mail','Telefone','Cidade','Observações'])\n"
+                u"for i in range(int(sys.argv[3]),int(sys.argv[3])+int(sys.argv[2])):\n"
+                u"  w.writerow([f'Peña, Marcenaria {i}',f'cliente{i}@loja.test',"
+                u"f'+55 11 9{i:04d}-{i:04d}','São Paulo',"
+                u"'Quer \"shaker\"\\nem carvalho' if i%3==0 else ''])\n"_s,
+                path, QString::number(rows), QString::number(first) });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        return { .name = name, .bytes = bytes, .size = bytes.size() };
+    }
+
+    template <typename T> T *shown(const QString &name)
+    {
+        T *found = nullptr;
+        waitUntil([&] {
+            for (T *each : window->findChildren<T *>(name)) {
+                if (each->isVisible()) {
+                    found = each;
+                    return true;
+                }
+            }
+            return false;
+        });
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    bool anyShown(const QString &name) const
+    {
+        const auto widgets = window->findChildren<QWidget *>(name);
+        return std::any_of(
+            widgets.begin(), widgets.end(), [](QWidget *each) { return each->isVisible(); });
+    }
+
+    void click(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(waitUntil([widget] { return widget->isEnabled(); }));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    /// Picks the entry standing for `value` in the dropdown with the mouse.
+    void chooseIn(const QString &dropdown, const QVariant &value)
+    {
+        auto *field = shown<AppDropdownField>(dropdown);
+        ASSERT_NE(field, nullptr);
+        field->showPopup();
+        ASSERT_TRUE(waitUntil([field] { return field->overlay() != nullptr; }));
+        QListWidget *list = field->overlay()->list();
+        const QList<DropdownItem> items = field->overlay()->filteredItems();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i).value == value)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(int(i))).center());
+        }
+        ASSERT_TRUE(waitUntil([field] { return field->overlay() == nullptr; }));
+    }
+
+    /// Types `text` into the template name prompt that `open` shows, and saves it.
+    static void answerPrompt(const std::function<void()> &open, const QString &text)
+    {
+        QTimer::singleShot(0, [text] { answerWhenShown(text); });
+        open();
+    }
+
+    Json companyRecords(const QString &collection)
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->get(
+                    u"/"_s + collection, { { u"per_page"_s, u"100"_s } }, http::RequestOptions {}))
+            .data;
+    }
+
+    std::optional<PlatformFile> picked;
+    testsupport::TemporaryDataFolder folder;
+
+private:
+    static void answerWhenShown(const QString &text)
+    {
+        auto *dialog = qobject_cast<TextPromptDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, [text] { answerWhenShown(text); });
+            return;
+        }
+        dialog->setText(text);
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    }
+};
+
+TEST_F(CsvImportScreenTest, TwoThousandClientsComeInWithAMappingSavedInTheImportBefore)
+{
+    signInToBackend(true);
+    picked = pythonCsv(u"primeiros.csv"_s, 3, 5000);
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
+
+    // The first import: the name column is not recognised, so the user maps it and saves the
+    // mapping as a template.
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_NE(shown<QWidget>(u"csvPreviewCard"_s), nullptr);
+    EXPECT_EQ(shown<QLabel>(u"csvDetectedType"_s)->text(), u"Detected type: Clients"_s);
+    EXPECT_TRUE(shown<AppDropdownField>(u"csvColumnTarget0"_s)->value().isNull());
+    chooseIn(u"csvColumnTarget0"_s, u"name"_s);
+    ASSERT_TRUE(waitUntil([this] {
+        return csvmapping::keyOf(container.read(csvImportProvider).mapping, u"Nome do cliente"_s)
+            == u"name"_s;
+    }));
+    answerPrompt([this] { click(shown<QWidget>(u"csvSaveTemplate"_s)); }, u"Planilha da loja"_s);
+    ASSERT_NE(shown<AppDropdownField>(u"csvMappingTemplates"_s), nullptr)
+        << "the saved template is offered";
+    click(shown<QWidget>(u"csvImportData"_s));
+    ASSERT_NE(shown<QWidget>(u"csvResultCard"_s), nullptr);
+    EXPECT_EQ(shown<QLabel>(u"csvImportedCount"_s)->text(), u"3"_s);
+
+    // The next import: a file of 2,000 rows, mapped by choosing the template.
+    click(shown<QWidget>(u"csvImportAnother"_s));
+    ASSERT_TRUE(waitUntil([this] { return !container.read(csvImportProvider).selectedFile; }));
+    picked = pythonCsv(u"clientes-2000.csv"_s, 2000);
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_NE(shown<QWidget>(u"csvPreviewCard"_s), nullptr);
+    ASSERT_TRUE(waitUntil([this] {
+        const CsvImportState state = container.read(csvImportProvider);
+        return state.preview && state.preview->totalRows == 2000;
+    }));
+    EXPECT_TRUE(shown<QAbstractButton>(u"csvPreviewCount"_s)->text().startsWith(u"2"_s));
+    EXPECT_TRUE(shown<AppDropdownField>(u"csvColumnTarget0"_s)->value().isNull());
+    chooseIn(u"csvMappingTemplates"_s, QVariant::fromValue(qsizetype { 0 }));
+    ASSERT_TRUE(waitUntil([this] {
+        for (auto *column : window->findChildren<AppDropdownField *>(u"csvColumnTarget0"_s)) {
+            if (column->isVisible() && column->value() == QVariant(u"name"_s))
+                return true;
+        }
+        return false;
+    }));
+    click(shown<QWidget>(u"csvImportData"_s));
+    ASSERT_TRUE(waitUntil([this] { return !container.read(csvImportProvider).isImporting; },
+        std::chrono::minutes(2)));
+    ASSERT_NE(shown<QWidget>(u"csvResultCard"_s), nullptr);
+    EXPECT_EQ(shown<QLabel>(u"csvImportedCount"_s)->text(), u"2000"_s);
+    EXPECT_NE(shown<QWidget>(u"csvGoToClients"_s), nullptr);
+
+    const Json clients = companyRecords(u"clients"_s);
+    EXPECT_EQ(clients["meta"].value("total", clients["data"].size()), 2003);
+    const Json batches = companyRecords(u"import-batches"_s)["data"];
+    int bigImports = 0;
+    for (const Json &batch : batches) {
+        if (batch.value("label", Json()) == "clientes-2000.csv") {
+            ++bigImports;
+            EXPECT_EQ(batch["summary"]["created"], 2000);
+            EXPECT_EQ(batch["source"], "csv");
+        }
+    }
+    EXPECT_EQ(bigImports, 1) << "one entry of the history for the whole file";
+}
+
+TEST_F(CsvImportScreenTest, AQuotesImportWithRefusedRowsListsThemAndOffersNoClients)
+{
+    signInToBackend(true);
+    const QByteArray csv = "T\xC3\xADtulo,Total\r\nCozinha,\"12.450,50\"\r\nCloset,muito\r\n";
+    picked = PlatformFile { .name = u"orcamentos.csv"_s, .bytes = csv, .size = csv.size() };
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_NE(shown<QWidget>(u"csvPreviewCard"_s), nullptr);
+    click(shown<QWidget>(u"csvType_quotes"_s));
+    ASSERT_TRUE(waitUntil([this] {
+        const CsvImportState state = container.read(csvImportProvider);
+        return state.selectedType == CsvType::quotes && state.preview
+            && state.preview->type == u"quotes"_s;
+    }));
+    EXPECT_FALSE(anyShown(u"csvDedupeStrategy"_s)) << "no duplicates choice for quotes";
+    chooseIn(u"csvColumnTarget0"_s, u"title"_s);
+    click(shown<QWidget>(u"csvImportData"_s));
+    ASSERT_NE(shown<QWidget>(u"csvResultCard"_s), nullptr);
+    EXPECT_EQ(shown<QLabel>(u"csvImportedCount"_s)->text(), u"1"_s);
+    EXPECT_EQ(shown<QLabel>(u"csvErrorsCount"_s)->text(), u"1"_s);
+    EXPECT_FALSE(anyShown(u"csvGoToClients"_s));
+    EXPECT_FALSE(anyShown(u"csvClientsHint"_s));
+    const Json quotes = companyRecords(u"quotes"_s)["data"];
+    ASSERT_EQ(quotes.size(), 1);
+    EXPECT_DOUBLE_EQ(quotes[0]["total"].get<double>(), 12450.50);
+}
+
+TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgnored)
+{
+    signInToBackend(true);
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
+    auto *screen = window->findChild<CsvImportScreen *>();
+    ASSERT_NE(screen, nullptr);
+    screen->dropped({ DroppedFile { u"clientes.xlsx"_s, "PK\x03\x04" } });
+    EXPECT_FALSE(container.read(csvImportProvider).selectedFile);
+    screen->dropped({ DroppedFile { u"Primeiro.CSV"_s, "Nome\nAna\n" },
+        DroppedFile { u"segundo.csv"_s, "Nome\nJo\n" } });
+    ASSERT_NE(shown<QWidget>(u"csvPreviewCard"_s), nullptr);
+    EXPECT_EQ(container.read(csvImportProvider).selectedFile->name, u"Primeiro.CSV"_s);
+    EXPECT_EQ(container.read(csvImportProvider).preview->totalRows, 1);
+}
+
+} // namespace csvimportscreentest
