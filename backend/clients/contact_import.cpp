@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kShortestWithCode = 7;
 constexpr std::size_t kLongestCountryCode = 3;
 
-std::string phoneDigits(const std::string &phone)
+std::string contactPhoneDigits(const std::string &phone)
 {
     std::string digits;
     for (const char c : phone)
@@ -51,8 +51,8 @@ constexpr MergedField kMergedFields[] {
 
 bool samePhone(const std::string &first, const std::string &second)
 {
-    std::string a = phoneDigits(first);
-    std::string b = phoneDigits(second);
+    std::string a = contactPhoneDigits(first);
+    std::string b = contactPhoneDigits(second);
     if (a.empty() || b.empty())
         return false;
     if (a == b)

@@ -6,6 +6,7 @@
 #include "presentation/features/imports/history/import_history_screen.h"
 
 #include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
 
 #include <QApplication>
@@ -128,6 +129,20 @@ TEST_F(ImportHistoryScreenTest, PagesOnAtTheEndAndUndoesAnImport)
     EXPECT_FALSE(left.contains(u"João Gonçalves"_s));
     EXPECT_FALSE(left.contains(u"Zoë Park"_s));
     EXPECT_EQ(left.size(), 16);
+}
+
+TEST_F(ImportHistoryScreenTest, IsReachedFromTheClientsListThroughTheCsvImport)
+{
+    signInToBackend(true);
+    const QString batch = importThroughTheStandIn({ u"Inês Araújo"_s });
+    open(locationOf(routeids::clients), QLocale(QLocale::English), QSize(1280, 900));
+    chooseInMenu(shown<ui::IconButton>(u"clientsListMore"_s), u"import_csv"_s);
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::csvImport); }));
+    click(shown(u"csvImportHistory"_s));
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::importHistory); }));
+    undo(batch);
+    ASSERT_NE(shown(u"importBatchUndone_"_s + batch), nullptr);
+    EXPECT_TRUE(clientNames().isEmpty());
 }
 
 TEST_F(ImportHistoryScreenTest, AnUndoRefusedForAProjectShowsTheConflicts)
