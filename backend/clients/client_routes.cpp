@@ -104,6 +104,31 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
             Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(
                 quoteBody()),
             Row { "POST", u"/orders"_s, need("orders.create"), checkClientLock }.takes(orderBody()),
+            needCompany(u"/import-batches/*"_s),
+            answer("GET", u"/import-batches"_s, need("imports.csv"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _importHistory.list(requireCompany(call.session), call.request);
+                }),
+            answerById("POST", u"/import-batches/:id/revert"_s, need("imports.csv"),
+                [this](const SignedInCall &call, std::int64_t batch) {
+                    return _importHistory.revert(call.session, batch);
+                })
+                .takes(BodyShape::none()),
+            // The history's entries are written by the imports alone.
+            refuseOtherMethods(u"/import-batches/*"_s),
+            needCompany(u"/contact-import/*"_s),
+            answer("POST", u"/contact-import/check-duplicates"_s, need("crm.create_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _contactImport.checkDuplicates(
+                        requireCompany(call.session), parseObjectBody(call.request.body));
+                })
+                .takes(contactDuplicatesBody()),
+            answer("POST", u"/contact-import"_s, need("crm.create_clients"),
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _contactImport.import(call.session, parseObjectBody(call.request.body));
+                })
+                .takes(contactImportBody()),
+            refuseOtherMethods(u"/contact-import/*"_s),
             needCompany(u"/clients/*"_s),
             answer("POST", u"/clients"_s, need("crm.create_clients"), writeClient)
                 .takes(clientBody()),

@@ -166,4 +166,37 @@ const BodyShape &clientGroupingBody()
     return shape;
 }
 
+namespace {
+
+constexpr std::size_t kMostContacts = 5000;
+
+} // namespace
+
+const BodyShape &contactDuplicatesBody()
+{
+    static const BodyShape shape { required("contacts",
+        FieldShape::arrayOf(FieldShape::object({ optional("phone", FieldShape::shortText()),
+                                optional("email", FieldShape::shortText()),
+                                optional("name", FieldShape::shortText()) }),
+            kMostContacts)) };
+    return shape;
+}
+
+const BodyShape &contactImportBody()
+{
+    static const BodyShape shape {
+        required("contacts",
+            FieldShape::arrayOf(FieldShape::object({ optional("name", FieldShape::shortText()),
+                                    optional("company_name", FieldShape::shortText().orNull()),
+                                    optional("phone", FieldShape::shortText().orNull()),
+                                    optional("email", FieldShape::shortText().orNull()),
+                                    optional("address", FieldShape::text(500).orNull()),
+                                    optional("notes", FieldShape::text(2000).orNull()),
+                                    optional("device_contact_id", FieldShape::shortText()) }),
+                kMostContacts)),
+        optional("duplicate_strategy", FieldShape::choice({ "skip", "merge", "createNew" })),
+    };
+    return shape;
+}
+
 } // namespace backend

@@ -18,5 +18,10 @@ const BodyShape &accountBody();
 /// A contact of a client or an account, made or changed (/clients/{id}/contacts,
 /// /accounts/{id}/contacts).
 const BodyShape &contactBody();
+/// The phone's contacts to compare with the company's clients (POST
+/// /contact-import/check-duplicates).
+const BodyShape &contactDuplicatesBody();
+/// The phone's contacts to import as clients (POST /contact-import).
+const BodyShape &contactImportBody();
 
 } // namespace backend

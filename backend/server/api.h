@@ -41,8 +41,10 @@
 #include "backend/clients/client_addresses.h"
 #include "backend/clients/client_locks.h"
 #include "backend/clients/client_records.h"
+#include "backend/clients/contact_import.h"
 #include "backend/clients/crm_support.h"
 #include "backend/clients/csv_import.h"
+#include "backend/clients/import_history.h"
 #include "backend/clients/lead_sources.h"
 #include "backend/company/chat_widget.h"
 #include "backend/company/companies.h"
@@ -283,6 +285,8 @@ private:
     GlobalSearch _globalSearch;
     Trash _trash;
     CrmSupport _crmSupport;
+    ImportHistory _importHistory;
+    ContactImport _contactImport;
     Commissions _commissions;
     KanbanStages _kanbanStages;
     DailySummary _dailySummary;

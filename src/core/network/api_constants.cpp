@@ -1363,6 +1363,21 @@ QString ApiConstants::importBatchRevert(const QString &batchId)
     return u"/import-batches/"_s + pathSegment(batchId) + u"/revert"_s;
 }
 
+QString ApiConstants::importBatches()
+{
+    return u"/import-batches"_s;
+}
+
+QString ApiConstants::contactImport()
+{
+    return u"/contact-import"_s;
+}
+
+QString ApiConstants::contactImportCheckDuplicates()
+{
+    return u"/contact-import/check-duplicates"_s;
+}
+
 QString ApiConstants::visualizerPhotoSessionById(const QString &photoSessionId)
 {
     return u"/visualizer/photo-sessions/"_s + pathSegment(photoSessionId);

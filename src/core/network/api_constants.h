@@ -356,6 +356,9 @@ public:
     static QString emailLogDetail(const QString &emailLogId);
     static QString resendEmailLog(const QString &emailLogId);
     static QString importBatchRevert(const QString &batchId);
+    static QString importBatches();
+    static QString contactImport();
+    static QString contactImportCheckDuplicates();
     static QString visualizerPhotoSessionById(const QString &photoSessionId);
     static QString trashList(const QString &type);
     static QString trashDeleters(const QString &type);

@@ -243,6 +243,13 @@ const std::vector<PathResources> &table()
         { { u"companycam"_s, u"projects"_s, u"*"_s }, { res::projects } },
         { { u"companycam"_s, u"projects"_s, u"*"_s, u"pull-photos"_s },
             { res::files, res::projects } },
+        // The phone's contacts become clients, and the import an entry of the history.
+        { { u"contact-import"_s }, { res::clients, res::importBatches } },
+        // Looking for duplicates writes nothing.
+        { { u"contact-import"_s, u"check-duplicates"_s }, {} },
+        // Undoing an import removes whatever kind of record it made.
+        { { u"import-batches"_s, u"*"_s, u"revert"_s },
+            { res::importBatches, res::clients, res::projects, res::quotes } },
     };
     return rows;
 }

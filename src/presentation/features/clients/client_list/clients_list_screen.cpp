@@ -18,6 +18,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/dashboard_tasks_import_report.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "presentation/common/clients/client_avatar_picker.h"
@@ -210,13 +211,16 @@ QWidget *ClientsListScreen::buildHeader()
         ui::PopupMenu menu(this);
         menu.setObjectName(u"clientsListMoreMenu"_s);
         menu.addItem(u"upload"_s, texts::importCsv(shown), u"import_csv"_s);
+        menu.addItem(u"contacts"_s, texts::importFromPhone(shown), u"import_phone"_s);
         menu.addItem(u"delete"_s, texts::viewTrash(shown), u"trash"_s);
         const QPointer<ClientsListScreen> alive(this);
         const auto chosen = menu.choose(more->mapToGlobal(QPoint(0, more->height())));
         if (!alive || !chosen)
             return;
         if (chosen->toString() == u"import_csv")
-            importCsv();
+            importFrom(routeids::csvImport);
+        else if (chosen->toString() == u"import_phone")
+            importFrom(routeids::clientContactImport);
         else if (router::Router *router = routerOf(this)) {
             QUrl trash(locationOf(routeids::trash));
             trash.setQuery(QUrlQuery { { u"tab"_s, u"clients"_s } });
@@ -636,14 +640,14 @@ void ClientsListScreen::createClient()
         pushPage(*router, locationOf(routeids::clientCreate));
 }
 
-void ClientsListScreen::importCsv()
+void ClientsListScreen::importFrom(RouteId importPage)
 {
     const QPointer<router::Router> router = routerOf(this);
     if (!router)
         return;
     QPointer self(this);
-    runForOwner(this, [self, router]() -> QCoro::Task<> {
-        auto pushed = router->push(locationOf(routeids::csvImport));
+    runForOwner(this, [self, router, importPage]() -> QCoro::Task<> {
+        auto pushed = router->push(locationOf(importPage));
         co_await std::move(pushed);
         // Kept: an import may have written clients whatever it answered, and the import's own
         // path names no resource the list reads.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/route_ids/route_id.h"
 #include "data/models/clients/client.h"
 #include "data/models/clients/client_requests.h"
 #include "presentation/common/projects/project_selection.h"
@@ -99,7 +100,9 @@ private:
     void createClient();
     /// Changes the client's picture through the picture sheet, then loads the list again.
     void editAvatar(const Client &client);
-    void importCsv();
+    /// Opens an import (the CSV file's, the phone's contacts) and reads the lists again once it
+    /// closes.
+    void importFrom(RouteId importPage);
     void showMenu(const Client &client, const QPoint &globalPosition);
     void bulkAction(const QString &value);
     void deleteSelected();

@@ -1,6 +1,245 @@
 #include "presentation/features/imports/history/import_history_screen.h"
 
+#include "core/navigation/pop_or_go.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "core/utils/json/json_io.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
+#include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/dashboard_tasks_import_report.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "presentation/common/feedback/run_action.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/payments/payment_sheet_parts.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/next_page_row.h"
+#include "presentation/features/imports/history/import_batch_tile.h"
+#include "presentation/features/imports/history/import_history_notifier.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/box_layouts.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/dialog.h"
+#include "ui/page_scroll.h"
+#include "ui/progress/pull_to_refresh.h"
+#include "ui/theme.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How close to the end of the list the next page is asked for.
+constexpr int kHistoryLoadMoreDistance = 200;
+
+} // namespace
+
+QString importConflictLine(const nlohmann::ordered_json &conflict)
+{
+    return jsonio::textFormOrEmpty(conflict, "parent_type") + u" → "_s
+        + jsonio::textFormOrEmpty(conflict, "child_count") + u" "_s
+        + jsonio::textFormOrEmpty(conflict, "child_type");
+}
+
 ImportHistoryScreen::ImportHistoryScreen(
-    state::Scope &, const router::RouteState &, QWidget *parent)
+    state::Scope &scope, const router::RouteState &, QWidget *parent)
     : QWidget(parent)
-{ }
+    , _scope(scope)
+    , _area(new HolderArea(u"importHistory"_s))
+{
+    setObjectName(u"importHistoryScreen"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    const ui::Theme &theme = ui::theme();
+    auto *back = new ui::IconButton(u"arrow_back"_s);
+    back->setObjectName(u"importHistoryBack"_s);
+    back->setToolTip(texts::back(l10n));
+    connect(back, &ui::IconButton::clicked, this,
+        [this] { popOrGo(this, locationOf(routeids::csvImport)); });
+    QLabel *title = styledLabel(texts::importHistoryTitle(l10n), theme.text.titleLarge);
+    title->setObjectName(u"importHistoryTitle"_s);
+    title->setTextFormat(Qt::PlainText);
+    auto *titleRow = new QWidget;
+    ui::row(titleRow, theme.spacing.sm, { back, title }, QMargins())->addStretch(1);
+    _area->setEmpty({ .icon = u"history"_s,
+        .title = texts::importHistoryEmpty(l10n),
+        .message = texts::importHistoryEmptyHint(l10n),
+        .actionLabel = texts::importCsv(l10n),
+        .actionIcon = u"upload_file"_s,
+        .onAction = [this] { importCsv(); } });
+    ui::column(this, theme.spacing.sm, { titleRow, _area }, theme.spacing.page)
+        ->setStretchFactor(_area, 1);
+    _history
+        = state::watch(_scope, importHistoryProvider, this, [this](const auto &) { render(); });
+}
+
+void ImportHistoryScreen::render()
+{
+    if (extendList())
+        return;
+    const auto notifier = _scope.notifier(importHistoryProvider);
+    _area->show<state::PagedItems<ImportBatch>>(
+        _scope.read(importHistoryProvider),
+        [notifier, this] { runForOwner(this, [notifier] { return notifier->refresh(); }); },
+        [](const state::PagedItems<ImportBatch> &items) { return items.isEmpty(); },
+        [this](const state::PagedItems<ImportBatch> &) { return buildList(); });
+}
+
+bool ImportHistoryScreen::extendList()
+{
+    // A page added to the list shown, or the next page loading or failed, keeps the rows built
+    // and the place scrolled to; anything else builds the list again.
+    const auto value = _scope.read(importHistoryProvider);
+    if (!_scroll || _area->content() != _scroll || !value.hasValue() || value.isLoading()
+        || value.hasError())
+        return false;
+    const auto notifier = _scope.notifier(importHistoryProvider);
+    if (notifier->generation() != _shownGeneration || value.value().size() < _shownCount
+        || value.value().isEmpty())
+        return false;
+    addTiles();
+    showNextPage();
+    return true;
+}
+
+QWidget *ImportHistoryScreen::buildList()
+{
+    auto *content = new QWidget;
+    content->setObjectName(u"importHistoryList"_s);
+    _rows = new QVBoxLayout;
+    _rows->setContentsMargins({});
+    _rows->setSpacing(ui::theme().spacing.xs);
+    _shownCount = 0;
+    _shownGeneration = _scope.notifier(importHistoryProvider)->generation();
+    _nextPage = new NextPageRow(u"importHistory"_s, [this] {
+        const auto notifier = _scope.notifier(importHistoryProvider);
+        runForOwner(this, [notifier] { return notifier->retryNextPage(); });
+    });
+    QVBoxLayout *column = ui::column(content, 0, {});
+    column->addLayout(_rows);
+    column->addWidget(_nextPage);
+    column->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"importHistoryScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    ui::setScrolledPage(scroll, content);
+    _scroll = scroll;
+    addTiles();
+    showNextPage();
+    auto *pull = new ui::PullToRefresh(scroll);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] {
+        const auto notifier = _scope.notifier(importHistoryProvider);
+        runForOwner(this, [notifier] { return notifier->refresh(); });
+    });
+    QScrollBar *bar = scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &ImportHistoryScreen::loadMoreIfNearEnd);
+    // A first page shorter than the view has no end to scroll to: the next one comes at once.
+    connect(bar, &QScrollBar::rangeChanged, this, &ImportHistoryScreen::loadMoreIfNearEnd);
+    return scroll;
+}
+
+void ImportHistoryScreen::addTiles()
+{
+    const auto value = _scope.read(importHistoryProvider);
+    const state::PagedItems<ImportBatch> &items = value.value();
+    const AppLocalizations l10n = pageTexts(this);
+    const QTimeZone zone = paymentClockOf(_scope, l10n).zone;
+    for (qsizetype i = _shownCount; i < items.size(); ++i) {
+        const ImportBatch &batch = items.at(i);
+        auto *tile = new ImportBatchTile(l10n, batch, zone);
+        connect(tile, &ImportBatchTile::undoRequested, this, [this, batch] { confirmUndo(batch); });
+        _rows->addWidget(tile);
+    }
+    _shownCount = items.size();
+}
+
+void ImportHistoryScreen::showNextPage()
+{
+    const auto value = _scope.read(importHistoryProvider);
+    const auto notifier = _scope.notifier(importHistoryProvider);
+    _nextPage->setStatus(value.value().nextPage() == state::NextPage::loading,
+        value.value().nextPageFailure(), notifier->pagesLeft());
+    loadMoreIfNearEnd();
+}
+
+void ImportHistoryScreen::loadMoreIfNearEnd()
+{
+    if (!_scroll)
+        return;
+    const QScrollBar *bar = _scroll->verticalScrollBar();
+    if (bar->maximum() - bar->value() >= kHistoryLoadMoreDistance)
+        return;
+    const auto notifier = _scope.notifier(importHistoryProvider);
+    if (!notifier->pagesLeft() || notifier->isLoadingMore())
+        return;
+    runForOwner(this, [notifier] { return notifier->loadNextPage(); });
+}
+
+void ImportHistoryScreen::confirmUndo(const ImportBatch &batch)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    ConfirmationDialogOptions options;
+    options.confirmLabel = texts::undo(l10n);
+    options.type = ConfirmationDialogType::warning;
+    ConfirmationDialog::askThen(this, texts::importHistoryUndoConfirmTitle(l10n),
+        texts::importHistoryUndoConfirmBody(l10n), options, [this, id = batch.id] { undo(id); });
+}
+
+void ImportHistoryScreen::undo(const QString &batchId)
+{
+    const auto notifier = _scope.notifier(importHistoryProvider);
+    runAction<ImportRevertOutcome>(
+        this, [notifier, batchId] { return notifier->revert(batchId); },
+        [this](const ImportRevertOutcome &outcome) {
+            // The history reloads on the undo's change notice; the page, which stays, says so.
+            if (outcome.ok)
+                SnackBarHelper::showSuccess(this, texts::importHistoryUndoDone(pageTexts(this)));
+            else
+                showBlocked(outcome.conflicts);
+        });
+}
+
+void ImportHistoryScreen::showBlocked(const QList<nlohmann::ordered_json> &conflicts)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *dialog = new ui::Dialog(texts::importHistoryUndoBlockedTitle(l10n), this);
+    dialog->setObjectName(u"importHistoryBlockedDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QStringList lines { texts::importHistoryUndoBlockedBody(l10n) };
+    if (!conflicts.isEmpty())
+        lines.append(QString());
+    for (const nlohmann::ordered_json &conflict : conflicts)
+        lines.append(importConflictLine(conflict));
+    dialog->setMessage(lines.join(u'\n'));
+    dialog->addAction(texts::close(l10n), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
+        ->setObjectName(u"importHistoryBlockedClose"_s);
+    dialog->open();
+}
+
+void ImportHistoryScreen::importCsv()
+{
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    // Opened from the CSV import, the history goes back to it.
+    if (router->canPop())
+        router->pop();
+    else
+        pushPage(*router, locationOf(routeids::csvImport));
+}

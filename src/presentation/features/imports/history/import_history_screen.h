@@ -1,13 +1,28 @@
 #pragma once
 
-#include "router/route.h"
+#include "data/models/clients/import_batch.h"
 
+#include "router/route.h"
+#include "state/subscription.h"
+
+#include <QPointer>
 #include <QWidget>
+
+#include <nlohmann/json_fwd.hpp>
+
+class HolderArea;
+class NextPageRow;
+class QScrollArea;
+class QVBoxLayout;
 
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
+
+/// A refused undo's conflict on one line: what was imported, " → ", how many of what were
+/// added on it.
+QString importConflictLine(const nlohmann::ordered_json &conflict);
 
 /// The company's past imports, page by page, each one undone from its row.
 class ImportHistoryScreen : public QWidget {
@@ -15,4 +30,27 @@ class ImportHistoryScreen : public QWidget {
 public:
     ImportHistoryScreen(
         state::Scope &scope, const router::RouteState &route, QWidget *parent = nullptr);
+
+private:
+    void render();
+    /// Adds the rows of a page that came to the list shown; false when the list is to be built
+    /// anew.
+    bool extendList();
+    QWidget *buildList();
+    void addTiles();
+    void showNextPage();
+    void loadMoreIfNearEnd();
+    void confirmUndo(const ImportBatch &batch);
+    void undo(const QString &batchId);
+    void showBlocked(const QList<nlohmann::ordered_json> &conflicts);
+    void importCsv();
+
+    state::Scope &_scope;
+    HolderArea *_area;
+    QPointer<QScrollArea> _scroll;
+    QVBoxLayout *_rows = nullptr;
+    NextPageRow *_nextPage = nullptr;
+    qsizetype _shownCount = 0;
+    quint64 _shownGeneration = 0;
+    state::Subscription _history;
 };

@@ -1,0 +1,156 @@
+#include "backend/clients/import_history.h"
+
+#include "backend/clients/import_batches.h"
+#include "backend/quotes/sales_support.h"
+#include "backend/server/clock.h"
+#include "backend/server/session.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kHistoryPageSize = 15;
+
+/// A kind of record that is made on top of another: a project or a quote naming a client, a
+/// payment naming a quote. Such a record blocks undoing the import that made the one it names.
+struct Dependent {
+    const char *parent; // the imported record's collection
+    const char *child; // the collection of what may hang on it
+    const char *key; // the child's member that names the parent
+};
+
+constexpr std::array kDependents {
+    Dependent { "clients", "projects", "client_id" },
+    Dependent { "clients", "quotes", "client_id" },
+    Dependent { "clients", "orders", "client_id" },
+    Dependent { "clients", "invoices", "client_id" },
+    Dependent { "clients", "activities", "client_id" },
+    Dependent { "projects", "quotes", "project_id" },
+    Dependent { "projects", "invoices", "project_id" },
+    Dependent { "projects", "activities", "project_id" },
+    Dependent { "quotes", "payments", "quote_id" },
+    Dependent { "quotes", "orders", "quote_id" },
+};
+
+/// The singular word by which a conflict names the imported record's kind.
+std::string singular(const std::string &collection)
+{
+    return collection.ends_with('s') ? collection.substr(0, collection.size() - 1) : collection;
+}
+
+/// What the imported record is called: a client's name, a project's title, a quote's number.
+Json nameOf(const Json &record)
+{
+    for (const char *key : { "name", "title", "quote_number" }) {
+        const std::string text = textOf(record, key);
+        if (!text.empty())
+            return text;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Response ImportHistory::list(std::int64_t companyId, const Request &request)
+{
+    bool ok = false;
+    const std::int64_t asked = request.queryValue(u"page"_s).toLongLong(&ok);
+    const std::int64_t page = ok && asked > 0 ? asked : 1;
+    ListQuery query;
+    query.newestFirst = true;
+    query.limit = kHistoryPageSize;
+    query.offset = (page - 1) * kHistoryPageSize;
+    const Records::Page found = _records.list(scopeOf(companyId, kImportBatches), query);
+    Json items = Json::array();
+    for (Json entry : found.items) {
+        const std::optional<std::int64_t> user = idOf(entry, "user_id");
+        entry["user_name"] = user ? userName(*user) : Json(nullptr);
+        items.push_back(std::move(entry));
+    }
+    const std::int64_t lastPage
+        = std::max<std::int64_t>(1, (found.total + kHistoryPageSize - 1) / kHistoryPageSize);
+    Response response = Response::ok(std::move(items));
+    response.body["meta"] = Json { { "current_page", page }, { "last_page", lastPage },
+        { "per_page", kHistoryPageSize }, { "total", found.total } };
+    return response;
+}
+
+Response ImportHistory::revert(const Session &session, std::int64_t batchId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    const RecordScope batches = scopeOf(companyId, kImportBatches);
+    const Json entry = requireRecord(_records, batches, batchId);
+    if (textOf(entry, "status") == "reverted")
+        throw ApiError::validation({ { "status", "This import was undone already." } });
+    const Json created = entry.value("created_records", Json::array());
+    Json conflicts = conflictsOf(companyId, created);
+    if (!conflicts.empty()) {
+        Response refused;
+        refused.status = 409;
+        refused.body = Json { { "success", false },
+            { "message", "Records were added on what this import made." },
+            { "error_code", "import_has_dependents" },
+            { "data", { { "conflicts", std::move(conflicts) } } } };
+        return refused;
+    }
+    for (const Json &made : created) {
+        const std::string collection = textOf(made, "collection");
+        if (const std::optional<std::int64_t> id = idOf(made, "id"))
+            _records.remove(scopeOf(companyId, collection.c_str()), *id, session.userId);
+    }
+    return Response::ok(*_records.update(
+        batches, batchId, Json { { "status", "reverted" }, { "reverted_at", nowText() } }));
+}
+
+Json ImportHistory::conflictsOf(std::int64_t companyId, const Json &created)
+{
+    // What the import made itself may name what it made (a CSV of projects with their clients).
+    const auto madeByTheImport = [&](const std::string &collection, std::int64_t id) {
+        for (const Json &made : created)
+            if (textOf(made, "collection") == collection && idOf(made, "id") == id)
+                return true;
+        return false;
+    };
+    Json conflicts = Json::array();
+    for (const Json &made : created) {
+        const std::string collection = textOf(made, "collection");
+        const std::optional<std::int64_t> id = idOf(made, "id");
+        if (!id)
+            continue;
+        const std::optional<Json> record
+            = _records.find(scopeOf(companyId, collection.c_str()), *id);
+        if (!record)
+            continue;
+        for (const Dependent &dependent : kDependents) {
+            if (collection != dependent.parent)
+                continue;
+            ListQuery query = wholeCollection();
+            query.equals = { { dependent.key, std::to_string(*id) } };
+            std::int64_t count = 0;
+            for (const Json &child :
+                _records.list(scopeOf(companyId, dependent.child), query).items)
+                if (!madeByTheImport(dependent.child, recordId(child)))
+                    ++count;
+            if (count > 0)
+                conflicts.push_back({ { "parent_type", singular(collection) },
+                    { "parent_id", std::to_string(*id) }, { "parent_name", nameOf(*record) },
+                    { "child_type", dependent.child }, { "child_count", count } });
+        }
+    }
+    return conflicts;
+}
+
+Json ImportHistory::userName(std::int64_t userId)
+{
+    auto read = _db.prepare("SELECT json_extract(profile, '$.name') FROM users WHERE id = ?");
+    read.bind(1, userId);
+    if (!read.step() || read.isNull(0))
+        return nullptr;
+    return read.text(0).toStdString();
+}
+
+} // namespace backend

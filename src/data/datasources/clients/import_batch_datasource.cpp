@@ -1,0 +1,94 @@
+#include "data/datasources/clients/import_batch_datasource.h"
+
+#include "core/network/api_constants.h"
+#include "data/datasources/datasource_request.h"
+#include "data/repositories/repository_failure.h"
+#include "data/wire/reply_shapes.h"
+
+#include "http/failure.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The conflicts of a refused undo: the list under the body's `data`, empty when any of it is
+// missing.
+ImportRevertOutcome refusedOutcome(const Json &body)
+{
+    ImportRevertOutcome outcome;
+    const Json *data = body.is_object() ? replyshape::data(body) : nullptr;
+    if (!data || !data->is_object())
+        return outcome;
+    const auto conflicts = data->find("conflicts");
+    if (conflicts == data->end() || !conflicts->is_array())
+        return outcome;
+    for (const Json &conflict : *conflicts)
+        if (conflict.is_object())
+            outcome.conflicts.append(conflict);
+    return outcome;
+}
+
+std::optional<ImportRevertOutcome> conflictOf(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &transport) {
+        const auto &reply = transport.response();
+        if (reply && reply->statusCode == 409)
+            return refusedOutcome(reply->data);
+        return std::nullopt;
+    } catch (...) {
+        // Not the backend's refusal: the caller passes the failure on as it is.
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ImportBatchDatasource::ImportBatchDatasource(std::shared_ptr<http::Client> client)
+    : _client(std::move(client))
+{ }
+
+QCoro::Task<ImportBatchPage> ImportBatchDatasource::list(int page)
+{
+    auto call = requestAndRead<ImportBatchPage>(
+        _client,
+        [page] {
+            return DatasourceRequest { "GET", ApiConstants::importBatches(), {},
+                http::Query { { u"page"_s, QString::number(page) } } };
+        },
+        [page](const Json &body) {
+            ImportBatchPage read;
+            read.items = replyshape::readEach<ImportBatch>(replyshape::dataListOrEmpty(body));
+            const Json *meta = replyshape::pageMeta(body);
+            read.currentPage = replyshape::pageNumber(meta, "current_page", page);
+            read.lastPage = replyshape::pageNumber(meta, "last_page", read.currentPage);
+            return read;
+        },
+        [](const std::exception_ptr &failure) -> ImportBatchPage {
+            repositoryfailure::rethrowTyped(failure, u"Failed to load the import history: "_s);
+        });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ImportRevertOutcome> ImportBatchDatasource::revert(QString batchId)
+{
+    auto call = requestAndRead<ImportRevertOutcome>(
+        _client,
+        [&batchId] {
+            return DatasourceRequest { "POST", ApiConstants::importBatchRevert(batchId) };
+        },
+        [](const Json &) {
+            return ImportRevertOutcome { {}, true };
+        },
+        [](const std::exception_ptr &failure) -> ImportRevertOutcome {
+            if (std::optional<ImportRevertOutcome> refused = conflictOf(failure))
+                return *refused;
+            repositoryfailure::rethrowTyped(failure, u"Failed to undo the import: "_s);
+        });
+    co_return co_await std::move(call);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/datasources/base_datasource.h"
+#include "data/models/clients/import_batch.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+namespace http {
+class Client;
+}
+
+/// One page of the import history, newest first.
+struct ImportBatchPage {
+    QList<ImportBatch> items;
+    int currentPage = 1;
+    int lastPage = 1;
+
+    [[nodiscard]] bool hasMore() const { return currentPage < lastPage; }
+};
+
+/// What undoing an import came to: done, or refused for the records added on what it made
+/// (each conflict as the backend lists it: `parent_type`, `child_count`, `child_type`, ...).
+struct ImportRevertOutcome {
+    QList<nlohmann::ordered_json> conflicts;
+    bool ok = false;
+};
+
+/// The company's past imports and their undoing.
+class ImportBatchDatasource : public BaseDataSource {
+public:
+    explicit ImportBatchDatasource(std::shared_ptr<http::Client> client);
+
+    virtual QCoro::Task<ImportBatchPage> list(int page);
+    /// The backend's refusal for records added since (409) is an outcome; any other failure
+    /// is thrown.
+    virtual QCoro::Task<ImportRevertOutcome> revert(QString batchId);
+
+private:
+    std::shared_ptr<http::Client> _client;
+};

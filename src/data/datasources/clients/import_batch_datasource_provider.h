@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/providers/dio_provider.h"
+#include "data/datasources/clients/import_batch_datasource.h"
+
+#include "state/providers.h"
+
+#include <memory>
+
+inline const auto importBatchDatasourceProvider = state::provider(
+    [](state::Ref &ref) { return std::make_shared<ImportBatchDatasource>(ref.watch(dioProvider)); },
+    state::Lifetime::KeepAlive);

@@ -1,0 +1,135 @@
+#include "sales_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+using salestest::idOf;
+using salestest::Json;
+using salestest::Reply;
+using salestest::SalesShop;
+
+// The company's import history, and undoing an import.
+namespace importhistorytest {
+
+/// Imports the named contacts as Ann's clients; gives the history entry's id.
+QString importContacts(SalesShop &s, std::initializer_list<const char *> names)
+{
+    Json contacts = Json::array();
+    for (const char *name : names)
+        contacts.push_back({ { "name", name }, { "device_contact_id", name } });
+    const Reply reply
+        = s.backend.json("POST", u"/contact-import"_s, Json { { "contacts", contacts } }, s.ann);
+    EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    return QString::fromStdString(reply.data()["batch_id"].get<std::string>());
+}
+
+QString clientNamed(SalesShop &s, const char *name)
+{
+    for (const Json &client : s.backend.get(u"/clients?per_page=100"_s, s.ann).data())
+        if (client["name"] == name)
+            return QString::fromStdString(client["id"].get<std::string>());
+    return {};
+}
+
+Reply revert(SalesShop &s, const QString &batch, const QString &token)
+{
+    return s.backend.send("POST", u"/import-batches/"_s + batch + u"/revert"_s, {}, token);
+}
+
+TEST(ImportHistory, ListsTheCompanysImportsNewestFirstByPages)
+{
+    SalesShop s;
+    for (int i = 1; i <= 16; ++i)
+        importContacts(s, { "Zoë", "Łukasz" });
+    s.backend.json("POST", u"/contact-import"_s,
+        Json { { "contacts", Json::array({ { { "name", "Bob's" } } }) } }, s.bob);
+
+    const Reply first = s.backend.get(u"/import-batches?page=1"_s, s.ann);
+    ASSERT_EQ(first.status, 200) << first.bytes.toStdString();
+    ASSERT_EQ(first.data().size(), 15u);
+    EXPECT_EQ(first.json["meta"]["current_page"], 1);
+    EXPECT_EQ(first.json["meta"]["last_page"], 2);
+    const auto idAt = [](const Json &items, std::size_t i) {
+        return std::stoll(items[i]["id"].get<std::string>());
+    };
+    EXPECT_GT(idAt(first.data(), 0), idAt(first.data(), 14));
+    EXPECT_EQ(first.data()[0]["user_name"].is_string(), true) << first.data()[0].dump();
+    EXPECT_FALSE(first.data()[0]["user_name"].get<std::string>().empty());
+    EXPECT_EQ(first.data()[0]["summary"]["created"], 2);
+
+    const Reply second = s.backend.get(u"/import-batches?page=2"_s, s.ann);
+    ASSERT_EQ(second.data().size(), 1u);
+    EXPECT_LT(idAt(second.data(), 0), idAt(first.data(), 14));
+    EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.bob).data().size(), 1u);
+}
+
+TEST(ImportHistory, UndoingRemovesWhatTheImportMadeOnce)
+{
+    SalesShop s;
+    const QString kept = importContacts(s, { "Kept Client" });
+    const QString batch = importContacts(s, { "Inês Araújo", "Mário Sá" });
+
+    const Reply undone = revert(s, batch, s.ann);
+    ASSERT_EQ(undone.status, 200) << undone.bytes.toStdString();
+    EXPECT_EQ(undone.data()["status"], "reverted");
+    EXPECT_TRUE(undone.data()["reverted_at"].is_string());
+    EXPECT_TRUE(clientNamed(s, "Inês Araújo").isEmpty());
+    EXPECT_TRUE(clientNamed(s, "Mário Sá").isEmpty());
+    EXPECT_FALSE(clientNamed(s, "Kept Client").isEmpty());
+    EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.ann).data()[0]["status"], "reverted");
+
+    EXPECT_EQ(revert(s, batch, s.ann).status, 422);
+    EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.ann).data()[1]["status"], "completed");
+    (void)kept;
+}
+
+TEST(ImportHistory, AnImportWithRecordsAddedOnItIsNotUndone)
+{
+    SalesShop s;
+    const QString batch = importContacts(s, { "Ana Lima", "Rui Costa" });
+    const QString ana = clientNamed(s, "Ana Lima");
+    for (const char *title : { "Kitchen", "Pantry" })
+        s.backend.json("POST", u"/projects"_s,
+            Json { { "title", title }, { "client_id", ana.toStdString() } }, s.ann);
+
+    const Reply refused = revert(s, batch, s.ann);
+    ASSERT_EQ(refused.status, 409) << refused.bytes.toStdString();
+    const Json conflicts = refused.data()["conflicts"];
+    ASSERT_EQ(conflicts.size(), 1u) << conflicts.dump();
+    EXPECT_EQ(conflicts[0]["parent_type"], "client");
+    EXPECT_EQ(conflicts[0]["parent_id"], ana.toStdString());
+    EXPECT_EQ(conflicts[0]["parent_name"], "Ana Lima");
+    EXPECT_EQ(conflicts[0]["child_type"], "projects");
+    EXPECT_EQ(conflicts[0]["child_count"], 2);
+    EXPECT_FALSE(clientNamed(s, "Rui Costa").isEmpty());
+    EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.ann).data()[0]["status"], "completed");
+}
+
+TEST(ImportHistory, IsTheImportersAndTheCompanysOwn)
+{
+    SalesShop s;
+    const QString batch = importContacts(s, { "Ana Lima" });
+    // A sales member may import contacts, but not read or undo the history.
+    EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.sam).status, 403);
+    EXPECT_EQ(revert(s, batch, s.sam).status, 403);
+    EXPECT_EQ(revert(s, batch, s.bob).status, 404);
+    EXPECT_EQ(revert(s, u"999"_s, s.ann).status, 404);
+    EXPECT_FALSE(clientNamed(s, "Ana Lima").isEmpty());
+    // The entries are the imports' own: nobody writes them by hand.
+    EXPECT_EQ(
+        s.backend.json("POST", u"/import-batches"_s, Json { { "type", "clients" } }, s.ann).status,
+        405);
+    EXPECT_EQ(
+        s.backend
+            .json("PUT", u"/import-batches/"_s + batch, Json { { "status", "completed" } }, s.ann)
+            .status,
+        405);
+    EXPECT_EQ(s.backend
+                  .json("POST", u"/import-batches/"_s + batch + u"/revert"_s,
+                      Json { { "force", true } }, s.ann)
+                  .status,
+        422);
+}
+
+} // namespace importhistorytest

@@ -1,0 +1,208 @@
+#include "imports_fixture.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "l10n/app_localizations.h"
+#include "presentation/features/imports/history/import_batch_tile.h"
+#include "presentation/features/imports/history/import_history_screen.h"
+
+#include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace importhistoryscreentest {
+
+using importstest::ImportsTest;
+using importstest::Json;
+using testsupport::waitUntil;
+
+ImportBatch batch(const char *type, const char *source, const char *status)
+{
+    ImportBatch made;
+    made.type = QString::fromLatin1(type);
+    made.source = QString::fromLatin1(source);
+    made.status = QString::fromLatin1(status);
+    made.summary = { 12, 3 };
+    return made;
+}
+
+struct SubtitleCase {
+    const char *name;
+    ImportBatch batch;
+    const char *subtitle;
+};
+
+class ImportBatchSubtitle : public testing::TestWithParam<SubtitleCase> { };
+
+TEST_P(ImportBatchSubtitle, JoinsTheTypeTheSourceTheCountsAndAnUnusualStatus)
+{
+    const AppLocalizations english(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(importBatchSubtitle(english, GetParam().batch, QTimeZone::utc()),
+        QString::fromUtf8(GetParam().subtitle));
+}
+
+ImportBatch dated(ImportBatch made)
+{
+    // 02:30 UTC on the 1st is the evening before in New York.
+    made.createdAt
+        = DateTime::fromQDateTime(QDateTime(QDate(2026, 3, 1), QTime(2, 30), QTimeZone::utc()));
+    made.userName = u"Inês Araújo"_s;
+    return made;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportBatchSubtitle,
+    testing::Values(SubtitleCase { "processing", batch("clients", "csv", "processing"),
+                        "Clients · 12 created, 3 updated · processing" },
+        SubtitleCase {
+            "completed", batch("quotes", "csv", "completed"), "Quotes · 12 created, 3 updated" },
+        SubtitleCase {
+            "reverted", batch("projects", "csv", "reverted"), "Projects · 12 created, 3 updated" },
+        SubtitleCase { "phone", batch("contacts", "phone_import", "completed"),
+            "Contacts · Import from Phone · 12 created, 3 updated" },
+        SubtitleCase {
+            "ownType", batch("invoices", "csv", "completed"), "invoices · 12 created, 3 updated" },
+        SubtitleCase { "datedAndSigned", dated(batch("clients", "csv", "completed")),
+            "Clients · 12 created, 3 updated · Mar 1, 2026 · Inês Araújo" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ImportBatchSubtitleDate, IsTheDayInTheUsersZoneAndLanguage)
+{
+    const AppLocalizations portuguese(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QString subtitle
+        = importBatchSubtitle(portuguese, dated(batch("clients", "csv", "completed")),
+            QTimeZone(QByteArrayLiteral("America/New_York")));
+    EXPECT_TRUE(subtitle.contains(u"28 de fev"_s)) << subtitle.toStdString();
+    EXPECT_TRUE(subtitle.startsWith(u"Clientes · 12 criados, 3 atualizados"_s))
+        << subtitle.toStdString();
+}
+
+TEST(ImportConflictLine, NamesWhatWasImportedAndWhatWasAddedOnIt)
+{
+    EXPECT_EQ(importConflictLine(Json { { "parent_type", "client" }, { "child_count", 2 },
+                  { "child_type", "projects" } }),
+        u"client → 2 projects"_s);
+}
+
+class ImportHistoryScreenTest : public ImportsTest {
+protected:
+    void openHistory()
+    {
+        open(locationOf(routeids::importHistory), QLocale(QLocale::English), QSize(1280, 900));
+    }
+
+    QWidget *tile(const QString &id) { return shown(u"importBatch_"_s + id); }
+
+    /// Answers yes to the undo question of `id`'s row.
+    void undo(const QString &id)
+    {
+        confirm([&] { click(shown(u"importBatchUndo_"_s + id)); }, true);
+    }
+};
+
+TEST_F(ImportHistoryScreenTest, PagesOnAtTheEndAndUndoesAnImport)
+{
+    signInToBackend(true);
+    QStringList batches;
+    for (int i = 0; i < 16; ++i)
+        batches.append(importThroughTheStandIn({ u"Cliente %1 Ñandú"_s.arg(i) }));
+    const QString undone
+        = importThroughTheStandIn({ u"João Gonçalves"_s, u"Maëlle Dubois"_s, u"Zoë Park"_s });
+    openHistory();
+    ASSERT_NE(tile(undone), nullptr);
+    // The oldest import is on the second page, which comes at the end of the scroll.
+    auto *scroll = shown<QScrollArea>(u"importHistoryScroll"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        return window->findChild<QWidget *>(u"importBatch_"_s + batches.first()) != nullptr;
+    }));
+
+    undo(undone);
+    ASSERT_NE(shown(u"importBatchUndone_"_s + undone), nullptr);
+    EXPECT_TRUE(waitForNoticeContaining(u"Import undone"_s));
+    const QStringList left = clientNames();
+    EXPECT_FALSE(left.contains(u"João Gonçalves"_s));
+    EXPECT_FALSE(left.contains(u"Zoë Park"_s));
+    EXPECT_EQ(left.size(), 16);
+}
+
+TEST_F(ImportHistoryScreenTest, IsReachedFromTheClientsListThroughTheCsvImport)
+{
+    signInToBackend(true);
+    const QString batch = importThroughTheStandIn({ u"Inês Araújo"_s });
+    open(locationOf(routeids::clients), QLocale(QLocale::English), QSize(1280, 900));
+    chooseInMenu(shown<ui::IconButton>(u"clientsListMore"_s), u"import_csv"_s);
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::csvImport); }));
+    click(shown(u"csvImportHistory"_s));
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::importHistory); }));
+    undo(batch);
+    ASSERT_NE(shown(u"importBatchUndone_"_s + batch), nullptr);
+    EXPECT_TRUE(clientNames().isEmpty());
+}
+
+TEST_F(ImportHistoryScreenTest, AnUndoRefusedForAProjectShowsTheConflicts)
+{
+    signInToBackend(true);
+    const QString batch = importThroughTheStandIn({ u"Ana Lima"_s, u"Rui Costa"_s });
+    QString ana;
+    for (const Json &client : get(u"/clients?search=Ana"_s))
+        ana = QString::fromStdString(client["id"].get<std::string>());
+    post(u"/projects"_s, Json { { "title", "Cozinha" }, { "client_id", ana.toStdString() } });
+    openHistory();
+    ASSERT_NE(tile(batch), nullptr);
+
+    undo(batch);
+    auto *dialog = shown<ui::Dialog>(u"importHistoryBlockedDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    QStringList texts;
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.join(u'\n').contains(u"client → 1 projects"_s))
+        << texts.join(u'|').toStdString();
+    click(dialog->findChild<ui::Button *>(u"importHistoryBlockedClose"_s));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !window->findChild<ui::Dialog *>(u"importHistoryBlockedDialog"_s); }));
+    EXPECT_EQ(clientNames(), (QStringList { u"Ana Lima"_s, u"Rui Costa"_s }));
+    EXPECT_NE(shown(u"importBatchUndo_"_s + batch), nullptr);
+}
+
+TEST_F(ImportHistoryScreenTest, AnswerNoSendsNothing)
+{
+    signInToBackend(true);
+    const QString batch = importThroughTheStandIn({ u"Ana Lima"_s });
+    openHistory();
+    confirm([&] { click(shown(u"importBatchUndo_"_s + batch)); }, false);
+    EXPECT_EQ(clientNames(), QStringList { u"Ana Lima"_s });
+    EXPECT_EQ(get(u"/import-batches"_s)[0]["status"], "completed");
+}
+
+TEST_F(ImportHistoryScreenTest, AnEmptyHistoryLeadsToTheCsvImport)
+{
+    signInToBackend(true);
+    openHistory();
+    auto *empty = shown(u"importHistoryEmpty"_s);
+    ASSERT_NE(empty, nullptr);
+    click(empty->findChild<ui::Button *>());
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::csvImport); }));
+}
+
+TEST_F(ImportHistoryScreenTest, AFailedReadShowsTheFailureWithARetry)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/import-batches"_s,
+        testsupport::ScriptedReply::json(500, Json { { "message", "down" } }));
+    openHistory();
+    auto *error = shown(u"importHistoryError"_s);
+    ASSERT_NE(error, nullptr);
+    server.script("GET", u"/api/v1/import-batches"_s,
+        testsupport::ScriptedReply::json(200, Json { { "data", Json::array() } }));
+    click(error->findChild<ui::Button *>());
+    ASSERT_NE(shown(u"importHistoryEmpty"_s), nullptr);
+}
+
+} // namespace importhistoryscreentest
