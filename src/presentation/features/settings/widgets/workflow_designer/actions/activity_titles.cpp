@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Only the names count here: the lookup's colours are left at the built-in ones.
-ActivityTypeLookup namesOf(const QList<CompanyActivityType> &companyTypes)
+ActivityTypeLookup lookupOfTypes(const QList<CompanyActivityType> &companyTypes)
 {
     QHash<QString, CompanyActivityType> byKey;
     for (const CompanyActivityType &type : companyTypes)
@@ -21,7 +21,7 @@ ActivityTitles::ActivityTitles(
     const AppLocalizations &l10n, QList<CompanyActivityType> companyTypes)
     : _l10n(l10n)
     , _companyTypes(std::move(companyTypes))
-    , _lookup(namesOf(_companyTypes))
+    , _lookup(lookupOfTypes(_companyTypes))
 { }
 
 QString ActivityTitles::labelOf(const QString &key) const
