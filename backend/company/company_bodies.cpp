@@ -580,25 +580,6 @@ const BodyShape &paymentGatewayTestBody()
     return shape;
 }
 
-const BodyShape &supportTicketBody()
-{
-    static const BodyShape shape = BodyShape {
-        required("subject", Shape::text()),
-        optional("description", Shape::text(kLongText).orNull()),
-        optional("category",
-            Shape::choice({ "technical", "billing", "feature_request", "bug_report", "account",
-                              "general", "other" })
-                .orNull()),
-        optional("priority", Shape::choice({ "low", "medium", "high", "urgent" }).orNull()),
-        optional("steps_to_reproduce", Shape::text(kLongText).orNull()),
-        optional("system_module", Shape::text().orNull()),
-        optional("expected_behavior", Shape::text(kLongText).orNull()),
-        optional("actual_behavior", Shape::text(kLongText).orNull()),
-        optional("app_context", Shape::text(kLongText).orNull()),
-    }.orForm();
-    return shape;
-}
-
 const BodyShape &departmentBody()
 {
     static const BodyShape shape {

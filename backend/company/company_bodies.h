@@ -59,8 +59,6 @@ const BodyShape &webhookBody();
 const BodyShape &paymentGatewayBody();
 /// POST /payment-gateways/{gateway}/test: the keys to try, or none for the stored ones.
 const BodyShape &paymentGatewayTestBody();
-/// POST /support/tickets, as JSON or as a form with attachments.
-const BodyShape &supportTicketBody();
 /// POST /departments, PUT /departments/{id}.
 const BodyShape &departmentBody();
 /// POST /lead-sources, PUT /lead-sources/{id}.

@@ -389,11 +389,6 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)));
             })
             .takes(BodyShape::none()),
-        Row { "POST", u"/support/tickets"_s, anyMember(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return reply(call.respond, _supportTickets.create(call.session, call.request));
-            } }
-            .takes(supportTicketBody()),
         Row { {}, u"/companies/:id/pricing/settings"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,

@@ -21,9 +21,8 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
     };
     std::vector<Row> guards = {
         // The paths that reach an outside service: its own first segment, a record's
-        // QuickBooks paths, the layout's AI render and design-file import, the price-list
-        // parser (which reads a PDF's text here) and the support assistant's chat. Each needs a
-        // company.
+        // QuickBooks paths, the layout's AI render and design-file import and the price-list
+        // parser (which reads a PDF's text here). Each needs a company.
         needCompany(u"/quickbooks/*"_s),
         needCompany(u"/google-calendar/*"_s),
         needCompany(u"/companycam/*"_s),
@@ -32,7 +31,6 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
         needCompany(u"/projects/:id/layout/ai-render/*"_s),
         needCompany(u"/projects/:id/layout/import/*"_s),
         needCompany(u"/catalog/items/parse-price-list"_s),
-        needCompany(u"/support/chat/*"_s),
         // Imports and syncs of a project's documents change its books: they need the right even
         // though nothing is sent from here.
         { {}, u"/projects/:id/quickbooks/:action/*"_s, anyMember(),
@@ -116,8 +114,6 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
                     throw ApiError::notFound();
                 return _cardSandbox.methods(requireCompany(call.session), *client);
             }),
-        answer("GET", u"/support/chat/session"_s, anyMember(),
-            [](const SignedInCall &, const PathMatch &) { return OutsideServices::supportChat(); }),
     };
     // The company's QuickBooks and CompanyCam and each member's Google Calendar, played by the
     // stand-in, then what no service here answers.
@@ -127,7 +123,6 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
         { {}, u"/:records/:id/quickbooks/*"_s, anyMember(), unreachable },
         { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable },
         { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
-        { {}, u"/support/chat/*"_s, anyMember(), unreachable },
     };
     return joinedTables(std::move(guards), accountingRoutes(), companyCamRoutes(),
         googleCalendarRoutes(), std::move(unanswered));

@@ -43,13 +43,6 @@ Response OutsideServices::noPaymentOptions()
     return Response::ok(Json::array());
 }
 
-Response OutsideServices::supportChat()
-{
-    return Response::ok(
-        Json { { "enabled", false }, { "session", nullptr }, { "messages", Json::array() },
-            { "message", "The support assistant is not enabled on the local backend." } });
-}
-
 void OutsideServices::refuseUnreachable(const QString &service)
 {
     throw ApiError(501, "not_implemented",

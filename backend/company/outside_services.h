@@ -10,8 +10,8 @@ struct Session;
 
 /// The paths that belong to services outside this system (QuickBooks beyond what the stand-in
 /// plays of it, its card payments, geocoding, picture rendering,
-/// design-file import, price-list parsing, the support assistant). The stand-in reaches none of
-/// them: status reads answer "not connected" or "not enabled", and every other action answers 501
+/// design-file import, price-list parsing). The stand-in reaches none of them: status reads
+/// answer "not connected", and every other action answers 501
 /// before its body is read, so nothing of it is stored or logged.
 class OutsideServices {
 public:
@@ -22,8 +22,6 @@ public:
     /// /quickbooks/payments/methods/{client} answer an empty list.
     static Response quickBooksPaymentsStatus();
     static Response noPaymentOptions();
-    /// GET /support/chat/session.
-    static Response supportChat();
     /// Any other path of `service`: nothing was sent or stored.
     [[noreturn]] static void refuseUnreachable(const QString &service);
 };

@@ -52,7 +52,6 @@
 #include "backend/company/outside_services.h"
 #include "backend/company/secrets.h"
 #include "backend/company/settings.h"
-#include "backend/company/support_tickets.h"
 #include "backend/company/visualizer_settings.h"
 #include "backend/companycam/companycam_account.h"
 #include "backend/companycam/companycam_consent.h"
@@ -109,6 +108,8 @@
 #include "backend/server/sealed_box.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
+#include "backend/support/support_chat.h"
+#include "backend/support/support_tickets.h"
 #include "backend/team/access_requests.h"
 #include "backend/team/design_times.h"
 #include "backend/team/invitation_links.h"
@@ -200,6 +201,7 @@ private:
     std::vector<Route<SignedInCall>> accountingRoutes();
     std::vector<Route<SignedInCall>> companyCamRoutes();
     std::vector<Route<SignedInCall>> googleCalendarRoutes();
+    std::vector<Route<SignedInCall>> supportRoutes();
     std::vector<Route<SignedInCall>> calendarFeedRoutes();
     std::vector<Route<SignedInCall>> userRoutes();
     std::vector<Route<SignedInCall>> fileRoutes();
@@ -318,6 +320,7 @@ private:
     Geocoding _geocoding;
     TrackedSessions _trackedSessions;
     SupportTickets _supportTickets;
+    SupportChat _supportChat;
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
     CatalogRecords _catalogRecords;

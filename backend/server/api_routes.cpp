@@ -45,9 +45,10 @@ std::vector<Route<SignedInCall>> Api::signedInRoutes()
     // outside services' guards, which stand above the records' own paths; the stored
     // collections last.
     return joinedTables(adminRoutes(), geocodingRoutes(), sessionRoutes(), outsideServiceRoutes(),
-        userRoutes(), fileRoutes(), catalogRoutes(), reviewRoutes(), teamRoutes(), companyRoutes(),
-        calendarRoutes(), clientRoutes(), quoteRoutes(), billingRoutes(), messagingRoutes(),
-        projectRoutes(), reportRoutes(), trashRoutes(), layoutRoutes(), storeRoutes());
+        supportRoutes(), userRoutes(), fileRoutes(), catalogRoutes(), reviewRoutes(), teamRoutes(),
+        companyRoutes(), calendarRoutes(), clientRoutes(), quoteRoutes(), billingRoutes(),
+        messagingRoutes(), projectRoutes(), reportRoutes(), trashRoutes(), layoutRoutes(),
+        storeRoutes());
 }
 
 } // namespace backend

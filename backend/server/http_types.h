@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace backend {
@@ -41,6 +42,8 @@ struct Response {
     QByteArray rawType;
     // A raw body is sent as a file to save, unless it is a page of the stand-in's own to show.
     bool shownInline = false;
+    // The name a file to save is offered under (Content-Disposition), when it has one.
+    std::optional<QString> fileName;
     // Where a redirect (302, 303) sends the reader.
     QByteArray location;
 

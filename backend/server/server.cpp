@@ -77,6 +77,30 @@ QByteArray reason(int status)
     }
 }
 
+// How a file to save is offered: under the name it was stored with, made safe for the header
+// and for the reader's disk. The plain name keeps letters, digits and a few marks of ASCII and
+// never starts with a dot; the UTF-8 one (RFC 5987) keeps the rest, less separators, quotes and
+// control characters. A name with nothing left is "download".
+QByteArray dispositionOf(const QString &fileName)
+{
+    QString name;
+    for (const QChar c : fileName)
+        name += c.category() == QChar::Other_Control || c == u'/' || c == u'\\' || c == u'"' ? u'_'
+                                                                                             : c;
+    while (name.startsWith(u'.') || name.startsWith(u' '))
+        name.remove(0, 1);
+    if (name.isEmpty() || name.trimmed().isEmpty())
+        return "attachment; filename=\"download\"";
+    QByteArray plain;
+    for (const QChar c : name) {
+        const bool kept
+            = c.unicode() < 0x80 && (c.isLetterOrNumber() || QStringView(u" ._()-").contains(c));
+        plain += kept ? char(c.unicode()) : '_';
+    }
+    return "attachment; filename=\"" + plain + "\"; filename*=UTF-8''"
+        + name.toUtf8().toPercentEncoding();
+}
+
 void writeResponse(QTcpSocket *socket, const Response &response, bool close)
 {
     const bool raw = !response.rawType.isEmpty();
@@ -86,8 +110,11 @@ void writeResponse(QTcpSocket *socket, const Response &response, bool close)
         + (raw ? response.rawType : QByteArray("application/json; charset=utf-8"))
         + "\r\nContent-Length: " + QByteArray::number(body.size())
         + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
-    if (raw && !response.shownInline)
-        head += "Content-Disposition: attachment\r\n";
+    if (raw && !response.shownInline) {
+        head += "Content-Disposition: "
+            + (response.fileName ? dispositionOf(*response.fileName) : QByteArray("attachment"))
+            + "\r\n";
+    }
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";

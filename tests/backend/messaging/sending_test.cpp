@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutsideServices,
         ServiceCase { "Geocoding", "GET", "/geocoding/business-search?q=x", 501 },
         ServiceCase { "Rendering", "POST", "/projects/1/layout/ai-render", 501 },
         ServiceCase { "DesignImport", "POST", "/projects/1/layout/import/prokitchen", 501 },
-        ServiceCase { "AssistantMessage", "POST", "/support/chat/messages", 501 }),
+        ServiceCase { "AssistantMessage", "POST", "/support/chat/messages", 422 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
