@@ -19,8 +19,10 @@
 #include "presentation/common/widgets/app_glass.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/support/detail/ticket_labels.h"
 #include "presentation/features/support/detail/ticket_message_bubble.h"
 #include "presentation/features/support/detail/ticket_message_texts.h"
@@ -35,6 +37,7 @@
 #include "ui/icons.h"
 #include "ui/text_area.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,33 +62,20 @@ QLabel *threadLabel(const QString &text, const ui::TextStyle &style, QWidget *pa
     return label;
 }
 
-void paintText(QWidget *widget, const QColor &color)
+void paintText(QLabel *label, const QColor &color)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
+    setTextColor(label, color);
 }
 
-// A small badge: the icon and the label in its colour on the colour at 10 %.
+// A small badge: the icon and the label in its colour on the colour at 10 %, made readable.
 QWidget *infoBadge(const QString &iconName, const QString &label, const QColor &color)
 {
-    const ui::Theme &theme = ui::theme();
-    auto *badge = new QToolButton;
-    badge->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    badge->setIcon(ui::icon(iconName, color, 13));
-    badge->setText(label);
-    QFont font = theme.font(theme.text.labelSmall);
-    font.setWeight(QFont::DemiBold);
-    badge->setFont(font);
-    badge->setStyleSheet(
-        u"QToolButton { background: %1; color: %2; border: none;"
-        " border-radius: %3px; padding: %4px %5px; }"_s
-            .arg(ui::withAlpha(color, 0.1).name(QColor::HexArgb), color.name(QColor::HexArgb))
-            .arg(int(scaledRadius(CornerRadii::circular(8)).topLeft.width()))
-            .arg(theme.spacing.xxs)
-            .arg(theme.spacing.sm));
-    return badge;
+    return new StatusBadge(StatusBadgeOptions { .label = label,
+        .variant = BadgeVariant::neutral,
+        .size = BadgeSize::small,
+        .icon = iconName,
+        .backgroundColor = ui::withAlpha(color, 0.1),
+        .foregroundColor = color });
 }
 
 QWidget *sectionCardOf(QWidget *content, const QColor &fill, const QColor &border)
@@ -201,6 +191,11 @@ SupportTicketDetailScreen::SupportTicketDetailScreen(
     });
     column->addWidget(_reply);
 
+    // Colours are taken when the thread is built: a new theme builds it again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        _shown.reset();
+        render(_scope.read(ticketDetailProvider(_args.ticketId)));
+    });
     _detail = state::watch(scope, ticketDetailProvider(ticketId), this,
         [this](const TicketDetailState &detail) { render(detail); });
     QMetaObject::invokeMethod(
@@ -350,7 +345,7 @@ QWidget *SupportTicketDetailScreen::buildBugDetails(const SupportTicket &ticket)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     auto *heading = threadLabel(texts::bugReportFields(l10n), theme.text.titleSmall);
-    paintText(heading, theme.colors.error);
+    paintText(heading, theme.colors.onErrorContainer);
     column->addWidget(heading);
     for (const auto &[label, value] : entries) {
         auto *name = threadLabel(label, theme.text.labelSmall);

@@ -6,6 +6,7 @@
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/html/html_sanitizer.h"
 #include "presentation/common/widgets/app_glass.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/support/detail/ticket_message_texts.h"
 
 #include "ui/flow_layout.h"
@@ -163,7 +164,7 @@ QWidget *TicketMessageBubble::buildBubble()
     const ui::ColorScheme &colors = theme.colors;
     const bool own = !_args.isFromSupport;
     const QColor text = own ? colors.onPrimary : colors.onSurface;
-    const QColor secondary = own ? ui::withAlpha(colors.onPrimary, 0.7) : colors.onSurfaceVariant;
+    const QColor secondary = own ? ui::withAlpha(colors.onPrimary, 0.85) : colors.onSurfaceVariant;
     const std::optional<QColor> border
         = own ? std::nullopt : std::optional<QColor>(AppGlass::border(colors.brightness));
     auto *bubble = new BubbleFrame(own ? colors.primary : colors.surface, border, own, this);
@@ -181,9 +182,7 @@ QWidget *TicketMessageBubble::buildBubble()
         QFont font = theme.font(theme.text.labelSmall);
         font.setWeight(QFont::Bold);
         author->setFont(font);
-        QPalette palette = author->palette();
-        palette.setColor(QPalette::WindowText, colors.tertiary);
-        author->setPalette(palette);
+        setTextColor(author, readableAccent(colors.tertiary));
         column->addWidget(author);
     }
 
@@ -200,13 +199,11 @@ QWidget *TicketMessageBubble::buildBubble()
         body->setTextFormat(Qt::PlainText);
         body->setText(_args.message.message);
     }
-    QPalette palette = body->palette();
-    palette.setColor(QPalette::WindowText, text);
-    body->setPalette(palette);
+    setTextColor(body, text);
     column->addWidget(body);
 
     if (!_args.message.attachments.isEmpty())
-        column->addWidget(buildAttachments(secondary));
+        column->addWidget(buildAttachments(own ? text : secondary));
 
     if (_args.message.createdAt) {
         auto *time = new QLabel(ticketmessagetexts::stamp(_args.message.createdAt->toQDateTime(),
@@ -216,9 +213,7 @@ QWidget *TicketMessageBubble::buildBubble()
         QFont font = theme.font(theme.text.labelSmall);
         font.setPixelSize(10);
         time->setFont(font);
-        QPalette timePalette = time->palette();
-        timePalette.setColor(QPalette::WindowText, secondary);
-        time->setPalette(timePalette);
+        setTextColor(time, secondary);
         column->addWidget(time, 0, own ? Qt::AlignRight : Qt::AlignLeft);
     }
     return bubble;

@@ -22,6 +22,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/support/chat/support_chat_tab.h"
 #include "presentation/features/support/tickets/ticket_card.h"
 
@@ -33,6 +34,7 @@
 #include "ui/buttons/segmented_button.h"
 #include "ui/navigation/tab_bar.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,19 +128,7 @@ SupportTicketsScreen::SupportTicketsScreen(
     _tabs->addTab(texts::chat(l10n), u"support_agent"_s);
     _tabs->addTab(texts::ticketsTab(l10n), u"confirmation_number"_s);
     tabRow->addWidget(_tabs, 1);
-    _countBadge = new QLabel(this);
-    _countBadge->setObjectName(u"ticketsCountBadge"_s);
-    QFont badgeFont = theme.font(theme.text.labelSmall);
-    badgeFont.setBold(true);
-    _countBadge->setFont(badgeFont);
-    _countBadge->setStyleSheet(
-        u"background: %1; color: %2; border-radius: %3px; padding: 0 %4px;"_s
-            .arg(ui::withAlpha(theme.colors.primary, 0.15).name(QColor::HexArgb),
-                theme.colors.primary.name())
-            .arg(theme.spacing.sm + theme.spacing.xxs)
-            .arg(theme.spacing.xs));
-    _countBadge->hide();
-    tabRow->addWidget(_countBadge);
+    _countSlot = tabRow;
     column->addLayout(tabRow);
 
     auto *pagesHost = new QWidget(this);
@@ -211,6 +201,11 @@ SupportTicketsScreen::SupportTicketsScreen(
     _tabs->setCurrentIndex(openLiveChat ? 1 : 0);
     _pages->setCurrentIndex(_tabs->currentIndex());
 
+    // Cards take their colours when made: a new theme makes them again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        clearCards();
+        render(_scope.read(supportTicketsProvider));
+    });
     _list = state::watch(scope, supportTicketsProvider, this,
         [this](const SupportTicketsState &list) { render(list); });
     QMetaObject::invokeMethod(
@@ -278,6 +273,37 @@ void SupportTicketsScreen::rebuildFilter(qint64 openCount, qint64 closedCount)
     _filterRow->insertWidget(0, _filter);
 }
 
+void SupportTicketsScreen::clearCards()
+{
+    // The loader of a further page and the stretch stay at the end.
+    while (_cards->count() > 2) {
+        QLayoutItem *item = _cards->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    _shownTickets.clear();
+}
+
+void SupportTicketsScreen::showCount(qint64 openCount)
+{
+    const QString text = openCount > 0 ? countText(openCount) : QString();
+    if (_countBadge ? _countBadge->text() == text : text.isEmpty())
+        return;
+    delete _countBadge;
+    _countBadge = nullptr;
+    if (text.isEmpty())
+        return;
+    const ui::Theme &theme = ui::theme();
+    _countBadge = new StatusBadge(StatusBadgeOptions { .label = text,
+                                      .variant = BadgeVariant::neutral,
+                                      .size = BadgeSize::small,
+                                      .backgroundColor = ui::withAlpha(theme.colors.primary, 0.15),
+                                      .foregroundColor = theme.colors.primary },
+        this);
+    _countBadge->setObjectName(u"ticketsCountBadge"_s);
+    _countSlot->addWidget(_countBadge);
+}
+
 void SupportTicketsScreen::showTab(int index)
 {
     _pages->setCurrentIndex(index);
@@ -289,8 +315,7 @@ void SupportTicketsScreen::showTab(int index)
 void SupportTicketsScreen::render(const SupportTicketsState &list)
 {
     const AppLocalizations l10n = pageTexts(this);
-    _countBadge->setVisible(list.openCount > 0);
-    _countBadge->setText(countText(list.openCount));
+    showCount(list.openCount);
     if (_filterCounts != std::pair(list.openCount, list.closedCount))
         rebuildFilter(list.openCount, list.closedCount);
 
@@ -322,14 +347,8 @@ void SupportTicketsScreen::render(const SupportTicketsState &list)
     // A page appended adds its own cards; any other change builds the list anew.
     const bool appended = list.tickets.size() > _shownTickets.size()
         && list.tickets.mid(0, _shownTickets.size()) == _shownTickets;
-    if (!appended) {
-        while (_cards->count() > 2) {
-            QLayoutItem *item = _cards->takeAt(0);
-            delete item->widget();
-            delete item;
-        }
-        _shownTickets.clear();
-    }
+    if (!appended)
+        clearCards();
     const QDateTime now = _scope.read(appClockProvider)->now();
     for (qsizetype i = _shownTickets.size(); i < list.tickets.size(); ++i) {
         const SupportTicket &ticket = list.tickets.at(i);

@@ -17,6 +17,7 @@ class QLabel;
 class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
+class StatusBadge;
 class SupportChatTab;
 struct SupportTicketsState;
 
@@ -64,6 +65,8 @@ private:
     void reload();
     void setClosedFilter(bool closed);
     void rebuildFilter(qint64 openCount, qint64 closedCount);
+    void showCount(qint64 openCount);
+    void clearCards();
     void createTicket();
     void openTicket(const QString &ticketId);
     void close();
@@ -74,7 +77,8 @@ private:
     Hooks _hooks;
     bool _closedFilter = false;
     ui::TabBar *_tabs;
-    QLabel *_countBadge;
+    QHBoxLayout *_countSlot;
+    StatusBadge *_countBadge = nullptr;
     QStackedLayout *_pages;
     SupportChatTab *_assistant;
     SupportChatTab *_liveChat;

@@ -4,6 +4,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "presentation/common/widgets/app_glass.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/support/detail/ticket_labels.h"
 #include "presentation/features/support/tickets/support_tickets_screen.h"
 
@@ -26,9 +28,7 @@ QLabel *label(const QString &text, const ui::TextStyle &style, const QColor &col
     auto *made = new QLabel(text);
     made->setTextFormat(Qt::PlainText);
     made->setFont(ui::theme().font(style));
-    QPalette palette = made->palette();
-    palette.setColor(QPalette::WindowText, color);
-    made->setPalette(palette);
+    setTextColor(made, color);
     return made;
 }
 
@@ -73,7 +73,11 @@ TicketCard::TicketCard(
     number->setObjectName(u"ticketCardNumber"_s);
     first->addWidget(number, 1);
     const TicketLook status = ticketlabels::status(ticket.status, l10n);
-    QLabel *badge = ticketPill(status.label, ui::withAlpha(status.color, 0.15), status.color, 8);
+    auto *badge = new StatusBadge(StatusBadgeOptions { .label = status.label,
+        .variant = BadgeVariant::neutral,
+        .size = BadgeSize::small,
+        .backgroundColor = ui::withAlpha(status.color, 0.15),
+        .foregroundColor = status.color });
     badge->setObjectName(u"ticketCardStatus"_s);
     first->addWidget(badge);
     column->addLayout(first);

@@ -2,6 +2,7 @@
 
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/support/tickets/support_tickets_screen.h"
 #include "presentation/features/support/tickets/ticket_card.h"
 
@@ -68,7 +69,7 @@ TEST_F(TicketsScreen, PagesLoadAsTheListIsScrolledAndTheFilterAsksForClosedTicke
         ScriptedReply::json(200, ticketPage(40, 3, 1, 1, 21, 3, "resolved")));
     openTicketsTab();
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 20; })) << cards().size();
-    auto *badge = shown<QLabel>(u"ticketsCountBadge"_s);
+    auto *badge = shown<StatusBadge>(u"ticketsCountBadge"_s);
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->text(), u"21"_s);
     EXPECT_EQ(shown<ui::SegmentedButton>(u"ticketsFilter"_s)->item(0).label, u"Open (21)"_s);
@@ -117,7 +118,7 @@ TEST_F(TicketsScreen, AFailedListOffersARetryAndAnEmptyOneItsOwnWayToANewTicket)
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->options().title, u"No open tickets"_s);
     EXPECT_FALSE(window->findChild<ui::FloatingActionButton *>(u"ticketsNew"_s)->isVisible());
-    EXPECT_FALSE(window->findChild<QLabel *>(u"ticketsCountBadge"_s)->isVisible());
+    EXPECT_EQ(window->findChild<StatusBadge *>(u"ticketsCountBadge"_s), nullptr);
     EXPECT_EQ(shown<ui::SegmentedButton>(u"ticketsFilter"_s)->item(0).label, u"Open"_s);
 }
 
