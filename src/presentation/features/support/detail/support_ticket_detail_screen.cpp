@@ -39,6 +39,7 @@
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -126,6 +127,11 @@ SupportTicketDetailScreen::SupportTicketDetailScreen(
     _title = threadLabel(texts::ticketDetail(l10n), theme.text.titleLarge);
     _title->setObjectName(u"ticketDetailTitle"_s);
     top->addWidget(_title, 1);
+    auto *capture = new ui::IconButton(u"screenshot_monitor"_s);
+    capture->setObjectName(u"ticketDetailCapture"_s);
+    capture->setToolTip(texts::captureScreen(l10n));
+    connect(capture, &QAbstractButton::clicked, this, [this] { _reply->minimizeForScreenshots(); });
+    top->addWidget(capture);
     _rate = new ui::IconButton(u"star"_s);
     _rate->setObjectName(u"ticketDetailRate"_s);
     _rate->setToolTip(texts::rateSupport(l10n));
@@ -179,10 +185,14 @@ SupportTicketDetailScreen::SupportTicketDetailScreen(
                             std::move(attachments), std::move(message), std::move(status));
                 },
             .reopen =
-                [self = QPointer(this)](QList<PendingAttachment> attachments, QString text) {
-                    if (self)
-                        self->showDetailDialog(std::move(attachments), std::move(text));
-                } },
+                [scope = &scope, ticketId, navigator = _args.navigator](
+                    QList<PendingAttachment> attachments, QString text) {
+                    QWidget *over = navigator ? navigator.data() : QApplication::activeWindow();
+                    showDetailDialog(
+                        *scope, over, ticketId, std::move(attachments), std::move(text));
+                },
+            .navigator = _args.navigator,
+            .leave = _args.leave },
         this);
     _reply->setObjectName(u"ticketReplyArea"_s);
     _reply->hide();
@@ -221,6 +231,9 @@ void SupportTicketDetailScreen::render(const TicketDetailState &detail)
     const std::optional<SupportTicket> &ticket = detail.ticket;
     _title->setText(ticket ? ticket->ticketNumber : texts::ticketDetail(l10n));
     _rate->setVisible(ticket && ticket->canRate());
+    _reply->setSendingMessage(detail.isSendingMessage);
+    if (ticket)
+        _reply->setTicketStatus(ticket->status);
     if (!ticket) {
         _body->setCurrentWidget(detail.isLoading ? _loader
                 : detail.error                   ? _error
@@ -624,16 +637,28 @@ void SupportTicketDetailScreen::rate()
     }(QPointer(this), _scope.notifier(ticketDetailProvider(_args.ticketId)));
 }
 
-void SupportTicketDetailScreen::showDetailDialog(QList<PendingAttachment> attachments, QString text)
+void SupportTicketDetailScreen::showDetailDialog(state::Scope &scope, QWidget *over,
+    QString ticketId, QList<PendingAttachment> attachments, QString text)
 {
-    auto *dialog = new ui::Dialog(QString(), window());
+    if (!over)
+        return;
+    auto *dialog = new ui::Dialog(QString(), over->window());
     dialog->setObjectName(u"ticketDetailDialog"_s);
     dialog->setDismissible(false);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->contentLayout()->addWidget(new SupportTicketDetailScreen(_scope,
-        Args { .ticketId = _args.ticketId,
+    const QPointer<ui::Dialog> closing(dialog);
+    dialog->contentLayout()->addWidget(new SupportTicketDetailScreen(scope,
+        Args { .ticketId = ticketId,
             .initialMessage = std::move(text),
-            .initialAttachments = std::move(attachments) },
+            .initialAttachments = std::move(attachments),
+            .navigator = dialog,
+            .leave =
+                [closing] {
+                    if (closing)
+                        closing->done(QDialog::Rejected);
+                } },
         dialog));
+    dialog->addAction(
+        texts::close(pageTexts(over)), ui::Dialog::ActionRole::Secondary, QDialog::Rejected);
     dialog->open();
 }

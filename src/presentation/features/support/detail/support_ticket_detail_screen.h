@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QScrollArea;
 class QStackedLayout;
@@ -34,6 +36,10 @@ public:
         QString ticketId;
         QString initialMessage;
         QList<PendingAttachment> initialAttachments;
+        /// The page stack the screen lies on and how it leaves it, for the draft pill; none:
+        /// the router's.
+        QPointer<QWidget> navigator;
+        std::function<void()> leave;
     };
 
     SupportTicketDetailScreen(
@@ -59,7 +65,9 @@ private:
     void resolve();
     void reopen();
     void rate();
-    void showDetailDialog(QList<PendingAttachment> attachments, QString text);
+    /// The thread again in a dialog over `over`, with the reply draft the pill kept.
+    static void showDetailDialog(state::Scope &scope, QWidget *over, QString ticketId,
+        QList<PendingAttachment> attachments, QString text);
 
     state::Scope &_scope;
     Args _args;

@@ -22,10 +22,12 @@ using namespace Qt::StringLiterals;
 
 struct SupportPanel::Waiter {
     bool done = false;
+    bool result = false;
     std::coroutine_handle<> handle;
 
-    void finish()
+    void finish(bool answer)
     {
+        result = answer;
         done = true;
         if (auto resume = std::exchange(handle, {}))
             resume.resume();
@@ -60,8 +62,10 @@ SupportPanel::SupportPanel(state::Scope &scope, QWidget *parent)
     hooks.onClose = [scope = &scope] { scope->notifier(supportSidebarProvider)->close(); };
     hooks.onOpenTicket = [this](QString ticketId) -> QCoro::Task<> {
         auto waiter = std::make_shared<Waiter>();
-        push(new SupportTicketDetailScreen(
-                 _scope, SupportTicketDetailScreen::Args { .ticketId = ticketId }, this),
+        push(new SupportTicketDetailScreen(_scope,
+                 SupportTicketDetailScreen::Args {
+                     .ticketId = ticketId, .navigator = this, .leave = [this] { pop(); } },
+                 this),
             waiter);
         auto closed = PageClosed { &waiter };
         co_await closed;
@@ -70,11 +74,16 @@ SupportPanel::SupportPanel(state::Scope &scope, QWidget *parent)
         // The picture is of the page beside the panel; the create screen takes it first.
         _scope.read(screenshotServiceProvider)->capture();
         auto waiter = std::make_shared<Waiter>();
-        push(new CreateTicketScreen(_scope, router::RouteState {}, this), waiter);
+        push(new CreateTicketScreen(_scope,
+                 CreateTicketScreen::Args { .draft = std::nullopt,
+                     .navigator = this,
+                     .leave = [this] { pop(); },
+                     .created = [this] { pop(true); } },
+                 this),
+            waiter);
         auto closed = PageClosed { &waiter };
         co_await closed;
-        // Kept: the create screen tells no result here, so the list is read again on return.
-        co_return true;
+        co_return waiter->result;
     };
     auto *tickets = new SupportTicketsScreen(scope, std::move(hooks), false, this);
     _stack->addWidget(tickets);
@@ -116,7 +125,7 @@ void SupportPanel::push(QWidget *page, std::shared_ptr<Waiter> waiter)
     _waiters.append(std::move(waiter));
 }
 
-void SupportPanel::pop()
+void SupportPanel::pop(bool result)
 {
     if (_stack->count() <= 1)
         return;
@@ -125,7 +134,7 @@ void SupportPanel::pop()
     top->deleteLater();
     _stack->setCurrentIndex(_stack->count() - 1);
     const std::shared_ptr<Waiter> waiter = _waiters.takeLast();
-    waiter->finish();
+    waiter->finish(result);
 }
 
 void SupportPanel::paintEvent(QPaintEvent *)

@@ -25,8 +25,8 @@ public:
 
     /// The pages on the stack, the support centre first.
     [[nodiscard]] int depth() const;
-    /// Closes the top page; the support centre stays.
-    void pop();
+    /// Closes the top page, answering `result` to whoever opened it; the support centre stays.
+    void pop(bool result = false);
 
     /// Resumes whoever awaits a page once it is popped.
     struct Waiter;
