@@ -80,6 +80,7 @@ TEST_F(SupportPanelTest, DockedBesideTheWorkspaceATicketOpensInsideThePanelAndTh
     }));
     EXPECT_EQ(panel->depth(), 2);
     EXPECT_EQ(location(), workspace) << "the workspace's page stays where it was";
+    render(u"support-panel-en-1280"_s);
 
     click(panel->findChild<QWidget *>(u"supportPanelBack"_s));
     ASSERT_TRUE(waitUntil([&] { return panel->depth() == 1; }));

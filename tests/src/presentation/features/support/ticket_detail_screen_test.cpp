@@ -1,11 +1,16 @@
 #include "tickets_fixture.h"
 
+#include "support/when_shown.h"
+
 #include "presentation/features/support/detail/support_ticket_detail_screen.h"
 #include "presentation/features/support/detail/ticket_message_bubble.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
+#include "ui/popup_menu.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -167,6 +172,37 @@ TEST_F(TicketDetail, AReopenWithABlankReasonSendsNoReasonAndARefusalSaysSo)
     click(shown<QAbstractButton>(u"ticketReopen"_s));
     click(shown<QAbstractButton>(u"ticketReopenConfirm"_s));
     ASSERT_TRUE(waitUntil([&] { return notice() == u"Error"_s; })) << notice().toStdString();
+}
+
+// Only the user's own messages offer to be deleted; the staff's menu opens nothing.
+TEST_F(TicketDetail, TheUsersOwnMessageIsDeletedAfterConfirmingAndTheStaffsOffersNothing)
+{
+    openTicket(resolvedTicket(std::nullopt));
+    const auto openMenu = [&](const char *id) {
+        auto *bubble = shown<TicketMessageBubble>(u"ticketMessage_"_s + QLatin1String(id));
+        ASSERT_NE(bubble, nullptr);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, bubble->rect().center(),
+            bubble->mapToGlobal(bubble->rect().center()));
+        QApplication::sendEvent(bubble, &event);
+    };
+    openMenu("m2");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    server.script("DELETE", u"/api/v1/support/tickets/5/messages/m1"_s,
+        ScriptedReply::json(200, authtest::envelope(Json::object())));
+    Json without = resolvedTicket(std::nullopt);
+    without["messages"].erase(0);
+    server.script("GET", u"/api/v1/support/tickets/5"_s,
+        ScriptedReply::json(200, authtest::envelope(without)));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        menu->setActiveAction(menu->actions().first());
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    settingstest::SettingsScreenTest::confirm([&] { openMenu("m1"); }, true);
+    ASSERT_TRUE(
+        waitUntil([&] { return requestsTo(u"/support/tickets/5/messages/m1"_s).size() == 1; }));
+    EXPECT_EQ(requestsTo(u"/support/tickets/5/messages/m1"_s).first().method, "DELETE");
+    ASSERT_TRUE(waitUntil([&] { return bubbles().size() == 2; })) << bubbles().size();
 }
 
 } // namespace ticketdetailscreentest
