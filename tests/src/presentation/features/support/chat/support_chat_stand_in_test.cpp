@@ -1,0 +1,139 @@
+#include "support_chat_tab_fixture.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/html/safe_text_browser.h"
+
+#include "support/temporary_data_folder.h"
+
+#include <QDateTime>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace supportchattabtest {
+
+// The chat against the backend stand-in, whose assistant answers set phrases and whose clock the
+// test holds, with an operator of the service who answers live chats.
+class SupportChatStandIn : public SupportChatTabTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            useBackend({ u"--clock-file"_s, clockFile, u"--operator"_s, u"ops@support.test"_s }));
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        ASSERT_LT(postToBackend(u"/auth/register"_s,
+                      Json { { "name", "Marta Ibáñez" }, { "email", "ops@support.test" },
+                          { "password", "correct horse" },
+                          { "password_confirmation", "correct horse" } }),
+            300);
+        ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ops@support.test"_s));
+        const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
+            Json { { "email", "ops@support.test" }, { "password", "correct horse" } }, {});
+        operatorToken = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
+    }
+
+    SupportChatTab *openSignedInTab(SupportChatTab::Kind kind)
+    {
+        open(u"/support-tickets"_s, QLocale(QLocale::English), QSize(1280, 900));
+        container.overrideWithValue(appRouterProvider,
+            std::shared_ptr<router::Router>(appRouter.get(), [](router::Router *) {}));
+        tab = new SupportChatTab(container, kind, window);
+        window->layout()->addWidget(tab);
+        tab->show();
+        return tab;
+    }
+
+    // Sends `text` from the composer with the keyboard.
+    void say(const QString &text)
+    {
+        ASSERT_TRUE(waitUntil([&] { return field() && field()->isEnabled(); }));
+        field()->setFocus();
+        field()->insertPlainText(text);
+        QTest::keyClick(field(), Qt::Key_Return);
+    }
+
+    // Moves the stand-in's clock past the assistant's writing and the application's clock past
+    // its next poll, until `condition` holds.
+    bool answeredWhen(const std::function<bool()> &condition)
+    {
+        return waitUntil([&] {
+            if (condition())
+                return true;
+            standInElapsed += 1000;
+            clockFolder.write(
+                u"now"_s, kStart.addMSecs(standInElapsed).toString(Qt::ISODateWithMs).toUtf8());
+            clock->moveAhead(1000);
+            return condition();
+        });
+    }
+
+    [[nodiscard]] bool shows(const QString &name) const
+    {
+        for (auto *each : tab->findChildren<QWidget *>(name)) {
+            if (each->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    // The two clocks start together: a proposal's expiry is judged on the application's.
+    const QDateTime kStart = clock->now().toUTC();
+    testsupport::TemporaryDataFolder clockFolder;
+    QString clockFile = clockFolder.write(u"now"_s, kStart.toString(Qt::ISODateWithMs).toUtf8());
+    qint64 standInElapsed = 0;
+    QString operatorToken;
+};
+
+// Asked for a new client, the assistant proposes it; only the user's Confirm makes it.
+TEST_F(SupportChatStandIn, ANewClientIsMadeOnlyOnceTheUserConfirms)
+{
+    openSignedInTab(SupportChatTab::Kind::Assistant);
+    ASSERT_NO_FATAL_FAILURE(say(u"new client Zoë Núñez"_s));
+    ASSERT_TRUE(answeredWhen([&] { return shows(u"supportChatActionConfirm"_s); }));
+    const auto clients = [&] {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(u"/clients"_s))
+            .data["data"]
+            .dump();
+    };
+    EXPECT_EQ(clients().find("Zoë Núñez"), std::string::npos);
+    click(shown<QWidget>(u"supportChatActionConfirm"_s));
+    ASSERT_TRUE(waitUntil([&] { return shows(u"supportChatResolvedAction"_s); }));
+    EXPECT_NE(clients().find("Zoë Núñez"), std::string::npos);
+}
+
+TEST_F(SupportChatStandIn, OpenCalendarLeadsToTheCalendar)
+{
+    openSignedInTab(SupportChatTab::Kind::Assistant);
+    ASSERT_NO_FATAL_FAILURE(say(u"open calendar"_s));
+    ASSERT_TRUE(answeredWhen([&] { return shows(u"supportChatActionChip"_s); }));
+    click(shown<QWidget>(u"supportChatActionChip"_s));
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::calendar); }))
+        << location().toStdString();
+}
+
+// The operator's reply shows within one poll of 3 s.
+TEST_F(SupportChatStandIn, ALiveChatShowsTheOperatorsReply)
+{
+    openSignedInTab(SupportChatTab::Kind::LiveChat);
+    click(shown<QWidget>(u"liveChatStart"_s));
+    ASSERT_TRUE(waitUntil([&] { return container.read(humanChatProvider).session.has_value(); }));
+    const QString sessionId = container.read(humanChatProvider).session->id;
+    const Json replied
+        = sendAs(operatorToken, u"/support/chat/sessions/"_s + sessionId + u"/staff-reply"_s,
+            Json { { "content", "Olá! Sou a Marta, posso ajudar com o pedido #1042." },
+                { "agent_name", "Marta" } });
+    ASSERT_TRUE(replied.value("success", false)) << replied.dump();
+    clock->moveAhead(3000);
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *text : tab->findChildren<SafeTextBrowser *>(u"supportChatMarkdown"_s)) {
+            if (text->isVisible() && text->toPlainText().contains(u"Marta"_s))
+                return true;
+        }
+        return false;
+    }));
+    auto *status = shown<QLabel>(u"liveChatStatus"_s);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), u"Marta is helping you"_s);
+}
+
+} // namespace supportchattabtest

@@ -1,0 +1,255 @@
+#include "support_chat_tab_fixture.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/html/safe_text_browser.h"
+
+#include "ui/snack_bar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+
+using namespace Qt::StringLiterals;
+
+namespace supportchattabtest {
+
+TEST_F(SupportChatTabTest, AFailedFirstLoadSaysWhyAndRetries)
+{
+    server.script("GET", kSession, failure(503, "O suporte está fora do ar."));
+    openTab(SupportChatTab::Kind::Assistant);
+    auto *text = shown<QLabel>(u"supportChatLoadErrorText"_s);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), u"O suporte está fora do ar."_s);
+    server.script("GET", kSession, bundle(Json::array({ message("1", "assistant", "Olá!") })));
+    click(shown<QWidget>(u"supportChatRetry"_s));
+    EXPECT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+}
+
+// The assistant's Markdown is rendered, the user's text is shown as typed, and HTML in either is
+// shown as the text it is.
+TEST_F(SupportChatTabTest, MarkdownOnlyFromTheAssistantAndHtmlAsText)
+{
+    server.script("GET", kSession,
+        bundle(Json::array({ message("1", "user", "Is *this* <b>bold</b>?"),
+            message("2", "assistant", "Yes, **this** is. <img src=x onerror=alert(1)>") })));
+    openTab(SupportChatTab::Kind::Assistant);
+    auto *markdown = shown<SafeTextBrowser>(u"supportChatMarkdown"_s);
+    ASSERT_NE(markdown, nullptr);
+    EXPECT_EQ(markdown->toPlainText(), u"Yes, this is. <img src=x onerror=alert(1)>"_s);
+    auto *user = shown<QLabel>(u"supportChatUserText"_s);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->text(), u"Is *this* <b>bold</b>?"_s);
+    EXPECT_EQ(user->textFormat(), Qt::PlainText);
+}
+
+TEST_F(SupportChatTabTest, EnterSendsAndShiftEnterBreaksTheLine)
+{
+    server.script("GET", kSession, bundle(Json::array()));
+    server.script("POST", kMessages,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "session", session() },
+                        { "message", message("5", "user", "Dois armários\naltos") } } } }));
+    openTab(SupportChatTab::Kind::Assistant);
+    ASSERT_NE(shown<QWidget>(u"supportChatEmpty"_s), nullptr);
+    field()->setFocus();
+    field()->insertPlainText(u"Dois armários"_s); // keyClicks types ASCII only
+    QTest::keyClick(field(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(field(), u"altos"_s);
+    EXPECT_EQ(field()->toPlainText(), u"Dois armários\naltos"_s);
+    QTest::keyClick(field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return requests("POST", kMessages) == 1; }));
+    EXPECT_EQ(server.requests().last().json()["content"], "Dois armários\naltos");
+    ASSERT_NE(shown<QWidget>(u"supportChatUserMessage"_s), nullptr);
+    EXPECT_TRUE(field()->toPlainText().isEmpty());
+    // Nothing left to send: Enter sends nothing more.
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_EQ(requests("POST", kMessages), 1);
+}
+
+// The text and the pasted image that did not go come back to the composer, and the user is told.
+TEST_F(SupportChatTabTest, AFailedSendKeepsTheTextAndTheImage)
+{
+    server.script("GET", kSession, bundle(Json::array({ message("1", "assistant", "Olá!") })));
+    server.script("POST", u"/api/v1/support/chat/attachments"_s,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "path", "chat/p1.png" }, { "mime", "image/png" }, { "size", 96 },
+                        { "url", "" } } } }));
+    server.script("POST", kMessages, failure(500, "Não foi possível enviar."));
+    openTab(SupportChatTab::Kind::Assistant);
+    ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    auto *mime = new QMimeData;
+    mime->setImageData(picture);
+    QApplication::clipboard()->setMimeData(mime);
+    field()->setFocus();
+    field()->paste();
+    ASSERT_TRUE(waitUntil(
+        [&] { return tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).size() == 1; }));
+    QTest::keyClicks(field(), u"Veja a foto da bancada"_s);
+    click(shown<QWidget>(u"supportChatSend"_s));
+    ASSERT_TRUE(waitUntil([&] { return requests("POST", kMessages) == 1; }));
+    EXPECT_EQ(server.requests().last().json()["attachments"][0]["path"], "chat/p1.png");
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Não foi possível enviar."_s; }));
+    EXPECT_EQ(field()->toPlainText(), u"Veja a foto da bancada"_s);
+    EXPECT_EQ(tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).size(), 1);
+}
+
+// Nothing the assistant proposes runs by itself: the action waits for Confirm, is asked for
+// once however often it is clicked, and shows how it ended.
+TEST_F(SupportChatTabTest, APendingActionWaitsForTheUserAndRunsOnce)
+{
+    const Json proposed { { "name", "propose_action" },
+        { "metadata",
+            { { "action", "pending_confirmation" }, { "pending_action_id", "pa-1" },
+                { "summary", "Create client Zoë Núñez" },
+                { "details", Json::array({ { { "label", "Name" }, { "value", "Zoë Núñez" } } }) },
+                { "status", "pending" } } } };
+    Json done = proposed;
+    done["metadata"]["status"] = "executed";
+    server.script("GET", kSession,
+        bundle(Json::array({ message("1", "user", "new client Zoë Núñez"),
+            message("2", "assistant", "Confirm?", proposed) })));
+    const auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.script("POST", u"/api/v1/support/chat/actions/pa-1/confirm"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data", { { "message", message("2", "assistant", "Done", done) } } } })
+            .heldBy(gate));
+    openTab(SupportChatTab::Kind::Assistant);
+    auto *confirm = shown<QWidget>(u"supportChatActionConfirm"_s);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(requests("POST", u"/api/v1/support/chat/actions/pa-1/confirm"_s), 0);
+    click(confirm);
+    ASSERT_NE(shown<QWidget>(u"supportChatActionBusy"_s), nullptr);
+    EXPECT_EQ(tab->findChild<QWidget *>(u"supportChatActionConfirm"_s), nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return requests("POST", u"/api/v1/support/chat/actions/pa-1/confirm"_s) == 1; }));
+    gate->open();
+    auto *resolved = shown<QWidget>(u"supportChatResolvedAction"_s);
+    ASSERT_NE(resolved, nullptr);
+    EXPECT_EQ(
+        resolved->findChild<QLabel *>(u"supportChatCardTitle"_s)->text(), u"Action completed"_s);
+    EXPECT_EQ(requests("POST", u"/api/v1/support/chat/actions/pa-1/confirm"_s), 1);
+}
+
+TEST_F(SupportChatTabTest, AFailedConfirmationSaysSoAndOffersTheButtonsAgain)
+{
+    const Json proposed { { "name", "x" },
+        { "metadata",
+            { { "action", "pending_confirmation" }, { "pending_action_id", "pa-2" },
+                { "summary", "Send invoice #1042" } } } };
+    server.script(
+        "GET", kSession, bundle(Json::array({ message("2", "assistant", "Ok?", proposed) })));
+    server.script("POST", u"/api/v1/support/chat/actions/pa-2/confirm"_s, failure(500, "boom"));
+    openTab(SupportChatTab::Kind::Assistant);
+    click(shown<QWidget>(u"supportChatActionConfirm"_s));
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"The action could not be completed"_s; }));
+    EXPECT_NE(shown<QWidget>(u"supportChatActionConfirm"_s), nullptr);
+}
+
+// "open calendar": the chip goes to the calendar page; a route the application does not know
+// goes nowhere, and neither do the links a message may carry to other schemes.
+TEST_F(SupportChatTabTest, AChipOpensAKnownPageOnly)
+{
+    const Json calendar { { "name", "open_app_screen" },
+        { "metadata", { { "route", "/calendar" }, { "label", "Calendar" } } } };
+    const Json unknown { { "name", "open_app_screen" },
+        { "metadata", { { "route", "/no-such-page" }, { "label", "Nowhere" } } } };
+    server.script("GET", kSession,
+        bundle(
+            Json::array({ message("1", "assistant", "[http://a.example](/no-such-page)", unknown),
+                message("2", "assistant", "Here it is.", calendar) })));
+    openTab(SupportChatTab::Kind::Assistant);
+    ASSERT_TRUE(waitUntil(
+        [&] { return tab->findChildren<QWidget *>(u"supportChatActionChip"_s).size() == 2; }));
+    const QString before = location();
+    const auto chips = tab->findChildren<QWidget *>(u"supportChatActionChip"_s);
+    click(chips.first());
+    EXPECT_EQ(location(), before);
+    click(chips.last());
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::calendar); }))
+        << location().toStdString();
+}
+
+// The assistant opening a form with values fills it and goes no further; it does so once, even
+// when later polls bring the message again.
+TEST_F(SupportChatTabTest, ANavigationWithValuesRunsOnceForItsMessage)
+{
+    const Json prefill { { "name", "navigate_and_prefill" },
+        { "metadata",
+            { { "route", "/calendar" }, { "entity", "client" },
+                { "prefill", { { "name", "Zoë" } } } } } };
+    server.script("GET", kSession, bundle(Json::array({ message("1", "user", "book a visit") })));
+    server.script("GET", kMessages,
+        bundle(Json::array({ message("2", "assistant", "Opening the calendar.", prefill) })));
+    openTab(SupportChatTab::Kind::Assistant);
+    ASSERT_NE(shown<QWidget>(u"supportChatUserMessage"_s), nullptr);
+    clock->moveAhead(800);
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::calendar); }));
+    appRouter->go(u"/support-tickets"_s);
+    const qsizetype polls = requests("GET", kMessages);
+    clock->moveAhead(3000);
+    ASSERT_TRUE(waitUntil([&] { return requests("GET", kMessages) > polls; }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(location(), u"/support-tickets"_s);
+}
+
+TEST_F(SupportChatTabTest, TheAssistantOffShowsWhyAndWaitsForStaff)
+{
+    server.script("GET", kSession,
+        bundle(Json::array({ message("1", "user", "Oi") }), session({ { "ai_enabled", false } })));
+    openTab(SupportChatTab::Kind::Assistant);
+    auto *banner = shown<QLabel>(u"supportChatBannerText"_s);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->text(), u"AI is off for this chat. A team member will reply soon."_s);
+    EXPECT_FALSE(field()->isEnabled());
+    EXPECT_EQ(tab->findChild<QWidget *>(u"supportChatTypingBubble"_s), nullptr);
+}
+
+// The live chat starts on request, and a reply of the staff shows on the next poll.
+TEST_F(SupportChatTabTest, ALiveChatStartsAndShowsTheStaffsReply)
+{
+    Json human = session({ { "id", "h-1" }, { "kind", "human" }, { "ai_enabled", false } });
+    server.script("GET", kSession, bundle(Json::array(), nullptr));
+    server.script("POST", u"/api/v1/support/chat/human/start"_s,
+        bundle(Json::array({ message("1", "system", "Chat started") }), human));
+    openTab(SupportChatTab::Kind::LiveChat);
+    click(shown<QWidget>(u"liveChatStart"_s));
+    auto *status = shown<QLabel>(u"liveChatStatus"_s);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), u"Waiting for an agent…"_s);
+    human["agent_name"] = "Marta";
+    server.script("GET", kMessages,
+        bundle(Json::array({ message("2", "assistant", "Olá, sou a Marta. Como posso ajudar?") }),
+            human));
+    clock->moveAhead(3000);
+    ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *line = tab->findChild<QLabel *>(u"liveChatStatus"_s);
+        return line && line->isVisible() && line->text() == u"Marta is helping you"_s;
+    }));
+}
+
+TEST_F(SupportChatTabTest, AnEndedLiveChatOffersOnlyANewOne)
+{
+    server.script("GET", kSession,
+        bundle(Json::array({ message("1", "assistant", "Tchau!") }),
+            session({ { "kind", "human" }, { "agent_name", "Marta" },
+                { "archived_at", "2026-10-04T15:00:00Z" } })));
+    openTab(SupportChatTab::Kind::LiveChat);
+    ASSERT_NE(shown<QWidget>(u"liveChatRestart"_s), nullptr);
+    auto *status = shown<QLabel>(u"liveChatStatus"_s);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), u"Chat ended"_s);
+    EXPECT_EQ(tab->findChild<QWidget *>(u"liveChatEnd"_s), nullptr);
+    EXPECT_FALSE(tab->findChild<QWidget *>(u"supportChatComposer"_s)->isVisible());
+}
+
+} // namespace supportchattabtest
