@@ -17,6 +17,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/workflow_designer_support_chat_texts.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
+#include "presentation/common/support/chat/support_chat_notifier.h"
 #include "presentation/common/support/ticket_context_service_provider.h"
 #include "presentation/common/support/tickets/support_tickets_notifier.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -38,6 +39,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -76,6 +78,26 @@ nlohmann::ordered_json companyMap(const AuthCompany &company)
 }
 
 } // namespace
+
+/// The live chat's mark of a reply from support not seen yet: a dot in the error colour.
+class UnreadDot : public QWidget {
+public:
+    explicit UnreadDot(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(ui::theme().spacing.sm, ui::theme().spacing.sm);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ui::theme().colors.error);
+        painter.drawEllipse(rect());
+    }
+};
 
 SupportTicketsScreen::SupportTicketsScreen(
     state::Scope &scope, const router::RouteState &route, QWidget *parent)
@@ -128,6 +150,10 @@ SupportTicketsScreen::SupportTicketsScreen(
     _tabs->addTab(texts::chat(l10n), u"support_agent"_s);
     _tabs->addTab(texts::ticketsTab(l10n), u"confirmation_number"_s);
     tabRow->addWidget(_tabs, 1);
+    _unreadDot = new UnreadDot(this);
+    _unreadDot->setObjectName(u"liveChatUnreadDot"_s);
+    _unreadDot->hide();
+    tabRow->addWidget(_unreadDot);
     _countSlot = tabRow;
     column->addLayout(tabRow);
 
@@ -139,6 +165,10 @@ SupportTicketsScreen::SupportTicketsScreen(
     _liveChat->setObjectName(u"supportLiveChatTab"_s);
     auto *ticketsPage = new QWidget(pagesHost);
     ticketsPage->setObjectName(u"supportTicketsTab"_s);
+    const auto openFromChat = [this](const QString &ticketId) { openTicket(ticketId); };
+    _assistant->setOnOpenTicket(openFromChat);
+    _assistant->setOnSwitchToLiveChat([this] { _tabs->setCurrentIndex(1); });
+    _liveChat->setOnOpenTicket(openFromChat);
     _pages->addWidget(_assistant);
     _pages->addWidget(_liveChat);
     _pages->addWidget(ticketsPage);
@@ -200,12 +230,17 @@ SupportTicketsScreen::SupportTicketsScreen(
     connect(_tabs, &ui::TabBar::currentChanged, this, [this](int index) { showTab(index); });
     _tabs->setCurrentIndex(openLiveChat ? 1 : 0);
     _pages->setCurrentIndex(_tabs->currentIndex());
+    if (!openLiveChat)
+        QMetaObject::invokeMethod(
+            this, [this] { _assistant->scrollToBottom(true); }, Qt::QueuedConnection);
 
     // Cards take their colours when made: a new theme makes them again.
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
         clearCards();
         render(_scope.read(supportTicketsProvider));
     });
+    _liveChatWatch = state::watch(
+        scope, humanChatProvider, this, [this](const SupportChatState &) { markLiveChatSeen(); });
     _list = state::watch(scope, supportTicketsProvider, this,
         [this](const SupportTicketsState &list) { render(list); });
     QMetaObject::invokeMethod(
@@ -273,6 +308,27 @@ void SupportTicketsScreen::rebuildFilter(qint64 openCount, qint64 closedCount)
     _filterRow->insertWidget(0, _filter);
 }
 
+std::optional<QString> SupportTicketsScreen::unseenReply(
+    const QList<SupportChatMessage> &messages, const std::optional<QString> &lastSeen)
+{
+    if (messages.isEmpty() || messages.last().role != SupportChatMessageRole::Assistant)
+        return std::nullopt;
+    if (messages.last().id == lastSeen)
+        return std::nullopt;
+    return messages.last().id;
+}
+
+void SupportTicketsScreen::markLiveChatSeen()
+{
+    const QList<SupportChatMessage> messages = _scope.read(humanChatProvider).messages;
+    if (_tabs->currentIndex() == 1 && !messages.isEmpty())
+        _lastSeenLiveMessage = messages.last().id;
+    const bool news = unseenReply(messages, _lastSeenLiveMessage).has_value();
+    if (news == _unreadDot->isVisible())
+        return;
+    _unreadDot->setVisible(news);
+}
+
 void SupportTicketsScreen::clearCards()
 {
     // The loader of a further page and the stretch stay at the end.
@@ -307,6 +363,9 @@ void SupportTicketsScreen::showCount(qint64 openCount)
 void SupportTicketsScreen::showTab(int index)
 {
     _pages->setCurrentIndex(index);
+    if (index == 0)
+        _assistant->scrollToBottom(true);
+    markLiveChatSeen();
     if (index == kTicketsTab)
         reload();
     render(_scope.read(supportTicketsProvider));

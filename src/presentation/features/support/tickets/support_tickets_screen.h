@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/messaging/support_chat.h"
 #include "data/models/messaging/support_ticket.h"
 #include "router/route.h"
 #include "state/subscription.h"
@@ -18,6 +19,7 @@ class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
 class StatusBadge;
+class UnreadDot;
 class SupportChatTab;
 struct SupportTicketsState;
 
@@ -56,6 +58,9 @@ public:
     [[nodiscard]] static QString ageText(const QDateTime &created, const QDateTime &now);
     /// A count badge's text: "99+" from 100 on.
     [[nodiscard]] static QString countText(qint64 count);
+    /// The id of the live chat's last message when it is a reply from support not yet seen.
+    [[nodiscard]] static std::optional<QString> unseenReply(
+        const QList<SupportChatMessage> &messages, const std::optional<QString> &lastSeen);
     /// A filter label with its count appended when there is one: Open (3).
     [[nodiscard]] static QString withCount(const QString &label, qint64 count);
 
@@ -67,6 +72,7 @@ private:
     void rebuildFilter(qint64 openCount, qint64 closedCount);
     void showCount(qint64 openCount);
     void clearCards();
+    void markLiveChatSeen();
     void createTicket();
     void openTicket(const QString &ticketId);
     void close();
@@ -79,6 +85,9 @@ private:
     ui::TabBar *_tabs;
     QHBoxLayout *_countSlot;
     StatusBadge *_countBadge = nullptr;
+    UnreadDot *_unreadDot;
+    std::optional<QString> _lastSeenLiveMessage;
+    state::Subscription _liveChatWatch;
     QStackedLayout *_pages;
     SupportChatTab *_assistant;
     SupportChatTab *_liveChat;

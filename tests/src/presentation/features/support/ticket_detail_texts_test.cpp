@@ -142,4 +142,26 @@ TEST(TicketList, CountsReadAsBadgesAndFilterLabels)
     EXPECT_EQ(SupportTicketsScreen::withCount(u"Fechados"_s, 12), u"Fechados (12)"_s);
 }
 
+TEST(TicketList, TheLiveChatDotMarksAReplyFromSupportNotYetSeen)
+{
+    const auto message = [](const char *id, SupportChatMessageRole role) {
+        SupportChatMessage made;
+        made.id = QString::fromLatin1(id);
+        made.role = role;
+        return made;
+    };
+    const QList<SupportChatMessage> answered { message("1", SupportChatMessageRole::User),
+        message("2", SupportChatMessageRole::Assistant) };
+    EXPECT_EQ(SupportTicketsScreen::unseenReply(answered, std::nullopt), u"2"_s);
+    EXPECT_EQ(SupportTicketsScreen::unseenReply(answered, u"2"_s), std::nullopt);
+    EXPECT_EQ(SupportTicketsScreen::unseenReply(
+                  answered + QList { message("3", SupportChatMessageRole::Assistant) }, u"2"_s),
+        u"3"_s)
+        << "a later reply shows the dot again";
+    EXPECT_EQ(SupportTicketsScreen::unseenReply(
+                  answered + QList { message("4", SupportChatMessageRole::User) }, std::nullopt),
+        std::nullopt);
+    EXPECT_EQ(SupportTicketsScreen::unseenReply({}, std::nullopt), std::nullopt);
+}
+
 } // namespace ticketdetailtextstest
