@@ -10,6 +10,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/support_reviews_reports.h"
@@ -19,6 +20,7 @@
 #include "presentation/common/widgets/app_glass.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
+#include "presentation/common/widgets/files/file_drop_zone.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -164,7 +166,15 @@ SupportTicketDetailScreen::SupportTicketDetailScreen(
     _body->addWidget(_loader);
     _body->addWidget(_error);
     _body->addWidget(_scroll);
-    column->addWidget(stackHost, 1);
+    // Files dropped anywhere on the thread join the reply, also while its area is hidden.
+    auto *drops = new FileDropZone(
+        { .child = stackHost,
+            .onFilesDropped = [this](QList<DroppedFile> files) { _reply->addDroppedFiles(files); },
+            .enabled = true,
+            .overlayLabel = texts::dropFilesHere(l10n) },
+        this);
+    drops->setObjectName(u"ticketDetailDrops"_s);
+    column->addWidget(drops, 1);
 
     _bars = new QVBoxLayout;
     _bars->setContentsMargins(0, 0, 0, 0);
