@@ -1,5 +1,9 @@
 #include "tickets_fixture.h"
 
+#include "../settings/home_row_click.h"
+
+#include "core/route_ids/workspace_route_ids.h"
+
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/features/support/detail/ticket_message_bubble.h"
 #include "presentation/features/support/tickets/ticket_card.h"
@@ -122,7 +126,8 @@ TEST_F(TicketsEndToEnd, TheUsersTicketsPageFilterAndCarryAThreadThroughResolving
     ASSERT_NE(shown<QWidget>(u"ticketResolveBar"_s), nullptr);
 }
 
-TEST_F(TicketsEndToEnd, TheClosedFilterListsTheFinishedTickets)
+TEST_F(
+    TicketsEndToEnd, TheSupportCentreOpensFromTheSettingsHomeAndItsClosedFilterListsFinishedTickets)
 {
     newTicket("Ainda aberto");
     const QString finished = newTicket("Já resolvido");
@@ -130,7 +135,11 @@ TEST_F(TicketsEndToEnd, TheClosedFilterListsTheFinishedTickets)
         Json { { "message", "Resolvido" } });
     sendElsewhere("POST", u"/support/tickets/"_s + finished + u"/resolve"_s);
 
-    open(u"/support-tickets"_s, QLocale(QLocale::English), QSize(1280, 900));
+    // The support centre is reached from the settings home.
+    open(locationOf(routeids::settings), QLocale(QLocale::English), QSize(1280, 900));
+    settingstest::clickHomeRow(window, u"Support Tickets"_s);
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::supportTickets); }))
+        << location().toStdString();
     auto *tabs = shown<ui::TabBar>(u"supportTabs"_s);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 1; }));
