@@ -1,13 +1,10 @@
 #include "presentation/features/support/tickets/support_tickets_screen.h"
 
-#include "core/enums/approval_status.h"
-#include "core/enums/user_type.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
-#include "core/utils/json/json_io.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -16,10 +13,10 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/workflow_designer_support_chat_texts.h"
-#include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/support/chat/support_chat_notifier.h"
 #include "presentation/common/support/ticket_context_service_provider.h"
 #include "presentation/common/support/tickets/support_tickets_notifier.h"
+#include "presentation/common/support/tickets/ticket_context_capture.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -53,29 +50,6 @@ namespace {
 
 constexpr int kLoadMoreMargin = 200;
 constexpr int kSpaceBelowList = 100;
-
-nlohmann::ordered_json userMap(const AuthUser &user)
-{
-    return {
-        { "id", user.id.toStdString() },
-        { "name", user.name.toStdString() },
-        { "email", user.email.toStdString() },
-        { "user_type", jsonio::wireName(kUserTypeNames, user.userType) },
-        { "is_admin", user.isAdmin },
-    };
-}
-
-nlohmann::ordered_json companyMap(const AuthCompany &company)
-{
-    nlohmann::ordered_json map {
-        { "id", company.id.toStdString() },
-        { "name", company.name.toStdString() },
-    };
-    if (company.tradeName)
-        map["trade_name"] = company.tradeName->toStdString();
-    map["approval_status"] = jsonio::wireName(kApprovalStatusNames, company.approvalStatus);
-    return map;
-}
 
 } // namespace
 
@@ -420,18 +394,9 @@ void SupportTicketsScreen::render(const SupportTicketsState &list)
 
 void SupportTicketsScreen::captureTicketContext()
 {
-    const auto service = _scope.read(ticketContextServiceProvider);
-    if (service->pendingContext())
+    if (_scope.read(ticketContextServiceProvider)->pendingContext())
         return;
-    const std::optional<AuthUser> signedIn = _scope.read(signedInAuthUserProvider);
-    std::optional<nlohmann::ordered_json> user;
-    std::optional<nlohmann::ordered_json> company;
-    if (signedIn) {
-        user = userMap(*signedIn);
-        if (signedIn->company)
-            company = companyMap(*signedIn->company);
-    }
-    service->capture(this, u"support_ticket_list"_s, user, company);
+    captureTicketContextFor(_scope, this, u"support_ticket_list"_s);
 }
 
 void SupportTicketsScreen::createTicket()
