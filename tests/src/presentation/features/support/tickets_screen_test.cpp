@@ -1,5 +1,6 @@
 #include "tickets_fixture.h"
 
+#include "presentation/common/support/chat/support_chat_notifier.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
@@ -135,6 +136,50 @@ TEST_F(TicketsScreen, TheLiveChatQueryOpensOnTheLiveChatTabAndTheChatTabsHaveNoN
         EXPECT_EQ(tabs->currentIndex(), tab) << location.toStdString();
         EXPECT_FALSE(window->findChild<ui::FloatingActionButton *>(u"ticketsNew"_s)->isVisible());
     }
+}
+
+TEST_F(TicketsScreen, AReplyFromSupportInTheLiveChatIsMarkedUntilItsTabIsShown)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/support/tickets"_s,
+        ScriptedReply::json(200, ticketPage(1, 1, 1, 1, 1, 0)));
+    const auto chat = [](const Json &messages, const char *kind) {
+        return ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    { { "session", { { "id", "s-1" }, { "user_id", 7 }, { "kind", kind } } },
+                        { "messages", messages } } } });
+    };
+    const auto message = [](const char *id, const char *role, const char *text) {
+        return Json { { "id", id }, { "session_id", "s-1" }, { "role", role }, { "content", text },
+            { "created_at", "2026-10-04T14:05:00Z" } };
+    };
+    server.script(
+        "GET", u"/api/v1/support/chat/session?kind=concierge"_s, chat(Json::array(), "concierge"));
+    server.script("GET", u"/api/v1/support/chat/session?kind=human"_s,
+        chat(Json::array({ message("1", "user", "Olá") }), "human"));
+    server.script("GET", u"/api/v1/support/chat/messages"_s,
+        chat(Json::array({ message("2", "assistant", "Oi Ana, em que posso ajudar?") }), "human"));
+    open(u"/support-tickets"_s, QLocale(QLocale::English), QSize(1280, 900));
+    auto *tabs = shown<ui::TabBar>(u"supportTabs"_s);
+    ASSERT_NE(tabs, nullptr);
+    auto *dot = window->findChild<QWidget *>(u"liveChatUnreadDot"_s);
+    ASSERT_NE(dot, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
+    ASSERT_TRUE(waitUntil([&] { return !container.read(humanChatProvider).messages.isEmpty(); }));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(0).center());
+    EXPECT_FALSE(dot->isVisible()) << "the user's own message is no news";
+
+    // The live chat's next poll brings the staff's answer while another tab is shown.
+    clock->moveAhead(5000);
+    ASSERT_TRUE(waitUntil([&] { return container.read(humanChatProvider).messages.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return dot->isVisible(); }));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(dot->isVisible()) << "seen on the live chat's own tab";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(dot->isVisible()) << "a reply seen stays seen";
 }
 
 } // namespace ticketsscreentest
