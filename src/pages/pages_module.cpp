@@ -4,6 +4,7 @@
 #include "pages/app_route_table.h"
 #include "pages/kitchen_card_binding.h"
 #include "pages/location_consent_binding.h"
+#include "pages/support_panel_binding.h"
 #include "presentation/features/location_tracking/providers/location_tracker_provider.h"
 
 #include "state/container.h"
@@ -15,6 +16,7 @@ void bindFeatures(state::Container &container)
     bindKitchenCard(container);
     bindActivityQuickView(container);
     bindLocationConsent(container);
+    bindSupportPanel(container);
 }
 
 QCoro::Task<> shareLocation(state::Container &container, bool share)

@@ -36,6 +36,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The assistant's navigations already followed in this run: a chat tab made again (the support
+// centre opened anew) does not follow them a second time.
+const auto followedNavigationsProvider = state::stateProvider(
+    [](state::Ref &) { return QSet<QString> {}; }, state::Lifetime::KeepAlive);
+
 constexpr int kNearBottom = 96;
 constexpr int kMaxImages = 3;
 
@@ -400,12 +405,14 @@ void SupportChatTab::maybeNavigateConcierge(const SupportChatState &state)
         return;
     const SupportChatMessage &last = state.messages.last();
     if (last.role != SupportChatMessageRole::Assistant || last.isStreaming
-        || _navigatedMessageIds.contains(last.id) || !last.toolCall)
+        || _scope.read(followedNavigationsProvider).contains(last.id) || !last.toolCall)
         return;
     const auto tools = SupportChatToolActions::fromToolCall(last.toolCall->json());
     if (!tools.conciergeNavigate)
         return;
-    _navigatedMessageIds.insert(last.id);
+    QSet<QString> followed = _scope.read(followedNavigationsProvider);
+    followed.insert(last.id);
+    _scope.set(followedNavigationsProvider, followed);
     const SupportChatLink link = supportChatRouteLink(
         tools.conciergeNavigate->route, supportChatKnownRoutes(this, _scope));
     if (link.kind != SupportChatLink::Kind::InApp)

@@ -113,7 +113,6 @@ private:
 
     bool _stickToBottom = true;
     bool _loadedOnce = false;
-    QSet<QString> _navigatedMessageIds;
     QSet<QString> _busyActionIds;
     QList<Json> _pendingImages;
     bool _isUploading = false;
