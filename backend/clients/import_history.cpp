@@ -53,6 +53,14 @@ Json nameOf(const Json &record)
     return nullptr;
 }
 
+/// An entry as the history shows it: what the changed records held before stays with the
+/// stand-in, for the undo.
+Json entryView(Json entry)
+{
+    entry.erase("updated_records");
+    return entry;
+}
+
 } // namespace
 
 Response ImportHistory::list(std::int64_t companyId, const Request &request)
@@ -69,7 +77,7 @@ Response ImportHistory::list(std::int64_t companyId, const Request &request)
     for (Json entry : found.items) {
         const std::optional<std::int64_t> user = idOf(entry, "user_id");
         entry["user_name"] = user ? userName(*user) : Json(nullptr);
-        items.push_back(std::move(entry));
+        items.push_back(entryView(std::move(entry)));
     }
     const std::int64_t lastPage
         = std::max<std::int64_t>(1, (found.total + kHistoryPageSize - 1) / kHistoryPageSize);
@@ -102,8 +110,17 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
         if (const std::optional<std::int64_t> id = idOf(made, "id"))
             _records.remove(scopeOf(companyId, collection.c_str()), *id, session.userId);
     }
-    return Response::ok(*_records.update(
-        batches, batchId, Json { { "status", "reverted" }, { "reverted_at", nowText() } }));
+    // From the last change back, so that a record the import changed twice gets what it held
+    // before the first; one removed since stays removed.
+    const Json updated = entry.value("updated_records", Json::array());
+    for (auto change = updated.rbegin(); change != updated.rend(); ++change) {
+        const std::string collection = textOf(*change, "collection");
+        if (const std::optional<std::int64_t> id = idOf(*change, "id"))
+            _records.update(scopeOf(companyId, collection.c_str()), *id,
+                change->value("before", Json::object()));
+    }
+    return Response::ok(entryView(*_records.update(
+        batches, batchId, Json { { "status", "reverted" }, { "reverted_at", nowText() } })));
 }
 
 Json ImportHistory::conflictsOf(std::int64_t companyId, const Json &created)
