@@ -4,6 +4,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/session.h"
+#include "backend/team/rights.h"
 
 #include <array>
 
@@ -12,6 +13,38 @@ using namespace Qt::StringLiterals;
 namespace backend {
 
 namespace {
+
+// The rights an undo uses: removing what the import made and writing back what it changed take
+// the same rights as deleting and editing those records by their own routes.
+struct UndoRights {
+    const char *collection;
+    const char *remove;
+    const char *edit;
+};
+
+constexpr std::array<UndoRights, 3> kUndoRights { {
+    { "clients", "crm.delete_clients", "crm.edit_clients" },
+    { "quotes", "crm.delete_quotes", "crm.edit_quotes" },
+    { "projects", "projects.delete", "projects.edit" },
+} };
+
+const UndoRights *undoRightsOf(const std::string &collection)
+{
+    for (const UndoRights &rights : kUndoRights)
+        if (collection == rights.collection)
+            return &rights;
+    return nullptr;
+}
+
+void requireUndoRights(const Session &session, const Json &created, const Json &updated)
+{
+    for (const Json &made : created)
+        if (const UndoRights *rights = undoRightsOf(textOf(made, "collection")))
+            requirePermission(session, rights->remove);
+    for (const Json &change : updated)
+        if (const UndoRights *rights = undoRightsOf(textOf(change, "collection")))
+            requirePermission(session, rights->edit);
+}
 
 constexpr std::int64_t kHistoryPageSize = 15;
 
@@ -95,6 +128,8 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
     if (textOf(entry, "status") == "reverted")
         throw ApiError::validation({ { "status", "This import was undone already." } });
     const Json created = entry.value("created_records", Json::array());
+    const Json updated = entry.value("updated_records", Json::array());
+    requireUndoRights(session, created, updated);
     Json conflicts = conflictsOf(companyId, created);
     if (!conflicts.empty()) {
         Response refused;
@@ -112,7 +147,6 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
     }
     // From the last change back, so that a record the import changed twice gets what it held
     // before the first; one removed since stays removed.
-    const Json updated = entry.value("updated_records", Json::array());
     for (auto change = updated.rbegin(); change != updated.rend(); ++change) {
         const std::string collection = textOf(*change, "collection");
         if (const std::optional<std::int64_t> id = idOf(*change, "id"))

@@ -171,6 +171,28 @@ INSTANTIATE_TEST_SUITE_P(Imports, ImportHistoryRestore,
                 {"name": "Rui Costa", "phone": "+351 912 345 678"}]})" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(ImportHistory, AnUndoTakesTheRightsOfWhatItRemoves)
+{
+    SalesShop s;
+    const QString batch = importContacts(s, { "Lia Prado" });
+    const std::string company
+        = s.backend.get(u"/auth/user"_s, s.ann).data()["user"]["company"]["id"];
+    const auto give = [&](Json permissions) {
+        s.backend.json("PUT",
+            u"/companies/"_s + QString::fromStdString(company) + u"/team/"_s
+                + s.backend.userId(s.sam),
+            Json { { "permissions", std::move(permissions) } }, s.ann);
+    };
+    // Reading the history is not deleting clients: the undo would remove one.
+    give({ { "imports.csv", true } });
+    EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.sam).status, 200);
+    EXPECT_EQ(revert(s, batch, s.sam).status, 403);
+    EXPECT_FALSE(clientNamed(s, "Lia Prado").isEmpty());
+    give({ { "imports.csv", true }, { "crm.delete_clients", true } });
+    EXPECT_EQ(revert(s, batch, s.sam).status, 200);
+    EXPECT_TRUE(clientNamed(s, "Lia Prado").isEmpty());
+}
+
 TEST(ImportHistory, IsTheImportersAndTheCompanysOwn)
 {
     SalesShop s;
