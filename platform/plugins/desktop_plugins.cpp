@@ -1,6 +1,7 @@
 #include "plugins/desktop_plugins.h"
 
 #include "plugins/connectivity.h"
+#include "plugins/local_file_opener.h"
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/secure_storage_plugin.h"
@@ -35,6 +36,7 @@ void registerDesktopPlugins(Registry &registry, QObject *owner)
             QString::fromLatin1(kCredentialService), credentialFallbackFile(), owner));
     registry.add(QString::fromLatin1(names::kTimeZone), new TimeZone(owner));
     registry.add(QString::fromLatin1(names::kUrlLauncher), new UrlLauncher({}, owner));
+    registry.add(QString::fromLatin1(names::kLocalFileOpener), new LocalFileOpener({}, owner));
     for (const char *name : { names::kPushMessaging, names::kAppleSignIn, names::kContacts,
              names::kInAppReview, names::kVideoPlayback }) {
         registry.add(QString::fromLatin1(name), new UnavailablePlugin(owner));

@@ -17,6 +17,7 @@ inline constexpr const char *kPrinting = "printing";
 inline constexpr const char *kAudioRecording = "audio_recording";
 inline constexpr const char *kSharing = "sharing";
 inline constexpr const char *kUrlLauncher = "url_launcher";
+inline constexpr const char *kLocalFileOpener = "local_file_opener";
 inline constexpr const char *kWebView = "web_view";
 inline constexpr const char *kAppleSignIn = "apple_sign_in";
 inline constexpr const char *kContacts = "contacts";

@@ -18,13 +18,27 @@ using namespace Qt::StringLiterals;
 namespace ui {
 namespace {
 const char *const kCurrentProperty = "_ui_snackBar";
+const char *const kHostProperty = "_ui_snackBarHost";
+
+QWidget *hostOf(QWidget *anywhere)
+{
+    QWidget *host = anywhere;
+    while (!host->isWindow() && !host->property(kHostProperty).toBool())
+        host = host->parentWidget();
+    return host;
+}
+} // namespace
+
+void SnackBar::hostWithin(QWidget *host)
+{
+    host->setProperty(kHostProperty, true);
 }
 
 SnackBar *SnackBar::current(QWidget *anywhere)
 {
     if (!anywhere)
         return nullptr;
-    const QVariant value = anywhere->window()->property(kCurrentProperty);
+    const QVariant value = hostOf(anywhere)->property(kCurrentProperty);
     return qobject_cast<SnackBar *>(value.value<QObject *>());
 }
 
@@ -37,11 +51,11 @@ SnackBar *SnackBar::show(QWidget *anywhere, const QString &message, const Option
 {
     if (!anywhere)
         return nullptr;
-    QWidget *window = anywhere->window();
-    if (SnackBar *previous = current(window))
+    QWidget *host = hostOf(anywhere);
+    if (SnackBar *previous = current(host))
         previous->dismiss();
-    auto *bar = new SnackBar(window, message, options);
-    window->setProperty(kCurrentProperty, QVariant::fromValue<QObject *>(bar));
+    auto *bar = new SnackBar(host, message, options);
+    host->setProperty(kCurrentProperty, QVariant::fromValue<QObject *>(bar));
     bar->place();
     bar->QWidget::show();
     bar->raise();

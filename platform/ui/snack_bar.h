@@ -14,7 +14,9 @@ class Button;
 class IconButton;
 
 /// A short message floating at the bottom of a window, with an optional action and close
-/// button. A window shows one at a time: a new one replaces the one on screen.
+/// button. A window shows one at a time: a new one replaces the one on screen. A part of a window
+/// that carries pages of its own (a side panel) can host its own: messages from inside it float
+/// at its foot instead.
 class SnackBar : public QWidget {
     Q_OBJECT
 public:
@@ -31,10 +33,14 @@ public:
         std::optional<QMargins> margins;
     };
 
-    /// Shows a snack bar in the window of `anywhere` and returns it; it deletes itself once closed.
+    /// Makes `host` show the snack bars raised by the widgets inside it, one at a time.
+    static void hostWithin(QWidget *host);
+
+    /// Shows a snack bar in the host of `anywhere` (the nearest host around it, else its window)
+    /// and returns it; it deletes itself once closed.
     static SnackBar *show(QWidget *anywhere, const QString &message, const Options &options);
     static SnackBar *show(QWidget *anywhere, const QString &message);
-    /// The snack bar on screen in that window, if any.
+    /// The snack bar on screen in the host of `anywhere`, if any.
     static SnackBar *current(QWidget *anywhere);
 
     [[nodiscard]] QString message() const;

@@ -1,5 +1,6 @@
 #include "plugins/connectivity.h"
 #include "plugins/desktop_plugins.h"
+#include "plugins/local_file_opener.h"
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/secure_storage_plugin.h"
@@ -10,7 +11,10 @@
 
 #include "support/wait.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUuid>
 
@@ -41,8 +45,9 @@ TEST(DesktopPlugins, RegistersTheBuiltOnesAndMarksMissingFacilitiesUnavailable)
     plugins::Registry registry;
     plugins::registerDesktopPlugins(registry, &owner);
 
-    for (const char *name : { plugins::names::kConnectivity, plugins::names::kSecureStorage,
-             plugins::names::kTimeZone, plugins::names::kUrlLauncher })
+    for (const char *name :
+        { plugins::names::kConnectivity, plugins::names::kSecureStorage, plugins::names::kTimeZone,
+            plugins::names::kUrlLauncher, plugins::names::kLocalFileOpener })
         EXPECT_TRUE(registry.isAvailable(nameOf(name))) << name;
     for (const char *name :
         { plugins::names::kPushMessaging, plugins::names::kAppleSignIn, plugins::names::kContacts,
@@ -88,6 +93,65 @@ INSTANTIATE_TEST_SUITE_P(Schemes, UrlLauncherLinks,
         LinkCase { "webWithoutHost", "http:/nohost", false },
         LinkCase { "script", "javascript:alert(1)", false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct LocalFileCase {
+    const char *name;
+    /// Relative to a folder holding "own/plan.pdf", "own/sub/", "own/link.pdf" (to
+    /// "other/secret.txt"), "other/secret.txt" and "owner/plan.pdf"; the folder named is "own".
+    const char *path;
+    bool opens;
+};
+
+class LocalFileOpenerFiles : public testing::TestWithParam<LocalFileCase> { };
+
+TEST_P(LocalFileOpenerFiles, OpensOnlyAFileInsideTheNamedFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkpath(u"own/sub"_s) && dir.mkpath(u"other"_s));
+    ASSERT_TRUE(dir.mkpath(u"owner"_s));
+    for (const QString &name : { u"own/plan.pdf"_s, u"other/secret.txt"_s, u"owner/plan.pdf"_s }) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath(u"other/secret.txt"_s), dir.filePath(u"own/link.pdf"_s)));
+    QList<QUrl> opened;
+    plugins::LocalFileOpener opener([&](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+
+    EXPECT_EQ(opener.open(dir.filePath(QString::fromUtf8(GetParam().path)), dir.filePath(u"own"_s)),
+        GetParam().opens);
+    EXPECT_EQ(opened,
+        GetParam().opens ? QList<QUrl> { QUrl::fromLocalFile(dir.filePath(u"own/plan.pdf"_s)) }
+                         : QList<QUrl> {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LocalFileOpenerFiles,
+    testing::Values(LocalFileCase { "fileInTheFolder", "own/plan.pdf", true },
+        LocalFileCase { "throughParentAndBack", "own/sub/../plan.pdf", true },
+        LocalFileCase { "missingFile", "own/gone.pdf", false },
+        LocalFileCase { "theFolderItself", "own", false },
+        LocalFileCase { "aFolderInside", "own/sub", false },
+        LocalFileCase { "outsideThroughParent", "own/../other/secret.txt", false },
+        LocalFileCase { "linkToOutside", "own/link.pdf", false },
+        LocalFileCase { "anotherFolder", "other/secret.txt", false },
+        LocalFileCase { "folderNamedLikeItsStart", "owner/plan.pdf", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LocalFileOpener, AFileTheSystemCannotOpenIsReportedAsNotOpened)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QFile file(root.filePath(u"plan.pdf"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    plugins::LocalFileOpener opener([](const QUrl &) { return false; });
+    EXPECT_FALSE(opener.open(file.fileName(), root.path()));
+}
 
 TEST(Connectivity, SignalsOnlyRealChanges)
 {

@@ -270,6 +270,32 @@ TEST_F(Overlays, SnackBarClosesAfterItsDurationUnlessItMustStay)
     EXPECT_EQ(ui::SnackBar::current(window.get()), nullptr);
 }
 
+TEST_F(Overlays, APanelThatHostsSnackBarsShowsThoseFromInsideItAtItsOwnFoot)
+{
+    window->resize(900, 600);
+    auto *page = new QWidget(window.get());
+    page->setGeometry(0, 0, 500, 600);
+    auto *panel = new QWidget(window.get());
+    panel->setGeometry(500, 0, 400, 600);
+    ui::SnackBar::hostWithin(panel);
+    auto *field = new QWidget(new QWidget(panel));
+    window->show();
+
+    QPointer<ui::SnackBar> inside = ui::SnackBar::show(field, u"Ticket created"_s);
+    QPointer<ui::SnackBar> outside = ui::SnackBar::show(page, u"Saved"_s);
+    EXPECT_EQ(inside->parentWidget(), panel);
+    EXPECT_TRUE(panel->rect().contains(inside->geometry())) << "it fits inside the panel";
+    EXPECT_EQ(outside->parentWidget(), window.get());
+    EXPECT_FALSE(inside.isNull()) << "a message outside the panel leaves the panel's own";
+    EXPECT_EQ(ui::SnackBar::current(field), inside.data());
+    EXPECT_EQ(ui::SnackBar::current(page), outside.data());
+
+    QPointer<ui::SnackBar> next = ui::SnackBar::show(panel, u"Error"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return inside.isNull(); }));
+    EXPECT_EQ(ui::SnackBar::current(field), next.data());
+    EXPECT_FALSE(outside.isNull());
+}
+
 TEST_F(Overlays, SnackBarWithoutAWindowShowsNothing)
 {
     EXPECT_EQ(ui::SnackBar::show(nullptr, u"Saved"_s), nullptr);

@@ -1,5 +1,6 @@
 #include "presentation/features/support/detail/support_ticket_detail_screen.h"
 
+#include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
@@ -30,6 +31,9 @@
 #include "presentation/features/support/detail/ticket_message_texts.h"
 #include "presentation/features/support/replies/ticket_reply_area.h"
 
+#include "plugins/local_file_opener.h"
+#include "plugins/names.h"
+#include "plugins/registry.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
@@ -492,8 +496,14 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
 {
     const QString folder = _scope.read(fileCopiesFolderProvider) + u"/support_attachments"_s;
     const QString name = attachmentFileName(attachment.filename);
+    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
+    plugins::LocalFileOpener *opener = attachment.isImage && registry
+        ? registry->get<plugins::LocalFileOpener>(
+            QString::fromLatin1(plugins::names::kLocalFileOpener))
+        : nullptr;
     [](QPointer<SupportTicketDetailScreen> self, std::shared_ptr<TicketDetailNotifier> holder,
-        FileDownloadHelper::SaveLocationChooser chooser, QString attachmentId, QString folder,
+        FileDownloadHelper::SaveLocationChooser chooser, QPointer<plugins::LocalFileOpener> opener,
+        QString attachmentId, QString folder,
         QString name) -> QCoro::Task<> {
         bool failed = false;
         try {
@@ -511,7 +521,9 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
                 throw std::runtime_error("the downloaded attachment cannot be read");
             const QByteArray bytes = file.readAll();
             file.close();
-            if (self)
+            // An image opens in the default program from the user's own folder; other files,
+            // and an image no program took, are saved where the user chooses.
+            if (self && !(opener && opener->open(local, folder)))
                 helper.deliverBytes(bytes, name);
         } catch (...) {
             failed = true;
@@ -519,7 +531,8 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
         if (self && failed)
             SnackBarHelper::showError(self, texts::errorLoadingData(pageTexts(self)));
     }(QPointer(this), _scope.notifier(ticketDetailProvider(_args.ticketId)),
-                          _scope.read(fileSaveChooserProvider), attachment.id, folder, name);
+                          _scope.read(fileSaveChooserProvider), QPointer(opener), attachment.id,
+                          folder, name);
 }
 
 void SupportTicketDetailScreen::deleteMessage(const QString &messageId)

@@ -11,8 +11,10 @@
 
 #include "state/container.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/snack_bar.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStackedLayout>
@@ -52,6 +54,8 @@ SupportPanel::SupportPanel(state::Scope &scope, QWidget *parent)
     , _scope(scope)
 {
     setObjectName(u"supportSidebarPanel"_s);
+    // The pages inside report at the panel's foot, where the user is looking.
+    ui::SnackBar::hostWithin(this);
     auto *column = new QVBoxLayout(this);
     // Room for the border line along the left edge.
     column->setContentsMargins(kBorderWidth, 0, 0, 0);
@@ -143,4 +147,22 @@ void SupportPanel::paintEvent(QPaintEvent *)
     const ui::Theme &theme = ui::theme();
     painter.fillRect(rect(), theme.colors.surface);
     painter.fillRect(QRect(0, 0, kBorderWidth, height()), theme.colors.outlineVariant);
+}
+
+bool SupportPanel::focusNextPrevChild(bool next)
+{
+    // Tab goes round the panel's own fields: the page beside it keeps its focus order apart.
+    QWidget *from = QApplication::focusWidget();
+    if (!from || !isAncestorOf(from))
+        return QWidget::focusNextPrevChild(next);
+    for (QWidget *candidate = next ? from->nextInFocusChain() : from->previousInFocusChain();
+         candidate != from;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (isAncestorOf(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled()
+            && (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }

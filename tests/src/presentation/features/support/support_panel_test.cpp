@@ -7,11 +7,16 @@
 #include "presentation/features/support/panel/support_panel.h"
 #include "presentation/features/support/tickets/ticket_card.h"
 
+#include "presentation/common/feedback/snack_bar_helper.h"
+
 #include "router/router.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/snack_bar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +95,45 @@ TEST_F(SupportPanelTest, DockedBesideTheWorkspaceATicketOpensInsideThePanelAndTh
     click(panel->findChild<QWidget *>(u"supportClose"_s));
     ASSERT_TRUE(waitUntil([&] { return shell->mode() == SupportPanelMode::closed; }));
     EXPECT_EQ(location(), workspace);
+}
+
+TEST_F(SupportPanelTest, ThePanelKeepsItsMessagesAndItsTabOrderToItself)
+{
+    openWorkspace(QSize(1280, 900));
+    openFromTheSidebar();
+    auto *panel = window->findChild<SupportPanel *>();
+    auto *screen = panel->findChild<QWidget *>(u"supportTicketsScreen"_s);
+    ASSERT_NE(screen, nullptr);
+
+    ui::SnackBar *inside = SnackBarHelper::showError(screen, u"Error loading data"_s);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_TRUE(panel->isAncestorOf(inside)) << "a page in the panel reports inside the panel";
+    EXPECT_TRUE(panel->rect().contains(inside->geometry()));
+    ui::SnackBar *beside = SnackBarHelper::showInfo(appRouter->view(), u"Saved"_s);
+    EXPECT_FALSE(panel->isAncestorOf(beside)) << "the page beside it reports at the window's foot";
+
+    QWidget *start = nullptr;
+    for (QWidget *each : panel->findChildren<QWidget *>())
+        if (each->isVisible() && each->isEnabled() && (each->focusPolicy() & Qt::TabFocus)) {
+            start = each;
+            break;
+        }
+    ASSERT_NE(start, nullptr);
+    QApplication::setActiveWindow(window);
+    start->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == start; }));
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        QSet<QWidget *> visited;
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused && panel->isAncestorOf(focused))
+                << "press " << press << " left the panel for "
+                << (focused ? focused->objectName().toStdString() : "nothing");
+            visited.insert(focused);
+        }
+        EXPECT_GT(visited.size(), 1) << "Tab moves between the panel's own fields";
+    }
 }
 
 TEST_F(SupportPanelTest, ANarrowWindowLaysThePanelOverTheWorkspace)

@@ -5,6 +5,8 @@
 #include "presentation/features/support/detail/support_ticket_detail_screen.h"
 #include "presentation/features/support/detail/ticket_message_bubble.h"
 
+#include "plugins/local_file_opener.h"
+
 #include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
 #include "ui/popup_menu.h"
@@ -42,7 +44,9 @@ Json resolvedTicket(std::optional<int> rating)
         { "metadata", { { "system_module", "drawing_tool" }, { "steps_to_reproduce", "Abrir" } } },
         { "attachments",
             Json::array({ { { "id", "a1" }, { "filename", "../../planta.pdf" },
-                { "size", "1,2 MB" }, { "is_image", false } } }) },
+                              { "size", "1,2 MB" }, { "is_image", false } },
+                { { "id", "a2" }, { "filename", "gaveta aberta.jpg" }, { "size", "840 KB" },
+                    { "is_image", true } } }) },
         { "messages",
             Json::array({ message("m1", "Olá, segue <b>detalhe</b>", false),
                 message("m2", "<p>Recebido. Pode enviar a planta?</p>", true),
@@ -55,6 +59,11 @@ Json resolvedTicket(std::optional<int> rating)
 
 class TicketDetail : public ticketstest::TicketsScreenTest {
 protected:
+    TicketDetail()
+    {
+        registry.add(QString::fromLatin1(plugins::names::kLocalFileOpener), &fileOpener);
+    }
+
     void openTicket(const Json &ticket)
     {
         signInScripted();
@@ -72,6 +81,14 @@ protected:
                 found.append(each);
         return found;
     }
+
+    /// The files handed to the default program; `programTakesFiles` is its answer.
+    QList<QUrl> openedFiles;
+    bool programTakesFiles = true;
+    plugins::LocalFileOpener fileOpener { [this](const QUrl &url) {
+        openedFiles.append(url);
+        return programTakesFiles;
+    } };
 };
 
 TEST_F(TicketDetail, AResolvedThreadShowsBothSidesItsFilesAndOffersToReopenAndRate)
@@ -114,6 +131,53 @@ TEST_F(TicketDetail, AnAttachmentIsSavedUnderItsPlainNameWhereTheUserChooses)
     EXPECT_EQ(file.readAll(), "%PDF-1.4 planta");
     EXPECT_TRUE(QFile::exists(copies.filePath(u"support_attachments/planta.pdf"_s)))
         << "the first copy stays in the user's own folder";
+    EXPECT_TRUE(openedFiles.isEmpty()) << "only images go to the default program";
+}
+
+TEST_F(TicketDetail, AnImageOpensInTheDefaultProgramFromTheUsersOwnFolder)
+{
+    openTicket(resolvedTicket(std::nullopt));
+    server.script("GET", u"/api/v1/support/tickets/5/attachments/a2/download"_s,
+        ScriptedReply::bytes(200, "\xFF\xD8 gaveta", "image/jpeg"));
+    const QUrl local
+        = QUrl::fromLocalFile(copies.filePath(u"support_attachments/gaveta aberta.jpg"_s));
+
+    click(shown<QToolButton>(u"ticketAttachment_a2"_s));
+    ASSERT_TRUE(waitUntil([&] { return !openedFiles.isEmpty(); }))
+        << notice().toStdString() << requestLog();
+    EXPECT_EQ(openedFiles, QList<QUrl> { local });
+    EXPECT_TRUE(offeredNames.isEmpty()) << "an opened image asks for no place to save";
+
+    programTakesFiles = false;
+    click(shown<QToolButton>(u"ticketAttachment_a2"_s));
+    ASSERT_TRUE(waitUntil([&] { return !offeredNames.isEmpty(); })) << notice().toStdString();
+    EXPECT_EQ(openedFiles, (QList<QUrl> { local, local }));
+    EXPECT_EQ(offeredNames, QStringList { u"gaveta aberta.jpg"_s })
+        << "an image no program took is offered to be saved";
+}
+
+TEST_F(TicketDetail, TappingANotificationOfATicketOpensItsPage)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/notifications"_s,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json::array({ { { "id", "n1" }, { "type", "system" },
+                    { "title", "Resposta no ticket TKT-2025-00005" },
+                    { "message", "A equipe respondeu ao seu ticket" },
+                    { "created_at", "2025-03-07T15:00:00Z" }, { "read", false },
+                    { "data", { { "actionRoute", "/support-tickets/5" } } } } }) } }));
+    server.script("PUT", u"/api/v1/notifications/n1/read"_s,
+        ScriptedReply::json(200, Json { { "success", true } }));
+    server.script("GET", u"/api/v1/support/tickets/5"_s,
+        ScriptedReply::json(200, authtest::envelope(resolvedTicket(std::nullopt))));
+    open(u"/notifications"_s, QLocale(QLocale::English), QSize(1280, 900));
+
+    click(shown<QWidget>(u"notificationTile"_s));
+    EXPECT_TRUE(waitUntil([&] {
+        auto *title = window->findChild<QLabel *>(u"ticketDetailTitle"_s);
+        return title && title->isVisible() && title->text() == u"TKT-2025-00005"_s;
+    })) << requestLog();
 }
 
 TEST_F(TicketDetail, AFailedDownloadSaysSo)

@@ -1,17 +1,29 @@
 #include "tickets_fixture.h"
 
 #include "../settings/home_row_click.h"
+#include "typing.h"
 
 #include "core/route_ids/workspace_route_ids.h"
 
+#include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/support/screenshot_service_provider.h"
+#include "presentation/common/widgets/fields/save_button_bar.h"
+#include "presentation/features/support/create/create_ticket_screen.h"
 #include "presentation/features/support/detail/ticket_message_bubble.h"
+#include "presentation/features/support/draft/ticket_draft_pill.h"
+#include "presentation/features/support/replies/ticket_reply_area.h"
 #include "presentation/features/support/tickets/ticket_card.h"
+
+#include "support/temporary_data_folder.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/text_area.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -124,6 +136,95 @@ TEST_F(TicketsEndToEnd, TheUsersTicketsPageFilterAndCarryAThreadThroughResolving
     ASSERT_TRUE(waitUntil([&] { return notice() == u"Ticket reopened"_s; }))
         << notice().toStdString();
     ASSERT_NE(shown<QWidget>(u"ticketResolveBar"_s), nullptr);
+}
+
+// One ticket's life by the mouse: made with a capture taken through the draft pill, answered
+// on its page with a file, answered by the support staff, resolved and rated.
+TEST_F(TicketsEndToEnd, ATicketMadeWithACaptureIsAnsweredBothWaysResolvedAndRated)
+{
+    testsupport::TemporaryDataFolder folder;
+    const QStringList picked { folder.write(u"medidas cozinha.pdf"_s, "%PDF-1.7 medidas") };
+    container.overrideWithValue(
+        uploadFilesPickerProvider, UploadFilesPicker([picked](QWidget *) { return picked; }));
+    open(locationOf(routeids::supportTicketCreate), QLocale(QLocale::English), QSize(1280, 900));
+    container.read(screenshotServiceProvider)->setBoundary(appRouter->view());
+    auto *form = shown<CreateTicketScreen>(u"createTicketScreen"_s);
+    ASSERT_NE(form, nullptr);
+    ticketcomposetest::typeInto(
+        form->descriptionField()->textEdit(), u"Gaveta não fecha\nDesde a montagem"_s);
+    click(form->findChild<ui::IconButton *>(u"createTicketMinimize"_s));
+    auto *pill = shown<TicketDraftPill>(u"ticketDraftPill"_s);
+    ASSERT_NE(pill, nullptr);
+    click(pill->captureAction());
+    ASSERT_TRUE(waitUntil([&] { return pill->badge()->isVisibleTo(pill); }));
+    click(pill->openAction());
+    QDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        return dialog != nullptr;
+    }));
+    auto *resumed = dialog->findChild<CreateTicketScreen *>();
+    ASSERT_NE(resumed, nullptr);
+    ASSERT_EQ(resumed->attachments().size(), 1);
+    click(resumed->findChild<SaveButtonBar *>(u"createTicketSubmitBar"_s)->button());
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Ticket created successfully!"_s; }))
+        << notice().toStdString();
+    ASSERT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+
+    // The new ticket, opened from the user's list.
+    open(u"/support-tickets"_s, QLocale(QLocale::English), QSize(1280, 900));
+    auto *tabs = shown<ui::TabBar>(u"supportTabs"_s);
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 1; })) << cards().size();
+    const QString id = cards().first()->objectName().mid(QStringLiteral("ticketCard_").size());
+    click(cards().first());
+    auto *area = shown<TicketReplyArea>(u"ticketReplyArea"_s);
+    ASSERT_NE(area, nullptr);
+    click(area->findChild<ui::IconButton *>(u"ticketReplyFiles"_s));
+    ASSERT_TRUE(waitUntil([&] { return area->attachments().size() == 1; }));
+    ticketcomposetest::typeInto(area->field()->textEdit(), u"Segue o desenho, 2,5 m"_s);
+    click(area->sendButton());
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *each : window->findChildren<QLabel *>(u"ticketMessageText"_s))
+            if (each->isVisible() && each->text() == u"Segue o desenho, 2,5 m"_s)
+                return true;
+        return false;
+    })) << notice().toStdString();
+
+    const Json staff = sendAs(operatorToken, u"/support/tickets/"_s + id + u"/staff-reply"_s,
+        Json { { "message", "Ajustamos a corrediça, pode testar?" } });
+    ASSERT_TRUE(staff.value("success", false)) << staff.dump();
+
+    settingstest::SettingsScreenTest::confirm(
+        [&] { click(shown<QAbstractButton>(u"ticketResolve"_s)); }, true);
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Ticket marked as resolved"_s; }))
+        << notice().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *each : window->findChildren<QLabel *>(u"ticketMessageAuthor"_s))
+            if (each->isVisible() && each->text() == u"Rita Suporte"_s)
+                return true;
+        return false;
+    })) << "the staff's answer shows in the thread";
+    click(shown<ui::IconButton>(u"ticketDetailRate"_s));
+    click(shown<QAbstractButton>(u"ticketRatingStar_5"_s));
+    click(shown<QAbstractButton>(u"ticketRatingSubmit"_s));
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Thank you for your feedback!"_s; }))
+        << notice().toStdString();
+
+    const Json stored = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/support/tickets/"_s + id))
+                            .data["data"];
+    EXPECT_EQ(stored.value("status", ""), "resolved");
+    EXPECT_EQ(stored.value("satisfaction_rating", 0), 5);
+    ASSERT_EQ(stored["attachments"].size(), 1u) << stored.dump();
+    EXPECT_TRUE(stored["attachments"][0].value("is_image", false));
+    const Json &thread = stored["messages"];
+    ASSERT_EQ(thread.size(), 2u) << thread.dump();
+    EXPECT_EQ(thread[0].value("message", ""), "Segue o desenho, 2,5 m");
+    ASSERT_EQ(thread[0]["attachments"].size(), 1u);
+    EXPECT_EQ(thread[0]["attachments"][0].value("filename", ""), "medidas cozinha.pdf");
+    EXPECT_EQ(thread[1].value("message", ""), "Ajustamos a corrediça, pode testar?");
 }
 
 TEST_F(
