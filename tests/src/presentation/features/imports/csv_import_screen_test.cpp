@@ -1,6 +1,7 @@
 #include "../settings/settings_screen_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
@@ -273,6 +274,27 @@ TEST_F(CsvImportScreenTest, TheFieldsAreNamedInTheUsersLanguageAndARefusedTempla
     EXPECT_FALSE(anyShown(u"csvMappingTemplates"_s)) << "nothing was saved";
     EXPECT_EQ(csvmapping::keyOf(container.read(csvImportProvider).mapping, u"Nome do cliente"_s),
         u"name"_s);
+}
+
+TEST_F(CsvImportScreenTest, TheChosenTemplateIsSavedWhereTheUserSays)
+{
+    signInToBackend(true);
+    const QString saved = folder.filePath(u"modelo de clientes.csv"_s);
+    QString suggested;
+    container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
+    container.overrideWithValue(fileSaveChooserProvider,
+        FileDownloadHelper::SaveLocationChooser([&](const QString &name) -> std::optional<QString> {
+            suggested = name;
+            return saved;
+        }));
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
+    choose([this] { click(shown<QWidget>(u"csvDownloadTemplate"_s)); },
+        csvtype::value(CsvType::clients));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(saved); }));
+    EXPECT_EQ(suggested, u"torvanel-clients-template.csv"_s);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readLine().startsWith("name")) << "the header row of the clients' fields";
 }
 
 TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgnored)
