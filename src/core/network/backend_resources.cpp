@@ -168,12 +168,12 @@ const std::vector<PathResources> &table()
         // Reading an imported calendar stores nothing; its import books activities.
         { { u"imports"_s, u"calendar"_s, u"commit"_s }, { res::activities } },
         { { u"reminders"_s }, { res::reminders } },
-        // The CSV import makes clients, quotes or projects; its saved mappings are none of
-        // them (a preview writes nothing anyway).
-        { { u"csv-import"_s }, { res::clients, res::quotes, res::projects } },
-        { { u"csv-import"_s, u"clients"_s }, { res::clients } },
-        { { u"csv-import"_s, u"quotes"_s }, { res::quotes } },
-        { { u"csv-import"_s, u"projects"_s }, { res::projects } },
+        // The CSV import makes clients, quotes or projects and an entry of the history; its
+        // saved mappings are none of them (a preview writes nothing anyway).
+        { { u"csv-import"_s }, { res::clients, res::quotes, res::projects, res::importBatches } },
+        { { u"csv-import"_s, u"clients"_s }, { res::clients, res::importBatches } },
+        { { u"csv-import"_s, u"quotes"_s }, { res::quotes, res::importBatches } },
+        { { u"csv-import"_s, u"projects"_s }, { res::projects, res::importBatches } },
         { { u"csv-import"_s, u"mappings"_s }, {} },
         { { u"daily-routes"_s }, { res::dailyRoutes } },
         // Stored files and folders, also counted by their owner's views.

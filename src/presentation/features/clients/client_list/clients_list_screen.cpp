@@ -642,20 +642,9 @@ void ClientsListScreen::createClient()
 
 void ClientsListScreen::importFrom(RouteId importPage)
 {
-    const QPointer<router::Router> router = routerOf(this);
-    if (!router)
-        return;
-    QPointer self(this);
-    runForOwner(this, [self, router, importPage]() -> QCoro::Task<> {
-        auto pushed = router->push(locationOf(importPage));
-        co_await std::move(pushed);
-        // Kept: an import may have written clients whatever it answered, and the import's own
-        // path names no resource the list reads.
-        if (self) {
-            self->refresh();
-            self->_scope.invalidate(clientsProvider);
-        }
-    });
+    // The imports' change notices reload the lists.
+    if (router::Router *router = routerOf(this))
+        pushPage(*router, locationOf(importPage));
 }
 
 void ClientsListScreen::showMenu(const Client &client, const QPoint &globalPosition)

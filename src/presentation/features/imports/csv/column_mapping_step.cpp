@@ -1,6 +1,7 @@
 #include "presentation/features/imports/csv/column_mapping_step.h"
 
-#include "core/tasks/run_for_owner.h"
+#include "presentation/features/imports/csv/csv_field_labels.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -8,6 +9,7 @@
 #include "l10n/texts/dashboard_tasks_import_report.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -114,9 +116,11 @@ void ColumnMappingStep::render(const CsvImportState &state)
     }
     QList<DropdownItem> targets { { .value = QVariant(),
         .text = u"\u2014 "_s + texts::ignoreColumn(l10n) } };
-    for (const TargetField &field : preview.targetFields)
-        targets.append({ .value = field.key,
-            .text = field.required ? u"\u2605 "_s + field.label : field.label });
+    for (const TargetField &field : preview.targetFields) {
+        const QString label = csvTargetFieldLabel(field, l10n);
+        targets.append(
+            { .value = field.key, .text = field.required ? u"\u2605 "_s + label : label });
+    }
     const QStringList columns
         = preview.originalHeaders.isEmpty() ? preview.headers : preview.originalHeaders;
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -170,12 +174,9 @@ void ColumnMappingStep::saveTemplate()
     if (!name || name->trimmed().isEmpty())
         return;
     const auto notifier = _scope.notifier(csvImportProvider);
-    // A failed save shows nothing: the mapping stays as it is, to be saved again.
-    runForOwner(
-        this,
-        [notifier, text = name->trimmed()]() -> QCoro::Task<> {
-            auto saving = notifier->saveTemplate(text);
-            co_await std::move(saving);
-        },
-        [](std::exception_ptr) {});
+    // A failed save is shown; the mapping stays as it is, to be saved again.
+    runAction(this, [notifier, text = name->trimmed()]() -> QCoro::Task<void> {
+        auto saving = notifier->saveTemplate(text);
+        co_await std::move(saving);
+    });
 }

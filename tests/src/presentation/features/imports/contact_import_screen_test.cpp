@@ -2,6 +2,7 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/widgets/fields/search_field.h"
+#include "presentation/features/clients/client_list/paginated_clients_notifier.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
@@ -115,6 +116,11 @@ TEST_F(ContactImportScreenTest, PicksChecksForDuplicatesAndImportsIntoTheHistory
 
     click(shown(u"contactImportDone"_s));
     ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::clients); }));
+    // The list the user comes back to holds the imported clients.
+    EXPECT_TRUE(waitUntil([this] {
+        const auto listed = container.read(paginatedClientsProvider);
+        return listed.hasValue() && !listed.isLoading() && listed.value().size() == 4;
+    }));
 }
 
 TEST_F(ContactImportScreenTest, MergingFillsWhatTheClientLacked)

@@ -1,6 +1,7 @@
 #include "../settings/settings_screen_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
@@ -140,7 +141,7 @@ private:
     }
 };
 
-TEST_F(CsvImportScreenTest, TwoThousandClientsComeInWithAMappingSavedInTheImportBefore)
+TEST_F(CsvImportScreenTest, TwoThousandClientsComeInWithASavedMappingAndGoAgainByAnUndo)
 {
     signInToBackend(true);
     picked = pythonCsv(u"primeiros.csv"_s, 3, 5000);
@@ -203,6 +204,25 @@ TEST_F(CsvImportScreenTest, TwoThousandClientsComeInWithAMappingSavedInTheImport
         }
     }
     EXPECT_EQ(bigImports, 1) << "one entry of the history for the whole file";
+
+    // The whole file is undone from the history, reached from the import page.
+    const auto bigBatch = std::find_if(batches.begin(), batches.end(),
+        [](const Json &batch) { return batch.value("label", Json()) == "clientes-2000.csv"; });
+    ASSERT_NE(bigBatch, batches.end());
+    const Json &batchId = (*bigBatch)["id"];
+    const QString id
+        = QString::fromStdString(batchId.is_string() ? batchId.get<std::string>() : batchId.dump());
+    click(shown<QWidget>(u"csvImportHistory"_s));
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::importHistory); }));
+    confirm([&] { click(shown<QWidget>(u"importBatchUndo_"_s + id)); }, true);
+    ASSERT_NE(shown<QWidget>(u"importBatchUndone_"_s + id), nullptr);
+    EXPECT_FALSE(anyShown(u"importBatchUndo_"_s + id));
+    const Json left = companyRecords(u"clients"_s);
+    EXPECT_EQ(left["meta"].value("total", left["data"].size()), 3);
+    for (const Json &batch : companyRecords(u"import-batches"_s)["data"]) {
+        if (batch["id"] == (*bigBatch)["id"])
+            EXPECT_EQ(batch["status"], "reverted");
+    }
 }
 
 TEST_F(CsvImportScreenTest, AQuotesImportWithRefusedRowsListsThemAndOffersNoClients)
@@ -230,6 +250,51 @@ TEST_F(CsvImportScreenTest, AQuotesImportWithRefusedRowsListsThemAndOffersNoClie
     const Json quotes = companyRecords(u"quotes"_s)["data"];
     ASSERT_EQ(quotes.size(), 1);
     EXPECT_DOUBLE_EQ(quotes[0]["total"].get<double>(), 12450.50);
+}
+
+TEST_F(CsvImportScreenTest, TheFieldsAreNamedInTheUsersLanguageAndARefusedTemplateIsShown)
+{
+    signInToBackend(true);
+    picked = pythonCsv(u"clientes.csv"_s, 3);
+    open(locationOf(routeids::csvImport), QLocale(QLocale::Portuguese, QLocale::Brazil),
+        QSize(1280, 900));
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_NE(shown<QWidget>(u"csvPreviewCard"_s), nullptr);
+    QStringList offered;
+    for (const DropdownItem &item : shown<AppDropdownField>(u"csvColumnTarget0"_s)->items())
+        offered.append(item.text);
+    EXPECT_TRUE(offered.contains(u"\u2605 Nome"_s)) << offered.join(u", ").toStdString();
+    EXPECT_TRUE(offered.contains(u"Telefone"_s)) << offered.join(u", ").toStdString();
+    EXPECT_TRUE(offered.contains(u"Cidade"_s)) << offered.join(u", ").toStdString();
+
+    // The stand-in keeps template names to 255 characters.
+    chooseIn(u"csvColumnTarget0"_s, u"name"_s);
+    answerPrompt([this] { click(shown<QWidget>(u"csvSaveTemplate"_s)); }, QString(300, u'x'));
+    EXPECT_TRUE(waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_FALSE(anyShown(u"csvMappingTemplates"_s)) << "nothing was saved";
+    EXPECT_EQ(csvmapping::keyOf(container.read(csvImportProvider).mapping, u"Nome do cliente"_s),
+        u"name"_s);
+}
+
+TEST_F(CsvImportScreenTest, TheChosenTemplateIsSavedWhereTheUserSays)
+{
+    signInToBackend(true);
+    const QString saved = folder.filePath(u"modelo de clientes.csv"_s);
+    QString suggested;
+    container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
+    container.overrideWithValue(fileSaveChooserProvider,
+        FileDownloadHelper::SaveLocationChooser([&](const QString &name) -> std::optional<QString> {
+            suggested = name;
+            return saved;
+        }));
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
+    choose([this] { click(shown<QWidget>(u"csvDownloadTemplate"_s)); },
+        csvtype::value(CsvType::clients));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(saved); }));
+    EXPECT_EQ(suggested, u"torvanel-clients-template.csv"_s);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readLine().startsWith("name")) << "the header row of the clients' fields";
 }
 
 TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgnored)

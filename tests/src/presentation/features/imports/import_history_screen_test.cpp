@@ -205,4 +205,23 @@ TEST_F(ImportHistoryScreenTest, AFailedReadShowsTheFailureWithARetry)
     ASSERT_NE(shown(u"importHistoryEmpty"_s), nullptr);
 }
 
+TEST_F(ImportHistoryScreenTest, AnUndoFailingOtherwiseThanByConflictsIsShown)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/import-batches"_s,
+        testsupport::ScriptedReply::json(200,
+            Json { { "data",
+                Json::array({ { { "id", "b7" }, { "type", "clients" }, { "source", "csv" },
+                    { "label", "clientes.csv" }, { "status", "completed" },
+                    { "summary", { { "created", 12 }, { "updated", 0 } } } } }) } }));
+    server.script("POST", u"/api/v1/import-batches/b7/revert"_s,
+        testsupport::ScriptedReply::json(
+            422, Json { { "message", "This import was undone already." } }));
+    openHistory();
+    undo(u"b7"_s);
+    EXPECT_TRUE(waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_NE(shown(u"importBatchUndo_b7"_s), nullptr) << "the list stays as it was";
+    EXPECT_FALSE(window->findChild<ui::Dialog *>(u"importHistoryBlockedDialog"_s));
+}
+
 } // namespace importhistoryscreentest
