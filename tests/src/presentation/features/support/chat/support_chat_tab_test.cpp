@@ -2,9 +2,13 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/html/safe_text_browser.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "support/when_shown.h"
 
 #include "ui/snack_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -201,6 +205,33 @@ TEST_F(SupportChatTabTest, ANavigationWithValuesRunsOnceForItsMessage)
     EXPECT_EQ(location(), u"/support-tickets"_s);
 }
 
+// A chat tab made anew loads the conversation again, whose newest message is the navigation
+// already followed: the support centre opened again does not send the user off a second time.
+TEST_F(SupportChatTabTest, ANavigationFollowedOnceIsNotFollowedByATabMadeAnew)
+{
+    const Json calendar { { "name", "navigate_and_prefill" },
+        { "metadata", { { "route", "/calendar" }, { "prefill", { { "title", "Medição" } } } } } };
+    server.script("GET", kSession,
+        bundle(Json::array({ message("1", "user", "marcar medição"),
+            message("2", "assistant", "Abrindo o calendário.", calendar) })));
+    openTab(SupportChatTab::Kind::Assistant);
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::calendar); }));
+    const QString elsewhere = locationOf(routeids::settings);
+    appRouter->go(elsewhere);
+    ASSERT_TRUE(waitUntil([&] { return location() == elsewhere; }));
+    delete tab;
+    const qsizetype loads = requests("GET", kSession);
+    tab = new SupportChatTab(container, SupportChatTab::Kind::Assistant, window);
+    window->layout()->addWidget(tab);
+    tab->show();
+    ASSERT_TRUE(waitUntil([&] {
+        return requests("GET", kSession) > loads && !container.read(supportChatProvider).isLoading;
+    }));
+    ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(location(), elsewhere);
+}
+
 TEST_F(SupportChatTabTest, TheAssistantOffShowsWhyAndWaitsForStaff)
 {
     server.script("GET", kSession,
@@ -251,5 +282,99 @@ TEST_F(SupportChatTabTest, AnEndedLiveChatOffersOnlyANewOne)
     EXPECT_EQ(tab->findChild<QWidget *>(u"liveChatEnd"_s), nullptr);
     EXPECT_FALSE(tab->findChild<QWidget *>(u"supportChatComposer"_s)->isVisible());
 }
+
+// Starting a new assistant chat and ending a live chat are asked first: only the dialog's own
+// button archives the conversation, and its cancel leaves it as it was.
+struct ConfirmedEnding {
+    const char *name;
+    SupportChatTab::Kind kind;
+    const char *button;
+    const char *title;
+    const char *question;
+    const char *confirmLabel;
+    const char *endpoint;
+    bool confirm;
+};
+
+class SupportChatConfirmedEnding : public SupportChatTabTest,
+                                   public ::testing::WithParamInterface<ConfirmedEnding> { };
+
+TEST_P(SupportChatConfirmedEnding, OnlyTheDialogsConfirmEndsTheConversation)
+{
+    const ConfirmedEnding &ending = GetParam();
+    const bool live = ending.kind == SupportChatTab::Kind::LiveChat;
+    const Json current = live
+        ? session({ { "id", "h-1" }, { "kind", "human" }, { "agent_name", "Marta" } })
+        : session();
+    server.script("GET", kSession,
+        bundle(Json::array({ message("1", "user", "Preciso de 3 puxadores novos"),
+                   message("2", "assistant", "Claro, Zoë!") }),
+            current));
+    server.script("POST", QString::fromUtf8(ending.endpoint),
+        bundle(Json::array(), session({ { "id", "s-2" } })));
+    openTab(ending.kind);
+    ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+    // What the holder finds once the conversation was archived.
+    Json archived = current;
+    archived["archived_at"] = "2026-10-04T15:00:00Z";
+    server.script("GET", kSession,
+        live ? bundle(
+            Json::array({ message("1", "user", "Preciso de 3 puxadores novos") }), archived)
+             : bundle(Json::array(), session({ { "id", "s-2" } })));
+
+    QString told;
+    QString confirmLabel;
+    testsupport::whenShown<ConfirmationDialogView>([&](ConfirmationDialogView *dialog) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            told += label->text() + u'\n';
+        auto *confirm = dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s);
+        ASSERT_NE(confirm, nullptr);
+        confirmLabel = confirm->text();
+        dialog
+            ->findChild<QAbstractButton *>(
+                ending.confirm ? u"confirmationConfirm"_s : u"confirmationCancel"_s)
+            ->click();
+    });
+    click(shown<QWidget>(QString::fromUtf8(ending.button)));
+    ASSERT_TRUE(waitUntil([&] {
+        return !confirmLabel.isEmpty()
+            && testsupport::shownTopLevel<ConfirmationDialogView>() == nullptr;
+    }));
+    EXPECT_TRUE(told.contains(QString::fromUtf8(ending.title))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8(ending.question))) << told.toStdString();
+    EXPECT_EQ(confirmLabel, QString::fromUtf8(ending.confirmLabel));
+
+    if (!ending.confirm) {
+        testsupport::runQueuedWork();
+        EXPECT_EQ(requests("POST", QString::fromUtf8(ending.endpoint)), 0);
+        EXPECT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+        return;
+    }
+    ASSERT_TRUE(
+        waitUntil([&] { return requests("POST", QString::fromUtf8(ending.endpoint)) == 1; }));
+    if (live) {
+        EXPECT_NE(shown<QWidget>(u"liveChatRestart"_s), nullptr);
+        EXPECT_EQ(tab->findChild<QWidget *>(u"liveChatEnd"_s), nullptr);
+    } else {
+        EXPECT_NE(shown<QWidget>(u"supportChatEmpty"_s), nullptr);
+        EXPECT_EQ(container.read(supportChatProvider).session->id, u"s-2"_s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chat, SupportChatConfirmedEnding,
+    ::testing::Values(
+        ConfirmedEnding { "ResetCancelled", SupportChatTab::Kind::Assistant, "supportChatStartNew",
+            "Start new chat", "This will archive the current conversation and start a new one.",
+            "Start new chat", "/api/v1/support/chat/sessions/s-1/reset", false },
+        ConfirmedEnding { "ResetConfirmed", SupportChatTab::Kind::Assistant, "supportChatStartNew",
+            "Start new chat", "This will archive the current conversation and start a new one.",
+            "Start new chat", "/api/v1/support/chat/sessions/s-1/reset", true },
+        ConfirmedEnding { "EndCancelled", SupportChatTab::Kind::LiveChat, "liveChatEnd", "End chat",
+            "End this conversation with the team? You can start another one any time.", "End chat",
+            "/api/v1/support/chat/human/end", false },
+        ConfirmedEnding { "EndConfirmed", SupportChatTab::Kind::LiveChat, "liveChatEnd", "End chat",
+            "End this conversation with the team? You can start another one any time.", "End chat",
+            "/api/v1/support/chat/human/end", true }),
+    [](const ::testing::TestParamInfo<ConfirmedEnding> &info) { return info.param.name; });
 
 } // namespace supportchattabtest
