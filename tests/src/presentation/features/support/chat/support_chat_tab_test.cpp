@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +105,90 @@ TEST_F(SupportChatTabTest, AFailedSendKeepsTheTextAndTheImage)
     ASSERT_TRUE(waitUntil([&] { return notice() == u"Não foi possível enviar."_s; }));
     EXPECT_EQ(field()->toPlainText(), u"Veja a foto da bancada"_s);
     EXPECT_EQ(tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).size(), 1);
+}
+
+// An image that could not be uploaded is reported and left out; one that went alone is sent as
+// a screenshot.
+TEST_F(SupportChatTabTest, AnImageAloneGoesAsAScreenshotAndAFailedUploadIsReported)
+{
+    server.script("GET", kSession, bundle(Json::array({ message("1", "assistant", "Olá!") })));
+    server.script("POST", u"/api/v1/support/chat/attachments"_s, failure(500, "disk full"));
+    server.script("POST", kMessages,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "session", session() },
+                        { "message", message("6", "user", "Screenshot") } } } }));
+    openTab(SupportChatTab::Kind::Assistant);
+    ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const auto paste = [&] {
+        auto *mime = new QMimeData;
+        mime->setImageData(picture);
+        QApplication::clipboard()->setMimeData(mime);
+        field()->setFocus();
+        field()->paste();
+    };
+    paste();
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Couldn't send the image. Try again."_s; }));
+    EXPECT_TRUE(tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).isEmpty());
+
+    server.script("POST", u"/api/v1/support/chat/attachments"_s,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "path", "chat/p2.png" }, { "mime", "image/png" }, { "size", 120 },
+                        { "url", "" } } } }));
+    paste();
+    ASSERT_TRUE(waitUntil(
+        [&] { return tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).size() == 1; }));
+    click(shown<QWidget>(u"supportChatSend"_s));
+    ASSERT_TRUE(waitUntil([&] { return requests("POST", kMessages) == 1; }));
+    EXPECT_EQ(server.requests().last().json()["content"], "Screenshot");
+    EXPECT_EQ(server.requests().last().json()["attachments"][0]["path"], "chat/p2.png");
+}
+
+// Scrolled back through the conversation, the user stays where they read while an answer comes
+// in; their own message brings the list back to the newest end.
+TEST_F(SupportChatTabTest, AnAnswerLeavesAListScrolledBackWhereItIsButTheUsersOwnMessageDoesNot)
+{
+    Json earlier = Json::array();
+    for (int i = 1; i <= 24; ++i)
+        earlier.push_back(message(std::to_string(i), i % 2 ? "user" : "assistant",
+            "Gaveta " + std::to_string(i) + ": 3 corrediças de 45,5 cm"));
+    server.script("GET", kSession, bundle(earlier));
+    openTab(SupportChatTab::Kind::Assistant, QSize(520, 640));
+    auto *scroll = shown<QScrollArea>(u"supportChatScroll"_s);
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }));
+    bar->setValue(0);
+
+    server.script("GET", kMessages,
+        bundle(Json::array({ message("25", "assistant", "Mais alguma coisa, Zoë?") })));
+    const auto shownMessages = [&] {
+        return tab->findChildren<QWidget *>(u"supportChatOtherMessage"_s).size()
+            + tab->findChildren<QWidget *>(u"supportChatUserMessage"_s).size();
+    };
+    const qsizetype before = shownMessages();
+    ASSERT_TRUE(waitUntil([&] {
+        clock->moveAhead(3000);
+        return shownMessages() > before;
+    }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(bar->value(), 0);
+
+    server.script("POST", kMessages,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "session", session() },
+                        { "message", message("26", "user", "Só isso, obrigado") } } } }));
+    field()->setFocus();
+    field()->insertPlainText(u"Só isso, obrigado"_s);
+    QTest::keyClick(field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return bar->value() > 0 && bar->value() == bar->maximum(); }));
 }
 
 // Nothing the assistant proposes runs by itself: the action waits for Confirm, is asked for
@@ -266,6 +352,17 @@ TEST_F(SupportChatTabTest, ALiveChatStartsAndShowsTheStaffsReply)
         auto *line = tab->findChild<QLabel *>(u"liveChatStatus"_s);
         return line && line->isVisible() && line->text() == u"Marta is helping you"_s;
     }));
+}
+
+TEST_F(SupportChatTabTest, ALiveChatThatCannotStartSaysSo)
+{
+    server.script("GET", kSession, bundle(Json::array(), nullptr));
+    server.script("POST", u"/api/v1/support/chat/human/start"_s, failure(503, "busy"));
+    openTab(SupportChatTab::Kind::LiveChat);
+    click(shown<QWidget>(u"liveChatStart"_s));
+    ASSERT_TRUE(
+        waitUntil([&] { return notice() == u"Couldn't start the chat. Please try again."_s; }));
+    EXPECT_NE(shown<QWidget>(u"liveChatStart"_s), nullptr);
 }
 
 TEST_F(SupportChatTabTest, AnEndedLiveChatOffersOnlyANewOne)
