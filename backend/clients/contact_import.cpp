@@ -5,6 +5,7 @@
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/rights.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,12 +105,16 @@ Response ContactImport::import(const Session &session, const Json &body)
     const std::int64_t companyId = requireCompany(session);
     const RecordScope clientsScope = scopeOf(companyId, "clients");
     const std::string strategy = body.value("duplicate_strategy", std::string("skip"));
+    // Merging changes the company's clients, which takes the right to edit them.
+    if (strategy == "merge")
+        requirePermission(session, "crm.edit_clients");
     const Json contacts = body.value("contacts", Json::array());
     // A write runs in one transaction: a failure leaves no client and no entry behind.
     {
         std::vector<Json> clients = _records.list(clientsScope, wholeCollection()).items;
-        ImportBatchEntry entry { "contacts", "phone_import", std::nullopt, {}, 0 };
+        ImportBatchEntry entry { "contacts", "phone_import", std::nullopt, {}, {} };
         std::int64_t skipped = 0;
+        std::int64_t merged = 0;
         Json errors = Json::array();
         for (std::size_t index = 0; index < contacts.size(); ++index) {
             const Json &contact = contacts[index];
@@ -131,9 +136,12 @@ Response ContactImport::import(const Session &session, const Json &body)
                     if (!given.empty() && textOf(client, field.clientKey).empty())
                         changes[field.clientKey] = given;
                 }
-                if (!changes.empty())
+                if (!changes.empty()) {
+                    entry.updated.push_back(
+                        { "clients", recordId(client), earlierValues(client, changes) });
                     client = *_records.update(clientsScope, recordId(client), changes);
-                ++entry.updated;
+                }
+                ++merged;
                 continue;
             }
             // The company's clients never share an e-mail address, a new one made of a
@@ -154,7 +162,6 @@ Response ContactImport::import(const Session &session, const Json &body)
             clients.push_back(std::move(made));
         }
         const std::int64_t imported = static_cast<std::int64_t>(entry.created.size());
-        const std::int64_t merged = entry.updated;
         const Json batch = recordImportBatch(_records, companyId, session.userId, entry);
         return Response::ok(
             Json { { "imported", imported }, { "skipped", skipped }, { "merged", merged },

@@ -417,7 +417,8 @@ std::string csvCell(const std::string &text)
 }
 
 const char *const kMappings = "csv-import-mappings";
-// Which entry of the import history the batches of one file, sent with one key, went into.
+// Which entry of the import history the batches of one file, sent with one key by one user,
+// went into.
 const char *const kImportRuns = "csv-import-runs";
 
 Json mappingOut(const Json &record)
@@ -432,7 +433,7 @@ Json mappingOut(const Json &record)
 
 struct CsvImport::Outcome {
     std::int64_t imported = 0;
-    std::int64_t updated = 0;
+    std::vector<UpdatedRecord> updated;
     std::int64_t skipped = 0;
     Json errors = Json::array();
     std::vector<std::pair<std::string, std::int64_t>> created;
@@ -509,7 +510,8 @@ Response CsvImport::importJson(const Session &session, const Request &request)
                                                          : std::nullopt;
     };
     recordBatch(session, kind.type, outcome, optionalText("file_name"), optionalText("import_key"));
-    return Response::ok({ { "imported", outcome.imported }, { "updated", outcome.updated },
+    return Response::ok({ { "imported", outcome.imported },
+        { "updated", static_cast<std::int64_t>(outcome.updated.size()) },
         { "skipped", outcome.skipped }, { "errors", outcome.errors }, { "type", kind.type } });
 }
 
@@ -529,7 +531,8 @@ Response CsvImport::importUpload(
     const Outcome outcome = importRows(session, kind.type, mappedRows(table, keys),
         strategy && !strategy->isEmpty() ? strategy->toStdString() : "merge", 1);
     recordBatch(session, kind.type, outcome, file.fileName->toStdString(), std::nullopt);
-    return Response::ok({ { "imported", outcome.imported }, { "updated", outcome.updated },
+    return Response::ok({ { "imported", outcome.imported },
+        { "updated", static_cast<std::int64_t>(outcome.updated.size()) },
         { "skipped", outcome.skipped }, { "errors", outcome.errors }, { "type", kind.type } });
 }
 
@@ -576,9 +579,10 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
                     ++outcome.skipped;
                     continue;
                 }
+                outcome.updated.push_back(
+                    { "clients", recordId(*existing), earlierValues(*existing, changes) });
                 const Json client = _writers.updateClient(session, recordId(*existing), changes);
                 clients.add(client);
-                ++outcome.updated;
                 continue;
             }
             const std::string title = cellText(row, "title");
@@ -635,28 +639,34 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
 void CsvImport::recordBatch(const Session &session, const std::string &type, const Outcome &outcome,
     const std::optional<std::string> &fileName, const std::optional<std::string> &importKey)
 {
-    if (outcome.created.empty() && outcome.updated == 0)
+    if (outcome.created.empty() && outcome.updated.empty())
         return;
     const std::int64_t companyId = requireCompany(session);
     const RecordScope runs { companyId, kImportRuns, std::nullopt };
     const RecordScope batches { companyId, kImportBatches, std::nullopt };
+    // A key joins the batch only to its user's own entry of the same kind, and only while that
+    // entry stands: rows sent after an undo start an entry of their own, which undoes them.
     if (importKey) {
         ListQuery query = wholeCollection();
-        query.equals = { { "import_key", *importKey } };
+        query.equals = { { "import_key", *importKey },
+            { "user_id", std::to_string(session.userId) }, { "type", type } };
         const auto found = _records.list(runs, query).items;
         if (!found.empty()) {
-            const std::int64_t batchId = found.front().value("batch_id", std::int64_t {});
-            if (std::optional<Json> batch = _records.find(batches, batchId)) {
+            const std::int64_t batchId = found.back().value("batch_id", std::int64_t {});
+            const std::optional<Json> batch = _records.find(batches, batchId);
+            if (batch && textOf(*batch, "status") != "reverted") {
                 Json created = batch->value("created_records", Json::array());
                 for (const auto &[collection, id] : outcome.created)
                     created.push_back({ { "collection", collection }, { "id", id } });
-                const Json summary = batch->value("summary", Json::object());
+                Json updated = batch->value("updated_records", Json::array());
+                for (const Json &record : updatedRecordsJson(outcome.updated))
+                    updated.push_back(record);
                 _records.update(batches, batchId,
                     { { "summary",
                           { { "created", static_cast<std::int64_t>(created.size()) },
-                              { "updated",
-                                  summary.value("updated", std::int64_t {}) + outcome.updated } } },
-                        { "created_records", std::move(created) } });
+                              { "updated", static_cast<std::int64_t>(updated.size()) } } },
+                        { "created_records", std::move(created) },
+                        { "updated_records", std::move(updated) } });
                 return;
             }
         }
@@ -664,7 +674,9 @@ void CsvImport::recordBatch(const Session &session, const std::string &type, con
     const Json batch = recordImportBatch(_records, companyId, session.userId,
         { type, "csv", fileName, outcome.created, outcome.updated });
     if (importKey)
-        _records.insert(runs, { { "import_key", *importKey }, { "batch_id", recordId(batch) } });
+        _records.insert(runs,
+            { { "import_key", *importKey }, { "user_id", session.userId }, { "type", type },
+                { "batch_id", recordId(batch) } });
 }
 
 Response CsvImport::mappings(const Session &session, const Request &request)

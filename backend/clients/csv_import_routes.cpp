@@ -90,7 +90,6 @@ CsvImportWriters Api::csvImportWriters()
 
 std::vector<Route<SignedInCall>> Api::csvImportRoutes()
 {
-    using Row = Route<SignedInCall>;
     const auto upload = [this](std::optional<std::string> type) {
         return [this, type](const SignedInCall &call, const PathMatch &) {
             return _csvImport.importUpload(call.session, call.request, type);

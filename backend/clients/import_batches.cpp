@@ -2,6 +2,23 @@
 
 namespace backend {
 
+Json earlierValues(const Json &record, const Json &changes)
+{
+    Json before = Json::object();
+    for (const auto &[key, value] : changes.items())
+        before[key] = record.value(key, Json());
+    return before;
+}
+
+Json updatedRecordsJson(const std::vector<UpdatedRecord> &updated)
+{
+    Json list = Json::array();
+    for (const UpdatedRecord &record : updated)
+        list.push_back({ { "collection", record.collection }, { "id", record.id },
+            { "before", record.before } });
+    return list;
+}
+
 Json recordImportBatch(
     Records &records, std::int64_t companyId, std::int64_t userId, const ImportBatchEntry &entry)
 {
@@ -15,9 +32,10 @@ Json recordImportBatch(
         { "status", "completed" },
         { "summary",
             { { "created", static_cast<std::int64_t>(entry.created.size()) },
-                { "updated", entry.updated } } },
+                { "updated", static_cast<std::int64_t>(entry.updated.size()) } } },
         { "user_id", userId },
         { "created_records", std::move(created) },
+        { "updated_records", updatedRecordsJson(entry.updated) },
     };
     return records.insert({ companyId, kImportBatches, std::nullopt }, fields);
 }

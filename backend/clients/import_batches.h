@@ -10,6 +10,17 @@
 
 namespace backend {
 
+/// A record an import changed, with what its changed fields held before (null where one was
+/// empty): what undoing the import writes back.
+struct UpdatedRecord {
+    std::string collection;
+    std::int64_t id = 0;
+    Json before;
+};
+
+/// What `record` holds of the keys of `changes`, as the `before` of an UpdatedRecord.
+Json earlierValues(const Json &record, const Json &changes);
+
 /// What one import made, kept as an entry of the company's import history.
 struct ImportBatchEntry {
     std::string type; // "clients", "quotes", "projects" or "contacts"
@@ -18,8 +29,13 @@ struct ImportBatchEntry {
     /// Every record the import made, by collection ("clients", "projects") and id: what undoing
     /// the import removes.
     std::vector<std::pair<std::string, std::int64_t>> created;
-    std::int64_t updated = 0;
+    /// Every record the import changed, in the order it changed them: what undoing the import
+    /// restores.
+    std::vector<UpdatedRecord> updated;
 };
+
+/// The entry's stored list of the records an import changed.
+Json updatedRecordsJson(const std::vector<UpdatedRecord> &updated);
 
 /// The collection of the import history's entries.
 inline constexpr const char *kImportBatches = "import-batches";

@@ -4,6 +4,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/session.h"
+#include "backend/team/rights.h"
 
 #include <array>
 
@@ -12,6 +13,38 @@ using namespace Qt::StringLiterals;
 namespace backend {
 
 namespace {
+
+// The rights an undo uses: removing what the import made and writing back what it changed take
+// the same rights as deleting and editing those records by their own routes.
+struct UndoRights {
+    const char *collection;
+    const char *remove;
+    const char *edit;
+};
+
+constexpr std::array<UndoRights, 3> kUndoRights { {
+    { "clients", "crm.delete_clients", "crm.edit_clients" },
+    { "quotes", "crm.delete_quotes", "crm.edit_quotes" },
+    { "projects", "projects.delete", "projects.edit" },
+} };
+
+const UndoRights *undoRightsOf(const std::string &collection)
+{
+    for (const UndoRights &rights : kUndoRights)
+        if (collection == rights.collection)
+            return &rights;
+    return nullptr;
+}
+
+void requireUndoRights(const Session &session, const Json &created, const Json &updated)
+{
+    for (const Json &made : created)
+        if (const UndoRights *rights = undoRightsOf(textOf(made, "collection")))
+            requirePermission(session, rights->remove);
+    for (const Json &change : updated)
+        if (const UndoRights *rights = undoRightsOf(textOf(change, "collection")))
+            requirePermission(session, rights->edit);
+}
 
 constexpr std::int64_t kHistoryPageSize = 15;
 
@@ -53,6 +86,14 @@ Json nameOf(const Json &record)
     return nullptr;
 }
 
+/// An entry as the history shows it: what the changed records held before stays with the
+/// stand-in, for the undo.
+Json entryView(Json entry)
+{
+    entry.erase("updated_records");
+    return entry;
+}
+
 } // namespace
 
 Response ImportHistory::list(std::int64_t companyId, const Request &request)
@@ -69,7 +110,7 @@ Response ImportHistory::list(std::int64_t companyId, const Request &request)
     for (Json entry : found.items) {
         const std::optional<std::int64_t> user = idOf(entry, "user_id");
         entry["user_name"] = user ? userName(*user) : Json(nullptr);
-        items.push_back(std::move(entry));
+        items.push_back(entryView(std::move(entry)));
     }
     const std::int64_t lastPage
         = std::max<std::int64_t>(1, (found.total + kHistoryPageSize - 1) / kHistoryPageSize);
@@ -87,6 +128,8 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
     if (textOf(entry, "status") == "reverted")
         throw ApiError::validation({ { "status", "This import was undone already." } });
     const Json created = entry.value("created_records", Json::array());
+    const Json updated = entry.value("updated_records", Json::array());
+    requireUndoRights(session, created, updated);
     Json conflicts = conflictsOf(companyId, created);
     if (!conflicts.empty()) {
         Response refused;
@@ -102,8 +145,16 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
         if (const std::optional<std::int64_t> id = idOf(made, "id"))
             _records.remove(scopeOf(companyId, collection.c_str()), *id, session.userId);
     }
-    return Response::ok(*_records.update(
-        batches, batchId, Json { { "status", "reverted" }, { "reverted_at", nowText() } }));
+    // From the last change back, so that a record the import changed twice gets what it held
+    // before the first; one removed since stays removed.
+    for (auto change = updated.rbegin(); change != updated.rend(); ++change) {
+        const std::string collection = textOf(*change, "collection");
+        if (const std::optional<std::int64_t> id = idOf(*change, "id"))
+            _records.update(scopeOf(companyId, collection.c_str()), *id,
+                change->value("before", Json::object()));
+    }
+    return Response::ok(entryView(*_records.update(
+        batches, batchId, Json { { "status", "reverted" }, { "reverted_at", nowText() } })));
 }
 
 Json ImportHistory::conflictsOf(std::int64_t companyId, const Json &created)

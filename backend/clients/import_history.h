@@ -22,7 +22,8 @@ public:
     /// GET /import-batches?page=N: the company's entries, newest first, each with the name of
     /// the user who imported.
     Response list(std::int64_t companyId, const Request &request);
-    /// POST /import-batches/{id}/revert: removes the entry's records and marks it "reverted";
+    /// POST /import-batches/{id}/revert: removes the entry's records, gives the ones it changed
+    /// back what they held before, and marks it "reverted";
     /// 409 with the conflicts, removing nothing, while records hang on any of them; 422 for an
     /// entry undone already.
     Response revert(const Session &session, std::int64_t batchId);

@@ -2,8 +2,9 @@
 // Markdown answers with lists and code, chips of pages to open, cards of links, proposed and
 // carried-out actions, system lines), 1280 by 800:
 //
-// - the conversation painted: every message's view made and the window painted once (budget
-//   100 ms);
+// - the conversation painted: from the 500 messages to the chat's list painted once, as the
+//   chat shows them (the newest screenful of bubbles made, the older ones left for later turns
+//   of the event loop) (budget 100 ms);
 // - a poll merged: the answer still streaming replaced in place and one new message added to
 //   the 500 (budget 2 ms).
 
@@ -17,11 +18,11 @@
 #include "data/models/messaging/support_chat.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/support/chat/support_chat_state.h"
+#include "presentation/features/support/chat/support_chat_message_list.h"
 #include "presentation/features/support/chat/support_chat_message_views.h"
 
 #include <QElapsedTimer>
 #include <QSet>
-#include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
 
@@ -108,11 +109,13 @@ void reportChatFigures()
                 bench::ListWindow window;
                 QElapsedTimer started;
                 started.start();
-                auto *list = new QWidget(&window.widget());
-                auto *column = new QVBoxLayout(list);
-                for (const SupportChatMessage &message : messages)
-                    column->addWidget(
-                        supportchat::messageBubble(l10n, message, busy, clock, actions));
+                auto *list = new SupportChatMessageList(&window.widget());
+                list->setEntries(
+                    supportChatEntries(messages, busy),
+                    [&](const SupportChatMessage &message) {
+                        return supportchat::messageBubble(l10n, message, busy, clock, actions);
+                    },
+                    false, l10n);
                 window.paintedAfter(*list, started);
             }),
         100);

@@ -157,6 +157,36 @@ TEST(ContactImport, NeedsTheRightToCreateClientsAndStaysInTheCompany)
     EXPECT_TRUE(bobs.data()["duplicates"].empty()) << bobs.bytes.toStdString();
 }
 
+// Merging into the company's clients changes them, which a member may do only with the right to
+// edit clients; without it only new clients are made.
+TEST(ContactImport, MergingNeedsTheRightToEditClients)
+{
+    SalesShop s;
+    const QString company = QString::fromStdString(
+        s.backend.get(u"/auth/user"_s, s.ann).data()["user"]["company"]["id"]);
+    const Reply narrowed
+        = s.backend.json("PUT", u"/companies/"_s + company + u"/team/"_s + s.backend.userId(s.sam),
+            Json { { "permissions", { { "crm.edit_clients", false } } } }, s.ann);
+    ASSERT_EQ(narrowed.status, 200) << narrowed.bytes.toStdString();
+    s.backend.json(
+        "POST", u"/clients"_s, Json { { "name", "Ana Lima" }, { "email", "ana@oak.pt" } }, s.ann);
+    const Json contacts = Json::array(
+        { contact("Ana Lima", "ana@oak.pt", "913 222 333"), contact("Rui Sá", "rui@oak.pt", "") });
+
+    const Reply merged = s.backend.json("POST", u"/contact-import"_s,
+        Json { { "contacts", contacts }, { "duplicate_strategy", "merge" } }, s.sam);
+    EXPECT_EQ(merged.status, 403) << merged.bytes.toStdString();
+    EXPECT_EQ(namesOfClients(s, s.ann), Json::array({ "Ana Lima" }));
+    const Json ana = s.backend.get(u"/clients?search=ana%40oak.pt"_s, s.ann).data()[0];
+    EXPECT_TRUE(ana.value("phone", Json()).is_null()) << ana.dump();
+
+    const Reply skipped = s.backend.json("POST", u"/contact-import"_s,
+        Json { { "contacts", contacts }, { "duplicate_strategy", "skip" } }, s.sam);
+    ASSERT_EQ(skipped.status, 200) << skipped.bytes.toStdString();
+    EXPECT_EQ(skipped.data()["imported"], 1);
+    EXPECT_EQ(skipped.data()["skipped"], 1);
+}
+
 struct BodyCase {
     const char *path;
     Json body;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using backendtest::FilePart;
 using backendtest::Json;
@@ -231,6 +233,22 @@ TEST_F(CsvImportRoutes, AQuotesTotalIsKeptInWholeCentsWithItsClient)
     EXPECT_EQ(byTitle["Cozinha"]["currency"], "BRL");
     EXPECT_EQ(byTitle["Cozinha"]["client_id"], ana["id"]);
     EXPECT_DOUBLE_EQ(byTitle["Lavanderia"]["total"].get<double>(), 99.90);
+    // Each is one line of the whole amount, which the quote's own figures add up to the total.
+    const auto cents = [](const Json &amount) { return std::llround(amount.get<double>() * 100); };
+    for (const auto &[title, listed] : byTitle) {
+        const Json quote
+            = backend
+                  .get(u"/quotes/"_s + QString::fromStdString(listed["id"].get<std::string>()),
+                      owner)
+                  .data();
+        ASSERT_EQ(quote["line_items"].size(), 1) << title;
+        const Json &line = quote["line_items"][0];
+        EXPECT_EQ(cents(line["total"]), cents(quote["total"])) << title;
+        EXPECT_EQ(
+            cents(line["unit_price"]) * line["qty"].get<std::int64_t>(), cents(quote["subtotal"]))
+            << title;
+        EXPECT_EQ(cents(quote["subtotal"]), cents(quote["total"])) << title;
+    }
 }
 
 TEST_F(CsvImportRoutes, AProjectTakesItsClientFromTheCallersCompanyOnly)
@@ -275,6 +293,42 @@ TEST_F(CsvImportRoutes, TheBatchesOfOneFileMakeOneHistoryEntry)
     const Reply last = importJson(Json { { "type", "clients" },
         { "data", Json::array({ { { "email", "x@loja.test" } } }) }, { "first_row", 204 } });
     EXPECT_EQ(last.data()["errors"][0]["row"], 204);
+}
+
+// A key names one user's import of one kind while its entry stands. Rows sent under it by
+// someone else, of another kind, or after the entry was undone go into an entry of their own,
+// so that undoing each entry removes exactly what it lists.
+TEST_F(CsvImportRoutes, AKeyJoinsOnlyTheSameUsersStandingEntryOfTheSameKind)
+{
+    const QString admin = backend.memberOf(owner, u"lia@oak.test"_s, u"admin"_s);
+    const auto send = [this](const QString &token, const char *type, const Json &row) {
+        const Reply reply
+            = importJson(Json { { "type", type }, { "data", Json::array({ row }) },
+                             { "import_key", "lote-1" }, { "file_name", "importação.csv" } },
+                token);
+        EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    };
+    send(owner, "clients", { { "name", "João Pereira" } });
+    send(admin, "clients", { { "name", "Lucía Gómez" } });
+    send(owner, "projects", { { "title", "Cozinha de canto" } });
+    Json batches = all(u"import-batches"_s);
+    ASSERT_EQ(batches.size(), 3);
+    for (const Json &batch : batches)
+        EXPECT_EQ(batch["created_records"].size(), 1) << batch["type"];
+
+    ASSERT_EQ(batches[2]["type"], "clients");
+    const Reply undone = backend.send("POST",
+        u"/import-batches/%1/revert"_s.arg(
+            QString::fromStdString(batches[2]["id"].get<std::string>())),
+        {}, owner);
+    ASSERT_EQ(undone.status, 200) << undone.bytes.toStdString();
+    send(owner, "clients", { { "name", "Ana Luísa" } });
+    batches = all(u"import-batches"_s);
+    ASSERT_EQ(batches.size(), 4);
+    EXPECT_EQ(batches[0]["status"], "completed");
+    EXPECT_EQ(batches[0]["created_records"].size(), 1);
+    EXPECT_EQ(batches[3]["status"], "reverted");
+    EXPECT_EQ(batches[3]["created_records"].size(), 1);
 }
 
 TEST_F(CsvImportRoutes, AnUploadMapsTheFileByTheGivenMapping)

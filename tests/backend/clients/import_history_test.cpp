@@ -106,6 +106,93 @@ TEST(ImportHistory, AnImportWithRecordsAddedOnItIsNotUndone)
     EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.ann).data()[0]["status"], "completed");
 }
 
+struct RestoreCase {
+    const char *name;
+    const char *path;
+    const char *body; // what the import sends about the client Inês, and a new client Rui
+};
+
+class ImportHistoryRestore : public testing::TestWithParam<RestoreCase> { };
+
+// Undoing an import that filled in or overwrote a client gives the client back what it held,
+// and removes what the import made.
+TEST_P(ImportHistoryRestore, UndoingGivesAChangedClientBackWhatItHeld)
+{
+    SalesShop s;
+    const Json before = s.backend
+                            .json("POST", u"/clients"_s,
+                                Json { { "name", "Inês Araújo" }, { "email", "ines@oak.pt" },
+                                    { "phone", "21 345 6789" } },
+                                s.ann)
+                            .data();
+    const Reply imported = s.backend.send(
+        "POST", QString::fromUtf8(GetParam().path), QByteArray(GetParam().body), s.ann);
+    ASSERT_EQ(imported.status, 200) << imported.bytes.toStdString();
+    const QString ines = QString::fromStdString(before["id"].get<std::string>());
+    const Json changed = s.backend.get(u"/clients/"_s + ines, s.ann).data();
+    const std::vector<std::string> touched { "name", "email", "phone", "city", "address",
+        "account_name", "notes" };
+    const auto sameAsBefore = [&](const Json &client) {
+        for (const std::string &key : touched)
+            if (client.value(key, Json()) != before.value(key, Json()))
+                return false;
+        return true;
+    };
+    ASSERT_FALSE(sameAsBefore(changed)) << changed.dump();
+    ASSERT_FALSE(clientNamed(s, "Rui Costa").isEmpty());
+
+    const Json history = s.backend.get(u"/import-batches"_s, s.ann).data();
+    ASSERT_GE(history[0]["summary"]["updated"].get<int>(), 1) << history[0].dump();
+    // What the client held is the stand-in's to restore, not the history's to show.
+    EXPECT_EQ(history[0].dump().find("21 345 6789"), std::string::npos) << history[0].dump();
+    const Reply undone
+        = revert(s, QString::fromStdString(history[0]["id"].get<std::string>()), s.ann);
+    ASSERT_EQ(undone.status, 200) << undone.bytes.toStdString();
+    const Json restored = s.backend.get(u"/clients/"_s + ines, s.ann).data();
+    EXPECT_TRUE(sameAsBefore(restored)) << restored.dump();
+    EXPECT_TRUE(clientNamed(s, "Rui Costa").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, ImportHistoryRestore,
+    testing::Values(RestoreCase { "csvMerge", "/csv-import/json",
+                        R"({"type": "clients", "dedupe_strategy": "merge", "data": [
+                {"name": "Inês Araújo", "email": "ines@oak.pt", "city": "Lisboa"},
+                {"name": "Rui Costa"}]})" },
+        // The same client overwritten twice gets what it held before the first.
+        RestoreCase { "csvOverwriteTwice", "/csv-import/json",
+            R"({"type": "clients", "dedupe_strategy": "overwrite", "data": [
+                {"name": "Inês Araújo", "email": "ines@oak.pt", "phone": "+351 21 000 0000"},
+                {"name": "Rui Costa"},
+                {"name": "Inês Araújo", "email": "ines@oak.pt", "phone": "+351 21 111 1111"}]})" },
+        RestoreCase { "contactsMerge", "/contact-import",
+            R"({"duplicate_strategy": "merge", "contacts": [
+                {"name": "Inês Araújo", "email": "ines@oak.pt", "phone": "21 345 6789",
+                 "company_name": "Oak & Pine Lda", "address": "Rua Augusta 12, Lisboa"},
+                {"name": "Rui Costa", "phone": "+351 912 345 678"}]})" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ImportHistory, AnUndoTakesTheRightsOfWhatItRemoves)
+{
+    SalesShop s;
+    const QString batch = importContacts(s, { "Lia Prado" });
+    const std::string company
+        = s.backend.get(u"/auth/user"_s, s.ann).data()["user"]["company"]["id"];
+    const auto give = [&](Json permissions) {
+        s.backend.json("PUT",
+            u"/companies/"_s + QString::fromStdString(company) + u"/team/"_s
+                + s.backend.userId(s.sam),
+            Json { { "permissions", std::move(permissions) } }, s.ann);
+    };
+    // Reading the history is not deleting clients: the undo would remove one.
+    give({ { "imports.csv", true } });
+    EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.sam).status, 200);
+    EXPECT_EQ(revert(s, batch, s.sam).status, 403);
+    EXPECT_FALSE(clientNamed(s, "Lia Prado").isEmpty());
+    give({ { "imports.csv", true }, { "crm.delete_clients", true } });
+    EXPECT_EQ(revert(s, batch, s.sam).status, 200);
+    EXPECT_TRUE(clientNamed(s, "Lia Prado").isEmpty());
+}
+
 TEST(ImportHistory, IsTheImportersAndTheCompanysOwn)
 {
     SalesShop s;

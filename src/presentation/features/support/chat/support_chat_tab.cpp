@@ -16,6 +16,7 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/support/chat/support_chat_bars.h"
 #include "presentation/features/support/chat/support_chat_composer.h"
+#include "presentation/features/support/chat/support_chat_message_list.h"
 #include "presentation/features/support/chat/support_chat_message_views.h"
 
 #include "state/container.h"
@@ -27,8 +28,6 @@
 #include <QBuffer>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -41,7 +40,6 @@ namespace {
 const auto followedNavigationsProvider = state::stateProvider(
     [](state::Ref &) { return QSet<QString> {}; }, state::Lifetime::KeepAlive);
 
-constexpr int kNearBottom = 96;
 constexpr int kMaxImages = 3;
 
 bool lastIsUser(const SupportChatState &state)
@@ -58,32 +56,14 @@ SupportChatTab::SupportChatTab(state::Scope &scope, Kind kind, QWidget *parent)
     , _pages(new QStackedLayout(this))
     , _conversation(new QWidget)
     , _conversationLayout(new QVBoxLayout(_conversation))
-    , _scroll(new QScrollArea)
-    , _list(new QWidget)
-    , _listLayout(new QVBoxLayout(_list))
+    , _messages(new SupportChatMessageList)
     , _composer(nullptr)
     , _rerender(new ui::NextTurnCall(this, [this] { render(); }))
 {
     setObjectName(kind == Kind::Assistant ? u"supportChatTab"_s : u"liveChatTab"_s);
     const AppLocalizations l10n = pageTexts(this);
-    const ui::Theme &theme = ui::theme();
     _conversationLayout->setContentsMargins(0, 0, 0, 0);
     _conversationLayout->setSpacing(0);
-    _list->setObjectName(u"supportChatMessages"_s);
-    _listLayout->setContentsMargins(
-        theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
-    _listLayout->setSpacing(theme.spacing.sm);
-    _listLayout->addStretch(1);
-    _scroll->setObjectName(u"supportChatScroll"_s);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setWidget(_list);
-    connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });
-    connect(_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
-        if (_stickToBottom)
-            _scroll->verticalScrollBar()->setValue(_scroll->verticalScrollBar()->maximum());
-    });
 
     _composer = new SupportChatComposer(scope, l10n, _conversation);
     connect(_composer, &SupportChatComposer::sendRequested, this, [this] { send(); });
@@ -104,13 +84,7 @@ SupportChatTab::SupportChatTab(state::Scope &scope, Kind kind, QWidget *parent)
     _pages->addWidget(_conversation);
     // Every view of the chat takes its colours when made: a new theme makes them anew.
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
-        for (const ShownMessage &gone : std::as_const(_shown)) {
-            if (gone.widget) {
-                gone.widget->hide();
-                gone.widget->deleteLater();
-            }
-        }
-        _shown.clear();
+        _messages->clear();
         if (_empty) {
             _empty->hide();
             _empty->deleteLater();
@@ -126,10 +100,8 @@ SupportChatTab::SupportChatTab(state::Scope &scope, Kind kind, QWidget *parent)
         : state::listen(_scope, humanChatProvider, this, onChange);
     _sidebarSubscription = state::listen(_scope, supportSidebarProvider, this,
         [this](const std::optional<bool> &wasOpen, bool open) {
-            if (open && !wasOpen.value_or(false)) {
-                _stickToBottom = true;
+            if (open && !wasOpen.value_or(false))
                 scrollToBottom(true);
-            }
         });
     render();
 }
@@ -197,32 +169,21 @@ bool SupportChatTab::shouldAutoScroll(
     if (previous.isLoading && !next.isLoading && !next.messages.isEmpty())
         return true;
     if (previous.showTypingIndicator() != next.showTypingIndicator())
-        return _stickToBottom;
+        return _messages->followsBottom();
     if (next.messages.size() > previous.messages.size())
-        return lastIsUser(next) || _stickToBottom;
+        return lastIsUser(next) || _messages->followsBottom();
     if (previous.messages.isEmpty() || next.messages.isEmpty())
         return false;
     if (previous.messages.last().id == next.messages.last().id
         && previous.messages.last().content != next.messages.last().content)
-        return _stickToBottom;
+        return _messages->followsBottom();
     return false;
 }
 
 void SupportChatTab::scrollToBottom(bool force, bool animated)
 {
     Q_UNUSED(animated);
-    if (!force && !_stickToBottom)
-        return;
-    if (force)
-        _stickToBottom = true;
-    QScrollBar *bar = _scroll->verticalScrollBar();
-    bar->setValue(bar->maximum());
-}
-
-void SupportChatTab::onScroll()
-{
-    const QScrollBar *bar = _scroll->verticalScrollBar();
-    _stickToBottom = bar->maximum() - bar->value() <= kNearBottom;
+    _messages->scrollToBottom(force);
 }
 
 void SupportChatTab::render()
@@ -296,14 +257,14 @@ void SupportChatTab::renderConversation(const SupportChatState &state)
     if (state.messages.isEmpty()) {
         if (!_empty)
             _empty = supportchat::emptyChat(l10n);
-        _scroll->hide();
+        _messages->hide();
         _empty->show();
         _conversationLayout->addWidget(_empty, 1);
     } else {
         if (_empty)
             _empty->hide();
-        _scroll->show();
-        _conversationLayout->addWidget(_scroll, 1);
+        _messages->show();
+        _conversationLayout->addWidget(_messages, 1);
         renderMessages(state);
     }
     if (_bottomBar)
@@ -358,45 +319,13 @@ void SupportChatTab::renderMessages(const SupportChatState &state)
             },
     };
 
-    // The list keeps a bubble whose message and busy mark are unchanged; the rest are made anew.
-    while (_listLayout->count() > 1)
-        delete _listLayout->takeAt(1);
-    QHash<QString, ShownMessage> kept;
-    for (const SupportChatMessage &message : state.visibleMessages()) {
-        const auto tools = message.toolCall
-            ? SupportChatToolActions::fromToolCall(message.toolCall->json())
-            : SupportChatToolActions {};
-        const bool busy = tools.pendingAction && _busyActionIds.contains(tools.pendingAction->id);
-        // A pending action's card follows the clock: it is made anew on every change.
-        auto found = _shown.find(message.id);
-        ShownMessage shown;
-        if (found != _shown.end() && found->widget && found->message == message
-            && found->busy == busy && !tools.pendingAction) {
-            shown = *found;
-            _shown.erase(found);
-        } else {
-            shown = { message, busy,
-                supportchat::messageBubble(l10n, message, _busyActionIds, *clock, actions) };
-        }
-        _listLayout->addWidget(shown.widget);
-        kept.insert(message.id, shown);
-    }
-    for (const ShownMessage &gone : std::as_const(_shown)) {
-        if (gone.widget) {
-            gone.widget->hide();
-            gone.widget->deleteLater();
-        }
-    }
-    _shown = std::move(kept);
-    if (_typing) {
-        _typing->hide();
-        _typing->deleteLater();
-        _typing = nullptr;
-    }
-    if (state.showTypingIndicator()) {
-        _typing = new TypingBubble(l10n);
-        _listLayout->addWidget(_typing);
-    }
+    const QSet<QString> busy = _busyActionIds;
+    _messages->setEntries(
+        supportChatEntries(state.visibleMessages(), busy),
+        [l10n, clock, busy, actions](const SupportChatMessage &message) {
+            return supportchat::messageBubble(l10n, message, busy, *clock, actions);
+        },
+        state.showTypingIndicator(), l10n);
 }
 
 void SupportChatTab::maybeNavigateConcierge(const SupportChatState &state)
@@ -448,7 +377,7 @@ QCoro::Task<> SupportChatTab::send()
     _composer->field()->clearFocus();
     _composer->field()->clear();
     _pendingImages.clear();
-    _stickToBottom = true;
+    scrollToBottom(true);
     render();
     const auto holder = notifier();
     auto sending = holder->sendMessage(text, images);

@@ -4,10 +4,8 @@
 
 #include "state/subscription.h"
 
-#include <QHash>
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -18,10 +16,10 @@
 #include <functional>
 #include <optional>
 
-class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
 class SupportChatComposer;
+class SupportChatMessageList;
 class SupportChatNotifier;
 struct SupportChatLink;
 
@@ -82,7 +80,6 @@ private:
     void confirmReset();
     void confirmEndLiveChat();
     QCoro::Task<> startLiveChat();
-    void onScroll();
 
     state::Scope &_scope;
     Kind _kind;
@@ -97,21 +94,9 @@ private:
     QWidget *_notice = nullptr;
     QWidget *_bottomBar = nullptr;
     QWidget *_empty = nullptr;
-    QScrollArea *_scroll;
-    QWidget *_list;
-    QVBoxLayout *_listLayout;
-    QWidget *_typing = nullptr;
+    SupportChatMessageList *_messages;
     SupportChatComposer *_composer;
 
-    // The bubbles shown, by message id, with the message and busy mark they were made for.
-    struct ShownMessage {
-        SupportChatMessage message;
-        bool busy = false;
-        QPointer<QWidget> widget;
-    };
-    QHash<QString, ShownMessage> _shown;
-
-    bool _stickToBottom = true;
     bool _loadedOnce = false;
     QSet<QString> _busyActionIds;
     QList<Json> _pendingImages;
