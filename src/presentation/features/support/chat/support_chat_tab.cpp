@@ -346,8 +346,6 @@ void SupportChatTab::maybeNavigateConcierge(const SupportChatState &state)
         tools.conciergeNavigate->route, supportChatKnownRoutes(this, _scope));
     if (link.kind != SupportChatLink::Kind::InApp)
         return;
-    if (window()->width() < kSupportSidebarBesidePageFromWidth)
-        _scope.notifier(supportSidebarProvider)->close();
     // A prefill only fills the form it opens; the user still saves it.
     followSupportChatLink(
         this, _scope, link, QVariant::fromValue(tools.conciergeNavigate->prefill));

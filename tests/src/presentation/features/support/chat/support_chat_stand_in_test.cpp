@@ -1,7 +1,11 @@
 #include "support_chat_tab_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "pages/support_panel_binding.h"
 #include "presentation/common/html/safe_text_browser.h"
+#include "presentation/common/support/support_sidebar_provider.h"
+#include "presentation/common/support/support_sidebar_shell.h"
+#include "presentation/features/support/panel/support_panel.h"
 
 #include "support/temporary_data_folder.h"
 
@@ -135,5 +139,80 @@ TEST_F(SupportChatStandIn, ALiveChatShowsTheOperatorsReply)
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(), u"Marta is helping you"_s);
 }
+
+// The assistant reached from the sidebar beside a page: what it makes lands on the stand-in, and
+// the page it opens shows in the workspace. A window too narrow to keep the panel beside the
+// page closes the panel first.
+struct SidebarWidth {
+    const char *name;
+    int width;
+    bool staysOpen;
+};
+
+class SupportChatFromTheSidebar : public SupportChatStandIn,
+                                  public ::testing::WithParamInterface<SidebarWidth> { };
+
+TEST_P(SupportChatFromTheSidebar, TheAssistantMakesAClientAndOpensAPageOfTheWorkspace)
+{
+    const SidebarWidth &size = GetParam();
+    bindSupportPanel(container);
+    open(locationOf(routeids::settings), QLocale(QLocale::English), QSize(size.width, 900));
+    container.overrideWithValue(appRouterProvider,
+        std::shared_ptr<router::Router>(appRouter.get(), [](router::Router *) {}));
+    QWidget *view = appRouter->view();
+    window->layout()->removeWidget(view);
+    auto *shell = new SupportSidebarShell(container, view, window);
+    window->layout()->addWidget(shell);
+    testsupport::settleWindow(*window);
+
+    auto *edge = window->findChild<QWidget *>(u"supportEdgeTab"_s);
+    ASSERT_NE(edge, nullptr);
+    ASSERT_TRUE(waitUntil([edge] { return edge->isVisible(); }));
+    QTest::mouseClick(edge, Qt::LeftButton, {}, edge->rect().center());
+    ASSERT_TRUE(waitUntil([&] {
+        auto *panel = window->findChild<SupportPanel *>();
+        tab = panel ? panel->findChild<SupportChatTab *>(u"supportAssistantTab"_s) : nullptr;
+        return tab && tab->isVisible();
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(say(u"new client Joaquín Peña"_s));
+    ASSERT_TRUE(answeredWhen([&] { return shows(u"supportChatActionConfirm"_s); }));
+    const auto clients = [&] {
+        return testsupport::awaitTask(container.read(apiClientProvider)->get(u"/clients"_s))
+            .data["data"]
+            .dump();
+    };
+    EXPECT_EQ(clients().find("Joaquín Peña"), std::string::npos);
+    click(shown<QWidget>(u"supportChatActionConfirm"_s));
+    ASSERT_TRUE(waitUntil([&] { return shows(u"supportChatResolvedAction"_s); }));
+    EXPECT_NE(clients().find("Joaquín Peña"), std::string::npos);
+
+    // The client's own chip stands above; the calendar's comes with the newest answer.
+    const auto chips = [&] {
+        QList<QWidget *> visible;
+        for (auto *chip : tab->findChildren<QWidget *>(u"supportChatActionChip"_s)) {
+            if (chip->isVisible())
+                visible.append(chip);
+        }
+        return visible;
+    };
+    const qsizetype before = chips().size();
+    ASSERT_NO_FATAL_FAILURE(say(u"open calendar"_s));
+    ASSERT_TRUE(answeredWhen([&] { return chips().size() > before; }));
+    const QString workspace = location();
+    click(chips().last());
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::calendar); }))
+        << workspace.toStdString() << " -> " << location().toStdString();
+    EXPECT_EQ(container.read(supportSidebarProvider), size.staysOpen);
+    if (size.staysOpen)
+        EXPECT_NE(shell->mode(), SupportPanelMode::closed);
+    else
+        EXPECT_TRUE(waitUntil([&] { return shell->mode() == SupportPanelMode::closed; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chat, SupportChatFromTheSidebar,
+    ::testing::Values(SidebarWidth { "Narrow", 899, false }, SidebarWidth { "Beside", 900, true },
+        SidebarWidth { "Wide", 1280, true }),
+    [](const ::testing::TestParamInfo<SidebarWidth> &info) { return info.param.name; });
 
 } // namespace supportchattabtest

@@ -2,13 +2,19 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/html/safe_text_browser.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+
+#include "support/when_shown.h"
 
 #include "ui/snack_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +105,90 @@ TEST_F(SupportChatTabTest, AFailedSendKeepsTheTextAndTheImage)
     ASSERT_TRUE(waitUntil([&] { return notice() == u"Não foi possível enviar."_s; }));
     EXPECT_EQ(field()->toPlainText(), u"Veja a foto da bancada"_s);
     EXPECT_EQ(tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).size(), 1);
+}
+
+// An image that could not be uploaded is reported and left out; one that went alone is sent as
+// a screenshot.
+TEST_F(SupportChatTabTest, AnImageAloneGoesAsAScreenshotAndAFailedUploadIsReported)
+{
+    server.script("GET", kSession, bundle(Json::array({ message("1", "assistant", "Olá!") })));
+    server.script("POST", u"/api/v1/support/chat/attachments"_s, failure(500, "disk full"));
+    server.script("POST", kMessages,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "session", session() },
+                        { "message", message("6", "user", "Screenshot") } } } }));
+    openTab(SupportChatTab::Kind::Assistant);
+    ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const auto paste = [&] {
+        auto *mime = new QMimeData;
+        mime->setImageData(picture);
+        QApplication::clipboard()->setMimeData(mime);
+        field()->setFocus();
+        field()->paste();
+    };
+    paste();
+    ASSERT_TRUE(waitUntil([&] { return notice() == u"Couldn't send the image. Try again."_s; }));
+    EXPECT_TRUE(tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).isEmpty());
+
+    server.script("POST", u"/api/v1/support/chat/attachments"_s,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "path", "chat/p2.png" }, { "mime", "image/png" }, { "size", 120 },
+                        { "url", "" } } } }));
+    paste();
+    ASSERT_TRUE(waitUntil(
+        [&] { return tab->findChildren<QWidget *>(u"supportChatPendingImage"_s).size() == 1; }));
+    click(shown<QWidget>(u"supportChatSend"_s));
+    ASSERT_TRUE(waitUntil([&] { return requests("POST", kMessages) == 1; }));
+    EXPECT_EQ(server.requests().last().json()["content"], "Screenshot");
+    EXPECT_EQ(server.requests().last().json()["attachments"][0]["path"], "chat/p2.png");
+}
+
+// Scrolled back through the conversation, the user stays where they read while an answer comes
+// in; their own message brings the list back to the newest end.
+TEST_F(SupportChatTabTest, AnAnswerLeavesAListScrolledBackWhereItIsButTheUsersOwnMessageDoesNot)
+{
+    Json earlier = Json::array();
+    for (int i = 1; i <= 24; ++i)
+        earlier.push_back(message(std::to_string(i), i % 2 ? "user" : "assistant",
+            "Gaveta " + std::to_string(i) + ": 3 corrediças de 45,5 cm"));
+    server.script("GET", kSession, bundle(earlier));
+    openTab(SupportChatTab::Kind::Assistant, QSize(520, 640));
+    auto *scroll = shown<QScrollArea>(u"supportChatScroll"_s);
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }));
+    bar->setValue(0);
+
+    server.script("GET", kMessages,
+        bundle(Json::array({ message("25", "assistant", "Mais alguma coisa, Zoë?") })));
+    const auto shownMessages = [&] {
+        return tab->findChildren<QWidget *>(u"supportChatOtherMessage"_s).size()
+            + tab->findChildren<QWidget *>(u"supportChatUserMessage"_s).size();
+    };
+    const qsizetype before = shownMessages();
+    ASSERT_TRUE(waitUntil([&] {
+        clock->moveAhead(3000);
+        return shownMessages() > before;
+    }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(bar->value(), 0);
+
+    server.script("POST", kMessages,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "session", session() },
+                        { "message", message("26", "user", "Só isso, obrigado") } } } }));
+    field()->setFocus();
+    field()->insertPlainText(u"Só isso, obrigado"_s);
+    QTest::keyClick(field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return bar->value() > 0 && bar->value() == bar->maximum(); }));
 }
 
 // Nothing the assistant proposes runs by itself: the action waits for Confirm, is asked for
@@ -201,6 +291,33 @@ TEST_F(SupportChatTabTest, ANavigationWithValuesRunsOnceForItsMessage)
     EXPECT_EQ(location(), u"/support-tickets"_s);
 }
 
+// A chat tab made anew loads the conversation again, whose newest message is the navigation
+// already followed: the support centre opened again does not send the user off a second time.
+TEST_F(SupportChatTabTest, ANavigationFollowedOnceIsNotFollowedByATabMadeAnew)
+{
+    const Json calendar { { "name", "navigate_and_prefill" },
+        { "metadata", { { "route", "/calendar" }, { "prefill", { { "title", "Medição" } } } } } };
+    server.script("GET", kSession,
+        bundle(Json::array({ message("1", "user", "marcar medição"),
+            message("2", "assistant", "Abrindo o calendário.", calendar) })));
+    openTab(SupportChatTab::Kind::Assistant);
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::calendar); }));
+    const QString elsewhere = locationOf(routeids::settings);
+    appRouter->go(elsewhere);
+    ASSERT_TRUE(waitUntil([&] { return location() == elsewhere; }));
+    delete tab;
+    const qsizetype loads = requests("GET", kSession);
+    tab = new SupportChatTab(container, SupportChatTab::Kind::Assistant, window);
+    window->layout()->addWidget(tab);
+    tab->show();
+    ASSERT_TRUE(waitUntil([&] {
+        return requests("GET", kSession) > loads && !container.read(supportChatProvider).isLoading;
+    }));
+    ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(location(), elsewhere);
+}
+
 TEST_F(SupportChatTabTest, TheAssistantOffShowsWhyAndWaitsForStaff)
 {
     server.script("GET", kSession,
@@ -237,6 +354,17 @@ TEST_F(SupportChatTabTest, ALiveChatStartsAndShowsTheStaffsReply)
     }));
 }
 
+TEST_F(SupportChatTabTest, ALiveChatThatCannotStartSaysSo)
+{
+    server.script("GET", kSession, bundle(Json::array(), nullptr));
+    server.script("POST", u"/api/v1/support/chat/human/start"_s, failure(503, "busy"));
+    openTab(SupportChatTab::Kind::LiveChat);
+    click(shown<QWidget>(u"liveChatStart"_s));
+    ASSERT_TRUE(
+        waitUntil([&] { return notice() == u"Couldn't start the chat. Please try again."_s; }));
+    EXPECT_NE(shown<QWidget>(u"liveChatStart"_s), nullptr);
+}
+
 TEST_F(SupportChatTabTest, AnEndedLiveChatOffersOnlyANewOne)
 {
     server.script("GET", kSession,
@@ -251,5 +379,99 @@ TEST_F(SupportChatTabTest, AnEndedLiveChatOffersOnlyANewOne)
     EXPECT_EQ(tab->findChild<QWidget *>(u"liveChatEnd"_s), nullptr);
     EXPECT_FALSE(tab->findChild<QWidget *>(u"supportChatComposer"_s)->isVisible());
 }
+
+// Starting a new assistant chat and ending a live chat are asked first: only the dialog's own
+// button archives the conversation, and its cancel leaves it as it was.
+struct ConfirmedEnding {
+    const char *name;
+    SupportChatTab::Kind kind;
+    const char *button;
+    const char *title;
+    const char *question;
+    const char *confirmLabel;
+    const char *endpoint;
+    bool confirm;
+};
+
+class SupportChatConfirmedEnding : public SupportChatTabTest,
+                                   public ::testing::WithParamInterface<ConfirmedEnding> { };
+
+TEST_P(SupportChatConfirmedEnding, OnlyTheDialogsConfirmEndsTheConversation)
+{
+    const ConfirmedEnding &ending = GetParam();
+    const bool live = ending.kind == SupportChatTab::Kind::LiveChat;
+    const Json current = live
+        ? session({ { "id", "h-1" }, { "kind", "human" }, { "agent_name", "Marta" } })
+        : session();
+    server.script("GET", kSession,
+        bundle(Json::array({ message("1", "user", "Preciso de 3 puxadores novos"),
+                   message("2", "assistant", "Claro, Zoë!") }),
+            current));
+    server.script("POST", QString::fromUtf8(ending.endpoint),
+        bundle(Json::array(), session({ { "id", "s-2" } })));
+    openTab(ending.kind);
+    ASSERT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+    // What the holder finds once the conversation was archived.
+    Json archived = current;
+    archived["archived_at"] = "2026-10-04T15:00:00Z";
+    server.script("GET", kSession,
+        live ? bundle(
+            Json::array({ message("1", "user", "Preciso de 3 puxadores novos") }), archived)
+             : bundle(Json::array(), session({ { "id", "s-2" } })));
+
+    QString told;
+    QString confirmLabel;
+    testsupport::whenShown<ConfirmationDialogView>([&](ConfirmationDialogView *dialog) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            told += label->text() + u'\n';
+        auto *confirm = dialog->findChild<QAbstractButton *>(u"confirmationConfirm"_s);
+        ASSERT_NE(confirm, nullptr);
+        confirmLabel = confirm->text();
+        dialog
+            ->findChild<QAbstractButton *>(
+                ending.confirm ? u"confirmationConfirm"_s : u"confirmationCancel"_s)
+            ->click();
+    });
+    click(shown<QWidget>(QString::fromUtf8(ending.button)));
+    ASSERT_TRUE(waitUntil([&] {
+        return !confirmLabel.isEmpty()
+            && testsupport::shownTopLevel<ConfirmationDialogView>() == nullptr;
+    }));
+    EXPECT_TRUE(told.contains(QString::fromUtf8(ending.title))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8(ending.question))) << told.toStdString();
+    EXPECT_EQ(confirmLabel, QString::fromUtf8(ending.confirmLabel));
+
+    if (!ending.confirm) {
+        testsupport::runQueuedWork();
+        EXPECT_EQ(requests("POST", QString::fromUtf8(ending.endpoint)), 0);
+        EXPECT_NE(shown<QWidget>(u"supportChatOtherMessage"_s), nullptr);
+        return;
+    }
+    ASSERT_TRUE(
+        waitUntil([&] { return requests("POST", QString::fromUtf8(ending.endpoint)) == 1; }));
+    if (live) {
+        EXPECT_NE(shown<QWidget>(u"liveChatRestart"_s), nullptr);
+        EXPECT_EQ(tab->findChild<QWidget *>(u"liveChatEnd"_s), nullptr);
+    } else {
+        EXPECT_NE(shown<QWidget>(u"supportChatEmpty"_s), nullptr);
+        EXPECT_EQ(container.read(supportChatProvider).session->id, u"s-2"_s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chat, SupportChatConfirmedEnding,
+    ::testing::Values(
+        ConfirmedEnding { "ResetCancelled", SupportChatTab::Kind::Assistant, "supportChatStartNew",
+            "Start new chat", "This will archive the current conversation and start a new one.",
+            "Start new chat", "/api/v1/support/chat/sessions/s-1/reset", false },
+        ConfirmedEnding { "ResetConfirmed", SupportChatTab::Kind::Assistant, "supportChatStartNew",
+            "Start new chat", "This will archive the current conversation and start a new one.",
+            "Start new chat", "/api/v1/support/chat/sessions/s-1/reset", true },
+        ConfirmedEnding { "EndCancelled", SupportChatTab::Kind::LiveChat, "liveChatEnd", "End chat",
+            "End this conversation with the team? You can start another one any time.", "End chat",
+            "/api/v1/support/chat/human/end", false },
+        ConfirmedEnding { "EndConfirmed", SupportChatTab::Kind::LiveChat, "liveChatEnd", "End chat",
+            "End this conversation with the team? You can start another one any time.", "End chat",
+            "/api/v1/support/chat/human/end", true }),
+    [](const ::testing::TestParamInfo<ConfirmedEnding> &info) { return info.param.name; });
 
 } // namespace supportchattabtest
