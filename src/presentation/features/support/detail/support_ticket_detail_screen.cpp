@@ -107,6 +107,23 @@ bool isActive(TicketStatus status)
         || status == TicketStatus::WaitingCustomer || status == TicketStatus::WaitingInternal;
 }
 
+/// The card shown while an attachment downloads: only the end of the download closes it, neither
+/// a click outside nor Escape.
+class DownloadProgressDialog : public ui::Dialog {
+public:
+    DownloadProgressDialog(const QString &text, QWidget *parent)
+        : ui::Dialog({}, parent)
+    {
+        setObjectName(u"ticketDownloadProgress"_s);
+        setDismissible(false);
+        if (auto *title = findChild<QLabel *>(u"dialogTitle"_s))
+            title->hide();
+        contentLayout()->addWidget(new AppLoader(40, text), 0, Qt::AlignCenter);
+    }
+
+    void reject() override { }
+};
+
 } // namespace
 
 SupportTicketDetailScreen::SupportTicketDetailScreen(
@@ -505,6 +522,18 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
         FileDownloadHelper::SaveLocationChooser chooser, QPointer<plugins::LocalFileOpener> opener,
         QString attachmentId, QString folder,
         QString name) -> QCoro::Task<> {
+        // Over the window rather than the screen: it closes when the download ends, also when
+        // the screen has gone meanwhile.
+        QPointer<ui::Dialog> progress = new DownloadProgressDialog(
+            texts::download(pageTexts(self)) + u"..."_s, self->window());
+        progress->open();
+        const auto closeProgress = [&progress] {
+            if (!progress)
+                return;
+            progress->done(QDialog::Accepted);
+            progress->deleteLater();
+            progress = nullptr;
+        };
         bool failed = false;
         try {
             // The file lands in the user's own folder first; the user then picks where the copy
@@ -516,6 +545,7 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
             const QString local = folder + u"/"_s + name;
             auto downloading = holder->downloadAttachment(attachmentId, local);
             co_await std::move(downloading);
+            closeProgress();
             QFile file(local);
             if (!file.open(QIODevice::ReadOnly))
                 throw std::runtime_error("the downloaded attachment cannot be read");
@@ -528,6 +558,7 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
         } catch (...) {
             failed = true;
         }
+        closeProgress();
         if (self && failed)
             SnackBarHelper::showError(self, texts::errorLoadingData(pageTexts(self)));
     }(QPointer(this), _scope.notifier(ticketDetailProvider(_args.ticketId)),

@@ -2,6 +2,7 @@
 
 #include "support/when_shown.h"
 
+#include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/support/detail/support_ticket_detail_screen.h"
 #include "presentation/features/support/detail/ticket_message_bubble.h"
 
@@ -22,6 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace ticketdetailscreentest {
 
+using testsupport::ReplyGate;
 using testsupport::ScriptedReply;
 using testsupport::waitUntil;
 using ticketstest::Json;
@@ -189,6 +191,52 @@ TEST_F(TicketDetail, AFailedDownloadSaysSo)
     ASSERT_TRUE(waitUntil([&] { return notice() == u"Error loading data"_s; }))
         << notice().toStdString();
     EXPECT_TRUE(offeredNames.isEmpty());
+}
+
+TEST_F(TicketDetail, TheDownloadCardStaysUpUntilTheDownloadEndsEitherWay)
+{
+    struct Case {
+        const char *name;
+        QString attachment;
+        ScriptedReply reply;
+        QString notice;
+    };
+    const Case cases[] = {
+        { "saved", u"a1"_s, ScriptedReply::bytes(200, "%PDF-1.4 planta", "application/pdf"), {} },
+        { "refused", u"a2"_s,
+            ScriptedReply::json(404, Json { { "success", false }, { "message", "sumiu" } }),
+            u"Error loading data"_s },
+    };
+    openTicket(resolvedTicket(std::nullopt));
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto gate = std::make_shared<ReplyGate>();
+        server.script("GET",
+            u"/api/v1/support/tickets/5/attachments/%1/download"_s.arg(each.attachment),
+            each.reply.heldBy(gate));
+        click(shown<QToolButton>(u"ticketAttachment_"_s + each.attachment));
+
+        QPointer<ui::Dialog> card = shown<ui::Dialog>(u"ticketDownloadProgress"_s);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->findChild<AppLoader *>()->mark()->width(), 40);
+        QStringList texts;
+        for (const QLabel *label : card->findChildren<QLabel *>())
+            if (label->isVisible())
+                texts.append(label->text());
+        EXPECT_EQ(texts, QStringList { u"Download..."_s });
+        QTest::keyClick(card, Qt::Key_Escape);
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(1, 1));
+        EXPECT_TRUE(card && card->isVisible()) << "only the end of the download closes it";
+
+        gate->open();
+        ASSERT_TRUE(waitUntil([&] { return !card || !card->isVisible(); }));
+        if (each.notice.isEmpty())
+            EXPECT_TRUE(waitUntil([&] { return QFile::exists(chosen.filePath(u"planta.pdf"_s)); }))
+                << notice().toStdString();
+        else
+            EXPECT_TRUE(waitUntil([&] { return notice() == each.notice; }))
+                << notice().toStdString();
+    }
 }
 
 TEST_F(TicketDetail, ARatingIsSentOnceAStarIsChosenAndThenShownInPlaceOfTheStar)
