@@ -5,6 +5,7 @@
 
 #include "ui/theme.h"
 
+#include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kNearBottom = 96;
+constexpr int kGlideToEndMs = 220;
 // More bubbles than the tallest window shows; the older ones follow, a batch a turn of the
 // event loop.
 constexpr qsizetype kMadeAtOnce = 30;
@@ -44,6 +46,7 @@ SupportChatMessageList::SupportChatMessageList(QWidget *parent)
     : QScrollArea(parent)
     , _list(new QWidget)
     , _listLayout(new QVBoxLayout(_list))
+    , _glide(new QPropertyAnimation(verticalScrollBar(), "value", this))
 {
     const ui::Theme &theme = ui::theme();
     _list->setObjectName(u"supportChatMessages"_s);
@@ -56,6 +59,9 @@ SupportChatMessageList::SupportChatMessageList(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(_list);
+    _glide->setObjectName(u"supportChatGlide"_s);
+    _glide->setDuration(kGlideToEndMs);
+    _glide->setEasingCurve(QEasingCurve::OutCubic);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { onRangeChanged(); });
 }
@@ -120,17 +126,27 @@ void SupportChatMessageList::clear()
     _oldestId.reset();
 }
 
-void SupportChatMessageList::scrollToBottom(bool force)
+void SupportChatMessageList::scrollToBottom(bool force, bool animated)
 {
     if (!force && !_followsBottom)
         return;
     if (force)
         _followsBottom = true;
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    QScrollBar *bar = verticalScrollBar();
+    _glide->stop();
+    if (!animated) {
+        bar->setValue(bar->maximum());
+        return;
+    }
+    _glide->setStartValue(bar->value());
+    _glide->setEndValue(bar->maximum());
+    _glide->start();
 }
 
 void SupportChatMessageList::onScroll()
 {
+    if (_glide->state() == QAbstractAnimation::Running)
+        return;
     const QScrollBar *bar = verticalScrollBar();
     _followsBottom = bar->maximum() - bar->value() <= kNearBottom;
     if (_followsBottom)
@@ -142,7 +158,10 @@ void SupportChatMessageList::onScroll()
 void SupportChatMessageList::onRangeChanged()
 {
     QScrollBar *bar = verticalScrollBar();
-    if (_followsBottom) {
+    if (_glide->state() == QAbstractAnimation::Running) {
+        // What was laid out since the glide began lengthens it rather than cutting it short.
+        _glide->setEndValue(bar->maximum());
+    } else if (_followsBottom) {
         bar->setValue(bar->maximum());
     } else if (_keptFromBottom) {
         _keepingView = true;

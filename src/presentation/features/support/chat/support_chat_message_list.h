@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QPropertyAnimation;
 class QVBoxLayout;
 
 /// What the chat shows of one message: the message, and whether its action is being carried out.
@@ -49,7 +50,8 @@ public:
     void clear();
 
     /// Shows the newest message; unless `force`, only while the list follows the bottom already.
-    void scrollToBottom(bool force);
+    /// `animated` glides there (220 ms, easing out) instead of jumping.
+    void scrollToBottom(bool force, bool animated = false);
     /// Whether the view is at (or near) the newest message and stays there as messages come.
     [[nodiscard]] bool followsBottom() const { return _followsBottom; }
 
@@ -74,6 +76,8 @@ private:
     qsizetype _oldest = 0;
     std::optional<QString> _oldestId;
     QPointer<QWidget> _typing;
+    // The glide to the end; while it runs the list still follows the bottom.
+    QPropertyAnimation *_glide;
     bool _followsBottom = true;
     bool _makingOlder = false;
     // Scrolled up while older bubbles go above the view: its distance from the bottom of the

@@ -157,7 +157,10 @@ void SupportChatTab::onStateChanged(
         return;
     const bool force
         = previous && next.messages.size() > previous->messages.size() && lastIsUser(next);
-    scrollToBottom(force);
+    // Only the typing dots coming in glide into view; everything else jumps.
+    const bool animated
+        = next.showTypingIndicator() && !(previous && previous->showTypingIndicator());
+    scrollToBottom(force, animated);
 }
 
 bool SupportChatTab::shouldAutoScroll(
@@ -182,8 +185,7 @@ bool SupportChatTab::shouldAutoScroll(
 
 void SupportChatTab::scrollToBottom(bool force, bool animated)
 {
-    Q_UNUSED(animated);
-    _messages->scrollToBottom(force);
+    _messages->scrollToBottom(force, animated);
 }
 
 void SupportChatTab::render()

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -189,6 +190,57 @@ TEST_F(SupportChatTabTest, AnAnswerLeavesAListScrolledBackWhereItIsButTheUsersOw
     field()->insertPlainText(u"Só isso, obrigado"_s);
     QTest::keyClick(field(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return bar->value() > 0 && bar->value() == bar->maximum(); }));
+}
+
+// At the newest end, an answer that comes in is jumped to; the typing dots coming in glide into
+// view instead.
+TEST_F(SupportChatTabTest, OnlyTheTypingDotsGlideIntoViewAndAnAnswerJumps)
+{
+    Json earlier = Json::array();
+    for (int i = 1; i <= 24; ++i)
+        earlier.push_back(message(std::to_string(i), i % 2 ? "user" : "assistant",
+            "Gaveta " + std::to_string(i) + ": 3 corrediças de 45,5 cm"));
+    server.script("GET", kSession, bundle(earlier));
+    openTab(SupportChatTab::Kind::Assistant, QSize(520, 640));
+    auto *scroll = shown<QScrollArea>(u"supportChatScroll"_s);
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }));
+    auto *glide = scroll->findChild<QPropertyAnimation *>(u"supportChatGlide"_s);
+    ASSERT_NE(glide, nullptr);
+    int glides = 0;
+    QObject::connect(
+        glide, &QAbstractAnimation::stateChanged, tab, [&glides](QAbstractAnimation::State state) {
+            if (state == QAbstractAnimation::Running)
+                ++glides;
+        });
+
+    server.script("GET", kMessages,
+        bundle(Json::array({ message("25", "assistant", "Mais alguma coisa, Zoë?") })));
+    const int endBefore = bar->maximum();
+    ASSERT_TRUE(waitUntil([&] {
+        clock->moveAhead(3000);
+        return bar->maximum() > endBefore && bar->value() == bar->maximum();
+    }));
+    EXPECT_EQ(glides, 0) << "a new answer is jumped to";
+
+    server.script("POST", kMessages,
+        ScriptedReply::json(201,
+            Json { { "success", true },
+                { "data",
+                    { { "session", session() },
+                        { "message", message("26", "user", "Só isso, obrigado") } } } }));
+    field()->setFocus();
+    field()->insertPlainText(u"Só isso, obrigado"_s);
+    QTest::keyClick(field(), Qt::Key_Return);
+    ASSERT_NE(shown<QWidget>(u"supportChatTypingBubble"_s), nullptr);
+    EXPECT_EQ(glides, 1);
+    EXPECT_EQ(glide->duration(), 220);
+    EXPECT_EQ(glide->easingCurve().type(), QEasingCurve::OutCubic);
+    EXPECT_EQ(glide->targetObject(), bar);
+    EXPECT_TRUE(waitUntil([&] {
+        return glide->state() == QAbstractAnimation::Stopped && bar->value() == bar->maximum();
+    })) << "the glide ends at the newest end";
 }
 
 // Nothing the assistant proposes runs by itself: the action waits for Confirm, is asked for
