@@ -2,6 +2,7 @@
 
 #include "core/navigation/first_kitchen_request.h"
 #include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_not_found_screen.h"
 #include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/common/navigation/placeholder_routes.h"
@@ -301,11 +302,11 @@ TEST_F(AppRoutesPages, FixedPathsWinOverTheCompanyProfile)
 TEST_F(AppRoutesPages, SupportTicketCreateIsNotATicket)
 {
     const auto router = tabRouter();
-    router->go(u"/support-tickets/42"_s);
+    router->go(locationOf(routeids::supportTicketDetail, { { u"id", u"42"_s } }));
     EXPECT_NE(qobject_cast<SupportTicketDetailScreen *>(router->currentPage()), nullptr);
     EXPECT_EQ(router->state().pathParameters.value(u"id"_s), u"42"_s);
     const auto create = tabRouter();
-    create->go(u"/support-tickets/create"_s);
+    create->go(locationOf(routeids::supportTicketCreate));
     EXPECT_NE(qobject_cast<CreateTicketScreen *>(create->currentPage()), nullptr);
 }
 

@@ -8,7 +8,7 @@
 #include "l10n/texts/workflow_designer_support_chat_texts.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
-#include "presentation/features/support/chat/support_chat_pieces.h"
+#include "presentation/features/support/chat/support_chat_elements.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-namespace pieces = supportchatpieces;
+namespace elements = supportchatelements;
 
 namespace supportchat {
 
@@ -80,7 +80,7 @@ QWidget *header(const QString &icon, const QString &objectName, QWidget *title, 
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.md, theme.spacing.md);
     row->setSpacing(theme.spacing.md);
-    row->addWidget(pieces::avatar(icon, kAvatarRadius));
+    row->addWidget(elements::avatar(icon, kAvatarRadius));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(theme.spacing.xxs);
     texts->addWidget(title);
@@ -124,7 +124,7 @@ QWidget *chatHeader(const AppLocalizations &l10n, bool aiEnabled, std::function<
     auto *row = new QHBoxLayout(titleRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(theme.spacing.sm);
-    row->addWidget(pieces::label(
+    row->addWidget(elements::label(
         texts::support(l10n), theme.text.titleSmall.withWeight(600), theme.colors.onSurface));
     const QColor pillText = readableAccent(
         aiEnabled ? QColor(fixedcolors::kGreen800) : QColor(fixedcolors::kGrey500));
@@ -137,7 +137,7 @@ QWidget *chatHeader(const AppLocalizations &l10n, bool aiEnabled, std::function<
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(
         theme.spacing.sm, theme.spacing.xxs, theme.spacing.sm, theme.spacing.xxs);
-    QLabel *pillLabel = pieces::label(
+    QLabel *pillLabel = elements::label(
         aiEnabled ? u"AI"_s : u"OFF"_s, theme.text.labelSmall.withWeight(700), pillText);
     pillLabel->setObjectName(u"supportChatAiPillText"_s);
     pillRow->addWidget(pillLabel);
@@ -153,7 +153,7 @@ QWidget *chatHeader(const AppLocalizations &l10n, bool aiEnabled, std::function<
         QObject::connect(startNew, &QAbstractButton::clicked, startNew, std::move(onStartNew));
     }
     return header(u"auto_awesome"_s, u"supportChatHeader"_s, titleRow,
-        pieces::label(texts::supportChatHeaderSubtitle(l10n), theme.text.bodySmall,
+        elements::label(texts::supportChatHeaderSubtitle(l10n), theme.text.bodySmall,
             theme.colors.onSurfaceVariant),
         startNew);
 }
@@ -177,7 +177,8 @@ QWidget *liveChatHeader(const AppLocalizations &l10n,
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(theme.spacing.xs + theme.spacing.xxs);
     row->addWidget(new Dot(dot));
-    QLabel *statusText = pieces::label(status, theme.text.bodySmall, theme.colors.onSurfaceVariant);
+    QLabel *statusText
+        = elements::label(status, theme.text.bodySmall, theme.colors.onSurfaceVariant);
     statusText->setObjectName(u"liveChatStatus"_s);
     row->addWidget(statusText, 1);
 
@@ -188,7 +189,7 @@ QWidget *liveChatHeader(const AppLocalizations &l10n,
         QObject::connect(end, &QAbstractButton::clicked, end, std::move(onEnd));
     }
     return header(u"support_agent"_s, u"liveChatHeader"_s,
-        pieces::label(texts::liveChatTitle(l10n), theme.text.titleSmall.withWeight(600),
+        elements::label(texts::liveChatTitle(l10n), theme.text.titleSmall.withWeight(600),
             theme.colors.onSurface),
         statusLine, end);
 }
@@ -201,10 +202,10 @@ QWidget *startLiveChat(const AppLocalizations &l10n, std::function<void()> onSta
     start->setIconName(u"chat_bubble"_s);
     QObject::connect(start, &QAbstractButton::clicked, start, std::move(onStart));
     return centred(
-        { pieces::iconLabel(u"support_agent"_s, readableAccent(theme.colors.primary), kBigIcon),
-            pieces::label(
+        { elements::iconLabel(u"support_agent"_s, readableAccent(theme.colors.primary), kBigIcon),
+            elements::label(
                 texts::liveChatEmptyTitle(l10n), theme.text.titleMedium, theme.colors.onSurface),
-            pieces::label(texts::liveChatEmptyMessage(l10n), theme.text.bodySmall,
+            elements::label(texts::liveChatEmptyMessage(l10n), theme.text.bodySmall,
                 theme.colors.onSurfaceVariant),
             start },
         u"liveChatStartView"_s);
@@ -249,8 +250,8 @@ QWidget *banner(const QColor &tint, const QString &text, const QString &icon)
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(theme.spacing.sm);
-    row->addWidget(pieces::iconLabel(icon, foreground, 18), 0, Qt::AlignTop);
-    QLabel *shown = pieces::label(text, theme.text.bodySmall, foreground);
+    row->addWidget(elements::iconLabel(icon, foreground, 18), 0, Qt::AlignTop);
+    QLabel *shown = elements::label(text, theme.text.bodySmall, foreground);
     shown->setObjectName(u"supportChatBannerText"_s);
     row->addWidget(shown, 1);
     auto *alert = new GlassAlert(content, tint, std::nullopt,
@@ -268,10 +269,10 @@ QWidget *emptyChat(const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
     return centred(
-        { pieces::iconLabel(u"auto_awesome"_s, readableAccent(theme.colors.primary), kBigIcon),
-            pieces::label(texts::supportChatGreetingTitle(l10n), theme.text.titleMedium,
+        { elements::iconLabel(u"auto_awesome"_s, readableAccent(theme.colors.primary), kBigIcon),
+            elements::label(texts::supportChatGreetingTitle(l10n), theme.text.titleMedium,
                 theme.colors.onSurface),
-            pieces::label(texts::supportChatGreeting(l10n), theme.text.bodyMedium,
+            elements::label(texts::supportChatGreeting(l10n), theme.text.bodyMedium,
                 theme.colors.onSurfaceVariant) },
         u"supportChatEmpty"_s);
 }
@@ -280,7 +281,7 @@ QWidget *loadError(
     const AppLocalizations &l10n, const QString &error, std::function<void()> onRetry)
 {
     const ui::Theme &theme = ui::theme();
-    QLabel *text = pieces::label(error, theme.text.bodySmall, theme.colors.onSurfaceVariant);
+    QLabel *text = elements::label(error, theme.text.bodySmall, theme.colors.onSurfaceVariant);
     text->setObjectName(u"supportChatLoadErrorText"_s);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->setMaximumHeight(4 * text->fontMetrics().lineSpacing());
@@ -289,8 +290,8 @@ QWidget *loadError(
     retry->setIconName(u"refresh"_s);
     QObject::connect(retry, &QAbstractButton::clicked, retry, std::move(onRetry));
     return centred(
-        { pieces::iconLabel(u"cloud_off"_s, readableAccent(theme.colors.error), kBigIcon),
-            pieces::label(
+        { elements::iconLabel(u"cloud_off"_s, readableAccent(theme.colors.error), kBigIcon),
+            elements::label(
                 texts::supportChatLoadError(l10n), theme.text.titleMedium, theme.colors.onSurface),
             text, retry },
         u"supportChatLoadError"_s);

@@ -7,7 +7,7 @@
 #include "l10n/texts/workflow_designer_support_chat_texts.h"
 #include "presentation/common/support/chat/support_chat_tool_actions.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/features/support/chat/support_chat_pieces.h"
+#include "presentation/features/support/chat/support_chat_elements.h"
 
 #include "ui/buttons/button.h"
 #include "ui/flow_layout.h"
@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-namespace pieces = supportchatpieces;
+namespace elements = supportchatelements;
 
 namespace supportchat {
 
@@ -77,8 +77,8 @@ QHBoxLayout *headerRow(const QString &icon, const QString &text, const QColor &c
     const ui::Theme &theme = ui::theme();
     auto *row = new QHBoxLayout;
     row->setSpacing(theme.spacing.xs + theme.spacing.xxs);
-    row->addWidget(pieces::iconLabel(icon, color, kHeaderIcon));
-    QLabel *title = pieces::label(text, theme.text.labelSmall.withWeight(700), color);
+    row->addWidget(elements::iconLabel(icon, color, kHeaderIcon));
+    QLabel *title = elements::label(text, theme.text.labelSmall.withWeight(700), color);
     title->setObjectName(u"supportChatCardTitle"_s);
     row->addWidget(title, 1);
     return row;
@@ -120,29 +120,30 @@ QWidget *pendingActionCard(const AppLocalizations &l10n, const SupportChatPendin
     const Status status = action.isExpiredNow(clock) ? Status::Expired : action.status;
     if (status != Status::Pending) {
         const Resolved look = resolvedLook(l10n, status);
-        auto *card = pieces::card(ui::withAlpha(theme.colors.outlineVariant, 0.5));
+        auto *card = elements::card(ui::withAlpha(theme.colors.outlineVariant, 0.5));
         card->setObjectName(u"supportChatResolvedAction"_s);
         QVBoxLayout *column = cardColumn(card);
         column->addLayout(headerRow(look.icon, look.text, look.color));
         column->addWidget(
-            pieces::label(action.summary, theme.text.bodySmall, theme.colors.onSurfaceVariant));
+            elements::label(action.summary, theme.text.bodySmall, theme.colors.onSurfaceVariant));
         if (status == Status::Failed && action.error) {
-            QLabel *error = pieces::label(*action.error, theme.text.bodySmall, theme.colors.error);
+            QLabel *error
+                = elements::label(*action.error, theme.text.bodySmall, theme.colors.error);
             error->setObjectName(u"supportChatActionError"_s);
             column->addWidget(error);
         }
         return card;
     }
 
-    auto *card = pieces::card(ui::withAlpha(theme.colors.primary, 0.35));
+    auto *card = elements::card(ui::withAlpha(theme.colors.primary, 0.35));
     card->setObjectName(u"supportChatPendingAction"_s);
     QVBoxLayout *column = cardColumn(card);
     column->addLayout(
         headerRow(u"shield"_s, texts::supportChatActionConfirmTitle(l10n), theme.colors.primary));
-    column->addWidget(pieces::label(
+    column->addWidget(elements::label(
         action.summary, theme.text.bodyMedium.withWeight(600), theme.colors.onSurface));
     for (const SupportChatActionDetail &detail : action.details) {
-        QLabel *line = pieces::label(detail.label + u": "_s + detail.value, theme.text.bodySmall,
+        QLabel *line = elements::label(detail.label + u": "_s + detail.value, theme.text.bodySmall,
             theme.colors.onSurfaceVariant);
         line->setObjectName(u"supportChatActionDetail"_s);
         column->addWidget(line);
@@ -174,12 +175,13 @@ QWidget *executedActionCard(const AppLocalizations &l10n, const SupportChatExecu
     std::function<void()> onOpen)
 {
     const ui::Theme &theme = ui::theme();
-    auto *card = pieces::card(ui::withAlpha(QColor(fixedcolors::kGreen500), 0.4));
+    auto *card = elements::card(ui::withAlpha(QColor(fixedcolors::kGreen500), 0.4));
     card->setObjectName(u"supportChatExecutedAction"_s);
     QVBoxLayout *column = cardColumn(card);
     column->addLayout(headerRow(u"check_circle"_s, texts::supportChatActionDone(l10n),
         readableAccent(QColor(fixedcolors::kGreen800))));
-    column->addWidget(pieces::label(action.summary, theme.text.bodySmall, theme.colors.onSurface));
+    column->addWidget(
+        elements::label(action.summary, theme.text.bodySmall, theme.colors.onSurface));
     if (onOpen)
         column->addWidget(actionChip(u"open_in_new"_s, texts::supportChatTakeMeThere(l10n), {},
                               std::move(onOpen)),
@@ -200,11 +202,11 @@ QWidget *ticketCreatedChip(const AppLocalizations &l10n, const std::optional<QSt
     row->setContentsMargins(theme.spacing.md, theme.spacing.xs + theme.spacing.xxs,
         theme.spacing.md, theme.spacing.xs + theme.spacing.xxs);
     row->setSpacing(theme.spacing.xs + theme.spacing.xxs);
-    row->addWidget(pieces::iconLabel(u"confirmation_number"_s, readableAccent(green), kChipIcon));
+    row->addWidget(elements::iconLabel(u"confirmation_number"_s, readableAccent(green), kChipIcon));
     QString text = texts::supportChatTicketCreated(l10n);
     if (ticketNumber)
         text += u" #"_s + *ticketNumber;
-    QLabel *shown = pieces::label(text, theme.text.labelSmall.withWeight(600),
+    QLabel *shown = elements::label(text, theme.text.labelSmall.withWeight(600),
         readableAccent(QColor(fixedcolors::kGreen800)));
     shown->setObjectName(u"supportChatTicketCreatedText"_s);
     shown->setWordWrap(false);
@@ -225,16 +227,16 @@ QWidget *actionChip(
     row->setContentsMargins(theme.spacing.md, theme.spacing.xs + theme.spacing.xxs,
         theme.spacing.md, theme.spacing.xs + theme.spacing.xxs);
     row->setSpacing(theme.spacing.xs + theme.spacing.xxs);
-    row->addWidget(pieces::iconLabel(icon, theme.colors.primary, kChipIcon), 0, Qt::AlignTop);
+    row->addWidget(elements::iconLabel(icon, theme.colors.primary, kChipIcon), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
     QLabel *shown
-        = pieces::label(label, theme.text.labelSmall.withWeight(600), theme.colors.primary);
+        = elements::label(label, theme.text.labelSmall.withWeight(600), theme.colors.primary);
     shown->setObjectName(u"supportChatActionChipLabel"_s);
     texts->addWidget(shown);
     if (!sublabel.isEmpty()) {
         QLabel *second
-            = pieces::label(sublabel, theme.text.labelSmall, theme.colors.onSurfaceVariant);
+            = elements::label(sublabel, theme.text.labelSmall, theme.colors.onSurfaceVariant);
         second->setObjectName(u"supportChatActionChipSublabel"_s);
         texts->addWidget(second);
     }
@@ -245,13 +247,14 @@ QWidget *actionChip(
 QWidget *uiCard(const SupportChatUiCard &card, std::function<void(const QString &url)> onOpenUrl)
 {
     const ui::Theme &theme = ui::theme();
-    auto *frame = pieces::card(ui::withAlpha(theme.colors.outlineVariant, 0.5));
+    auto *frame = elements::card(ui::withAlpha(theme.colors.outlineVariant, 0.5));
     frame->setObjectName(u"supportChatUiCard"_s);
     QVBoxLayout *column = cardColumn(frame);
     column->addWidget(
-        pieces::label(card.title, theme.text.titleSmall.withWeight(600), theme.colors.onSurface));
+        elements::label(card.title, theme.text.titleSmall.withWeight(600), theme.colors.onSurface));
     if (card.body && !card.body->isEmpty())
-        column->addWidget(pieces::label(*card.body, theme.text.bodySmall, theme.colors.onSurface));
+        column->addWidget(
+            elements::label(*card.body, theme.text.bodySmall, theme.colors.onSurface));
     if (!card.buttons.isEmpty()) {
         auto *buttons = new QWidget;
         auto *flow = new ui::FlowLayout(buttons, theme.spacing.sm);

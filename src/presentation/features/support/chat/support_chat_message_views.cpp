@@ -10,7 +10,7 @@
 #include "presentation/common/widgets/app_glass.h"
 #include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/features/support/chat/support_chat_cards.h"
-#include "presentation/features/support/chat/support_chat_pieces.h"
+#include "presentation/features/support/chat/support_chat_elements.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
@@ -33,7 +33,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-namespace pieces = supportchatpieces;
+namespace elements = supportchatelements;
 
 namespace {
 
@@ -134,7 +134,7 @@ QWidget *iconStandIn(const QString &name, int width, int height)
     auto *centre = new QHBoxLayout(box);
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(
-        pieces::iconLabel(name, ui::theme().colors.onSurfaceVariant, ui::theme().spacing.xl), 0,
+        elements::iconLabel(name, ui::theme().colors.onSurfaceVariant, ui::theme().spacing.xl), 0,
         Qt::AlignCenter);
     return box;
 }
@@ -149,7 +149,7 @@ std::optional<QString> urlOf(const nlohmann::ordered_json &attachment)
 QWidget *userText(const QString &content)
 {
     const ui::Theme &theme = ui::theme();
-    QLabel *text = pieces::label(content, theme.text.bodyMedium, theme.colors.onPrimary);
+    QLabel *text = elements::label(content, theme.text.bodyMedium, theme.colors.onPrimary);
     text->setObjectName(u"supportChatUserText"_s);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return text;
@@ -286,7 +286,7 @@ QWidget *messageBubble(const AppLocalizations &l10n, const SupportChatMessage &m
     args.isMe = isUser;
     args.isFirstOfRun = true;
     args.customContent = shown;
-    args.customAvatar = isUser ? nullptr : pieces::avatar(u"auto_awesome"_s, kChatAvatarRadius);
+    args.customAvatar = isUser ? nullptr : elements::avatar(u"auto_awesome"_s, kChatAvatarRadius);
     args.bubbleColor = isUser ? theme.colors.primary : theme.colors.surface;
     if (!isUser)
         args.borderColor = AppGlass::border(theme.colors.brightness);
@@ -310,7 +310,7 @@ SystemMessageLine::SystemMessageLine(const QString &text, QWidget *parent)
     inPill->setContentsMargins(
         theme.spacing.md, theme.spacing.xs, theme.spacing.md, theme.spacing.xs);
     ui::TextStyle style = theme.text.bodySmall;
-    QLabel *line = pieces::label(text, style, theme.colors.onSurfaceVariant);
+    QLabel *line = elements::label(text, style, theme.colors.onSurfaceVariant);
     line->setObjectName(u"supportChatSystemText"_s);
     QFont italic = line->font();
     italic.setItalic(true);
@@ -371,7 +371,7 @@ TypingBubble::TypingBubble(const AppLocalizations &l10n, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(theme.spacing.md, theme.spacing.xs, theme.spacing.md, theme.spacing.xs);
     row->setSpacing(theme.spacing.sm);
-    row->addWidget(pieces::avatar(u"auto_awesome"_s, kChatAvatarRadius), 0, Qt::AlignTop);
+    row->addWidget(elements::avatar(u"auto_awesome"_s, kChatAvatarRadius), 0, Qt::AlignTop);
     row->addWidget(bubble);
     row->addStretch(1);
 }

@@ -335,7 +335,7 @@ TEST_F(SupportChatTabTest, ANavigationWithValuesRunsOnceForItsMessage)
     ASSERT_NE(shown<QWidget>(u"supportChatUserMessage"_s), nullptr);
     clock->moveAhead(800);
     ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::calendar); }));
-    appRouter->go(u"/support-tickets"_s);
+    appRouter->go(locationOf(routeids::supportTickets));
     const qsizetype polls = requests("GET", kMessages);
     clock->moveAhead(3000);
     ASSERT_TRUE(waitUntil([&] { return requests("GET", kMessages) > polls; }));

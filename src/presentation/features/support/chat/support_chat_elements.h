@@ -16,8 +16,8 @@ class SurfaceFrame;
 struct TextStyle;
 } // namespace ui
 
-/// The small pieces the support chat's views are made of.
-namespace supportchatpieces {
+/// The small elements the support chat's views are made of.
+namespace supportchatelements {
 
 /// A plain-text label in the theme's font of `style`, in `color`, wrapping.
 QLabel *label(const QString &text, const ui::TextStyle &style, const QColor &color);
@@ -28,4 +28,4 @@ ui::SurfaceFrame *card(const QColor &border, QWidget *parent = nullptr);
 /// A circle of `radius` in the primary colour at 15 % holding the icon `name` in the primary.
 QWidget *avatar(const QString &name, int radius);
 
-} // namespace supportchatpieces
+} // namespace supportchatelements

@@ -1,4 +1,4 @@
-#include "presentation/features/support/chat/support_chat_pieces.h"
+#include "presentation/features/support/chat/support_chat_elements.h"
 
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace supportchatpieces {
+namespace supportchatelements {
 
 namespace {
 
@@ -73,4 +73,4 @@ QWidget *avatar(const QString &name, int radius)
     return new RoundAvatar(name, radius);
 }
 
-} // namespace supportchatpieces
+} // namespace supportchatelements
