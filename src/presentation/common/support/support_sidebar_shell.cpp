@@ -1,11 +1,8 @@
 #include "presentation/common/support/support_sidebar_shell.h"
 
 #include "core/constants/app_constants.h"
-#include "core/enums/approval_status.h"
-#include "core/enums/user_type.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/json/json_io.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/navigation/deferred_screen.h"
@@ -15,7 +12,7 @@
 #include "presentation/common/support/support_panel_resize_handle.h"
 #include "presentation/common/support/support_sidebar_panel_provider.h"
 #include "presentation/common/support/support_sidebar_provider.h"
-#include "presentation/common/support/ticket_context_service_provider.h"
+#include "presentation/common/support/tickets/ticket_context_capture.h"
 #include "presentation/common/widgets/discard_widget.h"
 #include "presentation/common/widgets/edge_tab.h"
 
@@ -24,8 +21,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -53,29 +48,6 @@ protected:
 private:
     std::function<void()> _onClick;
 };
-
-nlohmann::ordered_json supportSidebarShellUserMap(const AuthUser &user)
-{
-    return {
-        { "id", user.id.toStdString() },
-        { "name", user.name.toStdString() },
-        { "email", user.email.toStdString() },
-        { "user_type", jsonio::wireName(kUserTypeNames, user.userType) },
-        { "is_admin", user.isAdmin },
-    };
-}
-
-nlohmann::ordered_json supportSidebarShellCompanyMap(const AuthCompany &company)
-{
-    nlohmann::ordered_json map {
-        { "id", company.id.toStdString() },
-        { "name", company.name.toStdString() },
-    };
-    if (company.tradeName)
-        map["trade_name"] = company.tradeName->toStdString();
-    map["approval_status"] = jsonio::wireName(kApprovalStatusNames, company.approvalStatus);
-    return map;
-}
 
 } // namespace
 
@@ -231,16 +203,7 @@ void SupportSidebarShell::open()
 
 void SupportSidebarShell::captureTicketContext()
 {
-    const std::optional<AuthUser> signedIn = _scope.read(signedInAuthUserProvider);
-    std::optional<nlohmann::ordered_json> user;
-    std::optional<nlohmann::ordered_json> company;
-    if (signedIn) {
-        user = supportSidebarShellUserMap(*signedIn);
-        if (signedIn->company)
-            company = supportSidebarShellCompanyMap(*signedIn->company);
-    }
-    _scope.read(ticketContextServiceProvider)
-        ->capture(window(), QStringLiteral("support_sidebar"), user, company);
+    captureTicketContextFor(_scope, window(), QStringLiteral("support_sidebar"));
 }
 
 void SupportSidebarShell::resizeEvent(QResizeEvent *event)

@@ -52,27 +52,6 @@ QString ticketCategoryWireName(TicketCategory category)
     return u"other"_s;
 }
 
-QString ticketCategoryLabel(TicketCategory category, const AppLocalizations &l10n)
-{
-    switch (category) {
-    case TicketCategory::Technical:
-        return texts::categoryTechnical(l10n);
-    case TicketCategory::Billing:
-        return texts::categoryBilling(l10n);
-    case TicketCategory::FeatureRequest:
-        return texts::categoryFeatureRequest(l10n);
-    case TicketCategory::BugReport:
-        return texts::categoryBugReport(l10n);
-    case TicketCategory::Account:
-        return texts::account(l10n);
-    case TicketCategory::General:
-        return texts::categoryGeneral(l10n);
-    case TicketCategory::Other:
-        break;
-    }
-    return texts::accountTypeOther(l10n);
-}
-
 QString ticketModuleLabel(const QString &module, const AppLocalizations &l10n)
 {
     if (module == u"drawing_tool")

@@ -14,7 +14,6 @@ enum class TicketCategory;
 [[nodiscard]] QString deriveTicketSubject(const QString &description);
 /// The category as the backend names it ("bug_report").
 [[nodiscard]] QString ticketCategoryWireName(TicketCategory category);
-[[nodiscard]] QString ticketCategoryLabel(TicketCategory category, const AppLocalizations &l10n);
 /// The label of a module key of a ticket context ("crm" is "CRM"); "Other" for unknown keys.
 [[nodiscard]] QString ticketModuleLabel(const QString &module, const AppLocalizations &l10n);
 /// The module a context names under "inferred_module"; none when it names none.

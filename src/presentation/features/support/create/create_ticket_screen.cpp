@@ -31,6 +31,7 @@
 #include "presentation/features/support/create/attachment_image_card.h"
 #include "presentation/features/support/create/create_ticket_draft_dialog.h"
 #include "presentation/features/support/create/create_ticket_rules.h"
+#include "presentation/features/support/detail/ticket_labels.h"
 #include "presentation/features/support/draft/draft_place.h"
 #include "presentation/features/support/draft/ticket_draft_overlay_provider.h"
 
@@ -249,7 +250,7 @@ QWidget *CreateTicketScreen::buildCategoryChips()
     auto *group = new QButtonGroup(holder);
     group->setExclusive(true);
     for (const TicketCategory category : createticketscreen::kOffered) {
-        auto *chip = new ui::Chip(ticketCategoryLabel(category, l10n), ui::Chip::Kind::Choice);
+        auto *chip = new ui::Chip(ticketlabels::category(category, l10n), ui::Chip::Kind::Choice);
         chip->setObjectName(u"createTicketCategory_"_s + ticketCategoryWireName(category));
         chip->setChecked(category == _category);
         group->addButton(chip);
