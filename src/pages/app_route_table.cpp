@@ -35,6 +35,8 @@
 #include "presentation/features/projects/projects_routes.h"
 #include "presentation/features/punch_list/punch_list_routes.h"
 #include "presentation/features/quotes/quotes_routes.h"
+#include "presentation/features/reports/reports_routes.h"
+#include "presentation/features/reviews/reviews_routes.h"
 #include "presentation/features/scheduling/scheduling_routes.h"
 #include "presentation/features/settings/settings_routes.h"
 #include "presentation/features/support/support_routes.h"
@@ -78,6 +80,8 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, facilitiesRoutes(container));
     append(workspace, supportRoutes(container));
     append(workspace, importsRoutes(container));
+    append(workspace, reportsRoutes(container));
+    append(workspace, reviewsRoutes(container));
     append(workspace, calendarRoutes(container));
     append(workspace, calendarImportRoutes(container));
     append(workspace, schedulingRoutes(container));

@@ -39,16 +39,11 @@ std::vector<router::Route> buildPlaceholderWorkspaceRoutes(
     state::Container &, OperatorCheck isOperator)
 {
     return {
-        placeholder(routeids::analytics),
-        placeholder(routeids::reviews),
-        placeholder(routeids::reviewCreate),
         placeholder(routeids::aiAssistantSettings),
         placeholder(routeids::auditLog),
         placeholder(routeids::trash),
         placeholder(routeids::apiSettings),
         placeholder(routeids::webhookSettings),
-        placeholder(routeids::clientReviews),
-        placeholder(routeids::clientReviewSettings),
         pagerules::operatorsOnly(placeholder(routeids::backoffice), isOperator),
         pagerules::operatorsOnly(placeholder(routeids::adminUsers), isOperator),
         pagerules::operatorsOnly(placeholder(routeids::adminCompanies), isOperator),

@@ -1,0 +1,3 @@
+#include "reports_bench_figures.h"
+
+void reportExportFigures() { }
