@@ -14,6 +14,9 @@ program of bench/, each folder of tests/. Refused, and printed one per line:
   name must be unique in the whole library. Overloads within one file are fine, and so is one
   type alias or using-declaration that files repeat word for word. A logging category declared in
   an anonymous namespace counts as its function.
+- two headers of one library that define one inline variable (`inline const auto
+  clientsProvider = ...`) with one qualified name: the linker keeps one of the two definitions
+  for the whole program without a word, and every file that meant the other reads the one kept.
 - in a .cpp file, `using namespace X;` at namespace scope, unless X is a literals namespace
   (`Qt::StringLiterals`, `std::chrono_literals`, ...): it would reach every file compiled after it.
 - in a .cpp file, a `#define` without an `#undef` of the same name after it, for the same reason.
@@ -251,6 +254,16 @@ def file_local_names(declaration, anonymous):
     return [(name, None)] if anonymous or 'static' in specifiers else []
 
 
+def inline_variable(declaration):
+    """The name of the inline variable a namespace-scope declaration defines, or None."""
+    introduced = declared_name(without_prefixes(declaration))
+    if introduced is None or 'inline' not in introduced[1]:
+        return None
+    name, specifiers = introduced
+    following = declaration[declaration.index(name, len(specifiers)) + 1:][:1]
+    return name if following in (['='], ['{']) else None
+
+
 def clashes(definitions):
     """The names defined in more than one file, unless every file repeats one same alias."""
     found = {}
@@ -281,10 +294,10 @@ def unmatched_defines(text):
             if undefined.get(match.group(1), -1) < match.start()]
 
 
-def check_file(relative, text, classes, locals_, problems):
+def check_file(relative, text, classes, locals_, inlines, problems):
     is_source = relative.endswith(('.cpp', '.cc'))
     library = library_of(relative)
-    file_classes, file_locals = set(), set()
+    file_classes, file_locals, file_inlines = set(), set(), set()
     for namespaces, declaration in namespace_scope_declarations(tokens_of(text)):
         anonymous = None in namespaces
         qualifier = [ns for ns in namespaces if ns is not None]
@@ -294,6 +307,9 @@ def check_file(relative, text, classes, locals_, problems):
             file_classes.add('::'.join(qualifier + [defined[1]]))
         for name, alias in file_local_names(declaration, anonymous):
             file_locals.add(('::'.join(qualifier + [name]), alias))
+        variable = None if anonymous else inline_variable(declaration)
+        if variable:
+            file_inlines.add('::'.join(qualifier + [variable]))
         directive = using_directive(declaration)
         if is_source and directive and not is_literals_namespace(directive):
             problems.append(f'{relative}: using namespace {directive} at namespace scope')
@@ -301,6 +317,8 @@ def check_file(relative, text, classes, locals_, problems):
         classes[(library, name)].append(relative)
     for name, alias in file_locals:
         locals_[(library, name)].append((relative, alias))
+    for name in file_inlines:
+        inlines[(library, name)].append(relative)
     if is_source:
         for name in unmatched_defines(text):
             problems.append(f'{relative}: #define {name} has no #undef after it')
@@ -310,21 +328,26 @@ def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else '.').resolve()
     classes = collections.defaultdict(list)
     locals_ = collections.defaultdict(list)
+    inlines = collections.defaultdict(list)
     problems = []
     for relative, text in report.sources(root, ('src', 'platform', 'backend', 'tests', 'bench',
                                                 'tools')):
-        check_file(relative, text, classes, locals_, problems)
+        check_file(relative, text, classes, locals_, inlines, problems)
     class_clashes = {key: files for key, files in classes.items() if len(files) > 1}
     local_clashes = clashes(locals_)
+    inline_clashes = {key: files for key, files in inlines.items() if len(files) > 1}
     for (library, name), files in sorted(class_clashes.items()):
         print(f'{library}: class {name} is defined in {", ".join(files)}')
     for (library, name), files in sorted(local_clashes.items()):
         print(f'{library}: file-local name {name} is defined in {", ".join(files)}')
+    for (library, name), files in sorted(inline_clashes.items()):
+        print(f'{library}: inline variable {name} is defined in {", ".join(files)}')
     for problem in problems:
         print(problem)
     print(f'{len(class_clashes)} clashing class name(s), {len(local_clashes)} clashing file-local'
-          f' name(s), {len(problems)} leaking using-directive(s) or macro(s)')
-    return 1 if class_clashes or local_clashes or problems else 0
+          f' name(s), {len(inline_clashes)} clashing inline variable(s), {len(problems)} leaking'
+          f' using-directive(s) or macro(s)')
+    return 1 if class_clashes or local_clashes or inline_clashes or problems else 0
 
 
 if __name__ == '__main__':

@@ -12,4 +12,5 @@
 QCoro::Task<QList<ClientReview>> loadClientReviews(state::Ref &ref, QString clientId);
 
 /// The reviews one client left for the company, in the backend's order.
-inline const auto clientReviewsProvider = state::futureProviderFamily<QString>(loadClientReviews);
+inline const auto clientPageReviewsProvider
+    = state::futureProviderFamily<QString>(loadClientReviews);

@@ -52,7 +52,7 @@ ClientReviewsSection::ClientReviewsSection(state::Scope &scope, QString clientId
     setObjectName(u"clientReviewsSection"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
     _reviews = state::watch(
-        scope, clientReviewsProvider(_clientId), this, [this](const auto &) { render(); });
+        scope, clientPageReviewsProvider(_clientId), this, [this](const auto &) { render(); });
     render();
 }
 
@@ -65,7 +65,7 @@ void ClientReviewsSection::render()
         _card->deleteLater();
         _card = nullptr;
     }
-    const auto reviews = _scope.read(clientReviewsProvider(_clientId));
+    const auto reviews = _scope.read(clientPageReviewsProvider(_clientId));
     const bool failed = reviews.hasError() && !reviews.hasValue();
     const bool shown = failed || (reviews.hasValue() && !reviews.value().isEmpty());
     setVisible(shown);
@@ -85,7 +85,7 @@ void ClientReviewsSection::render()
     auto *action = new ui::IconButton(failed ? u"refresh"_s : u"open_in_new"_s);
     action->setObjectName(failed ? u"clientReviewsRetry"_s : u"clientReviewsSeeAll"_s);
     action->setToolTip(failed ? texts::retry(l10n) : texts::seeAll(l10n));
-    const auto retry = [this] { _scope.invalidate(clientReviewsProvider(_clientId)); };
+    const auto retry = [this] { _scope.invalidate(clientPageReviewsProvider(_clientId)); };
     connect(action, &ui::IconButton::clicked, this, [this, failed, retry] {
         if (failed) {
             retry();
