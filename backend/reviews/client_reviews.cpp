@@ -175,6 +175,13 @@ Response ClientReviews::settings(std::int64_t companyId, const Request &request)
     const bool write = request.method == "PUT" || request.method == "PATCH";
     if (!write && request.method != "GET")
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    if (write) {
+        // The subject heads every invitation: one that cannot stand in a mail's header would
+        // keep every one of them from going out.
+        const Json body = parseObjectBody(request.body);
+        if (const auto fault = headerFault(textOf(body, "review_email_subject"), false))
+            throw refusal("review_email_subject", *fault);
+    }
     Request stored = request;
     stored.method = write ? "PUT" : "GET";
     try {
