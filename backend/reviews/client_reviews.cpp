@@ -28,9 +28,6 @@ const char *const kInvitationNotDelivered
     = "The local backend delivers no mail: the invitation was written to its log and to the "
       "e-mail log only.";
 
-// Where a client's invitation carries its own rating link.
-const char *const kTestLinkNote = "(your client's invitation carries a link of its own here)";
-
 ApiError reviewOutOfOrder(const std::string &message)
 {
     return ApiError(422, "invalid_state", message);
@@ -249,7 +246,7 @@ Response ClientReviews::sendTestInvitation(const Session &session)
     if (!settings.message.empty())
         html += "<p>" + escapeHtml(settings.message) + "</p>";
     html += "<p>" + escapeHtml(words.askFor) + " " + escapeHtml(companyName(_db, companyId))
-        + ".</p><p>" + escapeHtml(words.rateHere) + " " + kTestLinkNote + "</p>";
+        + ".</p><p>" + escapeHtml(words.rateHere) + " " + escapeHtml(words.testLink) + "</p>";
     _outbox.send(companyId,
         OutgoingMail { "review_invitation", me->email,
             settings.subject.empty() ? words.defaultSubject : settings.subject, html, nullptr,

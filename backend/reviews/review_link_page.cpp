@@ -13,23 +13,24 @@ const char *const kReviewPageStyle
       "textarea{width:100%;box-sizing:border-box;padding:6px}button{padding:8px 16px}";
 
 const ReviewWords kReviewEnglish { "en", "How was your experience?", "Hello",
-    "Thank you for choosing", "How did we do? Rate us from 1 to 5 stars here:", "How did we do?",
+    "Thank you for choosing", "How did we do? Rate us from 1 to 5 stars here:",
+    "(in your client's invitation, the link to rate the job)", "How did we do?",
     "How was your experience with", "stars", "Comment (optional)", "Send",
     "Thank you for your review!", "Would you share it on Google too?", "Review us on Google",
     "This review was already sent. Thank you!", "This link is no longer active.",
     "Please go back and choose from 1 to 5 stars." };
 
 const ReviewWords kReviewPortuguese { "pt", "Como foi sua experiência?", "Olá",
-    "Obrigado por escolher",
-    "Como nos saímos? Avalie-nos de 1 a 5 estrelas aqui:", "Como nos saímos?",
+    "Obrigado por escolher", "Como nos saímos? Avalie-nos de 1 a 5 estrelas aqui:",
+    "(no convite do seu cliente, o link para avaliar o trabalho)", "Como nos saímos?",
     "Como foi sua experiência com", "estrelas", "Comentário (opcional)", "Enviar",
     "Obrigado pela sua avaliação!", "Pode compartilhá-la no Google também?", "Avalie-nos no Google",
     "Esta avaliação já foi enviada. Obrigado!", "Este link não está mais ativo.",
     "Volte e escolha de 1 a 5 estrelas." };
 
 const ReviewWords kReviewSpanish { "es", "¿Cómo fue su experiencia?", "Hola",
-    "Gracias por elegir a",
-    "¿Qué tal lo hicimos? Califíquenos de 1 a 5 estrellas aquí:", "¿Qué tal lo hicimos?",
+    "Gracias por elegir a", "¿Qué tal lo hicimos? Califíquenos de 1 a 5 estrellas aquí:",
+    "(en la invitación de su cliente, el enlace para calificar el trabajo)", "¿Qué tal lo hicimos?",
     "¿Cómo fue su experiencia con", "estrellas", "Comentario (opcional)", "Enviar",
     "¡Gracias por su reseña!", "¿La compartiría también en Google?", "Califíquenos en Google",
     "Esta reseña ya fue enviada. ¡Gracias!", "Este enlace ya no está activo.",
