@@ -206,7 +206,13 @@ Json SupportTickets::setStatus(std::int64_t companyId, const Json &ticket, Json 
 Response SupportTickets::create(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    Json fields = bodyOf(request, supportTicketBody());
+    const Json ticket = open(companyId, session.userId, bodyOf(request, supportTicketBody()));
+    storeFiles(companyId, ticket, request, Json(), session.userId);
+    return Response::ok(withCounts(companyId, ticket), 201);
+}
+
+Json SupportTickets::open(std::int64_t companyId, std::int64_t userId, Json fields)
+{
     for (const auto &[key, fallback] :
         { std::pair { "category", "general" }, { "priority", "medium" } }) {
         if (!fields.contains(key) || fields[key].is_null())
@@ -216,12 +222,10 @@ Response SupportTickets::create(const Session &session, const Request &request)
     fields["ticket_number"] = number.text;
     fields["sequence_number"] = number.sequence;
     fields["status"] = "open";
-    fields["user_id"] = session.userId;
+    fields["user_id"] = userId;
     fields["satisfaction_rating"] = nullptr;
     fields["satisfaction_comment"] = nullptr;
-    const Json ticket = _records.insert(ticketsOf(companyId), fields);
-    storeFiles(companyId, ticket, request, Json(), session.userId);
-    return Response::ok(withCounts(companyId, ticket), 201);
+    return _records.insert(ticketsOf(companyId), fields);
 }
 
 Response SupportTickets::list(const Session &session, const Request &request)

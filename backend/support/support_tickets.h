@@ -26,6 +26,8 @@ public:
 
     // POST /support/tickets
     Response create(const Session &session, const Request &request);
+    /// Opens a ticket of `fields` for the user, numbered and open as one the user posted; gives it.
+    Json open(std::int64_t companyId, std::int64_t userId, Json fields);
     // GET /support/tickets: a page of the open ones, or of the finished ones for "resolved".
     Response list(const Session &session, const Request &request);
     // GET /support/tickets/{id}, with its messages and files.

@@ -90,8 +90,14 @@ TEST_F(ClientReviewsLive, StatisticsAreCountedFromTheStoredReviews)
 TEST_F(ClientReviewsLive, SettingsReadAsDefaultsUntilSavedAndTheTestIsNotDelivered)
 {
     ClientReviewsDataSource reviews(apiClient());
+    // Before the first save every setting reads as its default.
     ReviewSettings settings = awaitTask(reviews.getSettings());
-    EXPECT_EQ(settings, ReviewSettings {});
+    ReviewSettings defaults;
+    defaults.reviewWidgetLayout = u"list"_s;
+    defaults.reviewWidgetMaxReviews = 5;
+    defaults.reviewWidgetShowRating = true;
+    defaults.reviewWidgetShowDate = true;
+    EXPECT_EQ(settings, defaults);
 
     settings.googlePlaceId = u"ChIJ-abc"_s;
     settings.reviewMinimumRating = 5;
@@ -157,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(ClientReviews, ClientReviewRefusals,
         Refusal { "OtherCompanyRejects", "POST", "/client-reviews/{review}/reject",
             Json { { "reason", nullptr } }, true, 404 },
         Refusal { "OtherCompanyDeletes", "DELETE", "/client-reviews/{review}", Json::object(), true,
-            404 }),
+            404 },
+        Refusal {
+            "OtherCompanyReads", "GET", "/client-reviews/{review}", Json::object(), true, 404 },
+        Refusal { "OtherCompanyFeatures", "POST", "/client-reviews/{review}/toggle-featured",
+            Json::object(), true, 404 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace clientreviewstest
