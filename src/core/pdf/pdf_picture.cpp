@@ -89,7 +89,7 @@ std::optional<int> writeJpeg(ObjectWriter &writer, const QImage &image)
         + colourSpace(frame->components) + "/BitsPerComponent 8/Filter/DCTDecode";
     if (frame->components == 4 && frame->adobe)
         entries.append("/Decode[1 0 1 0 1 0 1 0]");
-    writer.writeStream(id, entries, jpeg, false);
+    writer.writeStream(id, entries, jpeg, Packing::asIs);
     return id;
 }
 
@@ -97,21 +97,30 @@ bool fullyOpaque(const QImage &image)
 {
     if (!image.hasAlphaChannel())
         return true;
-    const QImage alpha = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < alpha.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(alpha.constScanLine(y));
-        for (int x = 0; x < alpha.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
+    // Straight from the pixels where their alpha is a byte of its own, else through a copy.
+    const bool alphaLast = image.format() == QImage::Format_RGBA8888
+        || image.format() == QImage::Format_RGBA8888_Premultiplied;
+    const QImage pixels = alphaLast ? image : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar *line = pixels.constScanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int alpha
+                = alphaLast ? line[4 * x + 3] : qAlpha(reinterpret_cast<const QRgb *>(line)[x]);
+            if (alpha != 255)
                 return false;
         }
     }
     return true;
 }
 
-// The rows of a picture one after the other, without the padding QImage keeps at their ends.
+// The rows of a picture one after the other, without the padding QImage keeps at their ends;
+// the picture's own bytes where it keeps none, valid while the picture lives.
 QByteArray packedRows(const QImage &image, int bytesPerPixel)
 {
     const qsizetype row = qsizetype(image.width()) * bytesPerPixel;
+    if (image.bytesPerLine() == row)
+        return QByteArray::fromRawData(
+            reinterpret_cast<const char *>(image.constBits()), row * image.height());
     QByteArray data(row * image.height(), Qt::Uninitialized);
     for (int y = 0; y < image.height(); ++y)
         memcpy(data.data() + row * y, image.constScanLine(y), size_t(row));
@@ -133,20 +142,23 @@ int writeLossless(ObjectWriter &writer, const QImage &image)
         const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
         const int mask = writer.reserve();
         const QImage alpha = straight.convertToFormat(QImage::Format_Alpha8);
-        writer.writeStream(mask, imageEntries(alpha, "/DeviceGray"), packedRows(alpha, 1), true);
+        writer.writeStream(
+            mask, imageEntries(alpha, "/DeviceGray"), packedRows(alpha, 1), Packing::tight);
         entries = "/SMask " + QByteArray::number(mask) + " 0 R";
         const QImage colours = straight.convertToFormat(QImage::Format_RGB888);
-        writer.writeStream(
-            id, imageEntries(colours, "/DeviceRGB") + entries, packedRows(colours, 3), true);
+        writer.writeStream(id, imageEntries(colours, "/DeviceRGB") + entries,
+            packedRows(colours, 3), Packing::tight);
         return id;
     }
     if (image.isGrayscale()) {
         const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-        writer.writeStream(id, imageEntries(grey, "/DeviceGray"), packedRows(grey, 1), true);
+        writer.writeStream(
+            id, imageEntries(grey, "/DeviceGray"), packedRows(grey, 1), Packing::tight);
         return id;
     }
     const QImage colours = image.convertToFormat(QImage::Format_RGB888);
-    writer.writeStream(id, imageEntries(colours, "/DeviceRGB"), packedRows(colours, 3), true);
+    writer.writeStream(
+        id, imageEntries(colours, "/DeviceRGB"), packedRows(colours, 3), Packing::tight);
     return id;
 }
 
