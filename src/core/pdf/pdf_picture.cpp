@@ -133,9 +133,58 @@ QByteArray imageEntries(const QImage &image, const QByteArray &space)
         + QByteArray::number(image.height()) + "/ColorSpace" + space + "/BitsPerComponent 8";
 }
 
+// Straight RGBA pixels read once: whether every one is opaque, whether every one is grey, and
+// their colours packed three bytes a pixel (complete only when every one is opaque).
+struct OpaqueColours {
+    bool opaque = true;
+    bool grey = true;
+    QByteArray rgb;
+};
+
+OpaqueColours opaqueColours(const QImage &image)
+{
+    OpaqueColours out;
+    out.rgb.resize(qsizetype(image.width()) * image.height() * 3);
+    char *to = out.rgb.data();
+    for (int y = 0; y < image.height() && out.opaque; ++y) {
+        const uchar *from = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x, from += 4, to += 3) {
+            out.opaque = out.opaque && from[3] == 255;
+            out.grey = out.grey && from[0] == from[1] && from[1] == from[2];
+            to[0] = char(from[0]);
+            to[1] = char(from[1]);
+            to[2] = char(from[2]);
+        }
+    }
+    return out;
+}
+
+// Every third byte: the grey levels of grey colours.
+QByteArray greyLevels(const QByteArray &rgb)
+{
+    QByteArray grey(rgb.size() / 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < grey.size(); ++i)
+        grey[i] = rgb.at(3 * i);
+    return grey;
+}
+
 int writeLossless(ObjectWriter &writer, const QImage &image)
 {
     const int id = writer.reserve();
+    if (image.format() == QImage::Format_RGBA8888) {
+        // How pictures read from their bytes come: opaque ones are packed in the same pass that
+        // finds them opaque.
+        const OpaqueColours colours = opaqueColours(image);
+        if (colours.opaque && colours.grey) {
+            writer.writeStream(
+                id, imageEntries(image, "/DeviceGray"), greyLevels(colours.rgb), Packing::tight);
+            return id;
+        }
+        if (colours.opaque) {
+            writer.writeStream(id, imageEntries(image, "/DeviceRGB"), colours.rgb, Packing::tight);
+            return id;
+        }
+    }
     QByteArray entries;
     if (!fullyOpaque(image)) {
         // Colours without premultiplied alpha, or every half-transparent edge darkens.

@@ -68,6 +68,22 @@ const QString kEveryAscii = [] {
     return text;
 }();
 
+// Opaque halves of two colours: packed as colours, or as grey levels when both are grey.
+QImage halves(QColor left, QColor right)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(left);
+    QPainter painter(&image);
+    painter.fillRect(QRect(20, 0, 20, 40), right);
+    painter.end();
+    return image;
+}
+
+const QColor kBlue(0x1E, 0x5A, 0xC8);
+const QColor kOrange(0xF0, 0x8C, 0x28);
+const QColor kDarkGrey(0x40, 0x40, 0x40);
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+
 struct Written {
     QByteArray bytes;
     QByteArray jpeg;
@@ -75,8 +91,9 @@ struct Written {
 };
 
 // One document for every check: the pictures side by side at the top left of a page left
-// white, then accented text in each of the four faces, a justified paragraph and a line of
-// every printable ASCII character.
+// white (a JPEG, a half transparent one, an opaque one in colour and one in greys), then accented
+// text in each of the four faces, a justified paragraph and a line of every printable ASCII
+// character.
 const Written &written()
 {
     static const testsupport::TemporaryDataFolder folder;
@@ -87,12 +104,19 @@ const Written &written()
         document.setTitle(u"Orçamento Q-1001"_s);
         pdf::Section section { pdf::PageFormat::a4(), {}, {}, {} };
         section.content = {
-            pdf::row(
-                { pdf::fixed(pdf::picture(pdfImageFromBytes(out.jpeg), kPictureSide, kPictureSide),
-                      kPictureSide),
-                    pdf::fixed(pdf::picture(pdfImageFromBytes(encoded(halfTransparent(), "PNG")),
-                                   kPictureSide, kPictureSide),
-                        kPictureSide) }),
+            pdf::row({ pdf::fixed(
+                           pdf::picture(pdfImageFromBytes(out.jpeg), kPictureSide, kPictureSide),
+                           kPictureSide),
+                pdf::fixed(pdf::picture(pdfImageFromBytes(encoded(halfTransparent(), "PNG")),
+                               kPictureSide, kPictureSide),
+                    kPictureSide),
+                pdf::fixed(pdf::picture(pdfImageFromBytes(encoded(halves(kBlue, kOrange), "PNG")),
+                               kPictureSide, kPictureSide),
+                    kPictureSide),
+                pdf::fixed(
+                    pdf::picture(pdfImageFromBytes(encoded(halves(kDarkGrey, kLightGrey), "PNG")),
+                        kPictureSide, kPictureSide),
+                    kPictureSide) }),
             pdf::text(u"Orçamento Q-1001"_s, { .size = 18, .face = pdf::Face::bold }),
             pdf::text(u"Instalação e ação de montagem"_s, {}),
             pdf::text(u"Observações"_s, { .face = pdf::Face::italic }),
@@ -193,6 +217,20 @@ const Check kChecks[] = {
             const int red = int(format.margin + kPictureSide + 3 * kPictureSide / 4);
             EXPECT_EQ(page.pixelColor(clear, top), QColor(Qt::white));
             EXPECT_EQ(page.pixelColor(red, top), QColor(Qt::red));
+        } },
+    { "OpaquePicturesKeepTheirColours",
+        [] {
+            const QImage page = renderedPage();
+            ASSERT_FALSE(page.isNull());
+            const double margin = pdf::PageFormat::a4().margin;
+            const int top = int(margin + kPictureSide / 2);
+            const auto at = [&](int picture, double across) {
+                return page.pixelColor(int(margin + kPictureSide * (picture + across)), top);
+            };
+            EXPECT_EQ(at(2, 0.25), kBlue);
+            EXPECT_EQ(at(2, 0.75), kOrange);
+            EXPECT_EQ(at(3, 0.25), kDarkGrey);
+            EXPECT_EQ(at(3, 0.75), kLightGrey);
         } },
     { "JustifiedLineReachesBothMargins",
         [] {
