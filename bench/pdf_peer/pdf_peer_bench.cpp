@@ -1,13 +1,15 @@
 // Writes one twenty-page document through the kit and hands the same content (text lines, faces,
 // pictures) to reportlab_peer.py, which writes it with reportlab from the same TrueType files.
-// Prints each writer's bytes and median wall-clock and processor times over twenty writes, and
-// our share of each. Meant for a Release build, pinned:
+// Prints each writer's bytes and median wall-clock and processor times over twenty writes, our
+// share of each, and what qpdf and pdffonts make of both files. Meant for a Release build, pinned:
 // taskset -c 0-3 build-release/bench/pdf_peer/pdf_peer_bench [folder].
 // Given a folder, both files are left there to be looked at.
 
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_document.h"
 #include "core/utils/pdf_fonts.h"
+
+#include "pdf_readers.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -237,5 +239,8 @@ int main(int argc, char **argv)
         "%-10s %6d %12.0f %10.1f %10.1f\n", "reportlab", kPages, theirBytes, theirTime, theirCpu);
     std::printf("kit / reportlab: bytes %.2f, time %.2f, cpu time %.2f\n",
         double(ours.size()) / theirBytes, ourTime / theirTime, ourCpu / theirCpu);
-    return 0;
+    const bench::PdfVerdict verdict = bench::checkPdf(saved.fileName());
+    bench::printVerdict("kit", verdict);
+    bench::printVerdict("reportlab", bench::checkPdf(folder + u"/reportlab.pdf"_s));
+    return verdict.qpdfClean && verdict.fontsNotEmbeddedSubsetMapped == 0 ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 // Prints the median and 95th percentile of twenty writes of a 200-line quote document (a logo,
-// twenty areas, two attached pictures) with its page count, and of twenty recomputations of the
-// editor's totals over 200 lines; then the time from 2,000 quotes to the first painted frame of
-// the quotes list by project, and each frame's time while it scrolls to the bottom. Meant for a
-// Release build. Given a path, it leaves the document there to be looked at.
+// twenty areas, two attached pictures) with its page count, and the same document drawn again by
+// reportlab (reportlab_redraw.py, the same operators, faces and pictures): both writers' bytes and
+// median times, our share of each, and what qpdf and pdffonts make of both files. Then twenty
+// recomputations of the editor's totals over 200 lines, the time from 2,000 quotes to the first
+// painted frame of the quotes list by project, and each frame's time while it scrolls to the
+// bottom. Meant for a Release build. Given a folder, both documents are left there.
 
 #include "core/constants/localization_constants.h"
 #include "core/utils/pdf_fonts.h"
@@ -13,20 +15,27 @@
 #include "presentation/features/quotes/quote_list/quote_project_group_list.h"
 
 #include "bench_timing.h"
+#include "pdf_readers.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QProcess>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +183,52 @@ void listFigures()
         bench::percentile(frames, 1.0), long(over));
 }
 
+// The time the process has run on a processor: on a shared machine, what the write costs apart
+// from the waits for a free core.
+double cpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// reportlab drawing our document again, with our bytes and times beside its own.
+bool comparedWithReportlab(const QString &folder, const QString &ours, qsizetype ourBytes,
+    const std::vector<double> &times, const std::vector<double> &cpuTimes)
+{
+    const QString theirs = folder + u"/reportlab.pdf"_s;
+    QProcess peer;
+    peer.start(u"/usr/bin/python3"_s,
+        { QStringLiteral(TORVANEL_PEER_SCRIPT), ours, QStringLiteral(TORVANEL_ROBOTO_DIR), theirs,
+            QString::number(kRuns) });
+    peer.waitForFinished(-1);
+    const QJsonObject figures = QJsonDocument::fromJson(peer.readAllStandardOutput()).object();
+    if (peer.exitCode() != 0 || figures.isEmpty()) {
+        std::fprintf(
+            stderr, "reportlab_redraw.py failed: %s\n", peer.readAllStandardError().constData());
+        return false;
+    }
+    const double theirBytes = figures.value(u"bytes"_s).toDouble();
+    const double theirTime = figures.value(u"ms"_s).toDouble();
+    const double theirCpu = figures.value(u"cpuMs"_s).toDouble();
+    std::printf("%-10s %12s %10s %10s\n", "writer", "bytes", "median ms", "cpu ms");
+    std::printf("%-10s %12lld %10.1f %10.1f\n", "kit", static_cast<long long>(ourBytes),
+        median(times), median(cpuTimes));
+    std::printf("%-10s %12.0f %10.1f %10.1f\n", "reportlab", theirBytes, theirTime, theirCpu);
+    std::printf("kit / reportlab: bytes %.2f, time %.2f, cpu time %.2f\n",
+        double(ourBytes) / theirBytes, median(times) / theirTime, median(cpuTimes) / theirCpu);
+    const bench::PdfVerdict ourVerdict = bench::checkPdf(ours);
+    bench::printVerdict("kit", ourVerdict);
+    bench::printVerdict("reportlab", bench::checkPdf(theirs));
+    return ourVerdict.qpdfClean && ourVerdict.fontsNotEmbeddedSubsetMapped == 0;
+}
+
 void report(const char *what, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -194,18 +249,24 @@ int main(int argc, char **argv)
     const QuotePdfInputs inputs = twoHundredLines();
 
     std::vector<double> writes;
+    std::vector<double> cpuWrites;
     QByteArray bytes;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
+        const double cpuStart = cpuMilliseconds();
         bytes = buildQuotePdf(inputs, l10n, theme).bytes;
+        cpuWrites.push_back(cpuMilliseconds() - cpuStart);
         writes.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    if (argc > 1) {
-        QFile saved(QString::fromLocal8Bit(argv[1]));
-        if (saved.open(QIODevice::WriteOnly))
-            saved.write(bytes);
-    }
+    QTemporaryDir scratch;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
+    QDir().mkpath(folder);
+    const QString ours = folder + u"/quote.pdf"_s;
+    QFile saved(ours);
+    if (saved.open(QIODevice::WriteOnly))
+        saved.write(bytes);
+    saved.close();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QPdfDocument document;
@@ -213,6 +274,7 @@ int main(int argc, char **argv)
     std::printf("document: %d pages, %lld KB\n", document.pageCount(),
         static_cast<long long>(bytes.size() / 1024));
     report("200-line quote written", writes);
+    const bool readersAgree = comparedWithReportlab(folder, ours, bytes.size(), writes, cpuWrites);
 
     const QuoteEditorState state = twoHundredEditorLines();
     std::vector<double> totals;
@@ -227,5 +289,5 @@ int main(int argc, char **argv)
     report("200 editor lines' totals", totals);
     std::printf("(total %.2f)\n", sink / kRuns);
     listFigures();
-    return 0;
+    return readersAgree ? 0 : 1;
 }

@@ -13,11 +13,14 @@ struct PdfTheme;
 
 namespace pdf {
 
+class SizedFaces;
+
 /// What laying out and painting need: the device whose font metrics count and the faces.
 struct Canvas {
     QPaintDevice *device = nullptr;
     const PdfTheme *theme = nullptr;
     QPainter *painter = nullptr; // set while painting only
+    SizedFaces *faces = nullptr; // the faces made for the device, kept for a document's write
 };
 
 /// One piece of a PDF page: it knows its height for a width and paints itself into a rectangle.

@@ -26,15 +26,20 @@ double atLeastZero(double value)
     return std::max(value, 0.0);
 }
 
+QFont sizedFace(const PdfTheme &theme, Face face, double size)
+{
+    QFont font = face == Face::bold ? theme.bold
+        : face == Face::italic      ? theme.italic
+        : face == Face::boldItalic  ? theme.boldItalic
+                                    : theme.base;
+    font.setPointSizeF(size);
+    return font;
+}
+
 QFont fontOf(const Canvas &canvas, const TextStyle &style)
 {
-    const PdfTheme &theme = *canvas.theme;
-    QFont font = style.face == Face::bold ? theme.bold
-        : style.face == Face::italic      ? theme.italic
-        : style.face == Face::boldItalic  ? theme.boldItalic
-                                          : theme.base;
-    font.setPointSizeF(style.size);
-    return font;
+    return canvas.faces ? canvas.faces->font(style.face, style.size)
+                        : sizedFace(*canvas.theme, style.face, style.size);
 }
 
 struct LinePlace {
@@ -622,6 +627,22 @@ QImage imageOf(const PdfImage &image)
 }
 
 } // namespace
+
+SizedFaces::SizedFaces(const PdfTheme &theme, const QPaintDevice *device)
+    : _theme(theme)
+    , _device(device)
+{ }
+
+const QFont &SizedFaces::font(Face face, double size)
+{
+    const std::pair key { int(face), size };
+    const auto found = _fonts.constFind(key);
+    if (found != _fonts.constEnd())
+        return *found;
+    // Made for the device, so that the layouts, the metrics and the painter all take this font
+    // as it is instead of making one of their own for the device's resolution.
+    return *_fonts.insert(key, QFont(sizedFace(_theme, face, size), _device));
+}
 
 BlockPtr text(const QString &content, const TextStyle &style)
 {

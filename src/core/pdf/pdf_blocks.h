@@ -4,10 +4,13 @@
 #include "core/utils/pdf_image.h"
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The building blocks of PDF pages: text, rows, columns, boxes, rules, gaps, pictures and QR
 // codes. Sizes are in points.
@@ -21,6 +24,20 @@ struct TextStyle {
     QColor color = QColor(0x21, 0x21, 0x21);
     Qt::Alignment align = Qt::AlignLeft;
     bool justify = false;
+};
+
+/// The theme's faces at the sizes a document's text asks for, each made for the device once: every
+/// measure and draw at a size then shares one font, whose glyph engine is looked up once.
+class SizedFaces {
+public:
+    SizedFaces(const PdfTheme &theme, const QPaintDevice *device);
+
+    [[nodiscard]] const QFont &font(Face face, double size);
+
+private:
+    const PdfTheme &_theme;
+    const QPaintDevice *_device;
+    QHash<std::pair<int, double>, QFont> _fonts; // by face and size
 };
 
 /// Wrapped text; an empty text takes one line's height.

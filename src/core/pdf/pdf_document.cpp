@@ -1,5 +1,6 @@
 #include "core/pdf/pdf_document.h"
 
+#include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_page_device.h"
 
 #include <QPainter>
@@ -154,7 +155,8 @@ QByteArray Document::write(const std::function<void()> &betweenPages)
         = _sections.isEmpty() ? PageFormat::a4().size : _sections.first().format.size;
     PageDevice device(first);
     const PdfTheme theme = unshaped(_theme);
-    Canvas canvas { &device, &theme, nullptr };
+    SizedFaces faces(theme, &device);
+    Canvas canvas { &device, &theme, nullptr, &faces };
     QList<Page> pages;
     for (const Section &section : _sections)
         pages.append(layOut(canvas, section));

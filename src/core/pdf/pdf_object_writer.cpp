@@ -9,8 +9,12 @@ namespace pdf {
 
 namespace {
 
-// The fastest level that still finds the runs in flat colours and repeated operators.
-constexpr int kDeflateLevel = 1;
+// The fastest level, which still finds the repeated operators and glyph runs; and the first level
+// that looks for a longer match before taking one, which finds the runs of flat colours row after
+// row (a third of the fastest level's bytes for a drawing, at twice its time; zlib's default
+// gains a few per cent more at half as much time again).
+constexpr int kFastLevel = 1;
+constexpr int kTightLevel = 4;
 
 void appendEscaped(QByteArray &out, char c)
 {
@@ -21,12 +25,12 @@ void appendEscaped(QByteArray &out, char c)
 
 } // namespace
 
-QByteArray deflated(const QByteArray &data)
+QByteArray deflated(const QByteArray &data, int level)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef *>(out.data()), &size,
-            reinterpret_cast<const Bytef *>(data.constData()), uLong(data.size()), kDeflateLevel)
+            reinterpret_cast<const Bytef *>(data.constData()), uLong(data.size()), level)
         != Z_OK)
         return {};
     out.resize(qsizetype(size));
@@ -116,9 +120,11 @@ void ObjectWriter::write(int id, const QByteArray &value)
 }
 
 void ObjectWriter::writeStream(
-    int id, const QByteArray &entries, const QByteArray &data, bool compress)
+    int id, const QByteArray &entries, const QByteArray &data, Packing packing)
 {
-    const QByteArray body = compress ? deflated(data) : data;
+    const bool compress = packing != Packing::asIs;
+    const QByteArray body
+        = !compress ? data : deflated(data, packing == Packing::fast ? kFastLevel : kTightLevel);
     _offsets[id - 1] = _bytes.size();
     _bytes.append(QByteArray::number(id)).append(" 0 obj\n<<").append(entries);
     if (compress)

@@ -31,7 +31,7 @@ QPaintEngine *PageDevice::paintEngine() const
 void PageDevice::closePage()
 {
     const int content = _writer.reserve();
-    _writer.writeStream(content, {}, _engine.finishPage(), true);
+    _writer.writeStream(content, {}, _engine.finishPage(), Packing::fast);
     _pages.append({ _size, content });
 }
 
@@ -67,7 +67,7 @@ QByteArray PageDevice::finish(const QString &title, const QByteArray &metadata)
     QByteArray entries = "<</Type/Catalog/Pages " + QByteArray::number(tree) + " 0 R";
     if (!metadata.isEmpty()) {
         const int packet = _writer.reserve();
-        _writer.writeStream(packet, "/Type/Metadata/Subtype/XML", metadata, false);
+        _writer.writeStream(packet, "/Type/Metadata/Subtype/XML", metadata, Packing::asIs);
         entries.append("/Metadata ").append(QByteArray::number(packet)).append(" 0 R");
     }
     _writer.write(catalog, entries + ">>");

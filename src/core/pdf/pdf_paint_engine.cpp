@@ -33,12 +33,30 @@ bool isIdentity(const QTransform &transform)
     return transform.type() == QTransform::TxNone;
 }
 
-// Characters a layout places but draws nothing for.
+// Characters a layout places but draws nothing for; printable ASCII is none of them.
 bool drawsNothing(QChar c)
 {
+    if (c.unicode() >= 0x20 && c.unicode() <= 0x7E)
+        return false;
     const QChar::Category category = c.category();
     return category == QChar::Other_Control || category == QChar::Other_Format
         || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+}
+
+// Glyph codes as a literal string, their bytes as they are but for the three that delimit or
+// escape and the carriage return, which a reader would take for a line end.
+void appendCodes(QByteArray &out, QByteArrayView codes)
+{
+    out.append('(');
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const char c = codes.at(i);
+        if (c != '(' && c != ')' && c != '\\' && c != '\r')
+            continue;
+        out.append(codes.sliced(plain, i - plain)).append('\\').append(c == '\r' ? 'r' : c);
+        plain = i + 1;
+    }
+    out.append(codes.sliced(plain)).append(')');
 }
 
 QByteArray capOf(Qt::PenCapStyle cap)
@@ -369,7 +387,7 @@ void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
     const QFont font = item.font();
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() : double(font.pixelSize());
     const EncodedText encoded = _fonts.encode(font, text);
-    if (encoded.font < 0 || encoded.advances.isEmpty()) {
+    if (encoded.font < 0 || encoded.codes.isEmpty()) {
         // A face that cannot be embedded is drawn as outlines.
         QPainterPath outline;
         outline.addText(point, font, text);
@@ -380,12 +398,9 @@ void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
         _pen = pen;
         return;
     }
-    double natural = 0;
-    int spaceCount = 0;
-    for (qsizetype i = 0; i < encoded.advances.size(); ++i) {
-        natural += encoded.advances.at(i) * size;
-        spaceCount += encoded.spaces.at(i) ? 1 : 0;
-    }
+    const double natural = encoded.advance * size;
+    const qsizetype glyphs = encoded.glyphCount();
+    const int spaceCount = encoded.spaces;
     const double extra = item.width() - natural;
     const bool justified = spaceCount > 0 && extra > kStretchedBy * natural;
 
@@ -415,8 +430,8 @@ void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
         appendColour(_pen.color(), false);
         _text.colour = colour;
     }
-    appendNumbers({ 1, 0, 0, -1, point.x(), point.y() }, "Tm");
-    const qsizetype gaps = encoded.advances.size() - 1;
+    appendLineStart(point);
+    const qsizetype gaps = glyphs - 1;
     const double spacing
         = !justified && gaps > 0 && std::abs(extra) > 0.01 ? extra / double(gaps) : 0.0;
     if (spacing != _text.spacing) {
@@ -426,19 +441,42 @@ void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
     if (justified) {
         // Each space widened by its share, in thousandths of the font size.
         const double widen = -extra / spaceCount / size * 1000;
-        _content.append("[<");
-        for (qsizetype i = 0; i < encoded.advances.size(); ++i) {
-            _content.append(encoded.codes.mid(i * 4, 4));
-            if (encoded.spaces.at(i) && i + 1 < encoded.advances.size()) {
-                _content.append('>');
+        _content.append('[');
+        // Glyphs go one a character, a surrogate pair making one.
+        qsizetype from = 0;
+        qsizetype glyph = 0;
+        for (qsizetype at = 0; at < text.size(); ++at, ++glyph) {
+            if (text.at(at).isHighSurrogate() && at + 1 < text.size())
+                ++at;
+            else if (text.at(at) == u' ' && glyph + 1 < glyphs) {
+                appendCodes(_content,
+                    QByteArrayView(encoded.codes).sliced(from * 2, (glyph + 1 - from) * 2));
                 appendNumber(_content, widen);
-                _content.append('<');
+                from = glyph + 1;
             }
         }
-        _content.append(">] TJ\n");
+        appendCodes(_content, QByteArrayView(encoded.codes).sliced(from * 2));
+        _content.append("]TJ\n");
     } else {
-        _content.append('<').append(encoded.codes).append("> Tj\n");
+        appendCodes(_content, encoded.codes);
+        _content.append("Tj\n");
     }
+}
+
+void PaintEngine::appendLineStart(QPointF point)
+{
+    // Positions as written, in ten-thousandths: a line after the first in a text object moves
+    // from the one before by exactly the difference of what both would have written.
+    const TextState::Position at { std::llround(point.x() * 10000),
+        std::llround(point.y() * 10000) };
+    if (_text.line) {
+        // The text matrix flips y, so a move down the page is a negative one in text space.
+        appendNumbers(
+            { double(at.x - _text.line->x) / 10000, double(_text.line->y - at.y) / 10000 }, "Td");
+    } else {
+        appendNumbers({ 1, 0, 0, -1, double(at.x) / 10000, double(at.y) / 10000 }, "Tm");
+    }
+    _text.line = at;
 }
 
 QByteArray PaintEngine::resources() const

@@ -48,6 +48,7 @@ private:
     void appendColour(const QColor &colour, bool stroking);
     void appendTransform(const QTransform &transform);
     void appendAlpha(double fill, double stroke);
+    void appendLineStart(QPointF point);
     bool appendStrokeStyle();
     int pictureFor(const QImage &image);
 
@@ -75,6 +76,12 @@ private:
         double size = 0;
         std::optional<QRgb> colour;
         double spacing = 0;
+        // Where the last line of text started, in ten-thousandths of a point.
+        struct Position {
+            qint64 x = 0;
+            qint64 y = 0;
+        };
+        std::optional<Position> line;
     };
     TextState _text;
 };

@@ -89,7 +89,7 @@ std::optional<int> writeJpeg(ObjectWriter &writer, const QImage &image)
         + colourSpace(frame->components) + "/BitsPerComponent 8/Filter/DCTDecode";
     if (frame->components == 4 && frame->adobe)
         entries.append("/Decode[1 0 1 0 1 0 1 0]");
-    writer.writeStream(id, entries, jpeg, false);
+    writer.writeStream(id, entries, jpeg, Packing::asIs);
     return id;
 }
 
@@ -97,21 +97,30 @@ bool fullyOpaque(const QImage &image)
 {
     if (!image.hasAlphaChannel())
         return true;
-    const QImage alpha = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < alpha.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(alpha.constScanLine(y));
-        for (int x = 0; x < alpha.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
+    // Straight from the pixels where their alpha is a byte of its own, else through a copy.
+    const bool alphaLast = image.format() == QImage::Format_RGBA8888
+        || image.format() == QImage::Format_RGBA8888_Premultiplied;
+    const QImage pixels = alphaLast ? image : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar *line = pixels.constScanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int alpha
+                = alphaLast ? line[4 * x + 3] : qAlpha(reinterpret_cast<const QRgb *>(line)[x]);
+            if (alpha != 255)
                 return false;
         }
     }
     return true;
 }
 
-// The rows of a picture one after the other, without the padding QImage keeps at their ends.
+// The rows of a picture one after the other, without the padding QImage keeps at their ends;
+// the picture's own bytes where it keeps none, valid while the picture lives.
 QByteArray packedRows(const QImage &image, int bytesPerPixel)
 {
     const qsizetype row = qsizetype(image.width()) * bytesPerPixel;
+    if (image.bytesPerLine() == row)
+        return QByteArray::fromRawData(
+            reinterpret_cast<const char *>(image.constBits()), row * image.height());
     QByteArray data(row * image.height(), Qt::Uninitialized);
     for (int y = 0; y < image.height(); ++y)
         memcpy(data.data() + row * y, image.constScanLine(y), size_t(row));
@@ -124,29 +133,81 @@ QByteArray imageEntries(const QImage &image, const QByteArray &space)
         + QByteArray::number(image.height()) + "/ColorSpace" + space + "/BitsPerComponent 8";
 }
 
+// Straight RGBA pixels read once: whether every one is opaque, whether every one is grey, and
+// their colours packed three bytes a pixel (complete only when every one is opaque).
+struct OpaqueColours {
+    bool opaque = true;
+    bool grey = true;
+    QByteArray rgb;
+};
+
+OpaqueColours opaqueColours(const QImage &image)
+{
+    OpaqueColours out;
+    out.rgb.resize(qsizetype(image.width()) * image.height() * 3);
+    char *to = out.rgb.data();
+    for (int y = 0; y < image.height() && out.opaque; ++y) {
+        const uchar *from = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x, from += 4, to += 3) {
+            out.opaque = out.opaque && from[3] == 255;
+            out.grey = out.grey && from[0] == from[1] && from[1] == from[2];
+            to[0] = char(from[0]);
+            to[1] = char(from[1]);
+            to[2] = char(from[2]);
+        }
+    }
+    return out;
+}
+
+// Every third byte: the grey levels of grey colours.
+QByteArray greyLevels(const QByteArray &rgb)
+{
+    QByteArray grey(rgb.size() / 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < grey.size(); ++i)
+        grey[i] = rgb.at(3 * i);
+    return grey;
+}
+
 int writeLossless(ObjectWriter &writer, const QImage &image)
 {
     const int id = writer.reserve();
+    if (image.format() == QImage::Format_RGBA8888) {
+        // How pictures read from their bytes come: opaque ones are packed in the same pass that
+        // finds them opaque.
+        const OpaqueColours colours = opaqueColours(image);
+        if (colours.opaque && colours.grey) {
+            writer.writeStream(
+                id, imageEntries(image, "/DeviceGray"), greyLevels(colours.rgb), Packing::tight);
+            return id;
+        }
+        if (colours.opaque) {
+            writer.writeStream(id, imageEntries(image, "/DeviceRGB"), colours.rgb, Packing::tight);
+            return id;
+        }
+    }
     QByteArray entries;
     if (!fullyOpaque(image)) {
         // Colours without premultiplied alpha, or every half-transparent edge darkens.
         const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
         const int mask = writer.reserve();
         const QImage alpha = straight.convertToFormat(QImage::Format_Alpha8);
-        writer.writeStream(mask, imageEntries(alpha, "/DeviceGray"), packedRows(alpha, 1), true);
+        writer.writeStream(
+            mask, imageEntries(alpha, "/DeviceGray"), packedRows(alpha, 1), Packing::tight);
         entries = "/SMask " + QByteArray::number(mask) + " 0 R";
         const QImage colours = straight.convertToFormat(QImage::Format_RGB888);
-        writer.writeStream(
-            id, imageEntries(colours, "/DeviceRGB") + entries, packedRows(colours, 3), true);
+        writer.writeStream(id, imageEntries(colours, "/DeviceRGB") + entries,
+            packedRows(colours, 3), Packing::tight);
         return id;
     }
     if (image.isGrayscale()) {
         const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-        writer.writeStream(id, imageEntries(grey, "/DeviceGray"), packedRows(grey, 1), true);
+        writer.writeStream(
+            id, imageEntries(grey, "/DeviceGray"), packedRows(grey, 1), Packing::tight);
         return id;
     }
     const QImage colours = image.convertToFormat(QImage::Format_RGB888);
-    writer.writeStream(id, imageEntries(colours, "/DeviceRGB"), packedRows(colours, 3), true);
+    writer.writeStream(
+        id, imageEntries(colours, "/DeviceRGB"), packedRows(colours, 3), Packing::tight);
     return id;
 }
 

@@ -121,12 +121,15 @@ TextFonts::~TextFonts() = default;
 
 int TextFonts::faceFor(const QFont &font)
 {
-    // Runs of text mostly come in the face of the run before.
-    if (_lastFace && font == _lastFont)
-        return *_lastFace;
-    _lastFont = font;
-    _lastFace = faceForKey(font);
-    return *_lastFace;
+    // Runs of text come in the few fonts of the document's styles: each font seen is looked up by
+    // its key once.
+    for (const auto &[seen, face] : _seenFonts) {
+        if (seen == font)
+            return face;
+    }
+    const int face = faceForKey(font);
+    _seenFonts.emplace_back(font, face);
+    return face;
 }
 
 int TextFonts::faceForKey(const QFont &font)
@@ -170,18 +173,17 @@ EncodedText TextFonts::encode(const QFont &font, const QString &text)
     if (encoded.font < 0)
         return encoded;
     Face &face = *_faces.at(encoded.font);
-    encoded.codes.reserve(text.size() * 4);
-    encoded.advances.reserve(text.size());
-    encoded.spaces.reserve(text.size());
+    encoded.codes.reserve(text.size() * 2);
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
         const quint32 glyph = face.glyphOf(text.constData() + at, int(length));
         const quint16 code = face.codeOf(glyph);
         if (code != 0 && face.readsAs.at(code - 1).isEmpty())
             face.readsAs[code - 1] = text.mid(at, length);
-        appendHex4(encoded.codes, code);
-        encoded.advances.append(face.advance(glyph));
-        encoded.spaces.append(length == 1 && text.at(at) == u' ');
+        if (length == 1 && text.at(at) == u' ')
+            ++encoded.spaces;
+        encoded.codes.append(char(code >> 8)).append(char(code & 0xFF));
+        encoded.advance += face.advance(glyph);
         at += length;
     }
     return encoded;
@@ -257,8 +259,8 @@ void TextFonts::writeAll(ObjectWriter &writer) const
                 + (subset.program.isEmpty() ? QByteArray()
                                             : "/FontFile2 " + QByteArray::number(program) + " 0 R")
                 + ">>");
-        writer.writeStream(
-            program, "/Length1 " + QByteArray::number(subset.program.size()), subset.program, true);
+        writer.writeStream(program, "/Length1 " + QByteArray::number(subset.program.size()),
+            subset.program, Packing::fast);
 
         QByteArray cmap("/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                         "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
@@ -283,7 +285,7 @@ void TextFonts::writeAll(ObjectWriter &writer) const
             cmap.append("endbfchar\n");
         }
         cmap.append("endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n");
-        writer.writeStream(toUnicode, {}, cmap, true);
+        writer.writeStream(toUnicode, {}, cmap, Packing::fast);
     }
 }
 

@@ -8,20 +8,23 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace pdf {
 
 class ObjectWriter;
 
-/// A run of text as the page writes it: two-byte glyph codes in one of the document's fonts, and
-/// each glyph's advance as a fraction of the font size.
+/// A run of text as the page writes it: two-byte glyph codes in one of the document's fonts, one
+/// a character (a surrogate pair is one), the glyphs' advances together as a fraction of the font
+/// size, and how many of them are spaces.
 struct EncodedText {
     int font = -1;
-    QByteArray codes; // hex digits, four a glyph
-    QList<double> advances;
-    QList<bool> spaces; // the glyph stands for a space
+    QByteArray codes; // two bytes a glyph, high byte first
+    double advance = 0;
+    int spaces = 0;
+
+    [[nodiscard]] qsizetype glyphCount() const { return codes.size() / 2; }
 };
 
 /// The document's fonts, each embedded at the end as a subset of the glyphs its text used, with
@@ -53,8 +56,7 @@ private:
     std::vector<std::unique_ptr<Face>> _faces;
     QHash<QString, int> _byKey;
     ObjectWriter *_writer = nullptr;
-    QFont _lastFont;
-    std::optional<int> _lastFace;
+    std::vector<std::pair<QFont, int>> _seenFonts; // fonts met, with their face, in order
 };
 
 } // namespace pdf

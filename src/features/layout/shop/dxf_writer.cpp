@@ -25,9 +25,14 @@ QString groupCode(int code)
     return QString::number(code).rightJustified(3, u' ');
 }
 
+// One group: its code right-aligned in three columns, then its value, each on a line of its own.
+// Readers take bare line feeds as they take CR LF, at half the cost per line.
 void appendGroup(QString &out, int code, const QString &value)
 {
-    out += groupCode(code) + u"\r\n"_s + value + u"\r\n"_s;
+    out += groupCode(code);
+    out += u'\n';
+    out += value;
+    out += u'\n';
 }
 
 // A group list: the header and tables are written into one, in front of the entities.
@@ -119,7 +124,10 @@ DxfWriter::DxfWriter(DxfLayers layers, bool mm)
 
 QString DxfWriter::real(double value)
 {
-    return fourDecimals(value);
+    QString text = fourDecimals(value);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+        text.chop(1);
+    return text == u"-0"_s ? u"0"_s : text;
 }
 
 QString DxfWriter::ascii(const QString &text)
@@ -145,11 +153,10 @@ void DxfWriter::pairInt(int code, int value)
     pair(code, QString::number(value));
 }
 
-void DxfWriter::xyz(int code, QPointF p)
+void DxfWriter::xy(int code, QPointF p)
 {
     pair(code, p.x());
     pair(code + 10, p.y());
-    pair(code + 20, 0.0);
 }
 
 void DxfWriter::point(int code, QPointF p)
@@ -157,7 +164,7 @@ void DxfWriter::point(int code, QPointF p)
     _least = _least ? QPointF(std::min(_least->x(), p.x()), std::min(_least->y(), p.y())) : p;
     _greatest
         = _greatest ? QPointF(std::max(_greatest->x(), p.x()), std::max(_greatest->y(), p.y())) : p;
-    xyz(code, p);
+    xy(code, p);
 }
 
 void DxfWriter::entity(const QString &type, const QString &layer, bool dashed)
@@ -235,7 +242,7 @@ void DxfWriter::poly(const QString &layer, const QList<QPointF> &points, bool da
 {
     entity(u"POLYLINE"_s, layer, dashed);
     pairInt(66, 1);
-    xyz(10, QPointF(0, 0));
+    xy(10, QPointF(0, 0));
     pairInt(70, 1);
     for (const QPointF &p : points) {
         entity(u"VERTEX"_s, layer);

@@ -13,7 +13,8 @@ namespace layout {
 using DxfLayers = QList<std::pair<QString, int>>; // layer name and colour number, in order
 
 // An ASCII DXF drawing of release 12, built in memory entity by entity. It writes the
-// coordinates it is given, in the caller's units; its texts are folded to printable ASCII.
+// coordinates it is given, in the caller's units, flat (every elevation 0, left out as readers
+// take it); its texts are folded to printable ASCII.
 class DxfWriter {
 public:
     static DxfLayers layoutLayers();
@@ -39,7 +40,8 @@ public:
 
     // A text folded to printable ASCII, as the drawing carries it.
     static QString ascii(const QString &text);
-    // A real as the drawing writes it: four decimals, rounded half away from zero.
+    // A real as the drawing writes it: rounded half away from zero to four decimals, without the
+    // trailing zeros (nor a point left bare, nor the sign of a zero).
     static QString real(double value);
 
 private:
@@ -47,7 +49,7 @@ private:
     void pair(int code, double value);
     void pairInt(int code, int value);
     void point(int code, QPointF p);
-    void xyz(int code, QPointF p);
+    void xy(int code, QPointF p);
     void entity(const QString &type, const QString &layer, bool dashed = false);
 
     DxfLayers _layers;

@@ -59,6 +59,31 @@ const QString kJustified = u"Prazo de entrega sujeito a confirmação após a me
                            u"local, com montagem incluída e acabamentos conforme a amostra "
                            u"aprovada pelo cliente no início da obra."_s;
 
+// Every printable ASCII character in one face: past the first hundred glyphs of a face, the codes
+// take every byte value that a string has to escape.
+const QString kEveryAscii = [] {
+    QString text;
+    for (char16_t c = u'!'; c <= u'~'; ++c)
+        text.append(QChar(c));
+    return text;
+}();
+
+// Opaque halves of two colours: packed as colours, or as grey levels when both are grey.
+QImage halves(QColor left, QColor right)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(left);
+    QPainter painter(&image);
+    painter.fillRect(QRect(20, 0, 20, 40), right);
+    painter.end();
+    return image;
+}
+
+const QColor kBlue(0x1E, 0x5A, 0xC8);
+const QColor kOrange(0xF0, 0x8C, 0x28);
+const QColor kDarkGrey(0x40, 0x40, 0x40);
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+
 struct Written {
     QByteArray bytes;
     QByteArray jpeg;
@@ -66,7 +91,9 @@ struct Written {
 };
 
 // One document for every check: the pictures side by side at the top left of a page left
-// white, then accented text in each of the four faces.
+// white (a JPEG, a half transparent one, an opaque one in colour and one in greys), then accented
+// text in each of the four faces, a justified paragraph and a line of every printable ASCII
+// character.
 const Written &written()
 {
     static const testsupport::TemporaryDataFolder folder;
@@ -77,17 +104,25 @@ const Written &written()
         document.setTitle(u"Orçamento Q-1001"_s);
         pdf::Section section { pdf::PageFormat::a4(), {}, {}, {} };
         section.content = {
-            pdf::row(
-                { pdf::fixed(pdf::picture(pdfImageFromBytes(out.jpeg), kPictureSide, kPictureSide),
-                      kPictureSide),
-                    pdf::fixed(pdf::picture(pdfImageFromBytes(encoded(halfTransparent(), "PNG")),
-                                   kPictureSide, kPictureSide),
-                        kPictureSide) }),
+            pdf::row({ pdf::fixed(
+                           pdf::picture(pdfImageFromBytes(out.jpeg), kPictureSide, kPictureSide),
+                           kPictureSide),
+                pdf::fixed(pdf::picture(pdfImageFromBytes(encoded(halfTransparent(), "PNG")),
+                               kPictureSide, kPictureSide),
+                    kPictureSide),
+                pdf::fixed(pdf::picture(pdfImageFromBytes(encoded(halves(kBlue, kOrange), "PNG")),
+                               kPictureSide, kPictureSide),
+                    kPictureSide),
+                pdf::fixed(
+                    pdf::picture(pdfImageFromBytes(encoded(halves(kDarkGrey, kLightGrey), "PNG")),
+                        kPictureSide, kPictureSide),
+                    kPictureSide) }),
             pdf::text(u"Orçamento Q-1001"_s, { .size = 18, .face = pdf::Face::bold }),
             pdf::text(u"Instalação e ação de montagem"_s, {}),
             pdf::text(u"Observações"_s, { .face = pdf::Face::italic }),
             pdf::text(u"Total 1.234,56"_s, { .face = pdf::Face::boldItalic }),
             pdf::text(kJustified, { .justify = true }),
+            pdf::text(kEveryAscii, { .size = 6 }),
         };
         document.addSection(section);
         out.bytes = document.write();
@@ -100,6 +135,34 @@ const Written &written()
 QString run(const QString &program, const QStringList &arguments)
 {
     return testsupport::runProgram(program, arguments).out;
+}
+
+struct WordBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+};
+
+// The justified paragraph's words as pdftotext places them, line by line from its first word to
+// its last.
+QList<QList<WordBox>> paragraphLines()
+{
+    const QString boxes = run(u"pdftotext"_s, { u"-bbox"_s, written().path, u"-"_s });
+    const QRegularExpression word(
+        u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>(\\S+)</word>"_s);
+    QList<QList<WordBox>> lines;
+    for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+        if (lines.isEmpty() && match.captured(4) != u"Prazo"_s)
+            continue;
+        const WordBox box { match.captured(1).toDouble(), match.captured(2).toDouble(),
+            match.captured(3).toDouble() };
+        if (lines.isEmpty() || std::abs(box.top - lines.last().first().top) > 1)
+            lines.append(QList<WordBox>());
+        lines.last().append(box);
+        if (match.captured(4) == u"obra."_s)
+            break;
+    }
+    return lines;
 }
 
 // The page drawn at 72 dots an inch, one pixel a point.
@@ -155,31 +218,46 @@ const Check kChecks[] = {
             EXPECT_EQ(page.pixelColor(clear, top), QColor(Qt::white));
             EXPECT_EQ(page.pixelColor(red, top), QColor(Qt::red));
         } },
+    { "OpaquePicturesKeepTheirColours",
+        [] {
+            const QImage page = renderedPage();
+            ASSERT_FALSE(page.isNull());
+            const double margin = pdf::PageFormat::a4().margin;
+            const int top = int(margin + kPictureSide / 2);
+            const auto at = [&](int picture, double across) {
+                return page.pixelColor(int(margin + kPictureSide * (picture + across)), top);
+            };
+            EXPECT_EQ(at(2, 0.25), kBlue);
+            EXPECT_EQ(at(2, 0.75), kOrange);
+            EXPECT_EQ(at(3, 0.25), kDarkGrey);
+            EXPECT_EQ(at(3, 0.75), kLightGrey);
+        } },
     { "JustifiedLineReachesBothMargins",
         [] {
-            // Word boxes as pdftotext finds them: the first line's last word ends at the
-            // right margin.
-            const QString boxes = run(u"pdftotext"_s, { u"-bbox"_s, written().path, u"-"_s });
-            const QRegularExpression word(
-                u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>(\\S+)</word>"_s);
+            // The first line's last word ends at the right margin.
+            const QList<QList<WordBox>> lines = paragraphLines();
+            ASSERT_FALSE(lines.isEmpty());
             const pdf::PageFormat format = pdf::PageFormat::a4();
-            double firstLineTop = -1;
-            double firstLineRight = 0;
-            double firstLineLeft = 0;
-            for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
-                if (firstLineTop < 0 && match.captured(4) != u"Prazo"_s)
-                    continue;
-                const double top = match.captured(2).toDouble();
-                if (firstLineTop < 0) {
-                    firstLineTop = top;
-                    firstLineLeft = match.captured(1).toDouble();
-                }
-                if (std::abs(top - firstLineTop) > 1)
-                    break;
-                firstLineRight = match.captured(3).toDouble();
+            EXPECT_NEAR(lines.first().first().left, format.margin, 1);
+            EXPECT_NEAR(lines.first().last().right, format.size.width() - format.margin, 1.5);
+        } },
+    { "WrappedLinesStartAtTheMarginOneUnderAnother",
+        [] {
+            const QList<QList<WordBox>> lines = paragraphLines();
+            ASSERT_GE(lines.size(), 2);
+            const double step = lines.at(1).first().top - lines.at(0).first().top;
+            EXPECT_GT(step, 10);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                EXPECT_NEAR(lines.at(i).first().left, pdf::PageFormat::a4().margin, 1) << i;
+                EXPECT_NEAR(
+                    lines.at(i).first().top - lines.at(0).first().top, step * double(i), 0.5)
+                    << i;
             }
-            EXPECT_NEAR(firstLineLeft, format.margin, 1);
-            EXPECT_NEAR(firstLineRight, format.size.width() - format.margin, 1.5);
+        } },
+    { "EveryGlyphCodeReadsBack",
+        [] {
+            const QString text = run(u"pdftotext"_s, { written().path, u"-"_s });
+            EXPECT_TRUE(text.contains(kEveryAscii)) << text.toStdString();
         } },
     { "TitleIsTheDocumentsOwn",
         [] {

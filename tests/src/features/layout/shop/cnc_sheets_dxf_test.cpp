@@ -85,8 +85,8 @@ TEST(CncSheetsDxf, SheetsSideBySideAndOversizeBelow)
             CutStock::ofSystem(true)),
         kEnglishCnc);
     ShopUnits::sync(UserSettings {});
-    EXPECT_TRUE(dxf.contains(u" 10\r\n3054.8000\r\n"_s));
-    EXPECT_TRUE(dxf.contains(u" 20\r\n1926.2000\r\n"_s));
+    EXPECT_TRUE(dxf.contains(u" 10\n3054.8\n"_s));
+    EXPECT_TRUE(dxf.contains(u" 20\n1926.2\n"_s));
     EXPECT_TRUE(textsNear(dxf).contains(u"S2 - 18 mm Carcass"_s));
 }
 
@@ -96,22 +96,22 @@ TEST(CncSheetsDxf, TagsFitTheirPiece)
 {
     for (const auto &[length, width, name, tag, height] :
         std::vector<std::tuple<double, double, QString, QString, QString>> {
-            { 20, 10, u"Side"_s, u"#1 B24 Side"_s, u"2.0000"_s },
-            { 30, 1, u"Door"_s, u"#1 B24 Door"_s, u"0.5000"_s },
+            { 20, 10, u"Side"_s, u"#1 B24 Side"_s, u"2"_s },
+            { 30, 1, u"Door"_s, u"#1 B24 Door"_s, u"0.5"_s },
             { 4, 3, u"Drawer front/back"_s, u"#1 B24"_s, u"0.7407"_s },
             { 1, 0.4, u"P"_s, u"#1 B24 P"_s, QString() } }) {
         CuttingPlan plan { .sheetLengthIn = 96, .sheetWidthIn = 48 };
         plan.sheets.append(CutSheet { .material = u"carcass"_s, .parts = {} });
         plan.sheets[0].parts.append({ length, cncPart(name, length, width), false, width, 0, 0 });
         const QString dxf = cuttingPlanDxf(plan, kEnglishCnc);
-        const qsizetype at = dxf.lastIndexOf(u"\r\n  1\r\n"_s + tag + u"\r\n"_s);
+        const qsizetype at = dxf.lastIndexOf(u"\n  1\n"_s + tag + u"\n"_s);
         if (height.isEmpty()) {
             EXPECT_EQ(readDxf(dxf).count(u"LABELS"_s, u"TEXT"_s), 1)
                 << length; // the sheet's label only
             continue;
         }
         ASSERT_GE(at, 0) << length;
-        EXPECT_TRUE(dxf.left(at).endsWith(u" 40\r\n"_s + height)) << length;
+        EXPECT_TRUE(dxf.left(at).endsWith(u" 40\n"_s + height)) << length;
     }
 }
 

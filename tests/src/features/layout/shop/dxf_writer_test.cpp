@@ -13,7 +13,7 @@ using Group = std::pair<int, QString>;
 
 QList<Group> groupsOf(const QString &dxf)
 {
-    const QStringList lines = dxf.split(u"\r\n"_s);
+    const QStringList lines = dxf.split(u'\n');
     QList<Group> groups;
     for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
         groups.append({ lines[i].trimmed().toInt(), lines[i + 1] });
@@ -37,14 +37,11 @@ QList<Group> after(const QList<Group> &groups, const QString &variable, int coun
 TEST(DxfWriter, AnEmptyDrawing)
 {
     const QString dxf = DxfWriter().finish();
-    EXPECT_TRUE(dxf.endsWith(u"  0\r\nEOF\r\n"_s));
-    EXPECT_TRUE(dxf.startsWith(
-        u"  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n"_s));
+    EXPECT_TRUE(dxf.endsWith(u"  0\nEOF\n"_s));
+    EXPECT_TRUE(dxf.startsWith(u"  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n"_s));
     const QList<Group> groups = groupsOf(dxf);
-    EXPECT_EQ(after(groups, u"$EXTMIN"_s, 2),
-        QList<Group>({ { 10, u"-12.0000"_s }, { 20, u"-12.0000"_s } }));
-    EXPECT_EQ(after(groups, u"$EXTMAX"_s, 2),
-        QList<Group>({ { 10, u"12.0000"_s }, { 20, u"12.0000"_s } }));
+    EXPECT_EQ(after(groups, u"$EXTMIN"_s, 2), QList<Group>({ { 10, u"-12"_s }, { 20, u"-12"_s } }));
+    EXPECT_EQ(after(groups, u"$EXTMAX"_s, 2), QList<Group>({ { 10, u"12"_s }, { 20, u"12"_s } }));
     EXPECT_TRUE(entitiesOf(dxf).isEmpty());
 
     const DxfReading reading = readDxf(dxf);
@@ -64,10 +61,8 @@ TEST(DxfWriter, ExtentsFollowRecordedPointsOnly)
     writer.line(u"WALLS"_s, { 0, 0 }, { 10, 5 });
     EXPECT_EQ(writer.extents(), QRectF(0, 0, 10, 5));
     const QList<Group> groups = groupsOf(writer.finish());
-    EXPECT_EQ(after(groups, u"$EXTMAX"_s, 2),
-        QList<Group>({ { 10, u"22.0000"_s }, { 20, u"17.0000"_s } }));
-    EXPECT_EQ(after(groups, u"$EXTMIN"_s, 2),
-        QList<Group>({ { 10, u"-12.0000"_s }, { 20, u"-12.0000"_s } }));
+    EXPECT_EQ(after(groups, u"$EXTMAX"_s, 2), QList<Group>({ { 10, u"22"_s }, { 20, u"17"_s } }));
+    EXPECT_EQ(after(groups, u"$EXTMIN"_s, 2), QList<Group>({ { 10, u"-12"_s }, { 20, u"-12"_s } }));
 }
 
 TEST(DxfWriter, TextGroups)
@@ -80,14 +75,14 @@ TEST(DxfWriter, TextGroups)
     DxfWriter plain;
     plain.text(u"TEXT"_s, { 1, 2 }, u"Sink"_s, 3, 0, false);
     EXPECT_EQ(entitiesOf(plain.finish()),
-        QList<Group>({ { 0, u"TEXT"_s }, { 8, u"TEXT"_s }, { 10, u"1.0000"_s }, { 20, u"2.0000"_s },
-            { 30, u"0.0000"_s }, { 40, u"3.0000"_s }, { 1, u"Sink"_s } }));
+        QList<Group>({ { 0, u"TEXT"_s }, { 8, u"TEXT"_s }, { 10, u"1"_s }, { 20, u"2"_s },
+            { 40, u"3"_s }, { 1, u"Sink"_s } }));
     DxfWriter turned;
     turned.text(u"TEXT"_s, { 1, 2 }, u"Sink"_s, 3, 90);
     const QList<Group> groups = entitiesOf(turned.finish());
-    EXPECT_EQ(groups.mid(7),
-        QList<Group>({ { 50, u"90.0000"_s }, { 72, u"1"_s }, { 11, u"1.0000"_s },
-            { 21, u"2.0000"_s }, { 31, u"0.0000"_s }, { 73, u"2"_s } }));
+    EXPECT_EQ(groups.mid(6),
+        QList<Group>(
+            { { 50, u"90"_s }, { 72, u"1"_s }, { 11, u"1"_s }, { 21, u"2"_s }, { 73, u"2"_s } }));
 }
 
 TEST(DxfWriter, Dimensions)
@@ -108,15 +103,14 @@ TEST(DxfWriter, Dimensions)
     // Right to left still reads left to right, above the line; downwards reads at 90 degrees.
     const QList<Group> leftward = dimension({ 20, 0 }, { 0, 0 }, u"20"_s);
     const qsizetype text = leftward.indexOf(Group { 0, u"TEXT"_s });
-    EXPECT_EQ(
-        leftward.mid(text + 2, 2), QList<Group>({ { 10, u"10.0000"_s }, { 20, u"2.0000"_s } }));
-    EXPECT_FALSE(leftward.mid(text).contains(Group { 50, u"180.0000"_s }));
-    EXPECT_EQ(leftward.mid(text).indexOf(Group { 50, u"0.0000"_s }), -1);
+    EXPECT_EQ(leftward.mid(text + 2, 2), QList<Group>({ { 10, u"10"_s }, { 20, u"2"_s } }));
+    EXPECT_FALSE(leftward.mid(text).contains(Group { 50, u"180"_s }));
+    EXPECT_EQ(leftward.mid(text).indexOf(Group { 50, u"0"_s }), -1);
     const QList<Group> below = dimension({ 20, 0 }, { 0, 0 }, u"20"_s, QPointF(0, -1));
-    EXPECT_EQ(below.mid(below.indexOf(Group { 0, u"TEXT"_s }) + 3, 1),
-        QList<Group>({ { 20, u"-2.0000"_s } }));
+    EXPECT_EQ(
+        below.mid(below.indexOf(Group { 0, u"TEXT"_s }) + 3, 1), QList<Group>({ { 20, u"-2"_s } }));
     const QList<Group> down = dimension({ 0, 20 }, { 0, 0 }, u"20"_s);
-    EXPECT_TRUE(down.contains(Group { 50, u"90.0000"_s }));
+    EXPECT_TRUE(down.contains(Group { 50, u"90"_s }));
 }
 
 TEST(DxfWriter, QuarterArcsTakeTheShorterWay)
@@ -125,15 +119,15 @@ TEST(DxfWriter, QuarterArcsTakeTheShorterWay)
     writer.quarter({ 0, 0 }, { 0, 30 }, { 30, 0 });
     const QList<Group> groups = entitiesOf(writer.finish());
     EXPECT_EQ(groups.mid(1, 1), QList<Group>({ { 8, u"OPENINGS"_s } }));
-    EXPECT_EQ(groups.mid(5),
-        QList<Group>({ { 40, u"30.0000"_s }, { 50, u"0.0000"_s }, { 51, u"90.0000"_s } }));
+    EXPECT_EQ(groups.mid(4), QList<Group>({ { 40, u"30"_s }, { 50, u"0"_s }, { 51, u"90"_s } }));
 }
 
 TEST(DxfWriter, NumbersAndFoldedTexts)
 {
-    for (const auto &[value, text] : std::vector<std::pair<double, QString>> { { 2.5, u"2.5000"_s },
-             { -12, u"-12.0000"_s }, { -0.0, u"-0.0000"_s }, { 0.03125, u"0.0313"_s },
-             { -0.03125, u"-0.0313"_s }, { 1234.56789, u"1234.5679"_s } })
+    for (const auto &[value, text] : std::vector<std::pair<double, QString>> { { 2.5, u"2.5"_s },
+             { -12, u"-12"_s }, { 100, u"100"_s }, { 10.5, u"10.5"_s }, { -0.0, u"0"_s },
+             { -0.00004, u"0"_s }, { 0.03125, u"0.0313"_s }, { -0.03125, u"-0.0313"_s },
+             { 1234.56789, u"1234.5679"_s }, { 0.99996, u"1"_s } })
         EXPECT_EQ(DxfWriter::real(value), text) << value;
     for (const auto &[text, folded] :
         std::vector<std::pair<QString, QString>> { { u"10′ 5½″"_s, u"10' 5 1/2\""_s },
