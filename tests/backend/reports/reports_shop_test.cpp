@@ -89,15 +89,7 @@ struct CountedFigures {
         sales += toCents(salesTax["summary"]["total_sales"].get<double>());
         tax += toCents(salesTax["summary"]["tax"].get<double>());
     }
-    bool operator==(const CountedFigures &) const = default;
 };
-
-void PrintTo(const CountedFigures &c, std::ostream *out)
-{
-    *out << c.jobs << " jobs, " << c.quotes << " quotes, " << c.pending << " pending, "
-         << c.invoices << " invoices of " << c.revenue << " (sales " << c.sales << ", tax " << c.tax
-         << ")";
-}
 
 TEST_F(ReportsShopTest, TheMonthsAddUpToAllTimeWithNothingCountedTwiceOrLeftOut)
 {
@@ -121,7 +113,13 @@ TEST_F(ReportsShopTest, TheMonthsAddUpToAllTimeWithNothingCountedTwiceOrLeftOut)
     const Json ahead
         = read(u"/analytics/reports?period=custom&start_date=2027-04-01&end_date=2027-12-31"_s);
     months.pending += ahead["pending_activities"]["total_pending"].get<std::int64_t>();
-    EXPECT_EQ(months, whole);
+    EXPECT_EQ(months.jobs, whole.jobs);
+    EXPECT_EQ(months.quotes, whole.quotes);
+    EXPECT_EQ(months.pending, whole.pending);
+    EXPECT_EQ(months.invoices, whole.invoices);
+    EXPECT_EQ(months.revenue, whole.revenue);
+    EXPECT_EQ(months.sales, whole.sales);
+    EXPECT_EQ(months.tax, whole.tax);
     EXPECT_EQ(read(u"/analytics/reports?period=12months"_s)["revenue"]["by_month"].size(), 12u);
 }
 
