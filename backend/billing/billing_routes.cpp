@@ -4,6 +4,7 @@
 #include "backend/billing/invoice_delivery.h"
 #include "backend/payments/card_rows.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reports/report_query.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
 #include "backend/server/route_rows.h"
@@ -242,6 +243,7 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             .takes(commissionBody()),
         answer("GET", u"/commissions/summary"_s, need("commissions.view"),
             [this](const SignedInCall &call, const PathMatch &) {
+                requireQueryShape(call.request, commissionSummaryQuery());
                 return _commissions.summary(requireCompany(call.session), call.request);
             }),
         { "PUT", u"/commissions/:id"_s, need("commissions.manage"), checkCommissionWrite },

@@ -1,10 +1,16 @@
 #include "backend/billing/commissions.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/reports/report_days.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
+
+#include "document_figures/document_figures.h"
+
+#include <QDate>
+#include <QTimeZone>
 
 #include <map>
 
@@ -151,61 +157,81 @@ Response Commissions::markPaid(const Session &session, std::int64_t id, const Js
     return Response::ok(*_records.update(scope, id, changes));
 }
 
+const BodyShape &commissionSummaryQuery()
+{
+    static const BodyShape shape {
+        optional("date_from", FieldShape::day()),
+        optional("date_to", FieldShape::day()),
+    };
+    return shape;
+}
+
 Response Commissions::summary(std::int64_t companyId, const Request &request)
 {
-    const std::string from = toStd(request.queryValue(u"date_from"_s));
-    const std::string to = toStd(request.queryValue(u"date_to"_s));
-    ListQuery query;
-    query.limit = 100000;
-    std::map<std::string, double> totals;
+    using documentfigures::Cents;
+    using documentfigures::fromCents;
+    const QDate from = QDate::fromString(request.queryValue(u"date_from"_s), Qt::ISODate);
+    const QDate to = QDate::fromString(request.queryValue(u"date_to"_s), Qt::ISODate);
+    if (from.isValid() && to.isValid() && to < from)
+        throw refusal("date_to", "The end of the range comes before its start.");
+    const QTimeZone zone = companyZone(_db, companyId);
+    const auto cents = [](const Json &commission, const char *key) {
+        return documentfigures::toCents(amountOf(commission, key));
+    };
+    std::map<std::string, Cents> due; // what is left to pay, by status
     std::map<std::string, std::int64_t> counts;
-    std::map<std::string, Json> recipients;
+    Cents commissions = 0, paid = 0, cancelled = 0;
     std::int64_t count = 0;
-    for (const Json &commission : _records.list(scopeOf(companyId, kCommissions), query).items) {
-        const std::string day = textOf(commission, "created_at").substr(0, 10);
-        if ((!from.empty() && day < from) || (!to.empty() && day > to))
+    struct Recipient {
+        Json head;
+        Cents total = 0, paid = 0, due = 0;
+        std::int64_t count = 0;
+    };
+    std::map<std::string, Recipient> recipients;
+    for (const Json &commission :
+        _records.list(scopeOf(companyId, kCommissions), wholeCollection()).items) {
+        // A commission counts on the company's day it was made.
+        const QDate day = dayIn(commission.value("created_at", Json()), zone);
+        if ((from.isValid() && day < from) || (to.isValid() && day > to))
             continue;
         const std::string status = textOf(commission, "status");
-        const double amount = amountOf(commission, "commission_amount");
         ++count;
         ++counts[status];
         if (status == "cancelled") {
-            totals["cancelled"] += amount;
+            cancelled += cents(commission, "commission_amount");
             continue;
         }
-        totals[status] += amountOf(commission, "balance_due");
-        totals["commission"] += amount;
-        totals["paid_amount"] += amountOf(commission, "amount_paid");
-        const std::string key
-            = textOf(commission, "recipient_type") + ":" + textOf(commission, "recipient_id");
-        Json &recipient = recipients[key];
-        if (recipient.is_null()) {
-            recipient = Json { { "recipient_id", textOf(commission, "recipient_id") },
+        due[status] += cents(commission, "balance_due");
+        commissions += cents(commission, "commission_amount");
+        paid += cents(commission, "amount_paid");
+        Recipient &recipient = recipients[textOf(commission, "recipient_type") + ":"
+            + textOf(commission, "recipient_id")];
+        if (recipient.head.is_null())
+            recipient.head = Json { { "recipient_id", textOf(commission, "recipient_id") },
                 { "recipient_name", textOf(commission, "recipient_name") },
-                { "recipient_type", textOf(commission, "recipient_type") },
-                { "total_commission", 0.0 }, { "total_paid", 0.0 }, { "total_pending", 0.0 },
-                { "count", 0 } };
-        }
-        recipient["total_commission"]
-            = roundedToCents(recipient["total_commission"].get<double>() + amount);
-        recipient["total_paid"] = roundedToCents(
-            recipient["total_paid"].get<double>() + amountOf(commission, "amount_paid"));
-        recipient["total_pending"] = roundedToCents(
-            recipient["total_pending"].get<double>() + amountOf(commission, "balance_due"));
-        recipient["count"] = recipient["count"].get<int>() + 1;
+                { "recipient_type", textOf(commission, "recipient_type") } };
+        recipient.total += cents(commission, "commission_amount");
+        recipient.paid += cents(commission, "amount_paid");
+        recipient.due += cents(commission, "balance_due");
+        ++recipient.count;
     }
     Json byRecipient = Json::array();
-    for (auto &[key, recipient] : recipients)
-        byRecipient.push_back(std::move(recipient));
-    return Response::ok(Json { { "total_commission", roundedToCents(totals["commission"]) },
-        { "total_paid", roundedToCents(totals["paid_amount"]) },
-        { "total_pending", roundedToCents(totals["pending"]) },
-        { "total_approved", roundedToCents(totals["approved"]) },
-        { "total_partial", roundedToCents(totals["partial"]) },
-        { "total_cancelled", roundedToCents(totals["cancelled"]) }, { "total_count", count },
-        { "count_pending", counts["pending"] }, { "count_approved", counts["approved"] },
-        { "count_paid", counts["paid"] }, { "count_partial", counts["partial"] },
-        { "count_cancelled", counts["cancelled"] }, { "by_recipient", std::move(byRecipient) } });
+    for (auto &[key, recipient] : recipients) {
+        Json row = std::move(recipient.head);
+        row["total_commission"] = fromCents(recipient.total);
+        row["total_paid"] = fromCents(recipient.paid);
+        row["total_pending"] = fromCents(recipient.due);
+        row["count"] = recipient.count;
+        byRecipient.push_back(std::move(row));
+    }
+    return Response::ok(Json { { "total_commission", fromCents(commissions) },
+        { "total_paid", fromCents(paid) }, { "total_pending", fromCents(due["pending"]) },
+        { "total_approved", fromCents(due["approved"]) },
+        { "total_partial", fromCents(due["partial"]) }, { "total_cancelled", fromCents(cancelled) },
+        { "total_count", count }, { "count_pending", counts["pending"] },
+        { "count_approved", counts["approved"] }, { "count_paid", counts["paid"] },
+        { "count_partial", counts["partial"] }, { "count_cancelled", counts["cancelled"] },
+        { "by_recipient", std::move(byRecipient) } });
 }
 
 } // namespace backend

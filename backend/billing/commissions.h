@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/body_shape.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
@@ -10,6 +11,10 @@
 namespace backend {
 
 struct Session;
+
+/// What the commission summary takes in its query: `date_from` and `date_to`, days
+/// (YYYY-MM-DD) of the company's time zone, each bound included and each optional.
+const BodyShape &commissionSummaryQuery();
 
 /// What the company owes to salespeople and clients on sold work: a commission is created
 /// pending with its amount computed from its base and rate, approved, paid in one or more
@@ -22,7 +27,8 @@ public:
     { }
 
     /// POST /commissions, GET /commissions/summary and PUT or POST /commissions/{id}/approve,
-    /// /cancel and /mark-paid.
+    /// /cancel and /mark-paid. The summary counts the commissions made on the days of its
+    /// query (all of them without bounds) by state and by recipient, in whole cents.
     Response create(const Session &session, const Json &body);
     Response summary(std::int64_t companyId, const Request &request);
     Response approve(const Session &session, std::int64_t id);

@@ -20,10 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace backend {
 
-namespace {
-
-// A company whose settings name no currency keeps its books in the one it writes most invoices
-// in; of two written as often, the first in the alphabet.
 std::string mostWrittenCurrency(const std::vector<Json> &invoices)
 {
     std::map<std::string, int> written;
@@ -39,6 +35,8 @@ std::string mostWrittenCurrency(const std::vector<Json> &invoices)
     }
     return most;
 }
+
+namespace {
 
 const char *const kInvoices = "invoices";
 constexpr int kDefaultTermDays = 30;

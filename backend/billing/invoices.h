@@ -6,10 +6,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace backend {
 
 struct Session;
+
+/// The currency a company whose settings name none keeps its books in: the one it writes most
+/// of `invoices` in; of two written as often, the first in the alphabet.
+std::string mostWrittenCurrency(const std::vector<Json> &invoices);
 
 /// The company's invoices: numbering, invoices made from an order (in full, or a deposit first
 /// and the rest later), activation, the amounts the client may not set (what is paid and what

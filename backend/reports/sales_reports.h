@@ -1,32 +1,31 @@
 #pragma once
 
+#include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace backend {
 
 struct Session;
 
-/// Reports computed from the company's stored invoices for a period: the sales-tax report (by
-/// tax rate and by customer) and the revenue and paid-by-customer sections of the reports set.
+/// The company's report set and its sales tax for one period (`reportPeriodQuery`), worked out
+/// from its stored records in whole cents on each request. Both answer the `period` they cover
+/// (`periodJson`): what the commission summary of the same days is bounded by.
 class SalesReports {
 public:
-    explicit SalesReports(Records &records)
-        : _records(records)
+    SalesReports(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
     { }
 
-    /// GET /analytics/sales-tax and /analytics/reports.
-    Response salesTax(std::int64_t companyId, const Request &request);
-    Response reports(std::int64_t companyId, const Request &request);
+    /// GET /analytics/reports: the jobs, the quotes, the pending activities, the revenue and
+    /// what the customers paid.
+    Response reports(const Session &session, const Request &request);
+    /// GET /analytics/sales-tax.
+    Response salesTax(const Session &session, const Request &request);
 
 private:
-    /// The issued invoices (not drafts, not cancelled) whose issue date lies in the period.
-    std::vector<Json> issuedInvoices(
-        std::int64_t companyId, const std::string &from, const std::string &to);
-
+    Database &_db;
     Records &_records;
 };
 

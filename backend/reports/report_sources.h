@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include "document_figures/document_figures.h"
+
+#include <QDate>
+#include <QTimeZone>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+/// What the reports of one request read of one company, each collection read once, when a
+/// report first asks for it. Only the company's own records are ever read.
+class ReportSources {
+public:
+    ReportSources(Database &db, Records &records, std::int64_t companyId);
+
+    [[nodiscard]] std::int64_t companyId() const { return _companyId; }
+    [[nodiscard]] const QTimeZone &zone() const { return _zone; }
+    /// Today in the company's time zone by the stand-in's clock.
+    [[nodiscard]] QDate today() const { return _today; }
+    /// The company's first day, where all time starts at the latest.
+    [[nodiscard]] QDate firstDay();
+
+    /// The live records of one of the company's collections ("projects", "invoices",
+    /// "companies/tax-rates"...).
+    const std::vector<Json> &all(const char *collection);
+    /// The record of `collection` that `record` names under `key`, if the company has it.
+    const Json *named(const char *collection, const Json &record, const char *key);
+    /// The name a member (or a former one) goes by.
+    const std::string &memberName(std::int64_t userId);
+
+    /// The currency the figures are in: the company's (its pricing settings'), else the one it
+    /// writes most invoices in. Amounts of two currencies add up to nothing, so a document in
+    /// another one counts in no figure.
+    const std::string &currency();
+    [[nodiscard]] bool inCurrency(const Json &document);
+
+private:
+    const std::map<std::string, const Json *> &byId(const char *collection);
+
+    Database &_db;
+    Records &_records;
+    std::int64_t _companyId;
+    QTimeZone _zone;
+    QDate _today;
+    std::optional<std::string> _currency;
+    std::map<std::string, std::vector<Json>> _collections;
+    std::map<std::string, std::map<std::string, const Json *>> _indexes;
+    std::map<std::int64_t, std::string> _names;
+};
+
+/// An amount a record holds, in whole cents (0 when it holds none).
+documentfigures::Cents centsOf(const Json &record, const char *key);
+
+} // namespace backend

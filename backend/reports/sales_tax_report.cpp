@@ -1,0 +1,152 @@
+#include "backend/reports/sales_tax_report.h"
+
+#include "backend/quotes/sales_support.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace backend {
+
+namespace {
+
+using documentfigures::Cents;
+using documentfigures::fromCents;
+
+struct TaxTotals {
+    std::int64_t orders = 0;
+    Cents sales = 0;
+    Cents taxable = 0;
+    Cents tax = 0;
+
+    void add(const TaxTotals &other)
+    {
+        orders += other.orders;
+        sales += other.sales;
+        taxable += other.taxable;
+        tax += other.tax;
+    }
+    [[nodiscard]] Json json() const
+    {
+        return Json { { "orders", orders }, { "total_sales", fromCents(sales) },
+            { "taxable_sales", fromCents(taxable) },
+            { "non_taxable_sales", fromCents(sales - taxable) }, { "tax", fromCents(tax) } };
+    }
+};
+
+struct TaxRow {
+    Json head;
+    TaxTotals totals;
+};
+
+// `part` of `whole` applied to `amount`, to the nearest cent.
+Cents discountShare(Cents amount, Cents part, Cents whole)
+{
+    return whole > 0 ? Cents(std::llround(double(amount) * double(part) / double(whole))) : 0;
+}
+
+TaxTotals invoiceTaxTotals(const Json &invoice)
+{
+    TaxTotals totals;
+    totals.orders = 1;
+    totals.tax = centsOf(invoice, "tax");
+    totals.sales = centsOf(invoice, "total") - totals.tax;
+    const Json lines = invoice.value("line_items", Json::array());
+    if (!lines.is_array() || lines.empty()) {
+        totals.taxable = totals.tax > 0 ? totals.sales : 0;
+        return totals;
+    }
+    Cents taxableLines = 0;
+    for (const Json &line : lines) {
+        if (line.is_object() && line.value("is_taxable", Json(true)) != Json(false))
+            taxableLines += centsOf(line, "total");
+    }
+    const Cents subtotal = centsOf(invoice, "subtotal");
+    Cents taxable
+        = taxableLines - discountShare(centsOf(invoice, "discount_amount"), taxableLines, subtotal);
+    if (invoice.value("tax_inclusive", Json(false)) == Json(true))
+        taxable -= totals.tax;
+    totals.taxable = std::clamp<Cents>(taxable, 0, std::max<Cents>(totals.sales, 0));
+    return totals;
+}
+
+// The rate the tax comes to on what it was charged on, in percent to three decimals; 0 for no
+// tax, none for a tax charged on nothing.
+Json rateOfTax(const TaxTotals &totals)
+{
+    if (totals.tax == 0)
+        return 0.0;
+    if (totals.taxable <= 0)
+        return nullptr;
+    return std::round(double(totals.tax) * 100000.0 / double(totals.taxable)) / 1000.0;
+}
+
+template <typename Larger> Json taxRows(std::map<std::string, TaxRow> &rows, Larger larger)
+{
+    std::vector<TaxRow *> ordered;
+    for (auto &[key, row] : rows)
+        ordered.push_back(&row);
+    std::stable_sort(ordered.begin(), ordered.end(), larger);
+    Json list = Json::array();
+    for (TaxRow *row : ordered) {
+        Json line = row->head;
+        line.update(row->totals.json());
+        list.push_back(std::move(line));
+    }
+    return list;
+}
+
+} // namespace
+
+Json salesTaxReport(ReportSources &sources, const ReportPeriod &period, DaySpan &span)
+{
+    TaxTotals summary;
+    std::map<std::string, TaxRow> byRate;
+    std::map<std::string, TaxRow> byCustomer;
+    for (const Json &invoice : sources.all("invoices")) {
+        const std::string status = textOf(invoice, "status");
+        if (status == "draft" || status == "cancelled" || !sources.inCurrency(invoice))
+            continue;
+        const QDate day = dayIn(invoice.value("issue_date", Json()), sources.zone());
+        if (!period.holds(day))
+            continue;
+        span.add(day);
+        const TaxTotals totals = invoiceTaxTotals(invoice);
+        summary.add(totals);
+
+        const Json *rate = sources.named("companies/tax-rates", invoice, "tax_rate_id");
+        const Json percentage = rate ? Json(amountOf(*rate, "tax_percentage")) : rateOfTax(totals);
+        TaxRow &rateRow = byRate[rate ? "id:" + textOf(*rate, "id") : "rate:" + percentage.dump()];
+        if (rateRow.head.is_null())
+            rateRow.head = Json { { "rate", percentage },
+                { "name", rate ? textOrNull(*rate, "name") : Json() },
+                { "state", rate ? textOrNull(*rate, "state") : Json() } };
+        rateRow.totals.add(totals);
+
+        const Json *client = sources.named("clients", invoice, "client_id");
+        TaxRow &customer = byCustomer[client ? "id:" + textOf(*client, "id")
+                                             : "name:" + textOf(invoice, "client_name")];
+        if (customer.head.is_null())
+            customer.head = Json {
+                { "name", client ? textOf(*client, "name") : textOf(invoice, "client_name") },
+                { "contact_name", client ? textOrNull(*client, "contact_name") : Json() },
+                { "tax_exempt", client && flagOf(*client, "tax_exempt") }
+            };
+        customer.totals.add(totals);
+    }
+    Json rates = taxRows(
+        byRate, [](const TaxRow *a, const TaxRow *b) { return a->totals.tax > b->totals.tax; });
+    // A rate row carries no non-taxable part or total of its own.
+    for (Json &rate : rates) {
+        rate.erase("total_sales");
+        rate.erase("non_taxable_sales");
+    }
+    return Json { { "summary", summary.json() }, { "by_rate", std::move(rates) },
+        { "by_customer", taxRows(byCustomer, [](const TaxRow *a, const TaxRow *b) {
+             return a->totals.sales != b->totals.sales
+                 ? a->totals.sales > b->totals.sales
+                 : a->head["name"].get<std::string>() < b->head["name"].get<std::string>();
+         }) } };
+}
+
+} // namespace backend
