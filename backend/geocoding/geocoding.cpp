@@ -10,6 +10,16 @@ using namespace Qt::StringLiterals;
 
 namespace backend {
 
+QString searchFolded(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c.toLower();
+    }
+    return out;
+}
+
 namespace {
 
 struct KnownAddress {
@@ -80,21 +90,10 @@ QString formatted(const KnownAddress &address)
     return streetLine(address) + u", "_s + cityLine(address);
 }
 
-// Lower case without accents, so "sao paulo" finds "São Paulo".
-QString folded(const QString &text)
-{
-    QString out;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c.toLower();
-    }
-    return out;
-}
-
 bool holdsEveryWord(const KnownAddress &address, const QString &input)
 {
-    const QString haystack = folded(formatted(address));
-    const QStringList words = folded(input).split(u' ', Qt::SkipEmptyParts);
+    const QString haystack = searchFolded(formatted(address));
+    const QStringList words = searchFolded(input).split(u' ', Qt::SkipEmptyParts);
     return !words.isEmpty() && std::all_of(words.begin(), words.end(), [&](const QString &word) {
         QString bare = word;
         bare.remove(u',');

@@ -10,6 +10,9 @@
 
 namespace backend {
 
+/// `text` in lower case without accents, so that "sao paulo" finds "São Paulo".
+QString searchFolded(const QString &text);
+
 /// Distance in kilometres along the earth's surface between two points in degrees.
 double kilometresBetween(double latitudeA, double longitudeA, double latitudeB, double longitudeB);
 

@@ -1,5 +1,6 @@
 #include "backend/server/api.h"
 
+#include "backend/geocoding/business_search.h"
 #include "backend/geocoding/geocoding.h"
 #include "backend/geocoding/map_tiles.h"
 #include "backend/server/route_rows.h"
@@ -31,6 +32,10 @@ std::vector<Route<SignedInCall>> Api::geocodingRoutes()
                 return reply(call.respond, Geocoding::geocode(call.request));
             } }
             .takes(BodyShape { required("address", FieldShape::text()) }),
+        { "GET", u"/geocoding/business-search"_s, signedIn(),
+            [](const SignedInCall &call, const PathMatch &) {
+                return reply(call.respond, businessSearch(call.request));
+            } },
         { "GET", u"/geocoding/directions"_s, signedIn(),
             [](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, Geocoding::directions(call.request));

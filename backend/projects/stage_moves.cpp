@@ -2,6 +2,7 @@
 
 #include "backend/projects/fixed_stage.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reviews/review_requests.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"
@@ -55,7 +56,8 @@ Response StageMoves::move(
         Json changes { { "kanban_stage_id", targetId },
             { "stage", fixedStageOf(_records, companyId, *target) },
             { "stage_changed_at", nowText() } };
-        _records.update(scope, projectId, changes);
+        const Json moved = *_records.update(scope, projectId, changes);
+        requestReviewOnCompletion(_db, companyId, project, moved);
         if (!fromStageId.empty())
             renumber(companyId, fromStageId, projectId, std::nullopt);
     }

@@ -22,7 +22,8 @@ struct Session;
 class StageMoves {
 public:
     StageMoves(Database &db, Records &records, Resources &resources, Outbox &outbox)
-        : _records(records)
+        : _db(db)
+        , _records(records)
         , _resources(resources)
         , _rules(db, records)
         , _actions(db, records, outbox)
@@ -37,6 +38,7 @@ private:
     void renumber(std::int64_t companyId, const std::string &stageId, std::int64_t projectId,
         std::optional<std::int64_t> place);
 
+    Database &_db;
     Records &_records;
     Resources &_resources;
     StageRules _rules;

@@ -1,7 +1,12 @@
 #include "backend/reviews/client_reviews.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/reviews/review_link_page.h"
+#include "backend/reviews/review_requests.h"
+#include "backend/reviews/review_settings.h"
 #include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
+#include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
@@ -22,6 +27,9 @@ constexpr int kHighestRating = 5;
 const char *const kInvitationNotDelivered
     = "The local backend delivers no mail: the invitation was written to its log and to the "
       "e-mail log only.";
+
+// Where a client's invitation carries its own rating link.
+const char *const kTestLinkNote = "(your client's invitation carries a link of its own here)";
 
 ApiError reviewOutOfOrder(const std::string &message)
 {
@@ -49,33 +57,22 @@ std::string statusLabel(const std::string &status)
     return "Pending";
 }
 
-/// Checks the settings a company may change; the rest of the body is not kept.
-Json checkedSettings(const Json &body)
+// What the settings read before the company saves them.
+Json defaultSettings()
 {
-    static const char *const kKeys[] = { "google_place_id", "review_request_enabled",
-        "review_request_delay_hours", "review_minimum_rating", "review_auto_ticket_enabled",
-        "review_widget_enabled", "review_custom_message", "review_widget_theme",
-        "review_widget_layout", "review_widget_max_reviews", "review_widget_show_rating",
-        "review_widget_show_date", "review_email_subject" };
-    Json settings = Json::object();
-    for (const char *key : kKeys) {
-        if (body.contains(key))
-            settings[key] = body[key];
-    }
-    const auto between = [&settings](const char *key, double low, double high) {
-        if (!settings.contains(key) || settings[key].is_null())
-            return;
-        const auto value = numberOf(settings, key);
-        if (!value || *value < low || *value > high)
-            throw refusal(key, std::string("The ") + key + " is out of range.");
-    };
-    between("review_request_delay_hours", 0, 24 * 365);
-    between("review_minimum_rating", 1, kHighestRating);
-    between("review_widget_max_reviews", 1, 100);
-    const Json theme = settings.value("review_widget_theme", Json("light"));
-    if (theme != "light" && theme != "dark")
-        throw refusal("review_widget_theme", "The theme must be light or dark.");
-    return settings;
+    return Json { { "google_place_id", nullptr }, { "review_request_enabled", true },
+        { "review_request_delay_hours", 24 }, { "review_minimum_rating", 4 },
+        { "review_auto_ticket_enabled", true }, { "review_widget_enabled", false },
+        { "review_custom_message", nullptr }, { "review_widget_theme", "light" },
+        { "review_widget_layout", "list" }, { "review_widget_max_reviews", 5 },
+        { "review_widget_show_rating", true }, { "review_widget_show_date", true },
+        { "review_email_subject", nullptr } };
+}
+
+// The share of `part` in `whole` as a percentage with one decimal; 0 of nothing.
+double percentOf(std::int64_t part, std::int64_t whole)
+{
+    return whole == 0 ? 0.0 : std::round(1000.0 * double(part) / double(whole)) / 10.0;
 }
 
 } // namespace
@@ -148,56 +145,50 @@ Response ClientReviews::statistics(std::int64_t companyId)
         clicked += flagOf(review, "google_clicked") ? 1 : 0;
     }
     const auto total = std::int64_t(reviews.size());
-    const auto share = [total](std::int64_t part) {
-        return total == 0 ? 0.0 : std::round(1000.0 * double(part) / double(total)) / 10.0;
-    };
     Json distribution = Json::object();
     for (int rating = kHighestRating; rating >= 1; --rating) {
-        distribution[std::to_string(rating)]
-            = Json { { "count", counts[rating] }, { "percentage", share(counts[rating]) } };
+        distribution[std::to_string(rating)] = Json { { "count", counts[rating] },
+            { "percentage", percentOf(counts[rating], total) } };
     }
     // Fives promote, ones to threes detract, on the five-star scale.
     const std::int64_t detractors = counts[1] + counts[2] + counts[3];
     const std::int64_t nps = total == 0
         ? 0
         : std::int64_t(std::lround(100.0 * double(counts[5] - detractors) / double(total)));
-    const double conversion
-        = invited == 0 ? 0.0 : std::round(1000.0 * double(clicked) / double(invited)) / 10.0;
+    const Json invitations = reviewInvitationCounts(_db, companyId);
+    const std::int64_t mailed = invitations["sent"].get<std::int64_t>()
+        + invitations["completed"].get<std::int64_t>() + invitations["expired"].get<std::int64_t>();
     return Response::ok(Json { { "total", total }, { "pending", pending },
         { "average", total == 0 ? 0.0 : std::round(100.0 * double(sum) / double(total)) / 100.0 },
         { "nps", nps }, { "distribution", std::move(distribution) },
         { "google",
-            { { "invited", invited }, { "clicked", clicked }, { "conversion_rate", conversion } } },
-        { "invitations",
-            { { "total", 0 }, { "pending", 0 }, { "sent", 0 }, { "completed", 0 },
-                { "expired", 0 } } },
-        { "conversion_rate", conversion } });
+            { { "invited", invited }, { "clicked", clicked },
+                { "conversion_rate", percentOf(clicked, invited) } } },
+        { "invitations", invitations },
+        // The share of mailed requests that brought a rating.
+        { "conversion_rate", percentOf(invitations["completed"].get<std::int64_t>(), mailed) } });
 }
 
 Response ClientReviews::settings(std::int64_t companyId, const Request &request)
 {
-    Request stored = request;
-    Json settings = Json::object();
-    if (request.method == "PUT" || request.method == "PATCH") {
-        stored.body
-            = QByteArray::fromStdString(dumpJson(checkedSettings(parseObjectBody(request.body))));
-        stored.method = "PUT";
-        settings
-            = _resources.document(companyId, 0, "settings/client-reviews", stored).body["data"];
-    } else if (request.method == "GET") {
-        try {
-            settings
-                = _resources.document(companyId, 0, "settings/client-reviews", stored).body["data"];
-        } catch (const ApiError &) {
-            // Never saved: the defaults apply.
-        }
-    } else {
+    Json settings = defaultSettings();
+    const bool write = request.method == "PUT" || request.method == "PATCH";
+    if (!write && request.method != "GET")
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    Request stored = request;
+    stored.method = write ? "PUT" : "GET";
+    try {
+        const Response saved = _resources.document(companyId, 0, kReviewSettingsDocument, stored);
+        for (const auto &[key, value] : saved.body["data"].items())
+            settings[key] = value;
+    } catch (const ApiError &error) {
+        // Never saved: the defaults apply.
+        if (error.status() != 404)
+            throw;
     }
     const std::string placeId = textOf(settings, "google_place_id");
-    settings["google_review_url"] = placeId.empty()
-        ? Json(nullptr)
-        : Json("https://search.google.com/local/writereview?placeid=" + placeId);
+    settings["google_review_url"]
+        = placeId.empty() ? Json(nullptr) : Json(googleReviewUrl(placeId));
     settings["can_request_review"]
         = !placeId.empty() && settings.value("review_request_enabled", Json(true)) == true;
     return Response::ok(std::move(settings));
@@ -245,9 +236,17 @@ Response ClientReviews::sendTestInvitation(const Session &session)
     const auto me = findPerson(_db, session.userId);
     if (!me || me->email.empty())
         throw refusal("email", "Your account has no e-mail address to send the test to.");
+    const ReviewRequestSettings settings = reviewRequestSettings(_db, companyId);
+    const ReviewWords &words = reviewWordsFor(companyLocale(_db, companyId));
+    std::string html = "<p>" + escapeHtml(words.hello) + " " + escapeHtml(me->name) + ",</p>";
+    if (!settings.message.empty())
+        html += "<p>" + escapeHtml(settings.message) + "</p>";
+    html += "<p>" + escapeHtml(words.askFor) + " " + escapeHtml(companyName(_db, companyId))
+        + ".</p><p>" + escapeHtml(words.rateHere) + " " + kTestLinkNote + "</p>";
     _outbox.send(companyId,
-        OutgoingMail { "review_invitation", me->email, "How did we do?",
-            "This is a test of the review invitation your clients receive.", nullptr, nullptr });
+        OutgoingMail { "review_invitation", me->email,
+            settings.subject.empty() ? words.defaultSubject : settings.subject, html, nullptr,
+            nullptr });
     Response response;
     response.body = Json { { "success", false }, { "message", kInvitationNotDelivered },
         { "delivered", false } };
@@ -275,6 +274,13 @@ Json ClientReviews::described(std::int64_t companyId, Json review)
         if (const auto project = _records.find(scopeOf(companyId, "projects"), *projectId))
             review["project"]
                 = Json { { "id", (*project)["id"] }, { "name", textOf(*project, "title") } };
+    }
+    review["support_ticket"] = nullptr;
+    if (const auto ticketId = idOf(review, "support_ticket_id")) {
+        if (const auto ticket = _records.find(scopeOf(companyId, "support/tickets"), *ticketId))
+            review["support_ticket"] = Json { { "id", (*ticket)["id"] },
+                { "ticket_number", textOf(*ticket, "ticket_number") },
+                { "status", textOf(*ticket, "status") } };
     }
     review["approved_by"] = nullptr;
     if (const auto approverId = idOf(review, "approved_by_id")) {

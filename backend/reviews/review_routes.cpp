@@ -30,7 +30,7 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.list(requireCompany(call.session), call.request);
             }),
-        answer("POST", u"/client-reviews"_s, anyMember(),
+        answer("POST", u"/client-reviews"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.create(requireCompany(call.session), call.request);
             })
@@ -45,7 +45,7 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
                 return _clientReviews.settings(requireCompany(call.session), call.request);
             })
             .takes(clientReviewSettingsBody()),
-        answer("POST", u"/client-reviews/send-test-invitation"_s, anyMember(),
+        answer("POST", u"/client-reviews/send-test-invitation"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.sendTestInvitation(call.session);
             })
@@ -54,7 +54,7 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.show(requireCompany(call.session), requireId(path));
             }),
-        answer("DELETE", u"/client-reviews/:id"_s, anyMember(),
+        answer("DELETE", u"/client-reviews/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.remove(call.session, requireId(path));
             })
@@ -71,20 +71,45 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
                     refuseMethod();
                 return false;
             } },
-        answer("POST", u"/client-reviews/:id/approve"_s, anyMember(), moderateReview(u"approve"_s))
+        answer("POST", u"/client-reviews/:id/approve"_s, need("company.edit"),
+            moderateReview(u"approve"_s))
             .takes(BodyShape::none()),
-        answer("POST", u"/client-reviews/:id/reject"_s, anyMember(), moderateReview(u"reject"_s))
+        answer("POST", u"/client-reviews/:id/reject"_s, need("company.edit"),
+            moderateReview(u"reject"_s))
             .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
-        answer("POST", u"/client-reviews/:id/toggle-featured"_s, anyMember(),
+        answer("POST", u"/client-reviews/:id/toggle-featured"_s, need("company.edit"),
             moderateReview(u"toggle-featured"_s))
             .takes(BodyShape::none()),
-        answer("POST", u"/client-reviews/:id/:action"_s, anyMember(),
+        answer("POST", u"/client-reviews/:id/:action"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.moderate(
                     call.session, requireId(path), path.parameter(u"action"_s), call.request);
             })
             // A rejection may say why; the other actions take nothing.
             .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+    };
+}
+
+std::vector<Route<OpenCall>> Api::reviewOpenRoutes()
+{
+    using Row = Route<OpenCall>;
+    return {
+        { "GET", u"/review-links/:token"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _reviewRequests.open(call.request, path.parameter(u"token"_s)));
+            } },
+        // The link's page posts the rating as an HTML form.
+        Row { "POST", u"/review-links/:token"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, _reviewRequests.rate(call.request, path.parameter(u"token"_s)));
+            } }
+            .takes(BodyShape::form()),
+        { "GET", u"/review-links/:token/google"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                return reply(call.respond, _reviewRequests.toGoogle(path.parameter(u"token"_s)));
+            } },
     };
 }
 

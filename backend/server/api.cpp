@@ -124,6 +124,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _trackedSessions(_db)
     , _supportTickets(_db, _records, _uploads)
     , _supportChat(_db, _records, _uploads, _resources, _clientRecords)
+    , _reviewRequests(_db, _records, _outbox, _uploads, _supportTickets)
     , _catalogMultipliers(_records)
     , _catalogLibrary(_records)
     , _catalogRecords(_records)
@@ -181,6 +182,8 @@ void Api::dispatch(Request request, const Responder &respond)
             }
             request.form = std::make_shared<const QList<FormPart>>(std::move(*parts));
         }
+        // Review requests go out with the first request after their delay.
+        _reviewRequests.sendDue();
         if (isWrite(request.method))
             _db.transaction([&] { route(request, deferred); });
         else

@@ -99,6 +99,7 @@
 #include "backend/reports/sidebar_counters.h"
 #include "backend/reviews/client_reviews.h"
 #include "backend/reviews/peer_reviews.h"
+#include "backend/reviews/review_requests.h"
 #include "backend/server/api_description.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
@@ -195,6 +196,7 @@ private:
     std::vector<Route<OpenCall>> geocodingOpenRoutes();
     std::vector<Route<OpenCall>> teamOpenRoutes();
     std::vector<Route<OpenCall>> adminOpenRoutes();
+    std::vector<Route<OpenCall>> reviewOpenRoutes();
     std::vector<Route<SignedInCall>> signedInRoutes();
     // The signed-in rows of each area, in their own files.
     std::vector<Route<SignedInCall>> adminRoutes();
@@ -328,6 +330,7 @@ private:
     TrackedSessions _trackedSessions;
     SupportTickets _supportTickets;
     SupportChat _supportChat;
+    ReviewRequests _reviewRequests;
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
     CatalogRecords _catalogRecords;

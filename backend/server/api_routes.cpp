@@ -35,7 +35,8 @@ std::vector<Route<OpenCall>> Api::openRoutes()
         companyCamOpenRoutes(), _googleCalendarConsent.routes(), calendarFeedOpenRoutes(),
         userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(), layoutOpenRoutes(),
         quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(), clientOpenRoutes(),
-        geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(), std::move(signedInRows));
+        geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(), reviewOpenRoutes(),
+        std::move(signedInRows));
 }
 
 std::vector<Route<SignedInCall>> Api::signedInRoutes()

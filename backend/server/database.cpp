@@ -421,6 +421,24 @@ CREATE INDEX IF NOT EXISTS records_local_client_id ON records(company_id, collec
     CAST(json_extract(data, '$.local_client_id') AS TEXT))
     WHERE CAST(json_extract(data, '$.local_client_id') AS TEXT) IS NOT NULL;
 )sql",
+    // A completed project's client is asked for a review once, after the company's delay; the
+    // requests still to be mailed are found by their time at every request.
+    R"sql(
+CREATE TABLE IF NOT EXISTS review_requests (
+    id INTEGER PRIMARY KEY,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    project_id INTEGER NOT NULL,
+    due_at TEXT NOT NULL,
+    sent_at TEXT,
+    expires_at INTEGER,
+    answered_at TEXT,
+    review_id INTEGER,
+    dropped_at TEXT,
+    UNIQUE (company_id, project_id)
+);
+CREATE INDEX IF NOT EXISTS review_requests_due ON review_requests(due_at)
+    WHERE sent_at IS NULL AND dropped_at IS NULL;
+)sql",
 };
 
 } // namespace

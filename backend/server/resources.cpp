@@ -6,6 +6,7 @@
 #include "backend/projects/fixed_stage.h"
 #include "backend/projects/project_records.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reviews/review_requests.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
@@ -323,11 +324,16 @@ Response Resources::item(
     if (request.method == "PUT" || request.method == "PATCH") {
         Json changes = readBody(request, scope.companyId, scope.collection);
         checkWrite(scope, changes);
-        if (scope.collection == "projects" && !scope.parentId)
+        const bool project = scope.collection == "projects" && !scope.parentId;
+        if (project)
             keepStageOnBoard(_records, scope.companyId, changes);
+        const auto before
+            = project && changes.contains("stage") ? _records.find(scope, id) : std::nullopt;
         auto record = _records.update(scope, id, changes);
         if (!record)
             throw ApiError::notFound();
+        if (before)
+            requestReviewOnCompletion(_db, scope.companyId, *before, *record);
         return Response::ok(decorate(scope, std::move(*record)));
     }
     if (request.method == "DELETE") {

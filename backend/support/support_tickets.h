@@ -26,6 +26,8 @@ public:
 
     // POST /support/tickets
     Response create(const Session &session, const Request &request);
+    /// Opens a ticket of `fields` for the user, numbered and open as one the user posted; gives it.
+    Json open(std::int64_t companyId, std::int64_t userId, Json fields);
     // GET /support/tickets: a page of the open ones, or of the finished ones for "resolved".
     Response list(const Session &session, const Request &request);
     // GET /support/tickets/{id}, with its messages and files.
@@ -47,6 +49,9 @@ private:
     Json ownTicket(const Session &session, std::int64_t ticketId);
     Json withCounts(std::int64_t companyId, Json ticket);
     Json attachmentView(const Json &attachment);
+    /// Stores one file of a post with its record; answers the address it is served under.
+    std::string storeFile(std::int64_t companyId, const Json &ticket, const FormPart &part,
+        const Json &message, std::int64_t userId);
     void storeFiles(std::int64_t companyId, const Json &ticket, const Request &request,
         const Json &message, std::int64_t userId);
     Json postMessage(std::int64_t companyId, const Json &ticket, std::int64_t userId,

@@ -90,8 +90,14 @@ TEST_F(ClientReviewsLive, StatisticsAreCountedFromTheStoredReviews)
 TEST_F(ClientReviewsLive, SettingsReadAsDefaultsUntilSavedAndTheTestIsNotDelivered)
 {
     ClientReviewsDataSource reviews(apiClient());
+    // Before the first save every setting reads as its default.
     ReviewSettings settings = awaitTask(reviews.getSettings());
-    EXPECT_EQ(settings, ReviewSettings {});
+    ReviewSettings defaults;
+    defaults.reviewWidgetLayout = u"list"_s;
+    defaults.reviewWidgetMaxReviews = 5;
+    defaults.reviewWidgetShowRating = true;
+    defaults.reviewWidgetShowDate = true;
+    EXPECT_EQ(settings, defaults);
 
     settings.googlePlaceId = u"ChIJ-abc"_s;
     settings.reviewMinimumRating = 5;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "backend/messaging/outbox.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace backend {
+
+class SupportTickets;
+class Uploads;
+
+/// Plans the review request of a project whose write took it into the "completed" stage from
+/// another one: its client is mailed once, `review_request_delay_hours` of the stand-in's clock
+/// later, while the company asks for reviews. A project completed again is not asked again.
+void requestReviewOnCompletion(
+    Database &db, std::int64_t companyId, const Json &before, const Json &after);
+
+/// The company's review requests by state: `total`, `pending` (not mailed yet), `sent` (mailed,
+/// open), `completed` (rated) and `expired`.
+Json reviewInvitationCounts(Database &db, std::int64_t companyId);
+
+/// The mails that ask a completed project's client for a review, and the link each carries,
+/// which takes one rating from 1 to 5 stars and a comment without a session: a random token,
+/// kept only as its hash, that ends a month after the mail and with its first rating. A low
+/// rating opens a support ticket for the company's owner when the company wants one; a rating at
+/// the company's minimum or above is shown the company's Google review page when a place is
+/// linked, and a click on it is counted.
+class ReviewRequests {
+public:
+    ReviewRequests(Database &db, Records &records, Outbox &outbox, const Uploads &uploads,
+        SupportTickets &tickets)
+        : _db(db)
+        , _records(records)
+        , _outbox(outbox)
+        , _uploads(uploads)
+        , _tickets(tickets)
+    { }
+
+    /// Mails the requests whose time has come on the stand-in's clock; run as every request
+    /// comes in, so a request is mailed by the first one after its delay.
+    void sendDue();
+    /// GET /review-links/{token}: the rating page for a browser, else what the link asks about.
+    Response open(const Request &request, const QString &token);
+    /// POST /review-links/{token}: the client's rating, as the page's form.
+    Response rate(const Request &request, const QString &token);
+    /// GET /review-links/{token}/google: counts the click and sends the reader to Google.
+    Response toGoogle(const QString &token);
+
+private:
+    struct Link {
+        std::int64_t requestId = 0;
+        std::int64_t companyId = 0;
+        std::int64_t projectId = 0;
+        bool expired = false;
+        std::optional<std::int64_t> reviewId; // the rating it took
+    };
+    /// The request the token opens; 404 for none.
+    Link linkOf(const QString &token);
+    void send(std::int64_t requestId, std::int64_t companyId, std::int64_t projectId);
+    /// Marks a request that will not be mailed.
+    void drop(std::int64_t requestId);
+    /// The client's language, else the company's.
+    std::string localeOf(std::int64_t companyId, const Json &client);
+    Json clientOf(std::int64_t companyId, const Json &project);
+    /// Opens the ticket of a low rating for the company's owner; gives its id.
+    Json openTicket(std::int64_t companyId, const Json &client, const Json &project,
+        std::int64_t rating, const Json &comment);
+    std::string linkAddress(const QString &token) const;
+
+    Database &_db;
+    Records &_records;
+    Outbox &_outbox;
+    const Uploads &_uploads;
+    SupportTickets &_tickets;
+};
+
+} // namespace backend
