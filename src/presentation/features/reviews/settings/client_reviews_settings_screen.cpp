@@ -23,7 +23,6 @@
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/rows/check_row.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -546,7 +545,7 @@ QWidget *ClientReviewsSettingsScreen::buildWidgetSettingsCard()
             markChanged();
             updateShown();
         });
-        details->addWidget(new CheckRow(box));
+        details->addWidget(box);
     };
     check(texts::showRating(l10n), "reviewWidgetShowRating", _form.widgetShowRating,
         [this](bool on) { _form.widgetShowRating = on; });

@@ -26,6 +26,7 @@
 #include "ui/progress/circular_progress.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -91,6 +92,9 @@ GooglePlaceSelector::GooglePlaceSelector(state::Scope &scope, std::optional<QStr
     setObjectName(u"googlePlaceSelector"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
     render();
+    // The strip's fill is the theme's, given when the card is made.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &GooglePlaceSelector::render);
 }
 
 void GooglePlaceSelector::setLinkedPlace(
@@ -149,6 +153,8 @@ QWidget *GooglePlaceSelector::statusStrip()
     title->setWordWrap(true);
     if (_placeId)
         keepAccentText(title, argb(kPlaceLinkedColor));
+    else
+        keepTextColor(title, [] { return ui::theme().colors.onSurface; });
     texts->addWidget(title);
     if (_placeId && _placeName) {
         auto *name = new QLabel(*_placeName);

@@ -190,11 +190,12 @@ void ReviewWidgetPreview::render()
     if (shown.samples) {
         auto *badge = new QWidget;
         badge->setObjectName(u"previewSampleBadge"_s);
-        const QColor sample
-            = ReadableColor::readableOn(argb(kPreviewSampleColor), colors.background);
+        // The badge's tint as it lies on the panel, which its text must be read on.
+        const QColor fill = colorBetween(colors.background, argb(kPreviewSampleColor), 0.1);
+        const QColor sample = ReadableColor::readableOn(argb(kPreviewSampleColor), fill);
         badge->setStyleSheet(
             u"QWidget#previewSampleBadge { background: %1; border-radius: 4px; }"_s.arg(
-                argb(kPreviewSampleColor, 26).name(QColor::HexArgb)));
+                fill.name()));
         auto *badgeRow = new QHBoxLayout(badge);
         badgeRow->setContentsMargins(
             theme.spacing.sm, theme.spacing.xs, theme.spacing.sm, theme.spacing.xs);

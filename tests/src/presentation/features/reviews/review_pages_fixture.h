@@ -44,6 +44,12 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
+    /// Types `text` into `editor` as keys would, accents and all.
+    static void type(QWidget *editor, const QString &text)
+    {
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+
     /// Picks the entry of `value` in the dropdown `name` with the mouse.
     void choose(const QString &name, const QVariant &value)
     {
@@ -85,10 +91,7 @@ protected:
         return QString::fromStdString(made["data"]["id"].dump()).remove(u'"');
     }
 
-    [[nodiscard]] QString ownCompanyId() const
-    {
-        return container.read(authProvider).user->company->id;
-    }
+    [[nodiscard]] QString ownCompanyId() { return container.read(authProvider).user->company->id; }
 };
 
 } // namespace reviewpagestest
