@@ -349,7 +349,7 @@ QWidget *ReviewCard::buildBody(
     column->addWidget(header);
 
     if (hasComment(review))
-        column->addWidget(new CommentLines(*review.comment), 1);
+        column->addWidget(new CommentLines(*review.comment));
     if (review.project) {
         auto *project = new QWidget;
         project->setObjectName(u"reviewProject"_s);

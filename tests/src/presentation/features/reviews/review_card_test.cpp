@@ -1,8 +1,11 @@
 #include "presentation/features/reviews/dashboard/review_card.h"
 
+#include "../../../core/utils/local_zone_guard.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -88,10 +91,44 @@ TEST(ReviewCardFigures, ACardFitsTheHeightKnownBeforeItIsBuilt)
         auto *card = new ReviewCard(review, actions, AppLocalizations(QLocale(QLocale::English)));
         layout->addWidget(card);
         card->setFixedWidth(width);
-        EXPECT_LE(card->minimumSizeHint().height(), ReviewCard::heightFor(review, actions, width))
-            << width;
+        const int needed
+            = card->hasHeightForWidth() ? card->heightForWidth(width) : card->sizeHint().height();
+        EXPECT_EQ(needed, ReviewCard::heightFor(review, actions, width)) << width;
         EXPECT_LE(card->minimumSizeHint().height(), ReviewCard::kGridHeight) << width;
     }
 }
+
+struct DateCase {
+    const char *name;
+    QLocale locale;
+    const char *zone;
+    const char *createdAt;
+    const char *shown;
+};
+
+class ReviewCardDate : public testing::TestWithParam<DateCase> { };
+
+// The day a review was left is the user's day, in the user's language.
+TEST_P(ReviewCardDate, IsTheDayInTheUsersZoneAndLanguage)
+{
+    const DateCase &c = GetParam();
+    const testsupport::LocalZoneGuard zone(c.zone);
+    Json fields = Json::parse(R"({"id":31,"rating":4,"status":"approved","is_approved":true})");
+    fields["created_at"] = c.createdAt;
+    fields["updated_at"] = c.createdAt;
+    const ClientReview review = ClientReview::fromJson(fields);
+    ReviewCard card(review, {}, AppLocalizations(c.locale));
+    EXPECT_EQ(card.findChild<QLabel *>(u"reviewDate"_s)->text(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReviewCard, ReviewCardDate,
+    testing::Values(DateCase { "EnglishTheEveningBeforeInNewYork", QLocale(QLocale::English),
+                        "America/New_York", "2026-11-01T03:30:00Z", "Oct 31, 2026" },
+        DateCase { "PortugueseAfterTheClocksWentBack",
+            QLocale(QLocale::Portuguese, QLocale::Brazil), "America/New_York",
+            "2026-11-01T12:00:00Z", "1 de nov. de 2026" },
+        DateCase { "SpanishPastMidnightInSummerTime", QLocale(QLocale::Spanish, QLocale::Spain),
+            "Europe/Madrid", "2026-03-29T22:30:00Z", "30 mar 2026" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace reviewcardtest
