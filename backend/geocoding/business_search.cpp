@@ -42,7 +42,7 @@ const KnownBusiness kBusinesses[] {
         "Avenida Atlântica, 1702 - Rio de Janeiro - RJ, 22021-001, Brasil", 4.4, 88 },
 };
 
-bool holdsEveryWord(const KnownBusiness &business, const QStringList &words)
+bool nameHoldsEveryWord(const KnownBusiness &business, const QStringList &words)
 {
     const QString name = searchFolded(QString::fromUtf8(business.name));
     return std::all_of(
@@ -71,7 +71,7 @@ Response businessSearch(const Request &request)
         throw refusal("name", "A business name to search for is needed.");
     Json candidates = Json::array();
     for (const KnownBusiness &business : kBusinesses) {
-        if (holdsEveryWord(business, words))
+        if (nameHoldsEveryWord(business, words))
             candidates.push_back(candidateOf(business));
     }
     return Response::ok(Json { { "candidates", std::move(candidates) } });

@@ -28,9 +28,6 @@ const char *const kInvitationNotDelivered
     = "The local backend delivers no mail: the invitation was written to its log and to the "
       "e-mail log only.";
 
-// Where a client's invitation carries its own rating link.
-const char *const kTestLinkNote = "(your client's invitation carries a link of its own here)";
-
 ApiError reviewOutOfOrder(const std::string &message)
 {
     return ApiError(422, "invalid_state", message);
@@ -175,6 +172,13 @@ Response ClientReviews::settings(std::int64_t companyId, const Request &request)
     const bool write = request.method == "PUT" || request.method == "PATCH";
     if (!write && request.method != "GET")
         throw ApiError(405, "method_not_allowed", "This method is not allowed.");
+    if (write) {
+        // The subject heads every invitation: one that cannot stand in a mail's header would
+        // keep every one of them from going out.
+        const Json body = parseObjectBody(request.body);
+        if (const auto fault = headerFault(textOf(body, "review_email_subject"), false))
+            throw refusal("review_email_subject", *fault);
+    }
     Request stored = request;
     stored.method = write ? "PUT" : "GET";
     try {
@@ -242,7 +246,7 @@ Response ClientReviews::sendTestInvitation(const Session &session)
     if (!settings.message.empty())
         html += "<p>" + escapeHtml(settings.message) + "</p>";
     html += "<p>" + escapeHtml(words.askFor) + " " + escapeHtml(companyName(_db, companyId))
-        + ".</p><p>" + escapeHtml(words.rateHere) + " " + kTestLinkNote + "</p>";
+        + ".</p><p>" + escapeHtml(words.rateHere) + " " + escapeHtml(words.testLink) + "</p>";
     _outbox.send(companyId,
         OutgoingMail { "review_invitation", me->email,
             settings.subject.empty() ? words.defaultSubject : settings.subject, html, nullptr,

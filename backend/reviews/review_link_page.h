@@ -10,7 +10,7 @@ namespace backend {
 /// or Spanish for a locale of those languages, English otherwise.
 struct ReviewWords {
     const char *lang;
-    const char *defaultSubject, *hello, *askFor, *rateHere;
+    const char *defaultSubject, *hello, *askFor, *rateHere, *testLink;
     const char *pageTitle, *question, *stars, *comment, *send, *thanks, *onGoogle, *googleLink,
         *alreadySent, *linkGone, *ratingNeeded;
 };

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char *kLinkKind = "review-link";
 constexpr const char *kCompleted = "completed";
-constexpr qsizetype kLongestComment = 5000;
+constexpr qsizetype kLongestReviewComment = 5000;
 constexpr std::int64_t kLowestHappyRating = 3; // a rating below it is a complaint
 constexpr std::size_t kMailsPerRequest = 20;
 
@@ -184,7 +184,7 @@ Response ReviewRequests::rate(const Request &request, const QString &token)
             return reviewOutcomePage(422, words, ReviewLinkOutcome::ratingNeeded);
         throw refusal("rating", "The rating is a whole number from 1 to 5.");
     }
-    if (comment.size() > kLongestComment)
+    if (comment.size() > kLongestReviewComment)
         throw refusal("comment", "The comment has at most 5000 characters.");
 
     const ReviewRequestSettings settings = reviewRequestSettings(_db, link.companyId);

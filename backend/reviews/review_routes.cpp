@@ -110,6 +110,15 @@ std::vector<Route<OpenCall>> Api::reviewOpenRoutes()
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _reviewRequests.toGoogle(path.parameter(u"token"_s)));
             } },
+        // The panel a company embeds is opened by its site's visitors, who have no session.
+        { "GET", u"/widget/reviews.js"_s, publicRow(),
+            [](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, ReviewWidget::script());
+            } },
+        { "GET", u"/widget/reviews.html"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, _reviewWidget.page(call.request));
+            } },
     };
 }
 

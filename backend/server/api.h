@@ -100,6 +100,7 @@
 #include "backend/reviews/client_reviews.h"
 #include "backend/reviews/peer_reviews.h"
 #include "backend/reviews/review_requests.h"
+#include "backend/reviews/review_widget.h"
 #include "backend/server/api_description.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
@@ -331,6 +332,7 @@ private:
     SupportTickets _supportTickets;
     SupportChat _supportChat;
     ReviewRequests _reviewRequests;
+    ReviewWidget _reviewWidget;
     CatalogMultipliers _catalogMultipliers;
     CatalogLibrary _catalogLibrary;
     CatalogRecords _catalogRecords;

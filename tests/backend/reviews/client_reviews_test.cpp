@@ -163,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(ClientReviews, ClientReviewRefusals,
         Refusal { "OtherCompanyRejects", "POST", "/client-reviews/{review}/reject",
             Json { { "reason", nullptr } }, true, 404 },
         Refusal { "OtherCompanyDeletes", "DELETE", "/client-reviews/{review}", Json::object(), true,
-            404 }),
+            404 },
+        Refusal {
+            "OtherCompanyReads", "GET", "/client-reviews/{review}", Json::object(), true, 404 },
+        Refusal { "OtherCompanyFeatures", "POST", "/client-reviews/{review}/toggle-featured",
+            Json::object(), true, 404 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace clientreviewstest
