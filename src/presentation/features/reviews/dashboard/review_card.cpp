@@ -443,7 +443,10 @@ QWidget *ReviewCard::buildActionRow(
         auto *remove = new ui::IconButton(u"delete"_s);
         remove->setObjectName(u"reviewDelete"_s);
         remove->setToolTip(texts::delete_(l10n));
-        remove->setContentColor(ui::theme().colors.error);
+        const auto errorColour = [remove] { remove->setContentColor(ui::theme().colors.error); };
+        errorColour();
+        connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, remove,
+            errorColour);
         row->addWidget(remove);
         connect(remove, &ui::IconButton::clicked, this, &ReviewCard::deleteRequested);
     }
