@@ -55,7 +55,8 @@ QFont commentFont()
 }
 
 // A review's comment in at most three lines, the last cut with an ellipsis when it goes on; in
-// less room it shows the whole lines that fit.
+// less room it shows the whole lines that fit. The lines are broken once per width and kept, since
+// the card is measured and painted many times at one width while its list scrolls.
 class CommentLines : public QWidget {
 public:
     explicit CommentLines(QString text)
@@ -69,17 +70,16 @@ public:
         setMinimumHeight(QFontMetrics(commentFont()).lineSpacing());
     }
 
-    static int linesIn(const QString &text, int width, int maxLines)
+    static QList<ShownTextLine> linesOf(const QString &text, int width)
     {
-        return int(shownTextLines(text, {}, commentFont(), width, maxLines, true).size());
+        return shownTextLines(text, {}, commentFont(), width, kReviewCommentLines, true);
     }
 
     [[nodiscard]] const QString &text() const { return _text; }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override
     {
-        return linesIn(_text, width, kReviewCommentLines)
-            * QFontMetrics(commentFont()).lineSpacing();
+        return int(linesAt(width).size()) * QFontMetrics(commentFont()).lineSpacing();
     }
     [[nodiscard]] QSize sizeHint() const override
     {
@@ -95,8 +95,11 @@ protected:
         painter.setFont(font);
         painter.setPen(ui::theme().colors.onSurface);
         const int fitting = std::clamp(height() / metrics.lineSpacing(), 1, kReviewCommentLines);
+        const QList<ShownTextLine> lines = fitting == kReviewCommentLines
+            ? linesAt(width())
+            : shownTextLines(_text, {}, font, width(), fitting, true);
         int top = 0;
-        for (const ShownTextLine &line : shownTextLines(_text, {}, font, width(), fitting, true)) {
+        for (const ShownTextLine &line : lines) {
             QString shown = _text.mid(line.run.start, line.run.length);
             if (line.elided)
                 shown += u'…';
@@ -106,7 +109,18 @@ protected:
     }
 
 private:
+    const QList<ShownTextLine> &linesAt(int width) const
+    {
+        if (width != _linesWidth) {
+            _lines = linesOf(_text, width);
+            _linesWidth = width;
+        }
+        return _lines;
+    }
+
     QString _text;
+    mutable QList<ShownTextLine> _lines;
+    mutable int _linesWidth = -1;
 };
 
 // The amber strip across the top of a card that waits for moderation.
@@ -287,9 +301,9 @@ int ReviewCard::heightFor(const ClientReview &review, ReviewCardActions actions,
     int height = (review.isPending() ? kReviewBannerHeight : 0) + padding.top()
         + kReviewHeaderHeight + padding.bottom();
     if (hasComment(review)) {
-        const int lines = CommentLines::linesIn(
-            *review.comment, width - padding.left() - padding.right(), kReviewCommentLines);
-        height += gap + lines * QFontMetrics(commentFont()).lineSpacing();
+        const auto lines
+            = CommentLines::linesOf(*review.comment, width - padding.left() - padding.right());
+        height += gap + int(lines.size()) * QFontMetrics(commentFont()).lineSpacing();
     }
     if (review.project)
         height += gap + kReviewProjectRowHeight;
@@ -429,7 +443,10 @@ QWidget *ReviewCard::buildActionRow(
         auto *remove = new ui::IconButton(u"delete"_s);
         remove->setObjectName(u"reviewDelete"_s);
         remove->setToolTip(texts::delete_(l10n));
-        remove->setContentColor(ui::theme().colors.error);
+        const auto errorColour = [remove] { remove->setContentColor(ui::theme().colors.error); };
+        errorColour();
+        connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, remove,
+            errorColour);
         row->addWidget(remove);
         connect(remove, &ui::IconButton::clicked, this, &ReviewCard::deleteRequested);
     }

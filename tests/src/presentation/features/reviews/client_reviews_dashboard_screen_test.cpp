@@ -7,13 +7,16 @@
 #include "support/wait.h"
 
 #include "ui/buttons/button.h"
+#include "ui/progress/pull_to_refresh.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -219,6 +222,46 @@ TEST_F(ClientReviewsTest, FailedReadsShowTheirErrorAndAreReadAgainOnRetry)
     EXPECT_NE(shown<ReviewStatisticsCard>(u"reviewStatisticsCard"_s), nullptr);
     click(listError->findChild<QAbstractButton *>(u"errorStateRetry"_s));
     EXPECT_NE(shown<QWidget>(u"clientReviewsEmpty"_s), nullptr);
+}
+
+// Pulled on the Pending tab, the page reads the figures again with the tab's reviews.
+TEST_F(ClientReviewsTest, PullingToRefreshReadsTheFiguresAndTheShownTabAgain)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/client-reviews/statistics"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data", Json { { "statistics", Json::parse(kNoStatistics) } } } }));
+    server.script("GET", u"/api/v1/client-reviews"_s,
+        ScriptedReply::json(200, Json { { "success", true }, { "data", Json::array() } }));
+    openDashboard();
+    chooseTab(1);
+    ASSERT_NE(shown<QWidget>(u"clientReviewsEmpty"_s), nullptr);
+    const auto requested = [this](const QString &path, const char *status) {
+        return std::count_if(
+            server.requests().cbegin(), server.requests().cend(), [&](const auto &r) {
+                return r.path == u"/api/v1"_s + path
+                    && r.query.queryItemValue(u"status"_s) == QString::fromLatin1(status);
+            });
+    };
+    ASSERT_TRUE(waitUntil([&] { return requested(u"/client-reviews"_s, "pending") == 1; }));
+    const auto figures = requested(u"/client-reviews/statistics"_s, "");
+    server.clearRequests();
+    clock->moveAhead(1000); // past the client's memory of the reads just made
+
+    auto *scroll = shown<QScrollArea>(u"clientReviewsScroll"_s);
+    ASSERT_NE(scroll, nullptr);
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at),
+        QPoint(0, ui::PullToRefresh::kThreshold + 10), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::ScrollEnd, false);
+    QApplication::sendEvent(scroll->viewport(), &wheel);
+    ASSERT_TRUE(waitUntil([&] {
+        return requested(u"/client-reviews/statistics"_s, "") == 1
+            && requested(u"/client-reviews"_s, "pending") == 1;
+    }));
+    EXPECT_EQ(figures, 1);
+    EXPECT_EQ(requested(u"/client-reviews"_s, ""), 0) << "the All tab left is read when chosen";
 }
 
 TEST_F(ClientReviewsTest, ThePageIsReachedFromTheSettingsAndFromAClientsReviews)
