@@ -181,6 +181,54 @@ TEST_F(ReviewSettingsPage, SavesThirteenKeysAndARefusedSaveKeepsTheEdits)
     EXPECT_EQ(putBodies().last(), expected) << putBodies().last().dump();
 }
 
+// A failed search says why and leaves the search to try again; a business without a name is
+// offered as such and linked without one. The preview follows the rating and date options.
+TEST_F(ReviewSettingsPage, AFailedSearchSaysWhyAndThePreviewFollowsItsOptions)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/client-reviews/settings"_s,
+        ScriptedReply::json(200, settingsReply(kStored)));
+    server.script("GET", u"/api/v1/geocoding/business-search"_s,
+        ScriptedReply::json(503, Json { { "message", "Google is unreachable" } }));
+    server.script("GET", u"/api/v1/geocoding/business-search"_s,
+        ScriptedReply::json(200,
+            Json { { "success", true },
+                { "data",
+                    { { "candidates",
+                        Json::array({ { { "place_id", "ChIJ-sem-nome" } } }) } } } }));
+    ASSERT_NE(openSettings(), nullptr);
+    click(shown<ui::Button>(u"googlePlaceSearchButton"_s));
+    ASSERT_TRUE(waitForNoticeContaining(u"Error searching: "_s)) << notice().toStdString();
+    EXPECT_TRUE(
+        waitUntil([&] { return shown<ui::Button>(u"googlePlaceSearchButton"_s)->isEnabled(); }));
+    click(shown<ui::Button>(u"googlePlaceSearchButton"_s));
+    auto *candidate = shown<ui::Card>(u"googlePlaceCandidate_ChIJ-sem-nome"_s);
+    ASSERT_NE(candidate, nullptr);
+    EXPECT_EQ(candidate->findChild<QLabel *>(u"googlePlaceCandidateName"_s)->text(), u"No name"_s);
+    EXPECT_EQ(candidate->findChild<QLabel *>(u"googlePlaceCandidateRating"_s), nullptr);
+    click(candidate);
+    EXPECT_EQ(text("googlePlaceTitle"), u"Company linked to Google"_s);
+    EXPECT_EQ(window->findChild<QLabel *>(u"googlePlaceName"_s), nullptr);
+
+    click(shown<ui::Switch>(u"reviewWidgetSwitch"_s));
+    auto *preview = shown<QWidget>(u"reviewWidgetPreview"_s);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(text("previewThemeTag"), u"DARK"_s) << "the stored theme, unsaved";
+    ASSERT_TRUE(waitUntil([&] {
+        return window->findChild<QWidget *>(u"previewSampleBadge"_s) != nullptr;
+    })) << "no featured reviews read: the samples";
+    EXPECT_TRUE(window->findChildren<QWidget *>(u"previewStars"_s).isEmpty())
+        << "the stored options hide the rating";
+    click(shown<QWidget>(u"reviewWidgetShowRating"_s));
+    click(shown<QWidget>(u"reviewWidgetShowDate"_s));
+    ASSERT_TRUE(waitUntil([&] {
+        return window->findChildren<QWidget *>(u"previewStars"_s).size() == 3
+            && window->findChildren<QWidget *>(u"previewReviewDate"_s).isEmpty();
+    }));
+    EXPECT_TRUE(text("reviewSnippet").contains(u"data-show-rating=\"true\""_s));
+    EXPECT_TRUE(text("reviewSnippet").contains(u"data-show-date=\"false\""_s));
+}
+
 TEST_F(ReviewSettingsPage, AFailedReadShowsItsErrorAndTheRetryShowsTheForm)
 {
     signInScripted();
