@@ -5,6 +5,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/color_blend.h"
 #include "core/utils/contact_launcher.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -29,6 +30,7 @@
 #include "ui/theme_controller.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,7 @@ constexpr int kPlaceStatusIconSize = 24;
 constexpr int kPlaceRatingIconSize = 14;
 constexpr int kPlaceAvatarSize = 40;
 constexpr int kPlaceLoaderSize = 20;
+constexpr int kPlaceBorderWidth = 1;
 
 QWidget *placeShopAvatar()
 {
@@ -117,15 +120,30 @@ void GooglePlaceSelector::render()
     deleteLayoutItems(_layout);
     _search = nullptr;
     _searchButton = nullptr;
-    auto *card = new ui::Card(ui::Card::Variant::Outlined);
-    card->setObjectName(u"googlePlaceCard"_s);
-    card->contentLayout()->setContentsMargins(0, 0, 0, 0);
-    card->contentLayout()->setSpacing(0);
     const ui::Theme &theme = ui::theme();
-    card->setHeaderStrip(statusStrip(),
-        _placeId ? argb(kPlaceLinkedColor, 26) : theme.colors.surfaceContainerHighest);
+    const int radius = int(theme.components.card.radius);
+    // The strip's tint reaches the card's rounded edge, and nothing is left below it once linked.
+    auto *card = new QFrame;
+    card->setObjectName(u"googlePlaceCard"_s);
+    card->setStyleSheet(u"QFrame#googlePlaceCard { background: %1; border: 1px solid %2; "
+                        "border-radius: %3px; }"_s.arg(theme.colors.surface.name(),
+                            theme.colors.outlineVariant.name(), QString::number(radius)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(
+        kPlaceBorderWidth, kPlaceBorderWidth, kPlaceBorderWidth, kPlaceBorderWidth);
+    column->setSpacing(0);
+    QWidget *strip = statusStrip();
+    const QColor fill = _placeId ? colorBetween(theme.colors.surface, argb(kPlaceLinkedColor), 0.1)
+                                 : theme.colors.surfaceContainerHighest;
+    const QString inner = QString::number(std::max(0, radius - 1));
+    strip->setStyleSheet(
+        u"QFrame#googlePlaceStatus { background: %1; border: none; "
+        "border-top-left-radius: %2px; border-top-right-radius: %2px; "
+        "border-bottom-left-radius: %3px; border-bottom-right-radius: %3px; }"_s.arg(
+            fill.name(), inner, _placeId ? inner : u"0"_s));
+    column->addWidget(strip);
     if (!_placeId)
-        card->contentLayout()->addWidget(searchArea());
+        column->addWidget(searchArea());
     _layout->addWidget(card);
 }
 
@@ -133,7 +151,7 @@ QWidget *GooglePlaceSelector::statusStrip()
 {
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
-    auto *strip = new QWidget;
+    auto *strip = new QFrame;
     strip->setObjectName(u"googlePlaceStatus"_s);
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
