@@ -64,6 +64,11 @@ QString ApiConstants::companyReviews(const QString &companyId)
     return u"/companies/"_s + pathSegment(companyId) + u"/reviews"_s;
 }
 
+QString ApiConstants::reviews()
+{
+    return u"/reviews"_s;
+}
+
 QString ApiConstants::companyPublicProfile(const QString &slugOrId)
 {
     return u"/companies/"_s + pathSegment(slugOrId) + u"/public"_s;

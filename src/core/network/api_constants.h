@@ -29,6 +29,8 @@ public:
     static QString companyActivityTypeById(const QString &typeId);
     static QString companyFormDocument(const QString &documentId);
     static QString companyReviews(const QString &companyId);
+    /// Where a company writes its review of another.
+    static QString reviews();
     /// What anybody signed in may read of a company, by its id or its portal subdomain.
     static QString companyPublicProfile(const QString &slugOrId);
     static QString emailTemplateSettings(const QString &companyId);

@@ -227,7 +227,12 @@ const std::vector<PathResources> &table()
         { { u"discount-presets"_s }, { res::discountPresets } },
         { { u"webhooks"_s }, { res::webhooks } },
         { { u"facilities"_s }, { res::facilities } },
-        { { u"client-reviews"_s }, { res::reviews } },
+        // A review's moderation moves the figures too; featuring one changes no figure, and a
+        // test invitation is counted among the invitations alone.
+        { { u"client-reviews"_s }, { res::reviews, res::reviewStatistics } },
+        { { u"client-reviews"_s, u"*"_s, u"toggle-featured"_s }, { res::reviews } },
+        { { u"client-reviews"_s, u"send-test-invitation"_s }, { res::reviewStatistics } },
+        { { u"client-reviews"_s, u"settings"_s }, { res::reviewSettings } },
         // An address's marks are the client's primary and billing addresses as well.
         { { u"addresses"_s }, { res::addresses, res::clients } },
         { { u"clients"_s, u"*"_s, u"addresses"_s }, { res::addresses, res::clients } },

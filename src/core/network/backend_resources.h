@@ -89,6 +89,10 @@ inline const QString catalog = QStringLiteral("catalog");
 inline const QString facilities = QStringLiteral("facilities");
 // The reviews clients left, with their approval and featuring.
 inline const QString reviews = QStringLiteral("reviews");
+// The figures over the company's client reviews: counts, average, rating spread, Google clicks.
+inline const QString reviewStatistics = QStringLiteral("review-statistics");
+// The company's review requests and its embeddable review panel.
+inline const QString reviewSettings = QStringLiteral("review-settings");
 // The clients' addresses (site, billing, shipping...), with their primary and billing marks.
 inline const QString addresses = QStringLiteral("addresses");
 // The company's outgoing webhooks.

@@ -2,6 +2,10 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
+#include "core/utils/debug_log.h"
+#include "core/utils/json/json_failures.h"
+
+#include "http/failure.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +81,18 @@ Json normalised(const Json &entry)
     return review;
 }
 
+std::optional<CompanyReviewRefused::Reason> refusalOf(const Json &body)
+{
+    const auto code = body.find("error_code");
+    if (code == body.end() || !code->is_string())
+        return std::nullopt;
+    if (*code == "own_company")
+        return CompanyReviewRefused::Reason::ownCompany;
+    if (*code == "already_reviewed")
+        return CompanyReviewRefused::Reason::alreadyReviewed;
+    return std::nullopt;
+}
+
 } // namespace
 
 CompanyReviewsDataSource::CompanyReviewsDataSource(std::shared_ptr<ApiClient> client)
@@ -86,9 +102,32 @@ CompanyReviewsDataSource::CompanyReviewsDataSource(std::shared_ptr<ApiClient> cl
 QList<Review> CompanyReviewsDataSource::readReviews(const Json &body)
 {
     QList<Review> reviews;
-    for (const Json &entry : reviewList(body))
-        reviews.append(Review::fromJson(entry.is_object() ? normalised(entry) : entry));
+    for (const Json &entry : reviewList(body)) {
+        // One review the backend wrote wrongly would otherwise hide all the others.
+        try {
+            reviews.append(Review::fromJson(entry.is_object() ? normalised(entry) : entry));
+        } catch (const JsonReadError &unread) {
+            debugLog(
+                QStringLiteral("Company review left out: ") + QString::fromUtf8(unread.what()));
+        }
+    }
     return reviews;
+}
+
+std::exception_ptr CompanyReviewsDataSource::mapDioError(const http::Failure &failure) const
+{
+    const std::optional<http::Response> &response = failure.response();
+    if (response && response->data.is_object()) {
+        if (const auto reason = refusalOf(response->data)) {
+            const auto message = response->data.find("message");
+            return std::make_exception_ptr(CompanyReviewRefused(*reason,
+                message != response->data.end() && message->is_string()
+                    ? QString::fromStdString(message->get<std::string>())
+                    : QString(),
+                response->statusCode));
+        }
+    }
+    return BaseDataSource::mapDioError(failure);
 }
 
 QCoro::Task<QList<Review>> CompanyReviewsDataSource::companyReviews(QString companyId)
@@ -97,5 +136,21 @@ QCoro::Task<QList<Review>> CompanyReviewsDataSource::companyReviews(QString comp
         const http::Response response
             = co_await _client->get(ApiConstants::companyReviews(companyId));
         co_return readReviews(response.data);
+    });
+}
+
+QCoro::Task<Review> CompanyReviewsDataSource::createReview(
+    QString reviewedCompanyId, qint64 rating, std::optional<QString> comment)
+{
+    co_return co_await apiCall([this, &reviewedCompanyId, rating,
+                                   &comment]() -> QCoro::Task<Review> {
+        const Json body { { "reviewed_company_id", reviewedCompanyId.toStdString() },
+            { "rating", rating }, { "comment", comment ? Json(comment->toStdString()) : Json() },
+            { "piece_id", nullptr } };
+        const http::Response response = co_await _client->post(ApiConstants::reviews(), body);
+        const auto data = response.data.find("data");
+        if (data == response.data.end())
+            throw JsonMissingError("data");
+        co_return Review::fromJson(*data);
     });
 }

@@ -42,3 +42,13 @@ QString BusinessCandidate::toText() const
     return u"BusinessCandidate(placeId: "_s + placeId + u", name: "_s + candidateTextOf(name)
         + u", rating: "_s + ratingText + u")"_s;
 }
+
+QString BusinessCandidate::ratingDisplay() const
+{
+    if (!rating)
+        return {};
+    QString shown = QString::number(*rating, 'f', 1) + QStringLiteral(" \u2B50");
+    if (userRatingsTotal)
+        shown += QStringLiteral(" (%1)").arg(*userRatingsTotal);
+    return shown;
+}

@@ -19,5 +19,8 @@ struct BusinessCandidate {
     static BusinessCandidate fromJson(const nlohmann::ordered_json &json);
     // "BusinessCandidate(placeId: ..., name: ..., rating: ...)"
     [[nodiscard]] QString toText() const;
+    // The rating with one decimal and a star, then the number of ratings in parentheses when
+    // known ("4.8 ⭐ (125)"); empty without a rating.
+    [[nodiscard]] QString ratingDisplay() const;
     bool operator==(const BusinessCandidate &other) const { return placeId == other.placeId; }
 };

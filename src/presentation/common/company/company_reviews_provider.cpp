@@ -4,8 +4,8 @@
 
 QCoro::Task<QList<Review>> loadCompanyReviews(state::Ref &ref, QString companyId)
 {
-    // Kept: no write of this application changes a company's reviews; they are read again
-    // when the company's page opens.
+    // Kept: the one write of this application to a company's reviews is a new review, which
+    // waits for approval; the reviews are read again when a page that shows them opens.
     const auto source = ref.watch(companyReviewsDataSourceProvider);
     co_return co_await source->companyReviews(companyId);
 }

@@ -13,8 +13,8 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/company/review_card.h"
+#include "presentation/common/reviews/client_reviews_providers.h"
 #include "presentation/common/widgets/images/icon_view.h"
-#include "presentation/features/clients/client_page/client_reviews_provider.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -28,6 +28,15 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+auto reviewsOf(const QString &clientId)
+{
+    return clientReviewsProvider(ClientReviewsFilter { .clientId = clientId });
+}
+
+} // namespace
 
 Review reviewCardOf(const ClientReview &review)
 {
@@ -51,8 +60,7 @@ ClientReviewsSection::ClientReviewsSection(state::Scope &scope, QString clientId
 {
     setObjectName(u"clientReviewsSection"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
-    _reviews = state::watch(
-        scope, clientPageReviewsProvider(_clientId), this, [this](const auto &) { render(); });
+    _reviews = state::watch(scope, reviewsOf(_clientId), this, [this](const auto &) { render(); });
     render();
 }
 
@@ -65,7 +73,7 @@ void ClientReviewsSection::render()
         _card->deleteLater();
         _card = nullptr;
     }
-    const auto reviews = _scope.read(clientPageReviewsProvider(_clientId));
+    const auto reviews = _scope.read(reviewsOf(_clientId));
     const bool failed = reviews.hasError() && !reviews.hasValue();
     const bool shown = failed || (reviews.hasValue() && !reviews.value().isEmpty());
     setVisible(shown);
@@ -85,7 +93,7 @@ void ClientReviewsSection::render()
     auto *action = new ui::IconButton(failed ? u"refresh"_s : u"open_in_new"_s);
     action->setObjectName(failed ? u"clientReviewsRetry"_s : u"clientReviewsSeeAll"_s);
     action->setToolTip(failed ? texts::retry(l10n) : texts::seeAll(l10n));
-    const auto retry = [this] { _scope.invalidate(clientPageReviewsProvider(_clientId)); };
+    const auto retry = [this] { _scope.invalidate(reviewsOf(_clientId)); };
     connect(action, &ui::IconButton::clicked, this, [this, failed, retry] {
         if (failed) {
             retry();

@@ -49,4 +49,14 @@ TEST(BusinessCandidate, IsThePlaceWhateverElseItSays)
     EXPECT_EQ(read(R"({"name":"One"})"), read(R"({"name":"Two"})")) << "no place id on both";
 }
 
+TEST(BusinessCandidate, ShowsItsRatingWithOneDecimalAStarAndTheCount)
+{
+    const auto shown = [](const char *json) {
+        return BusinessCandidate::fromJson(nlohmann::ordered_json::parse(json)).ratingDisplay();
+    };
+    EXPECT_EQ(shown(R"({"rating":4.8,"user_ratings_total":125})"), u"4.8 \u2B50 (125)"_s);
+    EXPECT_EQ(shown(R"({"rating":4})"), u"4.0 \u2B50"_s);
+    EXPECT_EQ(shown(R"({"user_ratings_total":12})"), QString()) << "no rating, nothing shown";
+}
+
 } // namespace

@@ -149,8 +149,9 @@ TEST_F(CompanyReviewsSectionTest, AFailedLoadSaysSo)
 
 struct AgeCase {
     const char *name;
+    const char *language;
     qint64 secondsAgo;
-    const char *shown; // empty: the date itself
+    const char *shown;
 };
 
 class ReviewAgeText : public testing::TestWithParam<AgeCase> { };
@@ -158,18 +159,19 @@ class ReviewAgeText : public testing::TestWithParam<AgeCase> { };
 TEST_P(ReviewAgeText, CountsMinutesHoursAndDaysThenGivesTheDate)
 {
     const QDateTime created = kNow.addSecs(-GetParam().secondsAgo);
-    const QString shown = reviewAge(created, kNow, AppLocalizations(u"en"_s));
-    if (*GetParam().shown)
-        EXPECT_EQ(shown, QString::fromLatin1(GetParam().shown));
-    else
-        EXPECT_TRUE(shown.contains(u"2026"_s) && !shown.contains(u"ago"_s)) << shown.toStdString();
+    const QString language = QString::fromLatin1(GetParam().language);
+    const AppLocalizations l10n(language.section(u'_', 0, 0), language.section(u'_', 1));
+    EXPECT_EQ(reviewAge(created, kNow, l10n), QString::fromUtf8(GetParam().shown));
 }
 
+// The date of an older review is the reader's: day first in Brazil, month first in the US.
 INSTANTIATE_TEST_SUITE_P(Cases, ReviewAgeText,
-    testing::Values(AgeCase { "fortySeconds", 40, "0 minutes ago" },
-        AgeCase { "fiveHours", 5 * 3600, "5 hours ago" },
-        AgeCase { "twentyNineDays", 29 * 86400, "29 days ago" },
-        AgeCase { "thirtyDays", 30 * 86400, "" }),
+    testing::Values(AgeCase { "fortySeconds", "en", 40, "0 minutes ago" },
+        AgeCase { "fiveHours", "en", 5 * 3600, "5 hours ago" },
+        AgeCase { "twentyNineDays", "en", 29 * 86400, "29 days ago" },
+        AgeCase { "twentyNineDaysBrazil", "pt_BR", 29 * 86400, "29 dias atrás" },
+        AgeCase { "fortyDaysUs", "en_US", 40 * 86400, "11/8/2026" },
+        AgeCase { "fortyDaysBrazil", "pt_BR", 40 * 86400, "08/11/2026" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace companyreviewssectiontest
