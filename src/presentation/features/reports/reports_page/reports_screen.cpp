@@ -53,6 +53,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -76,7 +77,9 @@ QScrollArea *sideways(QWidget *bar)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(bar);
-    scroll->setFixedHeight(bar->sizeHint().height());
+    bar->setMinimumWidth(bar->sizeHint().width());
+    scroll->setFixedHeight(
+        bar->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
     return scroll;
 }
 

@@ -33,11 +33,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString periodText(const AnalyticsReports &reports, const ReportMoney &money)
+QString periodText(const AnalyticsReports &reports, const AppLocalizations &l10n)
 {
     if (!reports.period)
         return {};
-    const QString tag = icutext::languageTag(LocaleCode::parse(money.localeTag));
+    const QString tag = icutext::languageTag(
+        { .languageCode = l10n.languageCode(), .countryCode = l10n.countryCode() });
     const auto day = [&tag](const DateTime &moment) {
         return icutext::formatSkeleton(tag, u"yMMMd"_s, moment.toQDateTime());
     };
@@ -106,7 +107,7 @@ void OverviewTab::render(const ReportMoney &money)
     auto *page = new QWidget;
     QVBoxLayout *column = ui::column(page, theme.spacing.md, {}, theme.spacing.page);
 
-    auto *period = styledLabel(periodText(_reports, money), theme.text.bodyMedium);
+    auto *period = styledLabel(periodText(_reports, l10n), theme.text.bodyMedium);
     period->setObjectName(u"overviewPeriod"_s);
     period->setTextFormat(Qt::PlainText);
     keepMutedText(period);
@@ -128,6 +129,7 @@ void OverviewTab::render(const ReportMoney &money)
     scroll->setObjectName(u"overviewScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
     auto *pull = new ui::PullToRefresh(scroll);
     connect(pull, &ui::PullToRefresh::refreshRequested, this, &OverviewTab::refresh);

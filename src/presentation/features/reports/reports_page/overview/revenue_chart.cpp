@@ -62,7 +62,6 @@ RevenueChart::RevenueChart(
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
     chart->setMargins({});
-    chart->setAnimationOptions(QChart::SeriesAnimations);
     chart->setAnimationDuration(kAnimationMs);
     chart->setAnimationEasingCurve(QEasingCurve(QEasingCurve::Linear));
 
@@ -134,6 +133,15 @@ std::pair<qreal, qreal> RevenueChart::xRange() const
         if (auto *months = qobject_cast<QCategoryAxis *>(axis))
             return { months->min(), months->max() };
     return {};
+}
+
+void RevenueChart::paintEvent(QPaintEvent *event)
+{
+    QChartView::paintEvent(event);
+    // The months stand drawn at once; what changes after the first frame (a resize, a theme)
+    // moves over 150 ms.
+    if (chart()->animationOptions() == QChart::NoAnimation)
+        chart()->setAnimationOptions(QChart::SeriesAnimations);
 }
 
 void RevenueChart::changeEvent(QEvent *event)

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] std::pair<qreal, qreal> xRange() const;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     /// Takes the colours and fonts of a new theme.
     void changeEvent(QEvent *event) override;
 

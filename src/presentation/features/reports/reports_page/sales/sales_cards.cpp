@@ -93,6 +93,7 @@ QWidget *conversionRow(const AppLocalizations &l10n, QWidget *leading, QLabel *t
     auto *texts = new QWidget;
     const auto line = [&](const QString &text) {
         QLabel *label = reportLabel(text, theme.text.bodySmall);
+        label->setWordWrap(true);
         keepMutedText(label);
         return label;
     };
@@ -217,6 +218,7 @@ ConversionCard::ConversionCard(
     for (int i = 0; i < rows.size(); ++i) {
         const QuoteConversionReport &row = rows[i];
         auto *name = reportLabel(row.name, theme.text.bodyLarge.withWeight(kReportSemiBold));
+        name->setWordWrap(true);
         QWidget *line = conversionRow(l10n,
             new UserAvatar({ .name = row.name, .radius = kSalesAvatarRadius }), name,
             { row.projectsOpened, row.quotesCreated, row.quotesCreatedValue, row.quotesApproved,
@@ -287,6 +289,7 @@ SalespersonCard::SalespersonCard(const QList<SalespersonReport> &rows, double to
         auto *detail = reportLabel(
             subtitle + u" · "_s + texts::avgTicket(l10n) + u": "_s + money.format(row.avgTicket),
             theme.text.bodySmall);
+        detail->setWordWrap(true);
         keepMutedText(detail);
         const double share = salesShare(row.revenue, totalRevenue);
         auto *bar = new ui::LinearProgress;

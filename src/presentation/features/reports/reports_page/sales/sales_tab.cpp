@@ -125,6 +125,7 @@ void SalesTab::render(const ReportMoney &money)
     scroll->setObjectName(u"salesScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
     _content = scroll;
     layout()->addWidget(_content);
