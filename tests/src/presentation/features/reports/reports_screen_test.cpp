@@ -1,5 +1,6 @@
 #include "reports_fixture.h"
 
+#include "core/utils/provider_cache.h"
 #include "data/models/identity/auth_response.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/widgets/labels/fitted_label.h"
@@ -131,6 +132,40 @@ TEST_F(ReportsTest, EveryPresetAndACustomRangeAreAskedAsChosen)
     EXPECT_TRUE(year.hasQueryItem(u"date_from"_s)) << year.query().toStdString();
     EXPECT_TRUE(year.queryItemValue(u"date_from"_s, QUrl::FullyDecoded).endsWith(u"-01-01"_s))
         << year.query().toStdString();
+}
+
+TEST_F(ReportsTest, TheUserStateResetReadsAllThreeReportsAgain)
+{
+    scriptReports(reportstest::shopReports());
+    server.script("GET", u"/api/v1/analytics/sales-tax"_s,
+        testsupport::ScriptedReply::json(200, authtest::envelope(Json::object())));
+    server.script("GET", u"/api/v1/commissions/summary"_s,
+        testsupport::ScriptedReply::json(200, authtest::envelope(Json::object())));
+    signInScriptedWith(reportstest::kReportsAndPrices);
+    const ReportFilters month;
+    const auto ignore = [](const auto &, const auto &) {};
+    auto reports = container.listen(reportsProvider(month), ignore, true);
+    auto tax = container.listen(salesTaxReportProvider(month), ignore, true);
+    auto commissions = container.listen(commissionReportProvider(month), ignore, true);
+    const auto readsOf = [this](const QString &path) { return queries->to(path).size(); };
+    const auto settled = [&] {
+        return !container.read(reportsProvider(month)).isLoading()
+            && !container.read(salesTaxReportProvider(month)).isLoading()
+            && !container.read(commissionReportProvider(month)).isLoading();
+    };
+    ASSERT_TRUE(waitUntil(settled));
+    ASSERT_EQ(readsOf(u"/analytics/sales-tax"_s), 1);
+    clock->moveAhead(1000);
+    invalidateAllUserProviders(container);
+    ASSERT_TRUE(waitUntil([&] {
+        return readsOf(u"/analytics/reports"_s) == 2 && readsOf(u"/analytics/sales-tax"_s) == 2
+            && readsOf(u"/commissions/summary"_s) == 2;
+    })) << readsOf(u"/analytics/reports"_s)
+        << readsOf(u"/analytics/sales-tax"_s) << readsOf(u"/commissions/summary"_s);
+    // The preset's commissions are bounded by the days the report set names.
+    const QUrlQuery bounded = queries->to(u"/commissions/summary"_s).last();
+    EXPECT_EQ(bounded.queryItemValue(u"date_from"_s, QUrl::FullyDecoded), u"2027-01-01"_s);
+    EXPECT_EQ(bounded.queryItemValue(u"date_to"_s, QUrl::FullyDecoded), u"2027-01-31"_s);
 }
 
 TEST_F(ReportsTest, TheSidebarsReportsOpenTheReportsScreen)
