@@ -105,6 +105,7 @@ Response GlobalSearch::search(const Session &session, const Request &request)
         if (query.size() >= kMinQueryLength) {
             ListQuery all;
             all.limit = 100000;
+            all.holding = query.toStdString();
             for (const Json &record :
                 _records.list(scopeOf(companyId, kind.collection), all).items) {
                 const bool hit

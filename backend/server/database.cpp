@@ -421,6 +421,32 @@ CREATE INDEX IF NOT EXISTS records_local_client_id ON records(company_id, collec
     CAST(json_extract(data, '$.local_client_id') AS TEXT))
     WHERE CAST(json_extract(data, '$.local_client_id') AS TEXT) IS NOT NULL;
 )sql",
+    // The texts of each record are kept beside it in a trigram index, so that a search finds
+    // the records holding a text through the index instead of reading every record of a
+    // collection. The texts of a record are joined by the unit separator, which no typed search
+    // holds.
+    R"sql(
+CREATE VIRTUAL TABLE IF NOT EXISTS record_texts USING fts5(texts, tokenize = 'trigram');
+DELETE FROM record_texts;
+INSERT INTO record_texts (rowid, texts)
+    SELECT id, (SELECT group_concat(value, char(31)) FROM json_each(records.data)
+        WHERE type = 'text') FROM records;
+CREATE TRIGGER IF NOT EXISTS record_texts_insert AFTER INSERT ON records
+BEGIN
+    INSERT INTO record_texts (rowid, texts) VALUES (NEW.id,
+        (SELECT group_concat(value, char(31)) FROM json_each(NEW.data) WHERE type = 'text'));
+END;
+CREATE TRIGGER IF NOT EXISTS record_texts_update AFTER UPDATE OF data ON records
+BEGIN
+    DELETE FROM record_texts WHERE rowid = OLD.id;
+    INSERT INTO record_texts (rowid, texts) VALUES (NEW.id,
+        (SELECT group_concat(value, char(31)) FROM json_each(NEW.data) WHERE type = 'text'));
+END;
+CREATE TRIGGER IF NOT EXISTS record_texts_delete AFTER DELETE ON records
+BEGIN
+    DELETE FROM record_texts WHERE rowid = OLD.id;
+END;
+)sql",
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 
+#include <algorithm>
+
 namespace backend {
 
 namespace {
@@ -94,9 +96,9 @@ constexpr std::int64_t kWholeReadLimit = 1000;
 // collection.
 bool isWholeLiveList(const ListQuery &query)
 {
-    return !query.deleted && query.equals.empty() && query.search.empty() && !query.scheduledBetween
-        && !query.dueBetween && !query.paidBetween && query.statusIn.empty()
-        && query.taskStatuses.empty() && query.naming.empty();
+    return !query.deleted && query.equals.empty() && query.search.empty() && query.holding.empty()
+        && !query.scheduledBetween && !query.dueBetween && !query.paidBetween
+        && query.statusIn.empty() && query.taskStatuses.empty() && query.naming.empty();
 }
 
 // Whether the records are found through an index of one of their fields rather than by id.
@@ -237,6 +239,27 @@ int bindScopeFrom(Statement &statement, const RecordScope &scope, int index)
     return index;
 }
 
+// Whether the trigram index of the records' texts can find `search`: it finds runs of three
+// characters or more.
+bool indexFinds(const std::string &search)
+{
+    const auto characters = std::count_if(search.begin(), search.end(),
+        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return characters >= 3;
+}
+
+// `search` as one phrase of the index's query language, whatever it holds.
+std::string indexPhrase(const std::string &search)
+{
+    std::string phrase = "\"";
+    for (const char c : search) {
+        if (c == '"')
+            phrase += '"';
+        phrase += c;
+    }
+    return phrase + '"';
+}
+
 // The conditions of `query` on the records of `scope`. Only the number of conditions varies the
 // SQL text; every value is bound, by `bindWhere`.
 std::string whereOf(const RecordScope &scope, const ListQuery &query)
@@ -282,12 +305,24 @@ std::string whereOf(const RecordScope &scope, const ListQuery &query)
         }
         where += ")";
     }
+    if (indexFinds(query.holding))
+        where += " AND records.id IN (SELECT rowid FROM record_texts WHERE texts MATCH ?)";
     if (!query.search.empty()) {
-        where += " AND (EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
+        // The index narrows the records to those whose texts hold the search in any case; the
+        // comparison then keeps what it has always matched.
+        const std::string indexed = indexFinds(query.search)
+            ? " IN (SELECT rowid FROM record_texts WHERE texts MATCH ?)"
+            : "";
+        where += " AND (";
+        if (!indexed.empty())
+            where += "records.id" + indexed + " AND ";
+        where += "EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
                  "'text' AND json_each.value LIKE ? ESCAPE '\\')";
         if (query.searchLinked) {
-            where += " OR EXISTS (SELECT 1 FROM records AS linked, json_each(linked.data) "
-                     "WHERE linked.company_id = records.company_id AND linked.collection = ? "
+            where += " OR EXISTS (SELECT 1 FROM records AS linked, json_each(linked.data) WHERE ";
+            if (!indexed.empty())
+                where += "linked.id" + indexed + " AND ";
+            where += "linked.company_id = records.company_id AND linked.collection = ? "
                      "AND linked.deleted_at IS NULL AND CAST(linked.id AS TEXT) = "
                      "CAST(json_extract(records.data, ?) AS TEXT) AND json_each.type = 'text' "
                      "AND json_each.value LIKE ? ESCAPE '\\')";
@@ -335,6 +370,8 @@ int bindWhere(Statement &statement, const RecordScope &scope, const ListQuery &q
                 statement.bind(index++, pathOf(key));
         }
     }
+    if (indexFinds(query.holding))
+        statement.bind(index++, indexPhrase(query.holding));
     if (!query.search.empty()) {
         std::string pattern = "%";
         for (const char c : query.search) {
@@ -342,8 +379,13 @@ int bindWhere(Statement &statement, const RecordScope &scope, const ListQuery &q
                 pattern += '\\';
             pattern += c;
         }
+        const bool indexed = indexFinds(query.search);
+        if (indexed)
+            statement.bind(index++, indexPhrase(query.search));
         statement.bind(index++, pattern + "%");
         if (query.searchLinked) {
+            if (indexed)
+                statement.bind(index++, indexPhrase(query.search));
             statement.bind(index++, query.searchLinked->second);
             statement.bind(index++, pathOf(query.searchLinked->first));
             statement.bind(index++, pattern + "%");

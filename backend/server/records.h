@@ -25,6 +25,10 @@ struct ListQuery {
     // The search also matches a record whose `key` names a record of `collection` (of the same
     // company) with a matching text: a project found by its client's name.
     std::optional<std::pair<std::string, std::string>> searchLinked; // key, collection
+    // Only records with a text holding this one in any case, as the index of the records' texts
+    // finds them; the index finds runs of three characters or more, so a shorter one narrows
+    // nothing and the caller compares the texts itself.
+    std::string holding;
     std::int64_t limit = 15;
     std::int64_t offset = 0;
     bool deleted = false; // list deleted records instead

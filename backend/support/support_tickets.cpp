@@ -151,6 +151,7 @@ void SupportTickets::storeFiles(std::int64_t companyId, const Json &ticket, cons
 {
     if (!request.form)
         return;
+    // The whole form is checked before a file is written: a refused post leaves no file behind.
     std::size_t count = 0;
     for (const FormPart &part : *request.form) {
         if (!part.fileName)
@@ -159,18 +160,34 @@ void SupportTickets::storeFiles(std::int64_t companyId, const Json &ticket, cons
             throw refusal(toStd(part.name), "Files are sent as attachments[].");
         if (++count > kFilesPerPost)
             throw refusal("attachments", "At most 10 files are taken at once.");
-        const Json stored = _uploads.store(companyId, part, kFileFolder);
-        const std::string path = textOf(stored, "path");
-        const std::optional<QByteArray> picture = supportPictureTypeOf(part.data);
-        _records.insert(filesOf(companyId, recordId(ticket)),
-            Json { { "filename", toStd(part.fileName->left(255)) },
-                { "stored_name", path.substr(path.rfind('/') + 1) },
-                { "size", toStd(displaySize(part.data.size())) },
-                { "size_bytes", part.data.size() }, { "is_image", picture.has_value() },
-                { "mime_type", stored["mime_type"] }, { "uploaded_by", userName(_db, userId) },
-                { "user_id", userId },
-                { "message_id", message.is_null() ? Json() : message["id"] } });
     }
+    std::vector<std::string> written;
+    try {
+        for (const FormPart &part : *request.form) {
+            if (part.fileName)
+                written.push_back(storeFile(companyId, ticket, part, message, userId));
+        }
+    } catch (...) {
+        for (const std::string &url : written)
+            _uploads.discard(companyId, url);
+        throw;
+    }
+}
+
+std::string SupportTickets::storeFile(std::int64_t companyId, const Json &ticket,
+    const FormPart &part, const Json &message, std::int64_t userId)
+{
+    const Json stored = _uploads.store(companyId, part, kFileFolder);
+    const std::string path = textOf(stored, "path");
+    const std::optional<QByteArray> picture = supportPictureTypeOf(part.data);
+    _records.insert(filesOf(companyId, recordId(ticket)),
+        Json { { "filename", toStd(part.fileName->left(255)) },
+            { "stored_name", path.substr(path.rfind('/') + 1) },
+            { "size", toStd(displaySize(part.data.size())) }, { "size_bytes", part.data.size() },
+            { "is_image", picture.has_value() }, { "mime_type", stored["mime_type"] },
+            { "uploaded_by", userName(_db, userId) }, { "user_id", userId },
+            { "message_id", message.is_null() ? Json() : message["id"] } });
+    return textOf(stored, "url");
 }
 
 Json SupportTickets::postMessage(std::int64_t companyId, const Json &ticket, std::int64_t userId,

@@ -47,6 +47,9 @@ private:
     Json ownTicket(const Session &session, std::int64_t ticketId);
     Json withCounts(std::int64_t companyId, Json ticket);
     Json attachmentView(const Json &attachment);
+    /// Stores one file of a post with its record; answers the address it is served under.
+    std::string storeFile(std::int64_t companyId, const Json &ticket, const FormPart &part,
+        const Json &message, std::int64_t userId);
     void storeFiles(std::int64_t companyId, const Json &ticket, const Request &request,
         const Json &message, std::int64_t userId);
     Json postMessage(std::int64_t companyId, const Json &ticket, std::int64_t userId,

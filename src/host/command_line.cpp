@@ -1,5 +1,9 @@
 #include "host/command_line.h"
 
+#ifdef Q_OS_WIN
+#include "host/windows/windows_host.h"
+#endif
+
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -8,8 +12,17 @@ using namespace Qt::StringLiterals;
 QStringList commandLineArguments(int argc, const char *const *argv)
 {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // Windows hands the program its command line in UTF-16: it is read again from the process,
+    // not from the narrow form of `argv`.
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    for (const std::string &argument : windowshost::commandLineArguments())
+        arguments.append(utf8ToText(argument.c_str()));
+#else
     for (int i = 1; i < argc; ++i)
         arguments.append(utf8ToText(argv[i]));
+#endif
     return arguments;
 }
 

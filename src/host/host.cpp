@@ -16,6 +16,11 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include "host/windows/title_bar_filter.h"
+#include "host/windows/windows_host.h"
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,6 +34,10 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+#ifdef Q_OS_WIN
+    windowshost::attachConsole();
+    const windowshost::ComApartment com;
+#endif
 
     // Qt sees only the program's name: no argument, which may come from a link, is ever read as
     // one of Qt's own options.
@@ -60,6 +69,12 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     window.setWindowTitle(u"Torvanel"_s);
     if (window.winId() == 0)
         return 1;
+#ifdef Q_OS_WIN
+    windowshost::applySystemTheme(reinterpret_cast<HWND>(window.winId()));
+    TitleBarFilter titleBar;
+    application.installNativeEventFilter(&titleBar);
+    windowshost::registerUrlScheme(windowshost::programPath());
+#endif
     // Placed once the system window exists, so the origin is that of its frame.
     window.move(kWindowOrigin);
     window.resize(kWindowSize);

@@ -238,6 +238,23 @@ TEST_F(SupportTickets, OnlyTheUsersOwnTicketIsFound)
     EXPECT_EQ(statusOf(id), "open");
 }
 
+// A post of more files than one message takes is refused whole: neither its message nor any of
+// its files is kept, in the thread or in the uploads folder.
+TEST_F(SupportTickets, APostOfElevenFilesLeavesNoFileBehind)
+{
+    const QString id = ticket(stand.owner);
+    const QDir uploads(stand.backend.dataFolder() + u"/uploads"_s);
+    const QStringList before = uploads.entryList(QDir::Files);
+    std::vector<std::pair<QByteArray, QByteArray>> files;
+    for (int i = 1; i <= 11; ++i)
+        files.push_back({ "\"cut-list-" + QByteArray::number(i) + ".txt\"", "B24 x 2" });
+    const Reply posted = postFiles(
+        u"/support/tickets/"_s + id + u"/messages"_s, "Eleven lists", files, stand.owner);
+    EXPECT_EQ(posted.status, 422) << posted.bytes.toStdString();
+    EXPECT_EQ(uploads.entryList(QDir::Files), before);
+    EXPECT_EQ(stand.get(u"/support/tickets/"_s + id, stand.owner).data()["attachments_count"], 0);
+}
+
 TEST_F(SupportTickets, OnlyTheUsersOwnMessagesAreDeleted)
 {
     const QString id = ticket(stand.owner);
