@@ -14,6 +14,7 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/pickers/date_range_picker.h"
+#include "ui/popup_menu.h"
 
 #include <QLabel>
 
@@ -132,6 +133,48 @@ TEST_F(ReportsTest, EveryPresetAndACustomRangeAreAskedAsChosen)
     EXPECT_TRUE(year.hasQueryItem(u"date_from"_s)) << year.query().toStdString();
     EXPECT_TRUE(year.queryItemValue(u"date_from"_s, QUrl::FullyDecoded).endsWith(u"-01-01"_s))
         << year.query().toStdString();
+}
+
+TEST_F(ReportsTest, ANarrowWindowPicksThePeriodFromAMenuAndListsThePaymentStatus)
+{
+    scriptReports(reportstest::shopReports());
+    signInScriptedWith(reportstest::kReportsAndPrices);
+    ReportsScreen *screen = openReports(QSize(500, 900));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(shown<QWidget>(u"overviewTab"_s), nullptr);
+    auto *face = shown<ui::Button>(u"reportsPeriodMenu"_s);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(), u"Month"_s);
+    EXPECT_EQ(face->toolTip(), u"Select Period"_s);
+    EXPECT_FALSE(shown<ReportPaymentStatus>(u"reportPaymentStatus"_s)->showsRow());
+
+    testsupport::whenShown<ui::DateRangePicker>([](ui::DateRangePicker *picker) {
+        picker->pickDate(QDate(2026, 12, 1));
+        picker->pickDate(QDate(2026, 12, 31));
+        picker->accept();
+    });
+    click(shown<ui::IconButton>(u"reportsCustomRange"_s));
+    ASSERT_TRUE(waitUntil([&] { return face->text() == u"Dec 1 - Dec 31"; }))
+        << face->text().toStdString();
+
+    // While the range is chosen no preset is ticked; choosing one drops the range's dates.
+    auto ticked = std::make_shared<QStringList>();
+    testsupport::whenShown<ui::PopupMenu>([ticked](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->isChecked())
+                ticked->append(action->text());
+            if (action->data().toInt() == 2)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    clock->moveAhead(1000);
+    click(face);
+    ASSERT_TRUE(waitUntil(
+        [&] { return queries->to(u"/analytics/reports"_s).last().query() == u"period=week"; }));
+    EXPECT_TRUE(ticked->isEmpty()) << ticked->join(u'|').toStdString();
+    EXPECT_EQ(screen->periodIndex(), 2);
+    EXPECT_EQ(face->text(), u"Week"_s);
 }
 
 TEST_F(ReportsTest, TheUserStateResetReadsAllThreeReportsAgain)

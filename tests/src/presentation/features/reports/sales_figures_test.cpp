@@ -200,4 +200,20 @@ TEST(RevenueGridInterval, StepsWithTheLargestMonth)
         EXPECT_EQ(revenueGridInterval(c.months), c.interval) << c.months.size();
 }
 
+TEST(RevenueChartAxes, ASingleMonthStandsInTheMiddleAndTheAmountsStepFromZero)
+{
+    const QList<RevenueMonth> one { { .label = u"Jan"_s, .amount = 1000 } };
+    const RevenueChart single(one, ReportMoney {});
+    EXPECT_EQ(single.xRange(), (std::pair<qreal, qreal>(-1, 1)));
+    EXPECT_EQ(single.amountLabels(),
+        (QStringList { u"$0"_s, u"$200"_s, u"$400"_s, u"$600"_s, u"$800"_s, u"$1K"_s }));
+
+    const QList<RevenueMonth> three { { .label = u"Nov"_s, .amount = 48250.5 },
+        { .label = u"Dec"_s, .amount = 91230.75 }, { .label = u"Jan"_s, .amount = 35623.75 } };
+    const RevenueChart hidden(three, ReportMoney { .hidden = true });
+    EXPECT_EQ(hidden.xRange(), (std::pair<qreal, qreal>(0, 2)));
+    EXPECT_EQ(hidden.amountLabels().first(), u"$0"_s);
+    EXPECT_EQ(hidden.amountLabels().last(), u"$100K"_s);
+}
+
 } // namespace salesfigurestest
