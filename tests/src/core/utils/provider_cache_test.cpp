@@ -73,7 +73,7 @@ TEST_F(ResetRegistry, AHolderResetsThroughItsOwnReference)
 TEST(ResetList, HoldsEachUserScopedHolderOnceAndLeavesSessionWideStateOut)
 {
     const QStringList &names = userScopedProviderNames();
-    EXPECT_EQ(names.size(), 71);
+    EXPECT_EQ(names.size(), 72);
     EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
     EXPECT_EQ(names.first(), u"userSettingsProvider"_s);
     EXPECT_EQ(names.indexOf(u"localeProvider"_s), 1);
