@@ -10,7 +10,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace {
+
+constexpr std::chrono::milliseconds kLoadAfterPaint { 250 };
 
 // Lives on the router until it has completed it once.
 class FirstPagePaint final : public QObject {
@@ -30,13 +34,12 @@ public:
         if (!_painted && event->type() == QEvent::Paint && watched->isWidgetType() && _page
             && (watched == _page || _page->isAncestorOf(static_cast<QWidget *>(watched)))) {
             _painted = true;
-            // The page is handed to the screen once this paint has ended; what else waits for
-            // that frame (a key the user typed meanwhile) runs on the next turn, before this.
-            QTimer::singleShot(0, this, [this] {
-                QTimer::singleShot(0, this, [this] {
-                    _router.complete();
-                    deleteLater();
-                });
+            // Loading the module holds the event loop for some tens of milliseconds: it waits
+            // until the page's first frames and the first keys typed into it have been handled,
+            // and is done long before anyone has typed an address and a password.
+            QTimer::singleShot(kLoadAfterPaint, this, [this] {
+                _router.complete();
+                deleteLater();
             });
         }
         return QObject::eventFilter(watched, event);
