@@ -1,6 +1,9 @@
-// Measures the time from process start to the first frame of the main window, and the peak
-// memory, of the application and of a minimal Qt Widgets program in turn, and gives their ratios;
-// and what of each program is resident at its first frame. Uses the offscreen platform unless
+// Measures the start of the application against a minimal Qt Widgets program, run in turn: the
+// application to its first frame (the launch cover) and to its sign-in page taking keys (a key
+// typed into the e-mail field has arrived there), the minimal program to its first frame. For
+// each: the wall time, the processor time, the peak memory, and what is resident at the moment
+// measured; and the ratios of the application's figures to the minimal program's. Each run has
+// a home of its own, empty: nobody is signed in. Uses the offscreen platform unless
 // QT_QPA_PLATFORM is set. Usage: startup_bench [pairs [application [minimal program]]], the
 // programs of this build by default (another build's, to compare).
 
@@ -12,14 +15,27 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+// What a run waits for, and the line of the program's first-frame watch that tells it.
+struct Moment {
+    const char *typeInto; // the field the watch types into; null: the first frame
+    const char *line;
+    const char *residentLine;
+};
+
+constexpr Moment kCover { nullptr, "[Host] first frame after", "[Host] resident at first frame:" };
+constexpr Moment kSignIn { "loginEmail", "[Host] typed into loginEmail after",
+    "[Host] resident when typed into:" };
+
 struct Sample {
-    double firstFrameMs = 0;
+    double wallMs = 0;
+    double cpuMs = 0;
     long peakKiB = 0;
     long programCodeKiB = 0;
     long programKiB = 0;
@@ -27,19 +43,27 @@ struct Sample {
     bool ok = false;
 };
 
-// The watch's line "[Host] resident at first frame: program code N KiB, program N KiB, all N KiB".
-void readResident(const std::string &output, Sample &sample)
+// The watch's line "<head> program code N KiB, program N KiB, all N KiB".
+void readResident(const std::string &output, const Moment &moment, Sample &sample)
 {
-    const std::string::size_type at = output.find("[Host] resident at first frame:");
+    const std::string::size_type at = output.find(moment.residentLine);
     if (at == std::string::npos)
         return;
-    std::sscanf(output.c_str() + at,
-        "[Host] resident at first frame: program code %ld KiB, program %ld KiB, all %ld KiB",
-        &sample.programCodeKiB, &sample.programKiB, &sample.residentKiB);
+    std::sscanf(output.c_str() + at + std::string(moment.residentLine).size(),
+        " program code %ld KiB, program %ld KiB, all %ld KiB", &sample.programCodeKiB,
+        &sample.programKiB, &sample.residentKiB);
 }
 
-Sample runOnce(const char *program)
+double milliseconds(const timeval &time)
 {
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
+}
+
+Sample runOnce(const char *program, const Moment &moment, const std::string &home)
+{
+    // Every run starts from the same empty home: no session, no store, no settings.
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return {};
@@ -51,7 +75,12 @@ Sample runOnce(const char *program)
         close(pipeEnds[1]);
         setenv("TORVANEL_QUIT_AFTER_FIRST_FRAME", "1", 1);
         setenv("TORVANEL_REPORT_RESIDENT", "1", 1);
+        if (moment.typeInto)
+            setenv("TORVANEL_TYPE_INTO", moment.typeInto, 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        for (const char *folder :
+            { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" })
+            setenv(folder, (home + "/" + folder).c_str(), 1);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -63,11 +92,11 @@ Sample runOnce(const char *program)
     ssize_t count = 0;
     while ((count = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
         output.append(buffer, static_cast<size_t>(count));
-        if (!sample.ok && output.find("[Host] first frame after") != std::string::npos) {
+        if (!sample.ok && output.find(moment.line) != std::string::npos) {
             sample.ok = true;
-            sample.firstFrameMs = std::chrono::duration<double, std::milli>(
+            sample.wallMs = std::chrono::duration<double, std::milli>(
                 std::chrono::steady_clock::now() - start)
-                                      .count();
+                                .count();
         }
     }
     close(pipeEnds[0]);
@@ -76,35 +105,40 @@ Sample runOnce(const char *program)
     rusage usage {};
     wait4(child, &status, 0, &usage);
     sample.peakKiB = usage.ru_maxrss;
-    readResident(output, sample);
+    sample.cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+    readResident(output, moment, sample);
     sample.ok = sample.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!sample.ok)
         std::fprintf(stderr, "run failed:\n%s\n", output.c_str());
     return sample;
 }
 
-struct Series {
-    std::vector<double> firstFrameMs;
-    std::vector<double> peakMiB;
-    std::vector<double> programCodeMiB;
-    std::vector<double> programMiB;
-    std::vector<double> residentMiB;
-
-    void add(const Sample &sample)
-    {
-        firstFrameMs.push_back(sample.firstFrameMs);
-        peakMiB.push_back(static_cast<double>(sample.peakKiB) / 1024.0);
-        programCodeMiB.push_back(static_cast<double>(sample.programCodeKiB) / 1024.0);
-        programMiB.push_back(static_cast<double>(sample.programKiB) / 1024.0);
-        residentMiB.push_back(static_cast<double>(sample.residentKiB) / 1024.0);
-    }
-};
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+struct Series {
+    const char *name;
+    std::vector<Sample> samples;
+
+    [[nodiscard]] std::vector<double> of(double Sample::*figure) const
+    {
+        std::vector<double> values;
+        for (const Sample &sample : samples)
+            values.push_back(sample.*figure);
+        return values;
+    }
+
+    [[nodiscard]] std::vector<double> mebibytes(long Sample::*figure) const
+    {
+        std::vector<double> values;
+        for (const Sample &sample : samples)
+            values.push_back(static_cast<double>(sample.*figure) / 1024.0);
+        return values;
+    }
+};
 
 std::string loadAverage()
 {
@@ -114,17 +148,48 @@ std::string loadAverage()
     return one + " " + five + " " + fifteen;
 }
 
-void print(const char *name, const Series &series)
+void printSpread(const char *what, const std::vector<double> &values, const char *unit)
 {
-    std::printf(
-        "%-12s first frame median %.1f ms (min %.1f, max %.1f), peak memory median %.1f MiB\n",
-        name, median(series.firstFrameMs),
-        *std::min_element(series.firstFrameMs.begin(), series.firstFrameMs.end()),
-        *std::max_element(series.firstFrameMs.begin(), series.firstFrameMs.end()),
-        median(series.peakMiB));
-    std::printf("%-12s resident at first frame median: program code %.1f MiB, program %.1f MiB, "
-                "all %.1f MiB\n",
-        "", median(series.programCodeMiB), median(series.programMiB), median(series.residentMiB));
+    std::printf(" %s median %.1f %s (min %.1f, max %.1f)", what, median(values), unit,
+        *std::min_element(values.begin(), values.end()),
+        *std::max_element(values.begin(), values.end()));
+}
+
+void print(const Series &series)
+{
+    std::printf("%-20s", series.name);
+    printSpread("wall", series.of(&Sample::wallMs), "ms");
+    printSpread("cpu", series.of(&Sample::cpuMs), "ms");
+    printSpread("peak", series.mebibytes(&Sample::peakKiB), "MiB");
+    std::printf("\n%-20s resident then: program code %.1f MiB, program %.1f MiB, all %.1f MiB\n",
+        "", median(series.mebibytes(&Sample::programCodeKiB)),
+        median(series.mebibytes(&Sample::programKiB)),
+        median(series.mebibytes(&Sample::residentKiB)));
+}
+
+// The ratio of the medians, and the median and spread of each pair's own ratio: a pair ran side
+// by side in time, so its ratio is the least touched by a change of the machine's load.
+void printRatio(const Series &application, const Series &baseline, const char *what,
+    const std::vector<double> &ours, const std::vector<double> &theirs)
+{
+    std::vector<double> pairs;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        pairs.push_back(ours[i] / theirs[i]);
+    std::printf("%-8s %-7s / %s: %.2fx of the medians; each pair's median %.2fx (min %.2f, max "
+                "%.2f)\n",
+        what, application.name, baseline.name, median(ours) / median(theirs), median(pairs),
+        *std::min_element(pairs.begin(), pairs.end()),
+        *std::max_element(pairs.begin(), pairs.end()));
+}
+
+void printRatios(const Series &application, const Series &baseline)
+{
+    printRatio(application, baseline, "wall", application.of(&Sample::wallMs),
+        baseline.of(&Sample::wallMs));
+    printRatio(
+        application, baseline, "cpu", application.of(&Sample::cpuMs), baseline.of(&Sample::cpuMs));
+    printRatio(application, baseline, "peak", application.mebibytes(&Sample::peakKiB),
+        baseline.mebibytes(&Sample::peakKiB));
 }
 
 } // namespace
@@ -134,30 +199,34 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const char *const applicationProgram = argc > 2 ? argv[2] : TORVANEL_APP;
     const char *const baselineProgram = argc > 3 ? argv[3] : TORVANEL_BASELINE;
-    Series application;
-    Series baseline;
-    // In turn, so that a change in the machine's load weighs on both alike.
-    for (int i = 0; i < runs; ++i) {
-        for (auto [program, series] : { std::pair { applicationProgram, &application },
-                 std::pair { baselineProgram, &baseline } }) {
-            const Sample sample = runOnce(program);
-            if (!sample.ok)
+    const std::string home
+        = (std::filesystem::temp_directory_path() / ("startup_bench-" + std::to_string(getpid())))
+              .string();
+    struct Run {
+        const char *program;
+        const Moment *moment;
+        Series series;
+    };
+    std::vector<Run> kinds { { applicationProgram, &kCover, { "application cover", {} } },
+        { applicationProgram, &kSignIn, { "application sign-in", {} } },
+        { baselineProgram, &kCover, { "minimal", {} } } };
+    // One of each first, uncounted: the files the programs read are then in the cache for all.
+    for (int i = -1; i < runs; ++i) {
+        for (Run &kind : kinds) {
+            const Sample sample = runOnce(kind.program, *kind.moment, home);
+            if (!sample.ok) {
+                std::filesystem::remove_all(home);
                 return 1;
-            series->add(sample);
+            }
+            if (i >= 0)
+                kind.series.samples.push_back(sample);
         }
     }
-    std::printf("%d pairs, load average %s\n", runs, loadAverage().c_str());
-    print("application", application);
-    print("minimal", baseline);
-    std::printf("ratio: start %.2fx, peak memory %.2fx\n",
-        median(application.firstFrameMs) / median(baseline.firstFrameMs),
-        median(application.peakMiB) / median(baseline.peakMiB));
-    // Each pair ran side by side in time: its own ratio is the least touched by a change of load.
-    std::vector<double> startRatios;
-    for (std::size_t i = 0; i < application.firstFrameMs.size(); ++i)
-        startRatios.push_back(application.firstFrameMs[i] / baseline.firstFrameMs[i]);
-    std::printf("ratio of each pair's start: median %.2fx (min %.2f, max %.2f)\n",
-        median(startRatios), *std::min_element(startRatios.begin(), startRatios.end()),
-        *std::max_element(startRatios.begin(), startRatios.end()));
+    std::filesystem::remove_all(home);
+    std::printf("%d rounds, load average at the end %s\n", runs, loadAverage().c_str());
+    for (const Run &kind : kinds)
+        print(kind.series);
+    printRatios(kinds[0].series, kinds[2].series);
+    printRatios(kinds[1].series, kinds[2].series);
     return 0;
 }

@@ -128,7 +128,11 @@ Router::Resolution Router::resolve(QString location, const QVariant &extra)
     QStringList visited { location };
     while (true) {
         const QUrl uri(location);
-        const auto match = matchLocation(_routes, uri.path());
+        auto match = matchLocation(_routes, uri.path());
+        if (!match && _options.wholeTable) {
+            complete();
+            match = matchLocation(_routes, uri.path());
+        }
         std::optional<QString> next;
         if (_options.redirect) {
             const RouteState top = match ? stateFor(*match, match->levels.back(), uri, extra)
@@ -369,6 +373,40 @@ void Router::refresh()
     const Resolution resolution = resolve(current.location(), current.extra);
     if (!resolution.match || resolution.uri != current.uri)
         goTo(resolution, current.extra);
+}
+
+void Router::complete()
+{
+    if (!_options.wholeTable)
+        return;
+    std::vector<Route> whole = std::exchange(_options.wholeTable, {})();
+    moveOnto(whole);
+    _firstRoutes = std::exchange(_routes, std::move(whole));
+}
+
+void Router::moveOnto(std::vector<Route> &whole)
+{
+    // Each page shown takes the route at its place in the whole table, so that the next
+    // navigation to its location keeps it as it keeps any page; its shell's scaffold goes with
+    // it.
+    std::unordered_map<const Route *, ShellView> shells;
+    for (Page &page : _pages) {
+        if (!page.route)
+            continue;
+        const auto match = matchLocation(whole, page.state.uri.path());
+        if (!match)
+            continue;
+        const auto level = std::find_if(match->levels.begin(), match->levels.end(),
+            [&page](const MatchLevel &each) { return each.fullPath == page.state.fullPath; });
+        if (level == match->levels.end())
+            continue;
+        if (page.shell && level->shell && _shells.contains(page.shell))
+            shells[level->shell] = _shells.extract(page.shell).mapped();
+        page.route = level->route;
+        page.shell = level->shell;
+    }
+    shells.merge(_shells);
+    _shells = std::move(shells);
 }
 
 bool Router::mayClose(const Page &page) const

@@ -22,6 +22,11 @@ struct RouterOptions {
     int redirectLimit = 5; // redirects in a row before the navigation fails
     PageBuilder errorBuilder; // the page for unknown locations and failed redirects
     std::vector<RouteObserver *> observers;
+    /// When set, the routes the router is made with are only the first of its table (the pages
+    /// its program can show before it has loaded the rest): this gives the whole table, the
+    /// first ones included, and is called once, on the first location the router cannot match
+    /// or on complete().
+    std::function<std::vector<Route>()> wholeTable;
 };
 
 /// Turns locations into a stack of page widgets shown in view(). Several routers may share one
@@ -68,6 +73,9 @@ public:
     QString namedLocation(const QString &name, const QHash<QString, QString> &pathParameters = {},
         const QList<std::pair<QString, QString>> &query = {}) const;
     const std::vector<Route> &routes() const { return _routes; }
+    /// Takes the whole table now, if the router has not yet (see `RouterOptions::wholeTable`).
+    /// The pages shown stay as they are, each now under its route of the whole table.
+    void complete();
 
 public slots:
     /// Runs the redirect again on the current location and follows it when it leads elsewhere.
@@ -127,7 +135,12 @@ private:
     QString shownLocation() const;
     void remember(std::vector<Visit> &visits, Visit visit);
 
+    void moveOnto(std::vector<Route> &whole);
+
     std::vector<Route> _routes;
+    // The first table, once the whole one has replaced it: kept for the pages still built by
+    // its routes (none, when the whole table holds them all).
+    std::vector<Route> _firstRoutes;
     RouterOptions _options;
     QPointer<QStackedWidget> _view;
     std::vector<Page> _pages;

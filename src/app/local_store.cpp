@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <mutex>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +39,20 @@ BoxStoreOpener sharedStoreOpener(std::shared_ptr<box::BoxStore> store)
         if (!store)
             throw box::BoxError("the local cache was not opened at start-up");
         return store;
+    };
+}
+
+BoxStoreOpener storeOpenedOnFirstUse(QString folder, StartupLog log)
+{
+    struct Opening {
+        std::once_flag once;
+        BoxStoreOpener shared;
+    };
+    auto opening = std::make_shared<Opening>();
+    return [opening, folder = std::move(folder), log = std::move(log)] {
+        std::call_once(opening->once,
+            [&] { opening->shared = sharedStoreOpener(openLocalStore(folder, log)); });
+        return opening->shared();
     };
 }
 

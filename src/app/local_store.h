@@ -18,5 +18,10 @@ std::shared_ptr<box::BoxStore> openLocalStore(const QString &folder, const Start
 /// store's failure and go on without the cache.
 BoxStoreOpener sharedStoreOpener(std::shared_ptr<box::BoxStore> store);
 
+/// How services reach the store when the start does not open it: opened in `folder` at the first
+/// call, as `openLocalStore` opens it (a failure is logged then, once), and shared from then on.
+/// A start that shows only the sign-in page loads no database engine.
+BoxStoreOpener storeOpenedOnFirstUse(QString folder, StartupLog log);
+
 /// The operating system's folder for the application's own data.
 QString applicationSupportFolder();

@@ -138,8 +138,8 @@ QCoro::Task<> StartupSequence::run()
 {
     const QPointer<StartupSequence> self(this);
     const StartupLog log = _options.log;
-    _store = openLocalStore(_options.storeFolder, log);
-    _container.overrideWithValue(boxStoreOpenerProvider, sharedStoreOpener(_store));
+    _container.overrideWithValue(
+        boxStoreOpenerProvider, storeOpenedOnFirstUse(_options.storeFolder, log));
 
     // Each call is made outside the co_await, so that no argument is a temporary there.
     QCoro::Task<> parallel

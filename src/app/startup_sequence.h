@@ -22,9 +22,6 @@
 
 class QMainWindow;
 
-namespace box {
-class BoxStore;
-}
 namespace plugins {
 class Registry;
 }
@@ -87,7 +84,6 @@ private:
     state::Container _container;
     CrashReporterSession _crashReporter;
     QList<reporter::CrashReport> _leftCrashReports;
-    std::shared_ptr<box::BoxStore> _store;
     RootHandOver _handOver;
     QPointer<QWidget> _root;
 };

@@ -8,6 +8,7 @@
 #include "app/picture_credentials_binding.h"
 #include "app/router_binding.h"
 #include "app/theme_binding.h"
+#include "app/whole_table_after_first_page.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/maintenance_mode_manager.h"
 #include "core/network/screen_tracker.h"
@@ -131,10 +132,10 @@ void TorvanelApp::buildFrame(const Settings &settings)
     _locale = state::watch(_container, localeProvider, this,
         [this](const LocaleState &state) { applyLocale(state.locale); });
 
-    pagesModule().bind(_container);
     bindPictureCredentials(_container);
     bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
+    completeRoutesAfterFirstPage(*_router);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);

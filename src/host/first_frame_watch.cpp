@@ -1,9 +1,11 @@
 #include "host/first_frame_watch.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -61,12 +65,39 @@ Resident residentNow()
     return resident;
 }
 
+void reportResident(const char *moment)
+{
+    if (!qEnvironmentVariableIsSet("TORVANEL_REPORT_RESIDENT"))
+        return;
+    const Resident resident = residentNow();
+    std::fprintf(stderr, "[Host] resident %s: program code %ld KiB, program %ld KiB, all %ld KiB\n",
+        moment, resident.programCodeKiB, resident.programKiB, resident.allKiB);
+}
+
+// The named widget the painted one is, or is inside; null when it is in none.
+QWidget *namedAround(QWidget *painted, const QString &name)
+{
+    for (QWidget *widget = painted; widget; widget = widget->parentWidget()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+QLineEdit *lineEditOf(QWidget &widget)
+{
+    if (auto *field = qobject_cast<QLineEdit *>(&widget))
+        return field;
+    return widget.findChild<QLineEdit *>();
+}
+
 } // namespace
 
 FirstFrameWatch::FirstFrameWatch(QWidget &window, QElapsedTimer sinceStart)
     : QObject(&window)
     , _window(window)
     , _sinceStart(sinceStart)
+    , _field(qEnvironmentVariable("TORVANEL_TYPE_INTO"))
 {
     // The window's first frame may be painted by its children alone, one of them opaque over the
     // whole window: any paint inside the window counts.
@@ -75,27 +106,65 @@ FirstFrameWatch::FirstFrameWatch(QWidget &window, QElapsedTimer sinceStart)
 
 bool FirstFrameWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!_seen && event->type() == QEvent::Paint && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == &_window) {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto *painted = static_cast<QWidget *>(watched);
+    if (painted->window() != &_window)
+        return QObject::eventFilter(watched, event);
+    if (!_seen) {
         _seen = true;
         // The frame is on screen once this paint has finished: report on the next turn.
         QTimer::singleShot(0, this, &FirstFrameWatch::onFirstFrame);
+    }
+    if (!_field.isEmpty() && !_typedInto) {
+        QWidget *named = namedAround(painted, _field);
+        if (QLineEdit *field = named ? lineEditOf(*named) : nullptr) {
+            _typedInto = field;
+            QTimer::singleShot(0, this, [this] {
+                if (_typedInto)
+                    typeInto(*_typedInto);
+            });
+        }
     }
     return QObject::eventFilter(watched, event);
 }
 
 void FirstFrameWatch::onFirstFrame()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
     std::fprintf(stderr, "[Host] first frame after %lld ms\n",
         static_cast<long long>(_sinceStart.elapsed()));
-    if (qEnvironmentVariableIsSet("TORVANEL_REPORT_RESIDENT")) {
-        const Resident resident = residentNow();
-        std::fprintf(stderr,
-            "[Host] resident at first frame: program code %ld KiB, program %ld KiB, all %ld KiB\n",
-            resident.programCodeKiB, resident.programKiB, resident.allKiB);
-    }
+    reportResident("at first frame");
     std::fflush(stderr);
+    if (_field.isEmpty())
+        finish();
+}
+
+void FirstFrameWatch::typeInto(QLineEdit &field)
+{
+    // As a click on the field would, then a key as the system hands it to the window: to its
+    // focused widget, through the event loop, behind whatever the loop has yet to do.
+    field.setFocus(Qt::MouseFocusReason);
+    connect(&field, &QLineEdit::textEdited, this, &FirstFrameWatch::onKeyArrived,
+        Qt::SingleShotConnection);
+    QWindow *window = _window.windowHandle();
+    QCoreApplication::postEvent(
+        window, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s));
+    QCoreApplication::postEvent(
+        window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, u"a"_s));
+}
+
+void FirstFrameWatch::onKeyArrived()
+{
+    std::fprintf(stderr, "[Host] typed into %s after %lld ms\n", qPrintable(_field),
+        static_cast<long long>(_sinceStart.elapsed()));
+    reportResident("when typed into");
+    std::fflush(stderr);
+    finish();
+}
+
+void FirstFrameWatch::finish()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
     if (qEnvironmentVariableIsSet("TORVANEL_QUIT_AFTER_FIRST_FRAME"))
         _window.close();
 }

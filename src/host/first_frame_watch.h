@@ -2,14 +2,24 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 
+class QLineEdit;
 class QWidget;
 
 /// Logs the time from process start to the main window's first frame: the first paint of the
-/// window or of a widget in it. When the environment sets TORVANEL_QUIT_AFTER_FIRST_FRAME, it then
-/// closes the window, which ends the run: benchmarks and headless smoke runs use this to measure
-/// start-up. TORVANEL_REPORT_RESIDENT adds what is resident at that frame: the program's code,
-/// the program, and the whole process.
+/// window or of a widget in it. TORVANEL_REPORT_RESIDENT adds what is resident at that frame: the
+/// program's code, the program, and the whole process.
+///
+/// When the environment names a field in TORVANEL_TYPE_INTO (an object name: a line edit, or a
+/// widget holding one), the watch goes on after the first frame until that field is painted,
+/// then gives it the focus as a click would and types a key into it, and logs the time at which
+/// the key arrived in the field (with what is resident then): how long a user waits for a page
+/// that takes their input.
+///
+/// When the environment sets TORVANEL_QUIT_AFTER_FIRST_FRAME, the watch then closes the window,
+/// which ends the run: after the first frame, or after the key when a field is named. Benchmarks
+/// and headless smoke runs use this to measure start-up.
 class FirstFrameWatch : public QObject {
     Q_OBJECT
 
@@ -21,8 +31,13 @@ protected:
 
 private:
     void onFirstFrame();
+    void typeInto(QLineEdit &field);
+    void onKeyArrived();
+    void finish();
 
     QWidget &_window;
     QElapsedTimer _sinceStart;
+    QString _field;
     bool _seen = false;
+    QPointer<QLineEdit> _typedInto;
 };

@@ -152,30 +152,59 @@ TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
         EXPECT_FALSE(start.contains(library)) << library << " is loaded at start";
 }
 
-// The pages come from their module after the first frame. Every symbol the module takes from
-// the program is bound as it loads (LD_BIND_NOW), so that one the program does not export stops
-// the load there; the sign-in page, made by the module, then reports the sign-in choices it offers.
-TEST(Host, LoadsThePagesAfterTheFirstFrameAndShowsTheSignIn)
+// The sign-in page is the program's own: a start signed out shows it, and takes a key typed into
+// its e-mail field, before the pages module is loaded; the module then comes while the page is
+// shown. Every symbol the module takes from the program is bound as it loads (LD_BIND_NOW), so
+// that one the program does not export stops the load there.
+TEST(Host, ShowsTheSignInThenLoadsThePages)
 {
     const PrivateHome home;
     QProcessEnvironment environment = home.environment();
     environment.insert(u"LD_BIND_NOW"_s, u"1"_s);
     environment.insert(u"LD_DEBUG"_s, u"files"_s);
+    environment.insert(u"TORVANEL_TYPE_INTO"_s, u"loginEmail"_s);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setReadChannel(QProcess::StandardError);
     process.start(QString::fromUtf8(TORVANEL_APP), {});
     QByteArray err;
-    const QByteArray signIn = "Apple Sign In available";
-    readErrorUntil(process, err, signIn);
+    const QByteArray pagesLoaded = "calling init: " TORVANEL_PAGES_MODULE;
+    readErrorUntil(process, err, pagesLoaded);
+    readErrorUntil(process, err, "[Host] typed into loginEmail after");
     process.kill();
     process.waitForFinished();
     const qsizetype firstFrame = err.indexOf("[Host] first frame after");
-    const qsizetype pages = err.indexOf("calling init: " TORVANEL_PAGES_MODULE);
-    const qsizetype page = err.indexOf(signIn);
+    // The sign-in page asks for the sign-in choices it offers as it is made.
+    const qsizetype signIn = err.indexOf("Apple Sign In available");
+    const qsizetype pages = err.indexOf(pagesLoaded);
     ASSERT_GE(firstFrame, 0) << err.right(4000).toStdString();
-    ASSERT_GT(pages, firstFrame) << "the pages module was not loaded after the first frame";
-    EXPECT_GT(page, pages) << "no sign-in page after the pages module was loaded";
+    ASSERT_GT(signIn, firstFrame) << "no sign-in page: " << err.right(4000).toStdString();
+    EXPECT_GT(pages, signIn) << "the pages module was loaded before the sign-in page was made";
+    EXPECT_TRUE(err.contains("[Host] typed into loginEmail after"))
+        << err.right(4000).toStdString();
+}
+
+// A run asked to measure its sign-in page ends once the key typed into the e-mail field has
+// arrived there, after its first frame, as a run measuring its first frame ends after it.
+TEST(Host, AMeasuredRunEndsOnceTheSignInPageHasTakenTheKey)
+{
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
+    environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
+    environment.insert(u"TORVANEL_TYPE_INTO"_s, u"loginEmail"_s);
+    environment.insert(u"TORVANEL_REPORT_RESIDENT"_s, u"1"_s);
+    const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const qsizetype firstFrame = run.err.indexOf("[Host] first frame after");
+    const qsizetype typed = run.err.indexOf("[Host] typed into loginEmail after");
+    ASSERT_GE(firstFrame, 0) << run.err.toStdString();
+    EXPECT_GT(typed, firstFrame) << run.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(u"\\[Host\\] resident when typed into: program code \\d+ KiB, "
+                                   u"program \\d+ KiB, all [1-9]\\d* KiB"_s)
+                    .match(QString::fromUtf8(run.err))
+                    .hasMatch())
+        << run.err.toStdString();
 }
 
 // The program as a shop runs it carries its own files: every one of the tree's assets (the

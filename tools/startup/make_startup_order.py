@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Writes the linker script that lays out side by side the functions the application runs until
-its first frame (src/host/startup_order.ld).
+its sign-in page takes keys (src/host/startup_order.ld).
 
 The application's functions are compiled each in a section of its own. Spread over the program's
 tens of megabytes of code, the few thousand that run at start touch a page here and a page there,
 and the kernel maps each such page with its neighbours: most of the program's code becomes
 resident for nothing. Placed together, they fill a megabyte or two.
 
-The functions are found by running the program under callgrind to its first frame. Run it from
-the build folder's parent after building the program (Release):
+The functions are found by running the program under callgrind, in an empty home (nobody signed
+in), through its first frame to its sign-in page, until a key typed into the e-mail field has
+arrived. Run it from the build folder's parent after building the program (Release):
 
     tools/startup/make_startup_order.py build-release/src/host/torvanel_app
 
@@ -33,15 +34,18 @@ ENTRY = re.compile(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$")
 COMPLETE_OBJECT = re.compile(r"([CD])1([EI])")
 
 HEADER = """\
-/* The functions the application runs until its first frame, which the program's linker script
-   places side by side at the head of its code (src/host/startup_order.cmake). Written by
-   tools/startup/make_startup_order.py. */
+/* The functions the application runs until its sign-in page takes keys, which the program's
+   linker script places side by side at the head of its code (src/host/startup_order.cmake).
+   Written by tools/startup/make_startup_order.py. */
 """
 
 
-def run_to_first_frame(program, profile):
-    environment = dict(os.environ, TORVANEL_QUIT_AFTER_FIRST_FRAME="1")
+def run_to_sign_in(program, profile, home):
+    environment = dict(os.environ, TORVANEL_QUIT_AFTER_FIRST_FRAME="1",
+                       TORVANEL_TYPE_INTO="loginEmail")
     environment.setdefault("QT_QPA_PLATFORM", "offscreen")
+    for folder in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+        environment[folder] = os.path.join(home, folder)
     subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no",
                     "--callgrind-out-file=" + profile, program],
                    env=environment, check=True, stdout=subprocess.DEVNULL,
@@ -80,7 +84,7 @@ def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         profile = os.path.join(folder, "callgrind.out")
-        run_to_first_frame(program, profile)
+        run_to_sign_in(program, profile, folder)
         functions = functions_of(profile, program)
     with open(OUTPUT, "w", encoding="utf-8") as script:
         script.write(HEADER)

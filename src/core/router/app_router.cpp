@@ -96,7 +96,15 @@ std::shared_ptr<router::Router> makeAppRouter(
         const RouterSession session = container.read(routerSessionProvider);
         return session.status == AuthStatus::authenticated && session.isAdmin;
     };
-    auto router = std::make_shared<router::Router>(appRoutesOf(container, isOperator), options);
+    std::vector<router::Route> routes;
+    if (const AppRouteTable first = container.read(appFirstRouteTableProvider)) {
+        routes = first(container, isOperator);
+        options.wholeTable
+            = [&container, isOperator] { return appRoutesOf(container, isOperator); };
+    } else {
+        routes = appRoutesOf(container, isOperator);
+    }
+    auto router = std::make_shared<router::Router>(std::move(routes), options);
     pulse.release()->setParent(router.get());
     attachRouter(*router);
     if (listenable)

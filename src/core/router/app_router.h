@@ -47,8 +47,16 @@ inline const auto routeFailureReportProvider = state::provider(
 inline const auto appRouteTableProvider
     = state::provider([](state::Ref &) { return AppRouteTable {}; }, state::Lifetime::KeepAlive);
 
-/// The main router over the table of `appRouteTableProvider`, starting at "/splash", with the
-/// redirect, the not-found page and the refresh notices of `listenable`.
+/// The first routes of the main router, when the program holds them apart from the rest: the
+/// router starts with them alone, and takes the table of `appRouteTableProvider` at the first
+/// location outside them or when told to (`router::Router::complete`). None: the whole table
+/// from the start.
+inline const auto appFirstRouteTableProvider
+    = state::provider([](state::Ref &) { return AppRouteTable {}; }, state::Lifetime::KeepAlive);
+
+/// The main router over the table of `appRouteTableProvider` (or first over the routes of
+/// `appFirstRouteTableProvider`), starting at "/splash", with the redirect, the not-found page
+/// and the refresh notices of `listenable`.
 std::shared_ptr<router::Router> makeAppRouter(
     state::Container &container, AuthNotifierListenable *listenable);
 

@@ -468,4 +468,54 @@ TEST(RouterClosablePage, ClosingEveryPageAsksTheOneThatMayRefuse)
     EXPECT_EQ(router.currentPage(), form.data());
 }
 
+// A router made with the first routes of its table takes the whole table once, when it meets a
+// location outside them or is told to; the page shown before stays the same widget.
+class RouterWholeTable : public RouterTest {
+protected:
+    router::Router makeWithFirstRoutes(const QString &initialLocation)
+    {
+        router::RouterOptions options;
+        options.initialLocation = initialLocation;
+        options.wholeTable = [this] {
+            ++_wholeTables;
+            return routerTable(_builds);
+        };
+        return router::Router(
+            { Route { .path = u"/login"_s, .builder = page(_builds) } }, std::move(options));
+    }
+
+    int _wholeTables = 0;
+};
+
+TEST_F(RouterWholeTable, ALocationOutsideTheFirstRoutesTakesTheWholeTableOnce)
+{
+    auto router = makeWithFirstRoutes(u"/login"_s);
+    EXPECT_EQ(_wholeTables, 0);
+    router.go(u"/clients/detail/7"_s);
+    EXPECT_EQ(_wholeTables, 1);
+    EXPECT_EQ(router.currentPage()->objectName(), u"/clients/detail/7"_s);
+    router.go(u"/nowhere"_s);
+    router.complete();
+    EXPECT_EQ(_wholeTables, 1);
+    EXPECT_EQ(router.namedLocation(u"/clients/detail"_s, { { u"id"_s, u"9"_s } }),
+        u"/clients/detail/9"_s);
+}
+
+// The page shown before the whole table came is kept by a navigation to its own location, as it
+// is by any: a sign-in page keeps what was typed into it.
+TEST_F(RouterWholeTable, ThePageShownBeforeIsKeptAfterwards)
+{
+    auto router = makeWithFirstRoutes(u"/login?from=link"_s);
+    const QPointer<QWidget> shown = router.currentPage();
+    ASSERT_TRUE(shown);
+    router.complete();
+    EXPECT_EQ(_wholeTables, 1);
+    router.refresh();
+    router.go(u"/login?from=link"_s);
+    EXPECT_EQ(router.currentPage(), shown.data());
+    EXPECT_EQ(_builds.count[u"/login"_s], 1);
+    router.go(u"/dashboard"_s);
+    EXPECT_TRUE(inScaffold(router));
+}
+
 } // namespace

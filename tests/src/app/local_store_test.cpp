@@ -35,6 +35,26 @@ TEST_F(LocalStoreAtStart, OpensInAFolderItCreatesAndIsShared)
     EXPECT_EQ(sharedStoreOpener(store)(), store);
 }
 
+// Opened by the first service that asks, once, and shared; a folder that cannot hold it is told
+// once and refused at every call.
+TEST_F(LocalStoreAtStart, OpenedOnFirstUseOnceAndShared)
+{
+    const QString where = folder.filePath(u"support/torvanel"_s);
+    const BoxStoreOpener opener = storeOpenedOnFirstUse(where, log());
+    EXPECT_FALSE(QFile::exists(where)) << "opened before anyone asked";
+    const auto store = opener();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(QFile::exists(store->filePath()));
+    EXPECT_EQ(opener(), store);
+
+    const BoxStoreOpener unusable
+        = storeOpenedOnFirstUse(folder.write(u"taken"_s, "not a folder") + u"/inside"_s, log());
+    EXPECT_THROW(unusable(), box::BoxError);
+    EXPECT_THROW(unusable(), box::BoxError);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().startsWith(u"Local cache unavailable for this run: "_s));
+}
+
 struct UnusableFolderCase {
     const char *name;
     testsupport::CaseCall<QString(const testsupport::TemporaryDataFolder &)> folder;

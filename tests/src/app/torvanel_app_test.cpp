@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_mutation_events.h"
 #include "core/network/backend_resources.h"
+#include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/entry_route_ids.h"
 #include "core/router/app_router.h"
@@ -20,6 +21,7 @@
 #include "presentation/common/shell/intro_splash.h"
 #include "presentation/common/shell/windows_update_dialog.h"
 
+#include "box/box_store.h"
 #include "plugins/deep_links.h"
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -42,6 +44,8 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -245,8 +249,14 @@ TEST_F(StartedApplication, StartsWithoutTheLocalCacheWhenItsFolderIsUnusable)
     startOptions.storeFolder = folder.write(u"taken"_s, "a file") + u"/support"_s;
     create(std::move(startOptions));
     start();
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.first().startsWith(u"Local cache unavailable for this run: "_s));
+    ASSERT_NE(app, nullptr);
+    // The store is opened when a service first asks for it: it is refused, and the log says why.
+    EXPECT_THROW(sequence->container().read(boxStoreOpenerProvider)(), box::BoxError);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const QString &line) {
+                      return line.startsWith(u"Local cache unavailable for this run: "_s);
+                  }),
+        1);
 }
 
 TEST_F(StartedApplication, SplashStaysWhileTheSessionLoadsThenGoesAfterTheTimeout)

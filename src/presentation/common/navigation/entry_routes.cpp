@@ -17,12 +17,6 @@ using routes::redirecting;
 
 namespace {
 
-router::Route splash(state::Container &container)
-{
-    return routes::page(routeids::splash,
-        [&container](const router::RouteState &) { return new SessionStartPage(container); });
-}
-
 std::optional<QString> registerWithSameQuery(const router::RouteState &state)
 {
     QUrl target = state.uri;
@@ -51,10 +45,16 @@ router::Redirect googleCalendarCallback(state::Container &container)
 
 } // namespace
 
+router::Route splashRoute(state::Container &container)
+{
+    return routes::page(routeids::splash,
+        [&container](const router::RouteState &) { return new SessionStartPage(container); });
+}
+
 std::vector<router::Route> buildEntryRoutes(state::Container &container)
 {
     return {
-        splash(container),
+        splashRoute(container),
         alias(routeids::oldLogin, routeids::login),
         alias(routeids::oldSignUp, routeids::signUp),
         alias(routeids::oldSignUpHyphenated, routeids::signUp),

@@ -3,12 +3,12 @@
 #include "core/route_ids/entry_route_ids.h"
 #include "core/router/route_kinds.h"
 #include "core/router/route_query.h"
+#include "presentation/common/sign_in/sign_in_routes.h"
 #include "presentation/features/auth/auth_route_ids.h"
 #include "presentation/features/auth/screens/complete_name_screen.h"
 #include "presentation/features/auth/screens/email_verification_screen.h"
 #include "presentation/features/auth/screens/email_verification_timing_provider.h"
 #include "presentation/features/auth/screens/initial_preferences_screen.h"
-#include "presentation/features/auth/screens/login_screen.h"
 #include "presentation/features/auth/screens/oauth_callback_screen.h"
 #include "presentation/features/auth/screens/register_screen.h"
 #include "presentation/features/auth/screens/reset_password_screen.h"
@@ -45,10 +45,7 @@ std::vector<router::Route> authRoutes(state::Container &container)
 {
     state::Container *scope = &container;
     return {
-        page(routeids::login,
-            [scope](const router::RouteState &state) {
-                return new LoginScreen(*scope, queryParametersOf(state.uri));
-            }),
+        loginRoute(container),
         page(routeids::signUp,
             [scope](const router::RouteState &) { return new RegisterScreen(*scope); }),
         keyedPage(routeids::resetPassword,

@@ -10,8 +10,8 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/sign_in/sign_in_validators.h"
 #include "presentation/common/widgets/sign_in/auth_notices.h"
-#include "presentation/features/auth/widgets/sign_in_validators.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"

@@ -7,8 +7,8 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/sign_in/page_action.h"
 #include "presentation/common/widgets/sign_in/auth_notices.h"
-#include "presentation/features/auth/widgets/page_action.h"
 
 #include "state/widgets.h"
 #include "ui/buttons/button.h"

@@ -1,5 +1,5 @@
+#include "presentation/common/sign_in/login_screen.h"
 #include "presentation/common/widgets/sign_in/social_sign_in_button.h"
-#include "presentation/features/auth/screens/login_screen.h"
 
 #include "auth_screen_fixture.h"
 

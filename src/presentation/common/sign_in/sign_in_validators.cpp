@@ -1,4 +1,4 @@
-#include "presentation/features/auth/widgets/sign_in_validators.h"
+#include "presentation/common/sign_in/sign_in_validators.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/auth/widgets/social_sign_in.h"
+#include "presentation/common/sign_in/social_sign_in.h"
 
 #include "core/errors/error_messages.h"
 #include "core/services/social_auth_service.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/auth/widgets/page_action.h"
+#include "presentation/common/sign_in/page_action.h"
 
 #include "core/errors/error_messages.h"
 #include "presentation/common/widgets/sign_in/auth_notices.h"

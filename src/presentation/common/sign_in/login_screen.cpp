@@ -1,4 +1,4 @@
-#include "presentation/features/auth/screens/login_screen.h"
+#include "presentation/common/sign_in/login_screen.h"
 
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
@@ -12,13 +12,13 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/sign_in/page_action.h"
+#include "presentation/common/sign_in/sign_in_validators.h"
+#include "presentation/common/sign_in/social_sign_in.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/sign_in/auth_notices.h"
 #include "presentation/common/widgets/sign_in/social_sign_in_actions.h"
 #include "presentation/common/widgets/sign_in/social_sign_in_button.h"
-#include "presentation/features/auth/widgets/page_action.h"
-#include "presentation/features/auth/widgets/sign_in_validators.h"
-#include "presentation/features/auth/widgets/social_sign_in.h"
 
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
