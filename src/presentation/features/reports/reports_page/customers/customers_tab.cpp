@@ -139,9 +139,10 @@ QWidget *customerCard(const PaidCustomerReport &customer, bool unfolded,
     nameLabel->setObjectName(u"customerName"_s);
     nameLabel->setWordWrap(true);
     nameLabel->setMaximumHeight(nameLabel->fontMetrics().lineSpacing() * kNameLines);
-    nameRow->addWidget(nameLabel, 1);
+    nameRow->addWidget(nameLabel);
     if (isRepeatCustomer(customer))
-        nameRow->addWidget(repeatBadge(texts::repeat(l10n)), 0, Qt::AlignTop);
+        nameRow->addWidget(repeatBadge(texts::repeat(l10n)), 0, Qt::AlignVCenter);
+    nameRow->addStretch(1);
     leftColumn->addLayout(nameRow);
     QString facts = texts::invoices(l10n) + u": "_s + QString::number(customer.invoiceCount);
     if (customer.lastPaidAt)
@@ -261,16 +262,16 @@ CustomersTab::CustomersTab(state::Scope &scope, const AnalyticsReports &reports,
         _page, theme.spacing.md, { _kpis, _searchField, countRow, _list }, theme.spacing.page);
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"customersScroll"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    ui::setScrolledPage(scroll, _page);
-    auto *empty = new EmptyState({ .icon = u"receipt_long"_s,
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(u"customersScroll"_s);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    ui::setScrolledPage(_scroll, _page);
+    _empty = new EmptyState({ .icon = u"receipt_long"_s,
         .title = texts::paidInvoicesByCustomer(l10n),
         .message = texts::noPaidInvoicesInPeriod(l10n) });
-    empty->setObjectName(u"customersEmpty"_s);
-    ui::column(this, 0, { empty, scroll });
+    _empty->setObjectName(u"customersEmpty"_s);
+    ui::column(this, 0, { _empty, _scroll });
 
     const auto again = [this](const auto &) { render(); };
     _watches.push_back(state::watch(scope, userSettingsProvider, this, again));
@@ -302,8 +303,8 @@ void CustomersTab::render()
 {
     using namespace customerstab;
     const bool empty = _customers.isEmpty();
-    findChild<EmptyState *>(u"customersEmpty"_s)->setVisible(empty);
-    findChild<QScrollArea *>(u"customersScroll"_s)->setVisible(!empty);
+    _empty->setVisible(empty);
+    _scroll->setVisible(!empty);
     if (empty)
         return;
     const AppLocalizations l10n = pageTexts(this);

@@ -16,6 +16,7 @@ using Scope = Container;
 } // namespace state
 
 class QLabel;
+class QScrollArea;
 class SearchField;
 namespace ui {
 class Chip;
@@ -49,6 +50,8 @@ private:
     QString _search;
     bool _repeatOnly = false;
     QSet<QString> _unfolded;
+    QWidget *_empty = nullptr;
+    QScrollArea *_scroll = nullptr;
     QWidget *_page = nullptr;
     QWidget *_kpis = nullptr;
     SearchField *_searchField = nullptr;
