@@ -65,6 +65,7 @@ const QStringList &userScopedProviderNames()
         u"currentFacilityFilterProvider"_s,
         u"reportsProvider"_s,
         u"commissionReportProvider"_s,
+        u"salesTaxReportProvider"_s,
         u"quickBooksConnectionProvider"_s,
         u"quickBooksSyncHistoryProvider"_s,
         u"quickBooksPendingChangesProvider"_s,

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+struct ReportMoney;
 namespace state {
 class Container;
 using Scope = Container;
@@ -16,4 +17,13 @@ class OverviewTab : public QWidget {
 public:
     OverviewTab(state::Scope &scope, const AnalyticsReports &reports, const ReportFilters &filters,
         QWidget *parent = nullptr);
+
+private:
+    void render(const ReportMoney &money);
+    void refresh();
+
+    state::Scope &_scope;
+    AnalyticsReports _reports;
+    ReportFilters _filters;
+    QWidget *_content = nullptr;
 };

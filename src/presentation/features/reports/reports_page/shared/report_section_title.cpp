@@ -1,8 +1,23 @@
 #include "presentation/features/reports/reports_page/shared/report_section_title.h"
 
+#include "presentation/common/widgets/labels/theme_text.h"
+
+#include "ui/theme.h"
+
 #include <QLabel>
+
+using namespace Qt::StringLiterals;
 
 QWidget *reportSectionTitle(const QString &text)
 {
-    return new QLabel(text);
+    QLabel *title = reportLabel(text, ui::theme().text.titleMedium.withWeight(kReportBold));
+    title->setObjectName(u"reportSectionTitle"_s);
+    return title;
+}
+
+QLabel *reportLabel(const QString &text, const ui::TextStyle &style)
+{
+    QLabel *label = styledLabel(text, style);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }

@@ -1,7 +1,17 @@
 #pragma once
 
+class QLabel;
 class QString;
 class QWidget;
+namespace ui {
+struct TextStyle;
+}
+
+// The weights of the reports' emphasised texts.
+inline constexpr int kReportSemiBold = 600;
+inline constexpr int kReportBold = 700;
 
 /// A section's heading on the reports' tabs.
 QWidget *reportSectionTitle(const QString &text);
+/// A label of plain text (names and amounts come from outside) in the theme's font of `style`.
+QLabel *reportLabel(const QString &text, const ui::TextStyle &style);

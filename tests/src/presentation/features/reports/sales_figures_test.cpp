@@ -1,0 +1,203 @@
+#include "presentation/features/reports/reports_page/overview/overview_figures.h"
+#include "presentation/features/reports/reports_page/overview/revenue_chart.h"
+#include "presentation/features/reports/reports_page/sales/sales_figures.h"
+#include "presentation/features/reports/reports_page/shared/report_colors.h"
+#include "presentation/features/reports/reports_page/shared/report_drill_sheet.h"
+#include "presentation/features/reports/reports_page/shared/report_money.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace salesfigurestest {
+
+TEST(StageOrder, FollowsThePipelineWithUnknownKeysFirst)
+{
+    const QList<std::pair<QString, qint64>> received { { u"invoice"_s, 4 }, { u"lost"_s, 1 },
+        { u"lead"_s, 12 }, { u"on_hold_by_client"_s, 2 }, { u"installation"_s, 3 },
+        { u"design"_s, 7 } };
+    QStringList keys;
+    for (const auto &[key, count] : sortedStageCounts(received))
+        keys.append(key);
+    EXPECT_EQ(keys,
+        (QStringList { u"on_hold_by_client"_s, u"lead"_s, u"design"_s, u"installation"_s,
+            u"invoice"_s, u"lost"_s }));
+}
+
+TEST(StageLook, FixedStagesByNameOthersInGreyWithBlanks)
+{
+    struct Case {
+        QString key;
+        QString label;
+        bool fixed;
+    };
+    for (const Case &c :
+        { Case { u"lead"_s, u"Lead"_s, true }, Case { u"installation"_s, u"Installation"_s, true },
+            Case { u"cancelled"_s, u"Cancelled"_s, true },
+            Case { u"invoice"_s, u"invoice"_s, false },
+            Case { u"waiting_on_permit"_s, u"waiting on permit"_s, false } }) {
+        EXPECT_EQ(reportStageLabel(c.key), c.label) << c.key.toStdString();
+        EXPECT_EQ(reportStageColor(c.key) == kReportUnknownStage, !c.fixed) << c.key.toStdString();
+        EXPECT_EQ(reportStageIcon(c.key) == u"folder_open"_s, !c.fixed) << c.key.toStdString();
+    }
+}
+
+TEST(StageGridColumns, StepAt600_900And1200)
+{
+    for (const auto &[width, columns] : std::vector<std::pair<int, int>> { { 320, 2 }, { 599, 2 },
+             { 600, 3 }, { 899, 3 }, { 900, 4 }, { 1199, 4 }, { 1200, 5 }, { 2400, 5 } })
+        EXPECT_EQ(stageGridColumns(width), columns) << width;
+}
+
+TEST(SalesShares, ComeFromTheTotalRevenueAndAreZeroWithoutIt)
+{
+    const QList<SalespersonReport> rows {
+        { .name = u"Beatriz Lima"_s, .jobs = 3, .revenue = 18450 },
+        { .name = u"João Pereira"_s, .jobs = 5, .revenue = 6150 }
+    };
+    const SalesTotals totals = salesTotals(rows);
+    EXPECT_EQ(totals.jobs, 8);
+    EXPECT_DOUBLE_EQ(totals.revenue, 24600);
+    EXPECT_DOUBLE_EQ(salesShare(rows[0].revenue, totals.revenue), 0.75);
+    EXPECT_DOUBLE_EQ(salesShare(rows[1].revenue, totals.revenue), 0.25);
+    EXPECT_DOUBLE_EQ(salesShare(1200, 0), 0);
+    EXPECT_EQ(salesTotals({}).jobs, 0);
+}
+
+TEST(ConversionBadge, GreenFrom50AmberFrom25NeutralBelow)
+{
+    struct Case {
+        double rate;
+        QString text;
+        std::optional<QRgb> colour;
+    };
+    for (const Case &c :
+        { Case { 100, u"100.0%"_s, kReportGreen }, Case { 50, u"50.0%"_s, kReportGreen },
+            Case { 49.9, u"49.9%"_s, kReportAmber }, Case { 25, u"25.0%"_s, kReportAmber },
+            Case { 24.9, u"24.9%"_s, std::nullopt }, Case { 0, u"0.0%"_s, std::nullopt } }) {
+        EXPECT_EQ(conversionRateText(c.rate), c.text);
+        EXPECT_EQ(conversionRateColor(c.rate), c.colour) << c.rate;
+    }
+}
+
+TEST(ConversionTotals, RateIsApprovedOverOpenedNotTheRowsAverage)
+{
+    const QList<QuoteConversionReport> rows {
+        { .name = u"Beatriz Lima"_s,
+            .projectsOpened = 1,
+            .quotesCreated = 2,
+            .quotesCreatedValue = 4200.5,
+            .quotesApproved = 1,
+            .quotesApprovedValue = 2100.25,
+            .conversionRate = 100 },
+        { .name = u"João Pereira"_s,
+            .projectsOpened = 7,
+            .quotesCreated = 9,
+            .quotesCreatedValue = 31999.99,
+            .quotesApproved = 1,
+            .quotesApprovedValue = 999.99,
+            .conversionRate = 14.3 },
+    };
+    const ConversionTotals totals = conversionTotals(rows);
+    EXPECT_EQ(totals.projectsOpened, 8);
+    EXPECT_EQ(totals.quotesCreated, 11);
+    EXPECT_DOUBLE_EQ(totals.quotesCreatedValue, 36200.49);
+    EXPECT_EQ(totals.quotesApproved, 2);
+    EXPECT_DOUBLE_EQ(totals.quotesApprovedValue, 3100.24);
+    EXPECT_DOUBLE_EQ(totals.rate, 25);
+    EXPECT_EQ(
+        conversionRateText(conversionTotals({ { .name = u"Ana"_s, .quotesCreated = 3 } }).rate),
+        u"0.0%"_s);
+}
+
+TEST(JobRows, TitleSubtitleAndAmountFollowWhatTheJobHas)
+{
+    struct Case {
+        AnalyticsJobLine job;
+        QString title;
+        QString subtitle;
+        std::optional<QString> amount;
+    };
+    const ReportMoney money;
+    const QList<Case> cases {
+        { { .id = u"41"_s,
+              .code = u"PRJ-0041"_s,
+              .name = u"Cozinha Gourmet"_s,
+              .clientName = u"Família Araújo"_s,
+              .value = 18450.75 },
+            u"PRJ-0041"_s, u"Família Araújo · Cozinha Gourmet"_s, u"$18,451"_s },
+        { { .id = u"42"_s, .name = u"Pantry refit"_s, .clientName = u"Chloé Dubois"_s },
+            u"Pantry refit"_s, u"Chloé Dubois"_s, std::nullopt },
+        { { .id = u"43"_s, .clientName = u"Müller GmbH"_s, .value = 0 }, u"#"_s, u"Müller GmbH"_s,
+            std::nullopt },
+        { { .id = u"44"_s, .code = u"PRJ-0044"_s, .value = 2.6 }, u"PRJ-0044"_s, QString(),
+            u"$3"_s },
+    };
+    QList<AnalyticsJobLine> jobs;
+    for (const Case &c : cases)
+        jobs.append(c.job);
+    QStringList opened;
+    const QList<ReportDrillRow> rows
+        = reportJobRows(jobs, money, [&opened](const QString &id) { opened.append(id); });
+    ASSERT_EQ(rows.size(), cases.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].title, cases[i].title) << i;
+        EXPECT_EQ(rows[i].subtitle, cases[i].subtitle) << i;
+        EXPECT_EQ(rows[i].amount, cases[i].amount) << i;
+        rows[i].action();
+    }
+    EXPECT_EQ(opened, (QStringList { u"41"_s, u"42"_s, u"43"_s, u"44"_s }));
+    EXPECT_EQ(reportJobRows(jobs, ReportMoney { .hidden = true }, {})[0].amount, u"***"_s);
+}
+
+TEST(ReportMoneyDisplay, UsesTheSettingsCurrencyAndLocaleOrHidesAmounts)
+{
+    struct Case {
+        ReportMoney money;
+        double amount;
+        QString text;
+    };
+    for (const Case &c :
+        { Case { {}, 1234.56, u"$1,235"_s },
+            Case { { .currencyCode = u"BRL"_s, .localeTag = u"pt-BR"_s }, 1234.56,
+                u"R$\u00a01.235"_s },
+            Case { { .currencyCode = u"EUR"_s, .localeTag = u"es"_s }, 1234.56, u"1.235\u00a0€"_s },
+            Case { { .currencyCode = u"BRL"_s, .localeTag = u"pt-BR"_s, .decimals = 2 }, 0.5,
+                u"R$\u00a00,50"_s },
+            Case { { .hidden = true }, 1234.56, u"***"_s } })
+        EXPECT_EQ(c.money.format(c.amount), c.text) << c.text.toStdString();
+    EXPECT_EQ(ReportMoney { .hidden = true }.formatCompact(98000), u"***"_s);
+    EXPECT_EQ(ReportMoney { .hidden = true }.shown().formatCompact(98000), u"$98K"_s);
+}
+
+TEST(OverviewColours, PendingAndBalanceTurnAmberWhenSomethingIsLate)
+{
+    EXPECT_EQ(pendingActivitiesColor(0), kReportTeal);
+    EXPECT_EQ(pendingActivitiesColor(1), kReportAmber);
+    EXPECT_EQ(pendingActivitiesColor(12), kReportAmber);
+    EXPECT_EQ(balanceDueColor(0), kReportGreen);
+    EXPECT_EQ(balanceDueColor(-15.5), kReportGreen);
+    EXPECT_EQ(balanceDueColor(0.01), kReportAmber);
+}
+
+TEST(RevenueGridInterval, StepsWithTheLargestMonth)
+{
+    const auto months = [](std::initializer_list<double> amounts) {
+        QList<RevenueMonth> list;
+        for (const double amount : amounts)
+            list.append({ .label = u"Jan"_s, .amount = amount });
+        return list;
+    };
+    struct Case {
+        QList<RevenueMonth> months;
+        double interval;
+    };
+    for (const Case &c :
+        { Case { {}, 1000 }, Case { months({ 0 }), 200 }, Case { months({ 250.5, 1000 }), 200 },
+            Case { months({ 1000.01 }), 2000 }, Case { months({ 10000 }), 2000 },
+            Case { months({ 9999.99, 10000.01 }), 20000 }, Case { months({ 100000 }), 20000 },
+            Case { months({ 100000.01 }), 50000 }, Case { months({ 2500000 }), 50000 } })
+        EXPECT_EQ(revenueGridInterval(c.months), c.interval) << c.months.size();
+}
+
+} // namespace salesfigurestest
