@@ -53,7 +53,7 @@ QString infoValue(const QString &info, const QString &key)
 // money text do not matter.
 QString squeezed(QString text)
 {
-    text.remove(QRegularExpression(u"\\s"_s));
+    text.remove(QRegularExpression(u"[\\s\\x{00A0}\\x{202F}]"_s));
     return text;
 }
 
