@@ -62,7 +62,7 @@ using ActivitiesTabTest = reporttest::ReportTabsTest;
 
 TEST_F(ActivitiesTabTest, ShowsTheEmptyViewOnlyWithNothingPendingAndNoTypes)
 {
-    signInScripted();
+    signInSeeingPrices();
     struct Case {
         const char *name;
         Json pending;
@@ -101,7 +101,7 @@ TEST_F(ActivitiesTabTest, ShowsTheEmptyViewOnlyWithNothingPendingAndNoTypes)
 
 TEST_F(ActivitiesTabTest, EachTypeLineFillsItsBarToItsShareAndShowsItsCount)
 {
-    signInScripted();
+    signInSeeingPrices();
     const AnalyticsReports reports = reporttest::reportsOf(reporttest::shopMonth());
     showTab([&](QWidget *parent) { return new ActivitiesTab(container, reports, parent); },
         QLocale(QLocale::Portuguese, QLocale::Brazil));

@@ -82,7 +82,7 @@ TEST_F(CommissionsTabTest, AMemberWhoMayNotSeeCommissionsIsToldSoAndNothingIsAsk
 
 TEST_F(CommissionsTabTest, AFailedReadShowsItsErrorAndTryAgainReadsTheFigures)
 {
-    signInScripted();
+    signInSeeingPrices();
     scriptPeriod(server);
     server.script("GET", kSummary,
         ScriptedReply::json(400, Json { { "success", false }, { "message", "Período inválido" } }));
@@ -98,6 +98,7 @@ TEST_F(CommissionsTabTest, AFailedReadShowsItsErrorAndTryAgainReadsTheFigures)
     ASSERT_NE(shown(u"commissionsTotal"_s), nullptr);
     EXPECT_EQ(kpiValue(u"commissionsCount"_s), u"9"_s);
     EXPECT_EQ(kpiValue(u"commissionsTotal"_s), reportMoney(container).format(12850.4));
+    EXPECT_TRUE(kpiValue(u"commissionsTotal"_s).contains(u"12"_s)) << "amounts are shown at first";
     EXPECT_EQ(allShown(u"commissionStatus"_s).size(), 3);
     const QList<QWidget *> recipients = allShown(u"commissionRecipient"_s);
     ASSERT_EQ(recipients.size(), 3);
@@ -124,7 +125,7 @@ TEST_F(CommissionsTabTest, AFailedReadShowsItsErrorAndTryAgainReadsTheFigures)
 
 TEST_F(CommissionsTabTest, NoCommissionsCountedIsTheEmptyViewWhateverTheAmounts)
 {
-    signInScripted();
+    signInSeeingPrices();
     scriptPeriod(server);
     Json none = summary();
     none["total_count"] = 0;

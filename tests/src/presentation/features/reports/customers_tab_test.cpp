@@ -58,7 +58,7 @@ using CustomersTabTest = reporttest::ReportTabsTest;
 
 TEST_F(CustomersTabTest, ShowsTheEmptyViewWhenNobodyPaid)
 {
-    signInScripted();
+    signInSeeingPrices();
     const AnalyticsReports reports = reporttest::reportsOf(Json::object());
     showTab([&](QWidget *parent) { return new CustomersTab(container, reports, parent); });
     EXPECT_NE(shown(u"customersEmpty"_s), nullptr);
@@ -67,7 +67,7 @@ TEST_F(CustomersTabTest, ShowsTheEmptyViewWhenNobodyPaid)
 
 TEST_F(CustomersTabTest, SearchNarrowsTheListAndItsTotalsAndClearingBringsEveryoneBack)
 {
-    signInScripted();
+    signInSeeingPrices();
     const AnalyticsReports reports = reporttest::reportsOf(reporttest::shopMonth());
     QWidget *tab
         = showTab([&](QWidget *parent) { return new CustomersTab(container, reports, parent); });
@@ -101,7 +101,7 @@ TEST_F(CustomersTabTest, SearchNarrowsTheListAndItsTotalsAndClearingBringsEveryo
 
 TEST_F(CustomersTabTest, TheRepeatChipIsOfferedOnlyWhenSomeonePaidTwiceAndNarrowsToThem)
 {
-    signInScripted();
+    signInSeeingPrices();
     Json month = reporttest::shopMonth();
     const AnalyticsReports reports = reporttest::reportsOf(month);
     showTab([&](QWidget *parent) { return new CustomersTab(container, reports, parent); });
@@ -130,7 +130,7 @@ TEST_F(CustomersTabTest, TheRepeatChipIsOfferedOnlyWhenSomeonePaidTwiceAndNarrow
 
 TEST_F(CustomersTabTest, AmountsFollowTheUsersCurrencyAndReadAsStarsWhenHidden)
 {
-    signInScripted(Json { { "currency", "BRL" }, { "locale", "pt-BR" } });
+    signInSeeingPrices(Json { { "currency", "BRL" }, { "locale", "pt-BR" } });
     const AnalyticsReports reports = reporttest::reportsOf(reporttest::shopMonth());
     showTab([&](QWidget *parent) { return new CustomersTab(container, reports, parent); },
         QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -138,6 +138,8 @@ TEST_F(CustomersTabTest, AmountsFollowTheUsersCurrencyAndReadAsStarsWhenHidden)
         return labelText(shown(u"customer_0"_s), u"customerTotalPaid"_s)
             == reportMoney(container).format(18450.75);
     }));
+    EXPECT_TRUE(labelText(shown(u"customer_0"_s), u"customerTotalPaid"_s).contains(u"18.451"_s))
+        << "reais in pt-BR, no cents";
     EXPECT_TRUE(labelText(shown(u"customer_0"_s), u"customerFacts"_s).contains(u"Faturas: 3"_s));
     container.notifier(financialVisibilityProvider)->toggle();
     ASSERT_TRUE(testsupport::waitUntil(

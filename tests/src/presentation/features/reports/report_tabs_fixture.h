@@ -23,6 +23,15 @@ using testsupport::ScriptedReply;
 /// server.
 class ReportTabsTest : public settingstest::SettingsScreenTest {
 protected:
+    /// Signs in on the scripted server as the owner of company 3, who may see prices, with the
+    /// user's settings `settings`.
+    void signInSeeingPrices(const Json &settings = Json::object())
+    {
+        Json owner = authtest::userJson(true);
+        owner["company"]["user_permissions"] = Json { { "pricing.view_prices", true } };
+        signInScriptedAs(owner, settings);
+    }
+
     /// A new window of `size` in `locale` holding the tab `make` builds in it.
     QWidget *showTab(const std::function<QWidget *(QWidget *)> &make,
         const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(1280, 720))

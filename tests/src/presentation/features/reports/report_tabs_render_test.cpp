@@ -20,7 +20,7 @@ using ReportTabsRender = reporttest::ReportTabsTest;
 // every language at the wide and the narrow width, light and dark, every text readable.
 TEST_F(ReportTabsRender, TabsAreReadableInEveryLanguageAndWidth)
 {
-    signInScripted(Json { { "currency", "BRL" }, { "locale", "pt-BR" } });
+    signInSeeingPrices(Json { { "currency", "BRL" }, { "locale", "pt-BR" } });
     server.script("GET", u"/api/v1/analytics/reports"_s,
         ScriptedReply::json(200, authtest::envelope(reporttest::shopMonth())));
     server.script("GET", u"/api/v1/commissions/summary"_s,

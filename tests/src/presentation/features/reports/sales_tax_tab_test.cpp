@@ -79,7 +79,7 @@ using SalesTaxTabTest = reporttest::ReportTabsTest;
 
 TEST_F(SalesTaxTabTest, AFailedReadShowsItsErrorAndTryAgainShowsTheReport)
 {
-    signInScripted(Json { { "currency", "BRL" }, { "locale", "pt-BR" } });
+    signInSeeingPrices(Json { { "currency", "BRL" }, { "locale", "pt-BR" } });
     server.script("GET", kSalesTax,
         ScriptedReply::json(422, Json { { "success", false }, { "message", "Período inválido" } }));
     server.script("GET", kSalesTax, ScriptedReply::json(200, authtest::envelope(taxReport())));
@@ -94,6 +94,7 @@ TEST_F(SalesTaxTabTest, AFailedReadShowsItsErrorAndTryAgainShowsTheReport)
     ASSERT_NE(shown(u"salesTaxKpiTax"_s), nullptr);
     const ReportMoney money = reportMoney(container, 2);
     EXPECT_EQ(kpiValue(u"salesTaxKpiTax"_s), money.format(6607.25));
+    EXPECT_TRUE(kpiValue(u"salesTaxKpiTax"_s).endsWith(u"6.607,25"_s)) << "two decimals, pt-BR";
     EXPECT_EQ(kpiValue(u"salesTaxKpiTotal"_s), money.format(98120.45));
     const QList<QWidget *> rates = allShown(u"salesTaxRate"_s);
     ASSERT_EQ(rates.size(), 2);
@@ -118,7 +119,7 @@ TEST_F(SalesTaxTabTest, AFailedReadShowsItsErrorAndTryAgainShowsTheReport)
 
 TEST_F(SalesTaxTabTest, NoOrdersIsTheEmptyViewEvenWithRows)
 {
-    signInScripted();
+    signInSeeingPrices();
     Json report = taxReport();
     report["summary"]["orders"] = 0;
     server.script("GET", kSalesTax, ScriptedReply::json(200, authtest::envelope(report)));
@@ -131,7 +132,7 @@ TEST_F(SalesTaxTabTest, NoOrdersIsTheEmptyViewEvenWithRows)
 
 TEST_F(SalesTaxTabTest, WithoutRatesOrCustomersTheRateCardGoesAndTheCustomerHeadingStays)
 {
-    signInScripted();
+    signInSeeingPrices();
     Json report = taxReport();
     report["by_rate"] = Json::array();
     report["by_customer"] = Json::array();

@@ -128,13 +128,14 @@ QWidget *customerCard(
         = customer.name && !customer.name->isEmpty() ? *customer.name : texts::unknownClient(l10n);
     QLabel *nameLabel = titleLabel(name, theme.text.bodyMedium.withWeight(600));
     nameLabel->setMinimumWidth(0);
-    row->addWidget(nameLabel, 1);
+    row->addWidget(nameLabel);
     if (customer.taxExempt) {
         auto *chip = new StatusBadge(
             { .label = texts::salesTaxExemptChip(l10n), .variant = BadgeVariant::warning });
         chip->setObjectName(u"salesTaxExempt"_s);
         row->addWidget(chip);
     }
+    row->addStretch(1);
     auto *card = new ui::Card;
     card->setObjectName(u"salesTaxCustomer"_s);
     card->contentLayout()->addWidget(figureLine(u"salesTaxCustomerLine"_s, title,
