@@ -19,6 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
+namespace exportfigures {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -84,9 +85,11 @@ AnalyticsReports largeReportSet()
 }
 
 } // namespace
+} // namespace exportfigures
 
 void reportExportFigures()
 {
+    using namespace exportfigures;
     const AnalyticsReports reports = largeReportSet();
     const AppLocalizations l10n(u"pt"_s, u"BR"_s);
     const ReportMoney money { .currencyCode = u"BRL"_s, .localeTag = u"pt-BR"_s, .decimals = 2 };
