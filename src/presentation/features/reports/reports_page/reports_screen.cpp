@@ -3,6 +3,7 @@
 #include "core/constants/localization_constants.h"
 #include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/services/timezone_service.h"
 #include "core/utils/file_download_helper.h"
 #include "core/utils/time/app_clock.h"
 #include "data/models/quotes/quote_pdf_settings.h"
@@ -14,6 +15,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/permissions/access_denied_wall.h"
@@ -55,6 +57,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -380,6 +383,7 @@ void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &repor
 {
     const AppLocalizations l10n = pageTexts(this);
     const ReportMoney money = reportMoney(_scope);
+    const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
     const QString stamp = QString::number(_scope.read(appClockProvider)->now().toMSecsSinceEpoch());
     try {
         QByteArray bytes;
@@ -387,10 +391,10 @@ void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &repor
         if (kind == u"pdf") {
             const QuotePdfSettings look
                 = _scope.read(quotePdfSettingsProvider).valueOr(QuotePdfSettings {});
-            bytes = reportPdf(reports, l10n, money, look);
+            bytes = reportPdf(reports, l10n, money, look, zone);
             name = u"reports_"_s + stamp + u".pdf"_s;
         } else {
-            bytes = reportCsv(reports, l10n, money);
+            bytes = reportCsv(reports, l10n, money, zone);
             name = u"reports_"_s + stamp + u".csv"_s;
         }
         FileDownloadHelper(

@@ -128,11 +128,15 @@ TEST_F(ReportsTest, EveryPresetAndACustomRangeAreAskedAsChosen)
         [&] { return queries->to(u"/analytics/reports"_s).last().query() == u"period=year"; }));
     auto yearSummary = container.listen(
         commissionReportProvider(screen->filters()), [](const auto &, const auto &) {}, true);
-    ASSERT_TRUE(waitUntil([&] { return queries->to(u"/commissions/summary"_s).size() == 2; }));
-    const QUrlQuery year = queries->to(u"/commissions/summary"_s).last();
-    EXPECT_TRUE(year.hasQueryItem(u"date_from"_s)) << year.query().toStdString();
-    EXPECT_TRUE(year.queryItemValue(u"date_from"_s, QUrl::FullyDecoded).endsWith(u"-01-01"_s))
-        << year.query().toStdString();
+    // The commissions tab on the screen asks for every period it is shown for as well; one of
+    // the summaries asked is bounded by the year's first day that the backend gave.
+    const auto yearQuery = [&]() -> std::optional<QUrlQuery> {
+        for (const QUrlQuery &query : queries->to(u"/commissions/summary"_s))
+            if (query.queryItemValue(u"date_from"_s, QUrl::FullyDecoded).endsWith(u"-01-01"_s))
+                return query;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(waitUntil([&] { return yearQuery().has_value(); }));
 }
 
 TEST_F(ReportsTest, ANarrowWindowPicksThePeriodFromAMenuAndListsThePaymentStatus)

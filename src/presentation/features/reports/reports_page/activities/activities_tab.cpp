@@ -1,5 +1,245 @@
 #include "presentation/features/reports/reports_page/activities/activities_tab.h"
 
-ActivitiesTab::ActivitiesTab(state::Scope &, const AnalyticsReports &, QWidget *parent)
+#include "core/theme/argb.h"
+#include "core/theme/fixed_colors.h"
+#include "core/theme/radius_scale_theme.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/calendar_scheduling.h"
+#include "l10n/texts/chat_route_backoffice_settings_texts.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/widgets/cards/kpi_card.h"
+#include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/reports/reports_page/shared/report_section_title.h"
+
+#include "ui/box_layouts.h"
+#include "ui/card.h"
+#include "ui/divider.h"
+#include "ui/page_scroll.h"
+#include "ui/progress/linear_progress.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace activitiestab {
+namespace {
+
+constexpr int kTileSize = 40;
+constexpr int kTileIconSize = 20;
+constexpr qreal kTileRadius = 10;
+constexpr qreal kTint = 0.15;
+constexpr int kShareBarHeight = 6;
+
+struct ActivityLook {
+    QString icon;
+    QRgb color;
+};
+
+const QList<std::pair<QString, ActivityLook>> &knownTypes()
+{
+    static const QList<std::pair<QString, ActivityLook>> types {
+        { u"template"_s, { u"straighten"_s, fixedcolors::kForest } },
+        { u"fabrication"_s, { u"precision_manufacturing"_s, fixedcolors::kAmber500 } },
+        { u"install"_s, { u"build"_s, fixedcolors::kBlue500 } },
+        { u"invoice"_s, { u"receipt_long"_s, fixedcolors::kPurple500 } },
+        { u"repair"_s, { u"handyman"_s, fixedcolors::kUmber } },
+        { u"delivery"_s, { u"local_shipping"_s, fixedcolors::kCyan500 } },
+    };
+    return types;
+}
+
+ActivityLook lookOf(const QString &type)
+{
+    for (const auto &[key, look] : knownTypes())
+        if (key == type)
+            return look;
+    return { u"event"_s, fixedcolors::kGrey500 };
+}
+
+// The type's icon in its colour on a rounded tile of that colour.
+class TypeTile : public QWidget {
+public:
+    TypeTile(const QString &icon, const QColor &color)
+        : _color(color)
+    {
+        setFixedSize(kTileSize, kTileSize);
+        auto *box = new QHBoxLayout(this);
+        box->setContentsMargins({});
+        box->addWidget(
+            IconView::themed(icon, kTileIconSize, [color] { return readableAccent(color); }), 0,
+            Qt::AlignCenter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ui::withAlpha(_color, kTint));
+        const qreal radius = scaledRadius(CornerRadii::circular(kTileRadius)).topLeft.width();
+        painter.drawRoundedRect(rect(), radius, radius);
+    }
+
+private:
+    QColor _color;
+};
+
+QWidget *typeLine(const ActivityTypeBreakdown &type, double share, const AppLocalizations &l10n)
+{
+    const ui::Theme &theme = ui::theme();
+    const QColor color = activityTypeColor(type.type);
+    auto *line = new QWidget;
+    line->setObjectName(u"activityType_"_s + type.type);
+    QHBoxLayout *row = ui::row(line, theme.spacing.md);
+
+    auto *name
+        = styledLabel(activityTypeName(type.type, l10n), theme.text.bodyMedium.withWeight(600));
+    name->setObjectName(u"activityTypeName"_s);
+    auto *bar = new ui::LinearProgress;
+    bar->setObjectName(u"activityTypeShare"_s);
+    bar->setBarHeight(kShareBarHeight);
+    bar->setColor(color);
+    bar->setValue(share);
+    auto *middle = new QWidget;
+    ui::column(middle, theme.spacing.xs, { name, bar });
+
+    auto *count = new PillLabel(
+        [color] { return ui::withAlpha(color, kTint); }, [color] { return readableAccent(color); });
+    count->setObjectName(u"activityTypeCount"_s);
+    count->setText(QString::number(type.count));
+    count->setFont(theme.font(theme.text.labelLarge.withWeight(700)));
+
+    row->addWidget(new TypeTile(activityTypeIcon(type.type), color));
+    row->addWidget(middle, 1);
+    row->addWidget(count);
+    return line;
+}
+
+QWidget *typesCard(const QList<ActivityTypeBreakdown> &types, const AppLocalizations &l10n)
+{
+    auto *card = new ui::Card;
+    card->setObjectName(u"activityTypes"_s);
+    const QList<double> shares = activityTypeShares(types);
+    for (qsizetype at = 0; at < types.size(); ++at) {
+        if (at > 0)
+            card->contentLayout()->addWidget(new ui::Divider);
+        card->contentLayout()->addWidget(typeLine(types[at], shares[at], l10n));
+    }
+    return card;
+}
+
+QWidget *kpiRow(const PendingActivitiesReport &pending, const AppLocalizations &l10n)
+{
+    auto *total = new KpiCard({ .icon = u"pending_actions"_s,
+        .label = texts::totalPending(l10n),
+        .value = QString::number(pending.totalPending),
+        .color = argb(fixedcolors::kBlue500),
+        .layout = KpiCardLayout::row });
+    total->setObjectName(u"activitiesTotalPending"_s);
+    auto *overdue = new KpiCard({ .icon = u"warning_amber"_s,
+        .label = texts::overdue(l10n),
+        .value = QString::number(pending.overdue),
+        .color = overdueColor(pending.overdue),
+        .layout = KpiCardLayout::row });
+    overdue->setObjectName(u"activitiesOverdue"_s);
+    auto *row = new QWidget;
+    QHBoxLayout *cards = ui::row(row, ui::theme().spacing.md);
+    cards->addWidget(total, 1);
+    cards->addWidget(overdue, 1);
+    return row;
+}
+
+} // namespace
+} // namespace activitiestab
+
+QString activityTypeName(const QString &type, const AppLocalizations &l10n)
+{
+    if (type == u"template"_s)
+        return texts::template_(l10n);
+    if (type == u"fabrication"_s)
+        return texts::fabrication(l10n);
+    if (type == u"install"_s)
+        return texts::installation(l10n);
+    if (type == u"invoice"_s)
+        return texts::billing(l10n);
+    if (type == u"repair"_s)
+        return texts::repair(l10n);
+    if (type == u"delivery"_s)
+        return texts::delivery(l10n);
+    return type;
+}
+
+QString activityTypeIcon(const QString &type)
+{
+    using namespace activitiestab;
+    return lookOf(type).icon;
+}
+
+QColor activityTypeColor(const QString &type)
+{
+    using namespace activitiestab;
+    return argb(lookOf(type).color);
+}
+
+QColor overdueColor(qint64 overdue)
+{
+    return argb(overdue < 1 ? fixedcolors::kForest : fixedcolors::kBrick);
+}
+
+QList<double> activityTypeShares(const QList<ActivityTypeBreakdown> &types)
+{
+    qint64 counted = 0;
+    for (const ActivityTypeBreakdown &type : types)
+        counted += type.count;
+    QList<double> shares;
+    shares.reserve(types.size());
+    for (const ActivityTypeBreakdown &type : types)
+        shares.append(counted < 1 ? 0.0 : double(type.count) / double(counted));
+    return shares;
+}
+
+ActivitiesTab::ActivitiesTab(state::Scope &, const AnalyticsReports &reports, QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    using namespace activitiestab;
+    setObjectName(u"activitiesTab"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    const ui::Theme &theme = ui::theme();
+    const PendingActivitiesReport &pending = reports.pendingActivities;
+    QVBoxLayout *outer = ui::column(this, 0);
+    if (pending.totalPending == 0 && pending.byType.isEmpty()) {
+        auto *empty = new EmptyState({ .icon = u"check_circle_outline"_s,
+            .title = texts::noPendingActivities(l10n),
+            .message = texts::allCaughtUp(l10n) });
+        empty->setObjectName(u"activitiesEmpty"_s);
+        outer->addWidget(empty);
+        return;
+    }
+    auto *page = new QWidget;
+    QVBoxLayout *column = ui::column(page, theme.spacing.lg, {}, theme.spacing.page);
+    column->addWidget(kpiRow(pending, l10n));
+    column->addWidget(reportSectionTitle(texts::byActivityType(l10n)));
+    if (!pending.byType.isEmpty())
+        column->addWidget(typesCard(pending.byType, l10n));
+    column->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"activitiesScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    ui::setScrolledPage(scroll, page);
+    outer->addWidget(scroll);
+}

@@ -1,0 +1,49 @@
+#include "presentation/features/reports/reports_page/export/report_export_texts.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_labels.h"
+#include "presentation/common/calendar/calendar_date_text.h"
+
+#include "document_figures/document_figures.h"
+
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+QDate dayInZone(const DateTime &moment, const QTimeZone &zone)
+{
+    return moment.toQDateTime().toTimeZone(zone).date();
+}
+
+QString reportExportTitle(
+    const AnalyticsReports &reports, const AppLocalizations &l10n, const QTimeZone &zone)
+{
+    const QString title = texts::reports(l10n);
+    if (!reports.period)
+        return title;
+    const auto day = [&](const DateTime &moment) {
+        return calendarDateText(l10n, dayInZone(moment, zone), u"yMMMd"_s);
+    };
+    return title + u" ("_s + day(reports.period->start) + u" - "_s + day(reports.period->end)
+        + u')';
+}
+
+QString plainAmount(double amount)
+{
+    const documentfigures::Cents cents = documentfigures::toCents(amount);
+    const documentfigures::Cents whole = cents < 0 ? -cents : cents;
+    return (cents < 0 ? u"-"_s : QString()) + QString::number(whole / 100) + u'.'
+        + QString::number(whole % 100).rightJustified(2, u'0');
+}
+
+double averageTicket(double totalPaid, qint64 invoiceCount)
+{
+    if (invoiceCount < 1)
+        return 0;
+    return documentfigures::roundedToCents(totalPaid / double(invoiceCount));
+}
+
+QString percentText(double rate)
+{
+    return QString::number(rate, 'f', 1) + u'%';
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/models/reports/analytics_reports.h"
+
+#include <QDate>
+#include <QString>
+
+class AppLocalizations;
+class QTimeZone;
+
+/// "Reports (Jan 1, 2027 - Jan 31, 2027)": the title both report files open with, the period's
+/// days in the user's zone and language; the word alone when the report came without a period.
+QString reportExportTitle(
+    const AnalyticsReports &reports, const AppLocalizations &l10n, const QTimeZone &zone);
+
+/// An amount to the cent with a point and no grouping ("1234.50"), as spreadsheets read it back.
+QString plainAmount(double amount);
+
+/// The average paid per invoice, or 0 without invoices.
+double averageTicket(double totalPaid, qint64 invoiceCount);
+
+/// A rate with one decimal and "%" ("33.3%").
+QString percentText(double rate);
+
+/// The day of `moment` as the user's calendar shows it there.
+QDate dayInZone(const DateTime &moment, const QTimeZone &zone);
