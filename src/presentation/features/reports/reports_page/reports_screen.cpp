@@ -75,6 +75,7 @@ enum class Shown { loading, error, tabs };
 QScrollArea *sideways(QWidget *bar)
 {
     auto *scroll = new QScrollArea;
+    scroll->setObjectName(bar->objectName() + u"Scroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
