@@ -168,6 +168,7 @@ QWidget *ReportsScreen::buildPage()
 
     _reportTabs = new ui::TabBar;
     _reportTabs->setObjectName(u"reportsTabs"_s);
+    _reportTabs->setTabsFitTheirLabels(true);
     for (const QString &label : { texts::overview(l10n), texts::roleSales(l10n),
              texts::salesTax(l10n), texts::quickbooksCustomers(l10n),
              texts::cardZoneActivities(l10n), texts::permGroupCommissions(l10n) })
@@ -222,6 +223,7 @@ void ReportsScreen::buildPeriodRow()
     } else {
         _periodTabs = new ui::TabBar;
         _periodTabs->setObjectName(u"reportsPeriodTabs"_s);
+        _periodTabs->setTabsFitTheirLabels(true);
         for (qsizetype i = 0; i < reportPeriodPresets().size(); ++i)
             _periodTabs->addTab(reportPresetLabel(l10n, i));
         connect(
