@@ -581,6 +581,11 @@ private:
             if (b != *emptiest && _boards[b].material == _boards[*emptiest].material)
                 others.push_back(b);
         }
+        // Partners come from the emptier half, where the emptiest sheet's pieces likeliest find
+        // room.
+        std::stable_sort(others.begin(), others.end(),
+            [&](std::size_t a, std::size_t b) { return _boards[a].used < _boards[b].used; });
+        others.resize(std::max(std::min<std::size_t>(3, others.size()), (others.size() + 1) / 2));
         const std::size_t partners = 1 + _random() % std::min<std::size_t>(3, others.size());
         std::vector<std::size_t> chosen { *emptiest };
         for (std::size_t i = 0; i < partners; ++i) {
