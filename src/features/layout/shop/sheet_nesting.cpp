@@ -22,12 +22,15 @@ constexpr double kFitEps = 1e-9;
 constexpr std::size_t kExtraEffort = 3400;
 constexpr std::size_t kMaxRounds = 200;
 constexpr std::size_t kRoundsEffort = 250000;
-// The work of re-nesting a plan's sheets a few at a time, in pieces placed over the sheets open.
+// The most work of re-nesting a plan's sheets a few at a time: each nesting run counts the pieces
+// it places times the sheets they come from.
 constexpr std::size_t kRepackEffort = 800000;
 // Re-nesting stops once so many tries in a row have saved no sheet: so many per sheet of the plan,
 // up to the most.
 constexpr std::size_t kRepackTriesPerSheet = 5;
 constexpr std::size_t kRepackTries = 100;
+// The most sheets re-nested with the emptiest one.
+constexpr std::size_t kMostPartners = 4;
 // A sheet filled by itself counts each piece by its area to this power, so that of two fills of
 // about the same area the one taking the larger pieces wins and the small ones are kept for
 // filling round the rest.
@@ -523,10 +526,10 @@ std::pair<std::size_t, double> fillingOf(const std::vector<Board> &boards)
 }
 
 // Nests the pieces of a plan's sheets afresh a few sheets at a time: the emptiest sheet with one
-// to three others of its material drawn at random (seeded), in every rule and several orders of
-// their pieces, and sheet by sheet. A nesting on fewer sheets saves one; one on as many sheets
-// with more board on the fuller ones is kept too, so that the emptiest sheet drains into the
-// others until it empties. The work is counted in pieces placed, never in time.
+// to kMostPartners others of its material drawn at random (seeded), in every rule and several
+// orders of their pieces, and sheet by sheet. A nesting on fewer sheets saves one; one on as many
+// sheets with more board on the fuller ones is kept too, so that the emptiest sheet drains into the
+// others until it empties. The work is counted in pieces placed and tries, never in time.
 class Repacking {
 public:
     Repacking(const Stock &stock, const std::vector<Order> &orders, const Nesting &plan)
@@ -585,8 +588,8 @@ private:
         // room.
         std::stable_sort(others.begin(), others.end(),
             [&](std::size_t a, std::size_t b) { return _boards[a].used < _boards[b].used; });
-        others.resize(std::max(std::min<std::size_t>(3, others.size()), (others.size() + 1) / 2));
-        const std::size_t partners = 1 + _random() % std::min<std::size_t>(3, others.size());
+        others.resize(std::max(std::min(kMostPartners, others.size()), (others.size() + 1) / 2));
+        const std::size_t partners = 1 + _random() % std::min(kMostPartners, others.size());
         std::vector<std::size_t> chosen { *emptiest };
         for (std::size_t i = 0; i < partners; ++i) {
             std::swap(others[i], others[i + _random() % (others.size() - i)]);
