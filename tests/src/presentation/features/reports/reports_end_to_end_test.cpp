@@ -11,6 +11,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -93,9 +94,9 @@ protected:
     }
 };
 
-// The owner reads the shop's months period by period from the sidebar, saves both files, and
-// drills a salesperson's job open; a plain member meets the wall, and the stand-in refuses her
-// direct request as well.
+// The owner reads the shop's months period by period from the sidebar, saves both files, opens
+// a customer's invoice and drills a salesperson's job open; a plain member meets the wall, and
+// the stand-in refuses her direct request as well.
 TEST_F(ReportsEndToEndTest, AShopsMonthsReadByPeriodSavedDrilledAndWalledOff)
 {
     clock->moveAhead(
@@ -159,11 +160,33 @@ TEST_F(ReportsEndToEndTest, AShopsMonthsReadByPeriodSavedDrilledAndWalledOff)
             .exitCode,
         0);
 
-    // The first salesperson's first job opens its project page.
-    const AnalyticsReports reports = container.read(reportsProvider(screen->filters())).value();
-    ASSERT_FALSE(reports.jobsBySalesperson.isEmpty());
-    ASSERT_FALSE(reports.jobsBySalesperson[0].jobsDetail.isEmpty());
-    const QString project = reports.jobsBySalesperson[0].jobsDetail[0].id;
+    // The customer who paid most, unfolded: the first of her invoices opens its page.
+    const AnalyticsReports allTime = container.read(reportsProvider(screen->filters())).value();
+    ASSERT_FALSE(allTime.paidByCustomer.isEmpty());
+    ASSERT_FALSE(allTime.paidByCustomer[0].invoices.isEmpty());
+    const QString invoice = allTime.paidByCustomer[0].invoices[0].id;
+    clickTab(u"reportsTabs"_s, 3);
+    auto *customer = shown<QWidget>(u"customer_0"_s);
+    ASSERT_NE(customer, nullptr);
+    click(customer->findChild<QWidget *>(u"customerHeader"_s));
+    // Once laid out, the list is scrolled to the line, as the user would, before it is clicked.
+    auto *line = shown<QWidget>(u"customerInvoice_"_s + invoice);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return line->height() > 0; }));
+    shown<QScrollArea>(u"customersScroll"_s)->ensureWidgetVisible(line);
+    click(line);
+    ASSERT_TRUE(waitUntil([&] {
+        return location() == locationOf(routeids::invoiceDetail, { { u"id", invoice } });
+    })) << location().toStdString();
+
+    // Back to the reports from the sidebar, where they were left: the first salesperson's first
+    // job of all time opens its project page.
+    click(shown<QWidget>(u"sidebarTile:/analytics"_s));
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::analytics); }))
+        << location().toStdString();
+    ASSERT_FALSE(allTime.jobsBySalesperson.isEmpty());
+    ASSERT_FALSE(allTime.jobsBySalesperson[0].jobsDetail.isEmpty());
+    const QString project = allTime.jobsBySalesperson[0].jobsDetail[0].id;
     clickTab(u"reportsTabs"_s, 1);
     click(shown<QWidget>(u"salesPersonRow_0"_s));
     auto *sheet = shown<QWidget>(u"reportDrillSheet"_s);
