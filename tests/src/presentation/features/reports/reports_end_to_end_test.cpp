@@ -59,13 +59,13 @@ protected:
     /// `kLastDay` in New York, where the app's clock then stands.
     void fillTheShop()
     {
-        const QString token = QString::fromStdString(sendToBackend("POST", u"/auth/login"_s,
+        ownerToken = QString::fromStdString(sendToBackend("POST", u"/auth/login"_s,
             Json { { "email", "ana@shop.com" }, { "password", "correct horse" } },
             {})["data"]["token"]
-                                                         .get<std::string>());
+                                                .get<std::string>());
         const reportsshop::Writer writer {
-            [this, token](const QByteArray &method, const QString &path, const Json &body) {
-                const Reply reply = request(method, path, body, token);
+            [this](const QByteArray &method, const QString &path, const Json &body) {
+                const Reply reply = request(method, path, body, ownerToken);
                 if (reply.status >= 300)
                     throw std::runtime_error(method.toStdString() + ' ' + path.toStdString()
                         + " answered " + reply.body.dump());
@@ -76,6 +76,9 @@ protected:
         reportsshop::fillShop(writer, reportsshop::everydayShop(), kLastDay, kNewYork);
         testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
     }
+
+    /// Ana's own session at the stand-in, apart from the app's.
+    QString ownerToken;
 
     /// The jobs of the report set now shown, once it has loaded.
     qint64 shownJobs(ReportsScreen *screen)
@@ -95,8 +98,8 @@ protected:
 };
 
 // The owner reads the shop's months period by period from the sidebar, saves both files, opens
-// a customer's invoice and drills a salesperson's job open; a plain member meets the wall, and
-// the stand-in refuses her direct request as well.
+// a customer's invoice and drills a salesperson's job open; a member without the analytics right
+// meets the wall, and the stand-in refuses her direct request as well.
 TEST_F(ReportsEndToEndTest, AShopsMonthsReadByPeriodSavedDrilledAndWalledOff)
 {
     clock->moveAhead(
@@ -196,20 +199,29 @@ TEST_F(ReportsEndToEndTest, AShopsMonthsReadByPeriodSavedDrilledAndWalledOff)
         return location() == locationOf(routeids::projectDetail, { { u"id", project } });
     })) << location().toStdString();
 
-    // A member without the analytics right meets the wall, and the stand-in answers her own
-    // request with a refusal.
-    const Json bruna = addSignedInMember(u"Bruna Araújo"_s, u"bruna@shop.com"_s, "member");
-    const QString brunaToken = QString::fromStdString(bruna["data"]["token"].get<std::string>());
+    // A finance member whose analytics right the owner took away meets the wall, nothing is
+    // asked for her, and the stand-in refuses her own request naming that right.
+    const Json fatima = addSignedInMember(u"Fátima Nogueira"_s, u"fatima@shop.com"_s, "finance");
+    const QString fatimaToken = QString::fromStdString(fatima["data"]["token"].get<std::string>());
+    const QString fatimaId
+        = QString::fromStdString(fatima["data"]["user"]["id"].dump()).remove(u'"');
+    const QString company = container.read(authProvider).user->company->id;
+    ASSERT_LT(request("PUT", u"/companies/"_s + company + u"/team/"_s + fatimaId,
+                  Json { { "permissions", { { "company.analytics", false } } } }, ownerToken)
+                  .status,
+        300);
     testsupport::awaitTask(container.notifier(authProvider)->logout());
     ASSERT_TRUE(testsupport::awaitTask(
-        container.notifier(authProvider)->login(u"bruna@shop.com"_s, u"long enough 1"_s)));
+        container.notifier(authProvider)->login(u"fatima@shop.com"_s, u"long enough 1"_s)));
     const qsizetype asked = queries->to(u"/analytics/reports"_s).size();
     open(locationOf(routeids::analytics), QLocale(QLocale::English), QSize(1280, 900));
     EXPECT_NE(shown<QWidget>(u"reportsAccessWall"_s), nullptr);
     EXPECT_EQ(queries->to(u"/analytics/reports"_s).size(), asked);
     const Reply refused
-        = request("GET", u"/analytics/reports?period=month"_s, Json::object(), brunaToken);
+        = request("GET", u"/analytics/reports?period=month"_s, Json::object(), fatimaToken);
     EXPECT_EQ(refused.status, 403) << refused.body.dump();
+    EXPECT_EQ(refused.body.value("required_permission", Json()), "company.analytics")
+        << refused.body.dump();
 }
 
 } // namespace reportsendtoendtest
