@@ -385,7 +385,7 @@ void ReportsScreen::chooseExport()
 void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &reports)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const ReportMoney money = reportMoney(_scope);
+    const ReportMoney money = reportMoney(_scope, kCurrencyDecimals);
     const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
     const QString stamp = QString::number(_scope.read(appClockProvider)->now().toMSecsSinceEpoch());
     try {
@@ -404,7 +404,9 @@ void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &repor
             _scope.read(fileCopiesFolderProvider), _scope.read(fileSaveChooserProvider))
             .deliverBytes(bytes, name);
     } catch (...) {
-        SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
+        SnackBarHelper::showError(this,
+            texts::quickbooksExportError(l10n) + u": "_s
+                + friendlyErrorMessage(std::current_exception()));
     }
 }
 
