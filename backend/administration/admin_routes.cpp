@@ -54,6 +54,16 @@ std::vector<Route<SignedInCall>> Api::adminRoutes()
             }),
         refuseOtherMethods(u"/audit-logs"_s),
         refuseOtherMethods(u"/audit-logs/*"_s),
+        answerById("GET", u"/clients/:id/audit-logs"_s, need("crm.view_clients"),
+            [this](const SignedInCall &call, std::int64_t client) {
+                return _auditTrail.trail(call.session, call.request, "clients", client);
+            }),
+        refuseOtherMethods(u"/clients/:id/audit-logs"_s),
+        answerById("GET", u"/projects/:id/audit-logs"_s, need("projects.view"),
+            [this](const SignedInCall &call, std::int64_t project) {
+                return _auditTrail.trail(call.session, call.request, "projects", project);
+            }),
+        refuseOtherMethods(u"/projects/:id/audit-logs"_s),
     };
 }
 

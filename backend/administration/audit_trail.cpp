@@ -21,6 +21,8 @@ namespace backend {
 namespace {
 
 constexpr std::int64_t kAuditPageSize = 30;
+// A record's own trail gives its newest entries.
+constexpr std::int64_t kTrailSize = 50;
 
 struct Subject {
     const char *collection;
@@ -121,7 +123,7 @@ std::optional<QDate> filterDay(const Request &request, const QString &key)
     return day;
 }
 
-std::int64_t pageNumber(
+std::int64_t auditQueryNumber(
     const Request &request, const QString &key, std::int64_t fallback, std::int64_t largest)
 {
     const QString text = request.queryValue(key);
@@ -145,6 +147,30 @@ void requireKnownKeys(const Request &request)
     }
 }
 
+// An entry as the audit log reads it, from a row of `kEntryColumns`.
+constexpr const char *kEntryColumns = "SELECT id, causer_id, causer_name, subject_type, "
+                                      "subject_id, subject_label, event, properties, created_at";
+Json entryOf(const Statement &read)
+{
+    const std::string event = read.text(6).toStdString();
+    return Json { { "id", std::to_string(read.integer(0)) }, { "event", event },
+        { "description", event }, { "subject_type", read.text(3).toStdString() },
+        { "subject_id", read.text(4).toStdString() },
+        { "subject_label", read.isNull(5) ? Json() : Json(read.text(5).toStdString()) },
+        { "causer_id", read.isNull(1) ? Json() : Json(std::to_string(read.integer(1))) },
+        { "causer_name", read.isNull(2) ? Json() : Json(read.text(2).toStdString()) },
+        { "properties", parseStored(read.bytes(7)) },
+        { "created_at", read.text(8).toStdString() } };
+}
+
+// The record kinds with a trail of their own, by their collection.
+const char *subjectTypeOf(const std::string &collection)
+{
+    const auto subject = std::ranges::find_if(
+        kSubjects, [&](const Subject &s) { return collection == s.collection; });
+    return subject == kSubjects.end() ? nullptr : subject->type;
+}
+
 } // namespace
 
 void AuditTrail::written(const RecordScope &scope, std::int64_t id, const std::string &event,
@@ -163,9 +189,8 @@ void AuditTrail::written(const RecordScope &scope, std::int64_t id, const std::s
             }
         }
     }
-    const auto subject = std::ranges::find_if(
-        kSubjects, [&](const Subject &s) { return scope.collection == s.collection; });
-    if (subject == kSubjects.end())
+    const char *subjectType = subjectTypeOf(scope.collection);
+    if (!subjectType)
         return;
     Json properties = Json::object();
     if (event == "updated") {
@@ -177,7 +202,7 @@ void AuditTrail::written(const RecordScope &scope, std::int64_t id, const std::s
     } else {
         properties = Json { { "old", changesOf(Json::object(), before)["attributes"] } };
     }
-    note(scope.companyId, _causer, subject->type, std::to_string(id),
+    note(scope.companyId, _causer, subjectType, std::to_string(id),
         labelOf(after.empty() ? before : after), event, properties);
 }
 
@@ -206,8 +231,9 @@ Response AuditTrail::list(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     requireKnownKeys(request);
-    const std::int64_t page = pageNumber(request, u"page"_s, 1, 1'000'000);
-    const std::int64_t perPage = pageNumber(request, u"per_page"_s, kAuditPageSize, kAuditPageSize);
+    const std::int64_t page = auditQueryNumber(request, u"page"_s, 1, 1'000'000);
+    const std::int64_t perPage
+        = auditQueryNumber(request, u"per_page"_s, kAuditPageSize, kAuditPageSize);
     const auto from = filterDay(request, u"date_from"_s);
     const auto to = filterDay(request, u"date_to"_s);
     const QString causer = request.queryValue(u"causer_id"_s).trimmed();
@@ -241,25 +267,14 @@ Response AuditTrail::list(const Session &session, const Request &request)
     const std::int64_t total = count.integer(0);
     count.run();
 
-    const std::string readSql = std::string("SELECT id, causer_id, causer_name, subject_type, "
-                                            "subject_id, subject_label, event, properties, "
-                                            "created_at")
-        + conditions + " ORDER BY id DESC LIMIT ?8 OFFSET ?9";
+    const std::string readSql
+        = std::string(kEntryColumns) + conditions + " ORDER BY id DESC LIMIT ?8 OFFSET ?9";
     auto read = _db.prepare(readSql.c_str());
     bindFilters(read);
     read.bind(8, perPage).bind(9, (page - 1) * perPage);
     Json entries = Json::array();
-    while (read.step()) {
-        const std::string event = read.text(6).toStdString();
-        entries.push_back(Json { { "id", std::to_string(read.integer(0)) }, { "event", event },
-            { "description", event }, { "subject_type", read.text(3).toStdString() },
-            { "subject_id", read.text(4).toStdString() },
-            { "subject_label", read.isNull(5) ? Json() : Json(read.text(5).toStdString()) },
-            { "causer_id", read.isNull(1) ? Json() : Json(std::to_string(read.integer(1))) },
-            { "causer_name", read.isNull(2) ? Json() : Json(read.text(2).toStdString()) },
-            { "properties", parseStored(read.bytes(7)) },
-            { "created_at", read.text(8).toStdString() } });
-    }
+    while (read.step())
+        entries.push_back(entryOf(read));
     Response response;
     response.body = Json { { "success", true }, { "data", std::move(entries) },
         { "meta",
@@ -267,6 +282,29 @@ Response AuditTrail::list(const Session &session, const Request &request)
                 { "last_page", std::max<std::int64_t>(1, (total + perPage - 1) / perPage) },
                 { "per_page", perPage }, { "total", total } } } };
     return response;
+}
+
+Response AuditTrail::trail(
+    const Session &session, const Request &request, const std::string &collection, std::int64_t id)
+{
+    const std::int64_t companyId = requireCompany(session);
+    for (const auto &[key, value] : request.query.queryItems()) {
+        if (key != u"per_page"_s)
+            throw ApiError::validation({ { toStd(key), "This filter is not known." } });
+    }
+    const std::int64_t count = auditQueryNumber(request, u"per_page"_s, kTrailSize, kTrailSize);
+    if (!_records.find({ companyId, collection, std::nullopt }, id))
+        throw ApiError::notFound();
+    const std::string sql = std::string(kEntryColumns)
+        + " FROM audit_logs WHERE company_id = ? AND subject_type = ? AND subject_id = ? "
+          "ORDER BY id DESC LIMIT ?";
+    auto read = _db.prepare(sql.c_str());
+    read.bind(1, companyId).bind(2, std::string(subjectTypeOf(collection)));
+    read.bind(3, std::to_string(id)).bind(4, count);
+    Json entries = Json::array();
+    while (read.step())
+        entries.push_back(entryOf(read));
+    return Response::ok(entries);
 }
 
 } // namespace backend

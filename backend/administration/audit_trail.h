@@ -19,8 +19,9 @@ struct Session;
 /// new quotes, payments, clients, projects and tickets also go to the service's live feed.
 class AuditTrail {
 public:
-    AuditTrail(Database &db, ServiceEvents &events)
+    AuditTrail(Database &db, Records &records, ServiceEvents &events)
         : _db(db)
+        , _records(records)
         , _events(events)
     { }
 
@@ -55,9 +56,15 @@ public:
     /// GET /audit-logs of the session's company: filtered by `causer_id`, `subject_type`,
     /// `event`, `date_from`, `date_to` (days) and `search`, newest first, 30 a page.
     Response list(const Session &session, const Request &request);
+    /// GET /clients/{id}/audit-logs and /projects/{id}/audit-logs: the newest entries of one
+    /// record of the company's `collection` (`per_page`, up to 50, the number); 404 for a record
+    /// the company does not hold.
+    Response trail(const Session &session, const Request &request, const std::string &collection,
+        std::int64_t id);
 
 private:
     Database &_db;
+    Records &_records;
     ServiceEvents &_events;
     std::optional<std::int64_t> _causer;
 };

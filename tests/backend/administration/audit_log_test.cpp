@@ -154,6 +154,40 @@ TEST_F(AuditLog, IsTheCompanysOwnAndTakesNoWrites)
     EXPECT_EQ(backend.send("DELETE", u"/audit-logs/1"_s, {}, owner).status, 405);
 }
 
+// A client's and a project's own trails hold their entries alone, of the company's records only.
+TEST_F(AuditLog, AClientsAndAProjectsTrailHoldTheirOwnEntries)
+{
+    const QString client = createdClient("Inês Prado", owner);
+    createdClient("Caio Menezes", owner);
+    ASSERT_EQ(
+        backend
+            .json("PATCH", u"/clients/"_s + client, Json { { "notes", "Prefere à tarde" } }, owner)
+            .status,
+        200);
+    const Reply project = backend.json("POST", u"/projects"_s,
+        Json { { "title", "Cozinha Prado" }, { "client_id", client.toStdString() } }, owner);
+    ASSERT_EQ(project.status, 201) << project.bytes.toStdString();
+
+    const Reply trail = backend.get(u"/clients/"_s + client + u"/audit-logs?per_page=50"_s, owner);
+    ASSERT_EQ(trail.status, 200) << trail.bytes.toStdString();
+    EXPECT_EQ(
+        eventsOf(trail.data()), (std::vector<std::string> { "Client updated", "Client created" }));
+    const Json projectTrail
+        = backend.get(u"/projects/"_s + idOf(project) + u"/audit-logs"_s, owner).data();
+    EXPECT_EQ(eventsOf(projectTrail), (std::vector<std::string> { "Project created" }));
+
+    const QString rival = backend.ownerWithCompany(u"lia@nogueira.example"_s, u"Móveis Nogueira"_s);
+    EXPECT_EQ(backend.get(u"/clients/"_s + client + u"/audit-logs"_s, rival).status, 404);
+    EXPECT_EQ(backend.get(u"/projects/"_s + idOf(project) + u"/audit-logs"_s, rival).status, 404);
+    EXPECT_EQ(
+        backend.get(u"/clients/"_s + client + u"/audit-logs?per_page=51"_s, owner).status, 422);
+    EXPECT_EQ(backend
+                  .json("POST", u"/clients/"_s + client + u"/audit-logs"_s,
+                      Json { { "event", "deleted" } }, owner)
+                  .status,
+        405);
+}
+
 // The webhook's signing secret and the API token's text are handed out once and never enter
 // the trail that tells of their records.
 TEST_F(AuditLog, NeverHoldsASecret)
