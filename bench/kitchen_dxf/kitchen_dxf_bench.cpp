@@ -4,6 +4,8 @@
 // processor times, our share of each, and both files' audits. Meant for a Release build.
 // Given a folder, both files are left there to be looked at.
 
+#include "bench_timing.h"
+
 #include "features/layout/shop/layout_dxf.h"
 #include "l10n/app_localizations.h"
 
@@ -18,9 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -28,19 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRuns = 20;
-
-double cpuMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 } // namespace
 
@@ -57,9 +44,9 @@ int main(int argc, char **argv)
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
-        const double cpuStart = cpuMilliseconds();
+        const double cpuStart = bench::cpuMilliseconds();
         ours = layout::layoutDxf(doc, specs, l10n).toLatin1();
-        cpuTimes.push_back(cpuMilliseconds() - cpuStart);
+        cpuTimes.push_back(bench::cpuMilliseconds() - cpuStart);
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
 
@@ -86,8 +73,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "ezdxf_peer.py failed: %s\n", peer.readAllStandardError().constData());
         return 1;
     }
-    const double ourTime = median(times);
-    const double ourCpu = median(cpuTimes);
+    const double ourTime = bench::percentile(times, 0.5);
+    const double ourCpu = bench::percentile(cpuTimes, 0.5);
     const double theirTime = theirs.value(u"ms"_s).toDouble();
     const double theirCpu = theirs.value(u"cpuMs"_s).toDouble();
     const double theirBytes = theirs.value(u"bytes"_s).toDouble();

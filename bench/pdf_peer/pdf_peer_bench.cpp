@@ -5,6 +5,8 @@
 // taskset -c 0-3 build-release/bench/pdf_peer/pdf_peer_bench [folder].
 // Given a folder, both files are left there to be looked at.
 
+#include "bench_timing.h"
+
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_document.h"
 #include "core/utils/pdf_fonts.h"
@@ -24,9 +26,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -145,21 +145,6 @@ QByteArray writeOurs(const PdfTheme &theme, const QList<PageContent> &pages,
     return document.write();
 }
 
-// The time the process has run on a processor: on a shared machine, what the write costs apart
-// from the waits for a free core.
-double cpuMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -188,9 +173,9 @@ int main(int argc, char **argv)
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
-        const double cpuStart = cpuMilliseconds();
+        const double cpuStart = bench::cpuMilliseconds();
         ours = writeOurs(theme, pages, logo, photo);
-        cpuTimes.push_back(cpuMilliseconds() - cpuStart);
+        cpuTimes.push_back(bench::cpuMilliseconds() - cpuStart);
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     QFile saved(folder + u"/ours.pdf"_s);
@@ -227,8 +212,8 @@ int main(int argc, char **argv)
             stderr, "reportlab_peer.py failed: %s\n", peer.readAllStandardError().constData());
         return 1;
     }
-    const double ourTime = median(times);
-    const double ourCpu = median(cpuTimes);
+    const double ourTime = bench::percentile(times, 0.5);
+    const double ourCpu = bench::percentile(cpuTimes, 0.5);
     const double theirTime = theirs.value(u"ms"_s).toDouble();
     const double theirCpu = theirs.value(u"cpuMs"_s).toDouble();
     const double theirBytes = theirs.value(u"bytes"_s).toDouble();

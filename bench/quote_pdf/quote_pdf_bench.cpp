@@ -35,7 +35,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -183,21 +182,6 @@ void listFigures()
         bench::percentile(frames, 1.0), long(over));
 }
 
-// The time the process has run on a processor: on a shared machine, what the write costs apart
-// from the waits for a free core.
-double cpuMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 // reportlab drawing our document again, with our bytes and times beside its own.
 bool comparedWithReportlab(const QString &folder, const QString &ours, qsizetype ourBytes,
     const std::vector<double> &times, const std::vector<double> &cpuTimes)
@@ -219,10 +203,11 @@ bool comparedWithReportlab(const QString &folder, const QString &ours, qsizetype
     const double theirCpu = figures.value(u"cpuMs"_s).toDouble();
     std::printf("%-10s %12s %10s %10s\n", "writer", "bytes", "median ms", "cpu ms");
     std::printf("%-10s %12lld %10.1f %10.1f\n", "kit", static_cast<long long>(ourBytes),
-        median(times), median(cpuTimes));
+        bench::percentile(times, 0.5), bench::percentile(cpuTimes, 0.5));
     std::printf("%-10s %12.0f %10.1f %10.1f\n", "reportlab", theirBytes, theirTime, theirCpu);
     std::printf("kit / reportlab: bytes %.2f, time %.2f, cpu time %.2f\n",
-        double(ourBytes) / theirBytes, median(times) / theirTime, median(cpuTimes) / theirCpu);
+        double(ourBytes) / theirBytes, bench::percentile(times, 0.5) / theirTime,
+        bench::percentile(cpuTimes, 0.5) / theirCpu);
     const bench::PdfVerdict ourVerdict = bench::checkPdf(ours);
     bench::printVerdict("kit", ourVerdict);
     bench::printVerdict("reportlab", bench::checkPdf(theirs));
@@ -254,9 +239,9 @@ int main(int argc, char **argv)
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
-        const double cpuStart = cpuMilliseconds();
+        const double cpuStart = bench::cpuMilliseconds();
         bytes = buildQuotePdf(inputs, l10n, theme).bytes;
-        cpuWrites.push_back(cpuMilliseconds() - cpuStart);
+        cpuWrites.push_back(bench::cpuMilliseconds() - cpuStart);
         writes.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     QTemporaryDir scratch;

@@ -8,6 +8,10 @@ namespace bench {
 /// The value at fraction p (0 to 1) of the sorted values, to the nearest rank; 0 for none.
 double percentile(std::vector<double> values, double p);
 
+/// The time the process has run on a processor, in milliseconds: on a shared machine, what a
+/// piece of work costs apart from the waits for a free core.
+double cpuMilliseconds();
+
 /// Median and 95th percentile of timed runs, in milliseconds.
 struct Figures {
     double median = 0;
