@@ -164,6 +164,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the stand-in made no quote: %s\n", quote.dump().c_str());
         return 1;
     }
+    // An owner with an unverified address is asked to verify it before sending.
+    if (!shop.verifyOwnerAddress()) {
+        std::fprintf(stderr, "the owner's address was not verified\n");
+        return 1;
+    }
     SignedInWindow app(shop, kAway, QSize(1280, 900));
     if (!app.signedIn()) {
         std::fprintf(stderr, "signing in at the backend stand-in failed\n");
