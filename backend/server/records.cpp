@@ -421,6 +421,8 @@ std::int64_t Records::count(const RecordScope &scope, const ListQuery &query)
 
 Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
 {
+    if (!query.search.empty() && query.counted && query.limit >= 0 && query.limit < kWholeReadLimit)
+        return searchedPage(scope, query);
     const std::string where = whereOf(scope, query);
     Page page;
     if (query.counted)
@@ -449,6 +451,33 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
         page.items.push_back(compose(scope, select));
     if (!query.counted)
         page.total = std::int64_t(page.items.size());
+    return page;
+}
+
+// A search compares the texts of each record it reads, and a counted page would weigh its
+// conditions twice, for the total and for the page: they are weighed once here, for the ids of
+// every record found in the list's order, which give the total and the page's ids; the page's
+// records are then read by id.
+Records::Page Records::searchedPage(const RecordScope &scope, const ListQuery &query)
+{
+    const std::string idsSql
+        = "SELECT id FROM records WHERE " + whereOf(scope, query) + orderOf(query);
+    auto found = _db.prepare(idsSql.c_str());
+    bindWhere(found, scope, query);
+    std::vector<std::int64_t> ids;
+    while (found.step())
+        ids.push_back(found.integer(0));
+    Page page;
+    page.total = std::int64_t(ids.size());
+    const std::int64_t from = std::clamp<std::int64_t>(query.offset, 0, page.total);
+    const std::int64_t to = std::min(page.total, from + query.limit);
+    for (std::int64_t at = from; at < to; ++at) {
+        auto read
+            = _db.prepare("SELECT id, data, created_at, updated_at FROM records WHERE id = ?");
+        read.bind(1, ids[std::size_t(at)]);
+        if (read.step())
+            page.items.push_back(compose(scope, read));
+    }
     return page;
 }
 

@@ -106,6 +106,8 @@ public:
 private:
     /// The number of live records in the scope, kept beside the records by the database.
     std::int64_t liveCount(const RecordScope &scope);
+    /// A counted page of a search, its conditions weighed once for both.
+    Page searchedPage(const RecordScope &scope, const ListQuery &query);
     Json compose(const RecordScope &scope, Statement &row) const;
     Json compose(const RecordScope &scope, std::int64_t id, const Json &data,
         const std::string &createdAt, const std::string &updatedAt) const;

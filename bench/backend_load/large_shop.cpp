@@ -1,15 +1,9 @@
 #include "large_shop.h"
 
-#include "backend/server/api.h"
+#include "in_process_shop.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QUrl>
-#include <QUrlQuery>
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -19,52 +13,6 @@ namespace backendload {
 namespace {
 
 using Json = backend::Json;
-
-class InProcessShop {
-public:
-    explicit InProcessShop(const QString &folder)
-        : _api(
-            folder, [](const QString &) {}, backend::HashCost::quick)
-    { }
-
-    // The answer's `data`; a refused write ends the seeding, since the fixture would be wrong.
-    Json send(const QByteArray &method, const QString &path, const Json &body)
-    {
-        backend::Request request;
-        request.method = method;
-        const QUrl url(path);
-        request.segments = url.path().split(u'/', Qt::SkipEmptyParts);
-        request.query = QUrlQuery(url.query());
-        request.headers.append(
-            qMakePair(QByteArray("content-type"), QByteArray("application/json")));
-        if (!token.isEmpty())
-            request.headers.append(qMakePair(QByteArray("authorization"), "Bearer " + token));
-        request.body = QByteArray::fromStdString(body.dump());
-        request.peer = "127.0.0.1";
-        std::optional<backend::Response> answer;
-        _api.dispatch(request, [&answer](backend::Response response) { answer = response; });
-        while (!answer)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        ++requests;
-        if (answer->status >= 300) {
-            std::fprintf(stderr, "seeding: %s %s answered %d: %s\n", method.constData(),
-                qPrintable(path), answer->status, answer->body.dump().c_str());
-            std::exit(1);
-        }
-        return answer->body.value("data", Json());
-    }
-
-    QString created(const QString &path, const Json &body)
-    {
-        return QString::fromStdString(send("POST", path, body).value("id", std::string()));
-    }
-
-    QByteArray token;
-    int requests = 0;
-
-private:
-    backend::Api _api;
-};
 
 // Whose turn it is among `ids`, for the `i`th record that hangs on one of them.
 const QString &inTurn(const std::vector<QString> &ids, int i)

@@ -1,11 +1,15 @@
 #include "stand_in_shop.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 StandInShop::StandInShop()
 {
-    _backend.setStandardErrorFile(QProcess::nullDevice());
+    // The log holds the links a real backend would send by e-mail.
+    _backend.setStandardErrorFile(_data.filePath(u"backend.log"_s));
     _backend.start(QString::fromUtf8(TORVANEL_BACKEND),
         { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, _data.path() });
     if (!_backend.waitForStarted() || !_backend.waitForReadyRead(20000))
@@ -24,6 +28,26 @@ StandInShop::~StandInShop()
 {
     _backend.terminate();
     _backend.waitForFinished(5000);
+}
+
+bool StandInShop::verifyOwnerAddress()
+{
+    // A link of its own, written before its answer comes: the latest in the log is the one
+    // that holds.
+    call("POST", "/api/v1/email/send-verification", Json::object());
+    QFile log(_data.filePath(u"backend.log"_s));
+    if (!log.open(QIODevice::ReadOnly))
+        return false;
+    static const QRegularExpression link(
+        u"verification link for \\S+: (/api/v1/email/verify\\?\\S+)"_s);
+    QString latest;
+    for (auto found = link.globalMatch(QString::fromUtf8(log.readAll())); found.hasNext();)
+        latest = found.next().captured(1);
+    if (latest.isEmpty())
+        return false;
+    call("GET", latest.toUtf8(), Json::object());
+    return call("GET", "/api/v1/email/verification-status", Json::object())
+        .value("email_verified", false);
 }
 
 QString StandInShop::apiUrl() const

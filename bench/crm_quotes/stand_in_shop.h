@@ -29,6 +29,9 @@ public:
     /// Sends `body` to `path` (below the origin) as the owner and gives the parsed answer.
     nlohmann::ordered_json call(
         const QByteArray &method, const QByteArray &path, const nlohmann::ordered_json &body);
+    /// Follows the verification link the program wrote to its log for the owner's address, as
+    /// the owner would from the e-mail; whether the address is verified after.
+    bool verifyOwnerAddress();
 
 private:
     nlohmann::ordered_json readAnswer();

@@ -165,6 +165,10 @@ int main(int argc, char **argv)
     QScrollBar *across = board->scrollBar();
     for (int x = 0; x <= across->maximum(); x += 40)
         frame([&] { across->setValue(x); });
+    // Sideways, the columns come into view: its longest frame and where it came.
+    const auto longestAcross = std::max_element(frames.begin(), frames.end());
+    std::printf("sideways: %zu frames, longest %.2f ms at %d px\n", frames.size(), *longestAcross,
+        int(longestAcross - frames.begin()) * 40);
     across->setValue(0);
     paintNow(window);
     QScrollBar *down = board->columns().first()->list()->verticalScrollBar();

@@ -54,7 +54,7 @@ QString seedProject(StandInShop &shop)
         = idOf(shop.call("POST", "/api/v1/clients", { { "name", "Ann Lee" } }));
     const std::string project = idOf(shop.call("POST", "/api/v1/projects",
         { { "title", "Smith kitchen" }, { "client_id", client }, { "length_cm", 420 },
-            { "width_cm", 300 }, { "notes", "Walnut doors, soft-close hinges." } }));
+            { "width_cm", 300 } }));
     const QByteArray projectPath = "/api/v1/projects/" + QByteArray::fromStdString(project);
     for (int i = 0; i < 2; ++i)
         shop.call("POST", "/api/v1/quotes",
@@ -67,7 +67,7 @@ QString seedProject(StandInShop &shop)
                 { "status", "completed" }, { "payment_method", "cash" },
                 { "payment_date", "2026-03-01" } });
     }
-    shop.call("POST", projectPath + "/notes", { { "content", "Measure the window wall again." } });
+    shop.call("POST", projectPath + "/notes", { { "note", "Measure the window wall again." } });
     // Two phases of the countertop drawing's areas, so that the phases card shows too.
     shop.call("POST", "/api/v1/drawings",
         { { "project_id", project }, { "type", "countertop" },

@@ -1,7 +1,7 @@
 // The quote page signed in as a shop's owner at the backend stand-in: the time from asking for
 // the page of a 200-line quote to the page painted with every line (20 openings), and the time
 // from choosing the send dialog's PDF view to the first page of the quote's document (twenty
-// rooms, every line described in full, the shop's conditions: over 20 pages) painted.
+// rooms, every line described in full, the shop's conditions) painted.
 
 #include "signed_in_window.h"
 #include "stand_in_shop.h"
@@ -44,7 +44,8 @@ QString idOf(const Json &record)
     return QString::fromStdString(record["id"].dump()).remove(u'"');
 }
 
-/// Two hundred lines in twenty rooms; described in full, or by their short catalogue names.
+/// Two hundred lines in twenty rooms; described in full (as long as a line's name may be, 255
+/// characters), or by their short catalogue names.
 Json twoHundredLines(bool described)
 {
     Json items = Json::array();
@@ -57,12 +58,8 @@ Json twoHundredLines(bool described)
                 described ? area + " - Line " + std::to_string(i + 1)
                         + ": maple base cabinet, shaker door in a five-piece frame with a flat "
                           "centre panel, brushed nickel pulls on 128 mm centres, 3/4 in plywood "
-                          "box "
-                          "with a matching interior, dovetail drawer in solid birch, "
-                          "full-extension "
-                          "soft-close slides, satin lacquer finish in two coats, scribed to the "
-                          "wall "
-                          "and shimmed level on site, toe kick and filler strips included"
+                          "box, dovetail drawer in solid birch, soft-close slides, satin lacquer "
+                          "in two coats, scribed on site"
                           : area + " - B" + std::to_string(24 + i % 4 * 3) + " base" },
             { "qty", qty }, { "unit_price", price }, { "total", qty * price }, { "unit", "ea" },
             { "area_name", area } });
@@ -70,10 +67,11 @@ Json twoHundredLines(bool described)
     return items;
 }
 
+/// The shop's conditions, nearly as long as a quote's notes may be (2,000 characters).
 std::string conditions()
 {
     std::string notes;
-    for (int i = 1; i <= 60; ++i)
+    for (int i = 1; i <= 8; ++i)
         notes += std::to_string(i)
             + ". Work in this room follows the approved drawing; changes after approval are "
               "quoted apart, and site conditions found on opening the walls are billed at cost "
@@ -162,6 +160,11 @@ int main(int argc, char **argv)
             { "status", "draft" }, { "line_items", twoHundredLines(false) } })["data"];
     if (!quote.contains("id")) {
         std::fprintf(stderr, "the stand-in made no quote: %s\n", quote.dump().c_str());
+        return 1;
+    }
+    // An owner with an unverified address is asked to verify it before sending.
+    if (!shop.verifyOwnerAddress()) {
+        std::fprintf(stderr, "the owner's address was not verified\n");
         return 1;
     }
     SignedInWindow app(shop, kAway, QSize(1280, 900));

@@ -21,6 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// How many cards of the columns next to the view are painted ahead at one turn of the loop: a
+/// turn stays well within a frame.
+constexpr int kCardsAheadPerTurn = 2;
+
 /// How near the board's edge a dragged card scrolls the board, and by how much per tick.
 constexpr int kEdgeZone = 48;
 constexpr int kEdgeStep = 24;
@@ -44,6 +48,7 @@ KanbanBoard::KanbanBoard(const AppLocalizations &l10n, QWidget *parent)
     , _rowLayout(new QHBoxLayout(_row))
     , _wrapper(nullptr)
     , _edgeScroll(new QTimer(this))
+    , _paintAhead(new QTimer(this))
 {
     setObjectName(u"kanbanBoard"_s);
     _context.l10n = &_l10n;
@@ -71,6 +76,10 @@ KanbanBoard::KanbanBoard(const AppLocalizations &l10n, QWidget *parent)
     _edgeScroll->setInterval(kEdgeTickMs);
     connect(_edgeScroll, &QTimer::timeout, this,
         [this] { scrollBar()->setValue(scrollBar()->value() + _edgeDirection * kEdgeStep); });
+    _paintAhead->setSingleShot(true);
+    _paintAhead->setInterval(0);
+    connect(_paintAhead, &QTimer::timeout, this, &KanbanBoard::paintNearColumnsAhead);
+    connect(scrollBar(), &QScrollBar::valueChanged, _paintAhead, qOverload<>(&QTimer::start));
 }
 
 KanbanBoard::~KanbanBoard() = default;
@@ -178,6 +187,25 @@ void KanbanBoard::rebuild()
     refreshColumns();
 }
 
+void KanbanBoard::paintNearColumnsAhead()
+{
+    // The view's span on the row, widened by a column on each side.
+    const int reach = kKanbanColumnWidth + kKanbanColumnGap;
+    const int left = scrollBar()->value() - reach;
+    const int right = scrollBar()->value() + _wrapper->scrollArea()->viewport()->width() + reach;
+    int cards = kCardsAheadPerTurn;
+    for (KanbanColumn *column : _columns) {
+        if (column->geometry().right() < left || column->geometry().left() > right)
+            continue;
+        cards -= column->paintCardsAhead(cards);
+        if (cards == 0) {
+            // Some may be left: the next turn goes on.
+            _paintAhead->start();
+            return;
+        }
+    }
+}
+
 void KanbanBoard::refreshColumns()
 {
     const QList<KanbanStage> stages = shownStages();
@@ -188,6 +216,7 @@ void KanbanBoard::refreshColumns()
         _columns[i]->setCards(stage, cards, pendingHere(stage, _pending), _inputs.showWipLimits,
             _expanded.contains(stage.slug));
     }
+    _paintAhead->start();
 }
 
 void KanbanBoard::connectColumn(KanbanColumn *column)

@@ -94,6 +94,7 @@ private:
     void moveDrag(QPoint globalPos);
     void endDrag(QPoint globalPos);
     void revealFilled();
+    void paintNearColumnsAhead();
 
     // Its own copy: the cards read it while they are measured and painted, long after a
     // caller's texts of the moment are gone.
@@ -111,6 +112,9 @@ private:
     Project _dragged;
     QPoint _grab;
     QTimer *_edgeScroll;
+    /// Paints the cards of the columns next to the view ahead, a few at each turn of the loop,
+    /// so that a column scrolled into view shows pictures already painted.
+    QTimer *_paintAhead;
     int _edgeDirection = 0;
     bool _revealed = false;
 };

@@ -67,23 +67,14 @@ void KanbanCardDelegate::paint(
         options.isPending = true;
         options.pendingFade = veil.value;
     }
-    const QSize size(option.rect.width(), option.rect.height() - ProjectKanbanCard::kGap);
+    const QSize size = pictureSize(option.rect);
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const size_t key = qHashMulti(0, qHash(project), options.isPending, size.width(), size.height(),
-        ui::theme().isDark(), ratio);
+    const size_t key = pictureKey(project, options, size, ratio);
     // Scrolling blits the cards already painted instead of laying their texts out again.
     const KanbanPaintedCards::Card *painted = veil.running ? nullptr : _context.painted.find(key);
     KanbanPaintedCards::Card fresh;
     if (!painted) {
-        fresh.pixmap = cardPixmap(size, ratio);
-        QPainter cardPainter(&fresh.pixmap);
-        // The fields were decided when the card was measured for the list's layout.
-        fresh.areas
-            = ProjectKanbanCard(
-                project, _context.prefs, options, *_context.l10n, measured(project, options).layout)
-                  .paint(cardPainter, QRectF(4, 2, size.width(), size.height()), _context.pictures);
-        cardPainter.end();
-        fresh.areas = movedBy(fresh.areas, QPointF(-4, -2));
+        fresh = picture(project, options, size, ratio);
         painted = &fresh;
         if (veil.running) {
             askForFrame(option.rect);
@@ -110,6 +101,50 @@ void KanbanCardDelegate::paint(
         paintKanbanCardHighlight(*painter, areas.card, highlight);
     }
     _areas.insert(index.row(), areas);
+}
+
+bool KanbanCardDelegate::paintAhead(const QModelIndex &index, const QRect &rect, qreal ratio) const
+{
+    const auto *model = static_cast<const KanbanColumnModel *>(index.model());
+    const Project &project = model->project(index.row());
+    const KanbanCardOptions options = optionsFor(index);
+    // A pending card is painted with its veil as it comes, a frame at a time.
+    if (options.isPending)
+        return false;
+    const QSize size = pictureSize(rect);
+    const size_t key = pictureKey(project, options, size, ratio);
+    if (_context.painted.find(key))
+        return false;
+    _context.painted.keep(key, picture(project, options, size, ratio));
+    return true;
+}
+
+QSize KanbanCardDelegate::pictureSize(const QRect &row)
+{
+    return { row.width(), row.height() - ProjectKanbanCard::kGap };
+}
+
+size_t KanbanCardDelegate::pictureKey(
+    const Project &project, const KanbanCardOptions &options, const QSize &size, qreal ratio)
+{
+    return qHashMulti(0, qHash(project), options.isPending, size.width(), size.height(),
+        ui::theme().isDark(), ratio);
+}
+
+KanbanPaintedCards::Card KanbanCardDelegate::picture(
+    const Project &project, const KanbanCardOptions &options, const QSize &size, qreal ratio) const
+{
+    KanbanPaintedCards::Card card;
+    card.pixmap = cardPixmap(size, ratio);
+    QPainter cardPainter(&card.pixmap);
+    // The fields were decided when the card was measured for the list's layout.
+    card.areas
+        = ProjectKanbanCard(
+            project, _context.prefs, options, *_context.l10n, measured(project, options).layout)
+              .paint(cardPainter, QRectF(4, 2, size.width(), size.height()), _context.pictures);
+    cardPainter.end();
+    card.areas = movedBy(card.areas, QPointF(-4, -2));
+    return card;
 }
 
 const KanbanCardLayout &KanbanCardDelegate::cardLayout(const QModelIndex &index) const

@@ -50,6 +50,10 @@ public:
     [[nodiscard]] QSize sizeHint(
         const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    /// Paints the card at `index` in `rect` (the row's place in its view) at the pixel `ratio`
+    /// into the board's kept pictures, so that it is blitted when it comes into view; whether it
+    /// was painted now (false when it was kept already, or is pending).
+    bool paintAhead(const QModelIndex &index, const QRect &rect, qreal ratio) const;
     /// The fields the row's card shows.
     [[nodiscard]] const KanbanCardLayout &cardLayout(const QModelIndex &index) const;
     /// Where the row's handle and retry pill were last painted, in viewport coordinates.
@@ -75,6 +79,14 @@ protected:
 
 private:
     [[nodiscard]] KanbanCardOptions optionsFor(const QModelIndex &index) const;
+    /// A card's picture: the size of its row less the gap below it.
+    static QSize pictureSize(const QRect &row);
+    /// What a card's kept picture is kept under: its content, its form, its size and its look.
+    static size_t pictureKey(
+        const Project &project, const KanbanCardOptions &options, const QSize &size, qreal ratio);
+    /// The card painted afresh, its controls' places relative to its top left corner.
+    [[nodiscard]] KanbanPaintedCards::Card picture(const Project &project,
+        const KanbanCardOptions &options, const QSize &size, qreal ratio) const;
     void watchView(const QWidget *widget) const;
     void askForFrame(const QRect &rect) const;
     void turnLoadingRing(QPainter &painter, const KanbanCardHitAreas &areas) const;

@@ -181,6 +181,24 @@ void KanbanColumn::remeasureCards()
     _list->doItemsLayout();
 }
 
+int KanbanColumn::paintCardsAhead(int cards)
+{
+    if (!_list->isVisible())
+        return 0;
+    const QRect shown = _list->viewport()->rect();
+    const qreal ratio = _list->viewport()->devicePixelRatioF();
+    int painted = 0;
+    for (int row = 0; row < _model->rowCount() && painted < cards; ++row) {
+        const QModelIndex index = _model->index(row);
+        const QRect rect = _list->visualRect(index);
+        if (rect.top() > shown.bottom())
+            break;
+        if (rect.intersects(shown) && _delegate->paintAhead(index, rect, ratio))
+            ++painted;
+    }
+    return painted;
+}
+
 void KanbanColumn::buildFooter(qsizetype hidden, bool expanded)
 {
     const bool more = hidden > 0;

@@ -53,6 +53,9 @@ public:
     void refreshCards();
     /// Measures every card again, as when the look settings change.
     void remeasureCards();
+    /// Paints ahead up to `cards` of the cards its list shows at its place, whether or not the
+    /// board shows the column; gives how many it painted (fewer: none is left to paint).
+    int paintCardsAhead(int cards);
 
 signals:
     void cardTapped(const Project &project);

@@ -42,8 +42,10 @@ KanbanColumnView::KanbanColumnView(
     setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(24);
     // Long columns are laid out in batches, so the first cards paint before the last are measured.
+    // A board lays every column out at once, a batch of each at every turn of the loop: a batch
+    // of eight fills a column's height and keeps the turn within a frame.
     setLayoutMode(QListView::Batched);
-    setBatchSize(24);
+    setBatchSize(8);
     _liftTimer->setSingleShot(true);
     _liftTimer->setInterval(kLiftDelayMs);
     connect(_liftTimer, &QTimer::timeout, this, &KanbanColumnView::lift);

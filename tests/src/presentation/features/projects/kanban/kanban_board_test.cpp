@@ -200,4 +200,41 @@ TEST_F(KanbanBoardTest, TheDragPreviewListsEarlierAndLaterTargets)
     QTest::mouseRelease(source, Qt::LeftButton, {}, cardCentre(u"design"_s, 0));
 }
 
+// Eight columns of four cards at 1280 wide: four columns in view, the fifth next to it.
+KanbanBoardInputs eightColumns()
+{
+    KanbanBoardInputs inputs;
+    for (int i = 0; i < 8; ++i) {
+        const KanbanStage stage = boardStage(u"stage%1"_s.arg(i), i);
+        inputs.stages << stage;
+        QList<Project> cards;
+        for (int card = 0; card < 4; ++card) {
+            cards << boardCard(u"p%1-%2"_s.arg(i).arg(card), stage,
+                u"Cozinha %1.%2 – Conceição"_s.arg(i).arg(card));
+        }
+        inputs.projectsByStage.emplace_back(stage.slug, cards);
+    }
+    return inputs;
+}
+
+// The column next to the view is painted while the loop has nothing else to do, a few cards at
+// a turn, so that scrolling it into view blits pictures instead of painting its cards at once;
+// the columns farther away wait until they come near.
+TEST_F(KanbanBoardTest, TheColumnsNextToTheViewArePaintedAhead)
+{
+    open(eightColumns());
+    const auto turns = [] {
+        for (int turn = 0; turn < 8; ++turn)
+            testsupport::runQueuedWork();
+    };
+    turns();
+    EXPECT_EQ(column(u"stage4"_s)->paintCardsAhead(4), 0);
+    EXPECT_EQ(column(u"stage6"_s)->paintCardsAhead(1), 1);
+
+    board->scrollBar()->setValue(kKanbanColumnWidth + kKanbanColumnGap);
+    turns();
+    EXPECT_EQ(column(u"stage5"_s)->paintCardsAhead(4), 0);
+    EXPECT_EQ(column(u"stage7"_s)->paintCardsAhead(1), 1);
+}
+
 } // namespace kanbanboardtest
