@@ -258,6 +258,16 @@ bool indexFinds(const std::string &search)
     return characters >= 3;
 }
 
+// Whether the index alone tells the records `search` finds. It folds the case of every letter,
+// where the comparison folds only those of plain ASCII: for a search of plain ASCII, without the
+// separator the index joins a record's texts with, both find the same records.
+bool indexAloneFinds(const std::string &search)
+{
+    return indexFinds(search) && std::all_of(search.begin(), search.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '\x1f';
+    });
+}
+
 // `search` as one phrase of the index's query language, whatever it holds.
 std::string indexPhrase(const std::string &search)
 {
@@ -323,19 +333,28 @@ std::string whereOf(const RecordScope &scope, const ListQuery &query)
         const std::string indexed = indexFinds(query.search)
             ? " IN (SELECT rowid FROM record_texts WHERE texts MATCH ?)"
             : "";
+        const bool alone = indexAloneFinds(query.search);
         where += " AND (";
-        if (!indexed.empty())
-            where += "records.id" + indexed + " AND ";
-        where += "EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
-                 "'text' AND json_each.value LIKE ? ESCAPE '\\')";
+        if (alone) {
+            where += "records.id" + indexed;
+        } else {
+            if (!indexed.empty())
+                where += "records.id" + indexed + " AND ";
+            where += "EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
+                     "'text' AND json_each.value LIKE ? ESCAPE '\\')";
+        }
         if (query.searchLinked) {
-            where += " OR EXISTS (SELECT 1 FROM records AS linked, json_each(linked.data) WHERE ";
+            where += alone
+                ? " OR EXISTS (SELECT 1 FROM records AS linked WHERE "
+                : " OR EXISTS (SELECT 1 FROM records AS linked, json_each(linked.data) WHERE ";
             if (!indexed.empty())
                 where += "linked.id" + indexed + " AND ";
             where += "linked.company_id = records.company_id AND linked.collection = ? "
                      "AND linked.deleted_at IS NULL AND CAST(linked.id AS TEXT) = "
-                     "CAST(json_extract(records.data, ?) AS TEXT) AND json_each.type = 'text' "
-                     "AND json_each.value LIKE ? ESCAPE '\\')";
+                     "CAST(json_extract(records.data, ?) AS TEXT)";
+            if (!alone)
+                where += " AND json_each.type = 'text' AND json_each.value LIKE ? ESCAPE '\\'";
+            where += ")";
         }
         where += ")";
     }
@@ -390,15 +409,18 @@ int bindWhere(Statement &statement, const RecordScope &scope, const ListQuery &q
             pattern += c;
         }
         const bool indexed = indexFinds(query.search);
+        const bool alone = indexAloneFinds(query.search);
         if (indexed)
             statement.bind(index++, indexPhrase(query.search));
-        statement.bind(index++, pattern + "%");
+        if (!alone)
+            statement.bind(index++, pattern + "%");
         if (query.searchLinked) {
             if (indexed)
                 statement.bind(index++, indexPhrase(query.search));
             statement.bind(index++, query.searchLinked->second);
             statement.bind(index++, pathOf(query.searchLinked->first));
-            statement.bind(index++, pattern + "%");
+            if (!alone)
+                statement.bind(index++, pattern + "%");
         }
     }
     return index;
