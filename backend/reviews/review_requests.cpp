@@ -68,9 +68,13 @@ StageReviewRequest requestReviewFromStage(
     if (!client || textOf(*client, "email").empty())
         return StageReviewRequest::noAddress;
     const QDateTime due = clockNow().addSecs(std::max<std::int64_t>(0, settings.delayHours) * 3600);
-    auto plan = db.prepare("INSERT OR IGNORE INTO review_requests "
-                           "(company_id, project_id, due_at, by_stage) VALUES (?, ?, ?, 1)");
+    auto plan = db.prepare(
+        "INSERT OR IGNORE INTO review_requests (company_id, project_id, due_at) VALUES (?, ?, ?)");
     plan.bind(1, companyId).bind(2, recordId(project)).bind(3, clockText(due)).run();
+    if (db.changes() > 0) {
+        auto byStage = db.prepare("INSERT INTO stage_review_requests (request_id) VALUES (?)");
+        byStage.bind(1, db.lastInsertId()).run();
+    }
     auto waiting = db.prepare("SELECT 1 FROM review_requests WHERE company_id = ? AND "
                               "project_id = ? AND sent_at IS NULL AND dropped_at IS NULL");
     waiting.bind(1, companyId).bind(2, recordId(project));
@@ -79,9 +83,10 @@ StageReviewRequest requestReviewFromStage(
 
 void ReviewRequests::sendDue()
 {
-    auto due = _db.prepare("SELECT id, company_id, project_id, by_stage FROM review_requests "
-                           "WHERE sent_at IS NULL AND dropped_at IS NULL AND due_at <= ? "
-                           "ORDER BY due_at LIMIT ?");
+    auto due = _db.prepare(
+        "SELECT id, company_id, project_id, "
+        "EXISTS (SELECT 1 FROM stage_review_requests WHERE request_id = id) FROM review_requests "
+        "WHERE sent_at IS NULL AND dropped_at IS NULL AND due_at <= ? ORDER BY due_at LIMIT ?");
     due.bind(1, nowText()).bind(2, std::int64_t(kMailsPerRequest));
     std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, bool>> found;
     while (due.step())

@@ -465,10 +465,13 @@ CREATE TABLE IF NOT EXISTS review_requests (
 CREATE INDEX IF NOT EXISTS review_requests_due ON review_requests(due_at)
     WHERE sent_at IS NULL AND dropped_at IS NULL;
 )sql",
-    // A review request that a stage's automatic action asked for stands while the project moves
-    // on; one that a completion planned goes only while the project stays completed.
+    // The review requests that a stage's automatic action asked for: they stand while the
+    // project moves on, where one that a completion planned goes only while the project stays
+    // completed.
     R"sql(
-ALTER TABLE review_requests ADD COLUMN by_stage INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE IF NOT EXISTS stage_review_requests (
+    request_id INTEGER PRIMARY KEY REFERENCES review_requests(id) ON DELETE CASCADE
+);
 )sql",
 };
 

@@ -176,16 +176,16 @@ TEST_F(ClientReviewsTest, TransportFailuresBecomeTypedFailures)
     EXPECT_THROW(awaitTask(source.getSettings()), AppException);
 }
 
-struct InvitationReply {
+struct TestInvitationAnswer {
     const char *name;
     Json body;
     std::optional<QString> failure; // none: the invitation was sent
 };
 
-class TestInvitationReply : public ClientReviewsTest,
-                            public testing::WithParamInterface<InvitationReply> { };
+class TestInvitationReplies : public ClientReviewsTest,
+                              public testing::WithParamInterface<TestInvitationAnswer> { };
 
-TEST_P(TestInvitationReply, FailsWithTheReasonGivenWhenTheReplySaysItWasNotSent)
+TEST_P(TestInvitationReplies, FailsWithTheReasonGivenWhenTheReplySaysItWasNotSent)
 {
     server.script("POST", u"/api/v1/client-reviews/send-test-invitation"_s,
         ScriptedReply::json(200, GetParam().body));
@@ -198,16 +198,16 @@ TEST_P(TestInvitationReply, FailsWithTheReasonGivenWhenTheReplySaysItWasNotSent)
     EXPECT_EQ(failure, GetParam().failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, TestInvitationReply,
+INSTANTIATE_TEST_SUITE_P(Replies, TestInvitationReplies,
     testing::Values(
-        InvitationReply { "sent",
+        TestInvitationAnswer { "sent",
             Json { { "success", true }, { "message", "Written to the outbox." } }, std::nullopt },
-        InvitationReply { "noVerdict", Json::object(), std::nullopt },
-        InvitationReply { "notSentSaysWhy",
+        TestInvitationAnswer { "noVerdict", Json::object(), std::nullopt },
+        TestInvitationAnswer { "notSentSaysWhy",
             Json { { "success", false }, { "message", "Nothing was delivered." },
                 { "delivered", false } },
             u"Nothing was delivered."_s },
-        InvitationReply { "notSentWithoutAReason", Json { { "success", false } },
+        TestInvitationAnswer { "notSentWithoutAReason", Json { { "success", false } },
             u"Failed to send test invitation"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
