@@ -2,6 +2,7 @@
 
 #include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reviews/review_requests.h"
 #include "backend/server/records.h"
 
 #include <QDate>
@@ -28,8 +29,7 @@ const std::array<StageActionKind, 9> kStageActionKinds { {
     { "notify_team", "skip_notify_team", "Team not notified: this server sends no notifications." },
     { "create_activity", "skip_auto_scheduling", nullptr },
     { "update_field", "skip_update_field", nullptr },
-    { "request_review", "skip_review_request",
-        "Review request not sent: this server sends no e-mail." },
+    { "request_review", "skip_review_request", nullptr },
     { "send_contract", "skip_send_contract", "Contract not sent: this server sends no e-mail." },
     { "create_task", "skip_create_task", nullptr },
     { "request_deposit", "skip_request_deposit",
@@ -155,6 +155,8 @@ Json StageActions::runOne(std::int64_t companyId, const Json &project, const Jso
     }
     if (type == "create_task")
         return createTasks(companyId, project, action);
+    if (type == "request_review")
+        return requestReview(companyId, project);
     return updateField(companyId, project, action);
 }
 
@@ -177,6 +179,24 @@ void StageActions::logClientMail(
     } catch (const ApiError &) {
         // A subject the template made unfit for a header: the move stands, reported as unsent.
     }
+}
+
+Json StageActions::requestReview(std::int64_t companyId, const Json &project)
+{
+    switch (requestReviewFromStage(_db, _records, companyId, project)) {
+    case StageReviewRequest::planned:
+        return actionResult("request_review", "success",
+            "Review request queued: the client is mailed after the company's delay.");
+    case StageReviewRequest::alreadyAsked:
+        return actionResult(
+            "request_review", "skipped", "This project's client was already asked for a review.");
+    case StageReviewRequest::turnedOff:
+        return actionResult(
+            "request_review", "skipped", "Review requests are turned off for this company.");
+    case StageReviewRequest::noAddress:
+        break;
+    }
+    return actionResult("request_review", "error", "The project's client has no e-mail address.");
 }
 
 Json StageActions::createActivities(

@@ -11,10 +11,10 @@
 namespace backend {
 
 /// Carries out, for a project that has just entered a stage, the stage's enabled automatic
-/// actions and the move's additional ones, as the move's body allows. Activities, tasks and
-/// field updates are made for real; e-mails, team notices, contracts, review and deposit
-/// requests are reported as not sent, since this server sends nothing. The client's e-mails go
-/// to the outbox, whose log keeps them as not sent.
+/// actions and the move's additional ones, as the move's body allows. Activities, tasks, field
+/// updates and review requests (queued as a completion's are) are made for real; e-mails, team
+/// notices, contracts and deposit requests are reported as not sent, since this server sends
+/// nothing. The client's e-mails go to the outbox, whose log keeps them as not sent.
 class StageActions {
 public:
     StageActions(Database &db, Records &records, Outbox &outbox)
@@ -38,6 +38,8 @@ private:
         std::int64_t companyId, const Json &project, const Json &action, const Json &body);
     Json createTasks(std::int64_t companyId, const Json &project, const Json &action);
     Json updateField(std::int64_t companyId, const Json &project, const Json &action);
+    /// Queues the project's one review request.
+    Json requestReview(std::int64_t companyId, const Json &project);
     /// Logs the client's mail of a notify_client or send_email action in the outbox.
     void logClientMail(
         std::int64_t companyId, const Json &project, const Json &stage, const Json &action);

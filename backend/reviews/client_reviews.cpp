@@ -25,7 +25,7 @@ constexpr std::int64_t kAllReviews = 100000;
 constexpr int kHighestRating = 5;
 
 const char *const kInvitationNotDelivered
-    = "The local backend delivers no mail: the invitation was written to its log and to the "
+    = "The test invitation was not delivered: the local backend wrote it to its log and to the "
       "e-mail log only.";
 
 ApiError reviewOutOfOrder(const std::string &message)
@@ -247,14 +247,19 @@ Response ClientReviews::sendTestInvitation(const Session &session)
         html += "<p>" + escapeHtml(settings.message) + "</p>";
     html += "<p>" + escapeHtml(words.askFor) + " " + escapeHtml(companyName(_db, companyId))
         + ".</p><p>" + escapeHtml(words.rateHere) + " " + escapeHtml(words.testLink) + "</p>";
-    _outbox.send(companyId,
+    const Json entry = _outbox.send(companyId,
         OutgoingMail { "review_invitation", me->email,
             settings.subject.empty() ? words.defaultSubject : settings.subject, html, nullptr,
             nullptr });
-    Response response;
-    response.body = Json { { "success", false }, { "message", kInvitationNotDelivered },
-        { "delivered", false } };
-    return response;
+    // The outbox is where this stand-in's mail goes, as the review requests' mail does: a
+    // message written there was sent, one that no file holds or that failed was not.
+    if (entry["status"] == "failed" || !_outbox.holdsFileOf(entry)) {
+        Response response;
+        response.body = Json { { "success", false }, { "message", kInvitationNotDelivered },
+            { "delivered", false } };
+        return response;
+    }
+    return Response::message(u"The test invitation was written to the outbox."_s);
 }
 
 Json ClientReviews::described(std::int64_t companyId, Json review)

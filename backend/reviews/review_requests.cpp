@@ -56,25 +56,53 @@ void requestReviewOnCompletion(
     plan.bind(1, companyId).bind(2, recordId(after)).bind(3, clockText(due)).run();
 }
 
-void ReviewRequests::sendDue()
+StageReviewRequest requestReviewFromStage(
+    Database &db, Records &records, std::int64_t companyId, const Json &project)
 {
-    auto due = _db.prepare("SELECT id, company_id, project_id FROM review_requests "
-                           "WHERE sent_at IS NULL AND dropped_at IS NULL AND due_at <= ? "
-                           "ORDER BY due_at LIMIT ?");
-    due.bind(1, nowText()).bind(2, std::int64_t(kMailsPerRequest));
-    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> found;
-    while (due.step())
-        found.emplace_back(due.integer(0), due.integer(1), due.integer(2));
-    for (const auto &[requestId, companyId, projectId] : found)
-        send(requestId, companyId, projectId);
+    const ReviewRequestSettings settings = reviewRequestSettings(db, companyId);
+    if (!settings.enabled)
+        return StageReviewRequest::turnedOff;
+    const auto clientId = idOf(project, "client_id");
+    const auto client
+        = clientId ? records.find(scopeOf(companyId, "clients"), *clientId) : std::nullopt;
+    if (!client || textOf(*client, "email").empty())
+        return StageReviewRequest::noAddress;
+    const QDateTime due = clockNow().addSecs(std::max<std::int64_t>(0, settings.delayHours) * 3600);
+    auto plan = db.prepare(
+        "INSERT OR IGNORE INTO review_requests (company_id, project_id, due_at) VALUES (?, ?, ?)");
+    plan.bind(1, companyId).bind(2, recordId(project)).bind(3, clockText(due)).run();
+    if (db.changes() > 0) {
+        auto byStage = db.prepare("INSERT INTO stage_review_requests (request_id) VALUES (?)");
+        byStage.bind(1, db.lastInsertId()).run();
+    }
+    auto waiting = db.prepare("SELECT 1 FROM review_requests WHERE company_id = ? AND "
+                              "project_id = ? AND sent_at IS NULL AND dropped_at IS NULL");
+    waiting.bind(1, companyId).bind(2, recordId(project));
+    return waiting.step() ? StageReviewRequest::planned : StageReviewRequest::alreadyAsked;
 }
 
-void ReviewRequests::send(std::int64_t requestId, std::int64_t companyId, std::int64_t projectId)
+void ReviewRequests::sendDue()
+{
+    auto due = _db.prepare(
+        "SELECT id, company_id, project_id, "
+        "EXISTS (SELECT 1 FROM stage_review_requests WHERE request_id = id) FROM review_requests "
+        "WHERE sent_at IS NULL AND dropped_at IS NULL AND due_at <= ? ORDER BY due_at LIMIT ?");
+    due.bind(1, nowText()).bind(2, std::int64_t(kMailsPerRequest));
+    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, bool>> found;
+    while (due.step())
+        found.emplace_back(due.integer(0), due.integer(1), due.integer(2), due.integer(3) != 0);
+    for (const auto &[requestId, companyId, projectId, byStage] : found)
+        send(requestId, companyId, projectId, byStage);
+}
+
+void ReviewRequests::send(
+    std::int64_t requestId, std::int64_t companyId, std::int64_t projectId, bool byStage)
 {
     const auto project = _records.find(scopeOf(companyId, "projects"), projectId);
     const ReviewRequestSettings settings = reviewRequestSettings(_db, companyId);
-    // A project taken out of "completed", or a company that stopped asking, is not asked.
-    if (!project || textOf(*project, "stage") != kCompleted || !settings.enabled)
+    // A project gone, or a company that stopped asking, is not asked; nor is a project taken
+    // out of "completed" again, unless a stage asked on its own.
+    if (!project || (!byStage && textOf(*project, "stage") != kCompleted) || !settings.enabled)
         return drop(requestId);
     const Json client = clientOf(companyId, *project);
     const std::string email = client.is_object() ? textOf(client, "email") : std::string();

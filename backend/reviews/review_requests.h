@@ -19,6 +19,20 @@ class Uploads;
 void requestReviewOnCompletion(
     Database &db, std::int64_t companyId, const Json &before, const Json &after);
 
+/// What a stage's `request_review` action came to.
+enum class StageReviewRequest {
+    planned, // mailed after the company's delay, as a completion's request is
+    alreadyAsked, // the project's one request was mailed or given up already
+    turnedOff, // the company asks for no reviews
+    noAddress, // the project's client has no e-mail address to ask at
+};
+
+/// Plans the review request that a stage's automatic action asks for, through the same queue as
+/// a completion's: the project's client is mailed once, `review_request_delay_hours` later. A
+/// request still waiting for its time counts as planned.
+StageReviewRequest requestReviewFromStage(
+    Database &db, Records &records, std::int64_t companyId, const Json &project);
+
 /// The company's review requests by state: `total`, `pending` (not mailed yet), `sent` (mailed,
 /// open), `completed` (rated) and `expired`.
 Json reviewInvitationCounts(Database &db, std::int64_t companyId);
@@ -60,7 +74,7 @@ private:
     };
     /// The request the token opens; 404 for none.
     Link linkOf(const QString &token);
-    void send(std::int64_t requestId, std::int64_t companyId, std::int64_t projectId);
+    void send(std::int64_t requestId, std::int64_t companyId, std::int64_t projectId, bool byStage);
     /// Marks a request that will not be mailed.
     void drop(std::int64_t requestId);
     /// The client's language, else the company's.

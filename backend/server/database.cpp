@@ -497,6 +497,14 @@ CREATE TABLE IF NOT EXISTS impersonations (
     expires_at INTEGER NOT NULL
 );
 )sql",
+    // The review requests that a stage's automatic action asked for: they stand while the
+    // project moves on, where one that a completion planned goes only while the project stays
+    // completed.
+    R"sql(
+CREATE TABLE IF NOT EXISTS stage_review_requests (
+    request_id INTEGER PRIMARY KEY REFERENCES review_requests(id) ON DELETE CASCADE
+);
+)sql",
 };
 
 } // namespace

@@ -288,7 +288,9 @@ TEST(StageMovesStandIn, TheStagesActionsAreCarriedOutOrReportedAsNotSent)
     EXPECT_EQ(actionOf(results, "create_task")["status"], "skipped");
     EXPECT_EQ(results[3]["status"], "success");
     EXPECT_EQ(results[4]["status"], "error");
-    for (const char *unsent : { "notify_client", "send_contract", "request_review" }) {
+    // Pantry has no client to ask for a review.
+    EXPECT_EQ(actionOf(results, "request_review")["status"], "error");
+    for (const char *unsent : { "notify_client", "send_contract" }) {
         EXPECT_EQ(actionOf(results, unsent)["status"], "skipped") << unsent;
         EXPECT_NE(actionOf(results, unsent)["message"].get<std::string>().find("not sent"),
             std::string::npos)

@@ -4,6 +4,8 @@
 #include "data/datasources/reviews/client_reviews_datasource.h"
 #include "data/models/reviews/client_review.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -87,7 +89,7 @@ TEST_F(ClientReviewsLive, StatisticsAreCountedFromTheStoredReviews)
     EXPECT_EQ(stats.distribution.value(u"2"_s)->count, 0);
 }
 
-TEST_F(ClientReviewsLive, SettingsReadAsDefaultsUntilSavedAndTheTestIsNotDelivered)
+TEST_F(ClientReviewsLive, SettingsReadAsDefaultsUntilSavedAndTheTestIsMailed)
 {
     ClientReviewsDataSource reviews(apiClient());
     // Before the first save every setting reads as its default.
@@ -109,10 +111,13 @@ TEST_F(ClientReviewsLive, SettingsReadAsDefaultsUntilSavedAndTheTestIsNotDeliver
     EXPECT_TRUE(saved.canRequestReview);
     EXPECT_TRUE(saved.googleReviewUrl.value_or(QString()).endsWith(u"ChIJ-abc"_s));
 
+    // The test goes where the review requests' mail goes: a message file in the outbox.
     awaitTask(reviews.sendTestInvitation());
     const Json mails = backend.get(u"/email-logs"_s, ownerToken).data();
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(mails[0]["status"], "queued");
+    EXPECT_EQ(mails[0]["type"], "review_invitation");
+    EXPECT_EQ(
+        QDir(backend.dataFolder() + u"/outbox"_s).entryList({ u"*.eml"_s }, QDir::Files).size(), 1);
 }
 
 struct Refusal {

@@ -58,6 +58,32 @@ protected:
             Json { { "stage", "completed" } }, owner);
     }
 
+    /// Gives the stage `slug` the automatic action that asks the client for a review.
+    void askForReviewsIn(const char *slug)
+    {
+        for (const Json &stage : backend.get(u"/kanban-stages"_s, owner).data()) {
+            if (stage["slug"] != slug)
+                continue;
+            const Reply set = backend.json("PATCH",
+                u"/kanban-stages/"_s + QString::fromStdString(stage["id"].get<std::string>()),
+                Json { { "auto_actions",
+                    Json::array({ Json { { "type", "request_review" }, { "enabled", true } } }) } },
+                owner);
+            ASSERT_EQ(set.status, 200) << set.bytes.toStdString();
+            return;
+        }
+        FAIL() << "no stage " << slug;
+    }
+
+    /// The results of the stage's automatic actions.
+    Json moveTo(const char *slug)
+    {
+        const Reply moved = backend.json(
+            "PATCH", u"/projects/"_s + project + u"/stage"_s, Json { { "stage", slug } }, owner);
+        EXPECT_EQ(moved.status, 200) << moved.bytes.toStdString();
+        return moved.data()["action_results"];
+    }
+
     Json invitations()
     {
         return backend.get(u"/email-logs?type=review_invitation"_s, owner).data();
@@ -141,6 +167,40 @@ INSTANTIATE_TEST_SUITE_P(ReviewRequests, CompletingRoutes,
         CompletingRoute { "StageMove", "PATCH", "/stage", Json { { "stage", "completed" } } },
         CompletingRoute { "ProjectEdit", "PUT", "", Json { { "stage", "completed" } } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ReviewRequests, AStagesOwnRequestIsQueuedOnceAndMailedAfterTheDelay)
+{
+    askForReviewsIn("installation");
+    const Json queued = moveTo("installation").at(0);
+    EXPECT_EQ(queued["type"], "request_review");
+    EXPECT_EQ(queued["status"], "success") << queued.dump();
+    // Still waiting for its time, the one request stands for a second move in.
+    moveTo("design");
+    EXPECT_EQ(moveTo("installation").at(0)["status"], "success");
+    advanceHours(47);
+    EXPECT_TRUE(invitations().empty());
+    // Completed meanwhile, the project is asked once, by the stage's request.
+    complete();
+    advanceHours(1);
+    ASSERT_EQ(invitations().size(), 1u);
+    EXPECT_EQ(invitations()[0]["recipient_email"], "ines@cliente.test");
+    EXPECT_FALSE(mailedLinkPath().isEmpty());
+
+    const Json again = moveTo("installation").at(0);
+    EXPECT_EQ(again["status"], "skipped");
+    EXPECT_NE(again["message"].get<std::string>().find("already asked"), std::string::npos);
+    advanceHours(48);
+    EXPECT_EQ(invitations().size(), 1u);
+}
+
+TEST_F(ReviewRequests, AStagesRequestStandsWhileTheProjectMovesOn)
+{
+    askForReviewsIn("installation");
+    moveTo("installation");
+    moveTo("design");
+    advanceHours(48);
+    EXPECT_EQ(invitations().size(), 1u);
+}
 
 TEST_F(ReviewRequests, NoneIsMailedWhileTheCompanyDoesNotAsk)
 {

@@ -1,5 +1,6 @@
 #include "data/datasources/reviews/client_reviews_datasource.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
@@ -20,6 +21,16 @@ const Json &reviewsKeyedObject(const Json &body, std::string_view key)
         container = data;
     const Json *record = jsonio::find(*container, key);
     return jsonio::requireObject(record ? *record : *container, key);
+}
+
+// The backend answers a test invitation it could not send with `success: false` and says why;
+// that is a failure, not a sent invitation.
+void requireInvitationSent(const Json &body)
+{
+    if (!body.is_object() || jsonio::readOptionalBool(body, "success").value_or(true))
+        return;
+    throw AppException(
+        jsonio::readOptionalString(body, "message").value_or(u"Failed to send test invitation"_s));
 }
 
 template <typename T> Json reviewOrNull(const std::optional<T> &value)
@@ -142,7 +153,8 @@ QCoro::Task<> ClientReviewsDataSource::sendTestInvitation()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
         auto posting = _client->post(ApiConstants::clientReviewTestInvitation());
-        co_await std::move(posting);
+        const http::Response response = co_await std::move(posting);
+        requireInvitationSent(response.data);
     });
     co_await std::move(call);
 }

@@ -123,25 +123,21 @@ private:
     mutable int _linesWidth = -1;
 };
 
-// The amber strip across the top of a card that waits for moderation.
+// The amber strip across the top of a card that waits for moderation. Its icon and text are
+// painted, not child labels: a label of its own colour needs a style sheet of its own, whose
+// parsing and polish made up much of what a new row of cards cost while the list scrolled.
 class ModerationBanner : public QWidget {
 public:
     ModerationBanner(const QString &text, qreal cornerRadius)
-        : _radius(cornerRadius)
+        : _text(text)
+        , _radius(cornerRadius)
     {
         setObjectName(u"reviewPendingBanner"_s);
+        setAccessibleName(text);
         setFixedHeight(kReviewBannerHeight);
-        auto *label = styledLabel(text, ui::theme().text.labelMedium.withWeight(600));
-        label->setObjectName(u"reviewPendingText"_s);
-        label->setTextFormat(Qt::PlainText);
-        keepTextColor(label, [] { return AlertColors::of(argb(kReviewPendingTint)).foreground; });
-        IconView *icon = IconView::themed(u"pending"_s, kReviewMarkIconSize,
-            [] { return AlertColors::of(argb(kReviewPendingTint)).foreground; });
-        const QMargins padding = ui::theme().components.card.padding;
-        auto *row = ui::row(this, ui::theme().spacing.sm, { icon, label },
-            QMargins(padding.left(), 0, padding.right(), 0));
-        row->addStretch(1);
     }
+
+    [[nodiscard]] const QString &text() const { return _text; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -156,41 +152,68 @@ protected:
         painter.fillPath(shape.united(bottom), colors.fill);
         painter.setPen(colors.border);
         painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+
+        const QMargins padding = ui::theme().components.card.padding;
+        const qreal iconTop = (height() - kReviewMarkIconSize) / 2.0;
+        ui::paintIcon(painter,
+            QRectF(padding.left(), iconTop, kReviewMarkIconSize, kReviewMarkIconSize), u"pending"_s,
+            colors.foreground);
+        const int textLeft = padding.left() + kReviewMarkIconSize + ui::theme().spacing.sm;
+        painter.setFont(ui::theme().font(ui::theme().text.labelMedium.withWeight(600)));
+        painter.setPen(colors.foreground);
+        const QRect textBox(textLeft, 0, width() - textLeft - padding.right(), height());
+        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(_text, Qt::ElideRight, textBox.width()));
     }
 
 private:
+    QString _text;
     qreal _radius;
 };
 
-// "FEATURED" on the theme's gradient from its primary to its secondary colour.
-class FeaturedBadge : public QLabel {
+// "FEATURED" on the theme's gradient from its primary to its secondary colour, painted with its
+// text as the banner is.
+class FeaturedBadge : public QWidget {
 public:
     explicit FeaturedBadge(const QString &text)
-        : QLabel(text.toUpper())
+        : _text(text.toUpper())
     {
         setObjectName(u"reviewFeaturedBadge"_s);
-        setTextFormat(Qt::PlainText);
-        setFont(ui::theme().font(ui::theme().text.labelSmall.withWeight(700)));
-        setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xxs, ui::theme().spacing.sm,
-            ui::theme().spacing.xxs);
-        keepTextColor(this, [] { return ui::theme().colors.onPrimary; });
+        setAccessibleName(_text);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    [[nodiscard]] const QString &text() const { return _text; }
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(badgeFont());
+        return { metrics.horizontalAdvance(_text) + 2 * ui::theme().spacing.sm,
+            metrics.height() + 2 * ui::theme().spacing.xxs };
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
-        {
-            QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QLinearGradient gradient(rect().topLeft(), rect().topRight());
-            gradient.setColorAt(0, ui::theme().colors.primary);
-            gradient.setColorAt(1, ui::theme().colors.secondary);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(gradient);
-            painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
-        }
-        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient gradient(rect().topLeft(), rect().topRight());
+        gradient.setColorAt(0, ui::theme().colors.primary);
+        gradient.setColorAt(1, ui::theme().colors.secondary);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
+        painter.setFont(badgeFont());
+        painter.setPen(ui::theme().colors.onPrimary);
+        painter.drawText(rect(), Qt::AlignCenter, _text);
     }
+
+private:
+    static QFont badgeFont()
+    {
+        return ui::theme().font(ui::theme().text.labelSmall.withWeight(700));
+    }
+
+    QString _text;
 };
 
 // Five stars, the first `filled` full.
@@ -219,22 +242,29 @@ private:
     int _filled;
 };
 
-// A rounded mark as wide as its content: an icon and a short text on a wash of its colour.
+// A rounded mark as wide as its content: an icon and a short text on a wash of its colour, painted
+// as the banner is; the text's colour is the readable shade of `ink` in the theme in force.
 class MarkPill : public QWidget {
 public:
     MarkPill(const QString &name, const QString &icon, QRgb base, QRgb ink, const QString &text)
-        : _base(argb(base))
+        : _icon(icon)
+        , _text(text)
+        , _base(argb(base))
+        , _ink(argb(ink))
     {
         setObjectName(name);
+        setAccessibleName(text);
         setFixedHeight(kReviewPillHeight);
-        auto *label = styledLabel(text, ui::theme().text.labelSmall);
-        label->setTextFormat(Qt::PlainText);
-        keepAccentText(label, argb(ink));
-        auto *mark = new QLabel;
-        keepAccentIcon(mark, icon, kReviewMarkIconSize, argb(base));
-        ui::row(this, ui::theme().spacing.xs, { mark, label },
-            QMargins(ui::theme().spacing.sm, 0, ui::theme().spacing.sm, 0));
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    [[nodiscard]] const QString &text() const { return _text; }
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        const int side = ui::theme().spacing.sm;
+        return { side + kReviewMarkIconSize + ui::theme().spacing.xs
+                + QFontMetrics(pillFont()).horizontalAdvance(_text) + side,
+            kReviewPillHeight };
     }
 
 protected:
@@ -245,10 +275,25 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(ui::withAlpha(_base, 0.1));
         painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
+        const int side = ui::theme().spacing.sm;
+        ui::paintIcon(painter,
+            QRectF(side, (height() - kReviewMarkIconSize) / 2.0, kReviewMarkIconSize,
+                kReviewMarkIconSize),
+            _icon, readableAccent(_base));
+        const int textLeft = side + kReviewMarkIconSize + ui::theme().spacing.xs;
+        painter.setFont(pillFont());
+        painter.setPen(readableAccent(_ink));
+        painter.drawText(QRect(textLeft, 0, width() - textLeft, height()),
+            Qt::AlignLeft | Qt::AlignVCenter, _text);
     }
 
 private:
+    static QFont pillFont() { return ui::theme().font(ui::theme().text.labelSmall); }
+
+    QString _icon;
+    QString _text;
     QColor _base;
+    QColor _ink;
 };
 
 QString reviewLocaleTag(const AppLocalizations &l10n)

@@ -176,6 +176,41 @@ TEST_F(ClientReviewsTest, TransportFailuresBecomeTypedFailures)
     EXPECT_THROW(awaitTask(source.getSettings()), AppException);
 }
 
+struct TestInvitationAnswer {
+    const char *name;
+    Json body;
+    std::optional<QString> failure; // none: the invitation was sent
+};
+
+class TestInvitationReplies : public ClientReviewsTest,
+                              public testing::WithParamInterface<TestInvitationAnswer> { };
+
+TEST_P(TestInvitationReplies, FailsWithTheReasonGivenWhenTheReplySaysItWasNotSent)
+{
+    server.script("POST", u"/api/v1/client-reviews/send-test-invitation"_s,
+        ScriptedReply::json(200, GetParam().body));
+    std::optional<QString> failure;
+    try {
+        awaitTask(source.sendTestInvitation());
+    } catch (const AppException &e) {
+        failure = e.message();
+    }
+    EXPECT_EQ(failure, GetParam().failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, TestInvitationReplies,
+    testing::Values(
+        TestInvitationAnswer { "sent",
+            Json { { "success", true }, { "message", "Written to the outbox." } }, std::nullopt },
+        TestInvitationAnswer { "noVerdict", Json::object(), std::nullopt },
+        TestInvitationAnswer { "notSentSaysWhy",
+            Json { { "success", false }, { "message", "Nothing was delivered." },
+                { "delivered", false } },
+            u"Nothing was delivered."_s },
+        TestInvitationAnswer { "notSentWithoutAReason", Json { { "success", false } },
+            u"Failed to send test invitation"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct ReviewPath {
     const char *name;
     QString pattern;

@@ -181,6 +181,25 @@ TEST_F(ReviewSettingsPage, SavesThirteenKeysAndARefusedSaveKeepsTheEdits)
     EXPECT_EQ(putBodies().last(), expected) << putBodies().last().dump();
 }
 
+// A reply that says the test invitation went nowhere is a failure with the server's reason,
+// not a sent invitation.
+TEST_F(ReviewSettingsPage, ATestInvitationTheServerCouldNotSendSaysWhy)
+{
+    signInScripted();
+    Json linked = kStored;
+    linked["google_place_id"] = "ChIJ-oak-cabinets";
+    server.script("GET", u"/api/v1/client-reviews/settings"_s,
+        ScriptedReply::json(200, settingsReply(linked)));
+    server.script("POST", u"/api/v1/client-reviews/send-test-invitation"_s,
+        ScriptedReply::json(200,
+            Json { { "success", false }, { "message", "Nothing was delivered." },
+                { "delivered", false } }));
+    ASSERT_NE(openSettings(), nullptr);
+    click(shown<ui::Button>(u"reviewSendTest"_s));
+    ASSERT_TRUE(waitForNoticeContaining(u"Failed to send"_s)) << notice().toStdString();
+    EXPECT_EQ(notice(), u"Failed to send: Nothing was delivered."_s);
+}
+
 // A failed search says why and leaves the search to try again; a business without a name is
 // offered as such and linked without one. The preview follows the rating and date options.
 TEST_F(ReviewSettingsPage, AFailedSearchSaysWhyAndThePreviewFollowsItsOptions)
