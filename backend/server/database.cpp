@@ -465,6 +465,23 @@ CREATE TABLE IF NOT EXISTS review_requests (
 CREATE INDEX IF NOT EXISTS review_requests_due ON review_requests(due_at)
     WHERE sent_at IS NULL AND dropped_at IS NULL;
 )sql",
+    // Each call of a webhook: the event's body as sent, and how its last attempt went.
+    R"sql(
+CREATE TABLE IF NOT EXISTS webhook_deliveries (
+    id INTEGER PRIMARY KEY,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    webhook_id INTEGER NOT NULL,
+    event TEXT NOT NULL,
+    body TEXT NOT NULL,
+    status TEXT NOT NULL,
+    attempts INTEGER NOT NULL DEFAULT 0,
+    response_status INTEGER,
+    error TEXT,
+    created_at TEXT NOT NULL,
+    delivered_at TEXT
+);
+CREATE INDEX IF NOT EXISTS webhook_deliveries_of_hook ON webhook_deliveries(webhook_id, id);
+)sql",
 };
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(Secrets, AWebhookSecretIsShownOnceAndRotated)
     EXPECT_FALSE(storedAnywhere(second));
     EXPECT_EQ(
         backend.send("POST", u"/webhooks/"_s + id + u"/rotate-secret"_s, {}, cat).status, 404);
-    EXPECT_EQ(backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, ann).status, 501);
+    EXPECT_EQ(backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, cat).status, 404);
 }
 
 TEST_F(Secrets, MailServerPasswordsAndGatewayCredentialsAreNeverGivenBack)
