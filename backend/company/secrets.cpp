@@ -250,11 +250,12 @@ Json Secrets::webhookFields(const Json &body)
     reader.throwIfFailed();
     if (!isWebAddress(body["url"]))
         throw ApiError::validation({ { "url", "The url must be an http or https address." } });
+    // A webhook may subscribe to no event yet; the application saves it so.
     const Json events = body.value("events", Json());
-    if (!events.is_array() || events.empty()
-        || !std::all_of(
-            events.begin(), events.end(), [](const Json &e) { return known(kEvents, e); })) {
-        throw ApiError::validation({ { "events", "Choose at least one known event." } });
+    if (!events.is_array() || !std::all_of(events.begin(), events.end(), [](const Json &e) {
+            return known(kEvents, e);
+        })) {
+        throw ApiError::validation({ { "events", "Choose known events." } });
     }
     return Json { { "name", *name }, { "url", body["url"] }, { "events", events } };
 }
@@ -273,8 +274,9 @@ Response Secrets::createWebhook(std::int64_t companyId, const Request &request)
     fields["status"] = "active";
     fields["consecutive_failures"] = 0;
     Json webhook = _records.insert({ companyId, "webhooks", std::nullopt }, fields);
-    const QByteArray secret = keepWebhookSecret(companyId, idOfRecord(webhook));
-    return Response::ok(Json { { "webhook", webhook }, { "secret", secret.toStdString() } }, 201);
+    // The created webhook's fields with its secret, which no later reply gives again.
+    webhook["secret"] = keepWebhookSecret(companyId, idOfRecord(webhook)).toStdString();
+    return Response::ok(webhook, 201);
 }
 
 std::int64_t Secrets::requireWebhook(std::int64_t companyId, const QString &webhookId)

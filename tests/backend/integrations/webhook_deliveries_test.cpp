@@ -99,7 +99,7 @@ protected:
                 { "events", { "client.created", "quote.approved" } } },
             ann);
         EXPECT_EQ(created.status, 201) << created.bytes.toStdString();
-        return { QString::fromStdString(created.data()["webhook"]["id"].get<std::string>()),
+        return { QString::fromStdString(created.data()["id"].get<std::string>()),
             created.data()["secret"].get<std::string>() };
     }
 
@@ -208,7 +208,13 @@ TEST_F(WebhookDeliveries, AWriteTellsTheWebhooksOfItsCompanyThatSubscribedToItsE
         Json { { "name", "Elm" }, { "url", receiver.url().toStdString() },
             { "events", { "client.created" } } },
         cat);
-    const QString elm = QString::fromStdString(elmHook.data()["webhook"]["id"].get<std::string>());
+    const QString elm = QString::fromStdString(elmHook.data()["id"].get<std::string>());
+    // A webhook may be saved with no event yet; it is called for none.
+    const Reply quiet = backend.json("POST", u"/webhooks"_s,
+        Json { { "name", "Later" }, { "url", receiver.url().toStdString() },
+            { "events", Json::array() } },
+        ann);
+    ASSERT_EQ(quiet.status, 201) << quiet.bytes.toStdString();
 
     const Reply client = backend.json("POST", u"/clients"_s,
         Json { { "name", "Cozinhas Conceição" }, { "email", "obra@conceicao.com.br" } }, ann);
@@ -230,6 +236,7 @@ TEST_F(WebhookDeliveries, AWriteTellsTheWebhooksOfItsCompanyThatSubscribedToItsE
     EXPECT_EQ(call["body"]["data"]["id"], client.data()["id"]);
     EXPECT_EQ(deliveries(id).size(), 1u);
     EXPECT_TRUE(backend.get(u"/webhooks/"_s + elm + u"/deliveries"_s, cat).data()["data"].empty());
+    EXPECT_TRUE(deliveries(QString::fromStdString(quiet.data()["id"].get<std::string>())).empty());
 }
 
 } // namespace
