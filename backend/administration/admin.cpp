@@ -2,6 +2,8 @@
 
 #include "backend/administration/company_reviews.h"
 
+#include "backend/administration/search_pattern.h"
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/people.h"
@@ -13,23 +15,15 @@ namespace backend {
 namespace {
 
 constexpr std::int64_t kPageSize = 15;
+// An impersonation ends on its own after an hour.
+constexpr std::int64_t kImpersonationSeconds = 3600;
+constexpr std::int64_t kRecentUsers = 5;
 
 std::int64_t pageOf(const Request &request)
 {
     bool ok = false;
     const auto page = request.queryValue(u"page"_s).toLongLong(&ok);
     return ok && page > 0 ? page : 1;
-}
-
-std::string likePattern(const QString &search)
-{
-    std::string pattern = "%";
-    for (const char c : toStd(search.trimmed().left(200))) {
-        if (c == '%' || c == '_' || c == '\\')
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
 }
 
 Json paged(Json rows, std::int64_t page, std::int64_t total)
@@ -70,10 +64,34 @@ void Admin::requireOperator(const Session &session)
         throw ApiError(403, "forbidden", "Only an operator of the service may open this.");
 }
 
-Response Admin::liveFeed()
+Response Admin::impersonate(const Session &session, std::int64_t userId)
 {
-    return Response::ok(Json {
-        { "events", Json::array() }, { "online", Json::array() }, { "stats", Json::object() } });
+    const auto person = findPerson(_db, userId);
+    if (!person)
+        throw ApiError::notFound();
+    if (isOperator(userId))
+        throw ApiError(403, "forbidden", "An operator's account cannot be impersonated.");
+    const QByteArray token
+        = startImpersonationSession(_db, userId, session.userId, kImpersonationSeconds);
+    const auto operatorPerson = findPerson(_db, session.userId);
+    const std::string operatorName = operatorPerson ? operatorPerson->name : std::string();
+    _events.record("admin_impersonation", "Impersonation",
+        operatorName + " signed in as " + person->name, session.userId);
+    auto company = _db.prepare("SELECT current_company_id FROM users WHERE id = ?");
+    company.bind(1, userId);
+    const bool hasCompany = company.step() && !company.isNull(0);
+    const std::int64_t companyId = hasCompany ? company.integer(0) : 0;
+    company.run();
+    if (hasCompany) {
+        _trail.note(companyId, session.userId, "User", std::to_string(userId), person->name,
+            "impersonated", Json::object());
+    }
+    return Response::ok(Json { { "token", token.toStdString() }, { "user", userRow(userId) },
+        { "expires_at",
+            clockNow()
+                .addSecs(kImpersonationSeconds)
+                .toString(Qt::ISODateWithMs)
+                .toStdString() } });
 }
 
 bool Admin::isOperator(std::int64_t userId)
@@ -92,17 +110,114 @@ bool Admin::isOperator(std::int64_t userId)
 
 Response Admin::dashboard()
 {
-    return Response::ok(
-        Json { { "companies_count", countOf(_db, "SELECT COUNT(*) FROM companies") },
-            { "users_count", countOf(_db, "SELECT COUNT(*) FROM users") },
-            { "projects_count",
-                countOf(_db,
-                    "SELECT COUNT(*) FROM records WHERE collection = 'projects' "
-                    "AND deleted_at IS NULL") },
-            { "quotes_count",
-                countOf(_db,
-                    "SELECT COUNT(*) FROM records WHERE collection = 'quotes' "
-                    "AND deleted_at IS NULL") } });
+    const QDateTime now = clockNow();
+    const QDate today = now.date();
+    const std::string monthStart
+        = QDate(today.year(), today.month(), 1).toString(Qt::ISODate).toStdString();
+    const QDate previous = QDate(today.year(), today.month(), 1).addMonths(-1);
+    const std::string lastMonthStart = previous.toString(Qt::ISODate).toStdString();
+    const auto counted = [&](const char *sql, const std::string &since = std::string()) {
+        auto count = _db.prepare(sql);
+        if (!since.empty())
+            count.bind(1, since);
+        count.step();
+        const auto value = count.integer(0);
+        count.run();
+        return value;
+    };
+    const auto between = [&](const char *sql, const std::string &from, const std::string &to) {
+        auto count = _db.prepare(sql);
+        count.bind(1, from).bind(2, to);
+        count.step();
+        const auto value = count.integer(0);
+        count.run();
+        return value;
+    };
+    const auto records = [&](const char *collectionSql, const char *sinceSql) {
+        return Json { { "total", counted(collectionSql) },
+            { "this_month", counted(sinceSql, monthStart) } };
+    };
+    Json metrics {
+        { "users",
+            { { "total", counted("SELECT COUNT(*) FROM users") },
+                { "this_month",
+                    counted("SELECT COUNT(*) FROM users WHERE created_at >= ?", monthStart) },
+                { "last_month",
+                    between("SELECT COUNT(*) FROM users WHERE created_at >= ? AND created_at < ?",
+                        lastMonthStart, monthStart) } } },
+        { "companies",
+            { { "total", counted("SELECT COUNT(*) FROM companies") },
+                { "this_month",
+                    counted("SELECT COUNT(*) FROM companies WHERE created_at >= ?", monthStart) },
+                { "pending_approval",
+                    counted("SELECT COUNT(*) FROM company_reviews WHERE status = 'pending'") },
+                { "verified",
+                    counted("SELECT COUNT(*) FROM companies WHERE id NOT IN "
+                            "(SELECT company_id FROM company_reviews WHERE status <> "
+                            "'approved')") } } },
+        { "clients",
+            records(
+                "SELECT COUNT(*) FROM records WHERE collection = 'clients' AND parent_id IS NULL "
+                "AND deleted_at IS NULL",
+                "SELECT COUNT(*) FROM records WHERE collection = 'clients' AND parent_id IS NULL "
+                "AND deleted_at IS NULL AND created_at >= ?") },
+        { "projects",
+            records(
+                "SELECT COUNT(*) FROM records WHERE collection = 'projects' AND parent_id IS NULL "
+                "AND deleted_at IS NULL",
+                "SELECT COUNT(*) FROM records WHERE collection = 'projects' AND parent_id IS NULL "
+                "AND deleted_at IS NULL AND created_at >= ?") },
+        { "quotes",
+            records(
+                "SELECT COUNT(*) FROM records WHERE collection = 'quotes' AND parent_id IS NULL "
+                "AND deleted_at IS NULL",
+                "SELECT COUNT(*) FROM records WHERE collection = 'quotes' AND parent_id IS NULL "
+                "AND deleted_at IS NULL AND created_at >= ?") },
+    };
+    Json pending = Json::array();
+    auto waiting
+        = _db.prepare("SELECT companies.data FROM company_reviews JOIN companies ON companies.id = "
+                      "company_reviews.company_id WHERE company_reviews.status = 'pending' ORDER "
+                      "BY companies.id");
+    std::vector<Json> waitingData;
+    while (waiting.step())
+        waitingData.push_back(parseStored(waiting.bytes(0)));
+    for (const Json &data : waitingData) {
+        const auto owner = parseId(fromStd(idText(data.value("user_id", Json()))));
+        const auto person = owner ? findPerson(_db, *owner) : std::nullopt;
+        pending.push_back(Json { { "name", data.value("name", std::string()) },
+            { "user_name", person ? person->name : std::string() } });
+    }
+    auto newest = _db.prepare("SELECT id FROM users ORDER BY id DESC LIMIT ?");
+    newest.bind(1, kRecentUsers);
+    std::vector<std::int64_t> ids;
+    while (newest.step())
+        ids.push_back(newest.integer(0));
+    Json recent = Json::array();
+    for (const auto id : ids)
+        recent.push_back(userRow(id));
+    return Response::ok(Json { { "metrics", std::move(metrics) },
+        { "pending_companies", std::move(pending) }, { "recent_users", std::move(recent) } });
+}
+
+Json Admin::userRow(std::int64_t userId)
+{
+    const auto person = findPerson(_db, userId);
+    if (!person)
+        return Json();
+    Json row = person->toJson();
+    auto read = _db.prepare(
+        "SELECT users.created_at, json_extract(companies.data, '$.name'), "
+        "(SELECT MAX(created_at) FROM service_events WHERE user_id = users.id "
+        "AND type = 'admin_user_login') FROM users LEFT JOIN companies ON companies.id = "
+        "users.current_company_id WHERE users.id = ?");
+    read.bind(1, userId);
+    read.step();
+    row["company_name"] = read.isNull(1) ? Json() : Json(read.text(1).toStdString());
+    row["created_at"] = read.text(0).toStdString();
+    row["last_login_at"] = read.isNull(2) ? Json() : Json(read.text(2).toStdString());
+    read.run();
+    return row;
 }
 
 Json Admin::companyRow(std::int64_t companyId, const Json &data, const std::string &createdAt)
@@ -173,16 +288,14 @@ Response Admin::users(const Request &request)
     count.run();
     auto read = _db.prepare("SELECT id FROM users WHERE email LIKE ?1 ESCAPE '\\' "
                             "OR COALESCE(json_extract(profile, '$.name'), '') LIKE ?1 ESCAPE '\\' "
-                            "ORDER BY id LIMIT ?2 OFFSET ?3");
+                            "ORDER BY id DESC LIMIT ?2 OFFSET ?3");
     read.bind(1, pattern).bind(2, kPageSize).bind(3, (page - 1) * kPageSize);
     std::vector<std::int64_t> ids;
     while (read.step())
         ids.push_back(read.integer(0));
     Json rows = Json::array();
-    for (const auto id : ids) {
-        if (const auto person = findPerson(_db, id))
-            rows.push_back(person->toJson());
-    }
+    for (const auto id : ids)
+        rows.push_back(userRow(id));
     Response response;
     response.body = paged(std::move(rows), page, total);
     return response;

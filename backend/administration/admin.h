@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/administration/audit_trail.h"
+#include "backend/administration/service_events.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 
@@ -17,8 +19,10 @@ struct Session;
 /// changing a profile to it gives nothing.
 class Admin {
 public:
-    explicit Admin(Database &db)
+    Admin(Database &db, ServiceEvents &events, AuditTrail &trail)
         : _db(db)
+        , _events(events)
+        , _trail(trail)
     { }
 
     void setOperators(const QStringList &accounts);
@@ -31,13 +35,20 @@ public:
     Response companies(const Request &request);
     Response company(std::int64_t companyId);
     Response users(const Request &request);
-    static Response liveFeed();
+    Response liveFeed(const Request &request) { return _events.feed(request); }
+    /// POST /admin/users/{id}/impersonate: a session of the user for an hour, marked with the
+    /// operator who opened it; another operator's account is refused (403).
+    Response impersonate(const Session &session, std::int64_t userId);
 
 private:
     bool isOperator(std::int64_t userId);
     Json companyRow(std::int64_t companyId, const Json &data, const std::string &createdAt);
+    /// A user as the back office lists them, with their company and last sign-in.
+    Json userRow(std::int64_t userId);
 
     Database &_db;
+    ServiceEvents &_events;
+    AuditTrail &_trail;
     std::set<std::int64_t> _operatorIds;
     std::set<std::string> _operatorEmails; // lower-case, counted once verified
 };

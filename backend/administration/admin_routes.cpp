@@ -31,7 +31,14 @@ std::vector<Route<SignedInCall>> Api::adminRoutes()
                 return _admin.users(call.request);
             }),
         answer("GET", u"/admin/live-feed"_s, signedIn(),
-            [](const SignedInCall &, const PathMatch &) { return Admin::liveFeed(); }),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.liveFeed(call.request);
+            }),
+        answerById("POST", u"/admin/users/:id/impersonate"_s, signedIn(),
+            [this](const SignedInCall &call, std::int64_t user) {
+                return _admin.impersonate(call.session, user);
+            })
+            .takes(BodyShape::none()),
         answerById("POST", u"/admin/companies/:id/approval"_s, signedIn(),
             [this](const SignedInCall &call, std::int64_t company) {
                 return CompanyReviews::setApproval(_db, company, call.request);
@@ -39,8 +46,24 @@ std::vector<Route<SignedInCall>> Api::adminRoutes()
             .takes(BodyShape {
                 required("status", FieldShape::choice({ "pending", "approved", "rejected" })),
                 optional("rejection_reason", FieldShape::text(2000).orNull()) }),
-        // Impersonation would hand out another user's session: the stand-in does not offer it.
         unknownAction(u"/admin/*"_s),
+        // The company's audit trail is written by the records' writes alone: it takes none.
+        answer("GET", u"/audit-logs"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _auditTrail.list(call.session, call.request);
+            }),
+        refuseOtherMethods(u"/audit-logs"_s),
+        refuseOtherMethods(u"/audit-logs/*"_s),
+        answerById("GET", u"/clients/:id/audit-logs"_s, need("crm.view_clients"),
+            [this](const SignedInCall &call, std::int64_t client) {
+                return _auditTrail.trail(call.session, call.request, "clients", client);
+            }),
+        refuseOtherMethods(u"/clients/:id/audit-logs"_s),
+        answerById("GET", u"/projects/:id/audit-logs"_s, need("projects.view"),
+            [this](const SignedInCall &call, std::int64_t project) {
+                return _auditTrail.trail(call.session, call.request, "projects", project);
+            }),
+        refuseOtherMethods(u"/projects/:id/audit-logs"_s),
     };
 }
 

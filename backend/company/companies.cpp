@@ -111,11 +111,13 @@ void requireFreeSubdomain(Database &db, const Json &fields, std::optional<std::i
 
 } // namespace
 
-Companies::Companies(Database &db, Records &records, Uploads &uploads, Resources &resources)
+Companies::Companies(
+    Database &db, Records &records, Uploads &uploads, Resources &resources, ServiceEvents &events)
     : _db(db)
     , _records(records)
     , _uploads(uploads)
     , _resources(resources)
+    , _events(events)
 { }
 
 Response Companies::handle(const Session &session, const Request &request, const QStringList &path)
@@ -230,6 +232,8 @@ Response Companies::create(const Session &session, const Request &request)
     }
     data["user_id"] = std::to_string(session.userId);
     save(companyId, data);
+    _events.record("admin_new_company", "New company",
+        data.value("name", std::string()) + " was set up", session.userId, companyId);
 
     auto member = _db.prepare(
         "INSERT INTO memberships (company_id, user_id, role, permissions, created_at) "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/administration/service_events.h"
+
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
@@ -18,7 +20,8 @@ class Uploads;
 /// seeded), the company record, the user's companies and the choice of the current one.
 class Companies {
 public:
-    Companies(Database &db, Records &records, Uploads &uploads, Resources &resources);
+    Companies(Database &db, Records &records, Uploads &uploads, Resources &resources,
+        ServiceEvents &events);
 
     /// Answers a path under /companies; `path` is the rest after "companies".
     Response handle(const Session &session, const Request &request, const QStringList &path);
@@ -53,6 +56,7 @@ private:
     Records &_records;
     Uploads &_uploads;
     Resources &_resources;
+    ServiceEvents &_events;
     bool _heldForReview = false;
 };
 

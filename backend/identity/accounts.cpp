@@ -1,4 +1,5 @@
 #include "backend/identity/accounts.h"
+#include "backend/team/people.h"
 
 #include "backend/company/companies.h"
 #include "backend/identity/email_verification.h"
@@ -74,10 +75,12 @@ bool emailTaken(Database &db, const std::string &email, std::int64_t exceptUser 
 
 } // namespace
 
-Accounts::Accounts(Database &db, PasswordHasher &hasher, Companies &companies, Log log)
+Accounts::Accounts(
+    Database &db, PasswordHasher &hasher, Companies &companies, ServiceEvents &events, Log log)
     : _db(db)
     , _hasher(hasher)
     , _companies(companies)
+    , _events(events)
     , _log(std::move(log))
     , _throttle(db)
 { }
@@ -129,6 +132,8 @@ void Accounts::registerUser(const Request &request, const Responder &respond)
                     const auto userId = _db.lastInsertId();
                     // A new address is asked to confirm itself at once.
                     issueVerificationLink(_db, _log, userId, email);
+                    _events.record("admin_new_user", "New user",
+                        profile.value("name", std::string()) + " signed up", userId);
                     const QByteArray token = startSession(userId);
                     return Response::ok(
                         Json { { "message", "Registration successful" },
@@ -170,6 +175,9 @@ void Accounts::login(const Request &request, const Responder &respond)
                 _throttle.succeeded(email);
                 return _db.transaction([&] {
                     const QByteArray token = startSession(userId);
+                    const auto person = findPerson(_db, userId);
+                    _events.record("admin_user_login", "Sign-in",
+                        (person ? person->name : email) + " signed in", userId);
                     return Response::ok(
                         Json { { "user", userJson(userId) }, { "token", token.toStdString() } });
                 });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/administration/service_events.h"
+
 #include "backend/identity/sign_in_throttle.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
@@ -18,7 +20,8 @@ class Accounts {
 public:
     using Log = std::function<void(const QString &)>;
 
-    Accounts(Database &db, PasswordHasher &hasher, Companies &companies, Log log);
+    Accounts(
+        Database &db, PasswordHasher &hasher, Companies &companies, ServiceEvents &events, Log log);
 
     /// The signed-in user as the sign-in and current-user replies carry it.
     Json userJson(std::int64_t userId);
@@ -49,6 +52,7 @@ private:
     Database &_db;
     PasswordHasher &_hasher;
     Companies &_companies;
+    ServiceEvents &_events;
     Log _log;
     SignInThrottle _throttle;
 };

@@ -29,14 +29,16 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _box(dataFolder)
     , _idempotentWrites(_db)
     , _records(_db)
+    , _serviceEvents(_db)
+    , _auditTrail(_db, _records, _serviceEvents)
     , _uploads(_db, QDir(dataFolder).filePath(u"uploads"_s))
     , _hasher(hashCost)
     , _resources(_db, _records, _uploads)
-    , _companies(_db, _records, _uploads, _resources)
+    , _companies(_db, _records, _uploads, _resources, _serviceEvents)
     , _companyReviews(_db, _log)
-    , _accounts(_db, _hasher, _companies, _log)
+    , _accounts(_db, _hasher, _companies, _serviceEvents, _log)
     , _emailVerification(_db, _log)
-    , _admin(_db)
+    , _admin(_db, _serviceEvents, _auditTrail)
     , _outbox(_records, _log, QDir(dataFolder).filePath(u"outbox"_s),
           [this](std::int64_t companyId, const OutgoingMail &mail) {
               return _emailLook.dress(companyId, mail);
@@ -151,6 +153,10 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _openRoutes(openRoutes())
     , _signedInRoutes(signedInRoutes())
 {
+    _records.observeWrites([this](const RecordScope &scope, std::int64_t id,
+                               const std::string &event, const Json &before, const Json &after) {
+        _auditTrail.written(scope, id, event, before, after);
+    });
     _db.transaction([&] {
         _secrets.sealClearSecrets();
         _layoutShares.hashClearLinks();
@@ -259,6 +265,7 @@ void Api::route(const Request &request, const Responder &respond)
 void Api::routeSignedIn(const Request &request, const Responder &given)
 {
     const Session session = requireSession(_db, request);
+    const auto acting = _auditTrail.actingAs(session.userId);
     // The clients' own paths refuse such a member; what other records embed of a client is cut
     // down here, whichever path gave it.
     const Responder respond = seesClientContacts(session) ? given : [given](Response response) {

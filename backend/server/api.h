@@ -8,7 +8,9 @@
 #include "backend/accounting/quickbooks_sync.h"
 #include "backend/accounting/quickbooks_tax_imports.h"
 #include "backend/administration/admin.h"
+#include "backend/administration/audit_trail.h"
 #include "backend/administration/company_reviews.h"
+#include "backend/administration/service_events.h"
 #include "backend/administration/trash.h"
 #include "backend/billing/commissions.h"
 #include "backend/billing/invoice_delivery.h"
@@ -241,6 +243,8 @@ private:
     SealedBox _box;
     IdempotentWrites _idempotentWrites;
     Records _records;
+    ServiceEvents _serviceEvents;
+    AuditTrail _auditTrail;
     Uploads _uploads;
     PasswordHasher _hasher;
     Resources _resources;

@@ -465,6 +465,38 @@ CREATE TABLE IF NOT EXISTS review_requests (
 CREATE INDEX IF NOT EXISTS review_requests_due ON review_requests(due_at)
     WHERE sent_at IS NULL AND dropped_at IS NULL;
 )sql",
+    // What happens on the service, for the operators' live feed; the company's audit trail of
+    // its records; and the sessions an operator opens as another user, which end on their own.
+    R"sql(
+CREATE TABLE IF NOT EXISTS service_events (
+    id INTEGER PRIMARY KEY,
+    type TEXT NOT NULL,
+    type_label TEXT NOT NULL,
+    message TEXT NOT NULL,
+    user_id INTEGER,
+    company_id INTEGER,
+    created_at TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS service_events_time ON service_events(created_at);
+CREATE TABLE IF NOT EXISTS audit_logs (
+    id INTEGER PRIMARY KEY,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    causer_id INTEGER,
+    causer_name TEXT,
+    subject_type TEXT NOT NULL,
+    subject_id TEXT NOT NULL,
+    subject_label TEXT,
+    event TEXT NOT NULL,
+    properties TEXT NOT NULL,
+    created_at TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS audit_logs_company ON audit_logs(company_id, id);
+CREATE TABLE IF NOT EXISTS impersonations (
+    token_hash BLOB PRIMARY KEY REFERENCES sessions(token_hash) ON DELETE CASCADE,
+    operator_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL
+);
+)sql",
     // Each call of a webhook: the event's body as sent, and how its last attempt went.
     R"sql(
 CREATE TABLE IF NOT EXISTS webhook_deliveries (

@@ -155,8 +155,11 @@ Json Records::insert(const RecordScope &scope, const Json &fields)
     bindScope(statement, scope, 1);
     statement.bind(4, dumpJson(kept)).bind(5, now).bind(6, now);
     statement.run();
+    const std::int64_t id = _db.lastInsertId();
+    if (_observer)
+        _observer(scope, id, "created", Json::object(), kept);
     // Built from what was written rather than read back: parsing a large record is slow.
-    return compose(scope, _db.lastInsertId(), kept, now, now);
+    return compose(scope, id, kept, now, now);
 }
 
 std::optional<Json> Records::find(const RecordScope &scope, std::int64_t id)
@@ -186,17 +189,21 @@ std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id, c
     const std::string createdAt = current.text(1).toStdString();
     current.run();
     const Json kept = withoutServerKeys(changes, parentKey(scope.collection));
+    const Json before = _observer ? data : Json();
     for (const auto &[key, value] : kept.items())
         data[key] = value;
     const std::string now = nowText();
     auto write = _db.prepare("UPDATE records SET data = ?, updated_at = ? WHERE id = ?");
     write.bind(1, dumpJson(data)).bind(2, now).bind(3, id);
     write.run();
+    if (_observer)
+        _observer(scope, id, "updated", before, data);
     return compose(scope, id, data, createdAt, now);
 }
 
 bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<std::int64_t> userId)
 {
+    const std::optional<Json> before = _observer ? find(scope, id) : std::nullopt;
     auto statement
         = _db.prepare("UPDATE records SET deleted_at = ?, deleted_by = ? WHERE company_id = ? "
                       "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
@@ -208,7 +215,10 @@ bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<st
     bindScope(statement, scope, 3);
     statement.bind(6, id);
     statement.run();
-    return _db.changes() > 0;
+    const bool removed = _db.changes() > 0;
+    if (removed && before)
+        _observer(scope, id, "deleted", *before, Json::object());
+    return removed;
 }
 
 bool Records::restore(const RecordScope &scope, std::int64_t id)

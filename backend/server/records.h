@@ -5,6 +5,7 @@
 #include "backend/server/page_marks.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,12 @@ public:
         , _marks(db)
     { }
 
+    /// Told of each record created, updated ("created", "updated") or deleted ("deleted"),
+    /// with its stored fields before and after the write (an empty object where none).
+    using WriteObserver = std::function<void(const RecordScope &scope, std::int64_t id,
+        const std::string &event, const Json &before, const Json &after)>;
+    void observeWrites(WriteObserver observer) { _observer = std::move(observer); }
+
     Json insert(const RecordScope &scope, const Json &fields);
     [[nodiscard]] std::optional<Json> find(const RecordScope &scope, std::int64_t id);
     /// Sets the given top-level members; nothing when the record is not in the scope.
@@ -105,6 +112,7 @@ private:
 
     Database &_db;
     PageMarks _marks;
+    WriteObserver _observer;
 };
 
 /// Whether `key` is one the server sets on every record.

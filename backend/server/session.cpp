@@ -60,6 +60,17 @@ QByteArray startSession(Database &db, std::int64_t userId)
     return token;
 }
 
+QByteArray startImpersonationSession(
+    Database &db, std::int64_t userId, std::int64_t operatorId, std::int64_t lifetimeSeconds)
+{
+    const QByteArray token = startSession(db, userId);
+    auto mark = db.prepare(
+        "INSERT INTO impersonations (token_hash, operator_id, expires_at) VALUES (?, ?, ?)");
+    mark.bindBlob(1, tokenHash(token)).bind(2, operatorId);
+    mark.bind(3, clockNow().toSecsSinceEpoch() + lifetimeSeconds).run();
+    return token;
+}
+
 Session requireSession(Database &db, const Request &request)
 {
     const QByteArray authorization = request.header("authorization");
@@ -68,8 +79,10 @@ Session requireSession(Database &db, const Request &request)
         throw ApiError(401, "unauthenticated", "Unauthenticated.");
     const QByteArray hash = tokenHash(authorization.mid(kBearer.size()).trimmed());
     auto found = db.prepare(
-        "SELECT users.id, users.current_company_id, sessions.started_at, sessions.last_used_at "
-        "FROM sessions JOIN users ON users.id = sessions.user_id WHERE sessions.token_hash = ?");
+        "SELECT users.id, users.current_company_id, sessions.started_at, sessions.last_used_at, "
+        "impersonations.expires_at FROM sessions JOIN users ON users.id = sessions.user_id "
+        "LEFT JOIN impersonations ON impersonations.token_hash = sessions.token_hash "
+        "WHERE sessions.token_hash = ?");
     found.bindBlob(1, hash);
     if (!found.step())
         throw ApiError(401, "unauthenticated", "Unauthenticated.");
@@ -80,9 +93,12 @@ Session requireSession(Database &db, const Request &request)
         = found.isNull(1) ? std::nullopt : std::optional(found.integer(1));
     const std::int64_t startedAt = found.integer(2);
     const std::int64_t lastUsedAt = found.integer(3);
+    const std::optional<std::int64_t> expiresAt
+        = found.isNull(4) ? std::nullopt : std::optional(found.integer(4));
     found.run();
     const std::int64_t now = clockNow().toSecsSinceEpoch();
-    if (now - lastUsedAt > limits().idleSeconds || now - startedAt > limits().lifetimeSeconds) {
+    if (now - lastUsedAt > limits().idleSeconds || now - startedAt > limits().lifetimeSeconds
+        || (expiresAt && now >= *expiresAt)) {
         auto end = db.prepare("DELETE FROM sessions WHERE token_hash = ?");
         end.bindBlob(1, hash).run();
         refuseExpired();

@@ -35,6 +35,10 @@ void setSessionLimits(SessionLimits limits);
 
 /// Opens a session for `userId` and gives its token; only the token's hash is stored.
 QByteArray startSession(Database &db, std::int64_t userId);
+/// Opens a session for `userId` on behalf of the operator `operatorId`, which ends
+/// `lifetimeSeconds` after it starts whatever the limits of other sessions.
+QByteArray startImpersonationSession(
+    Database &db, std::int64_t userId, std::int64_t operatorId, std::int64_t lifetimeSeconds);
 
 /// Finds the session of the request's "Authorization: Bearer" token; throws 401 when the token
 /// is missing, unknown, logged out or past its limits (a session past them is removed).

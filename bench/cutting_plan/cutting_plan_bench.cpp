@@ -3,16 +3,23 @@
 // Without arguments: plans the instances of the published two-dimensional bin packing classes
 // (Berkey and Wang 1 to 6, Martello and Vigo 7, 8 and 10; n from 20 to 100, ten seeded instances
 // each), with pieces free to turn and with every piece held to its grain, and prints the sheets
-// used over the area bound L0 for each; checks every plan; then times plans of 300 kitchen pieces.
+// used over the area bound L0 for each class and over all 450, and the time over all; checks every
+// plan; then times plans of 300 kitchen pieces.
 //
 // With a FILE: plans the cut list in it (first line: sheet width, height and kerf; then one piece a
 // line: width, height, quantity, and "grain" or "free") and prints one line per placed piece,
 // "sheet x y width height rotated", then "sheets N".
+//
+// The same instances are packed by the npm package maxrects-packer, run by node from the folder
+// given with --peer FOLDER (by default peer/ beside this program; `npm install maxrects-packer`
+// there), and its figures printed beside ours; without it, ours alone.
 
 #include "features/layout/shop/cutting_plan_check.h"
 #include "features/layout/shop/sheet_nesting.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -20,7 +27,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using layout::CutPart;
@@ -106,33 +117,118 @@ int areaBound(const Instance &instance)
     return int(std::ceil(area / (instance.binW * instance.binH) - 1e-9));
 }
 
-int quality()
+const int kClasses[] { 1, 2, 3, 4, 5, 6, 7, 8, 10 };
+constexpr int kPerClass = 50; // n from 20 to 100 by 20, ten seeds each
+
+std::vector<Instance> instancesOf(bool grain)
+{
+    std::vector<Instance> instances;
+    for (const int cls : kClasses) {
+        for (int n = 20; n <= 100; n += 20) {
+            for (int seed = 0; seed < 10; ++seed) {
+                QRandomGenerator random(quint32(cls * 100000 + n * 100 + seed));
+                instances.push_back(instanceOf(cls, n, random, grain));
+            }
+        }
+    }
+    return instances;
+}
+
+// The npm package maxrects-packer, run by node from its folder on the same instances: the bins
+// of each of its three packing logics, and the time each took over all of them.
+struct Peer {
+    std::vector<std::vector<int>> bins;
+    std::vector<double> ms;
+};
+
+std::optional<Peer> peerOn(
+    const std::vector<Instance> &instances, bool rotation, const QString &folder)
+{
+    if (!QFile::exists(folder + u"/node_modules/maxrects-packer/package.json"_s))
+        return std::nullopt;
+    nlohmann::json input { { "rotation", rotation }, { "instances", nlohmann::json::array() } };
+    for (const Instance &instance : instances) {
+        nlohmann::json items = nlohmann::json::array();
+        for (const CutPart &part : instance.parts)
+            items.push_back({ part.lengthIn, part.widthIn });
+        input["instances"].push_back(
+            { { "bin", { instance.binW, instance.binH } }, { "items", items } });
+    }
+    QProcess node;
+    node.start(u"node"_s, { QStringLiteral(CUTTING_PLAN_PEER_SCRIPT), folder });
+    if (!node.waitForStarted())
+        return std::nullopt;
+    node.write(QByteArray::fromStdString(input.dump()));
+    node.closeWriteChannel();
+    node.waitForFinished(-1);
+    const nlohmann::json output
+        = nlohmann::json::parse(node.readAllStandardOutput().toStdString(), nullptr, false);
+    if (node.exitCode() != 0 || !output.contains("logics")) {
+        std::fprintf(stderr, "%s", node.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    Peer peer;
+    for (const nlohmann::json &logic : output["logics"]) {
+        peer.bins.push_back(logic["bins"].get<std::vector<int>>());
+        peer.ms.push_back(logic["ms"].get<double>());
+    }
+    return peer;
+}
+
+int quality(const QString &peerFolder)
 {
     int faults = 0;
     for (const bool grain : { false, true }) {
-        std::printf("%s\n", grain ? "grain-locked" : "rotation allowed");
-        long long sheets = 0;
-        long long bound = 0;
-        for (const int cls : { 1, 2, 3, 4, 5, 6, 7, 8, 10 }) {
-            long long classSheets = 0;
-            long long classBound = 0;
-            for (int n = 20; n <= 100; n += 20) {
-                for (int seed = 0; seed < 10; ++seed) {
-                    QRandomGenerator random(quint32(cls * 100000 + n * 100 + seed));
-                    const Instance instance = instanceOf(cls, n, random, grain);
-                    const CuttingPlan plan = layout::nestPieces(
-                        instance.parts, { 0, instance.binW, instance.binH }, grain);
-                    faults += int(layout::planFaults(plan, instance.parts).size());
-                    classSheets += plan.sheets.size();
-                    classBound += areaBound(instance);
-                }
-            }
-            std::printf("  class %2d: %lld sheets / %lld L0 = %.4f\n", cls, classSheets, classBound,
-                double(classSheets) / double(classBound));
-            sheets += classSheets;
-            bound += classBound;
+        const std::vector<Instance> instances = instancesOf(grain);
+        std::vector<int> sheets;
+        const auto start = std::chrono::steady_clock::now();
+        for (const Instance &instance : instances) {
+            const CuttingPlan plan
+                = layout::nestPieces(instance.parts, { 0, instance.binW, instance.binH }, grain);
+            faults += int(layout::planFaults(plan, instance.parts).size());
+            sheets.push_back(int(plan.sheets.size()));
         }
-        std::printf("  all: %lld / %lld = %.4f\n", sheets, bound, double(sheets) / double(bound));
+        const double ms
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
+        const std::optional<Peer> peer = peerOn(instances, !grain, peerFolder);
+        std::printf("%s: sheets / L0, ours%s\n", grain ? "grain-locked" : "rotation allowed",
+            peer ? ", maxrects-packer's best logic per instance, its logics 0 1 2" : "");
+        // Totals of ours, the peer's best per instance, and each of its logics.
+        const auto sums = [&](std::size_t from, std::size_t to) {
+            std::vector<long long> sum(peer ? 2 + peer->bins.size() : 1, 0);
+            long long bound = 0;
+            for (std::size_t i = from; i < to; ++i) {
+                bound += areaBound(instances[i]);
+                sum[0] += sheets[i];
+                if (!peer)
+                    continue;
+                int best = std::numeric_limits<int>::max();
+                for (std::size_t logic = 0; logic < peer->bins.size(); ++logic) {
+                    best = std::min(best, peer->bins[logic][i]);
+                    sum[2 + logic] += peer->bins[logic][i];
+                }
+                sum[1] += best;
+            }
+            QString row;
+            for (const long long s : sum)
+                row += u" %1"_s.arg(double(s) / double(bound), 0, 'f', 4);
+            return u"%1 L0:%2"_s.arg(bound, 5).arg(row);
+        };
+        for (std::size_t c = 0; c < std::size(kClasses); ++c)
+            std::printf("  class %2d, %s\n", kClasses[c],
+                qPrintable(sums(c * kPerClass, (c + 1) * kPerClass)));
+        std::printf("  all,      %s\n", qPrintable(sums(0, instances.size())));
+        std::printf("  time over all %zu: ours %.0f ms", instances.size(), ms);
+        if (peer) {
+            std::printf(", maxrects-packer");
+            for (const double logicMs : peer->ms)
+                std::printf(" %.0f", logicMs);
+            std::printf(" ms\n");
+        } else {
+            std::printf("\n  maxrects-packer is missing (npm install maxrects-packer in %s)\n",
+                qPrintable(peerFolder));
+        }
     }
     std::printf("plan faults: %d\n", faults);
     return faults;
@@ -204,9 +300,12 @@ int planFile(const QString &path)
 
 int main(int argc, char **argv)
 {
-    if (argc > 1)
-        return planFile(QString::fromLocal8Bit(argv[1]));
-    const int faults = quality();
+    const QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1 && args[1] != u"--peer"_s)
+        return planFile(args[1]);
+    const int faults
+        = quality(args.size() > 2 ? args[2] : QStringLiteral(CUTTING_PLAN_PEER_FOLDER));
     timing();
     return faults == 0 ? 0 : 1;
 }

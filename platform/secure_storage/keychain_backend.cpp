@@ -1,5 +1,9 @@
 #include "secure_storage/keychain_backend.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
 #include <qt6keychain/keychain.h>
 
 #include <qcoro/qcorosignal.h>
@@ -60,12 +64,27 @@ QCoro::Task<> KeychainBackend::remove(QString key)
 
 QCoro::Task<bool> KeychainBackend::isAvailable()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Asking the keychain without a bus loads its libraries and starts a D-Bus thread only to
+    // fail, and the session waits for that answer before it can say nobody is signed in.
+    if (!sessionBusReachable(QProcessEnvironment::systemEnvironment()))
+        co_return false;
+#endif
     try {
         co_await read(kProbeKey);
         co_return true;
     } catch (const StorageError &) {
         co_return false;
     }
+}
+
+bool sessionBusReachable(const QProcessEnvironment &environment)
+{
+    if (!environment.value(u"DBUS_SESSION_BUS_ADDRESS"_s).isEmpty()
+        || !environment.value(u"DISPLAY"_s).isEmpty())
+        return true;
+    const QString runtimeFolder = environment.value(u"XDG_RUNTIME_DIR"_s);
+    return !runtimeFolder.isEmpty() && QFileInfo::exists(QDir(runtimeFolder).filePath(u"bus"_s));
 }
 
 } // namespace securestorage

@@ -2,6 +2,8 @@
 
 #include "secure_storage/backend.h"
 
+class QProcessEnvironment;
+
 namespace securestorage {
 
 /// The operating system's credential store through QtKeychain, under one service name.
@@ -20,5 +22,11 @@ public:
 private:
     QString _service;
 };
+
+/// Whether a session message bus can be reached from a process with `environment`: its address
+/// is given, the user's bus socket is in the runtime folder, or an X display can start one. On
+/// Linux every credential service (Secret Service, GNOME Keyring, KWallet) answers over that bus,
+/// so where none can be reached the keychain is known not to answer without asking it.
+[[nodiscard]] bool sessionBusReachable(const QProcessEnvironment &environment);
 
 } // namespace securestorage

@@ -6,15 +6,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
-#include <chrono>
-
 namespace {
-
-constexpr std::chrono::milliseconds kLoadAfterPaint { 250 };
 
 // Lives on the router until it has completed it once.
 class FirstPagePaint final : public QObject {
@@ -31,21 +27,32 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!_painted && event->type() == QEvent::Paint && watched->isWidgetType() && _page
-            && (watched == _page || _page->isAncestorOf(static_cast<QWidget *>(watched)))) {
-            _painted = true;
-            // Loading the module holds the event loop for some tens of milliseconds: it waits
-            // until the page's first frames and the first keys typed into it have been handled,
-            // and is done long before anyone has typed an address and a password.
-            QTimer::singleShot(kLoadAfterPaint, this, [this] {
-                _router.complete();
-                deleteLater();
-            });
+        if (!_painted) {
+            _painted = event->type() == QEvent::Paint && watched->isWidgetType() && _page
+                && (watched == _page || _page->isAncestorOf(static_cast<QWidget *>(watched)));
+        } else if (!_asked && isUserAction(event->type())) {
+            // Loading the module holds the event loop for some tens of milliseconds: it runs
+            // once the user's first key or click on the page has been handled, queued behind
+            // it, and is done long before they have typed an address and a password.
+            _asked = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    _router.complete();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static bool isUserAction(QEvent::Type type)
+    {
+        return type == QEvent::KeyPress || type == QEvent::MouseButtonPress
+            || type == QEvent::TouchBegin;
+    }
+
     void follow()
     {
         if (_page || !_router.currentPage()
@@ -58,6 +65,7 @@ private:
     router::Router &_router;
     QPointer<QWidget> _page;
     bool _painted = false;
+    bool _asked = false;
 };
 
 } // namespace

@@ -6,7 +6,7 @@ class Router;
 
 /// Gives `router` its whole table (`router::Router::complete`) once the first page past the
 /// splash is on screen: the sign-in page, when nobody is signed in, shows before the pages module
-/// is loaded, and the module loads while the user reads it, a quarter of a second after that
-/// page was painted. A start signed in has taken the whole table by then, for its first
-/// workspace page; a router that has it already is left as it is.
+/// is loaded, and the module loads while the user fills it in, behind their first key or click
+/// after that page's first frame. A start signed in has taken the whole table by then, for its
+/// first workspace page; a router that has it already is left as it is.
 void completeRoutesAfterFirstPage(router::Router &router);

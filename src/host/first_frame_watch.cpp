@@ -165,6 +165,10 @@ void FirstFrameWatch::onKeyArrived()
 void FirstFrameWatch::finish()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    if (qEnvironmentVariableIsSet("TORVANEL_QUIT_AFTER_FIRST_FRAME"))
-        _window.close();
+    if (!qEnvironmentVariableIsSet("TORVANEL_QUIT_AFTER_FIRST_FRAME"))
+        return;
+    // The run ends at the moment measured: what the moment queued behind itself (the pages
+    // module, after the first key) is left undone, so the figures are those of that moment.
+    _window.close();
+    QCoreApplication::exit(0);
 }

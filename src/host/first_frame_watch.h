@@ -17,8 +17,9 @@ class QWidget;
 /// the key arrived in the field (with what is resident then): how long a user waits for a page
 /// that takes their input.
 ///
-/// When the environment sets TORVANEL_QUIT_AFTER_FIRST_FRAME, the watch then closes the window,
-/// which ends the run: after the first frame, or after the key when a field is named. Benchmarks
+/// When the environment sets TORVANEL_QUIT_AFTER_FIRST_FRAME, the watch then closes the window
+/// and ends the run, before anything queued behind that moment: after the first frame, or after
+/// the key when a field is named. Benchmarks
 /// and headless smoke runs use this to measure start-up.
 class FirstFrameWatch : public QObject {
     Q_OBJECT

@@ -153,8 +153,8 @@ TEST(Host, PaintsTheFirstFrameWithoutTheMediaLibraries)
 }
 
 // The sign-in page is the program's own: a start signed out shows it, and takes a key typed into
-// its e-mail field, before the pages module is loaded; the module then comes while the page is
-// shown. Every symbol the module takes from the program is bound as it loads (LD_BIND_NOW), so
+// its e-mail field, before the pages module is loaded; the module then comes behind that first
+// key. Every symbol the module takes from the program is bound as it loads (LD_BIND_NOW), so
 // that one the program does not export stops the load there.
 TEST(Host, ShowsTheSignInThenLoadsThePages)
 {
@@ -180,8 +180,9 @@ TEST(Host, ShowsTheSignInThenLoadsThePages)
     ASSERT_GE(firstFrame, 0) << err.right(4000).toStdString();
     ASSERT_GT(signIn, firstFrame) << "no sign-in page: " << err.right(4000).toStdString();
     EXPECT_GT(pages, signIn) << "the pages module was loaded before the sign-in page was made";
-    EXPECT_TRUE(err.contains("[Host] typed into loginEmail after"))
-        << err.right(4000).toStdString();
+    const qsizetype typed = err.indexOf("[Host] typed into loginEmail after");
+    ASSERT_GE(typed, 0) << err.right(4000).toStdString();
+    EXPECT_GT(pages, typed) << "the pages module was loaded before the key arrived";
 }
 
 // A run asked to measure its sign-in page ends once the key typed into the e-mail field has

@@ -22,8 +22,27 @@ int TabBar::addTab(const QString &label, const QString &iconName)
     return index;
 }
 
+void TabBar::setTabsFitTheirLabels(bool fit)
+{
+    _fitLabels = fit;
+    updateGeometry();
+    update();
+}
+
+int TabBar::labelWidth(int index) const
+{
+    const Theme &t = theme();
+    return QFontMetrics(t.font(t.text.titleSmall)).horizontalAdvance(item(index).label) + 32;
+}
+
 QRect TabBar::itemRect(int index) const
 {
+    if (_fitLabels) {
+        int left = 0;
+        for (int i = 0; i < index; ++i)
+            left += labelWidth(i);
+        return { left, 0, labelWidth(index), height() };
+    }
     const int n = qMax(1, count());
     const int left = width() * index / n;
     const int right = width() * (index + 1) / n;
@@ -45,12 +64,14 @@ QSize TabBar::sizeHint() const
     const Theme &t = theme();
     const QFontMetrics metrics(t.font(t.text.titleSmall));
     int widest = 0;
+    int all = 0;
     bool icons = false;
     for (int i = 0; i < count(); ++i) {
         widest = qMax(widest, metrics.horizontalAdvance(item(i).label) + 32);
+        all += labelWidth(i);
         icons = icons || !item(i).iconName.isEmpty();
     }
-    return { widest * qMax(1, count()), icons ? 64 : t.components.tabs.height };
+    return { _fitLabels ? all : widest * qMax(1, count()), icons ? 64 : t.components.tabs.height };
 }
 
 void TabBar::paintEvent(QPaintEvent *event)

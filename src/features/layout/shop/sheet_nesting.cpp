@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <vector>
@@ -21,6 +22,15 @@ constexpr double kFitEps = 1e-9;
 constexpr std::size_t kExtraEffort = 3400;
 constexpr std::size_t kMaxRounds = 200;
 constexpr std::size_t kRoundsEffort = 250000;
+// The most work of re-nesting a plan's sheets a few at a time: each nesting run counts the pieces
+// it places times the sheets they come from.
+constexpr std::size_t kRepackEffort = 800000;
+// Re-nesting stops once so many tries in a row have saved no sheet: so many per sheet of the plan,
+// up to the most.
+constexpr std::size_t kRepackTriesPerSheet = 5;
+constexpr std::size_t kRepackTries = 100;
+// The most sheets re-nested with the emptiest one.
+constexpr std::size_t kMostPartners = 4;
 // A sheet filled by itself counts each piece by its area to this power, so that of two fills of
 // about the same area the one taking the larger pieces wins and the small ones are kept for
 // filling round the rest.
@@ -97,7 +107,7 @@ public:
 
     void run(const std::vector<qsizetype> &order)
     {
-        _order = order;
+        _order.insert(_order.end(), order.begin(), order.end());
         for (const qsizetype index : order)
             add(index);
     }
@@ -300,8 +310,8 @@ Stock stockOf(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrai
     return stock;
 }
 
-// The fewest sheets any plan can use: the board the pieces take with their kerf, per material.
-qsizetype areaBound(const Stock &stock)
+// The fewest sheets of each material any plan can use: the board its pieces take with their kerf.
+std::vector<qsizetype> areaBounds(const Stock &stock)
 {
     const double k = stock.sheet.kerfIn;
     const double sheetArea = (stock.sheet.lengthIn + k) * (stock.sheet.widthIn + k);
@@ -314,10 +324,10 @@ qsizetype areaBound(const Stock &stock)
         if (fits)
             area[std::size_t(piece.material)] += (piece.l + k) * (piece.w + k);
     }
-    qsizetype bound = 0;
+    std::vector<qsizetype> bounds;
     for (const double a : area)
-        bound += qsizetype(std::ceil(a / sheetArea - 1e-9));
-    return bound;
+        bounds.push_back(qsizetype(std::ceil(a / sheetArea - 1e-9)));
+    return bounds;
 }
 
 std::vector<qsizetype> sortedBy(const Stock &stock, const std::function<double(const Piece &)> &key)
@@ -358,14 +368,14 @@ std::vector<qsizetype> emptiestFirst(const Nesting &nesting)
 
 // A plan made one sheet at a time: each sheet takes the fullest of several single-sheet fills of
 // the pieces left, one per order and rule, where fullest weighs large pieces above their area.
-Nesting sheetBySheet(const Stock &stock, const std::vector<std::vector<qsizetype>> &orders)
+Nesting sheetBySheet(
+    const Stock &stock, const std::vector<std::vector<qsizetype>> &orders, std::vector<bool> placed)
 {
     static const Rules fills[] { { FitRule::bestArea, SplitRule::largerRemainder },
         { FitRule::bestArea, SplitRule::smallerRemainder },
         { FitRule::bestShortSide, SplitRule::largerRemainder },
         { FitRule::bestShortSide, SplitRule::smallerRemainder } };
     Nesting plan(stock, Rules {});
-    std::vector<bool> placed(stock.pieces.size(), false);
     for (;;) {
         std::optional<Nesting> fullest;
         for (const std::vector<qsizetype> &order : orders) {
@@ -493,6 +503,169 @@ Order shaken(const Nesting &nesting, std::minstd_rand &random)
     return order;
 }
 
+// Every fit rule by every remainder rule.
+std::vector<Rules> allRules()
+{
+    std::vector<Rules> rules;
+    for (const FitRule fit : { FitRule::bestArea, FitRule::bestShortSide }) {
+        for (const SplitRule split : { SplitRule::largerRemainder, SplitRule::smallerRemainder,
+                 SplitRule::alongLength, SplitRule::acrossLength })
+            rules.push_back(Rules { fit, split });
+    }
+    return rules;
+}
+
+// How a material's sheets are filled: fewer sheets first, then more board on the fuller sheets
+// (the least sum of the squares of the board each sheet holds comes last).
+std::pair<std::size_t, double> fillingOf(const std::vector<Board> &boards)
+{
+    double squares = 0;
+    for (const Board &board : boards)
+        squares += board.used * board.used;
+    return { boards.size(), -squares };
+}
+
+// Nests the pieces of a plan's sheets afresh a few sheets at a time: the emptiest sheet with one
+// to kMostPartners others of its material drawn at random (seeded), in every rule and several
+// orders of their pieces, and sheet by sheet. A nesting on fewer sheets saves one; one on as many
+// sheets with more board on the fuller ones is kept too, so that the emptiest sheet drains into the
+// others until it empties. The work is counted in pieces placed and tries, never in time.
+class Repacking {
+public:
+    Repacking(const Stock &stock, const std::vector<Order> &orders, const Nesting &plan)
+        : _stock(&stock)
+        , _orders(&orders)
+        , _plan(&plan)
+        , _boards(plan.boards())
+    { }
+
+    // Re-nests until the effort is spent or every material meets its bound or has had so many
+    // tries in a row that saved no sheet.
+    Nesting run(std::size_t effort, const std::vector<qsizetype> &bounds)
+    {
+        std::vector<std::size_t> sinceSaved(bounds.size(), 0);
+        for (std::size_t spent = 0; spent < effort;) {
+            const std::vector<std::size_t> chosen = pick(bounds, sinceSaved);
+            if (chosen.empty())
+                break;
+            const std::size_t sheets = _boards.size();
+            const auto material = std::size_t(_boards[chosen.front()].material);
+            spent += repack(chosen);
+            sinceSaved[material] = _boards.size() < sheets ? 0 : sinceSaved[material] + 1;
+        }
+        return result();
+    }
+
+private:
+    // The emptiest sheet of a material still open, first, and others of its material drawn; none
+    // when no material is: one is open while it has more sheets than its bound and fewer tries
+    // in a row that saved none than its sheets allow.
+    std::vector<std::size_t> pick(
+        const std::vector<qsizetype> &bounds, const std::vector<std::size_t> &sinceSaved)
+    {
+        std::vector<qsizetype> count(bounds.size(), 0);
+        for (const Board &board : _boards)
+            ++count[std::size_t(board.material)];
+        const auto open = [&](std::size_t material) {
+            const std::size_t tries
+                = std::min(kRepackTries, kRepackTriesPerSheet * std::size_t(count[material]));
+            return count[material] > bounds[material] && sinceSaved[material] < tries;
+        };
+        std::optional<std::size_t> emptiest;
+        for (std::size_t b = 0; b < _boards.size(); ++b) {
+            if (open(std::size_t(_boards[b].material))
+                && (!emptiest || _boards[b].used < _boards[*emptiest].used))
+                emptiest = b;
+        }
+        if (!emptiest)
+            return {};
+        std::vector<std::size_t> others;
+        for (std::size_t b = 0; b < _boards.size(); ++b) {
+            if (b != *emptiest && _boards[b].material == _boards[*emptiest].material)
+                others.push_back(b);
+        }
+        // Partners come from the emptier half, where the emptiest sheet's pieces likeliest find
+        // room.
+        std::stable_sort(others.begin(), others.end(),
+            [&](std::size_t a, std::size_t b) { return _boards[a].used < _boards[b].used; });
+        others.resize(std::max(std::min(kMostPartners, others.size()), (others.size() + 1) / 2));
+        const std::size_t partners = 1 + _random() % std::min(kMostPartners, others.size());
+        std::vector<std::size_t> chosen { *emptiest };
+        for (std::size_t i = 0; i < partners; ++i) {
+            std::swap(others[i], others[i + _random() % (others.size() - i)]);
+            chosen.push_back(others[i]);
+        }
+        return chosen;
+    }
+
+    // Nests the chosen sheets' pieces afresh, takes the best nesting unless it fills them worse,
+    // and answers the work done.
+    std::size_t repack(const std::vector<std::size_t> &chosen)
+    {
+        std::vector<Board> pooled;
+        std::vector<bool> outside(_stock->pieces.size(), true);
+        for (const std::size_t b : chosen) {
+            pooled.push_back(_boards[b]);
+            for (const Spot &spot : _boards[b].spots)
+                outside[std::size_t(spot.piece)] = false;
+        }
+        std::vector<Order> orders;
+        for (const Order &order : *_orders) {
+            orders.emplace_back();
+            std::copy_if(order.begin(), order.end(), std::back_inserter(orders.back()),
+                [&](qsizetype index) { return !outside[std::size_t(index)]; });
+        }
+        orders.push_back(orders.front());
+        std::shuffle(orders.back().begin(), orders.back().end(), _random);
+
+        const auto before = fillingOf(pooled);
+        std::optional<std::vector<Board>> best;
+        const auto offer = [&](const Nesting &trial) {
+            if (fillingOf(trial.boards()) <= (best ? fillingOf(*best) : before))
+                best = trial.boards();
+        };
+        offer(sheetBySheet(*_stock, orders, outside));
+        for (const Order &order : orders) {
+            for (const Rules rules : allRules())
+                offer(nested(*_stock, order, rules));
+        }
+        if (best) {
+            std::vector<Board> boards;
+            for (std::size_t b = 0; b < _boards.size(); ++b) {
+                if (std::find(chosen.begin(), chosen.end(), b) == chosen.end())
+                    boards.push_back(std::move(_boards[b]));
+            }
+            boards.insert(boards.end(), best->begin(), best->end());
+            _boards = std::move(boards);
+        }
+        // The runs, and the single-sheet fills of four rules per order for each sheet made.
+        const std::size_t runs = orders.size() * (allRules().size() + 4 * chosen.size());
+        return runs * orders.front().size() * chosen.size();
+    }
+
+    [[nodiscard]] Nesting result() const
+    {
+        Nesting plan(*_stock, _plan->rules());
+        std::vector<bool> placed(_stock->pieces.size(), false);
+        for (const Board &board : _boards) {
+            plan.append(board);
+            for (const Spot &spot : board.spots)
+                placed[std::size_t(spot.piece)] = true;
+        }
+        for (const qsizetype index : _plan->order()) {
+            if (!placed[std::size_t(index)])
+                plan.leaveOut(index);
+        }
+        return plan;
+    }
+
+    const Stock *_stock;
+    const std::vector<Order> *_orders;
+    const Nesting *_plan;
+    std::vector<Board> _boards;
+    std::minstd_rand _random { 1 };
+};
+
 } // namespace
 
 CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain)
@@ -512,7 +685,8 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
     // Further candidates replace it only with strictly fewer sheets, so the six plans keep
     // their places whenever no other one saves a sheet; none is tried once a plan meets the
     // area bound.
-    const qsizetype bound = areaBound(stock);
+    const std::vector<qsizetype> bounds = areaBounds(stock);
+    const qsizetype bound = std::accumulate(bounds.begin(), bounds.end(), qsizetype(0));
     const std::size_t n = std::max<std::size_t>(1, stock.pieces.size());
     const auto open = [&] { return qsizetype(best->boards().size()) > bound; };
     const auto offer = [&](Nesting plan) {
@@ -525,7 +699,7 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
     if (open()) {
         std::vector<Order> sheetOrders = orders;
         sheetOrders.push_back(sortedBy(stock, [](const Piece &p) { return p.l; }));
-        offer(sheetBySheet(stock, sheetOrders));
+        offer(sheetBySheet(stock, sheetOrders, std::vector<bool>(stock.pieces.size(), false)));
     }
     // Then the best run again and again with its order shaken, each run kept when it uses no
     // more sheets than the one it came from.
@@ -538,6 +712,8 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
         if (next.boards().size() <= current.boards().size())
             current = std::move(next);
     }
+    if (open())
+        offer(Repacking(stock, orders, *best).run(kRepackEffort, bounds));
     return planOf(stock, *best, keepGrain);
 }
 

@@ -7,7 +7,9 @@ namespace layout {
 // Nests every piece of the parts (each repeated by its quantity) on sheets of that size in six
 // ways, three orders by two ways of splitting the board left, and keeps the plan with the
 // fewest sheets; further orders and rules, a plan filled sheet by sheet, then shaken orders of
-// the best run replace it only with strictly fewer sheets.
+// the best run, then the emptiest sheet's pieces nested again with a few other sheets' replace it
+// only with strictly fewer sheets. The result hangs on the parts alone: every draw is seeded and
+// every search bounded by a count of tries.
 CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain);
 
 } // namespace layout

@@ -75,6 +75,7 @@ enum class Shown { loading, error, tabs };
 QScrollArea *sideways(QWidget *bar)
 {
     auto *scroll = new QScrollArea;
+    scroll->setObjectName(bar->objectName() + u"Scroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -167,6 +168,7 @@ QWidget *ReportsScreen::buildPage()
 
     _reportTabs = new ui::TabBar;
     _reportTabs->setObjectName(u"reportsTabs"_s);
+    _reportTabs->setTabsFitTheirLabels(true);
     for (const QString &label : { texts::overview(l10n), texts::roleSales(l10n),
              texts::salesTax(l10n), texts::quickbooksCustomers(l10n),
              texts::cardZoneActivities(l10n), texts::permGroupCommissions(l10n) })
@@ -221,6 +223,7 @@ void ReportsScreen::buildPeriodRow()
     } else {
         _periodTabs = new ui::TabBar;
         _periodTabs->setObjectName(u"reportsPeriodTabs"_s);
+        _periodTabs->setTabsFitTheirLabels(true);
         for (qsizetype i = 0; i < reportPeriodPresets().size(); ++i)
             _periodTabs->addTab(reportPresetLabel(l10n, i));
         connect(
@@ -382,7 +385,7 @@ void ReportsScreen::chooseExport()
 void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &reports)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const ReportMoney money = reportMoney(_scope);
+    const ReportMoney money = reportMoney(_scope, kCurrencyDecimals);
     const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
     const QString stamp = QString::number(_scope.read(appClockProvider)->now().toMSecsSinceEpoch());
     try {
@@ -401,7 +404,9 @@ void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &repor
             _scope.read(fileCopiesFolderProvider), _scope.read(fileSaveChooserProvider))
             .deliverBytes(bytes, name);
     } catch (...) {
-        SnackBarHelper::showError(this, friendlyErrorMessage(std::current_exception()));
+        SnackBarHelper::showError(this,
+            texts::quickbooksExportError(l10n) + u": "_s
+                + friendlyErrorMessage(std::current_exception()));
     }
 }
 

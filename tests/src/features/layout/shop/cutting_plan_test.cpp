@@ -97,6 +97,35 @@ TEST(CuttingPlan, FrontsAreNestedOnTheirOwnSheets)
     EXPECT_FALSE(planFaults(mixed, parts).isEmpty());
 }
 
+// Lists whose pieces, placed one by one in any of the fixed orders, spill onto a second sheet,
+// though one holds them: the pieces of the emptier sheet are nested again with the others'.
+TEST(CuttingPlan, PiecesOfASecondSheetAreNestedAgainOntoOne)
+{
+    struct Case {
+        const char *name;
+        QList<CutPart> parts;
+        bool keepGrain;
+    };
+    const Case cases[] {
+        { "turning", { pieceOf(u"Shelf"_s, 28.5, 21.75, 4), pieceOf(u"Side"_s, 26.125, 19.5, 3) },
+            false },
+        { "grain",
+            { pieceOf(u"Drawer front"_s, 53.125, 10.25, 2, u"front"_s),
+                pieceOf(u"Door"_s, 34.375, 14.125, 3, u"front"_s),
+                pieceOf(u"Panel"_s, 26.875, 25.375, 2, u"front"_s) },
+            true },
+    };
+    for (const Case &c : cases) {
+        const CuttingPlan plan = cuttingPlan(c.parts, {}, CutPrefs { .keepGrain = c.keepGrain });
+        EXPECT_EQ(plan.sheets.size(), 1) << c.name;
+        EXPECT_TRUE(planFaults(plan, c.parts).isEmpty()) << c.name;
+        if (c.keepGrain) {
+            for (const SheetPlacement &p : plan.sheets.value(0).parts)
+                EXPECT_FALSE(p.turned) << c.name;
+        }
+    }
+}
+
 TEST(CuttingPlan, StripsWiderThanTheKerfStayFree)
 {
     // The sheet's board is one kerf longer and wider than the sheet: 96 1/8 - 95 5/8 - 1/8 leaves

@@ -1,11 +1,9 @@
+#include "csv_rows.h"
 #include "report_set_fixture.h"
 
 #include "l10n/app_localizations.h"
 #include "presentation/features/reports/reports_page/export/report_csv_export.h"
 #include "presentation/features/reports/reports_page/export/report_export_texts.h"
-
-#include "support/outside_program.h"
-#include "support/temporary_data_folder.h"
 
 #include <QTimeZone>
 
@@ -28,21 +26,6 @@ ReportMoney dollars(bool hidden = false)
 ReportMoney reais(bool hidden = false)
 {
     return { .currencyCode = u"BRL"_s, .localeTag = u"pt-BR"_s, .hidden = hidden, .decimals = 2 };
-}
-
-// The file as Python's csv module reads it: one list of cells per line, [] for an empty one.
-Json pythonRows(const QByteArray &bytes)
-{
-    const testsupport::TemporaryDataFolder folder;
-    const QString path = folder.write(u"reports.csv"_s, bytes);
-    const testsupport::ProgramRun run = testsupport::runProgram(u"python3"_s,
-        { u"-c"_s,
-            u"import csv,sys,json\n"
-            "rows=list(csv.reader(open(sys.argv[1],encoding='utf-8',newline='')))\n"
-            "print(json.dumps(rows))"_s,
-            path });
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    return Json::parse(run.out.toStdString());
 }
 
 std::string text(const QString &value)
@@ -106,7 +89,7 @@ TEST(ReportCsv, PythonReadsEveryCellBackAsItWasMeant)
     const AnalyticsReports reports = reporttest::reportsOf(reporttest::shopMonth());
     const ReportMoney money = reais();
     const QTimeZone newYork("America/New_York");
-    const Json rows = pythonRows(reportCsv(reports, kPortuguese, money, newYork));
+    const Json rows = reporttest::pythonCsvRows(reportCsv(reports, kPortuguese, money, newYork));
 
     ASSERT_EQ(rows[0].size(), 1u);
     EXPECT_EQ(rows[0][0], "Relatórios (28 de fev. de 2027 - 31 de mar. de 2027)")
@@ -155,8 +138,8 @@ TEST(ReportCsv, HiddenAmountsReadAsStarsWhileCountsAndPlainFiguresStay)
 {
     const AnalyticsReports reports = reporttest::reportsOf(reporttest::shopMonth());
     for (const bool hidden : { false, true }) {
-        const Json rows
-            = pythonRows(reportCsv(reports, kEnglish, dollars(hidden), QTimeZone::utc()));
+        const Json rows = reporttest::pythonCsvRows(
+            reportCsv(reports, kEnglish, dollars(hidden), QTimeZone::utc()));
         const Json jobs = rowsUnder(rows, u"Salesperson"_s);
         const Json customers = rowsUnder(rows, u"Client"_s);
         const Json statuses = rowsUnder(rows, u"Status"_s);

@@ -125,7 +125,7 @@ TEST(ReportPdf, HoldsTheHeadingsAndTotalsInTheUsersLanguageOverSeveralPages)
     EXPECT_GT(infoValue(pdf.info, u"Pages"_s).toInt(), 1) << pdf.info.toStdString();
     const QString text = squeezed(pdf.text);
     for (const QString &expected : { u"Relatórios (28 de fev. de 2027 - 31 de mar. de 2027)"_s,
-             u"Jobs por vendedor"_s, u"Vendas por vendedor"_s, u"Atividades pendentes"_s,
+             u"Trabalhos por vendedor"_s, u"Vendas por vendedor"_s, u"Atividades pendentes"_s,
              u"Receita detalhada"_s, u"Total: 9"_s, u"Vencido: 2"_s,
              u"Receita total: "_s + money.format(93330.65), u"Pedidos: 17"_s,
              u"Vendedora Conceição 79"_s, u"21  "_s + money.format(150320.5), u"33.3%"_s })

@@ -4,13 +4,20 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/utils/file_download_helper.h"
+#include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/features/reports/reports_page/reports_screen.h"
 
 #include "http/client.h"
 #include "http/interceptor.h"
 #include "support/wait.h"
+#include "support/when_shown.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/popup_menu.h"
 
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -103,17 +110,18 @@ inline Json shopReports()
 /// backend stand-in.
 class ReportsTest : public authtest::AuthScreenTest {
 protected:
-    /// Signs in on the scripted server as a member of company 3 with these permissions.
-    void signInScriptedWith(const Json &permissions)
+    /// Signs in on the scripted server as a member of company 3 with these permissions and
+    /// the user's settings `settings`.
+    void signInScriptedWith(const Json &permissions, const Json &settings = Json::object())
     {
         Json user = authtest::userJson(true);
         user["company"]["user_role"] = "member";
         user["company"]["user_permissions"] = permissions;
-        signInScriptedAs(user);
+        signInScriptedAs(user, settings);
     }
 
-    /// Signs in on the scripted server as the owner of company 3.
-    void signInScriptedAs(const Json &user)
+    /// Signs in on the scripted server as `user` with the user's settings `settings`.
+    void signInScriptedAs(const Json &user, const Json &settings = Json::object())
     {
         connectTo(server.url(QStringLiteral("/api/v1")).toString());
         watchQueries();
@@ -124,7 +132,7 @@ protected:
         server.script("GET", QStringLiteral("/api/v1/auth/user"),
             ScriptedReply::json(200, authtest::envelope({ { "user", user } })));
         server.script("GET", QStringLiteral("/api/v1/auth/settings"),
-            ScriptedReply::json(200, Json { { "settings", Json::object() } }));
+            ScriptedReply::json(200, Json { { "settings", settings } }));
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return container.read(authProvider).status == AuthStatus::authenticated; }));
     }
@@ -182,7 +190,48 @@ protected:
         click(tabs, tabs->itemRect(index).center());
     }
 
+    /// Chooses the export of `kind` ("csv" or "pdf") from the options menu, the file saved
+    /// where the save chooser answers `target`; the copies are kept in `exports`.
+    void chooseExport(const QString &kind, const QString &target)
+    {
+        exportTarget = target;
+        if (!_exportsChosen) {
+            _exportsChosen = true;
+            container.overrideWithValue(
+                fileCopiesFolderProvider, exports.filePath(QStringLiteral("copies")));
+            container.overrideWithValue(fileSaveChooserProvider,
+                FileDownloadHelper::SaveLocationChooser(
+                    [this](const QString &) -> std::optional<QString> { return exportTarget; }));
+        }
+        testsupport::whenShown<ui::PopupMenu>([kind](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (action->data().toString() == kind)
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(window->findChild<QWidget *>(QStringLiteral("reportsOptions")));
+    }
+
+    /// Saves the export of `kind` into `exports` and gives the saved file's bytes, empty when
+    /// nothing was saved.
+    QByteArray saveExport(const QString &kind)
+    {
+        const QString saved = exports.filePath(QStringLiteral("chosen.") + kind);
+        QFile::remove(saved);
+        chooseExport(kind, saved);
+        QFile file(saved);
+        if (!testsupport::waitUntil([&] { return file.exists() && file.size() > 0; })
+            || !file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+    QTemporaryDir exports;
+    QString exportTarget;
     std::shared_ptr<SentQueries> queries;
+
+private:
+    bool _exportsChosen = false;
 };
 
 } // namespace reportstest

@@ -1,3 +1,4 @@
+#include "csv_rows.h"
 #include "reports_fixture.h"
 
 #include "core/utils/provider_cache.h"
@@ -7,6 +8,7 @@
 #include "presentation/features/reports/reports_page/overview/revenue_chart.h"
 #include "presentation/features/reports/reports_page/reports_access.h"
 #include "presentation/features/reports/reports_page/sales/sales_cards.h"
+#include "presentation/features/reports/reports_page/shared/report_money.h"
 #include "presentation/features/reports/reports_page/shared/report_payment_status.h"
 #include "presentation/features/reports/reports_page/state/reports_providers.h"
 
@@ -281,6 +283,48 @@ TEST_F(ReportsTest, ASalespersonsJobsOpenInASheetAndAJobOpensItsProject)
     })) << location().toStdString();
     EXPECT_TRUE(waitUntil(
         [&] { return window->findChildren<QWidget *>(u"reportDrillSheet"_s).isEmpty(); }));
+}
+
+// The tabs show whole amounts, the saved file keeps the currency's own cents: the user's
+// reais to the centavo, in the settings' pt-BR.
+TEST_F(ReportsTest, TheSavedCsvWritesAmountsWithTheCurrencysCents)
+{
+    scriptReports(reportstest::shopReports());
+    signInScriptedWith(
+        reportstest::kReportsAndPrices, Json { { "currency", "BRL" }, { "locale", "pt-BR" } });
+    ASSERT_NE(openReports(), nullptr);
+    ASSERT_NE(shown<QWidget>(u"overviewTab"_s), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return reportMoney(container).currencyCode == u"BRL"; }));
+
+    ASSERT_TRUE(exports.isValid());
+    const Json rows = reporttest::pythonCsvRows(saveExport(u"csv"_s));
+    ASSERT_TRUE(rows.is_array()) << rows.dump();
+    const auto rowOf = [&](const std::string &first, std::size_t width) {
+        for (const Json &row : rows)
+            if (row.size() == width && row[0] == first)
+                return row;
+        return Json();
+    };
+    EXPECT_EQ(rowOf("Beatriz Lima", 4),
+        Json({ "Beatriz Lima", "14", "R$\u00a0131.328,75", "R$\u00a09.380,63" }));
+    EXPECT_EQ(rowOf("Total revenue", 2), Json({ "Total revenue", "R$\u00a0175.105,00" }));
+    EXPECT_EQ(rowOf("Balance Due", 2), Json({ "Balance Due", "R$\u00a038.210,40" }));
+}
+
+// A file that cannot be saved (the place chosen is a folder) is said as an export error with
+// what failed, and the screen stays as it was.
+TEST_F(ReportsTest, AFileThatCannotBeSavedIsSaidAsAnExportError)
+{
+    scriptReports(reportstest::shopReports());
+    signInScriptedWith(reportstest::kReportsAndPrices);
+    ASSERT_NE(openReports(), nullptr);
+    ASSERT_NE(shown<QWidget>(u"overviewTab"_s), nullptr);
+    ASSERT_TRUE(exports.isValid());
+    chooseExport(u"csv"_s, exports.path());
+    ASSERT_TRUE(waitUntil([&] { return notice().startsWith(u"Export error: "); }))
+        << notice().toStdString();
+    EXPECT_GT(notice().size(), QStringLiteral("Export error: ").size());
+    EXPECT_NE(shown<QWidget>(u"overviewTab"_s), nullptr);
 }
 
 TEST_F(ReportsTest, HiddenAmountsReadStarsWhileCountsAndTheChartsAxisStay)

@@ -1,3 +1,5 @@
+#include "l10n/app_localizations.h"
+#include "l10n/texts/order_payment_plan_report_texts.h"
 #include "presentation/features/reports/reports_page/overview/overview_figures.h"
 #include "presentation/features/reports/reports_page/overview/revenue_chart.h"
 #include "presentation/features/reports/reports_page/sales/sales_figures.h"
@@ -164,10 +166,35 @@ TEST(ReportMoneyDisplay, UsesTheSettingsCurrencyAndLocaleOrHidesAmounts)
             Case { { .currencyCode = u"EUR"_s, .localeTag = u"es"_s }, 1234.56, u"1.235\u00a0€"_s },
             Case { { .currencyCode = u"BRL"_s, .localeTag = u"pt-BR"_s, .decimals = 2 }, 0.5,
                 u"R$\u00a00,50"_s },
+            Case { { .currencyCode = u"BRL"_s,
+                     .localeTag = u"pt-BR"_s,
+                     .decimals = kCurrencyDecimals },
+                131328.75, u"R$\u00a0131.328,75"_s },
+            Case { { .currencyCode = u"CLP"_s,
+                     .localeTag = u"es-CL"_s,
+                     .decimals = kCurrencyDecimals },
+                1234.56, u"$1.235"_s },
             Case { { .hidden = true }, 1234.56, u"***"_s } })
         EXPECT_EQ(c.money.format(c.amount), c.text) << c.text.toStdString();
     EXPECT_EQ(ReportMoney { .hidden = true }.formatCompact(98000), u"***"_s);
     EXPECT_EQ(ReportMoney { .hidden = true }.shown().formatCompact(98000), u"$98K"_s);
+}
+
+// The count under a salesperson's or a stage's jobs, in each language with its own plural.
+TEST(JobsCount, ReadsInTheLanguageWithItsPlural)
+{
+    struct Case {
+        AppLocalizations l10n;
+        int count;
+        QString text;
+    };
+    for (const Case &c : { Case { AppLocalizations(u"en"_s), 1, u"1 job"_s },
+             Case { AppLocalizations(u"en"_s), 14, u"14 jobs"_s },
+             Case { AppLocalizations(u"pt"_s, u"BR"_s), 1, u"1 trabalho"_s },
+             Case { AppLocalizations(u"pt"_s, u"BR"_s), 14, u"14 trabalhos"_s },
+             Case { AppLocalizations(u"es"_s), 1, u"1 trabajo"_s },
+             Case { AppLocalizations(u"es"_s), 14, u"14 trabajos"_s } })
+        EXPECT_EQ(texts::jobsCount(c.l10n, c.count), c.text) << c.text.toStdString();
 }
 
 TEST(OverviewColours, PendingAndBalanceTurnAmberWhenSomethingIsLate)

@@ -42,7 +42,7 @@ ReportMoney ReportMoney::shown() const
     return visible;
 }
 
-ReportMoney reportMoney(state::Scope &scope, int decimals)
+ReportMoney reportMoney(state::Scope &scope, std::optional<int> decimals)
 {
     ReportMoney money { .hidden = !scope.read(financialVisibilityProvider), .decimals = decimals };
     if (const std::optional<UserSettings> settings
@@ -56,7 +56,7 @@ ReportMoney reportMoney(state::Scope &scope, int decimals)
 }
 
 void watchReportMoney(state::Scope &scope, QObject *owner,
-    std::function<void(const ReportMoney &)> render, int decimals)
+    std::function<void(const ReportMoney &)> render, std::optional<int> decimals)
 {
     // Both watches call back at once; the display is handed on only when it changed.
     auto last = std::make_shared<std::optional<ReportMoney>>();

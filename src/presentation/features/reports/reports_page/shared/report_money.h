@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 namespace state {
@@ -10,13 +11,17 @@ class Container;
 using Scope = Container;
 } // namespace state
 
+/// The decimals of the currency itself (two for the real, none for the Chilean peso), as the
+/// exported files write amounts.
+inline constexpr std::optional<int> kCurrencyDecimals = std::nullopt;
+
 /// How the reports show an amount: the user's currency and locale, "***" while amounts are
-/// hidden.
+/// hidden. The tabs show whole amounts; `kCurrencyDecimals` keeps the currency's cents.
 struct ReportMoney {
     QString currencyCode = QStringLiteral("USD");
     QString localeTag = QStringLiteral("en-US");
     bool hidden = false;
-    int decimals = 0;
+    std::optional<int> decimals = 0;
 
     [[nodiscard]] QString format(double amount) const;
     /// Thousands and millions abbreviated, as the headline figures show them.
@@ -28,9 +33,9 @@ struct ReportMoney {
 };
 
 /// The money display of the signed-in user's settings and the financial visibility now.
-ReportMoney reportMoney(state::Scope &scope, int decimals = 0);
+ReportMoney reportMoney(state::Scope &scope, std::optional<int> decimals = 0);
 
 /// Calls `render` with the money display now and again whenever the settings or the financial
 /// visibility change it; never after `owner` is destroyed.
 void watchReportMoney(state::Scope &scope, QObject *owner,
-    std::function<void(const ReportMoney &)> render, int decimals = 0);
+    std::function<void(const ReportMoney &)> render, std::optional<int> decimals = 0);

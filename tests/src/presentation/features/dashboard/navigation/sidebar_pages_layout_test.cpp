@@ -76,11 +76,13 @@ QStringList failedReads(const QWidget *window)
 }
 
 // The rows a user scrolls sideways on purpose: the board's columns, the calendar's filter chips,
-// the route planner's days.
+// the route planner's days, the reports' periods and tabs.
 bool scrollsSidewaysByDesign(const QString &fault)
 {
     static const QStringList kRows { u"\"kanbanScrollArea\" scrolls sideways"_s,
-        u"\"calendarFilterBar\" scrolls sideways"_s, u"\"routeDayStripDays\" scrolls sideways"_s };
+        u"\"calendarFilterBar\" scrolls sideways"_s, u"\"routeDayStripDays\" scrolls sideways"_s,
+        u"\"reportsPeriodTabsScroll\" scrolls sideways"_s,
+        u"\"reportsTabsScroll\" scrolls sideways"_s };
     return std::ranges::any_of(kRows, [&fault](const QString &row) { return fault.contains(row); });
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "backend/administration/service_events.h"
+#include "backend/server/database.h"
+#include "backend/server/http_types.h"
+#include "backend/server/records.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+struct Session;
+
+/// The company's audit trail: who created, changed or deleted which of its business records,
+/// with the old and new values of the fields an update changed. Secrets (passwords, tokens,
+/// signing secrets) never enter it. The records' writes reach it through `written`; the
+/// new quotes, payments, clients, projects and tickets also go to the service's live feed.
+class AuditTrail {
+public:
+    AuditTrail(Database &db, Records &records, ServiceEvents &events)
+        : _db(db)
+        , _records(records)
+        , _events(events)
+    { }
+
+    /// The writes made while the returned value lives are the user's.
+    class Acting {
+    public:
+        Acting(AuditTrail &trail, std::int64_t userId)
+            : _trail(trail)
+            , _previous(trail._causer)
+        {
+            trail._causer = userId;
+        }
+        ~Acting() { _trail._causer = _previous; }
+        Acting(const Acting &) = delete;
+        Acting &operator=(const Acting &) = delete;
+
+    private:
+        AuditTrail &_trail;
+        std::optional<std::int64_t> _previous;
+    };
+    [[nodiscard]] Acting actingAs(std::int64_t userId) { return { *this, userId }; }
+
+    /// A record of `scope` was created, updated or deleted (`event`); `before` and `after` are
+    /// its fields (empty objects where there are none).
+    void written(const RecordScope &scope, std::int64_t id, const std::string &event,
+        const Json &before, const Json &after);
+    /// An entry that no record write makes (an operator signing in as a member, say).
+    void note(std::int64_t companyId, std::optional<std::int64_t> causerId,
+        const std::string &subjectType, const std::string &subjectId, const std::string &label,
+        const std::string &event, const Json &properties);
+
+    /// GET /audit-logs of the session's company: filtered by `causer_id`, `subject_type`,
+    /// `event`, `date_from`, `date_to` (days) and `search`, newest first, 30 a page.
+    Response list(const Session &session, const Request &request);
+    /// GET /clients/{id}/audit-logs and /projects/{id}/audit-logs: the newest entries of one
+    /// record of the company's `collection` (`per_page`, up to 50, the number); 404 for a record
+    /// the company does not hold.
+    Response trail(const Session &session, const Request &request, const std::string &collection,
+        std::int64_t id);
+
+private:
+    Database &_db;
+    Records &_records;
+    ServiceEvents &_events;
+    std::optional<std::int64_t> _causer;
+};
+
+} // namespace backend
