@@ -164,8 +164,19 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         { {}, u"/webhooks/*"_s, anyMember(), editCompany },
         answer("GET", u"/webhooks/events"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::webhookEvents(); }),
-        // Nothing is ever delivered, so there is nothing to replay.
-        { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(), notFound },
+        { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                _webhookDeliveries.requireDelivery(
+                    requireCompany(call.session), path.parameter(u"delivery"_s));
+                return false;
+            } },
+        answer("POST", u"/webhooks/deliveries/:delivery/replay"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _webhookDeliveries.replay(
+                    requireCompany(call.session), path.parameter(u"delivery"_s));
+            })
+            .takes(BodyShape::none()),
+        { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(), refuseOnThisPath },
         answer("GET", u"/webhooks"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.webhookList(requireCompany(call.session));
@@ -187,8 +198,10 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         answer("DELETE", u"/webhooks/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
-                return _secrets.removeWebhook(
-                    company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
+                const std::int64_t webhook
+                    = _secrets.requireWebhook(company, path.parameter(u"id"_s));
+                _webhookDeliveries.forget(company, webhook);
+                return _secrets.removeWebhook(company, webhook);
             })
             .takes(BodyShape::none()),
         answer("POST", u"/webhooks/:id/rotate-secret"_s, need("company.edit"),
@@ -199,9 +212,18 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             })
             .takes(BodyShape::none()),
         answer("GET", u"/webhooks/:id/deliveries"_s, need("company.edit"),
-            [](const SignedInCall &, const PathMatch &) { return Secrets::webhookDeliveries(); }),
-        { "POST", u"/webhooks/:id/test"_s, need("company.edit"),
-            [](const SignedInCall &, const PathMatch &) -> bool { Secrets::refuseWebhookTest(); } },
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _webhookDeliveries.list(company,
+                    _secrets.requireWebhook(company, path.parameter(u"id"_s)), call.request);
+            }),
+        answer("POST", u"/webhooks/:id/test"_s, need("company.edit"),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company = requireCompany(call.session);
+                return _webhookDeliveries.sendTest(
+                    company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
+            })
+            .takes(BodyShape::none()),
         { {}, u"/webhooks/:id/*"_s, anyMember(), refuseOnThisPath },
         needCompany(u"/payment-gateways/*"_s),
         answer("GET", u"/payment-gateways"_s, need("company.edit"),
@@ -553,6 +575,15 @@ std::vector<Route<OpenCall>> Api::companyOpenRoutes()
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
             } },
+        // The public API: an outside application's token stands in for a session.
+        { "GET", u"/public/clients"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &) {
+                return reply(call.respond, _publicApi.clients(call.request));
+            } },
+        { {}, u"/public/clients"_s, publicRow(),
+            [](const OpenCall &, const PathMatch &) -> bool { refuseMethod(); } },
+        { {}, u"/public/*"_s, publicRow(),
+            [](const OpenCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
         // The widget's page is opened by the company's visitors, who have no session.
         { "GET", u"/widget/visualizer.html"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {

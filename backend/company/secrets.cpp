@@ -1,6 +1,7 @@
 #include "backend/company/secrets.h"
 
 #include "backend/calendar/calendar_feed.h"
+#include "backend/integrations/webhook_deliveries.h"
 
 #include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
@@ -199,12 +200,18 @@ Response Secrets::createToken(std::int64_t companyId, const Request &request)
         throw ApiError::validation(
             { { "expires_in_days", "Give a number of days from 1 to 3650." } });
     }
-    const std::int64_t seconds = days.is_null() ? 0 : days.get<std::int64_t>() * kDay;
+    // A token's lifetime runs on the stand-in's clock, which the public API judges it by.
+    const std::optional<QDateTime> expires = days.is_null()
+        ? std::nullopt
+        : std::optional(clockNow().addSecs(days.get<std::int64_t>() * kDay));
     Json token = _records.insert(scope,
         Json { { "name", *name }, { "permissions", permissions },
-            { "expires_at", seconds ? Json(expiryText(seconds)) : Json() },
+            { "expires_at",
+                expires ? Json(expires->toString(Qt::ISODateWithMs).toStdString()) : Json() },
             { "last_used_at", nullptr }, { "is_active", true } });
-    const QByteArray plain = issue("api-token", companyId, idOfRecord(token), seconds, "tvn_");
+    const QByteArray plain = "tvn_" + newToken();
+    storeLinkSecret(_db, "api-token", companyId, idOfRecord(token), plain,
+        expires ? std::optional(expires->toSecsSinceEpoch()) : std::nullopt);
     return Response::ok(Json { { "token", token }, { "plain_token", plain.toStdString() } }, 201);
 }
 
@@ -243,11 +250,12 @@ Json Secrets::webhookFields(const Json &body)
     reader.throwIfFailed();
     if (!isWebAddress(body["url"]))
         throw ApiError::validation({ { "url", "The url must be an http or https address." } });
+    // A webhook may subscribe to no event yet; the application saves it so.
     const Json events = body.value("events", Json());
-    if (!events.is_array() || events.empty()
-        || !std::all_of(
-            events.begin(), events.end(), [](const Json &e) { return known(kEvents, e); })) {
-        throw ApiError::validation({ { "events", "Choose at least one known event." } });
+    if (!events.is_array() || !std::all_of(events.begin(), events.end(), [](const Json &e) {
+            return known(kEvents, e);
+        })) {
+        throw ApiError::validation({ { "events", "Choose known events." } });
     }
     return Json { { "name", *name }, { "url", body["url"] }, { "events", events } };
 }
@@ -266,8 +274,9 @@ Response Secrets::createWebhook(std::int64_t companyId, const Request &request)
     fields["status"] = "active";
     fields["consecutive_failures"] = 0;
     Json webhook = _records.insert({ companyId, "webhooks", std::nullopt }, fields);
-    const QByteArray secret = issue("webhook", companyId, idOfRecord(webhook), 0, "whsec_");
-    return Response::ok(Json { { "webhook", webhook }, { "secret", secret.toStdString() } }, 201);
+    // The created webhook's fields with its secret, which no later reply gives again.
+    webhook["secret"] = keepWebhookSecret(companyId, idOfRecord(webhook)).toStdString();
+    return Response::ok(webhook, 201);
 }
 
 std::int64_t Secrets::requireWebhook(std::int64_t companyId, const QString &webhookId)
@@ -287,26 +296,24 @@ Response Secrets::changeWebhook(std::int64_t companyId, std::int64_t id, const R
 Response Secrets::removeWebhook(std::int64_t companyId, std::int64_t id)
 {
     revoke("webhook", id);
+    storeDocument(companyId, webhookSecretDocument(id), nullptr);
     _records.remove({ companyId, "webhooks", std::nullopt }, id);
     return Response::message(u"Deleted"_s);
 }
 
 Response Secrets::rotateWebhookSecret(std::int64_t companyId, std::int64_t id)
 {
-    const QByteArray secret = issue("webhook", companyId, id, 0, "whsec_");
+    const QByteArray secret = keepWebhookSecret(companyId, id);
     return Response::ok(Json { { "secret", secret.toStdString() } });
 }
 
-Response Secrets::webhookDeliveries()
+QByteArray Secrets::keepWebhookSecret(std::int64_t companyId, std::int64_t webhookId)
 {
-    return Response::ok(Json {
-        { "data", Json::array() }, { "current_page", 1 }, { "last_page", 1 }, { "total", 0 } });
-}
-
-void Secrets::refuseWebhookTest()
-{
-    throw ApiError(501, "not_implemented",
-        "The local backend does not call outside addresses, so it sends no test event.");
+    // The deliveries sign with the secret itself, so it is kept sealed rather than hashed.
+    const QByteArray secret = "whsec_" + newToken();
+    storeDocument(companyId, webhookSecretDocument(webhookId),
+        Json { { "secret", _box.seal(secret.toStdString()) } });
+    return secret;
 }
 
 Json Secrets::gatewayConfig(std::int64_t companyId, const GatewayKind &kind)

@@ -14,10 +14,10 @@ namespace backend {
 struct Session;
 struct GatewayKind;
 
-/// Everything that hands out or keeps a secret: API tokens and webhook signing secrets (random,
-/// shown once, kept only as hashes); magic, share, preview and feed links (random, expiring);
-/// the mail server's password and the card gateways' credentials, which are kept but never
-/// given back.
+/// Everything that hands out or keeps a secret: API tokens (random, shown once, kept only as
+/// hashes) and webhook signing secrets (random, shown once, kept sealed to sign with); magic,
+/// share, preview and feed links (random, expiring); the mail server's password and the card
+/// gateways' credentials, which are kept but never given back.
 class Secrets {
 public:
     Secrets(Database &db, Records &records, Outbox &outbox, const SealedBox &box)
@@ -46,9 +46,8 @@ public:
     Response removeToken(std::int64_t companyId, std::int64_t id);
 
     /// GET /webhooks/events, GET and POST /webhooks, and PUT or PATCH and DELETE
-    /// /webhooks/{id}, POST /webhooks/{id}/rotate-secret, GET /webhooks/{id}/deliveries and
-    /// POST /webhooks/{id}/test of a webhook of the company (404 for another). Nothing is ever
-    /// delivered, so no delivery is replayed and no test event is sent.
+    /// /webhooks/{id} and POST /webhooks/{id}/rotate-secret of a webhook of the company (404
+    /// for another). The signing secret is answered once, on creation and on rotation.
     static Response webhookEvents();
     Response webhookList(std::int64_t companyId);
     Response createWebhook(std::int64_t companyId, const Request &request);
@@ -56,8 +55,6 @@ public:
     Response changeWebhook(std::int64_t companyId, std::int64_t id, const Request &request);
     Response removeWebhook(std::int64_t companyId, std::int64_t id);
     Response rotateWebhookSecret(std::int64_t companyId, std::int64_t id);
-    static Response webhookDeliveries();
-    [[noreturn]] static void refuseWebhookTest();
 
     /// GET /payment-gateways, and DELETE, POST or PUT and POST .../test of
     /// /payment-gateways/{gateway}, a known gateway, with the right to edit the company. A test
@@ -92,6 +89,7 @@ public:
 private:
     void hashClearFeeds();
     static Json webhookFields(const Json &body);
+    QByteArray keepWebhookSecret(std::int64_t companyId, std::int64_t webhookId);
     Json gatewayConfig(std::int64_t companyId, const GatewayKind &kind);
 
     /// A new random secret with `prefix`, kept as a hash under (kind, recordId) in place of

@@ -1,5 +1,7 @@
 #include "backend/server/api.h"
 
+#include "backend/integrations/webhook_events.h"
+
 #include "backend/server/multipart.h"
 #include "backend/team/client_contacts.h"
 #include "backend/team/rights.h"
@@ -91,6 +93,8 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _dashboardSummary(_db, _records)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox, _box)
+    , _publicApi(_db, _records)
+    , _webhookDeliveries(_db, _records, _box)
     , _paymentMethods(_records,
           [this](std::int64_t companyId, const std::string &gateway) {
               return _secrets.gatewayConfigured(companyId, gateway);
@@ -268,9 +272,19 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
         keepClientsUnreachable(response.body);
         given(std::move(response));
     };
+    // A write that succeeded tells the company's webhooks, with the record as it was answered
+    // before anything was cut from it for this member; a write answered again does not.
+    const Responder publishing = [this, respond, method = request.method,
+                                     segments = request.segments,
+                                     companyId = session.companyId](Response response) {
+        if (const auto event = webhookEventOf(method, segments, response.status);
+            event && companyId)
+            _webhookDeliveries.publish(*companyId, *event, response.body.value("data", Json()));
+        respond(std::move(response));
+    };
     const QByteArray key = request.header("idempotency-key").trimmed();
     if (key.isEmpty() || !isWrite(request.method)) {
-        dispatchSignedIn(SignedInCall { request, respond, session });
+        dispatchSignedIn(SignedInCall { request, publishing, session });
         return;
     }
     if (auto earlier = _idempotentWrites.earlier(session.userId, key, request)) {
@@ -278,10 +292,10 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
         return;
     }
     const Responder remembering
-        = [this, respond, userId = session.userId, key, route = IdempotentWrites::routeOf(request)](
-              Response response) {
+        = [this, publishing, userId = session.userId, key,
+              route = IdempotentWrites::routeOf(request)](Response response) {
               _idempotentWrites.remember(userId, key, route, response);
-              respond(std::move(response));
+              publishing(std::move(response));
           };
     dispatchSignedIn(SignedInCall { request, remembering, session });
 }

@@ -69,6 +69,8 @@
 #include "backend/identity/card_preferences.h"
 #include "backend/identity/email_verification.h"
 #include "backend/identity/tracked_sessions.h"
+#include "backend/integrations/public_api.h"
+#include "backend/integrations/webhook_deliveries.h"
 #include "backend/layout/layout_presentation.h"
 #include "backend/layout/layout_shares.h"
 #include "backend/layout/project_layouts.h"
@@ -302,6 +304,8 @@ private:
     DashboardSummary _dashboardSummary;
     Tasks _tasks;
     Secrets _secrets;
+    PublicApi _publicApi;
+    WebhookDeliveries _webhookDeliveries;
     PaymentMethods _paymentMethods;
     Sending _sending;
     MessageTemplates _messageTemplates;

@@ -505,6 +505,23 @@ CREATE TABLE IF NOT EXISTS stage_review_requests (
     request_id INTEGER PRIMARY KEY REFERENCES review_requests(id) ON DELETE CASCADE
 );
 )sql",
+    // Each call of a webhook: the event's body as sent, and how its last attempt went.
+    R"sql(
+CREATE TABLE IF NOT EXISTS webhook_deliveries (
+    id INTEGER PRIMARY KEY,
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    webhook_id INTEGER NOT NULL,
+    event TEXT NOT NULL,
+    body TEXT NOT NULL,
+    status TEXT NOT NULL,
+    attempts INTEGER NOT NULL DEFAULT 0,
+    response_status INTEGER,
+    error TEXT,
+    created_at TEXT NOT NULL,
+    delivered_at TEXT
+);
+CREATE INDEX IF NOT EXISTS webhook_deliveries_of_hook ON webhook_deliveries(webhook_id, id);
+)sql",
 };
 
 } // namespace

@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedSecrets,
             Json {
                 { "name", "x" }, { "url", "not an address" }, { "events", { "quote.approved" } } },
             "url" },
-        RefusedCase { "HookWithoutEvents", "/webhooks",
-            Json {
-                { "name", "x" }, { "url", "https://example.com/h" }, { "events", Json::array() } },
+        RefusedCase { "HookWithEventsNotAList", "/webhooks",
+            Json { { "name", "x" }, { "url", "https://example.com/h" },
+                { "events", "quote.approved" } },
             "events" },
         RefusedCase { "HookWithUnknownEvent", "/webhooks",
             Json { { "name", "x" }, { "url", "https://example.com/h" },
@@ -115,7 +115,7 @@ TEST_F(Secrets, AWebhookSecretIsShownOnceAndRotated)
         ann);
     ASSERT_EQ(created.status, 201);
     const std::string first = created.data()["secret"];
-    const QString id = QString::fromStdString(created.data()["webhook"]["id"].get<std::string>());
+    const QString id = QString::fromStdString(created.data()["id"].get<std::string>());
     const std::string second
         = backend.send("POST", u"/webhooks/"_s + id + u"/rotate-secret"_s, {}, ann)
               .data()["secret"];
@@ -127,7 +127,7 @@ TEST_F(Secrets, AWebhookSecretIsShownOnceAndRotated)
     EXPECT_FALSE(storedAnywhere(second));
     EXPECT_EQ(
         backend.send("POST", u"/webhooks/"_s + id + u"/rotate-secret"_s, {}, cat).status, 404);
-    EXPECT_EQ(backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, ann).status, 501);
+    EXPECT_EQ(backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, cat).status, 404);
 }
 
 TEST_F(Secrets, MailServerPasswordsAndGatewayCredentialsAreNeverGivenBack)

@@ -109,12 +109,11 @@ TEST_F(ApiDescription, HasOnePathPerHierarchyAndDeclaresItsParameters)
 }
 
 // Every write declares the body it takes, so that the stand-in checks it before any handler reads
-// it. The rows left are those that take no body to any handler: they refuse the test of an
-// outside service, or an action the stand-in lacks, or hand the request to the rows below.
+// it. The rows left are those that take no body to any handler: they refuse an action the
+// stand-in lacks, or hand the request to the rows below.
 TEST_F(ApiDescription, EveryWriteDeclaresItsBody)
 {
     const std::set<std::string> takingNone = {
-        "post /webhooks/{id}/test",
         "post /orders/{id}/{action}",
         "post /project-estimates/{id}/{action}",
     };
