@@ -70,6 +70,7 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     if (window.winId() == 0)
         return 1;
 #ifdef Q_OS_WIN
+    windowshost::applyProgramIcon(reinterpret_cast<HWND>(window.winId()));
     windowshost::applySystemTheme(reinterpret_cast<HWND>(window.winId()));
     TitleBarFilter titleBar;
     application.installNativeEventFilter(&titleBar);

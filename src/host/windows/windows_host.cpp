@@ -15,6 +15,8 @@ namespace windowshost {
 
 namespace {
 
+// The icon group of the program's resources (torvanel.rc.in).
+constexpr WORD kIconGroup = 101;
 // The title bar's immersive dark mode, as Windows 10 (20H1) and later name it.
 constexpr DWORD kUseImmersiveDarkMode = 20;
 const wchar_t *const kPersonalizeKey
@@ -75,6 +77,21 @@ std::vector<std::string> commandLineArguments()
     LocalFree(split);
     return entryArguments(
         arguments, [](const std::wstring &argument) { return wideToUtf8(argument.c_str()); });
+}
+
+HICON programIcon(bool small)
+{
+    const int side = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconGroup),
+        IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
+}
+
+void applyProgramIcon(HWND window)
+{
+    if (HICON large = programIcon(false))
+        SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+    if (HICON small = programIcon(true))
+        SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 std::optional<DWORD> appsUseLightTheme()

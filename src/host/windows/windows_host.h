@@ -33,6 +33,12 @@ std::string wideToUtf8(const wchar_t *text);
 /// it is not valid UTF-16); none when the command line cannot be split.
 std::vector<std::string> commandLineArguments();
 
+/// The program's icon (icon group 101 of its resources), large and small; none when the program
+/// holds none.
+HICON programIcon(bool small);
+/// Gives `window` the program's icon in its title bar and task bar button.
+void applyProgramIcon(HWND window);
+
 /// The user's "AppsUseLightTheme" value; none when it cannot be read as a DWORD.
 std::optional<DWORD> appsUseLightTheme();
 /// Draws the title bar of `window` dark or light as the user's app mode says.

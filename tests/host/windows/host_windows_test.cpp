@@ -133,6 +133,11 @@ void checkTheme()
     HWND window = CreateWindowExW(0, L"STATIC", L"Torvanel", WS_OVERLAPPEDWINDOW, 10, 10, 1280, 720,
         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     check(window != nullptr, "a window is made");
+    check(windowshost::programIcon(false) && windowshost::programIcon(true),
+        "the program's icon group loads at both sizes");
+    windowshost::applyProgramIcon(window);
+    check(
+        SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0, "the window shows the program's icon");
     windowshost::applySystemTheme(window);
     DestroyWindow(window);
     if (before) {
