@@ -279,6 +279,11 @@ ClientEmailExistsException::ClientEmailExistsException(QString message, QString 
     , _existingClientId(std::move(existingClientId))
 { }
 
+CompanyReviewRefused::CompanyReviewRefused(Reason reason, QString message, int statusCode)
+    : AppException(std::move(message), statusCode)
+    , _reason(reason)
+{ }
+
 OrderAlreadyExistsException::OrderAlreadyExistsException(QString message, QString orderId)
     : AppException(std::move(message), 422)
     , _orderId(std::move(orderId))

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/errors/app_exception.h"
 #include "data/datasources/base_datasource.h"
-#include "data/models/reviews/company_review_refused.h"
 #include "data/models/reviews/review.h"
 
 #include <QList>

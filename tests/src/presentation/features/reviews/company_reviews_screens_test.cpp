@@ -2,7 +2,6 @@
 
 #include "core/errors/app_exception.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "data/models/reviews/company_review_refused.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/company/review_card.h"
 #include "presentation/features/reviews/company_reviews/review_create_screen.h"
