@@ -1,3 +1,4 @@
+#include "core/route_ids/workspace_route_ids.h"
 #include "csv_rows.h"
 #include "reports_fixture.h"
 #include "reports_shop.h"
@@ -111,7 +112,7 @@ TEST_F(ReportsEndToEndTest, AShopsMonthsReadByPeriodSavedDrilledAndWalledOff)
     ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
     ASSERT_NO_FATAL_FAILURE(fillTheShop());
 
-    open(u"/dashboard"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::dashboard), QLocale(QLocale::English), QSize(1280, 900));
     click(shown<QWidget>(u"sidebarTile:/analytics"_s));
     ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::analytics); }))
         << location().toStdString();

@@ -1,3 +1,4 @@
+#include "core/route_ids/workspace_route_ids.h"
 #include "csv_rows.h"
 #include "reports_fixture.h"
 
@@ -221,7 +222,7 @@ TEST_F(ReportsTest, TheSidebarsReportsOpenTheReportsScreen)
 {
     ASSERT_TRUE(useBackend());
     signInAsCompanyOwner();
-    open(u"/dashboard"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::dashboard), QLocale(QLocale::English), QSize(1280, 900));
     auto *tile = shown<QWidget>(u"sidebarTile:/analytics"_s);
     ASSERT_NE(tile, nullptr);
     click(tile);

@@ -4,6 +4,7 @@
 // widget's code, and reviews another company from its profile.
 
 #include "client_reviews_fixture.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
@@ -207,7 +208,7 @@ TEST_F(ClientReviewsChain, AMailedRequestIsRatedModeratedTicketedAndTheShopRevie
     EXPECT_EQ(stored(lowId)["is_featured"], true);
 
     // The ticket the low rating opened is among the shop's support tickets.
-    open(u"/support-tickets"_s, QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::supportTickets), QLocale(QLocale::English), QSize(1280, 900));
     auto *supportTabs = shown<ui::TabBar>(u"supportTabs"_s);
     ASSERT_NE(supportTabs, nullptr);
     QTest::mouseClick(supportTabs, Qt::LeftButton, {}, supportTabs->itemRect(2).center());
@@ -251,19 +252,22 @@ TEST_F(ClientReviewsChain, AMailedRequestIsRatedModeratedTicketedAndTheShopRevie
     open(locationOf(routeids::companyProfile, { { u"id"_s, ipe } }), QLocale(QLocale::English),
         QSize(1280, 900));
     clickOnceEnabled(shown<ui::Button>(u"reviewsViewAll"_s));
-    ASSERT_TRUE(waitUntil([&] { return location() == u"/reviews?companyId="_s + ipe; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return location() == locationOf(routeids::reviews) + u"?companyId="_s + ipe; }));
     auto *empty = shown<QWidget>(u"reviewsEmpty"_s);
     ASSERT_NE(empty, nullptr);
     clickOnceEnabled(empty->findChild<ui::Button *>());
-    ASSERT_TRUE(waitUntil([&] { return location() == u"/reviews/create?companyId="_s + ipe; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return location() == locationOf(routeids::reviewCreate) + u"?companyId="_s + ipe; }));
     clickOnceEnabled(shown<ui::IconButton>(u"reviewCreateStar4"_s));
     auto *comment = shown<ui::TextArea>(u"reviewCreateComment"_s);
     ASSERT_NE(comment, nullptr);
     comment->setFocus();
     type(comment->textEdit(), u"Instalação impecável, 12 módulos no prazo."_s);
     clickOnceEnabled(shown<SaveButtonBar>(u"reviewCreateSaveBar"_s)->button());
-    ASSERT_TRUE(waitUntil([&] { return location() == u"/reviews?companyId="_s + ipe; }))
-        << notice().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return location() == locationOf(routeids::reviews) + u"?companyId="_s + ipe;
+    })) << notice().toStdString();
     const Json written = testsupport::awaitTask(
         container.read(apiClientProvider)->get(u"/companies/"_s + ipe + u"/reviews"_s))
                              .data["reviews"];

@@ -1,5 +1,6 @@
 #include "client_reviews_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/reviews/dashboard/review_statistics_card.h"
 #include "presentation/features/settings/home/settings_row_list.h"
@@ -291,7 +292,8 @@ TEST_F(ClientReviewsTest, ThePageIsReachedFromTheSettingsAndFromAClientsReviews)
     ASSERT_TRUE(
         waitUntil([this] { return location() == locationOf(routeids::clientReviewSettings); }));
 
-    open(u"/clients/detail/"_s + client, QLocale(QLocale::English), QSize(1280, 1400));
+    open(locationOf(routeids::clientDetail, { { u"id", client } }), QLocale(QLocale::English),
+        QSize(1280, 1400));
     click(shown<QWidget>(u"clientReviewsSeeAll"_s));
     ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::clientReviews); }));
 }

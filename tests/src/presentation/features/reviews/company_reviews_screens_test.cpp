@@ -33,11 +33,13 @@ const AppLocalizations kEnglish(u"en"_s);
 
 TEST(ReviewCreateRoute, CarriesTheCompanyAsOneEncodedValue)
 {
-    EXPECT_EQ(ReviewsListScreen::buildCreateRoute(u"42"_s), u"/reviews/create?companyId=42"_s);
+    EXPECT_EQ(ReviewsListScreen::buildCreateRoute(u"42"_s),
+        locationOf(routeids::reviewCreate) + u"?companyId=42"_s);
     EXPECT_EQ(ReviewsListScreen::buildCreateRoute(u"4&x=1 #"_s),
-        u"/reviews/create?companyId=4%26x%3D1%20%23"_s);
-    EXPECT_EQ(ReviewsListScreen::buildCreateRoute(u""_s), u"/reviews/create"_s);
-    EXPECT_EQ(ReviewsListScreen::buildCreateRoute(std::nullopt), u"/reviews/create"_s);
+        locationOf(routeids::reviewCreate) + u"?companyId=4%26x%3D1%20%23"_s);
+    EXPECT_EQ(ReviewsListScreen::buildCreateRoute(u""_s), locationOf(routeids::reviewCreate));
+    EXPECT_EQ(
+        ReviewsListScreen::buildCreateRoute(std::nullopt), locationOf(routeids::reviewCreate));
 }
 
 struct RefusalTextCase {
@@ -95,12 +97,14 @@ TEST_F(CompanyReviewPages, AReviewIsWrittenFromTheProfileAndRefusalsKeepTheForm)
     open(locationOf(routeids::companyProfile, { { u"id"_s, ipe } }), QLocale(QLocale::English),
         QSize(1280, 900));
     click(shown<ui::Button>(u"reviewsViewAll"_s));
-    ASSERT_TRUE(waitUntil([&] { return location() == u"/reviews?companyId="_s + ipe; }))
-        << location().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return location() == locationOf(routeids::reviews) + u"?companyId="_s + ipe;
+    })) << location().toStdString();
     auto *empty = shown<QWidget>(u"reviewsEmpty"_s);
     ASSERT_NE(empty, nullptr);
     click(empty->findChild<ui::Button *>());
-    ASSERT_TRUE(waitUntil([&] { return location() == u"/reviews/create?companyId="_s + ipe; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return location() == locationOf(routeids::reviewCreate) + u"?companyId="_s + ipe; }));
 
     auto *screen = shown<ReviewCreateScreen>(u"reviewCreateScreen"_s);
     ASSERT_NE(screen, nullptr);
@@ -111,8 +115,9 @@ TEST_F(CompanyReviewPages, AReviewIsWrittenFromTheProfileAndRefusalsKeepTheForm)
     comment->setFocus();
     type(comment->textEdit(), u"Instalação impecável, 12 módulos no prazo."_s);
     save("reviewCreateSaveBar");
-    ASSERT_TRUE(waitUntil([&] { return location() == u"/reviews?companyId="_s + ipe; }))
-        << notice().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return location() == locationOf(routeids::reviews) + u"?companyId="_s + ipe;
+    })) << notice().toStdString();
     const Json listed = testsupport::awaitTask(
         container.read(apiClientProvider)->get(u"/companies/"_s + ipe + u"/reviews"_s))
                             .data["reviews"];

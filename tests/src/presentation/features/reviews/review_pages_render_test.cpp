@@ -103,7 +103,7 @@ TEST_F(ReviewPagesRender, TheReviewsListAndTheWritingPageAreReadable)
             open(locationOf(routeids::reviews), locale, size);
             ASSERT_TRUE(waitUntil([&] { return window->findChild<ReviewCard *>() != nullptr; }));
             render(u"reviews-list-"_s + suffix);
-            open(u"/reviews/create?companyId=8"_s, locale, size);
+            open(locationOf(routeids::reviewCreate) + u"?companyId=8"_s, locale, size);
             ASSERT_NE(shown<ReviewCreateScreen>(u"reviewCreateScreen"_s), nullptr);
             render(u"reviews-create-"_s + suffix);
         }
