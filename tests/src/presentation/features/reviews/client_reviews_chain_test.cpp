@@ -74,21 +74,6 @@ protected:
         return status;
     }
 
-    /// Bruno's company Marcenaria Ipê, registered at the stand-in apart from Ana's; gives its id.
-    QString otherCompany()
-    {
-        EXPECT_LT(postToBackend(u"/auth/register"_s,
-                      Json { { "name", "Bruno Araújo" }, { "email", "bruno@ipe.com.br" },
-                          { "password", "another horse" },
-                          { "password_confirmation", "another horse" } }),
-            300);
-        const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
-            Json { { "email", "bruno@ipe.com.br" }, { "password", "another horse" } }, {});
-        const Json made = sendAs(QString::fromStdString(signedIn["data"]["token"]), u"/companies"_s,
-            Json { { "name", "Marcenaria Ipê Ltda." }, { "country", "BR" } });
-        return QString::fromStdString(made["data"]["id"].dump()).remove(u'"');
-    }
-
     /// Clicks `widget` once it takes clicks: enabled, and grown to its size where a section
     /// opens around it.
     void clickOnceEnabled(QWidget *widget)
@@ -97,12 +82,6 @@ protected:
         ASSERT_TRUE(
             waitUntil([widget] { return widget->isEnabled() && !widget->size().isEmpty(); }));
         click(widget);
-    }
-
-    /// Types `text` into `editor` as keys would, accents and all.
-    static void type(QWidget *editor, const QString &text)
-    {
-        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, text, Qt::NoModifier);
     }
 
     void retype(const QString &field, const QString &typed)

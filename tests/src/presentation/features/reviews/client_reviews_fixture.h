@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../settings/settings_screen_fixture.h"
+#include "review_steps_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/reviews/dashboard/client_reviews_dashboard_screen.h"
@@ -18,7 +18,7 @@ using settingstest::Json;
 
 /// The client reviews' page through the application's route table, against the backend
 /// stand-in, where Ana's shop Oak & Co has its clients' reviews.
-class ClientReviewsTest : public settingstest::SettingsScreenTest {
+class ClientReviewsTest : public reviewstepstest::ReviewStepsTest {
 protected:
     /// A review of `rating` stars by a client of the shop, moved to `status`.
     QString seedReview(const char *client, int rating, const char *comment, const char *status,

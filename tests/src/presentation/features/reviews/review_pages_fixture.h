@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../settings/settings_screen_fixture.h"
+#include "review_steps_fixture.h"
 
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
@@ -19,7 +19,7 @@ using settingstest::Json;
 
 /// The review pages through the application's route table, against the backend stand-in or the
 /// scripted server.
-class ReviewPagesTest : public settingstest::SettingsScreenTest {
+class ReviewPagesTest : public reviewstepstest::ReviewStepsTest {
 protected:
     template <typename T> T *shown(const QString &name)
     {
@@ -42,12 +42,6 @@ protected:
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(testsupport::waitUntil([widget] { return widget->isEnabled(); }));
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-
-    /// Types `text` into `editor` as keys would, accents and all.
-    static void type(QWidget *editor, const QString &text)
-    {
-        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, text, Qt::NoModifier);
     }
 
     /// Picks the entry of `value` in the dropdown `name` with the mouse.
@@ -73,22 +67,6 @@ protected:
         auto *saveBar = shown<SaveButtonBar>(QString::fromLatin1(bar));
         ASSERT_NE(saveBar, nullptr);
         click(saveBar->button());
-    }
-
-    /// Registers Bruno with a company of his own at the stand-in; gives its id.
-    QString otherCompany(const char *name = "Marcenaria Ipê Ltda.")
-    {
-        EXPECT_LT(postToBackend(QStringLiteral("/auth/register"),
-                      Json { { "name", "Bruno Araújo" }, { "email", "bruno@ipe.com.br" },
-                          { "password", "another horse" },
-                          { "password_confirmation", "another horse" } }),
-            300);
-        const Json signedIn = sendToBackend("POST", QStringLiteral("/auth/login"),
-            Json { { "email", "bruno@ipe.com.br" }, { "password", "another horse" } }, {});
-        const QString token = QString::fromStdString(signedIn["data"]["token"].get<std::string>());
-        const Json made = sendAs(token, QStringLiteral("/companies"),
-            Json { { "name", name }, { "trade_name", "Ipê Cozinhas" }, { "country", "BR" } });
-        return QString::fromStdString(made["data"]["id"].dump()).remove(u'"');
     }
 
     [[nodiscard]] QString ownCompanyId() { return container.read(authProvider).user->company->id; }
