@@ -17,6 +17,7 @@
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/reports/reports_page/shared/report_kpi_row.h"
 #include "presentation/features/reports/reports_page/shared/report_section_title.h"
 
 #include "ui/box_layouts.h"
@@ -144,23 +145,16 @@ QWidget *typesCard(const QList<ActivityTypeBreakdown> &types, const AppLocalizat
 
 QWidget *kpiRow(const PendingActivitiesReport &pending, const AppLocalizations &l10n)
 {
-    auto *total = new KpiCard({ .icon = u"pending_actions"_s,
-        .label = texts::totalPending(l10n),
-        .value = QString::number(pending.totalPending),
-        .color = argb(fixedcolors::kBlue500),
-        .layout = KpiCardLayout::row });
-    total->setObjectName(u"activitiesTotalPending"_s);
-    auto *overdue = new KpiCard({ .icon = u"warning_amber"_s,
-        .label = texts::overdue(l10n),
-        .value = QString::number(pending.overdue),
-        .color = overdueColor(pending.overdue),
-        .layout = KpiCardLayout::row });
-    overdue->setObjectName(u"activitiesOverdue"_s);
-    auto *row = new QWidget;
-    QHBoxLayout *cards = ui::row(row, ui::theme().spacing.md);
-    cards->addWidget(total, 1);
-    cards->addWidget(overdue, 1);
-    return row;
+    return reportKpiRow({ u"activitiesTotalPending"_s,
+                            { .icon = u"pending_actions"_s,
+                                .label = texts::totalPending(l10n),
+                                .value = QString::number(pending.totalPending),
+                                .color = argb(fixedcolors::kBlue500) } },
+        { u"activitiesOverdue"_s,
+            { .icon = u"warning_amber"_s,
+                .label = texts::overdue(l10n),
+                .value = QString::number(pending.overdue),
+                .color = overdueColor(pending.overdue) } });
 }
 
 } // namespace

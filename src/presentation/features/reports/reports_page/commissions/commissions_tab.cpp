@@ -19,6 +19,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/reports/reports_page/shared/report_kpi_row.h"
 #include "presentation/features/reports/reports_page/shared/report_money.h"
 #include "presentation/features/reports/reports_page/shared/report_section_title.h"
 #include "presentation/features/reports/reports_page/state/reports_providers.h"
@@ -88,23 +89,6 @@ ui::LinearProgress *shareBar(double share, const QColor &color, int height)
     bar->setColor(color);
     bar->setValue(share);
     return bar;
-}
-
-QWidget *kpi(const QString &name, KpiCardOptions options)
-{
-    options.layout = KpiCardLayout::row;
-    auto *card = new KpiCard(std::move(options));
-    card->setObjectName(name);
-    return card;
-}
-
-QWidget *pairRow(QWidget *first, QWidget *second)
-{
-    auto *row = new QWidget;
-    QHBoxLayout *cards = ui::row(row, ui::theme().spacing.md);
-    cards->addWidget(first, 1);
-    cards->addWidget(second, 1);
-    return row;
 }
 
 QWidget *statusLine(const CommissionStatusLine &line, qint64 total)
@@ -207,26 +191,26 @@ QWidget *content(
     const ui::Theme &theme = ui::theme();
     auto *page = new QWidget;
     QVBoxLayout *column = ui::column(page, theme.spacing.lg, {}, theme.spacing.page);
-    column->addWidget(pairRow(kpi(u"commissionsTotal"_s,
-                                  { .icon = u"payments"_s,
-                                      .label = texts::total(l10n),
-                                      .value = money.format(summary.totalCommission),
-                                      .color = argb(fixedcolors::kBlue500) }),
-        kpi(u"commissionsPaid"_s,
+    column->addWidget(reportKpiRow({ u"commissionsTotal"_s,
+                                       { .icon = u"payments"_s,
+                                           .label = texts::total(l10n),
+                                           .value = money.format(summary.totalCommission),
+                                           .color = argb(fixedcolors::kBlue500) } },
+        { u"commissionsPaid"_s,
             { .icon = u"check_circle_outline"_s,
                 .label = texts::paymentStatusPaid(l10n),
                 .value = money.format(summary.totalPaid),
-                .color = argb(fixedcolors::kForest) })));
-    column->addWidget(pairRow(kpi(u"commissionsPending"_s,
-                                  { .icon = u"pending"_s,
-                                      .label = texts::pending(l10n),
-                                      .value = money.format(summary.totalPending),
-                                      .color = argb(fixedcolors::kUmber) }),
-        kpi(u"commissionsCount"_s,
+                .color = argb(fixedcolors::kForest) } }));
+    column->addWidget(reportKpiRow({ u"commissionsPending"_s,
+                                       { .icon = u"pending"_s,
+                                           .label = texts::pending(l10n),
+                                           .value = money.format(summary.totalPending),
+                                           .color = argb(fixedcolors::kUmber) } },
+        { u"commissionsCount"_s,
             { .icon = u"receipt_long"_s,
                 .label = texts::total(l10n),
                 .value = QString::number(summary.count),
-                .color = argb(fixedcolors::kOchre) })));
+                .color = argb(fixedcolors::kOchre) } }));
 
     column->addWidget(reportSectionTitle(texts::statusBreakdown(l10n)));
     QList<QWidget *> statuses;

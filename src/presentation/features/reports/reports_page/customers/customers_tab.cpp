@@ -26,6 +26,7 @@
 #include "presentation/common/widgets/rows/tap_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/reports/reports_page/export/report_export_texts.h"
+#include "presentation/features/reports/reports_page/shared/report_kpi_row.h"
 #include "presentation/features/reports/reports_page/shared/report_money.h"
 
 #include "state/container.h"
@@ -180,23 +181,16 @@ QWidget *customerCard(const PaidCustomerReport &customer, bool unfolded,
 QWidget *kpiRow(
     double paid, qint64 invoices, const AppLocalizations &l10n, const ReportMoney &money)
 {
-    auto *total = new KpiCard({ .icon = u"paid"_s,
-        .label = texts::totalPaid(l10n),
-        .value = money.format(paid),
-        .color = argb(fixedcolors::kForest),
-        .layout = KpiCardLayout::row });
-    total->setObjectName(u"customersTotalPaid"_s);
-    auto *count = new KpiCard({ .icon = u"receipt_long"_s,
-        .label = texts::invoices(l10n),
-        .value = QString::number(invoices),
-        .color = argb(fixedcolors::kBlue500),
-        .layout = KpiCardLayout::row });
-    count->setObjectName(u"customersInvoices"_s);
-    auto *row = new QWidget;
-    QHBoxLayout *cards = ui::row(row, ui::theme().spacing.md);
-    cards->addWidget(total, 1);
-    cards->addWidget(count, 1);
-    return row;
+    return reportKpiRow({ u"customersTotalPaid"_s,
+                            { .icon = u"paid"_s,
+                                .label = texts::totalPaid(l10n),
+                                .value = money.format(paid),
+                                .color = argb(fixedcolors::kForest) } },
+        { u"customersInvoices"_s,
+            { .icon = u"receipt_long"_s,
+                .label = texts::invoices(l10n),
+                .value = QString::number(invoices),
+                .color = argb(fixedcolors::kBlue500) } });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "presentation/features/reports/reports_page/sales/sales_figures.h"
 #include "presentation/features/reports/reports_page/shared/report_colors.h"
 #include "presentation/features/reports/reports_page/shared/report_drill_sheet.h"
+#include "presentation/features/reports/reports_page/shared/report_kpi_row.h"
 #include "presentation/features/reports/reports_page/shared/report_money.h"
 #include "presentation/features/reports/reports_page/shared/report_section_title.h"
 
@@ -30,24 +31,16 @@ namespace {
 
 QWidget *kpiRow(const AppLocalizations &l10n, const SalesTotals &totals, const ReportMoney &money)
 {
-    const ui::Theme &theme = ui::theme();
-    auto *jobs = new KpiCard({ .icon = u"work_outline"_s,
-        .label = texts::totalJobs(l10n),
-        .value = QString::number(totals.jobs),
-        .color = QColor::fromRgba(kReportBlue),
-        .layout = KpiCardLayout::row });
-    jobs->setObjectName(u"salesTotalJobs"_s);
-    auto *revenue = new KpiCard({ .icon = u"attach_money"_s,
-        .label = texts::totalRevenue(l10n),
-        .value = money.format(totals.revenue),
-        .color = QColor::fromRgba(kReportGreen),
-        .layout = KpiCardLayout::row });
-    revenue->setObjectName(u"salesTotalRevenue"_s);
-    auto *row = new QWidget;
-    QHBoxLayout *line = ui::row(row, theme.spacing.md, { jobs, revenue });
-    line->setStretchFactor(jobs, 1);
-    line->setStretchFactor(revenue, 1);
-    return row;
+    return reportKpiRow({ u"salesTotalJobs"_s,
+                            { .icon = u"work_outline"_s,
+                                .label = texts::totalJobs(l10n),
+                                .value = QString::number(totals.jobs),
+                                .color = QColor::fromRgba(kReportBlue) } },
+        { u"salesTotalRevenue"_s,
+            { .icon = u"attach_money"_s,
+                .label = texts::totalRevenue(l10n),
+                .value = money.format(totals.revenue),
+                .color = QColor::fromRgba(kReportGreen) } });
 }
 
 } // namespace
