@@ -4,7 +4,7 @@
 #include "pages/company_setup_destination.h"
 #include "pages/workspace_scaffold.h"
 #include "presentation/common/navigation/entry_routes.h"
-#include "presentation/common/navigation/placeholder_routes.h"
+#include "presentation/features/administration/administration_routes.h"
 #include "presentation/features/auth/auth_routes.h"
 #include "presentation/features/billing/billing_routes.h"
 #include "presentation/features/calendar/calendar_routes.h"
@@ -60,7 +60,6 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(table, authRoutes(container));
     append(table, onboardingRoutes(container));
     append(table, invitationRoutes(container));
-    append(table, buildPlaceholderEntryRoutes());
 
     std::vector<router::Route> workspace = buildWorkspaceRedirects();
     append(workspace, notificationRoutes(container));
@@ -97,7 +96,7 @@ std::vector<router::Route> buildAppRoutes(state::Container &container, OperatorC
     append(workspace, teamRolesRoutes(container));
     append(workspace,
         companyRoutes(container, [&container] { return companySetupDestination(container); }));
-    append(workspace, buildPlaceholderWorkspaceRoutes(container, std::move(isOperator)));
+    append(workspace, administrationRoutes(container, std::move(isOperator)));
     append(workspace, companyPagesRoutes(container));
     table.push_back(buildWorkspaceShell(std::move(workspace), workspaceScaffold(container)));
     return table;

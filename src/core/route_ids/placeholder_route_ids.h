@@ -13,6 +13,5 @@ inline constexpr RouteId changePassword { u"/settings/profile/change-password" }
 inline constexpr RouteId projectTableColumns { u"/settings/project-table-columns" };
 inline constexpr RouteId companyFormSettings { u"/settings/company-forms" };
 inline constexpr RouteId kanbanCardDesigner { u"/settings/kanban-card-designer" };
-inline constexpr RouteId auditLog { u"/settings/audit-log" };
 
 } // namespace routeids

@@ -168,6 +168,7 @@ inline constexpr RouteId installSignOffTemplates { u"/settings/install-sign-off-
 inline constexpr RouteId installSignOffTemplateForm {
     u"/settings/install-sign-off-templates/form"
 };
+inline constexpr RouteId auditLog { u"/settings/audit-log" };
 inline constexpr RouteId backoffice { u"/settings/backoffice" };
 inline constexpr RouteId adminCompanies { u"/settings/admin-companies" };
 inline constexpr RouteId adminCompany { u"/settings/admin-company/:companyId",

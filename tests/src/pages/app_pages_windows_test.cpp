@@ -102,8 +102,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageWindows,
             "surchargeOverrideField" },
         PageCase { "settings", "/settings", nullptr, "storageSettingsCard" },
         PageCase { "preferences", "/settings/preferences", nullptr, "preferencesAccountTypeRow" },
-        // A page whose screen is still to come.
-        PageCase { "placeholder", "/settings/audit-log", nullptr, "placeholderNotice" },
         PageCase { "activityMap", "/calendar/map", nullptr, "activityMapGroup" },
         PageCase { "account", "/accounts/detail/",
             [](PageWindows &test) {

@@ -5,7 +5,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_not_found_screen.h"
 #include "presentation/common/navigation/placeholder_page.h"
-#include "presentation/common/navigation/placeholder_routes.h"
 #include "presentation/features/company/screens/edit/company_edit_screen.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
 #include "presentation/features/support/create/create_ticket_screen.h"
@@ -94,21 +93,6 @@ const std::map<QString, QString> kLandings {
     { u"/settings/admin-company/:companyId"_s, u"/dashboard"_s },
 };
 
-// The full paths of the pages whose screen is not built yet.
-QSet<QString> placeholderPaths()
-{
-    std::vector<TableEntry> entries;
-    const std::vector<router::Route> entry = buildPlaceholderEntryRoutes();
-    state::Container container;
-    const std::vector<router::Route> workspace = buildPlaceholderWorkspaceRoutes(container, {});
-    collect(entry, {}, false, false, entries);
-    collect(workspace, {}, true, false, entries);
-    QSet<QString> paths;
-    for (const TableEntry &each : entries)
-        paths.insert(each.fullPath);
-    return paths;
-}
-
 // The application's table over a container of the test's own; the features' screens built over
 // it meet no server.
 class RouteTableTest : public testing::Test {
@@ -125,16 +109,6 @@ protected:
         };
         return std::make_unique<router::Router>(
             buildAppRoutes(container, [isOperator] { return isOperator; }), options);
-    }
-
-    /// The page on show as the placeholder, or null when it is something else.
-    // The page itself, or inside the page (the dashboard's carries its actions bar above it).
-    static PlaceholderPage *placeholderOn(const router::Router &router)
-    {
-        QWidget *page = router.currentPage();
-        if (auto *placeholder = qobject_cast<PlaceholderPage *>(page))
-            return placeholder;
-        return page ? page->findChild<PlaceholderPage *>() : nullptr;
     }
 };
 
@@ -179,11 +153,10 @@ TEST_F(AppRoutes, PathsAreUnique)
     }
 }
 
-// A page is either a feature's, whose screen its own tests open, or waits for its screen in the
-// placeholder list; a page with neither a screen nor a landing would show the error page.
+// A page is a feature's, whose screen its own tests open, or a landing; a page with neither a
+// screen nor a landing would show the error page.
 TEST_F(AppRoutes, EveryPathReachesItsOwnPageOrItsLanding)
 {
-    const QSet<QString> waiting = placeholderPaths();
     for (const TableEntry &entry : entries) {
         SCOPED_TRACE(entry.fullPath.toStdString());
         const QString location = sampleLocation(entry.fullPath);
@@ -194,26 +167,10 @@ TEST_F(AppRoutes, EveryPathReachesItsOwnPageOrItsLanding)
             continue;
         }
         ASSERT_TRUE(entry.route->builder) << "a page without a screen and without a landing";
-        if (!waiting.contains(entry.fullPath)) {
-            const auto match = router::matchLocation(table, location);
-            ASSERT_TRUE(match.has_value());
-            EXPECT_EQ(match->levels.back().route, entry.route);
-            EXPECT_FALSE(entry.route->redirect);
-            continue;
-        }
-        const auto router = tabRouter();
-        router->go(location);
-        EXPECT_EQ(router->state().location(), location);
-        const auto *placeholder = placeholderOn(*router);
-        ASSERT_NE(placeholder, nullptr);
-        const QString key = entry.route->name.isEmpty() ? entry.fullPath : entry.route->name;
-        EXPECT_EQ(placeholder->routeName(), key);
-        for (const QString &segment : entry.fullPath.split(u'/')) {
-            if (segment.startsWith(u':')) {
-                EXPECT_EQ(placeholder->routeState().pathParameters.value(segment.mid(1)),
-                    sampleValue(segment.mid(1)));
-            }
-        }
+        const auto match = router::matchLocation(table, location);
+        ASSERT_TRUE(match.has_value());
+        EXPECT_EQ(match->levels.back().route, entry.route);
+        EXPECT_FALSE(entry.route->redirect);
     }
 }
 
@@ -333,16 +290,23 @@ TEST_F(AppRoutesPages, KeyedPagesAreNewForEachRecord)
     EXPECT_NE(router->currentPage(), plain.data());
 }
 
-// A page not built yet names its section in the user's words, never the raw route, keeps what
+// A form not built yet names its section in the user's words, never the raw route, keeps what
 // the navigation carried, and leads back to where the user came from.
-TEST_F(AppRoutesPages, PlaceholderNamesItsSectionAndLeadsBack)
+TEST(PlaceholderPageTest, NamesItsSectionAndLeadsBack)
 {
-    const auto router = tabRouter();
-    attachRouter(*router);
-    router->go(u"/dashboard"_s);
-    // The audit log is still to come, a placeholder.
-    router->go(u"/settings/audit-log?tab=files"_s, QVariant(3));
-    auto *placeholder = placeholderOn(*router);
+    const auto page = [](const router::RouteState &state) -> QWidget * {
+        return new PlaceholderPage(state.name, state);
+    };
+    router::RouterOptions options;
+    options.initialLocation = u"/dashboard"_s;
+    router::Router router({ router::Route { .path = u"/dashboard"_s, .builder = page },
+                              router::Route { .path = u"/settings/audit-log"_s,
+                                  .name = u"/settings/audit-log"_s,
+                                  .builder = page } },
+        options);
+    attachRouter(router);
+    router.go(u"/settings/audit-log?tab=files"_s, QVariant(3));
+    auto *placeholder = qobject_cast<PlaceholderPage *>(router.currentPage());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->routeName(), u"/settings/audit-log"_s);
     EXPECT_EQ(placeholder->routeState().queryParameters.value(u"tab"_s), u"files"_s);
@@ -352,7 +316,7 @@ TEST_F(AppRoutesPages, PlaceholderNamesItsSectionAndLeadsBack)
         EXPECT_FALSE(label->text().contains(u'/')) << label->text().toStdString();
 
     placeholder->findChild<QAbstractButton *>(u"placeholderBack"_s)->click();
-    EXPECT_EQ(router->state().location(), u"/dashboard"_s);
+    EXPECT_EQ(router.state().location(), u"/dashboard"_s);
 }
 
 TEST_F(AppRoutesPages, UnknownLocationsReachTheNotFoundPage)

@@ -4,7 +4,6 @@
 #include "core/router/route_arguments.h"
 #include "core/router/route_kinds.h"
 #include "core/router/workspace_page_rules.h"
-#include "presentation/common/navigation/placeholder_page.h"
 #include "presentation/features/billing/card_payment/card_payment_screen.h"
 #include "presentation/features/billing/commissions/commission_report_screen.h"
 #include "presentation/features/billing/invoice_editor/invoice_editor_screen.h"

@@ -1,0 +1,3 @@
+#include "admin_lists_bench_figures.h"
+
+void reportFeedPollFigures() { }

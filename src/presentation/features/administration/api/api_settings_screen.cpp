@@ -1,0 +1,5 @@
+#include "presentation/features/administration/api/api_settings_screen.h"
+
+ApiSettingsScreen::ApiSettingsScreen(state::Scope &, const router::RouteState &, QWidget *parent)
+    : QWidget(parent)
+{ }

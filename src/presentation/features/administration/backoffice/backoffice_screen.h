@@ -1,0 +1,18 @@
+#pragma once
+
+#include "router/route.h"
+
+#include <QWidget>
+
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
+/// The operators' home: impersonation, the live feed, the service's totals and the lists.
+class BackofficeScreen : public QWidget {
+    Q_OBJECT
+public:
+    BackofficeScreen(
+        state::Scope &scope, const router::RouteState &route, QWidget *parent = nullptr);
+};
