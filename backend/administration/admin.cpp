@@ -160,8 +160,8 @@ Response Admin::dashboard(const Request &request)
                 { "pending_approval",
                     counted("SELECT COUNT(*) FROM company_reviews WHERE status = 'pending'") },
                 { "verified",
-                    counted((std::string("SELECT COUNT(*) FROM companies WHERE ")
-                        + kVerifiedCompany)
+                    counted(
+                        (std::string("SELECT COUNT(*) FROM companies WHERE ") + kVerifiedCompany)
                             .c_str()) } } },
         { "clients",
             records(
@@ -251,9 +251,9 @@ Response Admin::companies(const Request &request)
     const std::string conditions
         = std::string(" FROM companies WHERE COALESCE(json_extract(data, '$.name'), '') LIKE ? "
                       "ESCAPE '\\'")
-        + (status == u"verified"_s      ? std::string(" AND ") + kVerifiedCompany
-              : status == u"pending"_s ? std::string(" AND ") + kPendingCompany
-                                       : std::string());
+        + (status == u"verified"_s       ? std::string(" AND ") + kVerifiedCompany
+                : status == u"pending"_s ? std::string(" AND ") + kPendingCompany
+                                         : std::string());
     auto count = _db.prepare(("SELECT COUNT(*)" + conditions).c_str());
     count.bind(1, pattern);
     count.step();

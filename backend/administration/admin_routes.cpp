@@ -2,6 +2,7 @@
 
 #include "backend/administration/admin.h"
 #include "backend/administration/company_reviews.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,14 @@ std::vector<Route<SignedInCall>> Api::adminRoutes()
         refuseOtherMethods(u"/admin/companies/:id"_s),
         answer("POST", u"/admin/companies/:id/approval"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
-                return CompanyReviews::setApproval(_db, requireId(path), call.request);
+                // The decision is a change of the company, kept in its trail with the operator.
+                const std::int64_t company = requireId(path);
+                const Json before = CompanyReviews::reviewFields(_db, company);
+                Response decided = CompanyReviews::setApproval(_db, company, call.request);
+                _auditTrail.recordWrite(company, call.session.userId, "Company",
+                    std::to_string(company), companyName(_db, company), "updated", before,
+                    CompanyReviews::reviewFields(_db, company));
+                return decided;
             })
             .takes(BodyShape {
                 required("status", FieldShape::choice({ "pending", "approved", "rejected" })),

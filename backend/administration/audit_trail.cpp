@@ -204,17 +204,16 @@ void AuditTrail::written(const RecordScope &scope, std::int64_t id, const std::s
                 { "old", { { "deleted_at", before.value("deleted_at", Json()) } } } });
         return;
     }
-    recordWrite(scope.companyId, _causer, subjectType, std::to_string(id), event, before, after);
+    recordWrite(scope.companyId, _causer, subjectType, std::to_string(id),
+        labelOf(after.empty() ? before : after), event, before, after);
 }
 
 void AuditTrail::recordWrite(std::int64_t companyId, std::optional<std::int64_t> causerId,
-    const std::string &subjectType, const std::string &subjectId, const std::string &event,
-    const Json &before, const Json &after)
+    const std::string &subjectType, const std::string &subjectId, const std::string &label,
+    const std::string &event, const Json &before, const Json &after)
 {
-    const std::optional<Json> properties = propertiesOf(event, before, after);
-    if (properties)
-        note(companyId, causerId, subjectType, subjectId, labelOf(after.empty() ? before : after),
-            event, *properties);
+    if (const std::optional<Json> properties = propertiesOf(event, before, after))
+        note(companyId, causerId, subjectType, subjectId, label, event, *properties);
 }
 
 void AuditTrail::accountChanged(std::int64_t userId, const Json &before, const Json &after)
@@ -225,7 +224,8 @@ void AuditTrail::accountChanged(std::int64_t userId, const Json &before, const J
     while (companies.step())
         ids.push_back(companies.integer(0));
     for (const std::int64_t companyId : ids)
-        recordWrite(companyId, userId, "User", std::to_string(userId), "updated", before, after);
+        recordWrite(companyId, userId, "User", std::to_string(userId), labelOf(after), "updated",
+            before, after);
 }
 
 void AuditTrail::note(std::int64_t companyId, std::optional<std::int64_t> causerId,
@@ -256,7 +256,8 @@ Response AuditTrail::list(const Session &session, const Request &request)
         { u"page"_s, u"per_page"_s, u"causer_id"_s, u"subject_type"_s, u"event"_s, u"date_from"_s,
             u"date_to"_s, u"search"_s });
     const std::int64_t page = queryNumber(request, u"page"_s, 1, 1'000'000);
-    const std::int64_t perPage = queryNumber(request, u"per_page"_s, kAuditPageSize, kAuditPageSize);
+    const std::int64_t perPage
+        = queryNumber(request, u"per_page"_s, kAuditPageSize, kAuditPageSize);
     const auto from = filterDay(request, u"date_from"_s);
     const auto to = filterDay(request, u"date_to"_s);
     const QString causer = request.queryValue(u"causer_id"_s).trimmed();

@@ -53,8 +53,8 @@ public:
     /// A write of a record the business records do not hold (the company itself, "Company"),
     /// kept as `written` keeps theirs: an update's changed fields, none when it changed nothing.
     void recordWrite(std::int64_t companyId, std::optional<std::int64_t> causerId,
-        const std::string &subjectType, const std::string &subjectId, const std::string &event,
-        const Json &before, const Json &after);
+        const std::string &subjectType, const std::string &subjectId, const std::string &label,
+        const std::string &event, const Json &before, const Json &after);
     /// The user changed their own account: an update of "User" in the trail of each company
     /// they belong to.
     void accountChanged(std::int64_t userId, const Json &before, const Json &after);

@@ -132,8 +132,7 @@ Json ServiceEvents::online(const QDateTime &now)
             if (company)
                 onlineCompanies.insert(company->id);
             onlineNow.push_back(user);
-        }
-        else if (lastSeen >= recentSince)
+        } else if (lastSeen >= recentSince)
             recentlyActive.push_back(user);
         activeToday.push_back(std::move(user));
     }

@@ -233,8 +233,8 @@ Response Companies::create(const Session &session, const Request &request)
     }
     data["user_id"] = std::to_string(session.userId);
     save(companyId, data);
-    _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId), "created",
-        Json::object(), data);
+    _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId),
+        data.value("name", std::string()), "created", Json::object(), data);
     _events.record("admin_new_company", "New company",
         data.value("name", std::string()) + " was set up", session.userId, companyId);
 
@@ -291,8 +291,8 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         }
     }
     save(companyId, data);
-    _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId), "updated",
-        before, data);
+    _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId),
+        data.value("name", std::string()), "updated", before, data);
     return Response::ok(*load(companyId));
 }
 

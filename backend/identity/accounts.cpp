@@ -488,8 +488,9 @@ Json Accounts::profileFields(std::int64_t userId)
     auto read = _db.prepare("SELECT email FROM users WHERE id = ?");
     read.bind(1, userId);
     read.step();
-    Json fields { { "name", profile.value("name", Json()) }, { "email", read.text(0).toStdString() },
-        { "phone", profile.value("phone", Json()) }, { "avatar", profile.value("avatar", Json()) } };
+    Json fields { { "name", profile.value("name", Json()) },
+        { "email", read.text(0).toStdString() }, { "phone", profile.value("phone", Json()) },
+        { "avatar", profile.value("avatar", Json()) } };
     read.run();
     return fields;
 }

@@ -233,8 +233,8 @@ bool Records::restore(const RecordScope &scope, std::int64_t id)
     const Json data = _observer ? parseStored(deleted.bytes(0)) : Json();
     const std::string deletedAt = deleted.text(1).toStdString();
     deleted.run();
-    auto statement = _db.prepare(
-        "UPDATE records SET deleted_at = NULL, deleted_by = NULL WHERE id = ?");
+    auto statement
+        = _db.prepare("UPDATE records SET deleted_at = NULL, deleted_by = NULL WHERE id = ?");
     statement.bind(1, id);
     statement.run();
     if (_observer) {

@@ -36,8 +36,9 @@ protected:
 
     void decide(const QString &companyId, const char *status)
     {
-        const Reply reply = backend.json("POST", u"/admin/companies/"_s + companyId + u"/approval"_s,
-            Json { { "status", status } }, operatorToken);
+        const Reply reply
+            = backend.json("POST", u"/admin/companies/"_s + companyId + u"/approval"_s,
+                Json { { "status", status } }, operatorToken);
         ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
     }
 };
@@ -64,8 +65,8 @@ TEST_F(AdminLists, CompaniesArePagedSearchedAndFilteredByTheirReview)
     EXPECT_EQ(first["meta"],
         (Json { { "current_page", 1 }, { "last_page", 2 }, { "per_page", 15 }, { "total", 17 } }));
     const Json second = operatorGet(u"/admin/companies?page=2"_s);
-    EXPECT_EQ(namesOf(second["data"]),
-        (std::vector<std::string> { "Ateliê Nº 14", "Ateliê Nº 15" }));
+    EXPECT_EQ(
+        namesOf(second["data"]), (std::vector<std::string> { "Ateliê Nº 14", "Ateliê Nº 15" }));
     EXPECT_EQ(second["meta"]["current_page"], 2);
 
     struct Case {
@@ -74,11 +75,11 @@ TEST_F(AdminLists, CompaniesArePagedSearchedAndFilteredByTheirReview)
         int total;
     };
     for (const Case &c : {
-             Case { u"?status=verified"_s,
-                 { "Marcenaria Aurora", "Ateliê Nº 01", "Ateliê Nº 02" }, 3 },
+             Case { u"?status=verified"_s, { "Marcenaria Aurora", "Ateliê Nº 01", "Ateliê Nº 02" },
+                 3 },
              Case { u"?status=pending&search=Nogueira"_s, { "Móveis Nogueira" }, 1 },
-             Case { u"?search=ateli%C3%AA&status=verified"_s, { "Ateliê Nº 01", "Ateliê Nº 02" },
-                 2 },
+             Case {
+                 u"?search=ateli%C3%AA&status=verified"_s, { "Ateliê Nº 01", "Ateliê Nº 02" }, 2 },
              Case { u"?search=%25"_s, {}, 0 },
              Case { u"?search=&status="_s, {}, 17 }, // empty filters filter nothing
          }) {
@@ -98,8 +99,8 @@ TEST_F(AdminLists, ACompanyRowCarriesWhatItsCardShows)
     ASSERT_EQ(backend
                   .json("PUT", u"/companies/"_s + backend.companyId(owner),
                       Json { { "name", "Marcenaria Aurora" }, { "email", "contato@aurora.example" },
-                          { "city", "São José dos Campos" }, { "state", "SP" },
-                          { "country", "BR" }, { "logo", "https://cdn.aurora.example/logo.png" } },
+                          { "city", "São José dos Campos" }, { "state", "SP" }, { "country", "BR" },
+                          { "logo", "https://cdn.aurora.example/logo.png" } },
                       owner)
                   .status,
         200);
@@ -121,11 +122,11 @@ TEST_F(AdminLists, ACompanyRowCarriesWhatItsCardShows)
 TEST_F(AdminLists, ACompanysDetailHoldsItsTeamAndItsCounts)
 {
     const QString aurora = backend.companyId(owner);
-    ASSERT_EQ(backend
-                  .json("PATCH", u"/companies/"_s + aurora,
-                      Json { { "phone", "+55 12 3921-4455" }, { "city", "São José dos Campos" } },
-                      owner)
-                  .status,
+    ASSERT_EQ(
+        backend
+            .json("PATCH", u"/companies/"_s + aurora,
+                Json { { "phone", "+55 12 3921-4455" }, { "city", "São José dos Campos" } }, owner)
+            .status,
         200);
     backend.memberOf(owner, u"rita@aurora.example"_s, u"sales"_s);
     setNow(30);
@@ -142,11 +143,11 @@ TEST_F(AdminLists, ACompanysDetailHoldsItsTeamAndItsCounts)
     }
     ASSERT_EQ(backend.send("DELETE", u"/clients/"_s + clients[2], {}, owner).status, 200);
     for (const char *title : { "Cozinha Prado", "Closet Menezes" }) {
-        ASSERT_EQ(backend
-                      .json("POST", u"/quotes"_s,
-                          Json { { "title", title }, { "client_id", clients[0].toStdString() } },
-                          owner)
-                      .status,
+        ASSERT_EQ(
+            backend
+                .json("POST", u"/quotes"_s,
+                    Json { { "title", title }, { "client_id", clients[0].toStdString() } }, owner)
+                .status,
             201);
     }
     // Another company's records count for it alone.
@@ -216,8 +217,8 @@ TEST_F(AdminLists, UsersAreFoundByNameOrAddressNewestFirstInPages)
                      "Marceneiro 11", "Marceneiro 10", "Marceneiro 1" } },
              Case { u"%5F"_s, {} },
          }) {
-        EXPECT_EQ(namesOf(operatorGet(u"/admin/users?page=1&search="_s + c.search)["data"]),
-            c.names)
+        EXPECT_EQ(
+            namesOf(operatorGet(u"/admin/users?page=1&search="_s + c.search)["data"]), c.names)
             << c.search.toStdString();
     }
 }

@@ -140,8 +140,8 @@ TEST_F(AuditLog, IsTheCompanysOwnAndTakesNoWrites)
     const QString rival = backend.ownerWithCompany(u"lia@nogueira.example"_s, u"Móveis Nogueira"_s);
     createdClient("Otávio Lima", rival);
 
-    EXPECT_EQ(eventsOf(entries({})),
-        (std::vector<std::string> { "Client created", "Company created" }));
+    EXPECT_EQ(
+        eventsOf(entries({})), (std::vector<std::string> { "Client created", "Company created" }));
     EXPECT_EQ(entries({})[0]["subject_label"], "Inês Prado");
     const Json theirs = logs({}, rival).data();
     ASSERT_EQ(theirs.size(), 2U);
@@ -208,8 +208,8 @@ TEST_F(AuditLog, NeverHoldsASecret)
             { "events", { "client.created" } } },
         owner);
     ASSERT_EQ(webhook.status, 201) << webhook.bytes.toStdString();
-    const Reply rotated = backend.send(
-        "POST", u"/webhooks/"_s + idOf(webhook) + u"/rotate-secret"_s, {}, owner);
+    const Reply rotated
+        = backend.send("POST", u"/webhooks/"_s + idOf(webhook) + u"/rotate-secret"_s, {}, owner);
     ASSERT_EQ(rotated.status, 200) << rotated.bytes.toStdString();
     const Reply token = backend.json("POST", u"/api-tokens"_s, Json { { "name", "ERP" } }, owner);
     ASSERT_EQ(token.status, 201) << token.bytes.toStdString();
@@ -232,10 +232,10 @@ TEST_F(AuditLog, NeverHoldsASecret)
     EXPECT_EQ(trail.data()[0]["properties"]["attributes"]["portal_settings"],
         (Json { { "welcome", "Bem-vindo à Aurora" }, { "gateway", Json::object() } }));
     const std::string text = trail.bytes.toStdString();
-    for (const std::string &secret : { webhook.data()["secret"].get<std::string>(),
-             rotated.data()["secret"].get<std::string>(),
-             token.data()["plain_token"].get<std::string>(), std::string("Portal-Aurora-2026"),
-             std::string("pk_live_aurora_0042"), std::string("Nova-Senha-2026!") }) {
+    for (const std::string &secret :
+        { webhook.data()["secret"].get<std::string>(), rotated.data()["secret"].get<std::string>(),
+            token.data()["plain_token"].get<std::string>(), std::string("Portal-Aurora-2026"),
+            std::string("pk_live_aurora_0042"), std::string("Nova-Senha-2026!") }) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     }
 }
@@ -248,13 +248,14 @@ TEST_F(AuditLog, FollowsTheCompanysOwnRecordAndItsMembersAccounts)
     const QString rival = backend.ownerWithCompany(u"lia@nogueira.example"_s, u"Móveis Nogueira"_s);
     setNow(60);
     const QString company = u"/companies/"_s + backend.companyId(owner);
-    ASSERT_EQ(backend
-                  .json("PATCH", company,
-                      Json { { "phone", "+55 12 3921-4455" }, { "city", "São José dos Campos" } },
-                      owner)
-                  .status,
+    ASSERT_EQ(
+        backend
+            .json("PATCH", company,
+                Json { { "phone", "+55 12 3921-4455" }, { "city", "São José dos Campos" } }, owner)
+            .status,
         200);
-    ASSERT_EQ(backend.json("PATCH", company, Json { { "city", "São José dos Campos" } }, owner).status,
+    ASSERT_EQ(
+        backend.json("PATCH", company, Json { { "city", "São José dos Campos" } }, owner).status,
         200)
         << "changes nothing";
     setNow(120);
@@ -266,16 +267,30 @@ TEST_F(AuditLog, FollowsTheCompanysOwnRecordAndItsMembersAccounts)
                   .status,
         200);
 
+    // The operators' decision on the company's review is a change of the company too.
+    setNow(180);
+    ASSERT_EQ(backend
+                  .json("POST", u"/admin"_s + company + u"/approval"_s,
+                      Json { { "status", "approved" } }, operatorToken)
+                  .status,
+        200);
+
     const Json companyTrail = entries(u"?subject_type=Company"_s);
     ASSERT_EQ(eventsOf(companyTrail),
-        (std::vector<std::string> { "Company updated", "Company created" }));
-    EXPECT_EQ(companyTrail[0]["subject_id"], backend.companyId(owner).toStdString());
+        (std::vector<std::string> { "Company updated", "Company updated", "Company created" }));
+    EXPECT_EQ(companyTrail[0]["causer_id"], "1");
     EXPECT_EQ(companyTrail[0]["subject_label"], "Marcenaria Aurora");
-    EXPECT_EQ(companyTrail[0]["causer_id"], backend.userId(owner).toStdString());
     EXPECT_EQ(companyTrail[0]["properties"],
-        (Json { { "attributes", { { "phone", "+55 12 3921-4455" }, { "city", "São José dos Campos" } } },
+        (Json { { "attributes", { { "approval_status", "approved" } } },
+            { "old", { { "approval_status", "pending" } } } }));
+    EXPECT_EQ(companyTrail[1]["subject_id"], backend.companyId(owner).toStdString());
+    EXPECT_EQ(companyTrail[1]["subject_label"], "Marcenaria Aurora");
+    EXPECT_EQ(companyTrail[1]["causer_id"], backend.userId(owner).toStdString());
+    EXPECT_EQ(companyTrail[1]["properties"],
+        (Json { { "attributes",
+                    { { "phone", "+55 12 3921-4455" }, { "city", "São José dos Campos" } } },
             { "old", { { "phone", nullptr }, { "city", nullptr } } } }));
-    EXPECT_EQ(companyTrail[1]["properties"]["attributes"]["name"], "Marcenaria Aurora");
+    EXPECT_EQ(companyTrail[2]["properties"]["attributes"]["name"], "Marcenaria Aurora");
 
     const Json userTrail = entries(u"?subject_type=User"_s);
     ASSERT_EQ(eventsOf(userTrail), (std::vector<std::string> { "User updated" }));
@@ -284,7 +299,8 @@ TEST_F(AuditLog, FollowsTheCompanysOwnRecordAndItsMembersAccounts)
     EXPECT_EQ(userTrail[0]["causer_name"], "Rita Conceição");
     EXPECT_EQ(userTrail[0]["created_at"], "2026-11-08T09:02:00.000Z");
     EXPECT_EQ(userTrail[0]["properties"],
-        (Json { { "attributes", { { "name", "Rita Conceição" }, { "phone", "+55 12 99876-1234" } } },
+        (Json {
+            { "attributes", { { "name", "Rita Conceição" }, { "phone", "+55 12 99876-1234" } } },
             { "old", { { "name", "Tester" }, { "phone", nullptr } } } }));
 
     // The other company holds its own creation alone.
@@ -312,7 +328,8 @@ TEST_F(AuditLog, ARestoreFromTheTrashIsAnUpdateOfItsDeletionMark)
     EXPECT_EQ(trail[0]["properties"],
         (Json { { "attributes", { { "deleted_at", nullptr } } },
             { "old", { { "deleted_at", "2026-11-08T09:01:00.000Z" } } } }));
-    EXPECT_EQ(eventsOf(entries(u"?event=updated"_s)), (std::vector<std::string> { "Client updated" }));
+    EXPECT_EQ(
+        eventsOf(entries(u"?event=updated"_s)), (std::vector<std::string> { "Client updated" }));
 }
 
 } // namespace auditlogtest

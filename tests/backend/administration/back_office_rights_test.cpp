@@ -11,8 +11,8 @@ using backofficetest::Reply;
 
 class BackOfficeRights : public BackOffice {
 protected:
-    Reply call(const QByteArray &method, const QString &path, const QByteArray &body,
-        const QString &token)
+    Reply call(
+        const QByteArray &method, const QString &path, const QByteArray &body, const QString &token)
     {
         return backend.send(method, path, body, token);
     }
@@ -27,8 +27,8 @@ TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
     const QString member = backend.memberOf(owner, u"rita@aurora.example"_s, u"finance"_s);
     const QString company = backend.companyId(owner);
     const QString ownerId = backend.userId(owner);
-    const Reply opened = backend.send(
-        "POST", u"/admin/users/"_s + ownerId + u"/impersonate"_s, {}, operatorToken);
+    const Reply opened
+        = backend.send("POST", u"/admin/users/"_s + ownerId + u"/impersonate"_s, {}, operatorToken);
     ASSERT_EQ(opened.status, 200) << opened.bytes.toStdString();
     const QString impersonated = QString::fromStdString(opened.data()["token"].get<std::string>());
 
@@ -70,9 +70,9 @@ TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
         EXPECT_EQ(call(c.method, c.path, c.body, operatorToken).status, c.byOperator) << what;
     }
     // A caller who may not ask learns nothing of what the body should be.
-    EXPECT_EQ(call("POST", u"/admin/companies/"_s + company + u"/approval"_s, R"({"status":1})",
-                  owner)
-                  .status,
+    EXPECT_EQ(
+        call("POST", u"/admin/companies/"_s + company + u"/approval"_s, R"({"status":1})", owner)
+            .status,
         403);
 }
 
@@ -109,10 +109,11 @@ TEST_F(BackOfficeRights, RefusesUnknownKeysWrongFormsAndValuesOutOfRange)
         const Reply reply = call(c.method, c.path, c.body, operatorToken);
         const std::string what = c.method.toStdString() + " " + c.path.toStdString();
         ASSERT_EQ(reply.status, 422) << what << ": " << reply.bytes.toStdString();
-        EXPECT_TRUE(reply.json["errors"].contains(c.field)) << what << ": " << reply.bytes.toStdString();
+        EXPECT_TRUE(reply.json["errors"].contains(c.field))
+            << what << ": " << reply.bytes.toStdString();
     }
-    EXPECT_EQ(backend.get(u"/admin/companies?status=pending"_s, operatorToken).json["meta"]["total"],
-        1)
+    EXPECT_EQ(
+        backend.get(u"/admin/companies?status=pending"_s, operatorToken).json["meta"]["total"], 1)
         << "nothing was decided";
 }
 
@@ -127,8 +128,8 @@ TEST(BackOfficeOperators, AreNeverImpersonated)
         = twoOperators.ownerWithCompany(u"joao@aurora.example"_s, u"Marcenaria Aurora"_s);
     for (const auto &[target, by] : { std::pair { u"1"_s, first }, std::pair { u"2"_s, first },
              std::pair { u"1"_s, second } }) {
-        const Reply refused = twoOperators.send(
-            "POST", u"/admin/users/"_s + target + u"/impersonate"_s, {}, by);
+        const Reply refused
+            = twoOperators.send("POST", u"/admin/users/"_s + target + u"/impersonate"_s, {}, by);
         EXPECT_EQ(refused.status, 403) << "user " << target.toStdString();
         EXPECT_FALSE(refused.data().is_object() && refused.data().contains("token"));
     }

@@ -66,7 +66,8 @@ TEST(Operators, TheirAccountsAloneSayTheyAreAdmins)
         QStringList { u"--operator"_s, u"1"_s, u"--operator"_s, u"ops@example.com"_s } };
     const QString byId = backend.registerUser(u"olivia@example.com"_s);
     const QString byAddress = backend.registerUser(u"ops@example.com"_s);
-    const QString owner = backend.ownerWithCompany(u"joao@aurora.example"_s, u"Marcenaria Aurora"_s);
+    const QString owner
+        = backend.ownerWithCompany(u"joao@aurora.example"_s, u"Marcenaria Aurora"_s);
     const auto isAdmin = [&](const QString &token) {
         return backend.get(u"/auth/user"_s, token).data()["user"]["is_admin"];
     };
@@ -82,11 +83,11 @@ TEST(Operators, TheirAccountsAloneSayTheyAreAdmins)
                   Json { { "email", "olivia@example.com" }, { "password", "secret-pass" } })
               .data();
     EXPECT_EQ(signedIn["user"]["is_admin"], true);
-    const Json opened = backend
-                            .send("POST", u"/admin/users/"_s + backend.userId(owner)
-                                    + u"/impersonate"_s,
-                                {}, byId)
-                            .data();
+    const Json opened
+        = backend
+              .send(
+                  "POST", u"/admin/users/"_s + backend.userId(owner) + u"/impersonate"_s, {}, byId)
+              .data();
     EXPECT_EQ(opened["user"]["email"], "joao@aurora.example");
     EXPECT_EQ(isAdmin(QString::fromStdString(opened["token"].get<std::string>())), false);
 }
