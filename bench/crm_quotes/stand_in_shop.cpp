@@ -6,12 +6,13 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-StandInShop::StandInShop()
+StandInShop::StandInShop(quint16 port)
 {
     // The log holds the links a real backend would send by e-mail.
     _backend.setStandardErrorFile(_data.filePath(u"backend.log"_s));
     _backend.start(QString::fromUtf8(TORVANEL_BACKEND),
-        { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, _data.path() });
+        { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, QString::number(port), u"--data"_s,
+            _data.path() });
     if (!_backend.waitForStarted() || !_backend.waitForReadyRead(20000))
         return;
     const QByteArray line = _backend.readLine().trimmed();

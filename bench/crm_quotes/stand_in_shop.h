@@ -13,8 +13,9 @@
 /// connection.
 class StandInShop {
 public:
-    /// Starts the program; `started()` tells whether it answers.
-    StandInShop();
+    /// Starts the program on `port` (0: one the system picks); `started()` tells whether it
+    /// answers.
+    explicit StandInShop(quint16 port = 0);
     /// Ends the program.
     ~StandInShop();
 

@@ -1,11 +1,17 @@
 // Measures the start of the application against a minimal Qt Widgets program, run in turn: the
 // application to its first frame (the launch cover) and to its sign-in page taking keys (a key
-// typed into the e-mail field has arrived there), the minimal program to its first frame. For
-// each: the wall time, the processor time, the peak memory, and what is resident at the moment
-// measured; and the ratios of the application's figures to the minimal program's. Each run has
-// a home of its own, empty: nobody is signed in. Uses the offscreen platform unless
-// QT_QPA_PLATFORM is set. Usage: startup_bench [pairs [application [minimal program]]], the
-// programs of this build by default (another build's, to compare).
+// typed into the e-mail field has arrived there), the minimal program to its first frame, and the
+// application started signed in to its dashboard showing the shop's figures. For each: the wall
+// time, the processor time, the peak memory, and what is resident at the moment measured; and
+// the ratios of the application's figures to the minimal program's. Each run has a home of its
+// own, empty (nobody is signed in), or holding only the owner's session for the signed-in start,
+// whose shop is at the backend stand-in started on the port the build talks to. Uses the
+// offscreen platform unless QT_QPA_PLATFORM is set. Usage: startup_bench [pairs [application
+// [minimal program]]], the programs of this build by default (another build's, to compare).
+
+#include "signed_in_home.h"
+
+#include <QCoreApplication>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,14 +30,21 @@ namespace {
 
 // What a run waits for, and the line of the program's first-frame watch that tells it.
 struct Moment {
-    const char *typeInto; // the field the watch types into; null: the first frame
+    const char *typeInto; // the field the watch types into; null: none
+    const char *awaitLabel; // "<label>=<text>" the watch waits to see painted; null: none
     const char *line;
     const char *residentLine;
 };
 
-constexpr Moment kCover { nullptr, "[Host] first frame after", "[Host] resident at first frame:" };
-constexpr Moment kSignIn { "loginEmail", "[Host] typed into loginEmail after",
+constexpr Moment kCover { nullptr, nullptr, "[Host] first frame after",
+    "[Host] resident at first frame:" };
+constexpr Moment kSignIn { "loginEmail", nullptr, "[Host] typed into loginEmail after",
     "[Host] resident when typed into:" };
+// The dashboard's figure of active projects, once the summary has come.
+const std::string kActiveProjectsLabel
+    = std::string("kpiFigureValue=") + SignedInHome::kActiveProjectsShown;
+const Moment kDashboard { nullptr, kActiveProjectsLabel.c_str(), "[Host] label showed",
+    "[Host] resident when the label showed:" };
 
 struct Sample {
     double wallMs = 0;
@@ -59,11 +72,17 @@ double milliseconds(const timeval &time)
     return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
 }
 
-Sample runOnce(const char *program, const Moment &moment, const std::string &home)
+Sample runOnce(
+    const char *program, const Moment &moment, const std::string &home, const SignedInHome *session)
 {
-    // Every run starts from the same empty home: no session, no store, no settings.
+    // Every run starts from the same home: empty (no session, no store, no settings), or holding
+    // the owner's session alone.
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
+    if (session && !session->fill(home)) {
+        std::fprintf(stderr, "the session could not be stored in %s\n", home.c_str());
+        return {};
+    }
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return {};
@@ -77,6 +96,8 @@ Sample runOnce(const char *program, const Moment &moment, const std::string &hom
         setenv("TORVANEL_REPORT_RESIDENT", "1", 1);
         if (moment.typeInto)
             setenv("TORVANEL_TYPE_INTO", moment.typeInto, 1);
+        if (moment.awaitLabel)
+            setenv("TORVANEL_AWAIT_LABEL", moment.awaitLabel, 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         for (const char *folder :
             { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" })
@@ -196,6 +217,14 @@ void printRatios(const Series &application, const Series &baseline)
 
 int main(int argc, char **argv)
 {
+    // For the stand-in and the session's store; the programs measured run in processes of their
+    // own.
+    QCoreApplication application(argc, argv);
+    const SignedInHome signedIn;
+    if (!signedIn.ready()) {
+        std::fprintf(stderr, "the backend stand-in did not start on port %d\n", TORVANEL_API_PORT);
+        return 1;
+    }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const char *const applicationProgram = argc > 2 ? argv[2] : TORVANEL_APP;
     const char *const baselineProgram = argc > 3 ? argv[3] : TORVANEL_BASELINE;
@@ -205,15 +234,19 @@ int main(int argc, char **argv)
     struct Run {
         const char *program;
         const Moment *moment;
+        const SignedInHome *session;
         Series series;
     };
-    std::vector<Run> kinds { { applicationProgram, &kCover, { "application cover", {} } },
-        { applicationProgram, &kSignIn, { "application sign-in", {} } },
-        { baselineProgram, &kCover, { "minimal", {} } } };
+    std::vector<Run> kinds {
+        { applicationProgram, &kCover, nullptr, { "application cover", {} } },
+        { applicationProgram, &kSignIn, nullptr, { "application sign-in", {} } },
+        { baselineProgram, &kCover, nullptr, { "minimal", {} } },
+        { applicationProgram, &kDashboard, &signedIn, { "signed-in dashboard", {} } },
+    };
     // One of each first, uncounted: the files the programs read are then in the cache for all.
     for (int i = -1; i < runs; ++i) {
         for (Run &kind : kinds) {
-            const Sample sample = runOnce(kind.program, *kind.moment, home);
+            const Sample sample = runOnce(kind.program, *kind.moment, home, kind.session);
             if (!sample.ok) {
                 std::filesystem::remove_all(home);
                 return 1;
@@ -228,5 +261,6 @@ int main(int argc, char **argv)
         print(kind.series);
     printRatios(kinds[0].series, kinds[2].series);
     printRatios(kinds[1].series, kinds[2].series);
+    printRatios(kinds[3].series, kinds[2].series);
     return 0;
 }

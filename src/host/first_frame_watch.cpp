@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -99,6 +100,11 @@ FirstFrameWatch::FirstFrameWatch(QWidget &window, QElapsedTimer sinceStart)
     , _sinceStart(sinceStart)
     , _field(qEnvironmentVariable("TORVANEL_TYPE_INTO"))
 {
+    const QString awaited = qEnvironmentVariable("TORVANEL_AWAIT_LABEL");
+    if (const qsizetype split = awaited.indexOf(u'='); split > 0) {
+        _label = awaited.left(split);
+        _labelText = awaited.mid(split + 1);
+    }
     // The window's first frame may be painted by its children alone, one of them opaque over the
     // whole window: any paint inside the window counts.
     QCoreApplication::instance()->installEventFilter(this);
@@ -126,6 +132,14 @@ bool FirstFrameWatch::eventFilter(QObject *watched, QEvent *event)
             });
         }
     }
+    if (!_label.isEmpty() && painted->objectName() == _label) {
+        const auto *label = qobject_cast<QLabel *>(painted);
+        if (label && label->text() == _labelText) {
+            _label.clear();
+            // Shown once this paint has finished: report on the next turn.
+            QTimer::singleShot(0, this, &FirstFrameWatch::onLabelShown);
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -135,7 +149,7 @@ void FirstFrameWatch::onFirstFrame()
         static_cast<long long>(_sinceStart.elapsed()));
     reportResident("at first frame");
     std::fflush(stderr);
-    if (_field.isEmpty())
+    if (_field.isEmpty() && _labelText.isEmpty())
         finish();
 }
 
@@ -158,6 +172,15 @@ void FirstFrameWatch::onKeyArrived()
     std::fprintf(stderr, "[Host] typed into %s after %lld ms\n", qPrintable(_field),
         static_cast<long long>(_sinceStart.elapsed()));
     reportResident("when typed into");
+    std::fflush(stderr);
+    finish();
+}
+
+void FirstFrameWatch::onLabelShown()
+{
+    std::fprintf(stderr, "[Host] label showed %s after %lld ms\n", qPrintable(_labelText),
+        static_cast<long long>(_sinceStart.elapsed()));
+    reportResident("when the label showed");
     std::fflush(stderr);
     finish();
 }

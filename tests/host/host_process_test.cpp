@@ -208,6 +208,30 @@ TEST(Host, AMeasuredRunEndsOnceTheSignInPageHasTakenTheKey)
         << run.err.toStdString();
 }
 
+// A run asked to measure a page's data ends once the named label is painted showing the text
+// awaited, after its first frame: here the sign-in page's line before its sign-up link.
+TEST(Host, AMeasuredRunEndsOnceTheNamedLabelShowsItsText)
+{
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
+    environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
+    // The label's English text, with the space it keeps before the link.
+    environment.insert(u"TORVANEL_AWAIT_LABEL"_s, u"noAccountText=Don't have an account? "_s);
+    environment.insert(u"TORVANEL_REPORT_RESIDENT"_s, u"1"_s);
+    const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP), {}, environment);
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const qsizetype firstFrame = run.err.indexOf("[Host] first frame after");
+    const qsizetype shown = run.err.indexOf("[Host] label showed Don't have an account?  after");
+    ASSERT_GE(firstFrame, 0) << run.err.toStdString();
+    EXPECT_GT(shown, firstFrame) << run.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(u"\\[Host\\] resident when the label showed: program code \\d+ "
+                                   u"KiB, program \\d+ KiB, all [1-9]\\d* KiB"_s)
+                    .match(QString::fromUtf8(run.err))
+                    .hasMatch())
+        << run.err.toStdString();
+}
+
 // The program as a shop runs it carries its own files: every one of the tree's assets (the
 // interface's fonts under their own folder, the rest at their paths) and the PDF faces, each
 // read as its kind; and the documents it writes carry their text in embedded subset fonts, which
