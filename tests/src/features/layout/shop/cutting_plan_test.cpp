@@ -126,6 +126,24 @@ TEST(CuttingPlan, PiecesOfASecondSheetAreNestedAgainOntoOne)
     }
 }
 
+// Fronts that every fill in a fixed order, and every re-nesting of a few sheets, spread over three
+// sheets, though their board fits on two: a sheet is only filled that full when the pieces are
+// tried in an order no fixed order gives, which the search for a fuller sheet finds.
+TEST(CuttingPlan, ASearchedSheetHoldsWhatOrderedFillsSpreadOverMore)
+{
+    const QList<CutPart> parts { pieceOf(u"Door"_s, 32.75, 22.75, 4, u"front"_s),
+        pieceOf(u"Filler"_s, 12.875, 28.25, 1, u"front"_s),
+        pieceOf(u"Panel"_s, 56.625, 23.375, 1, u"front"_s),
+        pieceOf(u"Drawer front"_s, 58.75, 13.875, 3, u"front"_s) };
+    const CuttingPlan plan = cuttingPlan(parts, {}, CutPrefs { .keepGrain = true });
+    EXPECT_EQ(plan.sheets.size(), 2);
+    EXPECT_TRUE(planFaults(plan, parts).isEmpty());
+    for (const CutSheet &sheet : plan.sheets) {
+        for (const SheetPlacement &p : sheet.parts)
+            EXPECT_FALSE(p.turned) << qPrintable(p.part.part);
+    }
+}
+
 TEST(CuttingPlan, StripsWiderThanTheKerfStayFree)
 {
     // The sheet's board is one kerf longer and wider than the sheet: 96 1/8 - 95 5/8 - 1/8 leaves
