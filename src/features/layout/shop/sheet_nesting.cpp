@@ -36,7 +36,7 @@ constexpr std::size_t kMostPartners = 4;
 // filling round the rest.
 constexpr double kFillWeight = 1.3;
 // The most steps of the search for a fuller sheet than the single-sheet fills found, per sheet
-// of a plan made sheet by sheet.
+// the last re-nesting makes sheet by sheet.
 constexpr std::size_t kSheetSearchSteps = 200;
 
 // How the board left round a piece is divided: keeping the larger or the smaller remainder whole,
@@ -527,10 +527,10 @@ private:
 };
 
 // A plan made one sheet at a time: each sheet takes the fullest of several single-sheet fills of
-// the pieces left, one per order and rule, or a fuller one the search finds, where fullest weighs
-// large pieces above their area.
-Nesting sheetBySheet(
-    const Stock &stock, const std::vector<std::vector<qsizetype>> &orders, std::vector<bool> placed)
+// the pieces left, one per order and rule, or a fuller one the search finds in its steps, where
+// fullest weighs large pieces above their area.
+Nesting sheetBySheet(const Stock &stock, const std::vector<std::vector<qsizetype>> &orders,
+    std::vector<bool> placed, std::size_t searchSteps = 0)
 {
     static const Rules fills[] { { FitRule::bestArea, SplitRule::largerRemainder },
         { FitRule::bestArea, SplitRule::smallerRemainder },
@@ -551,7 +551,8 @@ Nesting sheetBySheet(
         if (!fullest)
             break;
         Board sheet = fullest->boards().front();
-        sheet = SheetSearch(stock, placed, std::move(sheet), kSheetSearchSteps).run();
+        if (searchSteps > 0)
+            sheet = SheetSearch(stock, placed, std::move(sheet), searchSteps).run();
         for (const Spot &spot : sheet.spots)
             placed[std::size_t(spot.piece)] = true;
         plan.append(sheet);
@@ -695,10 +696,12 @@ std::pair<std::size_t, double> fillingOf(const std::vector<Board> &boards)
 // others until it empties. The work is counted in pieces placed and tries, never in time.
 class Repacking {
 public:
-    Repacking(const Stock &stock, const std::vector<Order> &orders, const Nesting &plan)
+    Repacking(const Stock &stock, const std::vector<Order> &orders, const Nesting &plan,
+        std::size_t searchSteps)
         : _stock(&stock)
         , _orders(&orders)
         , _plan(&plan)
+        , _searchSteps(searchSteps)
         , _boards(plan.boards())
     { }
 
@@ -787,7 +790,7 @@ private:
             if (fillingOf(trial.boards()) <= (best ? fillingOf(*best) : before))
                 best = trial.boards();
         };
-        offer(sheetBySheet(*_stock, orders, outside));
+        offer(sheetBySheet(*_stock, orders, outside, _searchSteps));
         for (const Order &order : orders) {
             for (const Rules rules : allRules())
                 offer(nested(*_stock, order, rules));
@@ -825,6 +828,7 @@ private:
     const Stock *_stock;
     const std::vector<Order> *_orders;
     const Nesting *_plan;
+    std::size_t _searchSteps;
     std::vector<Board> _boards;
     std::minstd_rand _random { 1 };
 };
@@ -876,7 +880,11 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
             current = std::move(next);
     }
     if (open())
-        offer(Repacking(stock, orders, *best).run(kRepackEffort, bounds));
+        offer(Repacking(stock, orders, *best, 0).run(kRepackEffort, bounds));
+    // Last, the re-nesting once more from the best plan, with each sheet searched for a fuller
+    // fill: it only ever adds to what the plain re-nesting saved.
+    if (open())
+        offer(Repacking(stock, orders, *best, kSheetSearchSteps).run(kRepackEffort, bounds));
     return planOf(stock, *best, keepGrain);
 }
 
