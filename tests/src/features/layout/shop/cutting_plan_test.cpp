@@ -126,21 +126,36 @@ TEST(CuttingPlan, PiecesOfASecondSheetAreNestedAgainOntoOne)
     }
 }
 
-// Fronts that every fill in a fixed order, and every re-nesting of a few sheets, spread over three
+// Lists that every fill in a fixed order, and every re-nesting of a few sheets, spread over three
 // sheets, though their board fits on two: a sheet is only filled that full when the pieces are
 // tried in an order no fixed order gives, which the search for a fuller sheet finds.
 TEST(CuttingPlan, ASearchedSheetHoldsWhatOrderedFillsSpreadOverMore)
 {
-    const QList<CutPart> parts { pieceOf(u"Door"_s, 32.75, 22.75, 4, u"front"_s),
-        pieceOf(u"Filler"_s, 12.875, 28.25, 1, u"front"_s),
-        pieceOf(u"Panel"_s, 56.625, 23.375, 1, u"front"_s),
-        pieceOf(u"Drawer front"_s, 58.75, 13.875, 3, u"front"_s) };
-    const CuttingPlan plan = cuttingPlan(parts, {}, CutPrefs { .keepGrain = true });
-    EXPECT_EQ(plan.sheets.size(), 2);
-    EXPECT_TRUE(planFaults(plan, parts).isEmpty());
-    for (const CutSheet &sheet : plan.sheets) {
-        for (const SheetPlacement &p : sheet.parts)
-            EXPECT_FALSE(p.turned) << qPrintable(p.part.part);
+    struct Case {
+        const char *name;
+        QList<CutPart> parts;
+        bool keepGrain;
+    };
+    const Case cases[] {
+        { "turning",
+            { pieceOf(u"Stretcher"_s, 26.125, 9.875, 4), pieceOf(u"Shelf"_s, 38.5, 12.25, 3),
+                pieceOf(u"Top"_s, 50.25, 13.625, 1), pieceOf(u"Side"_s, 47.25, 25.125, 4) },
+            false },
+        { "grain",
+            { pieceOf(u"Door"_s, 32.75, 22.75, 4, u"front"_s),
+                pieceOf(u"Filler"_s, 12.875, 28.25, 1, u"front"_s),
+                pieceOf(u"Panel"_s, 56.625, 23.375, 1, u"front"_s),
+                pieceOf(u"Drawer front"_s, 58.75, 13.875, 3, u"front"_s) },
+            true },
+    };
+    for (const Case &c : cases) {
+        const CuttingPlan plan = cuttingPlan(c.parts, {}, CutPrefs { .keepGrain = c.keepGrain });
+        EXPECT_EQ(plan.sheets.size(), 2) << c.name;
+        EXPECT_TRUE(planFaults(plan, c.parts).isEmpty()) << c.name;
+        for (const CutSheet &sheet : plan.sheets) {
+            for (const SheetPlacement &p : sheet.parts)
+                EXPECT_TRUE(!c.keepGrain || !p.turned) << c.name;
+        }
     }
 }
 
