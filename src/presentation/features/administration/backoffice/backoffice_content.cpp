@@ -13,6 +13,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/features/administration/backoffice/backoffice_sections.h"
+#include "presentation/features/administration/backoffice/impersonation_card.h"
 #include "presentation/features/administration/backoffice/live_feed_section.h"
 #include "presentation/features/administration/backoffice/metrics_grid.h"
 
@@ -80,6 +81,7 @@ BackofficeContent::BackofficeContent(state::Scope &scope, const Json &dashboard,
     const AppLocalizations l10n = pageTexts(parent);
     const int inset = theme.spacing.lg;
     auto *column = ui::column(this, sectionGap(), {}, QMargins(inset, inset, inset, inset));
+    column->addWidget(new ImpersonationCard(scope));
     column->addWidget(new LiveFeedSection(scope));
     _figures->setObjectName(u"backofficeFigures"_s);
     column->addWidget(_figures);

@@ -41,7 +41,7 @@ public:
     /// The time since the event as it reads at `now`; none for an event without a moment.
     void showAge(const QDateTime &now);
 
-    [[nodiscard]] const AdminLiveFeedEvent &event() const { return _event; }
+    [[nodiscard]] const AdminLiveFeedEvent &feedEvent() const { return _event; }
     [[nodiscard]] const QString &emoji() const { return _emoji; }
     [[nodiscard]] const QColor &typeColor() const { return _color; }
     [[nodiscard]] const QString &age() const { return _age; }
