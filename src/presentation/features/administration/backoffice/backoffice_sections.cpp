@@ -87,8 +87,8 @@ QWidget *sectionHeader(
     auto *label = styledLabel(title, theme.text.titleLarge.withWeight(600));
     row->addWidget(label);
     if (count && *count > 0) {
-        auto *badge = new PillLabel(
-            [] { return argb(fixedcolors::kOrange500); }, [] { return argb(fixedcolors::kWhite); });
+        auto *badge = new PillLabel([] { return argb(fixedcolors::kOrange500); },
+            [] { return argb(fixedcolors::kGrey900); });
         badge->setObjectName(name + u"Count"_s);
         badge->setText(QString::number(*count));
         badge->setFont(theme.font(theme.text.labelMedium.withWeight(700)));

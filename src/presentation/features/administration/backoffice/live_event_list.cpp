@@ -110,7 +110,9 @@ LiveEventTile::Geometry LiveEventTile::geometryAt(int width) const
     Geometry shape;
     const qreal top = spacing.sm;
     qreal left = spacing.lg;
-    shape.emoji = QRectF(left, top, emoji.horizontalAdvance(_emoji), emoji.height());
+    // Every emoji in a column of one width, so that the tags and messages line up.
+    shape.emoji = QRectF(left, top,
+        std::max<qreal>(emoji.horizontalAdvance(_emoji), kEmojiPixels * 1.5), emoji.height());
     left = shape.emoji.right() + spacing.md;
     const qreal ageWidth = _age.isEmpty() ? 0 : small.horizontalAdvance(_age);
     const qreal right = width - spacing.lg;

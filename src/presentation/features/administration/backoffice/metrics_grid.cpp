@@ -32,7 +32,6 @@ constexpr int kMetricIconSize = 14;
 constexpr int kBadgePixels = 10;
 constexpr int kArrowSize = 12;
 constexpr qreal kMonthWash = 0.10;
-constexpr qreal kFootOpacity = 0.70;
 // The falling arrow's red as it reads on a dark ground.
 constexpr QRgb kRed300 = 0xFFE57373;
 
@@ -73,9 +72,13 @@ QColor monthColor(bool up)
     return argb(dark ? kRed300 : fixedcolors::kRed700);
 }
 
-QColor footColor()
+// This month's count on its green wash: a shade darker than the arrow on a light ground, so
+// that the small figure stays readable on the tile's tint.
+QColor monthCountColor()
 {
-    return ui::withAlpha(ui::theme().colors.onSurfaceVariant, kFootOpacity);
+    if (ui::theme().isDark())
+        return argb(fixedcolors::kGreen300);
+    return readableAccent(argb(fixedcolors::kGreen800));
 }
 
 } // namespace
@@ -186,8 +189,8 @@ MetricCard::MetricCard(const MetricItem &item, const AppLocalizations &l10n, QWi
     top->addWidget(backofficeIconChip(item.icon, item.color, kMetricIconSize));
     top->addWidget(label, 1);
     if (item.pendingApproval > 0) {
-        auto *pending = new PillLabel(
-            [] { return argb(fixedcolors::kOrange500); }, [] { return argb(fixedcolors::kWhite); });
+        auto *pending = new PillLabel([] { return argb(fixedcolors::kOrange500); },
+            [] { return argb(fixedcolors::kGrey900); });
         pending->setObjectName(u"metricPending"_s);
         pending->setText(QString::number(item.pendingApproval));
         QFont bold = theme.font(theme.text.labelSmall.withWeight(700));
@@ -205,7 +208,7 @@ MetricCard::MetricCard(const MetricItem &item, const AppLocalizations &l10n, QWi
     if (item.thisMonth > 0) {
         auto *month
             = new PillLabel([] { return ui::withAlpha(argb(fixedcolors::kGreen500), kMonthWash); },
-                [] { return monthColor(true); });
+                [] { return monthCountColor(); });
         month->setObjectName(u"metricThisMonth"_s);
         month->setText(u"+"_s + QString::number(item.thisMonth));
         QFont semi = theme.font(theme.text.labelSmall.withWeight(600));
@@ -235,7 +238,7 @@ MetricCard::MetricCard(const MetricItem &item, const AppLocalizations &l10n, QWi
         QFont small = theme.font(theme.text.labelSmall);
         small.setPixelSize(kBadgePixels);
         line->setFont(small);
-        keepTextColor(line, footColor);
+        keepMutedText(line);
         column->addStretch(1);
         column->addWidget(line);
     }
