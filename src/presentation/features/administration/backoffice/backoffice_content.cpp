@@ -36,7 +36,7 @@ namespace {
 constexpr qreal kPendingWash = 0.20;
 constexpr qreal kToolWash = 0.10;
 
-const Json &listOf(const Json &dashboard, const char *key)
+const Json &backofficeListOf(const Json &dashboard, const char *key)
 {
     static const Json none = Json::array();
     if (!dashboard.is_object())
@@ -60,7 +60,7 @@ int sectionGap()
     return ui::theme().spacing.lg + ui::theme().spacing.xs;
 }
 
-QLabel *heading(const QString &name, const QString &text)
+QLabel *backofficeHeading(const QString &name, const QString &text)
 {
     auto *label = styledLabel(text, ui::theme().text.titleLarge.withWeight(600));
     label->setObjectName(name);
@@ -105,7 +105,8 @@ void BackofficeContent::showFigures()
     const ui::Theme &theme = ui::theme();
     const AppLocalizations l10n = pageTexts(this);
     _figuresColumn->setSpacing(0);
-    _figuresColumn->addWidget(heading(u"backofficeOverview"_s, texts::backofficeOverview(l10n)));
+    _figuresColumn->addWidget(
+        backofficeHeading(u"backofficeOverview"_s, texts::backofficeOverview(l10n)));
     _figuresColumn->addSpacing(theme.spacing.sm);
     auto *grid = new TileGrid(metricsShape, theme.spacing.sm);
     grid->setObjectName(u"backofficeMetrics"_s);
@@ -126,7 +127,7 @@ void BackofficeContent::showFigures()
 
 QWidget *BackofficeContent::buildPending(const AppLocalizations &l10n)
 {
-    const Json &companies = listOf(_dashboard, "pending_companies");
+    const Json &companies = backofficeListOf(_dashboard, "pending_companies");
     if (companies.empty())
         return nullptr;
     const ui::Theme &theme = ui::theme();
@@ -152,7 +153,7 @@ QWidget *BackofficeContent::buildPending(const AppLocalizations &l10n)
 
 QWidget *BackofficeContent::buildRecentUsers(const AppLocalizations &l10n)
 {
-    const Json &users = listOf(_dashboard, "recent_users");
+    const Json &users = backofficeListOf(_dashboard, "recent_users");
     if (users.empty())
         return nullptr;
     const ui::Theme &theme = ui::theme();
@@ -181,7 +182,7 @@ QWidget *BackofficeContent::buildTools(const AppLocalizations &l10n)
     auto *tools = new QWidget;
     tools->setObjectName(u"backofficeTools"_s);
     auto *column = ui::column(tools, 0);
-    column->addWidget(heading(u"backofficeToolsTitle"_s, texts::backofficeTools(l10n)));
+    column->addWidget(backofficeHeading(u"backofficeToolsTitle"_s, texts::backofficeTools(l10n)));
     column->addSpacing(theme.spacing.sm);
     const auto tool = [this](const QString &name, const QString &icon, QRgb color,
                           const QString &title, const QString &subtitle, RouteId route) {

@@ -34,12 +34,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kCircleSize = 40;
+constexpr int kBackofficeCircleSize = 40;
 constexpr int kCircleIconSize = 20;
-constexpr int kHeaderIconSize = 20;
+constexpr int kBackofficeHeaderIconSize = 20;
 constexpr qreal kRecentAvatarRadius = 20;
 
-QString userText(const Json &object, const char *key)
+QString backofficeUserText(const Json &object, const char *key)
 {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_string())
@@ -60,7 +60,7 @@ CircleIcon::CircleIcon(const QString &icon, const QColor &color, qreal wash, QWi
     , _color(color)
     , _wash(wash)
 {
-    setFixedSize(kCircleSize, kCircleSize);
+    setFixedSize(kBackofficeCircleSize, kBackofficeCircleSize);
 }
 
 void CircleIcon::paintEvent(QPaintEvent *)
@@ -82,8 +82,8 @@ QWidget *sectionHeader(
     auto *header = new QWidget;
     header->setObjectName(name);
     auto *row = ui::row(header, theme.spacing.sm);
-    row->addWidget(
-        IconView::themed(icon, kHeaderIconSize, [] { return ui::theme().colors.primary; }));
+    row->addWidget(IconView::themed(
+        icon, kBackofficeHeaderIconSize, [] { return ui::theme().colors.primary; }));
     auto *label = styledLabel(title, theme.text.titleLarge.withWeight(600));
     row->addWidget(label);
     if (count && *count > 0) {
@@ -103,18 +103,18 @@ QWidget *recentUserTile(const Json &user, const AppLocalizations &l10n, const QD
     const ui::Theme &theme = ui::theme();
     auto *tile = new QWidget;
     tile->setObjectName(u"recentUser"_s);
-    const QString name = userText(user, "name");
+    const QString name = backofficeUserText(user, "name");
     auto *row = ui::row(tile, theme.spacing.md, {},
         QMargins(theme.spacing.lg, theme.spacing.md, theme.spacing.lg, theme.spacing.md));
-    row->addWidget(
-        new UserAvatar(
-            { .avatarUrl = userText(user, "avatar"), .name = name, .radius = kRecentAvatarRadius }),
+    row->addWidget(new UserAvatar({ .avatarUrl = backofficeUserText(user, "avatar"),
+                       .name = name,
+                       .radius = kRecentAvatarRadius }),
         0, Qt::AlignTop);
 
     auto *nameLabel = new ElidedLabel(name);
     nameLabel->setObjectName(u"recentUserName"_s);
     nameLabel->setFont(theme.font(theme.text.bodyLarge.withWeight(600)));
-    auto *email = new ElidedLabel(userText(user, "email"));
+    auto *email = new ElidedLabel(backofficeUserText(user, "email"));
     email->setObjectName(u"recentUserEmail"_s);
     email->setFont(theme.font(theme.text.bodySmall));
     keepMutedText(email);
@@ -124,13 +124,13 @@ QWidget *recentUserTile(const Json &user, const AppLocalizations &l10n, const QD
     flow->setRowSpacing(theme.spacing.xxs);
     flow->setContentsMargins({});
     const QColor muted = theme.colors.onSurfaceVariant;
-    const QString company = userText(user, "company_name");
+    const QString company = backofficeUserText(user, "company_name");
     if (!company.isEmpty()) {
         auto *chip = new InfoChip({ .label = company, .icon = u"business"_s, .color = muted });
         chip->setObjectName(u"recentUserCompany"_s);
         flow->addWidget(chip);
     }
-    if (const auto created = DateTime::parse(userText(user, "created_at"))) {
+    if (const auto created = DateTime::parse(backofficeUserText(user, "created_at"))) {
         auto *chip = new InfoChip({ .label = icutext::formatSkeleton(userLocaleTag(l10n),
                                         u"yMMMd"_s, created->toQDateTime().toLocalTime()),
             .icon = u"calendar_today"_s,
@@ -139,7 +139,7 @@ QWidget *recentUserTile(const Json &user, const AppLocalizations &l10n, const QD
         flow->addWidget(chip);
     }
     InfoChip *signIn = nullptr;
-    if (const auto login = DateTime::parse(userText(user, "last_login_at")))
+    if (const auto login = DateTime::parse(backofficeUserText(user, "last_login_at")))
         signIn = new InfoChip(
             { .label = timeAgo(login->toQDateTime().toLocalTime(), now, texts::timeagoLocale(l10n)),
                 .icon = u"access_time"_s,

@@ -21,19 +21,19 @@ constexpr qreal kTintedFill = 0.10;
 constexpr qreal kTintedBorder = 0.30;
 constexpr qreal kTintedRadius = 12;
 
-qreal scaled(qreal radius)
+qreal backofficeScaled(qreal radius)
 {
     return scaledRadius(CornerRadii::circular(radius)).topLeft.width();
 }
 
-struct TypeStyle {
+struct BackofficeTypeStyle {
     const char *type;
     QRgb color;
     const char16_t *emoji;
 };
 
 // Exact types only: a type the list does not hold gets the bell.
-constexpr TypeStyle kTypeStyles[] = {
+constexpr BackofficeTypeStyle kBackofficeTypeStyles[] = {
     { "admin_new_company", fixedcolors::kBlue500, u"\U0001F3E2" },
     { "admin_company_pending", fixedcolors::kAmber700, u"\u23F3" },
     { "admin_new_user", fixedcolors::kIndigo500, u"\U0001F464" },
@@ -65,8 +65,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(
-            ui::roundedPath(rect(), scaled(kIconChipRadius)), ui::withAlpha(_color, kIconChipWash));
+        painter.fillPath(ui::roundedPath(rect(), backofficeScaled(kIconChipRadius)),
+            ui::withAlpha(_color, kIconChipWash));
     }
 
 private:
@@ -77,7 +77,7 @@ private:
 
 BackofficeEventStyle backofficeEventStyle(const QString &type)
 {
-    for (const TypeStyle &style : kTypeStyles)
+    for (const BackofficeTypeStyle &style : kBackofficeTypeStyles)
         if (type == QLatin1StringView(style.type))
             return { argb(style.color), QString::fromUtf16(style.emoji) };
     return { argb(fixedcolors::kGrey600), u"\U0001F514"_s };
@@ -97,7 +97,7 @@ void TintedDecoration::paint(QPainter &painter, const QRectF &box) const
 TintedDecoration backofficeTintedDecoration(const QColor &color)
 {
     return { ui::withAlpha(color, kTintedFill), ui::withAlpha(color, kTintedBorder),
-        scaled(kTintedRadius) };
+        backofficeScaled(kTintedRadius) };
 }
 
 QWidget *backofficeIconChip(const QString &icon, const QColor &color, int size, QWidget *parent)

@@ -47,11 +47,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::chrono::milliseconds kSearchPause { 300 };
+constexpr std::chrono::milliseconds kBackofficeSearchPause { 300 };
 constexpr int kHeadingIconSize = 20;
 constexpr int kSearchLoaderSize = 40;
 constexpr qreal kResultAvatarRadius = 18;
-constexpr qreal kChipAvatarRadius = 10;
+constexpr qreal kBackofficeChipAvatarRadius = 10;
 
 QLabel *chipsLabel(const QString &text)
 {
@@ -96,7 +96,7 @@ void OnlineTodayChips::show(const QList<AdminOnlineUser> &users)
         chip->setObjectName(u"onlineToday_"_s + user.id);
         chip->setLeadingWidget(new UserAvatar({ .avatarUrl = user.avatar.value_or(QString()),
             .name = user.name,
-            .radius = kChipAvatarRadius }));
+            .radius = kBackofficeChipAvatarRadius }));
         connect(chip, &ui::Chip::clicked, this, [this, user] { _chosen(user); });
         flow->addWidget(chip);
     }
@@ -169,7 +169,7 @@ void ImpersonationCard::onSearchChanged(const QString &text)
     }
     _searching = true;
     _pending = text;
-    _debounce->start(kSearchPause);
+    _debounce->start(kBackofficeSearchPause);
     render();
 }
 

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kFadeMs = 600;
+constexpr int kBackofficeFadeMs = 600;
 constexpr int kEmojiPixels = 18;
 constexpr qreal kTagWash = 0.15;
 constexpr qreal kTagRadius = 8;
@@ -71,7 +71,7 @@ void FadeInOnce::showEvent(QShowEvent *event)
     _fade = new QPropertyAnimation(_effect, "opacity", this);
     _fade->setStartValue(0.0);
     _fade->setEndValue(1.0);
-    _fade->setDuration(kFadeMs);
+    _fade->setDuration(kBackofficeFadeMs);
     // Once in, the tile paints without the effect: a long list stays cheap to scroll.
     connect(_fade, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
     _fade->start();

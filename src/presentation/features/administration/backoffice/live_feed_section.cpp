@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kLoaderSize = 40;
+constexpr int kBackofficeLoaderSize = 40;
 constexpr int kStatsFiveColumnsFrom = 600;
 constexpr qreal kStatsRatio = 1.7;
 constexpr int kStatIconSize = 14;
@@ -116,7 +116,7 @@ LiveFeedSection::LiveFeedSection(state::Scope &scope, QWidget *parent)
 
     _loading->setObjectName(u"liveFeedLoading"_s);
     ui::column(_loading, 0, {}, QMargins(0, theme.spacing.xl, 0, theme.spacing.xl))
-        ->addWidget(new AppLoader(kLoaderSize), 0, Qt::AlignCenter);
+        ->addWidget(new AppLoader(kBackofficeLoaderSize), 0, Qt::AlignCenter);
     _error->setObjectName(u"liveFeedError"_s);
     auto *errorText = styledLabel(texts::errorLoading(l10n), theme.text.bodyMedium);
     const int inset = theme.spacing.lg;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kMetricIconSize = 14;
 constexpr int kBadgePixels = 10;
-constexpr int kArrowSize = 12;
+constexpr int kBackofficeArrowSize = 12;
 constexpr qreal kMonthWash = 0.10;
 // The falling arrow's red as it reads on a dark ground.
 constexpr QRgb kRed300 = 0xFFE57373;
@@ -44,7 +44,7 @@ const Json &metricMember(const Json &object, const char *key)
     return found == object.end() ? none : *found;
 }
 
-qint64 countOf(const Json &object, const char *key)
+qint64 backofficeCountOf(const Json &object, const char *key)
 {
     const Json &value = metricMember(object, key);
     return value.is_number() ? value.get<qint64>() : 0;
@@ -95,36 +95,36 @@ QList<MetricItem> metricItemsOf(const Json &dashboard, const AppLocalizations &l
         { .name = u"metricUsers"_s,
             .icon = u"people_outline"_s,
             .label = texts::backofficeUsers(l10n),
-            .total = countOf(users, "total"),
-            .thisMonth = countOf(users, "this_month"),
+            .total = backofficeCountOf(users, "total"),
+            .thisMonth = backofficeCountOf(users, "this_month"),
             .lastMonth = optionalCountOf(users, "last_month"),
             .color = argb(fixedcolors::kBlue500) },
         { .name = u"metricCompanies"_s,
             .icon = u"business"_s,
             .label = texts::backofficeCompanies(l10n),
-            .total = countOf(companies, "total"),
-            .thisMonth = countOf(companies, "this_month"),
+            .total = backofficeCountOf(companies, "total"),
+            .thisMonth = backofficeCountOf(companies, "this_month"),
             .color = argb(fixedcolors::kOrange500),
-            .pendingApproval = countOf(companies, "pending_approval"),
-            .subtitle = QString::number(countOf(companies, "verified")) + u' '
+            .pendingApproval = backofficeCountOf(companies, "pending_approval"),
+            .subtitle = QString::number(backofficeCountOf(companies, "verified")) + u' '
                 + texts::backofficeVerified(l10n).toLower() },
         { .name = u"metricClients"_s,
             .icon = u"person_outline"_s,
             .label = texts::backofficeClients(l10n),
-            .total = countOf(clients, "total"),
-            .thisMonth = countOf(clients, "this_month"),
+            .total = backofficeCountOf(clients, "total"),
+            .thisMonth = backofficeCountOf(clients, "this_month"),
             .color = argb(fixedcolors::kPurple500) },
         { .name = u"metricProjects"_s,
             .icon = u"folder_open"_s,
             .label = texts::projects(l10n),
-            .total = countOf(projects, "total"),
-            .thisMonth = countOf(projects, "this_month"),
+            .total = backofficeCountOf(projects, "total"),
+            .thisMonth = backofficeCountOf(projects, "this_month"),
             .color = argb(fixedcolors::kGreen500) },
         { .name = u"metricQuotes"_s,
             .icon = u"description"_s,
             .label = texts::quotes(l10n),
-            .total = countOf(quotes, "total"),
-            .thisMonth = countOf(quotes, "this_month"),
+            .total = backofficeCountOf(quotes, "total"),
+            .thisMonth = backofficeCountOf(quotes, "this_month"),
             .color = argb(fixedcolors::kIndigo500) },
     };
 }
@@ -219,8 +219,8 @@ MetricCard::MetricCard(const MetricItem &item, const AppLocalizations &l10n, QWi
     const MonthTrend trend = monthTrendOf(item);
     if (trend != MonthTrend::none) {
         const bool up = trend == MonthTrend::up;
-        auto *arrow = IconView::themed(up ? u"arrow_upward"_s : u"arrow_downward"_s, kArrowSize,
-            [up] { return monthColor(up); });
+        auto *arrow = IconView::themed(up ? u"arrow_upward"_s : u"arrow_downward"_s,
+            kBackofficeArrowSize, [up] { return monthColor(up); });
         arrow->setObjectName(up ? u"metricTrendUp"_s : u"metricTrendDown"_s);
         figures->addWidget(arrow, 0, Qt::AlignVCenter);
     }

@@ -29,21 +29,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal kAvatarRadius = 16;
-constexpr int kStatusDot = 9;
+constexpr qreal kBackofficeAvatarRadius = 16;
+constexpr int kBackofficeStatusDot = 9;
 constexpr qreal kStatusRing = 1.5;
-constexpr int kChevronSize = 20;
+constexpr int kBackofficeChevronSize = 20;
 constexpr int kScreenBadgePixels = 10;
 constexpr qreal kScreenBadgeWash = 0.12;
 
 // The dot of a user's status, ringed in the surface colour.
-class StatusDot : public QWidget {
+class BackofficeStatusDot : public QWidget {
 public:
-    StatusDot(bool online, QWidget *parent)
+    BackofficeStatusDot(bool online, QWidget *parent)
         : QWidget(parent)
         , _online(online)
     {
-        setFixedSize(kStatusDot, kStatusDot);
+        setFixedSize(kBackofficeStatusDot, kBackofficeStatusDot);
     }
 
 protected:
@@ -67,13 +67,13 @@ QWidget *avatarWithStatus(const AdminOnlineUser &user, bool online)
     auto *holder = new QWidget;
     auto *avatar = new UserAvatar({ .avatarUrl = user.avatar.value_or(QString()),
                                       .name = user.name,
-                                      .radius = kAvatarRadius },
+                                      .radius = kBackofficeAvatarRadius },
         holder);
     const QSize size = avatar->sizeHint();
     holder->setFixedSize(size);
-    auto *dot = new StatusDot(online, holder);
+    auto *dot = new BackofficeStatusDot(online, holder);
     dot->setObjectName(online ? u"onlineUserDotOnline"_s : u"onlineUserDotRecent"_s);
-    dot->move(size.width() - kStatusDot, size.height() - kStatusDot);
+    dot->move(size.width() - kBackofficeStatusDot, size.height() - kBackofficeStatusDot);
     return holder;
 }
 
@@ -136,8 +136,10 @@ OnlineUsersPanel::OnlineUsersPanel(QWidget *parent)
     : QWidget(parent)
     , _title(styledLabel(QString(), ui::theme().text.titleMedium.withWeight(600)))
     , _activeToday(styledLabel(QString(), ui::theme().text.bodySmall))
-    , _collapse(new IconView(u"expand_less"_s, kChevronSize, ui::theme().colors.onSurfaceVariant))
-    , _expand(new IconView(u"expand_more"_s, kChevronSize, ui::theme().colors.onSurfaceVariant))
+    , _collapse(new IconView(
+          u"expand_less"_s, kBackofficeChevronSize, ui::theme().colors.onSurfaceVariant))
+    , _expand(new IconView(
+          u"expand_more"_s, kBackofficeChevronSize, ui::theme().colors.onSurfaceVariant))
     , _users(new QWidget)
     , _usersColumn(ui::column(_users, 0))
 {

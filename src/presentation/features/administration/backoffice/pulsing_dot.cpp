@@ -6,8 +6,8 @@
 namespace {
 
 constexpr int kDotBox = 12;
-constexpr qreal kDotSize = 8;
-constexpr int kPulseMs = 1200;
+constexpr qreal kBackofficeDotSize = 8;
+constexpr int kBackofficePulseMs = 1200;
 constexpr qreal kRingFrom = 0.6;
 constexpr qreal kRingTo = 1.8;
 constexpr qreal kRingOpacity = 0.6;
@@ -22,7 +22,7 @@ PulsingDot::PulsingDot(const QColor &color, QWidget *parent)
     setFixedSize(kDotBox, kDotBox);
     _animation->setStartValue(0.0);
     _animation->setEndValue(1.0);
-    _animation->setDuration(kPulseMs);
+    _animation->setDuration(kBackofficePulseMs);
     _animation->setLoopCount(-1);
     connect(_animation, &QVariantAnimation::valueChanged, this, [this] { update(); });
     _animation->start();
@@ -41,5 +41,5 @@ void PulsingDot::paintEvent(QPaintEvent *)
     painter.setBrush(faded);
     painter.drawEllipse(centre, ring, ring);
     painter.setBrush(_color);
-    painter.drawEllipse(centre, kDotSize / 2, kDotSize / 2);
+    painter.drawEllipse(centre, kBackofficeDotSize / 2, kBackofficeDotSize / 2);
 }
