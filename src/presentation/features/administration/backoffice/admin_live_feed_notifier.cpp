@@ -69,7 +69,6 @@ QCoro::Task<> AdminLiveFeedNotifier::refresh()
 {
     const auto self = shared_from_this();
     setState(state().asLoading());
-    _memory.seenIds.clear();
     const auto datasource = read(adminDataSourceProvider);
     try {
         AdminLiveFeed feed = co_await datasource->getLiveFeed();
@@ -79,7 +78,8 @@ QCoro::Task<> AdminLiveFeedNotifier::refresh()
         startPolling();
         setData(std::move(feed));
     } catch (...) {
-        // The known events and the cursor stay; a running poll goes on and shows the feed again.
+        // The known events, their ids and the cursor stay: the poll that goes on shows the feed
+        // again without putting the events shown in front a second time.
         setError(std::current_exception());
     }
 }

@@ -243,8 +243,8 @@ TEST_F(LiveFeedPoll, ARefreshReadsTheWholeFeedAgainAndForgetsWhatWasSeen)
     tick();
     ASSERT_TRUE(waitUntil([this] { return !feed().hasError() && feed().hasValue(); }));
     EXPECT_EQ(feed().value().stats.today, 9);
-    EXPECT_EQ(idsOf(feed().value().events), (QStringList { u"1"_s, u"1"_s }))
-        << "with nothing seen after the failed refresh, the poll's events count as fresh";
+    EXPECT_EQ(idsOf(feed().value().events), QStringList { u"1"_s })
+        << "an event shown before the failed refresh is not shown twice";
 }
 
 TEST_F(LiveFeedPoll, AFailedFirstReadIsTheErrorAndNothingPolls)
