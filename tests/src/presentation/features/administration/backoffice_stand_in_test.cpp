@@ -1,5 +1,7 @@
 #include "backoffice_fixture.h"
 
+#include "core/route_ids/workspace_route_ids.h"
+
 #include "presentation/features/administration/backoffice/backoffice_screen.h"
 #include "presentation/features/administration/backoffice/impersonation_card.h"
 #include "presentation/features/administration/backoffice/live_event_list.h"
@@ -84,6 +86,54 @@ TEST_F(BackofficeStandIn, ShowsTheServicesFiguresFeedAndUsersAndFindsAUser)
     ASSERT_EQ(card->results().size(), 1);
     EXPECT_EQ(card->results().first().name, u"Bruno Conceição"_s);
     EXPECT_NE(shown<QWidget>(u"impersonationResult_"_s + card->results().first().id), nullptr);
+}
+
+TEST_F(BackofficeStandIn, TheSidebarOpensItAndActingAsAUserIsAskedFirstThenOpensTheirDashboard)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOperator(locationOf(routeids::settings)));
+    auto *entry = shown<QWidget>(u"sidebarTile:"_s + locationOf(routeids::backoffice));
+    ASSERT_NE(entry, nullptr) << "the operator's sidebar offers the back office";
+    click(entry);
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::backoffice); }));
+
+    auto *field = shown<ui::TextField>(u"impersonationSearch"_s);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field->lineEdit(), u"Bruno"_s);
+    clock->moveAhead(300);
+    auto *card = shown<ImpersonationCard>(u"impersonationCard"_s);
+    ASSERT_TRUE(waitUntil([&] { return card->results().size() == 1 && !card->searching(); }));
+    auto *row = shown<QWidget>(u"impersonationResult_"_s + card->results().first().id);
+    ASSERT_NE(row, nullptr);
+
+    // Declined: nothing starts.
+    confirm([&] { click(row); }, false);
+    EXPECT_FALSE(container.read(authProvider).isImpersonating);
+    EXPECT_EQ(location(), locationOf(routeids::backoffice));
+
+    confirm([&] { click(row); }, true);
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::dashboard); }))
+        << location().toStdString();
+    const AuthState session = container.read(authProvider);
+    EXPECT_TRUE(session.isImpersonating);
+    EXPECT_EQ(session.user->name, u"Bruno Conceição"_s);
+    EXPECT_FALSE(session.user->isAdmin);
+}
+
+TEST_F(BackofficeStandIn, WhenTheServiceIsGoneTheFiguresOfferARetryAndTheFeedSaysItFailed)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOperator(locationOf(routeids::backoffice)));
+    ASSERT_NE(shown<QWidget>(u"metricUsers"_s), nullptr);
+    ASSERT_TRUE(
+        waitUntil([&] { return !shown<LiveEventList>(u"liveEventList"_s)->shown().isEmpty(); }));
+    backend.reset();
+    // Past the half second in which the shared client answers one read for the same one again.
+    clock->moveAhead(1'000);
+    click(shown<QWidget>(u"liveFeedRefresh"_s));
+    EXPECT_NE(shown<QWidget>(u"liveFeedError"_s), nullptr);
+    click(shown<QWidget>(u"backofficeRefresh"_s));
+    EXPECT_NE(shown<QWidget>(u"errorStateRetry"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"metricUsers"_s), nullptr)
+        << "a failed read shows no figures";
 }
 
 } // namespace backofficestandintest
