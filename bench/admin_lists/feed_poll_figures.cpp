@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QImage>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -49,15 +50,19 @@ std::string replyBytes(int poll, const QDateTime &now)
     return Json { { "success", true }, { "data", data } }.dump();
 }
 
-// The event list of the back office in a window of 1280 x 4000 in English.
+// The event list of the back office scrolled in a window of 1280 x 800 in English, as the
+// page shows it.
 struct FeedWindow {
     FeedWindow()
         : scope(&window, QLocale(QLocale::English))
-        , frame(QSize(1280, 4000), QImage::Format_ARGB32_Premultiplied)
+        , frame(QSize(1280, 800), QImage::Format_ARGB32_Premultiplied)
     {
         window.resize(frame.size());
-        list = new LiveEventList(&window);
-        (new QVBoxLayout(&window))->addWidget(list);
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        list = new LiveEventList;
+        scroll->setWidget(list);
+        (new QVBoxLayout(&window))->addWidget(scroll);
         window.show();
     }
 

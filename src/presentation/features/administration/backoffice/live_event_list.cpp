@@ -8,15 +8,14 @@
 #include "presentation/features/administration/backoffice/backoffice_styles.h"
 
 #include "ui/card.h"
-#include "ui/divider.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -44,49 +43,41 @@ QFont smallFont()
     return ui::theme().font(ui::theme().text.bodySmall);
 }
 
+QSizeF emojiBox(const QFont &font)
+{
+    return { kEmojiPixels * 1.5, QFontMetricsF(font).height() };
+}
+
 } // namespace
 
-FadeInOnce::FadeInOnce(QWidget *tile, QWidget *parent)
-    : QWidget(parent)
-    , _tile(tile)
-    , _effect(new QGraphicsOpacityEffect(this))
-{
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->addWidget(tile);
-    _effect->setOpacity(0);
-    setGraphicsEffect(_effect);
-}
-
-bool FadeInOnce::fading() const
-{
-    return graphicsEffect() != nullptr;
-}
-
-void FadeInOnce::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (_fade || !graphicsEffect())
-        return;
-    _fade = new QPropertyAnimation(_effect, "opacity", this);
-    _fade->setStartValue(0.0);
-    _fade->setEndValue(1.0);
-    _fade->setDuration(kBackofficeFadeMs);
-    // Once in, the tile paints without the effect: a long list stays cheap to scroll.
-    connect(_fade, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
-    _fade->start();
-}
-
-LiveEventTile::LiveEventTile(const AdminLiveFeedEvent &event, QWidget *parent)
+LiveEventTile::LiveEventTile(const AdminLiveFeedEvent &event, QPixmap emoji, QWidget *parent)
     : QWidget(parent)
     , _event(event)
+    , _emojiFont(emojiFont())
+    , _tagFont(tagFont())
+    , _smallFont(smallFont())
 {
     const BackofficeEventStyle style = backofficeEventStyle(event.type);
     _emoji = style.emoji;
+    _emojiPicture = std::move(emoji);
     _color = style.color;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+void LiveEventTile::setDividerAbove(bool divider)
+{
+    if (divider == _dividerAbove)
+        return;
+    _dividerAbove = divider;
+    update();
+}
+
+void LiveEventTile::setOpacity(qreal opacity)
+{
+    _opacity = opacity;
+    update();
 }
 
 void LiveEventTile::showAge(const QDateTime &now)
@@ -97,6 +88,7 @@ void LiveEventTile::showAge(const QDateTime &now)
     if (age == _age)
         return;
     _age = age;
+    _heights.clear();
     updateGeometry();
     update();
 }
@@ -104,15 +96,14 @@ void LiveEventTile::showAge(const QDateTime &now)
 LiveEventTile::Geometry LiveEventTile::geometryAt(int width) const
 {
     const ui::Spacing &spacing = ui::theme().spacing;
-    const QFontMetricsF emoji(emojiFont());
-    const QFontMetricsF tag(tagFont());
-    const QFontMetricsF small(smallFont());
+    const QFontMetricsF emoji(_emojiFont);
+    const QFontMetricsF tag(_tagFont);
+    const QFontMetricsF small(_smallFont);
     Geometry shape;
     const qreal top = spacing.sm;
     qreal left = spacing.lg;
     // Every emoji in a column of one width, so that the tags and messages line up.
-    shape.emoji = QRectF(left, top,
-        std::max<qreal>(emoji.horizontalAdvance(_emoji), kEmojiPixels * 1.5), emoji.height());
+    shape.emoji = QRectF(QPointF(left, top), emojiBox(_emojiFont));
     left = shape.emoji.right() + spacing.md;
     const qreal ageWidth = _age.isEmpty() ? 0 : small.horizontalAdvance(_age);
     const qreal right = width - spacing.lg;
@@ -130,9 +121,14 @@ LiveEventTile::Geometry LiveEventTile::geometryAt(int width) const
 
 int LiveEventTile::heightForWidth(int width) const
 {
+    const auto measured = _heights.constFind(width);
+    if (measured != _heights.constEnd())
+        return *measured;
     const Geometry shape = geometryAt(width);
     const qreal bottom = std::max(shape.emoji.bottom(), shape.message.bottom());
-    return int(std::ceil(bottom + ui::theme().spacing.sm));
+    const int height = int(std::ceil(bottom + ui::theme().spacing.sm));
+    _heights.insert(width, height);
+    return height;
 }
 
 QSize LiveEventTile::sizeHint() const
@@ -146,20 +142,21 @@ void LiveEventTile::paintEvent(QPaintEvent *)
     const ui::Theme &theme = ui::theme();
     const Geometry shape = geometryAt(width());
     QPainter painter(this);
+    if (_dividerAbove)
+        painter.fillRect(QRect(0, 0, width(), 1), theme.colors.outlineVariant);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(emojiFont());
-    painter.setPen(theme.colors.onSurface);
-    painter.drawText(shape.emoji, Qt::AlignLeft | Qt::AlignTop, _emoji);
+    painter.setOpacity(_opacity);
+    painter.drawPixmap(shape.emoji.topLeft(), _emojiPicture);
 
     const qreal radius = scaledRadius(CornerRadii::circular(kTagRadius)).topLeft.width();
     painter.fillPath(ui::roundedPath(shape.tag, radius), ui::withAlpha(_color, kTagWash));
-    painter.setFont(tagFont());
+    painter.setFont(_tagFont);
     painter.setPen(readableAccent(_color));
     const QRectF tagText = shape.tag.adjusted(theme.spacing.sm, 0, -theme.spacing.sm, 0);
     painter.drawText(tagText, Qt::AlignCenter,
-        QFontMetricsF(tagFont()).elidedText(_event.typeLabel, Qt::ElideRight, tagText.width()));
+        QFontMetricsF(_tagFont).elidedText(_event.typeLabel, Qt::ElideRight, tagText.width()));
 
-    painter.setFont(smallFont());
+    painter.setFont(_smallFont);
     painter.setPen(theme.colors.onSurface);
     painter.drawText(
         shape.message, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, _event.message);
@@ -167,6 +164,35 @@ void LiveEventTile::paintEvent(QPaintEvent *)
         painter.setPen(theme.colors.onSurfaceVariant);
         painter.drawText(shape.age, Qt::AlignRight | Qt::AlignTop, _age);
     }
+}
+
+FadeInOnce::FadeInOnce(LiveEventTile *tile)
+    : QObject(tile)
+    , _tile(tile)
+{
+    tile->setOpacity(0);
+    tile->installEventFilter(this);
+}
+
+bool FadeInOnce::fading() const
+{
+    return _tile->opacity() < 1;
+}
+
+bool FadeInOnce::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Show || _fade)
+        return QObject::eventFilter(watched, event);
+    // The tile paints at the fade's opacity itself: no effect renders it apart first.
+    _fade = new QVariantAnimation(this);
+    _fade->setStartValue(0.0);
+    _fade->setEndValue(1.0);
+    _fade->setDuration(kBackofficeFadeMs);
+    connect(_fade, &QVariantAnimation::valueChanged, this,
+        [this](const QVariant &value) { _tile->setOpacity(value.toReal()); });
+    _fade->start();
+    _tile->removeEventFilter(this);
+    return QObject::eventFilter(watched, event);
 }
 
 LiveEventList::LiveEventList(QWidget *parent)
@@ -202,30 +228,47 @@ void LiveEventList::setEvents(const QList<AdminLiveFeedEvent> &events, const QDa
         const QString key = event.id + u'#' + QString::number(occurrences[event.id]++);
         FadeInOnce *row = _byKey.take(key);
         if (row) {
-            _column->removeWidget(row);
+            _column->removeWidget(row->tile());
         } else {
-            row = new FadeInOnce(new LiveEventTile(event), this);
-            row->setObjectName(u"liveEvent_"_s + event.id);
+            auto *tile = new LiveEventTile(
+                event, emojiPicture(backofficeEventStyle(event.type).emoji), this);
+            tile->setObjectName(u"liveEvent_"_s + event.id);
+            row = new FadeInOnce(tile);
         }
-        static_cast<LiveEventTile *>(row->tile())->showAge(now);
+        row->tile()->showAge(now);
         kept.insert(key, row);
         shown.append(row);
     }
-    qDeleteAll(_byKey);
-    qDeleteAll(_dividers);
-    _dividers.clear();
+    for (FadeInOnce *gone : std::as_const(_byKey))
+        delete gone->tile();
     _byKey = std::move(kept);
     _shown = std::move(shown);
 
     _empty->setText(texts::backofficeNoActivity(pageTexts(this)));
     _empty->setVisible(_shown.isEmpty());
-    int index = 1; // after the empty text
     for (qsizetype at = 0; at < _shown.size(); ++at) {
-        if (at > 0) {
-            auto *divider = new ui::Divider;
-            _dividers.append(divider);
-            _column->insertWidget(index++, divider);
-        }
-        _column->insertWidget(index++, _shown[at]);
+        _shown[at]->tile()->setDividerAbove(at > 0);
+        _column->insertWidget(int(at) + 1, _shown[at]->tile()); // after the empty text
     }
+}
+
+QPixmap LiveEventList::emojiPicture(const QString &emoji)
+{
+    const auto found = _emojiPictures.constFind(emoji);
+    if (found != _emojiPictures.constEnd())
+        return *found;
+    const QFont font = emojiFont();
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF box = emojiBox(font);
+    QPixmap picture((box * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(ui::theme().colors.onSurface);
+        painter.drawText(QRectF(QPointF(0, 0), box), Qt::AlignLeft | Qt::AlignTop, emoji);
+    }
+    _emojiPictures.insert(emoji, picture);
+    return picture;
 }

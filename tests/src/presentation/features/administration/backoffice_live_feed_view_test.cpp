@@ -173,7 +173,7 @@ TEST_F(LiveFeedView, OnlyTheEventsThatArriveFadeIn)
     EXPECT_EQ(after[2], before[1]);
     EXPECT_FALSE(after[1]->fading());
     EXPECT_FALSE(after[2]->fading());
-    const auto *tile = static_cast<LiveEventTile *>(after[0]->tile());
+    const auto *tile = after[0]->tile();
     EXPECT_EQ(tile->emoji(), u"\U0001F6A9"_s);
     EXPECT_EQ(tile->age(), u"a minute ago"_s);
     EXPECT_FALSE(section->findChild<QWidget *>(u"onlineUsersPanel"_s)->isVisible())

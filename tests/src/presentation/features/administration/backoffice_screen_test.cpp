@@ -125,7 +125,7 @@ TEST_F(BackofficeScreenTest, AFailedReadOfTheFiguresOffersARetryAndTheFeedShowsI
     ASSERT_NE(shown<QWidget>(u"liveFeedError"_s), nullptr);
     clock->moveAhead(1'000);
     click(shown<QWidget>(u"liveFeedRefresh"_s));
-    ASSERT_NE(shown<FadeInOnce>(u"liveEvent_e2"_s), nullptr);
+    ASSERT_NE(shown<LiveEventTile>(u"liveEvent_e2"_s), nullptr);
     EXPECT_NE(shown<QWidget>(u"onlineToday_21"_s), nullptr);
 }
 

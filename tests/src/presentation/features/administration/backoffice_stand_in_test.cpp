@@ -69,7 +69,7 @@ TEST_F(BackofficeStandIn, ShowsTheServicesFiguresFeedAndUsersAndFindsAUser)
     QStringList types;
     QSet<QString> ids;
     for (FadeInOnce *row : events->shown()) {
-        const AdminLiveFeedEvent &event = static_cast<LiveEventTile *>(row->tile())->feedEvent();
+        const AdminLiveFeedEvent &event = row->tile()->feedEvent();
         types.append(event.type);
         ids.insert(event.id);
     }
