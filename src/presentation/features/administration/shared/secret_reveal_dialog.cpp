@@ -11,13 +11,18 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/card.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QTextEdit>
+
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -44,14 +49,17 @@ int adminDialogWidth(int windowWidth)
 
 SecretRevealDialog::SecretRevealDialog(const Texts &texts, const QString &secret, QWidget *parent)
     : ui::Dialog(texts.title, parent)
-    , _secret(new QLabel(secret))
+    , _secret(new QTextEdit)
     , _copy(new ui::IconButton(u"content_copy"_s))
 {
     setObjectName(u"secretRevealDialog"_s);
     setDismissible(false);
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
-    setIconName(texts.iconName, theme.colors.primary);
+    const auto paintIcon
+        = [this, icon = texts.iconName] { setIconName(icon, ui::theme().colors.primary); };
+    paintIcon();
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, paintIcon);
 
     auto *warning = new QLabel(texts.warning);
     warning->setObjectName(u"secretRevealWarning"_s);
@@ -68,12 +76,25 @@ SecretRevealDialog::SecretRevealDialog(const Texts &texts, const QString &secret
     row->setSpacing(theme.spacing.sm);
     box->contentLayout()->addLayout(row);
     _secret->setObjectName(u"secretRevealText"_s);
-    _secret->setTextFormat(Qt::PlainText);
+    _secret->setReadOnly(true);
+    _secret->setAcceptRichText(false);
     _secret->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    _secret->setWordWrap(true);
+    _secret->setFrameShape(QFrame::NoFrame);
+    _secret->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _secret->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A secret has no spaces to wrap at: it breaks wherever the line ends.
+    _secret->setWordWrapMode(QTextOption::WrapAnywhere);
+    // The box around it is the frame: the text itself stands on the box's own surface.
+    _secret->setStyleSheet(u"QTextEdit { border: none; background: transparent; padding: 0; }"_s);
+    _secret->viewport()->setAutoFillBackground(false);
+    _secret->installEventFilter(this);
+    _secret->document()->setDocumentMargin(0);
     QFont mono = monospaceFont(theme.text.bodyMedium);
     mono.setLetterSpacing(QFont::AbsoluteSpacing, kSecretLetterSpacing);
     _secret->setFont(mono);
+    _secret->setPlainText(secret);
+    _secret->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    fitSecret(_secret->fontMetrics().horizontalAdvance(secret));
     row->addWidget(_secret, 1);
     _copy->setObjectName(u"secretRevealCopy"_s);
     _copy->setToolTip(texts::copy(l10n));
@@ -81,7 +102,7 @@ SecretRevealDialog::SecretRevealDialog(const Texts &texts, const QString &secret
     contentLayout()->addWidget(box);
     connect(_copy, &ui::IconButton::clicked, this, [this, copied = texts.copied] {
         if (QClipboard *clipboard = QGuiApplication::clipboard())
-            clipboard->setText(_secret->text());
+            clipboard->setText(_secret->toPlainText());
         SnackBarHelper::showSuccess(this, copied);
     });
 
@@ -109,6 +130,23 @@ QRect adminDialogGeometry(const QWidget &surface, const QSize &overlay)
     const int height = std::min(
         fitted > 0 ? fitted : surface.sizeHint().height(), overlay.height() - 2 * margin);
     return { (overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height };
+}
+
+bool SecretRevealDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _secret && event->type() == QEvent::Resize)
+        fitSecret(static_cast<QResizeEvent *>(event)->size().width());
+    return ui::Dialog::eventFilter(watched, event);
+}
+
+// As tall as the secret's lines at the width it has, so that none of it scrolls out of sight.
+void SecretRevealDialog::fitSecret(int width)
+{
+    _secret->document()->setTextWidth(width - 2 * _secret->frameWidth());
+    const int height
+        = int(std::ceil(_secret->document()->size().height())) + 2 * _secret->frameWidth();
+    if (_secret->height() != height)
+        _secret->setFixedHeight(height);
 }
 
 QRect SecretRevealDialog::surfaceGeometry(const QSize &overlay) const

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QLabel;
+class QTextEdit;
 
 namespace ui {
 class IconButton;
@@ -36,13 +36,17 @@ public:
 
     SecretRevealDialog(const Texts &texts, const QString &secret, QWidget *parent);
 
-    [[nodiscard]] QLabel *secretLabel() const { return _secret; }
+    /// The secret as shown: read-only, selectable, broken anywhere to fit a narrow window.
+    [[nodiscard]] QTextEdit *secretView() const { return _secret; }
     [[nodiscard]] ui::IconButton *copyButton() const { return _copy; }
 
 protected:
     QRect surfaceGeometry(const QSize &overlay) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *_secret;
+    void fitSecret(int width);
+
+    QTextEdit *_secret;
     ui::IconButton *_copy;
 };

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -52,9 +53,9 @@ TEST_F(ApiWebhooksTest, ATokenIsShownOnceUsedOnThePublicApiRevokedAndThenRefused
 
     auto *reveal = shownDialog<SecretRevealDialog>();
     ASSERT_NE(reveal, nullptr);
-    const QString plain = reveal->secretLabel()->text();
+    const QString plain = reveal->secretView()->toPlainText();
     EXPECT_TRUE(plain.startsWith(u"tvn_"_s)) << plain.toStdString();
-    EXPECT_TRUE(reveal->secretLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(reveal->secretView()->textInteractionFlags() & Qt::TextSelectableByMouse);
     click(reveal->copyButton());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), plain);
     EXPECT_EQ(noticeOn(reveal), u"Token copied!"_s);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageAuthenticationCode>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +56,7 @@ protected:
         auto *reveal = shownDialog<SecretRevealDialog>();
         if (!reveal)
             return {};
-        const QString secret = reveal->secretLabel()->text();
+        const QString secret = reveal->secretView()->toPlainText();
         click(reveal->findChild<ui::Button *>(u"secretRevealDone"_s));
         EXPECT_TRUE(dialogGone<SecretRevealDialog>());
         return secret;
