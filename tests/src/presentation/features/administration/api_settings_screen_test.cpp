@@ -88,9 +88,69 @@ TEST_F(ApiWebhooksTest, ATokenIsShownOnceUsedOnThePublicApiRevokedAndThenRefused
     const Json refused = sendToBackend("GET", u"/public/clients"_s, Json::object(), plain);
     EXPECT_EQ(refused.value("error_code", ""), "invalid_token") << refused.dump();
 
+    // A question answered no sends nothing; a yes deletes the token for good.
+    confirm(
+        [&] {
+            chooseInMenu(
+                shownWidget<ApiTokenCard>(u"apiTokenCard_"_s + id), u"apiTokenMenu"_s, u"delete"_s);
+        },
+        false);
+    EXPECT_EQ(listOf(u"/api-tokens"_s).size(), 1u);
+    confirm(
+        [&] {
+            chooseInMenu(
+                shownWidget<ApiTokenCard>(u"apiTokenCard_"_s + id), u"apiTokenMenu"_s, u"delete"_s);
+        },
+        true);
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"apiTokensEmptyNotice"_s); }));
+    EXPECT_EQ(notice(), u"Token deleted"_s);
+    EXPECT_TRUE(listOf(u"/api-tokens"_s).empty());
+
+    click(shownWidget<QWidget>(u"apiWebhooksEntry"_s));
+    EXPECT_TRUE(waitUntil([this] { return location() == locationOf(routeids::webhookSettings); }));
+
     for (const QString &line : testsupport::LogCapture::lines())
         EXPECT_FALSE(line.contains(plain)) << line.toStdString();
 }
+
+struct FailedListCase {
+    const char *name;
+    RouteId page;
+    const char *path;
+    const char *area;
+    const char *shown;
+};
+
+class FailedList : public ApiWebhooksTest, public testing::WithParamInterface<FailedListCase> { };
+
+// A list that failed to load is a failure with its retry, never an empty list.
+TEST_P(FailedList, ShowsTheFailureAndLoadsAgainOnRetry)
+{
+    const FailedListCase &c = GetParam();
+    signInScripted();
+    const QString path = QString::fromLatin1(c.path);
+    server.script("GET", path, ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    server.script("GET", path,
+        ScriptedReply::json(200,
+            Json { { "data",
+                Json::array({ Json { { "id", "8" }, { "name", "Integração Açores" },
+                    { "url", "https://erp.example.com/h" }, { "events", Json::array() },
+                    { "created_at", "2026-03-01T10:00:00Z" },
+                    { "updated_at", "2026-03-01T10:00:00Z" } } }) } }));
+    open(locationOf(c.page), QLocale(QLocale::English), QSize(1280, 900));
+    auto *failure = shownWidget<QWidget>(QString::fromLatin1(c.area) + u"Error"_s);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(QString::fromLatin1(c.shown)), nullptr);
+    click(failure->findChild<QAbstractButton *>(u"errorStateRetry"_s));
+    EXPECT_NE(shownWidget<QWidget>(QString::fromLatin1(c.shown)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FailedList,
+    testing::Values(FailedListCase { "tokens", routeids::apiSettings, "/api/v1/api-tokens",
+                        "apiTokens", "apiTokenCard_8" },
+        FailedListCase { "webhooks", routeids::webhookSettings, "/api/v1/webhooks", "webhooks",
+            "webhookCard_8" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Until the scopes have loaded no token can be made: one made then would get full access.
 TEST_F(ApiWebhooksTest, CreateStaysOffWhileTheScopesFailedAndARefusalKeepsTheInput)

@@ -140,6 +140,16 @@ TEST_F(WebhooksTest, AWebhookIsMadeTestedReplayedAndGetsANewSecret)
     ASSERT_TRUE(waitUntil([&] { return received(rotated).size() == 3; }));
     EXPECT_TRUE(received(rotated).at(2).signedWith) << "the new secret signs from now on";
 
+    confirm(
+        [&] {
+            chooseInMenu(
+                shownWidget<WebhookCard>(u"webhookCard_"_s + id), u"webhookMenu"_s, u"delete"_s);
+        },
+        true);
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"webhooksEmpty"_s); }));
+    EXPECT_EQ(notice(), u"Webhook deleted"_s);
+    EXPECT_TRUE(listOf(u"/webhooks"_s).empty());
+
     for (const QString &line : testsupport::LogCapture::lines()) {
         EXPECT_FALSE(line.contains(secret)) << line.toStdString();
         EXPECT_FALSE(line.contains(rotated)) << line.toStdString();
