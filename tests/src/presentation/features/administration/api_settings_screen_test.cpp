@@ -113,6 +113,41 @@ TEST_F(ApiWebhooksTest, ATokenIsShownOnceUsedOnThePublicApiRevokedAndThenRefused
         EXPECT_FALSE(line.contains(plain)) << line.toStdString();
 }
 
+// The token made after its dialog was closed is in the list; its text is shown to nobody.
+TEST_F(ApiWebhooksTest, ATokenMadeAfterItsDialogClosedOpensNoDialogButJoinsTheList)
+{
+    signInScripted();
+    const Json token { { "id", "5" }, { "name", "Balcão" }, { "is_active", true },
+        { "created_at", "2026-03-01T10:00:00Z" }, { "updated_at", "2026-03-01T10:00:00Z" } };
+    server.script("GET", u"/api/v1/api-tokens"_s,
+        ScriptedReply::json(200, Json { { "data", Json::array() } }));
+    server.script("GET", u"/api/v1/api-tokens"_s,
+        ScriptedReply::json(200, Json { { "data", Json::array({ token }) } }));
+    server.script("GET", u"/api/v1/api-tokens/scopes"_s,
+        ScriptedReply::json(200, Json { { "data", Json::array() } }));
+    const auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.script("POST", u"/api/v1/api-tokens"_s,
+        ScriptedReply::json(
+            201, Json { { "data", Json { { "token", token }, { "plain_token", "tvn_held" } } } })
+            .heldBy(gate));
+    open(locationOf(routeids::apiSettings), QLocale(QLocale::English), QSize(1280, 900));
+    click(shownWidget<QWidget>(u"apiSettingsCreate"_s));
+    auto *dialog = shownDialog<CreateTokenDialog>();
+    ASSERT_NE(dialog, nullptr);
+    typeInto(dialog->nameField()->lineEdit(), u"Balcão"_s);
+    clickEnabled(dialog->createButton());
+    ASSERT_TRUE(waitUntil([this] {
+        return std::any_of(server.requests().begin(), server.requests().end(),
+            [](const auto &request) { return request.method == "POST"; });
+    }));
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(dialogGone<CreateTokenDialog>());
+
+    gate->open();
+    EXPECT_NE(shownWidget<ApiTokenCard>(u"apiTokenCard_5"_s), nullptr);
+    EXPECT_EQ(shownDialogCount<SecretRevealDialog>(), 0);
+}
+
 struct FailedListCase {
     const char *name;
     RouteId page;
