@@ -33,6 +33,24 @@ TEST_F(ApiWebhooksRender, PagesAndDialogsAreReadableInEveryLanguageAndWidth)
     iconsJudged = true;
     signInToBackend(true);
     server.script("POST", u"/hooks/torvanel"_s, ScriptedReply::json(500, Json { { "ok", false } }));
+    const std::vector<std::pair<QLocale, const char *>> languages { { QLocale(QLocale::English),
+                                                                        "en" },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
+        { QLocale(QLocale::Spanish, QLocale::Spain), "es" } };
+    const auto suffixOf = [](const char *tag, QSize size) {
+        return QString::fromLatin1(tag) + u'-' + QString::number(size.width());
+    };
+    // Before the shop has any: the token page keeps its address and way to the webhooks.
+    for (const auto &[locale, tag] : languages) {
+        for (const QSize size : { QSize(1280, 800), QSize(500, 800) }) {
+            open(locationOf(routeids::apiSettings), locale, size);
+            ASSERT_NE(shownWidget<QWidget>(u"apiTokensEmptyNotice"_s), nullptr);
+            render(u"api-tokens-empty-"_s + suffixOf(tag, size));
+            open(locationOf(routeids::webhookSettings), locale, size);
+            ASSERT_NE(shownWidget<QWidget>(u"webhooksEmpty"_s), nullptr);
+            render(u"webhooks-empty-"_s + suffixOf(tag, size));
+        }
+    }
     const auto client = container.read(apiClientProvider);
     testsupport::awaitTask(client->post(u"/api-tokens"_s,
         Json { { "name", "Integração ERP São José" },
@@ -57,13 +75,9 @@ TEST_F(ApiWebhooksRender, PagesAndDialogsAreReadableInEveryLanguageAndWidth)
         return !deliveries.empty() && deliveries[0]["status"] == "failed";
     }));
 
-    const std::vector<std::pair<QLocale, const char *>> languages { { QLocale(QLocale::English),
-                                                                        "en" },
-        { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
-        { QLocale(QLocale::Spanish, QLocale::Spain), "es" } };
     for (const auto &[locale, tag] : languages) {
         for (const QSize size : { QSize(1280, 800), QSize(500, 800) }) {
-            const QString suffix = QString::fromLatin1(tag) + u'-' + QString::number(size.width());
+            const QString suffix = suffixOf(tag, size);
             open(locationOf(routeids::apiSettings), locale, size);
             ASSERT_NE(shownWidget<ApiTokenCard>(u"apiTokenCard_"_s + idText(revoked)), nullptr);
             render(u"api-tokens-"_s + suffix);
