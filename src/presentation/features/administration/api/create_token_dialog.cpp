@@ -140,13 +140,9 @@ void CreateTokenDialog::showScopes()
     const auto value = _scope.read(apiTokenScopesProvider);
     clearScopeArea(_scopes);
     _scopesLoaded = false;
-    if (value.isLoading() || (!value.hasValue() && !value.hasError())) {
-        auto *loader = new ui::CircularProgress;
-        loader->setObjectName(u"createTokenScopesLoading"_s);
-        loader->setDiameter(kScopesLoader);
-        loader->setStrokeWidth(2);
-        _scopes->layout()->addWidget(loader);
-    } else if (value.hasError()) {
+    // A failure stays in words while the container tries again, and a reload keeps the scopes
+    // shown.
+    if (value.hasError() && !value.hasValue()) {
         auto *row = new QWidget;
         row->setObjectName(u"createTokenScopesError"_s);
         auto *line = new QHBoxLayout(row);
@@ -162,6 +158,12 @@ void CreateTokenDialog::showScopes()
             [this] { _scope.invalidate(apiTokenScopesProvider); });
         line->addWidget(retry);
         _scopes->layout()->addWidget(row);
+    } else if (!value.hasValue()) {
+        auto *loader = new ui::CircularProgress;
+        loader->setObjectName(u"createTokenScopesLoading"_s);
+        loader->setDiameter(kScopesLoader);
+        loader->setStrokeWidth(2);
+        _scopes->layout()->addWidget(loader);
     } else {
         auto *chips = new QWidget;
         auto *flow = new ui::FlowLayout(chips, ui::theme().spacing.sm);

@@ -75,18 +75,19 @@ void WebhookDeliveriesDialog::render()
         delete item;
     }
     auto *layout = static_cast<QVBoxLayout *>(_area->layout());
-    if (value.isLoading() && !value.hasValue()) {
+    // A failure stays in words while the container tries again.
+    if (value.hasError() && !value.hasValue()) {
+        QLabel *failed = deliveriesNote(friendlyErrorMessage(value.error()));
+        failed->setObjectName(u"webhookDeliveriesError"_s);
+        layout->addWidget(failed, 1);
+        return;
+    }
+    if (!value.hasValue()) {
         auto *loader = new ui::CircularProgress;
         loader->setObjectName(u"webhookDeliveriesLoading"_s);
         loader->setDiameter(kDeliveriesLoader);
         loader->setStrokeWidth(3);
         layout->addWidget(loader, 1, Qt::AlignCenter);
-        return;
-    }
-    if (value.hasError()) {
-        QLabel *failed = deliveriesNote(friendlyErrorMessage(value.error()));
-        failed->setObjectName(u"webhookDeliveriesError"_s);
-        layout->addWidget(failed, 1);
         return;
     }
     if (value.value().isEmpty()) {

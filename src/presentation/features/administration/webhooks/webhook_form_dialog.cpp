@@ -113,21 +113,22 @@ void WebhookFormDialog::showEvents()
 {
     const auto value = _scope.read(webhookEventsProvider);
     clearEventArea(_events);
-    if (value.isLoading() || (!value.hasValue() && !value.hasError())) {
-        auto *loader = new ui::CircularProgress;
-        loader->setObjectName(u"webhookFormEventsLoading"_s);
-        loader->setDiameter(kEventsLoader);
-        loader->setStrokeWidth(2);
-        _events->layout()->addWidget(loader);
-        return;
-    }
-    if (value.hasError()) {
+    // A failure stays in words while the container tries again.
+    if (value.hasError() && !value.hasValue()) {
         auto *failed = new QLabel(friendlyErrorMessage(value.error()));
         failed->setObjectName(u"webhookFormEventsError"_s);
         failed->setTextFormat(Qt::PlainText);
         failed->setWordWrap(true);
         keepTextColor(failed, [] { return ui::theme().colors.error; });
         _events->layout()->addWidget(failed);
+        return;
+    }
+    if (!value.hasValue()) {
+        auto *loader = new ui::CircularProgress;
+        loader->setObjectName(u"webhookFormEventsLoading"_s);
+        loader->setDiameter(kEventsLoader);
+        loader->setStrokeWidth(2);
+        _events->layout()->addWidget(loader);
         return;
     }
     auto *chips = new QWidget;

@@ -157,8 +157,8 @@ TEST_F(WebhooksTest, AWebhookIsMadeTestedReplayedAndGetsANewSecret)
 }
 
 // An edit keeps the stored events the catalogue no longer offers, in their order, and adds the
-// new ones after them; a creation answered without a secret ends as a plain save.
-TEST_F(WebhooksTest, AnEditKeepsEventsTheCatalogueDropsAndACreationWithoutSecretOpensNoDialog)
+// new ones after them; a delivery log that failed to load says so.
+TEST_F(WebhooksTest, AnEditKeepsEventsTheCatalogueDropsAndAFailedLogSaysSo)
 {
     signInScripted();
     server.script("GET", u"/api/v1/webhooks"_s,
@@ -173,13 +173,10 @@ TEST_F(WebhooksTest, AnEditKeepsEventsTheCatalogueDropsAndACreationWithoutSecret
             Json { { "data",
                 Json::array({ Json { { "event", "client.created" }, { "description", "A client" } },
                     Json { { "event", "order.created" }, { "description", "An order" } } }) } }));
+    server.script("GET", u"/api/v1/webhooks/4/deliveries"_s,
+        ScriptedReply::json(500, Json { { "message", "The delivery log is unavailable." } }));
     server.script(
         "PUT", u"/api/v1/webhooks/4"_s, ScriptedReply::json(200, Json { { "data", {} } }));
-    server.script("POST", u"/api/v1/webhooks"_s,
-        ScriptedReply::json(201,
-            Json { { "data",
-                Json { { "id", 5 }, { "name", "Sem eventos" },
-                    { "url", "https://erp.example.com/n" }, { "events", Json::array() } } } }));
     open(locationOf(routeids::webhookSettings), QLocale(QLocale::English), QSize(1280, 900));
     auto *card = shownWidget<WebhookCard>(u"webhookCard_4"_s);
     ASSERT_NE(card, nullptr);
@@ -199,10 +196,48 @@ TEST_F(WebhooksTest, AnEditKeepsEventsTheCatalogueDropsAndACreationWithoutSecret
     clickEnabled(form->saveButton());
     ASSERT_TRUE(dialogGone<WebhookFormDialog>());
     EXPECT_EQ(notice(), u"Webhook updated"_s);
+    const auto put = std::find_if(server.requests().begin(), server.requests().end(),
+        [](const auto &request) { return request.method == "PUT"; });
+    ASSERT_NE(put, server.requests().end());
+    EXPECT_EQ(put->json()["events"], Json::array({ "legacy.event", "order.created" }));
 
+    chooseInMenu(shownWidget<WebhookCard>(u"webhookCard_4"_s), u"webhookMenu"_s, u"deliveries"_s);
+    auto *deliveries = shownDialog<WebhookDeliveriesDialog>();
+    ASSERT_NE(deliveries, nullptr);
+    QLabel *logFailed = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        logFailed = deliveries->findChild<QLabel *>(u"webhookDeliveriesError"_s);
+        return logFailed != nullptr;
+    }));
+    EXPECT_EQ(logFailed->text(), u"The delivery log is unavailable."_s);
+    EXPECT_EQ(deliveries->findChild<QWidget *>(u"webhookDeliveriesEmpty"_s), nullptr)
+        << "a log that failed to load is no empty log";
+}
+
+// Without the event catalogue a webhook is still saved, with no events; an address needs a
+// scheme; a creation answered without a secret ends as a plain save.
+TEST_F(WebhooksTest, AFormWithoutItsEventsStillSavesAndACreationWithoutSecretOpensNoDialog)
+{
+    signInScripted();
+    server.script(
+        "GET", u"/api/v1/webhooks"_s, ScriptedReply::json(200, Json { { "data", Json::array() } }));
+    server.script("GET", u"/api/v1/webhooks/events"_s,
+        ScriptedReply::json(500, Json { { "message", "Events are unavailable." } }));
+    server.script("POST", u"/api/v1/webhooks"_s,
+        ScriptedReply::json(201,
+            Json { { "data",
+                Json { { "id", 5 }, { "name", "Sem eventos" },
+                    { "url", "https://erp.example.com/n" }, { "events", Json::array() } } } }));
+    open(locationOf(routeids::webhookSettings), QLocale(QLocale::English), QSize(1280, 900));
     click(shownWidget<QWidget>(u"webhooksCreate"_s));
-    form = shownDialog<WebhookFormDialog>();
+    auto *form = shownDialog<WebhookFormDialog>();
     ASSERT_NE(form, nullptr);
+    QLabel *eventsFailed = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        eventsFailed = form->findChild<QLabel *>(u"webhookFormEventsError"_s);
+        return eventsFailed != nullptr;
+    }));
+    EXPECT_EQ(eventsFailed->text(), u"Events are unavailable."_s);
     typeInto(form->nameField()->lineEdit(), u"Sem eventos"_s);
     typeInto(form->urlField()->lineEdit(), u"erp.example.com/n"_s);
     clickEnabled(form->saveButton());
@@ -213,17 +248,10 @@ TEST_F(WebhooksTest, AnEditKeepsEventsTheCatalogueDropsAndACreationWithoutSecret
     ASSERT_TRUE(dialogGone<WebhookFormDialog>());
     EXPECT_EQ(notice(), u"Webhook updated"_s);
     EXPECT_EQ(shownDialogCount<SecretRevealDialog>(), 0);
-
-    Json put;
-    Json post;
-    for (const auto &request : server.requests()) {
-        if (request.method == "PUT")
-            put = request.json();
-        else if (request.method == "POST")
-            post = request.json();
-    }
-    EXPECT_EQ(put["events"], Json::array({ "legacy.event", "order.created" }));
-    EXPECT_EQ(post,
+    const auto post = std::find_if(server.requests().begin(), server.requests().end(),
+        [](const auto &request) { return request.method == "POST"; });
+    ASSERT_NE(post, server.requests().end());
+    EXPECT_EQ(post->json(),
         (Json { { "name", "Sem eventos" }, { "url", "https://erp.example.com/n" },
             { "events", Json::array() } }));
 }
