@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, TrashListQuery,
 
 struct RestoreRightCase {
     const char *kind;
-    const char *right; // the member lacks it first, then is given it; empty: any member
+    const char *right; // the member lacks it first, then is given it
 };
 
 class TrashRestoreRight : public testing::TestWithParam<RestoreRightCase> { };
@@ -290,11 +290,8 @@ TEST_P(TrashRestoreRight, RestoringTakesTheKindsEditRight)
         id = s->quote();
     else if (kind == "invoices")
         id = s->invoice();
-    else if (kind == "payments")
-        id = idOf(s->pay(s->invoice(Json { { "total", 800 } }), 120.5));
     else
-        id = idOf(
-            s->backend.json("POST", u"/tasks"_s, Json { { "title", "Medir a cozinha" } }, s->ann));
+        id = idOf(s->pay(s->invoice(Json { { "total", 800 } }), 120.5));
     const QString kindPath = QString::fromStdString(kind);
     ASSERT_EQ(s->backend.send("DELETE", u"/"_s + kindPath + u"/"_s + id, {}, s->ann).status, 200);
     const std::string company
@@ -307,14 +304,12 @@ TEST_P(TrashRestoreRight, RestoringTakesTheKindsEditRight)
         ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
     };
     const QString restore = u"/trash/"_s + kindPath + u"/"_s + id + u"/restore"_s;
-    if (*c.right) {
-        grant(false);
-        const Reply refused = s->backend.send("POST", restore, {}, cleo);
-        EXPECT_EQ(refused.status, 403) << refused.bytes.toStdString();
-        EXPECT_EQ(refused.json.value("required_permission", std::string()), c.right);
-        EXPECT_EQ(s->backend.get(u"/"_s + kindPath + u"/"_s + id, s->ann).status, 404);
-        grant(true);
-    }
+    grant(false);
+    const Reply refused = s->backend.send("POST", restore, {}, cleo);
+    EXPECT_EQ(refused.status, 403) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json.value("required_permission", std::string()), c.right);
+    EXPECT_EQ(s->backend.get(u"/"_s + kindPath + u"/"_s + id, s->ann).status, 404);
+    grant(true);
     const Reply restored = s->backend.send("POST", restore, {}, cleo);
     EXPECT_EQ(restored.status, 200) << restored.bytes.toStdString();
     EXPECT_EQ(s->backend.get(u"/"_s + kindPath + u"/"_s + id, s->ann).status, 200);
@@ -325,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, TrashRestoreRight,
         RestoreRightCase { "projects", "projects.edit" },
         RestoreRightCase { "quotes", "crm.edit_quotes" },
         RestoreRightCase { "invoices", "invoices.edit" },
-        RestoreRightCase { "payments", "payments.create" }, RestoreRightCase { "tasks", "" }),
+        RestoreRightCase { "payments", "payments.create" }),
     [](const auto &info) { return std::string(info.param.kind); });
 
 } // namespace

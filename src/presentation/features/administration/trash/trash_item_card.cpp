@@ -7,6 +7,7 @@
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/elided_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/administration/trash/trash_kinds.h"
 
@@ -74,10 +75,8 @@ QWidget *leadingOf(const TrashItem &item, const TrashKind &kind)
 
 QLabel *trashLine(const QString &text, const ui::TextStyle &style)
 {
-    QLabel *label = styledLabel(text, style);
-    label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(0);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *label = new ElidedLabel(text);
+    label->setFont(ui::theme().font(style));
     return label;
 }
 
