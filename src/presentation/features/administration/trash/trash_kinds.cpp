@@ -37,11 +37,6 @@ int trashTabIndex(TrashEntityType type)
     return int(found - kinds.begin());
 }
 
-const TrashKind &trashKind(TrashEntityType type)
-{
-    return trashKinds().at(trashTabIndex(type));
-}
-
 std::optional<TrashEntityType> trashKindNamed(const QString &name)
 {
     const QList<TrashKind> &kinds = trashKinds();

@@ -35,7 +35,6 @@ struct TrashKind {
 
 /// Every kind, in the order of the tabs.
 const QList<TrashKind> &trashKinds();
-const TrashKind &trashKind(TrashEntityType type);
 /// The position of the kind among the tabs.
 int trashTabIndex(TrashEntityType type);
 /// The kind whose name is `name`; none for an empty or unknown one.

@@ -53,7 +53,7 @@ TEST(TrashItemCard, ShowsTheDashAndNoEmptyMetaLine)
 {
     const AppLocalizations l10n { u"en"_s };
     const TrashItem item = TrashItem::fromJson(Json { { "id", "7" }, { "title", "  " } });
-    const TrashItemCard card(l10n, item, trashKind(TrashEntityType::invoices),
+    const TrashItemCard card(l10n, item, trashKinds().at(trashTabIndex(TrashEntityType::invoices)),
         QDateTime(QDate(2027, 1, 3), QTime(10, 0), Qt::UTC));
     EXPECT_EQ(card.findChild<QLabel *>(u"trashItemTitle"_s)->text(), u"—"_s);
     EXPECT_EQ(card.findChild<QWidget *>(u"trashItemMeta"_s), nullptr);
