@@ -40,7 +40,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr qreal kDetailLogoRadius = 36;
-constexpr qreal kMemberAvatarRadius = 20;
+constexpr qreal kDetailMemberAvatarRadius = 20;
 constexpr int kStatIconSize = 22;
 constexpr int kVerifiedIconSize = 18;
 
@@ -50,14 +50,14 @@ const Json &emptyObject()
     return empty;
 }
 
-const Json &objectAt(const Json &parent, const char *key)
+const Json &detailObjectAt(const Json &parent, const char *key)
 {
     const auto found = parent.find(key);
     return found != parent.end() && found->is_object() ? *found : emptyObject();
 }
 
 // The detail is the backend's map read key by key: a value of another type reads as absent.
-std::optional<QString> optionalText(const Json &object, const char *key)
+std::optional<QString> detailOptionalText(const Json &object, const char *key)
 {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_string())
@@ -65,12 +65,12 @@ std::optional<QString> optionalText(const Json &object, const char *key)
     return QString::fromStdString(found->get<std::string>());
 }
 
-QString text(const Json &object, const char *key)
+QString detailText(const Json &object, const char *key)
 {
-    return optionalText(object, key).value_or(QString());
+    return detailOptionalText(object, key).value_or(QString());
 }
 
-QString countText(const Json &stats, const char *key)
+QString detailCountText(const Json &stats, const char *key)
 {
     const auto found = stats.find(key);
     if (found == stats.end() || found->is_null())
@@ -79,7 +79,7 @@ QString countText(const Json &stats, const char *key)
                               : QString::fromStdString(found->dump());
 }
 
-QLabel *plainLabel(const QString &value, const ui::TextStyle &style, const QString &name)
+QLabel *plainDetailLabel(const QString &value, const ui::TextStyle &style, const QString &name)
 {
     QLabel *label = styledLabel(value, style);
     label->setObjectName(name);
@@ -87,9 +87,9 @@ QLabel *plainLabel(const QString &value, const ui::TextStyle &style, const QStri
     return label;
 }
 
-QLabel *mutedLabel(const QString &value, const ui::TextStyle &style, const QString &name)
+QLabel *mutedDetailLabel(const QString &value, const ui::TextStyle &style, const QString &name)
 {
-    QLabel *label = plainLabel(value, style, name);
+    QLabel *label = plainDetailLabel(value, style, name);
     keepMutedText(label);
     return label;
 }
@@ -111,7 +111,7 @@ AdminCompanyDetailScreen::AdminCompanyDetailScreen(
     back->setToolTip(texts::back(l10n));
     connect(back, &ui::IconButton::clicked, this,
         [this] { popOrGo(this, locationOf(routeids::adminCompanies)); });
-    QLabel *title = plainLabel(
+    QLabel *title = plainDetailLabel(
         texts::backofficeCompanyDetail(l10n), theme.text.titleLarge, u"adminCompanyDetailTitle"_s);
     auto *titleRow = new QWidget;
     ui::row(titleRow, theme.spacing.sm, { back, title }, QMargins())->addStretch(1);
@@ -131,9 +131,9 @@ const Json &AdminCompanyDetailScreen::memberPerson(const Json &member)
 void AdminCompanyDetailScreen::render()
 {
     const auto value = _scope.read(adminCompanyDetailProvider(_companyId));
+    const auto retry = [this] { _scope.invalidate(adminCompanyDetailProvider(_companyId)); };
     _area->show<Json>(
-        value, [this] { _scope.invalidate(adminCompanyDetailProvider(_companyId)); },
-        [](const Json &) { return false; },
+        value, retry, [](const Json &) { return false; },
         [this](const Json &detail) { return buildBody(detail); });
 }
 
@@ -144,18 +144,18 @@ QWidget *AdminCompanyDetailScreen::buildBody(const Json &detail)
     auto *content = new QWidget;
     content->setObjectName(u"adminCompanyDetailBody"_s);
     auto *column = ui::column(content, theme.spacing.md, {});
-    column->addWidget(buildHeader(objectAt(detail, "company")));
-    const Json &stats = objectAt(detail, "stats");
+    column->addWidget(buildHeader(detailObjectAt(detail, "company")));
+    const Json &stats = detailObjectAt(detail, "stats");
     if (!stats.empty())
         column->addWidget(buildStats(stats));
-    column->addWidget(
-        plainLabel(texts::teamMembers(l10n), theme.text.titleSmall, u"adminCompanyTeamTitle"_s));
+    column->addWidget(plainDetailLabel(
+        texts::teamMembers(l10n), theme.text.titleSmall, u"adminCompanyTeamTitle"_s));
     const auto members = detail.find("team_members");
     const bool hasMembers = members != detail.end() && members->is_array() && !members->empty();
     if (!hasMembers) {
         auto *card = new ui::Card(ui::Card::Variant::Outlined);
         card->setObjectName(u"adminCompanyNoMembers"_s);
-        QLabel *none = mutedLabel(texts::backofficeNoMembers(l10n), theme.text.bodyMedium,
+        QLabel *none = mutedDetailLabel(texts::backofficeNoMembers(l10n), theme.text.bodyMedium,
             u"adminCompanyNoMembersText"_s);
         none->setAlignment(Qt::AlignCenter);
         card->contentLayout()->addWidget(none);
@@ -180,26 +180,27 @@ QWidget *AdminCompanyDetailScreen::buildHeader(const Json &company)
     const ui::Theme &theme = ui::theme();
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     card->setObjectName(u"adminCompanyHeader"_s);
-    const QString name = text(company, "name");
+    const QString name = detailText(company, "name");
     auto *facts = new QWidget;
     auto *column = ui::column(facts, theme.spacing.xxs, {});
-    QLabel *nameLabel = plainLabel(name, theme.text.titleMedium, u"adminCompanyDetailName"_s);
+    QLabel *nameLabel = plainDetailLabel(name, theme.text.titleMedium, u"adminCompanyDetailName"_s);
     nameLabel->setWordWrap(true);
     column->addWidget(nameLabel);
-    if (const QString email = text(company, "email"); !email.isEmpty())
-        column->addWidget(mutedLabel(email, theme.text.bodySmall, u"adminCompanyDetailEmail"_s));
-    if (const QString phone = text(company, "phone"); !phone.isEmpty())
-        column->addWidget(mutedLabel(
+    if (const QString email = detailText(company, "email"); !email.isEmpty())
+        column->addWidget(
+            mutedDetailLabel(email, theme.text.bodySmall, u"adminCompanyDetailEmail"_s));
+    if (const QString phone = detailText(company, "phone"); !phone.isEmpty())
+        column->addWidget(mutedDetailLabel(
             PhoneFormatter::format(phone), theme.text.bodySmall, u"adminCompanyDetailPhone"_s));
-    const QString city = text(company, "city");
-    const QString state = text(company, "state");
+    const QString city = detailText(company, "city");
+    const QString state = detailText(company, "state");
     if (!city.isEmpty() || !state.isEmpty()) {
         QStringList place;
-        for (const QString &part : { city, state, text(company, "country") })
+        for (const QString &part : { city, state, detailText(company, "country") })
             if (!part.isEmpty())
                 place.append(part);
-        column->addWidget(
-            mutedLabel(place.join(u", "_s), theme.text.bodySmall, u"adminCompanyDetailPlace"_s));
+        column->addWidget(mutedDetailLabel(
+            place.join(u", "_s), theme.text.bodySmall, u"adminCompanyDetailPlace"_s));
     }
     auto *marks = new QWidget;
     auto *markRow = ui::row(marks, theme.spacing.xs, {}, QMargins());
@@ -211,15 +212,16 @@ QWidget *AdminCompanyDetailScreen::buildHeader(const Json &company)
         markRow->addWidget(icon);
     }
     if (const auto created
-        = adminDayText(_scope, pageTexts(this), optionalText(company, "created_at")))
+        = adminDayText(_scope, pageTexts(this), detailOptionalText(company, "created_at")))
         markRow->addWidget(
-            mutedLabel(*created, theme.text.labelSmall, u"adminCompanyDetailCreated"_s));
+            mutedDetailLabel(*created, theme.text.labelSmall, u"adminCompanyDetailCreated"_s));
     markRow->addStretch(1);
     column->addWidget(marks);
 
     auto *line = new QWidget;
     ui::row(line, theme.spacing.lg,
-        { companyBadge(optionalText(company, "logo"), name, kDetailLogoRadius), facts }, QMargins())
+        { companyBadge(detailOptionalText(company, "logo"), name, kDetailLogoRadius), facts },
+        QMargins())
         ->setStretchFactor(facts, 1);
     card->contentLayout()->addWidget(line);
     return card;
@@ -246,11 +248,12 @@ QWidget *AdminCompanyDetailScreen::buildStats(const Json &stats)
         layout->addWidget(
             IconView::themed(stat.icon, kStatIconSize, [] { return ui::theme().colors.primary; }),
             0, Qt::AlignHCenter);
-        QLabel *value = plainLabel(countText(stats, stat.key), theme.text.titleSmall,
+        QLabel *value = plainDetailLabel(detailCountText(stats, stat.key), theme.text.titleSmall,
             u"adminCompanyStatValue_"_s + QString::fromLatin1(stat.key));
         value->setAlignment(Qt::AlignCenter);
         layout->addWidget(value);
-        QLabel *label = mutedLabel(stat.label, theme.text.labelSmall, u"adminCompanyStatLabel"_s);
+        QLabel *label
+            = mutedDetailLabel(stat.label, theme.text.labelSmall, u"adminCompanyStatLabel"_s);
         label->setAlignment(Qt::AlignCenter);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(label);
@@ -263,22 +266,24 @@ QWidget *AdminCompanyDetailScreen::buildMember(const Json &member)
 {
     const ui::Theme &theme = ui::theme();
     const Json &person = memberPerson(member);
-    const QString name = text(person, "name");
-    QStringList subtitle { text(person, "email") };
+    const QString name = detailText(person, "name");
+    QStringList subtitle { detailText(person, "email") };
     if (const auto seen
-        = adminDayText(_scope, pageTexts(this), optionalText(person, "last_login_at")))
+        = adminDayText(_scope, pageTexts(this), detailOptionalText(person, "last_login_at")))
         subtitle.append(*seen);
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     card->setObjectName(u"adminCompanyMember"_s);
     auto *tile = new ui::ListTile(name, subtitle.join(u'\n'));
     tile->setObjectName(u"adminCompanyMemberTile"_s);
     tile->setSubtitleLines(2);
-    tile->setLeadingWidget(new UserAvatar(UserAvatar::Args {
-        .avatarUrl = text(person, "avatar"), .name = name, .radius = kMemberAvatarRadius }));
+    tile->setLeadingWidget(
+        new UserAvatar(UserAvatar::Args { .avatarUrl = detailText(person, "avatar"),
+            .name = name,
+            .radius = kDetailMemberAvatarRadius }));
     auto *line = new QWidget;
     auto *row = ui::row(line, theme.spacing.sm, { tile }, QMargins());
     row->setStretchFactor(tile, 1);
-    if (const QString role = text(member, "role"); !role.isEmpty()) {
+    if (const QString role = detailText(member, "role"); !role.isEmpty()) {
         const bool owner = role == u"owner"_s;
         auto *pill = new PillLabel(
             [owner] {

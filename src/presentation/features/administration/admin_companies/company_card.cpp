@@ -35,7 +35,7 @@ QWidget *smallInfo(const QString &icon, const QString &text, const QString &name
     return info;
 }
 
-QLabel *elidedLine(const QString &text, const ui::TextStyle &style, const QString &name)
+QLabel *companyCardLine(const QString &text, const ui::TextStyle &style, const QString &name)
 {
     QLabel *label = styledLabel(text, style);
     label->setObjectName(name);
@@ -58,10 +58,11 @@ CompanyCard::CompanyCard(
     auto *column = new QVBoxLayout(text);
     column->setContentsMargins({});
     column->setSpacing(theme.spacing.xxs);
-    QLabel *name = elidedLine(company.name, theme.text.titleSmall, u"adminCompanyName"_s);
+    QLabel *name = companyCardLine(company.name, theme.text.titleSmall, u"adminCompanyName"_s);
     column->addWidget(name);
     if (company.email) {
-        QLabel *email = elidedLine(*company.email, theme.text.bodySmall, u"adminCompanyEmail"_s);
+        QLabel *email
+            = companyCardLine(*company.email, theme.text.bodySmall, u"adminCompanyEmail"_s);
         keepMutedText(email);
         column->addWidget(email);
     }
