@@ -7,6 +7,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_cache.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_types_back_office.h"
 #include "l10n/texts/operator_user_lists.h"

@@ -98,9 +98,16 @@ TEST_F(ProjectChatPanelStandIn, PortalMessageCountsOnTheClientTabAndPopsOutThere
     EXPECT_EQ(panel->clientChip()->badgeText(), QString());
 
     clientWrites("Can the fitting move to Tuesday?");
-    passAPoll();
-    ASSERT_TRUE(waitUntil([&] { return panel->clientChip()->badgeText() == u"1"_s; }))
-        << panel->clientChip()->badgeText().toStdString();
+    // A poll already on its way when the client wrote answers the old count: the clock moves on
+    // past another poll until one reads the message. The card may rebuild its panel meanwhile.
+    ASSERT_TRUE(waitUntil([&] {
+        auto *card = shown<ProjectChatCard>(u"projectChatCard"_s);
+        panel = card ? testsupport::shownChild<ProjectChatPanel>(*card) : nullptr;
+        if (panel && panel->clientChip()->badgeText() == u"1"_s)
+            return true;
+        passAPoll();
+        return false;
+    }));
     EXPECT_EQ(panel->teamChip()->badgeText(), QString());
 
     QTest::mouseClick(panel->clientChip(), Qt::LeftButton);
