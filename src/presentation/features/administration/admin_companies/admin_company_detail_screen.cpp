@@ -291,8 +291,11 @@ QWidget *AdminCompanyDetailScreen::buildMember(const Json &member)
                              : ui::theme().colors.surfaceContainerHighest;
             },
             [owner] {
-                return owner ? QColor::fromRgba(fixedcolors::kAmber700)
-                             : ui::theme().colors.onSurfaceVariant;
+                // The owner's amber is too pale for text on its own tint on a light theme.
+                if (!owner)
+                    return ui::theme().colors.onSurfaceVariant;
+                return QColor::fromRgba(
+                    ui::theme().isDark() ? fixedcolors::kAmber700 : fixedcolors::kBrown700);
             });
         pill->setObjectName(u"adminCompanyMemberRole"_s);
         pill->setTextFormat(Qt::PlainText);

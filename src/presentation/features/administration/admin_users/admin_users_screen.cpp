@@ -185,7 +185,6 @@ void AdminUsersScreen::addTiles()
 {
     const QList<AdminUser> &users = _scope.notifier(adminProvider)->users();
     const AppLocalizations l10n = pageTexts(this);
-    const ui::Theme &theme = ui::theme();
     for (qsizetype i = _shownCount; i < users.size(); ++i) {
         const AdminUser &user = users.at(i);
         const std::optional<QString> moment = user.lastLoginAt ? user.lastLoginAt : user.createdAt;
@@ -199,7 +198,6 @@ void AdminUsersScreen::addTiles()
         auto *impersonate = new ui::IconButton(u"login"_s);
         impersonate->setObjectName(u"adminUserImpersonate_"_s + user.id);
         impersonate->setToolTip(texts::impersonate(l10n));
-        impersonate->setContentColor(theme.colors.primary);
         auto *line = new QWidget;
         ui::row(line, 0, { tile, impersonate }, QMargins())->setStretchFactor(tile, 1);
         const auto chosen = [this, user] { impersonateAfterConfirming(this, _scope, user); };

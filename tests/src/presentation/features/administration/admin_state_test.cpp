@@ -177,6 +177,8 @@ TEST_F(AdminState, BothListsStartOverWithAllUserScopedState)
     EXPECT_EQ(server.requests().size(), asked);
 }
 
+// Identical reads within half a second reach the backend once, so what a reload asks for is
+// read from the holder.
 TEST_F(AdminState, CompaniesKeepTheirSearchAndFilterUntilGivenAnother)
 {
     server.script(
@@ -184,15 +186,15 @@ TEST_F(AdminState, CompaniesKeepTheirSearchAndFilterUntilGivenAnother)
     const auto notifier = companies();
     awaitTask(notifier->loadCompanies(u"Peña"_s, u"verified"_s));
     awaitTask(notifier->loadCompanies());
+    EXPECT_EQ(notifier->searchQuery(), u"Peña"_s);
+    EXPECT_EQ(notifier->statusFilter(), u"verified"_s);
     awaitTask(notifier->loadCompanies(std::nullopt, QString()));
     const auto sent = requestsTo(u"/admin/companies"_s);
-    ASSERT_EQ(sent.size(), 3);
-    for (const int i : { 0, 1 }) {
-        EXPECT_EQ(sent[i].query.queryItemValue(u"search"_s, QUrl::FullyDecoded), u"Peña"_s) << i;
-        EXPECT_EQ(sent[i].query.queryItemValue(u"status"_s), u"verified"_s) << i;
-    }
-    EXPECT_EQ(sent[2].query.queryItemValue(u"search"_s, QUrl::FullyDecoded), u"Peña"_s);
-    EXPECT_FALSE(sent[2].query.hasQueryItem(u"status"_s));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].query.queryItemValue(u"search"_s, QUrl::FullyDecoded), u"Peña"_s);
+    EXPECT_EQ(sent[0].query.queryItemValue(u"status"_s), u"verified"_s);
+    EXPECT_EQ(sent[1].query.queryItemValue(u"search"_s, QUrl::FullyDecoded), u"Peña"_s);
+    EXPECT_FALSE(sent[1].query.hasQueryItem(u"status"_s));
 }
 
 struct ImpersonationReplyCase {

@@ -37,7 +37,7 @@ protected:
         users.push_back(rosa);
         for (int i = 1; i <= 6; ++i)
             users.push_back(userRow(std::to_string(i), "Instalador Nº " + std::to_string(i)));
-        server.script("GET", u"/api/v1/admin/users"_s, adminPage(users, std::pair { 1, 2 }));
+        server.script("GET", u"/api/v1/admin/users"_s, adminPage(users, std::pair { 1, 1 }));
         Json companies = Json::array();
         companies.push_back(Json { { "id", "9" }, { "name", "Marcenaria São Jorge & Filhos" },
             { "email", "contato@saojorge.com.br" }, { "city", "Porto Alegre" }, { "state", "RS" },
@@ -46,7 +46,7 @@ protected:
         companies.push_back(Json { { "id", "10" }, { "name", "Cozinhas Peña" },
             { "city", "Sevilla" }, { "country", "ES" }, { "team_members_count", 3 } });
         server.script(
-            "GET", u"/api/v1/admin/companies"_s, adminPage(companies, std::pair { 1, 3 }));
+            "GET", u"/api/v1/admin/companies"_s, adminPage(companies, std::pair { 1, 1 }));
         server.script("GET", u"/api/v1/admin/companies/9"_s,
             ScriptedReply::json(200,
                 Json { { "data",
