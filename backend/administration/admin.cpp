@@ -1,7 +1,7 @@
 #include "backend/administration/admin.h"
 
 #include "backend/administration/company_reviews.h"
-
+#include "backend/administration/query_checks.h"
 #include "backend/administration/search_pattern.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
@@ -18,13 +18,15 @@ constexpr std::int64_t kPageSize = 15;
 // An impersonation ends on its own after an hour.
 constexpr std::int64_t kImpersonationSeconds = 3600;
 constexpr std::int64_t kRecentUsers = 5;
+// The pages a list can be asked for; further ones would be empty.
+constexpr std::int64_t kLastPage = 1'000'000;
 
-std::int64_t pageOf(const Request &request)
-{
-    bool ok = false;
-    const auto page = request.queryValue(u"page"_s).toLongLong(&ok);
-    return ok && page > 0 ? page : 1;
-}
+// A company counts as verified once the operators approved it, or when it was never held for
+// review; it is pending while it waits for them.
+constexpr const char *kVerifiedCompany
+    = "companies.id NOT IN (SELECT company_id FROM company_reviews WHERE status <> 'approved')";
+constexpr const char *kPendingCompany
+    = "companies.id IN (SELECT company_id FROM company_reviews WHERE status = 'pending')";
 
 Json paged(Json rows, std::int64_t page, std::int64_t total)
 {
@@ -35,13 +37,18 @@ Json paged(Json rows, std::int64_t page, std::int64_t total)
                 { "per_page", kPageSize }, { "total", total } } } };
 }
 
-std::int64_t countOf(Database &db, const char *sql)
+// A text member of the company's stored fields; null when it holds none.
+Json storedText(const Json &data, const char *key)
 {
-    auto count = db.prepare(sql);
-    count.step();
-    const auto value = count.integer(0);
-    count.run();
-    return value;
+    const auto found = data.find(key);
+    return found != data.end() && found->is_string() ? *found : Json();
+}
+
+// The company's logo: an uploaded picture, else the address its form gave.
+Json logoOf(const Json &data)
+{
+    const Json uploaded = storedText(data, "logo_url");
+    return uploaded.is_null() ? storedText(data, "logo") : uploaded;
 }
 
 } // namespace
@@ -108,8 +115,9 @@ bool Admin::isOperator(std::int64_t userId)
     return verified && _operatorEmails.contains(email);
 }
 
-Response Admin::dashboard()
+Response Admin::dashboard(const Request &request)
 {
+    requireQueryKeys(request, {});
     const QDateTime now = clockNow();
     const QDate today = now.date();
     const std::string monthStart
@@ -152,9 +160,9 @@ Response Admin::dashboard()
                 { "pending_approval",
                     counted("SELECT COUNT(*) FROM company_reviews WHERE status = 'pending'") },
                 { "verified",
-                    counted("SELECT COUNT(*) FROM companies WHERE id NOT IN "
-                            "(SELECT company_id FROM company_reviews WHERE status <> "
-                            "'approved')") } } },
+                    counted(
+                        (std::string("SELECT COUNT(*) FROM companies WHERE ") + kVerifiedCompany)
+                            .c_str()) } } },
         { "clients",
             records(
                 "SELECT COUNT(*) FROM records WHERE collection = 'clients' AND parent_id IS NULL "
@@ -227,30 +235,32 @@ Json Admin::companyRow(std::int64_t companyId, const Json &data, const std::stri
     members.step();
     const auto count = members.integer(0);
     members.run();
-    auto text = [&](const char *key) {
-        const auto found = data.find(key);
-        return found != data.end() && found->is_string() ? *found : Json();
-    };
     return Json { { "id", std::to_string(companyId) },
-        { "name", data.value("name", std::string()) }, { "email", text("email") },
-        { "city", text("city") }, { "state", text("state") }, { "country", text("country") },
-        { "logo", text("logo_url") }, { "team_members_count", count },
-        { "created_at", createdAt } };
+        { "name", data.value("name", std::string()) }, { "email", storedText(data, "email") },
+        { "city", storedText(data, "city") }, { "state", storedText(data, "state") },
+        { "country", storedText(data, "country") }, { "logo", logoOf(data) },
+        { "team_members_count", count }, { "created_at", createdAt } };
 }
 
 Response Admin::companies(const Request &request)
 {
-    const std::int64_t page = pageOf(request);
+    requireQueryKeys(request, { u"page"_s, u"search"_s, u"status"_s });
+    const std::int64_t page = queryNumber(request, u"page"_s, 1, kLastPage);
+    const QString status = queryChoice(request, u"status"_s, { u"verified"_s, u"pending"_s });
     const std::string pattern = likePattern(request.queryValue(u"search"_s));
-    auto count = _db.prepare("SELECT COUNT(*) FROM companies WHERE "
-                             "COALESCE(json_extract(data, '$.name'), '') LIKE ? ESCAPE '\\'");
+    const std::string conditions
+        = std::string(" FROM companies WHERE COALESCE(json_extract(data, '$.name'), '') LIKE ? "
+                      "ESCAPE '\\'")
+        + (status == u"verified"_s       ? std::string(" AND ") + kVerifiedCompany
+                : status == u"pending"_s ? std::string(" AND ") + kPendingCompany
+                                         : std::string());
+    auto count = _db.prepare(("SELECT COUNT(*)" + conditions).c_str());
     count.bind(1, pattern);
     count.step();
     const auto total = count.integer(0);
     count.run();
-    auto read = _db.prepare("SELECT id, data, created_at FROM companies WHERE "
-                            "COALESCE(json_extract(data, '$.name'), '') LIKE ? ESCAPE '\\' "
-                            "ORDER BY id LIMIT ? OFFSET ?");
+    auto read = _db.prepare(
+        ("SELECT id, data, created_at" + conditions + " ORDER BY id LIMIT ? OFFSET ?").c_str());
     read.bind(1, pattern).bind(2, kPageSize).bind(3, (page - 1) * kPageSize);
     Json rows = Json::array();
     std::vector<std::tuple<std::int64_t, Json, std::string>> found;
@@ -263,8 +273,9 @@ Response Admin::companies(const Request &request)
     return response;
 }
 
-Response Admin::company(std::int64_t companyId)
+Response Admin::company(const Request &request, std::int64_t companyId)
 {
+    requireQueryKeys(request, {});
     auto read = _db.prepare("SELECT data, created_at FROM companies WHERE id = ?");
     read.bind(1, companyId);
     if (!read.step())
@@ -272,12 +283,53 @@ Response Admin::company(std::int64_t companyId)
     const Json data = parseStored(read.bytes(0));
     const std::string createdAt = read.text(1).toStdString();
     read.run();
-    return Response::ok(companyRow(companyId, data, createdAt));
+    const Json review = CompanyReviews::reviewFields(_db, companyId);
+    const Json company { { "id", std::to_string(companyId) },
+        { "name", data.value("name", std::string()) }, { "email", storedText(data, "email") },
+        { "phone", storedText(data, "phone") }, { "city", storedText(data, "city") },
+        { "state", storedText(data, "state") }, { "country", storedText(data, "country") },
+        { "logo", logoOf(data) }, { "is_verified", review["approval_status"] == "approved" },
+        { "approval_status", review["approval_status"] }, { "created_at", createdAt } };
+    return Response::ok(Json { { "company", company }, { "team_members", teamOf(companyId) },
+        { "stats", statsOf(companyId) } });
+}
+
+Json Admin::teamOf(std::int64_t companyId)
+{
+    auto read = _db.prepare("SELECT user_id, role FROM memberships WHERE company_id = ? "
+                            "ORDER BY created_at, user_id");
+    read.bind(1, companyId);
+    std::vector<std::pair<std::int64_t, std::string>> members;
+    while (read.step())
+        members.emplace_back(read.integer(0), read.text(1).toStdString());
+    Json team = Json::array();
+    for (const auto &[userId, role] : members) {
+        Json user = userRow(userId);
+        if (!user.is_null())
+            team.push_back(Json { { "role", role }, { "user", std::move(user) } });
+    }
+    return team;
+}
+
+Json Admin::statsOf(std::int64_t companyId)
+{
+    const auto live = [&](const char *collection) {
+        auto count = _db.prepare("SELECT COUNT(*) FROM records WHERE company_id = ? AND "
+                                 "collection = ? AND parent_id IS NULL AND deleted_at IS NULL");
+        count.bind(1, companyId).bind(2, std::string(collection));
+        count.step();
+        const auto value = count.integer(0);
+        count.run();
+        return value;
+    };
+    return Json { { "clients_count", live("clients") }, { "projects_count", live("projects") },
+        { "quotes_count", live("quotes") } };
 }
 
 Response Admin::users(const Request &request)
 {
-    const std::int64_t page = pageOf(request);
+    requireQueryKeys(request, { u"page"_s, u"search"_s });
+    const std::int64_t page = queryNumber(request, u"page"_s, 1, kLastPage);
     const std::string pattern = likePattern(request.queryValue(u"search"_s));
     auto count
         = _db.prepare("SELECT COUNT(*) FROM users WHERE email LIKE ?1 ESCAPE '\\' "

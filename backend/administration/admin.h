@@ -29,20 +29,28 @@ public:
 
     /// Refuses a user who is no operator of the service (403): every path under /admin needs one.
     void requireOperator(const Session &session);
-    /// GET /admin/dashboard, /admin/companies, /admin/companies/{id}, /admin/users and
-    /// /admin/live-feed.
-    Response dashboard();
+    bool isOperator(std::int64_t userId);
+    /// GET /admin/dashboard: the service's counts, the companies waiting for review and the
+    /// newest users.
+    Response dashboard(const Request &request);
+    /// GET /admin/companies (`page`, `search` by name, `status` verified or pending), 15 a page.
     Response companies(const Request &request);
-    Response company(std::int64_t companyId);
+    /// GET /admin/companies/{id}: the `company`, its `team_members` (`role`, `user`) and the
+    /// `stats` of its clients, projects and quotes.
+    Response company(const Request &request, std::int64_t companyId);
+    /// GET /admin/users (`page`, `search` by name or e-mail), newest first, 15 a page.
     Response users(const Request &request);
+    /// GET /admin/live-feed (`after`).
     Response liveFeed(const Request &request) { return _events.feed(request); }
     /// POST /admin/users/{id}/impersonate: a session of the user for an hour, marked with the
     /// operator who opened it; another operator's account is refused (403).
     Response impersonate(const Session &session, std::int64_t userId);
 
 private:
-    bool isOperator(std::int64_t userId);
     Json companyRow(std::int64_t companyId, const Json &data, const std::string &createdAt);
+    /// The company's members, the first to join first, each `role` and `user` (a user row).
+    Json teamOf(std::int64_t companyId);
+    Json statsOf(std::int64_t companyId);
     /// A user as the back office lists them, with their company and last sign-in.
     Json userRow(std::int64_t userId);
 

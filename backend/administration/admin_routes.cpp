@@ -2,6 +2,7 @@
 
 #include "backend/administration/admin.h"
 #include "backend/administration/company_reviews.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -17,35 +18,51 @@ std::vector<Route<SignedInCall>> Api::adminRoutes()
                 return false;
             } },
         answer("GET", u"/admin/dashboard"_s, signedIn(),
-            [this](const SignedInCall &, const PathMatch &) { return _admin.dashboard(); }),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.dashboard(call.request);
+            }),
+        refuseOtherMethods(u"/admin/dashboard"_s),
         answer("GET", u"/admin/companies"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _admin.companies(call.request);
             }),
+        refuseOtherMethods(u"/admin/companies"_s),
         answer("GET", u"/admin/companies/:id"_s, signedIn(),
-            [this](const SignedInCall &, const PathMatch &path) {
-                return _admin.company(requireId(path));
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _admin.company(call.request, requireId(path));
             }),
-        answer("GET", u"/admin/users"_s, signedIn(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _admin.users(call.request);
-            }),
-        answer("GET", u"/admin/live-feed"_s, signedIn(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                return _admin.liveFeed(call.request);
-            }),
-        answerById("POST", u"/admin/users/:id/impersonate"_s, signedIn(),
-            [this](const SignedInCall &call, std::int64_t user) {
-                return _admin.impersonate(call.session, user);
-            })
-            .takes(BodyShape::none()),
-        answerById("POST", u"/admin/companies/:id/approval"_s, signedIn(),
-            [this](const SignedInCall &call, std::int64_t company) {
-                return CompanyReviews::setApproval(_db, company, call.request);
+        refuseOtherMethods(u"/admin/companies/:id"_s),
+        answer("POST", u"/admin/companies/:id/approval"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                // The decision is a change of the company, kept in its trail with the operator.
+                const std::int64_t company = requireId(path);
+                const Json before = CompanyReviews::reviewFields(_db, company);
+                Response decided = CompanyReviews::setApproval(_db, company, call.request);
+                _auditTrail.recordWrite(company, call.session.userId, "Company",
+                    std::to_string(company), companyName(_db, company), "updated", before,
+                    CompanyReviews::reviewFields(_db, company));
+                return decided;
             })
             .takes(BodyShape {
                 required("status", FieldShape::choice({ "pending", "approved", "rejected" })),
                 optional("rejection_reason", FieldShape::text(2000).orNull()) }),
+        refuseOtherMethods(u"/admin/companies/:id/approval"_s),
+        answer("GET", u"/admin/users"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.users(call.request);
+            }),
+        refuseOtherMethods(u"/admin/users"_s),
+        answer("POST", u"/admin/users/:id/impersonate"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _admin.impersonate(call.session, requireId(path));
+            })
+            .takes(BodyShape::none()),
+        refuseOtherMethods(u"/admin/users/:id/impersonate"_s),
+        answer("GET", u"/admin/live-feed"_s, signedIn(),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _admin.liveFeed(call.request);
+            }),
+        refuseOtherMethods(u"/admin/live-feed"_s),
         unknownAction(u"/admin/*"_s),
         // The company's audit trail is written by the records' writes alone: it takes none.
         answer("GET", u"/audit-logs"_s, need("company.edit"),

@@ -1,5 +1,6 @@
 #include "backend/administration/audit_trail.h"
 
+#include "backend/administration/query_checks.h"
 #include "backend/administration/search_pattern.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -111,6 +112,20 @@ Json changesOf(const Json &before, const Json &after)
     return Json { { "attributes", std::move(attributes) }, { "old", std::move(old) } };
 }
 
+// What an entry keeps of a write: an update's changed fields, a create's fields, a delete's
+// former fields; nothing for an update that changed none.
+std::optional<Json> propertiesOf(const std::string &event, const Json &before, const Json &after)
+{
+    if (event == "created")
+        return Json { { "attributes", changesOf(Json::object(), after)["attributes"] } };
+    if (event == "deleted")
+        return Json { { "old", changesOf(Json::object(), before)["attributes"] } };
+    Json changes = changesOf(before, after);
+    if (changes["attributes"].empty())
+        return std::nullopt;
+    return changes;
+}
+
 // A day of the calendar as YYYY-MM-DD; 422 naming `key` otherwise.
 std::optional<QDate> filterDay(const Request &request, const QString &key)
 {
@@ -123,28 +138,17 @@ std::optional<QDate> filterDay(const Request &request, const QString &key)
     return day;
 }
 
-std::int64_t auditQueryNumber(
-    const Request &request, const QString &key, std::int64_t fallback, std::int64_t largest)
+// The subject types the audit log filters by: the business records above, the company itself
+// and its members' accounts, and the kinds the screen offers that keep no trail here.
+const QStringList &subjectTypeChoices()
 {
-    const QString text = request.queryValue(key);
-    if (text.isEmpty())
-        return fallback;
-    bool ok = false;
-    const auto value = text.toLongLong(&ok);
-    if (!ok || value < 1 || value > largest)
-        throw ApiError::validation({ { toStd(key), "Give a whole number from 1." } });
-    return value;
-}
-
-// The query keys the list reads; any other one is refused.
-void requireKnownKeys(const Request &request)
-{
-    static const QStringList kKeys = { u"page"_s, u"per_page"_s, u"causer_id"_s, u"subject_type"_s,
-        u"event"_s, u"date_from"_s, u"date_to"_s, u"search"_s };
-    for (const auto &[key, value] : request.query.queryItems()) {
-        if (!kKeys.contains(key))
-            throw ApiError::validation({ { toStd(key), "This filter is not known." } });
-    }
+    static const QStringList kTypes = [] {
+        QStringList types { u"Company"_s, u"User"_s, u"CountertopDrawing"_s };
+        for (const Subject &subject : kSubjects)
+            types.append(QString::fromLatin1(subject.type));
+        return types;
+    }();
+    return kTypes;
 }
 
 // An entry as the audit log reads it, from a row of `kEntryColumns`.
@@ -192,18 +196,36 @@ void AuditTrail::written(const RecordScope &scope, std::int64_t id, const std::s
     const char *subjectType = subjectTypeOf(scope.collection);
     if (!subjectType)
         return;
-    Json properties = Json::object();
-    if (event == "updated") {
-        properties = changesOf(before, after);
-        if (properties["attributes"].empty())
-            return;
-    } else if (event == "created") {
-        properties = Json { { "attributes", changesOf(Json::object(), after)["attributes"] } };
-    } else {
-        properties = Json { { "old", changesOf(Json::object(), before)["attributes"] } };
+    if (event == "restored") {
+        // Taking a record out of the trash is an update of its deletion mark, which the audit
+        // log shows as the field it changed.
+        note(scope.companyId, _causer, subjectType, std::to_string(id), labelOf(after), "updated",
+            Json { { "attributes", { { "deleted_at", nullptr } } },
+                { "old", { { "deleted_at", before.value("deleted_at", Json()) } } } });
+        return;
     }
-    note(scope.companyId, _causer, subjectType, std::to_string(id),
-        labelOf(after.empty() ? before : after), event, properties);
+    recordWrite(scope.companyId, _causer, subjectType, std::to_string(id),
+        labelOf(after.empty() ? before : after), event, before, after);
+}
+
+void AuditTrail::recordWrite(std::int64_t companyId, std::optional<std::int64_t> causerId,
+    const std::string &subjectType, const std::string &subjectId, const std::string &label,
+    const std::string &event, const Json &before, const Json &after)
+{
+    if (const std::optional<Json> properties = propertiesOf(event, before, after))
+        note(companyId, causerId, subjectType, subjectId, label, event, *properties);
+}
+
+void AuditTrail::accountChanged(std::int64_t userId, const Json &before, const Json &after)
+{
+    auto companies = _db.prepare("SELECT company_id FROM memberships WHERE user_id = ?");
+    companies.bind(1, userId);
+    std::vector<std::int64_t> ids;
+    while (companies.step())
+        ids.push_back(companies.integer(0));
+    for (const std::int64_t companyId : ids)
+        recordWrite(companyId, userId, "User", std::to_string(userId), labelOf(after), "updated",
+            before, after);
 }
 
 void AuditTrail::note(std::int64_t companyId, std::optional<std::int64_t> causerId,
@@ -230,15 +252,18 @@ void AuditTrail::note(std::int64_t companyId, std::optional<std::int64_t> causer
 Response AuditTrail::list(const Session &session, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    requireKnownKeys(request);
-    const std::int64_t page = auditQueryNumber(request, u"page"_s, 1, 1'000'000);
+    requireQueryKeys(request,
+        { u"page"_s, u"per_page"_s, u"causer_id"_s, u"subject_type"_s, u"event"_s, u"date_from"_s,
+            u"date_to"_s, u"search"_s });
+    const std::int64_t page = queryNumber(request, u"page"_s, 1, 1'000'000);
     const std::int64_t perPage
-        = auditQueryNumber(request, u"per_page"_s, kAuditPageSize, kAuditPageSize);
+        = queryNumber(request, u"per_page"_s, kAuditPageSize, kAuditPageSize);
     const auto from = filterDay(request, u"date_from"_s);
     const auto to = filterDay(request, u"date_to"_s);
     const QString causer = request.queryValue(u"causer_id"_s).trimmed();
-    const QString subjectType = request.queryValue(u"subject_type"_s).trimmed();
-    const QString event = request.queryValue(u"event"_s).trimmed();
+    const QString subjectType = queryChoice(request, u"subject_type"_s, subjectTypeChoices());
+    const QString event = queryChoice(
+        request, u"event"_s, { u"created"_s, u"updated"_s, u"deleted"_s, u"impersonated"_s });
     const QString search = request.queryValue(u"search"_s).trimmed();
     if (!causer.isEmpty() && !parseId(causer))
         throw ApiError::validation({ { "causer_id", "Name a user by their id." } });
@@ -248,7 +273,7 @@ Response AuditTrail::list(const Session &session, const Request &request)
         = " FROM audit_logs WHERE company_id = ?1"
           " AND (?2 = '' OR causer_id = CAST(?2 AS INTEGER))"
           " AND (?3 = '' OR subject_type = ?3)"
-          " AND (?4 = '' OR event = ?4 OR (?4 = 'deleted' AND event = 'soft_deleted'))"
+          " AND (?4 = '' OR event = ?4)"
           " AND (?5 = '' OR created_at >= ?5)"
           " AND (?6 = '' OR created_at < ?6)"
           " AND (?7 = '' OR COALESCE(subject_label, '') LIKE ?7 ESCAPE '\\'"
@@ -288,11 +313,8 @@ Response AuditTrail::trail(
     const Session &session, const Request &request, const std::string &collection, std::int64_t id)
 {
     const std::int64_t companyId = requireCompany(session);
-    for (const auto &[key, value] : request.query.queryItems()) {
-        if (key != u"per_page"_s)
-            throw ApiError::validation({ { toStd(key), "This filter is not known." } });
-    }
-    const std::int64_t count = auditQueryNumber(request, u"per_page"_s, kTrailSize, kTrailSize);
+    requireQueryKeys(request, { u"per_page"_s });
+    const std::int64_t count = queryNumber(request, u"per_page"_s, kTrailSize, kTrailSize);
     if (!_records.find({ companyId, collection, std::nullopt }, id))
         throw ApiError::notFound();
     const std::string sql = std::string(kEntryColumns)

@@ -15,8 +15,9 @@ struct Session;
 
 /// The company's audit trail: who created, changed or deleted which of its business records,
 /// with the old and new values of the fields an update changed. Secrets (passwords, tokens,
-/// signing secrets) never enter it. The records' writes reach it through `written`; the
-/// new quotes, payments, clients, projects and tickets also go to the service's live feed.
+/// signing secrets) never enter it. The records' writes reach it through `written`, the
+/// company's own record and its members' accounts through `recordWrite` and `accountChanged`;
+/// the new quotes, payments, clients, projects and tickets also go to the service's live feed.
 class AuditTrail {
 public:
     AuditTrail(Database &db, Records &records, ServiceEvents &events)
@@ -44,10 +45,19 @@ public:
     };
     [[nodiscard]] Acting actingAs(std::int64_t userId) { return { *this, userId }; }
 
-    /// A record of `scope` was created, updated or deleted (`event`); `before` and `after` are
-    /// its fields (empty objects where there are none).
+    /// A record of `scope` was created, updated, deleted or restored from the trash (`event`);
+    /// `before` and `after` are its fields (empty objects where there are none; a restore's
+    /// `before` holds the `deleted_at` it had). A restore is kept as an update of `deleted_at`.
     void written(const RecordScope &scope, std::int64_t id, const std::string &event,
         const Json &before, const Json &after);
+    /// A write of a record the business records do not hold (the company itself, "Company"),
+    /// kept as `written` keeps theirs: an update's changed fields, none when it changed nothing.
+    void recordWrite(std::int64_t companyId, std::optional<std::int64_t> causerId,
+        const std::string &subjectType, const std::string &subjectId, const std::string &label,
+        const std::string &event, const Json &before, const Json &after);
+    /// The user changed their own account: an update of "User" in the trail of each company
+    /// they belong to.
+    void accountChanged(std::int64_t userId, const Json &before, const Json &after);
     /// An entry that no record write makes (an operator signing in as a member, say).
     void note(std::int64_t companyId, std::optional<std::int64_t> causerId,
         const std::string &subjectType, const std::string &subjectId, const std::string &label,

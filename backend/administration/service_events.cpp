@@ -1,10 +1,13 @@
 #include "backend/administration/service_events.h"
 
+#include "backend/administration/query_checks.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/team/people.h"
 
 #include <QTimeZone>
+
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -48,18 +51,23 @@ std::int64_t countSince(Database &db, const char *sql, const std::string &since)
     return value;
 }
 
-// The name of the user's current company; null without one.
-Json companyNameOf(Database &db, std::int64_t userId)
+// The user's current company: its id and name; none without one.
+struct CurrentCompany {
+    std::int64_t id = 0;
+    Json name;
+};
+std::optional<CurrentCompany> currentCompanyOf(Database &db, std::int64_t userId)
 {
-    auto read = db.prepare("SELECT json_extract(companies.data, '$.name') FROM users "
+    auto read = db.prepare("SELECT companies.id, json_extract(companies.data, '$.name') FROM users "
                            "JOIN companies ON companies.id = users.current_company_id "
                            "WHERE users.id = ?");
     read.bind(1, userId);
-    Json name;
-    if (read.step() && !read.isNull(0))
-        name = read.text(0).toStdString();
+    std::optional<CurrentCompany> company;
+    if (read.step())
+        company = CurrentCompany { read.integer(0),
+            read.isNull(1) ? Json() : Json(read.text(1).toStdString()) };
     read.run();
-    return name;
+    return company;
 }
 
 } // namespace
@@ -111,21 +119,26 @@ Json ServiceEvents::online(const QDateTime &now)
     Json onlineNow = Json::array();
     Json recentlyActive = Json::array();
     Json activeToday = Json::array();
+    std::set<std::int64_t> onlineCompanies;
     for (const auto &[userId, lastSeen] : seen) {
         const auto person = findPerson(_db, userId);
         if (!person)
             continue;
+        const std::optional<CurrentCompany> company = currentCompanyOf(_db, userId);
         Json user = person->toJson();
-        user["company_name"] = companyNameOf(_db, userId);
+        user["company_name"] = company ? company->name : Json();
         user["last_active_at"] = lastSeen;
-        if (lastSeen >= onlineSince && lastSeen <= momentText(now))
+        if (lastSeen >= onlineSince && lastSeen <= momentText(now)) {
+            if (company)
+                onlineCompanies.insert(company->id);
             onlineNow.push_back(user);
-        else if (lastSeen >= recentSince)
+        } else if (lastSeen >= recentSince)
             recentlyActive.push_back(user);
         activeToday.push_back(std::move(user));
     }
     return Json { { "online_now", std::move(onlineNow) },
         { "recently_active", std::move(recentlyActive) },
+        { "online_companies", std::int64_t(onlineCompanies.size()) },
         { "active_today", std::int64_t(activeToday.size()) },
         { "active_today_users", std::move(activeToday) } };
 }
@@ -151,6 +164,7 @@ Json ServiceEvents::stats(const QDateTime &now, std::int64_t onlineNow)
 
 Response ServiceEvents::feed(const Request &request)
 {
+    requireQueryKeys(request, { u"after"_s });
     const std::string after = afterOf(request);
     const QDateTime now = clockNow();
     Json who = online(now);

@@ -111,13 +111,14 @@ void requireFreeSubdomain(Database &db, const Json &fields, std::optional<std::i
 
 } // namespace
 
-Companies::Companies(
-    Database &db, Records &records, Uploads &uploads, Resources &resources, ServiceEvents &events)
+Companies::Companies(Database &db, Records &records, Uploads &uploads, Resources &resources,
+    ServiceEvents &events, AuditTrail &trail)
     : _db(db)
     , _records(records)
     , _uploads(uploads)
     , _resources(resources)
     , _events(events)
+    , _trail(trail)
 { }
 
 Response Companies::handle(const Session &session, const Request &request, const QStringList &path)
@@ -232,6 +233,8 @@ Response Companies::create(const Session &session, const Request &request)
     }
     data["user_id"] = std::to_string(session.userId);
     save(companyId, data);
+    _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId),
+        data.value("name", std::string()), "created", Json::object(), data);
     _events.record("admin_new_company", "New company",
         data.value("name", std::string()) + " was set up", session.userId, companyId);
 
@@ -272,6 +275,7 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
     read.step();
     Json data = parseStored(read.bytes(0));
     read.run();
+    const Json before = data;
     for (const auto &[key, value] : changes.items()) {
         if (!isServerKey(key) && key != "user_id" && key != "remove_dashboard_logo")
             data[key] = value;
@@ -287,6 +291,8 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         }
     }
     save(companyId, data);
+    _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId),
+        data.value("name", std::string()), "updated", before, data);
     return Response::ok(*load(companyId));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/administration/audit_trail.h"
 #include "backend/administration/service_events.h"
 
 #include "backend/server/database.h"
@@ -21,7 +22,7 @@ class Uploads;
 class Companies {
 public:
     Companies(Database &db, Records &records, Uploads &uploads, Resources &resources,
-        ServiceEvents &events);
+        ServiceEvents &events, AuditTrail &trail);
 
     /// Answers a path under /companies; `path` is the rest after "companies".
     Response handle(const Session &session, const Request &request, const QStringList &path);
@@ -57,6 +58,7 @@ private:
     Uploads &_uploads;
     Resources &_resources;
     ServiceEvents &_events;
+    AuditTrail &_trail;
     bool _heldForReview = false;
 };
 

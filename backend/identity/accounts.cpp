@@ -75,12 +75,13 @@ bool emailTaken(Database &db, const std::string &email, std::int64_t exceptUser 
 
 } // namespace
 
-Accounts::Accounts(
-    Database &db, PasswordHasher &hasher, Companies &companies, ServiceEvents &events, Log log)
+Accounts::Accounts(Database &db, PasswordHasher &hasher, Companies &companies,
+    ServiceEvents &events, AuditTrail &trail, Log log)
     : _db(db)
     , _hasher(hasher)
     , _companies(companies)
     , _events(events)
+    , _trail(trail)
     , _log(std::move(log))
     , _throttle(db)
 { }
@@ -389,6 +390,7 @@ Response Accounts::updateProfile(const Request &request)
         reader.fail("email", "The email has already been taken.");
     reader.throwIfFailed();
 
+    const Json before = profileFields(session.userId);
     Json profile = profileOf(session.userId);
     profile["name"] = *name;
     if (phone)
@@ -409,6 +411,7 @@ Response Accounts::updateProfile(const Request &request)
     // The new address gets a link of its own, which replaces one sent to the old address.
     if (newAddress)
         issueVerificationLink(_db, _log, session.userId, *email);
+    _trail.accountChanged(session.userId, before, profileFields(session.userId));
     return Response::ok(Json { { "user", userJson(session.userId) } });
 }
 
@@ -458,7 +461,7 @@ Json Accounts::userJson(std::int64_t userId)
         { "phone", profile.value("phone", Json()) }, { "avatar", profile.value("avatar", Json()) },
         { "email_verified_at", profile.value("email_verified_at", Json()) },
         { "created_at", createdAt }, { "has_google_connected", false },
-        { "has_apple_connected", false }, { "is_admin", false },
+        { "has_apple_connected", false }, { "is_admin", _isOperator && _isOperator(userId) },
         { "company", company ? _companies.membershipJson(userId, *company) : Json() },
         { "deletion_requested_at", profile.value("deletion_requested_at", Json()) } };
 }
@@ -477,6 +480,19 @@ Json Accounts::profileOf(std::int64_t userId)
     Json profile = parseStored(read.bytes(0));
     read.run();
     return profile;
+}
+
+Json Accounts::profileFields(std::int64_t userId)
+{
+    const Json profile = profileOf(userId);
+    auto read = _db.prepare("SELECT email FROM users WHERE id = ?");
+    read.bind(1, userId);
+    read.step();
+    Json fields { { "name", profile.value("name", Json()) },
+        { "email", read.text(0).toStdString() }, { "phone", profile.value("phone", Json()) },
+        { "avatar", profile.value("avatar", Json()) } };
+    read.run();
+    return fields;
 }
 
 void Accounts::saveProfile(std::int64_t userId, const Json &profile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/administration/audit_trail.h"
 #include "backend/administration/service_events.h"
 
 #include "backend/identity/sign_in_throttle.h"
@@ -20,11 +21,14 @@ class Accounts {
 public:
     using Log = std::function<void(const QString &)>;
 
-    Accounts(
-        Database &db, PasswordHasher &hasher, Companies &companies, ServiceEvents &events, Log log);
+    Accounts(Database &db, PasswordHasher &hasher, Companies &companies, ServiceEvents &events,
+        AuditTrail &trail, Log log);
 
-    /// The signed-in user as the sign-in and current-user replies carry it.
+    /// The signed-in user as the sign-in and current-user replies carry it; `is_admin` tells
+    /// an operator of the service as `isOperator` finds them.
     Json userJson(std::int64_t userId);
+    using OperatorCheck = std::function<bool(std::int64_t userId)>;
+    void recognizeOperators(OperatorCheck isOperator) { _isOperator = std::move(isOperator); }
 
     // The actions under /auth. Those given a responder hash a password and may answer later.
     void registerUser(const Request &request, const Responder &respond);
@@ -47,14 +51,18 @@ public:
 private:
     QByteArray startSession(std::int64_t userId);
     Json profileOf(std::int64_t userId);
+    /// What the user edits of their account (`name`, `email`, `phone`, `avatar`), as stored.
+    Json profileFields(std::int64_t userId);
     void saveProfile(std::int64_t userId, const Json &profile);
 
     Database &_db;
     PasswordHasher &_hasher;
     Companies &_companies;
     ServiceEvents &_events;
+    AuditTrail &_trail;
     Log _log;
     SignInThrottle _throttle;
+    OperatorCheck _isOperator;
 };
 
 } // namespace backend

@@ -34,9 +34,9 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _uploads(_db, QDir(dataFolder).filePath(u"uploads"_s))
     , _hasher(hashCost)
     , _resources(_db, _records, _uploads)
-    , _companies(_db, _records, _uploads, _resources, _serviceEvents)
+    , _companies(_db, _records, _uploads, _resources, _serviceEvents, _auditTrail)
     , _companyReviews(_db, _log)
-    , _accounts(_db, _hasher, _companies, _serviceEvents, _log)
+    , _accounts(_db, _hasher, _companies, _serviceEvents, _auditTrail, _log)
     , _emailVerification(_db, _log)
     , _admin(_db, _serviceEvents, _auditTrail)
     , _outbox(_records, _log, QDir(dataFolder).filePath(u"outbox"_s),
@@ -157,6 +157,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
                                const std::string &event, const Json &before, const Json &after) {
         _auditTrail.written(scope, id, event, before, after);
     });
+    _accounts.recognizeOperators([this](std::int64_t userId) { return _admin.isOperator(userId); });
     _db.transaction([&] {
         _secrets.sealClearSecrets();
         _layoutShares.hashClearLinks();

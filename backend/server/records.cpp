@@ -223,14 +223,26 @@ bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<st
 
 bool Records::restore(const RecordScope &scope, std::int64_t id)
 {
-    auto statement = _db.prepare(
-        "UPDATE records SET deleted_at = NULL, deleted_by = NULL WHERE company_id = ? "
-        "AND collection = ? "
-        "AND parent_id IS ? AND id = ? AND deleted_at IS NOT NULL");
-    bindScope(statement, scope, 1);
-    statement.bind(4, id);
+    auto deleted = _db.prepare("SELECT data, deleted_at FROM records WHERE company_id = ? "
+                               "AND collection = ? AND parent_id IS ? AND id = ? "
+                               "AND deleted_at IS NOT NULL");
+    bindScope(deleted, scope, 1);
+    deleted.bind(4, id);
+    if (!deleted.step())
+        return false;
+    const Json data = _observer ? parseStored(deleted.bytes(0)) : Json();
+    const std::string deletedAt = deleted.text(1).toStdString();
+    deleted.run();
+    auto statement
+        = _db.prepare("UPDATE records SET deleted_at = NULL, deleted_by = NULL WHERE id = ?");
+    statement.bind(1, id);
     statement.run();
-    return _db.changes() > 0;
+    if (_observer) {
+        Json before = data;
+        before["deleted_at"] = deletedAt;
+        _observer(scope, id, "restored", before, data);
+    }
+    return true;
 }
 
 namespace {

@@ -78,8 +78,9 @@ public:
         , _marks(db)
     { }
 
-    /// Told of each record created, updated ("created", "updated") or deleted ("deleted"),
-    /// with its stored fields before and after the write (an empty object where none).
+    /// Told of each record created, updated ("created", "updated"), deleted ("deleted") or
+    /// taken out of the trash ("restored"), with its stored fields before and after the write
+    /// (an empty object where none; a restore's `before` adds the `deleted_at` it had).
     using WriteObserver = std::function<void(const RecordScope &scope, std::int64_t id,
         const std::string &event, const Json &before, const Json &after)>;
     void observeWrites(WriteObserver observer) { _observer = std::move(observer); }

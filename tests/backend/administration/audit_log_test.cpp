@@ -56,7 +56,7 @@ TEST_F(AuditLog, ListsAClientsCreateUpdateAndDeleteWithTheChangedFieldsOnly)
     setNow(120);
     ASSERT_EQ(backend.send("DELETE", u"/clients/"_s + client, {}, owner).status, 200);
 
-    const Json trail = entries({});
+    const Json trail = entries(u"?subject_type=Client"_s);
     ASSERT_EQ(eventsOf(trail),
         (std::vector<std::string> { "Client deleted", "Client updated", "Client created" }))
         << "newest first";
@@ -98,11 +98,12 @@ TEST_F(AuditLog, FiltersByCauserTypeEventDaysAndTextAndPagesByThirty)
     ASSERT_EQ(first.status, 200);
     EXPECT_EQ(first.data().size(), 30U);
     EXPECT_EQ(first.json["meta"],
-        (Json { { "current_page", 1 }, { "last_page", 2 }, { "per_page", 30 }, { "total", 33 } }));
+        (Json { { "current_page", 1 }, { "last_page", 2 }, { "per_page", 30 }, { "total", 34 } }));
     const Reply second = logs(u"?page=2&per_page=30"_s, owner);
-    EXPECT_EQ(second.data().size(), 3U);
+    ASSERT_EQ(second.data().size(), 4U);
     EXPECT_EQ(second.json["meta"]["current_page"], 2);
-    EXPECT_EQ(second.data().back()["subject_label"], "Cliente 1");
+    EXPECT_EQ(second.data()[2]["subject_label"], "Cliente 1");
+    EXPECT_EQ(eventsOf(second.data()).back(), "Company created") << "the oldest entry";
 
     const std::string ritaId = backend.userId(sales).toStdString();
     struct Case {
@@ -124,7 +125,8 @@ TEST_F(AuditLog, FiltersByCauserTypeEventDaysAndTextAndPagesByThirty)
         EXPECT_EQ(labels, c.labels) << c.query.toStdString();
     }
     for (const QString &refused : { u"?date_from=9/11/2026"_s, u"?causer_id=rita"_s,
-             u"?per_page=31"_s, u"?page=0"_s, u"?sort=id"_s }) {
+             u"?per_page=31"_s, u"?page=0"_s, u"?sort=id"_s, u"?subject_type=Cliente"_s,
+             u"?subject_type=client"_s, u"?event=restored"_s }) {
         const Reply reply = logs(refused, owner);
         EXPECT_EQ(reply.status, 422) << refused.toStdString();
     }
@@ -138,11 +140,19 @@ TEST_F(AuditLog, IsTheCompanysOwnAndTakesNoWrites)
     const QString rival = backend.ownerWithCompany(u"lia@nogueira.example"_s, u"Móveis Nogueira"_s);
     createdClient("Otávio Lima", rival);
 
-    EXPECT_EQ(eventsOf(entries({})), (std::vector<std::string> { "Client created" }));
+    EXPECT_EQ(
+        eventsOf(entries({})), (std::vector<std::string> { "Client created", "Company created" }));
     EXPECT_EQ(entries({})[0]["subject_label"], "Inês Prado");
     const Json theirs = logs({}, rival).data();
-    ASSERT_EQ(theirs.size(), 1U);
+    ASSERT_EQ(theirs.size(), 2U);
     EXPECT_EQ(theirs[0]["subject_label"], "Otávio Lima");
+    EXPECT_EQ(theirs[1]["subject_label"], "Móveis Nogueira");
+
+    // Naming another company's user as the causer finds nothing, whatever they did.
+    const Reply byRival = logs(u"?causer_id="_s + backend.userId(rival), owner);
+    ASSERT_EQ(byRival.status, 200);
+    EXPECT_TRUE(byRival.data().empty());
+    EXPECT_EQ(byRival.json["meta"]["total"], 0);
 
     const QString sales = backend.memberOf(owner, u"rita@aurora.example"_s, u"sales"_s);
     EXPECT_EQ(logs({}, sales).status, 403);
@@ -188,8 +198,9 @@ TEST_F(AuditLog, AClientsAndAProjectsTrailHoldTheirOwnEntries)
         405);
 }
 
-// The webhook's signing secret and the API token's text are handed out once and never enter
-// the trail that tells of their records.
+// No secret enters the trail, whichever write carries it: the webhook's signing secret (made
+// and rotated), the API token's text, a password kept in the company's portal settings, and a
+// changed password, which leaves no entry at all.
 TEST_F(AuditLog, NeverHoldsASecret)
 {
     const Reply webhook = backend.json("POST", u"/webhooks"_s,
@@ -197,16 +208,128 @@ TEST_F(AuditLog, NeverHoldsASecret)
             { "events", { "client.created" } } },
         owner);
     ASSERT_EQ(webhook.status, 201) << webhook.bytes.toStdString();
-    const std::string secret = webhook.data()["secret"];
+    const Reply rotated
+        = backend.send("POST", u"/webhooks/"_s + idOf(webhook) + u"/rotate-secret"_s, {}, owner);
+    ASSERT_EQ(rotated.status, 200) << rotated.bytes.toStdString();
     const Reply token = backend.json("POST", u"/api-tokens"_s, Json { { "name", "ERP" } }, owner);
     ASSERT_EQ(token.status, 201) << token.bytes.toStdString();
-    const std::string plain = token.data()["plain_token"];
+    const Reply portal = backend.json("PATCH", u"/companies/"_s + backend.companyId(owner),
+        Json { { "portal_settings",
+            { { "welcome", "Bem-vindo à Aurora" }, { "access_password", "Portal-Aurora-2026" },
+                { "gateway", { { "api_key", "pk_live_aurora_0042" } } } } } },
+        owner);
+    ASSERT_EQ(portal.status, 200) << portal.bytes.toStdString();
+    const Reply password = backend.json("POST", u"/auth/change-password"_s,
+        Json { { "current_password", "secret-pass" }, { "new_password", "Nova-Senha-2026!" },
+            { "new_password_confirmation", "Nova-Senha-2026!" } },
+        owner);
+    ASSERT_EQ(password.status, 200) << password.bytes.toStdString();
 
     const Reply trail = logs({}, owner);
     EXPECT_EQ(eventsOf(trail.data()),
-        (std::vector<std::string> { "ApiToken created", "Webhook created" }));
-    EXPECT_EQ(trail.bytes.toStdString().find(secret), std::string::npos);
-    EXPECT_EQ(trail.bytes.toStdString().find(plain), std::string::npos);
+        (std::vector<std::string> {
+            "Company updated", "ApiToken created", "Webhook created", "Company created" }));
+    EXPECT_EQ(trail.data()[0]["properties"]["attributes"]["portal_settings"],
+        (Json { { "welcome", "Bem-vindo à Aurora" }, { "gateway", Json::object() } }));
+    const std::string text = trail.bytes.toStdString();
+    for (const std::string &secret :
+        { webhook.data()["secret"].get<std::string>(), rotated.data()["secret"].get<std::string>(),
+            token.data()["plain_token"].get<std::string>(), std::string("Portal-Aurora-2026"),
+            std::string("pk_live_aurora_0042"), std::string("Nova-Senha-2026!") }) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    }
+}
+
+// The company's own record and its members' accounts are followed as its records are: who
+// changed which field from what to what, in the trail of each company the member belongs to.
+TEST_F(AuditLog, FollowsTheCompanysOwnRecordAndItsMembersAccounts)
+{
+    const QString sales = backend.memberOf(owner, u"rita@aurora.example"_s, u"sales"_s);
+    const QString rival = backend.ownerWithCompany(u"lia@nogueira.example"_s, u"Móveis Nogueira"_s);
+    setNow(60);
+    const QString company = u"/companies/"_s + backend.companyId(owner);
+    ASSERT_EQ(
+        backend
+            .json("PATCH", company,
+                Json { { "phone", "+55 12 3921-4455" }, { "city", "São José dos Campos" } }, owner)
+            .status,
+        200);
+    ASSERT_EQ(
+        backend.json("PATCH", company, Json { { "city", "São José dos Campos" } }, owner).status,
+        200)
+        << "changes nothing";
+    setNow(120);
+    ASSERT_EQ(backend
+                  .json("PUT", u"/auth/profile"_s,
+                      Json { { "name", "Rita Conceição" }, { "email", "rita@aurora.example" },
+                          { "phone", "+55 12 99876-1234" } },
+                      sales)
+                  .status,
+        200);
+
+    // The operators' decision on the company's review is a change of the company too.
+    setNow(180);
+    ASSERT_EQ(backend
+                  .json("POST", u"/admin"_s + company + u"/approval"_s,
+                      Json { { "status", "approved" } }, operatorToken)
+                  .status,
+        200);
+
+    const Json companyTrail = entries(u"?subject_type=Company"_s);
+    ASSERT_EQ(eventsOf(companyTrail),
+        (std::vector<std::string> { "Company updated", "Company updated", "Company created" }));
+    EXPECT_EQ(companyTrail[0]["causer_id"], "1");
+    EXPECT_EQ(companyTrail[0]["subject_label"], "Marcenaria Aurora");
+    EXPECT_EQ(companyTrail[0]["properties"],
+        (Json { { "attributes", { { "approval_status", "approved" } } },
+            { "old", { { "approval_status", "pending" } } } }));
+    EXPECT_EQ(companyTrail[1]["subject_id"], backend.companyId(owner).toStdString());
+    EXPECT_EQ(companyTrail[1]["subject_label"], "Marcenaria Aurora");
+    EXPECT_EQ(companyTrail[1]["causer_id"], backend.userId(owner).toStdString());
+    EXPECT_EQ(companyTrail[1]["properties"],
+        (Json { { "attributes",
+                    { { "phone", "+55 12 3921-4455" }, { "city", "São José dos Campos" } } },
+            { "old", { { "phone", nullptr }, { "city", nullptr } } } }));
+    EXPECT_EQ(companyTrail[2]["properties"]["attributes"]["name"], "Marcenaria Aurora");
+
+    const Json userTrail = entries(u"?subject_type=User"_s);
+    ASSERT_EQ(eventsOf(userTrail), (std::vector<std::string> { "User updated" }));
+    EXPECT_EQ(userTrail[0]["subject_id"], backend.userId(sales).toStdString());
+    EXPECT_EQ(userTrail[0]["subject_label"], "Rita Conceição");
+    EXPECT_EQ(userTrail[0]["causer_name"], "Rita Conceição");
+    EXPECT_EQ(userTrail[0]["created_at"], "2026-11-08T09:02:00.000Z");
+    EXPECT_EQ(userTrail[0]["properties"],
+        (Json {
+            { "attributes", { { "name", "Rita Conceição" }, { "phone", "+55 12 99876-1234" } } },
+            { "old", { { "name", "Tester" }, { "phone", nullptr } } } }));
+
+    // The other company holds its own creation alone.
+    EXPECT_EQ(eventsOf(logs({}, rival).data()), (std::vector<std::string> { "Company created" }));
+}
+
+// Taking a record out of the trash is an update of its deletion mark, by whoever restored it,
+// which the audit log's filter of updates finds.
+TEST_F(AuditLog, ARestoreFromTheTrashIsAnUpdateOfItsDeletionMark)
+{
+    const QString client = createdClient("Inês Prado", owner);
+    setNow(60);
+    ASSERT_EQ(backend.send("DELETE", u"/clients/"_s + client, {}, owner).status, 200);
+    setNow(120);
+    const Reply restored
+        = backend.send("POST", u"/trash/clients/"_s + client + u"/restore"_s, {}, owner);
+    ASSERT_EQ(restored.status, 200) << restored.bytes.toStdString();
+
+    const Json trail = entries(u"?subject_type=Client"_s);
+    ASSERT_EQ(eventsOf(trail),
+        (std::vector<std::string> { "Client updated", "Client deleted", "Client created" }));
+    EXPECT_EQ(trail[0]["subject_label"], "Inês Prado");
+    EXPECT_EQ(trail[0]["causer_id"], backend.userId(owner).toStdString());
+    EXPECT_EQ(trail[0]["created_at"], "2026-11-08T09:02:00.000Z");
+    EXPECT_EQ(trail[0]["properties"],
+        (Json { { "attributes", { { "deleted_at", nullptr } } },
+            { "old", { { "deleted_at", "2026-11-08T09:01:00.000Z" } } } }));
+    EXPECT_EQ(
+        eventsOf(entries(u"?event=updated"_s)), (std::vector<std::string> { "Client updated" }));
 }
 
 } // namespace auditlogtest

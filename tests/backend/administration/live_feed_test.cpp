@@ -54,11 +54,15 @@ TEST_F(LiveFeed, TellsOfSignUpsSignInsCompaniesQuotesAndPaymentsNewestFirst)
             { "payment_method", "cash" }, { "payment_date", "2026-11-08" } },
         owner);
     ASSERT_EQ(payment.status, 201) << payment.bytes.toStdString();
+    setNow(50);
+    const Reply ticket = backend.json("POST", u"/support/tickets"_s,
+        Json { { "subject", "Orçamento não abre no celular" } }, owner);
+    ASSERT_EQ(ticket.status, 201) << ticket.bytes.toStdString();
 
     const Json events = feed()["events"];
     EXPECT_EQ(typesOf(events),
-        (std::vector<std::string> { "admin_new_payment", "admin_new_quote", "admin_user_login",
-            "admin_new_company", "admin_new_user", "admin_new_user" }));
+        (std::vector<std::string> { "admin_new_ticket", "admin_new_payment", "admin_new_quote",
+            "admin_user_login", "admin_new_company", "admin_new_user", "admin_new_user" }));
     std::set<std::string> ids;
     for (const Json &event : events) {
         ids.insert(event["id"].get<std::string>());
@@ -66,15 +70,15 @@ TEST_F(LiveFeed, TellsOfSignUpsSignInsCompaniesQuotesAndPaymentsNewestFirst)
         EXPECT_FALSE(event["message"].get<std::string>().empty());
     }
     EXPECT_EQ(ids.size(), events.size()) << "every event has an id of its own";
-    EXPECT_EQ(events[1]["created_at"], "2026-11-08T09:00:20.000Z");
-    EXPECT_NE(events[2]["message"].get<std::string>().find("signed in"), std::string::npos);
+    EXPECT_EQ(events[2]["created_at"], "2026-11-08T09:00:20.000Z");
+    EXPECT_NE(events[3]["message"].get<std::string>().find("signed in"), std::string::npos);
 
     // The client asks with the moment of the newest event it holds, written its own way.
     EXPECT_EQ(typesOf(feed(u"2026-11-08T09:00:20.000Z"_s)["events"]),
-        (std::vector<std::string> { "admin_new_payment", "admin_new_quote" }));
-    EXPECT_EQ(typesOf(feed(u"2026-11-08T09:00:21+00:00"_s)["events"]),
-        (std::vector<std::string> { "admin_new_payment" }));
-    EXPECT_TRUE(feed(u"2026-11-08T09:00:41Z"_s)["events"].empty());
+        (std::vector<std::string> { "admin_new_ticket", "admin_new_payment", "admin_new_quote" }));
+    EXPECT_EQ(typesOf(feed(u"2026-11-08T09:00:41+00:00"_s)["events"]),
+        (std::vector<std::string> { "admin_new_ticket" }));
+    EXPECT_TRUE(feed(u"2026-11-08T09:00:51Z"_s)["events"].empty());
     EXPECT_EQ(backend.get(u"/admin/live-feed?after=yesterday"_s, operatorToken).status, 422);
 }
 

@@ -57,4 +57,39 @@ TEST(Operators, AProfileChangedToTheAddressIsNotAVerifiedOne)
     EXPECT_EQ(backend.get(u"/admin/users"_s, mover).status, 403);
 }
 
+// The account tells the application whether it is an operator's (`is_admin`), in the sign-in's
+// user and the current user alike, by the same rule that opens the back office; a session an
+// operator opened as a member is the member's.
+TEST(Operators, TheirAccountsAloneSayTheyAreAdmins)
+{
+    BackendProcess backend { QString(),
+        QStringList { u"--operator"_s, u"1"_s, u"--operator"_s, u"ops@example.com"_s } };
+    const QString byId = backend.registerUser(u"olivia@example.com"_s);
+    const QString byAddress = backend.registerUser(u"ops@example.com"_s);
+    const QString owner
+        = backend.ownerWithCompany(u"joao@aurora.example"_s, u"Marcenaria Aurora"_s);
+    const auto isAdmin = [&](const QString &token) {
+        return backend.get(u"/auth/user"_s, token).data()["user"]["is_admin"];
+    };
+    EXPECT_EQ(isAdmin(byId), true);
+    EXPECT_EQ(isAdmin(byAddress), false) << "not verified yet";
+    EXPECT_EQ(isAdmin(owner), false);
+    backend.verifyEmail(u"ops@example.com"_s, byAddress);
+    EXPECT_EQ(isAdmin(byAddress), true);
+
+    const Json signedIn
+        = backend
+              .json("POST", u"/auth/login"_s,
+                  Json { { "email", "olivia@example.com" }, { "password", "secret-pass" } })
+              .data();
+    EXPECT_EQ(signedIn["user"]["is_admin"], true);
+    const Json opened
+        = backend
+              .send(
+                  "POST", u"/admin/users/"_s + backend.userId(owner) + u"/impersonate"_s, {}, byId)
+              .data();
+    EXPECT_EQ(opened["user"]["email"], "joao@aurora.example");
+    EXPECT_EQ(isAdmin(QString::fromStdString(opened["token"].get<std::string>())), false);
+}
+
 } // namespace operatorstest

@@ -207,7 +207,7 @@ TEST_F(Rights, TheBackOfficeIsOpenToOperatorsOnly)
     const Reply companies = backend.get(u"/admin/companies?search=oa"_s, ops);
     ASSERT_EQ(companies.data().size(), 1u);
     EXPECT_EQ(companies.data()[0]["team_members_count"], 2);
-    EXPECT_EQ(backend.get(u"/admin/companies/"_s + oak, ops).data()["name"], "Oak");
+    EXPECT_EQ(backend.get(u"/admin/companies/"_s + oak, ops).data()["company"]["name"], "Oak");
     EXPECT_EQ(backend.get(u"/admin/users?search=bob"_s, ops).json["meta"]["total"], 1);
     EXPECT_EQ(backend.send("POST", u"/admin/users/1/impersonate"_s, {}, ann).status, 403);
 }

@@ -1,0 +1,143 @@
+#include "back_office_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace backofficerightstest {
+
+using backofficetest::BackendProcess;
+using backofficetest::BackOffice;
+using backofficetest::Json;
+using backofficetest::Reply;
+
+class BackOfficeRights : public BackOffice {
+protected:
+    Reply call(
+        const QByteArray &method, const QString &path, const QByteArray &body, const QString &token)
+    {
+        return backend.send(method, path, body, token);
+    }
+};
+
+// Every path under /admin, its methods and the paths it does not have alike, is closed to
+// whoever is no operator: an owner, a member, a session an operator opened as a member, and
+// nobody signed in; an operator gets each path's answer, 405 for a method it lacks and 501 for
+// a path the stand-in lacks.
+TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
+{
+    const QString member = backend.memberOf(owner, u"rita@aurora.example"_s, u"finance"_s);
+    const QString company = backend.companyId(owner);
+    const QString ownerId = backend.userId(owner);
+    const Reply opened
+        = backend.send("POST", u"/admin/users/"_s + ownerId + u"/impersonate"_s, {}, operatorToken);
+    ASSERT_EQ(opened.status, 200) << opened.bytes.toStdString();
+    const QString impersonated = QString::fromStdString(opened.data()["token"].get<std::string>());
+
+    struct Case {
+        QByteArray method;
+        QString path;
+        QByteArray body;
+        int byOperator;
+    };
+    const std::vector<Case> cases {
+        { "GET", u"/admin"_s, {}, 501 },
+        { "GET", u"/admin/dashboard"_s, {}, 200 },
+        { "PUT", u"/admin/dashboard"_s, "{}", 405 },
+        { "GET", u"/admin/companies"_s, {}, 200 },
+        { "DELETE", u"/admin/companies"_s, {}, 405 },
+        { "GET", u"/admin/companies/"_s + company, {}, 200 },
+        { "PATCH", u"/admin/companies/"_s + company, R"({"name":"Outra"})", 405 },
+        { "GET", u"/admin/companies/"_s + company + u"/approval"_s, {}, 405 },
+        { "POST", u"/admin/companies/"_s + company + u"/approval"_s, R"({"status":"approved"})",
+            200 },
+        { "GET", u"/admin/users"_s, {}, 200 },
+        { "POST", u"/admin/users"_s, R"({"email":"novo@aurora.example"})", 405 },
+        { "GET", u"/admin/users/"_s + ownerId + u"/impersonate"_s, {}, 405 },
+        { "POST", u"/admin/users/"_s + ownerId + u"/impersonate"_s, {}, 200 },
+        { "GET", u"/admin/live-feed"_s, {}, 200 },
+        { "POST", u"/admin/live-feed"_s, "{}", 405 },
+        { "GET", u"/admin/settings"_s, {}, 501 },
+        { "DELETE", u"/admin/users/"_s + ownerId, {}, 501 },
+    };
+    for (const Case &c : cases) {
+        const std::string what = c.method.toStdString() + " " + c.path.toStdString();
+        for (const auto &[caller, token] : { std::pair { "owner", owner },
+                 std::pair { "member", member }, std::pair { "impersonated", impersonated } }) {
+            const Reply refused = call(c.method, c.path, c.body, token);
+            EXPECT_EQ(refused.status, 403) << what << " by the " << caller;
+            EXPECT_EQ(refused.json["error_code"], "forbidden") << what << " by the " << caller;
+        }
+        EXPECT_EQ(call(c.method, c.path, c.body, {}).status, 401) << what << " without a session";
+        EXPECT_EQ(call(c.method, c.path, c.body, operatorToken).status, c.byOperator) << what;
+    }
+    // A caller who may not ask learns nothing of what the body should be.
+    EXPECT_EQ(
+        call("POST", u"/admin/companies/"_s + company + u"/approval"_s, R"({"status":1})", owner)
+            .status,
+        403);
+}
+
+// The back office's reads take only the query keys they read, each in its form; its writes
+// only the bodies they declare.
+TEST_F(BackOfficeRights, RefusesUnknownKeysWrongFormsAndValuesOutOfRange)
+{
+    const QString company = backend.companyId(owner);
+    const QString approval = u"/admin/companies/"_s + company + u"/approval"_s;
+    struct Case {
+        QByteArray method;
+        QString path;
+        QByteArray body;
+        std::string field;
+    };
+    for (const Case &c : std::vector<Case> {
+             { "GET", u"/admin/users?page=0"_s, {}, "page" },
+             { "GET", u"/admin/users?page=dois"_s, {}, "page" },
+             { "GET", u"/admin/users?per_page=100"_s, {}, "per_page" },
+             { "GET", u"/admin/companies?status=rejected"_s, {}, "status" },
+             { "GET", u"/admin/companies?sort=name"_s, {}, "sort" },
+             { "GET", u"/admin/companies/"_s + company + u"?with=team"_s, {}, "with" },
+             { "GET", u"/admin/dashboard?month=11"_s, {}, "month" },
+             { "GET", u"/admin/live-feed?since=2026-11-08"_s, {}, "since" },
+             { "GET", u"/admin/live-feed?after=ontem"_s, {}, "after" },
+             { "POST", approval, R"({"status":"maybe"})", "status" },
+             { "POST", approval, R"({"status":"rejected","rejection_reason":5})",
+                 "rejection_reason" },
+             { "POST", approval, R"({"status":"approved","notify":true})", "notify" },
+             { "POST", approval, R"({})", "status" },
+             { "POST", u"/admin/users/"_s + backend.userId(owner) + u"/impersonate"_s,
+                 R"({"hours":8})", "hours" },
+         }) {
+        const Reply reply = call(c.method, c.path, c.body, operatorToken);
+        const std::string what = c.method.toStdString() + " " + c.path.toStdString();
+        ASSERT_EQ(reply.status, 422) << what << ": " << reply.bytes.toStdString();
+        EXPECT_TRUE(reply.json["errors"].contains(c.field))
+            << what << ": " << reply.bytes.toStdString();
+    }
+    EXPECT_EQ(
+        backend.get(u"/admin/companies?status=pending"_s, operatorToken).json["meta"]["total"], 1)
+        << "nothing was decided";
+}
+
+// An operator signs in as a member only: never as themselves nor as another operator.
+TEST(BackOfficeOperators, AreNeverImpersonated)
+{
+    BackendProcess twoOperators { QString(),
+        QStringList { u"--operator"_s, u"1"_s, u"--operator"_s, u"2"_s } };
+    const QString first = twoOperators.registerUser(u"olivia@torvanel.example"_s);
+    const QString second = twoOperators.registerUser(u"bruno@torvanel.example"_s);
+    const QString shop
+        = twoOperators.ownerWithCompany(u"joao@aurora.example"_s, u"Marcenaria Aurora"_s);
+    for (const auto &[target, by] : { std::pair { u"1"_s, first }, std::pair { u"2"_s, first },
+             std::pair { u"1"_s, second } }) {
+        const Reply refused
+            = twoOperators.send("POST", u"/admin/users/"_s + target + u"/impersonate"_s, {}, by);
+        EXPECT_EQ(refused.status, 403) << "user " << target.toStdString();
+        EXPECT_FALSE(refused.data().is_object() && refused.data().contains("token"));
+    }
+    EXPECT_EQ(twoOperators
+                  .send("POST", u"/admin/users/"_s + twoOperators.userId(shop) + u"/impersonate"_s,
+                      {}, second)
+                  .status,
+        200);
+}
+
+} // namespace backofficerightstest
