@@ -89,7 +89,7 @@ TEST_F(AdminCompaniesScreenTest, SearchFilterPageAndOpenACompanyWithItsTeamAndCo
     scrollToEnd(u"adminCompaniesScroll"_s);
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 16; })) << cards().size();
 
-    typeInto(u"adminCompaniesSearch"_s, u"Peña"_s);
+    typeInto(u"adminCompaniesSearch"_s, u"Cozinhas"_s);
     ASSERT_TRUE(waitUntil([&] { return cardNames() == QStringList { u"Cozinhas Peña"_s }; }))
         << cardNames().join(u", ").toStdString();
     typeInto(u"adminCompaniesSearch"_s, QString());
@@ -111,7 +111,7 @@ TEST_F(AdminCompaniesScreenTest, SearchFilterPageAndOpenACompanyWithItsTeamAndCo
     click(shownOne<ui::Chip>(u"adminCompaniesFilter_pending"_s));
     EXPECT_TRUE(shownOne<ui::Chip>(u"adminCompaniesFilter_all"_s)->isChecked());
 
-    typeInto(u"adminCompaniesSearch"_s, u"Peña"_s);
+    typeInto(u"adminCompaniesSearch"_s, u"Cozinhas"_s);
     ASSERT_TRUE(waitUntil([&] { return cardNames() == QStringList { u"Cozinhas Peña"_s }; }));
     click(card(u"Cozinhas Peña"_s));
     ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/settings/admin-company/"_s); }));

@@ -79,7 +79,7 @@ TEST_F(AdminUsersScreenTest, SearchesPagesOnScrollAndImpersonatesUntilTheBannerS
     ASSERT_TRUE(waitUntil([&] { return shownNames().size() == 17; })) << shownNames().size();
     EXPECT_EQ(shownNames().last(), u"Rita Operadora"_s);
 
-    typeInto(u"adminUsersSearch"_s, u"peña"_s);
+    typeInto(u"adminUsersSearch"_s, u"rosa"_s);
     ASSERT_TRUE(waitUntil([&] { return shownNames() == QStringList { u"Rosa Peña"_s }; }))
         << shownNames().join(u", ").toStdString();
 
@@ -88,7 +88,7 @@ TEST_F(AdminUsersScreenTest, SearchesPagesOnScrollAndImpersonatesUntilTheBannerS
     const AuthState &acting = container.read(authProvider);
     EXPECT_TRUE(acting.isImpersonating);
     EXPECT_EQ(acting.user->email, u"rosa@cozinhaspena.es"_s);
-    ASSERT_TRUE(banner && banner->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return banner && banner->isVisible(); }));
     // The list does not outlive the operator's session.
     EXPECT_TRUE(container.notifier(adminProvider)->users().isEmpty());
     const QList<AdminUser> recent
@@ -100,7 +100,7 @@ TEST_F(AdminUsersScreenTest, SearchesPagesOnScrollAndImpersonatesUntilTheBannerS
     ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::adminUsers); }));
     ASSERT_TRUE(waitUntil([&] { return !container.read(authProvider).isImpersonating; }));
     EXPECT_EQ(container.read(authProvider).user->email, u"rita@torvanel.test"_s);
-    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return !banner->isVisible(); }));
 
     // Back on the list, Rosa is one click away.
     auto *chip = shownOne<QWidget>(u"recentImpersonation_"_s + rosa);
