@@ -273,9 +273,8 @@ QWidget *AdminCompanyDetailScreen::buildMember(const Json &member)
         subtitle.append(*seen);
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     card->setObjectName(u"adminCompanyMember"_s);
-    auto *tile = new ui::ListTile(name, subtitle.join(u'\n'));
+    auto *tile = new ui::ListTile(name, subtitle.join(u" · "_s));
     tile->setObjectName(u"adminCompanyMemberTile"_s);
-    tile->setSubtitleLines(2);
     tile->setLeadingWidget(
         new UserAvatar(UserAvatar::Args { .avatarUrl = detailText(person, "avatar"),
             .name = name,
