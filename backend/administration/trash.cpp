@@ -1,5 +1,7 @@
 #include "backend/administration/trash.h"
 
+#include "backend/administration/query_checks.h"
+
 #include "backend/billing/balances.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -57,23 +59,6 @@ std::string periodStart(const QString &period)
 constexpr std::int64_t kTrashPageSize = 15;
 constexpr std::int64_t kLargestPage = 100;
 constexpr qsizetype kLongestSearch = 255;
-constexpr std::int64_t kLastPage = 1000000;
-
-// A whole number of the query from `least` to `most`; `fallback` when the key is absent.
-std::int64_t queryWhole(const Request &request, const QString &key, std::int64_t fallback,
-    std::int64_t least, std::int64_t most)
-{
-    if (!request.query.hasQueryItem(key))
-        return fallback;
-    bool whole = false;
-    const qlonglong value = request.queryValue(key).toLongLong(&whole);
-    if (!whole || value < least || value > most) {
-        throw ApiError::validation({ { toStd(key),
-            "Give a whole number from " + std::to_string(least) + " to " + std::to_string(most)
-                + "." } });
-    }
-    return value;
-}
 
 // The list's query: its page and size, the search, the period, the deleter and the sort, each
 // once. Any other key, or a value of another form, is refused.
@@ -166,9 +151,8 @@ Response Trash::summary(std::int64_t companyId)
 Response Trash::list(std::int64_t companyId, const std::string &kind, const Request &request)
 {
     requireListQuery(request);
-    const std::int64_t page = queryWhole(request, u"page"_s, 1, 1, kLastPage);
-    const std::int64_t perPage
-        = queryWhole(request, u"per_page"_s, kTrashPageSize, 1, kLargestPage);
+    const std::int64_t page = queryNumber(request, u"page"_s, 1, kLastPage);
+    const std::int64_t perPage = queryNumber(request, u"per_page"_s, kTrashPageSize, kLargestPage);
     const QString query = request.queryValue(u"q"_s).trimmed();
     const std::string since = periodStart(request.queryValue(u"period"_s));
     const QString deletedBy = request.queryValue(u"deleted_by"_s);

@@ -41,7 +41,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr qreal kDetailLogoRadius = 36;
 constexpr qreal kDetailMemberAvatarRadius = 20;
-constexpr int kStatIconSize = 22;
+constexpr int kCountIconSize = 22;
 constexpr int kVerifiedIconSize = 18;
 
 const Json &emptyObject()
@@ -246,7 +246,7 @@ QWidget *AdminCompanyDetailScreen::buildStats(const Json &stats)
         card->setObjectName(u"adminCompanyStat_"_s + QString::fromLatin1(stat.key));
         auto *layout = card->contentLayout();
         layout->addWidget(
-            IconView::themed(stat.icon, kStatIconSize, [] { return ui::theme().colors.primary; }),
+            IconView::themed(stat.icon, kCountIconSize, [] { return ui::theme().colors.primary; }),
             0, Qt::AlignHCenter);
         QLabel *value = plainDetailLabel(detailCountText(stats, stat.key), theme.text.titleSmall,
             u"adminCompanyStatValue_"_s + QString::fromLatin1(stat.key));

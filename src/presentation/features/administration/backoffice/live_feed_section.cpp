@@ -40,7 +40,7 @@ namespace {
 constexpr int kBackofficeLoaderSize = 40;
 constexpr int kStatsFiveColumnsFrom = 600;
 constexpr qreal kStatsRatio = 1.7;
-constexpr int kStatIconSize = 14;
+constexpr int kLiveTileIconSize = 14;
 
 struct StatTile {
     QString name;
@@ -62,7 +62,7 @@ QWidget *statTile(const StatTile &stat)
     value->setObjectName(u"liveStatValue"_s);
     auto *top = new QHBoxLayout;
     top->setSpacing(theme.spacing.sm);
-    top->addWidget(backofficeIconChip(stat.icon, argb(stat.color), kStatIconSize));
+    top->addWidget(backofficeIconChip(stat.icon, argb(stat.color), kLiveTileIconSize));
     top->addWidget(label, 1);
     const int inset = theme.spacing.md;
     auto *column = ui::column(tile, 0, {}, QMargins(inset, inset, inset, inset));
