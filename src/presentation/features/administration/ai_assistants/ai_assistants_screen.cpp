@@ -17,6 +17,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 
 #include "state/container.h"
@@ -57,6 +58,9 @@ ui::Button *assistantButton(
 {
     auto *button = new ui::Button(QString(), ui::Button::Variant::Outlined);
     button->setAccessibleName(label);
+    // An equal share of the row, whatever the label, which shrinks to fit it.
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumWidth(0);
     auto *content = new QHBoxLayout(button);
     const ui::Theme &theme = ui::theme();
     content->setContentsMargins(theme.spacing.md, 0, theme.spacing.md, 0);
@@ -127,15 +131,11 @@ AiAssistantsScreen::AiAssistantsScreen(
     column->addWidget(otherWay);
     column->addStretch();
 
+    auto *header = new ListPageHeader(u"aiAssistants"_s, title);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins({});
     page->setSpacing(0);
-    auto *top = new QWidget;
-    auto *topRow = new QHBoxLayout(top);
-    topRow->setContentsMargins(
-        theme.spacing.page.left(), theme.spacing.page.top(), theme.spacing.page.right(), 0);
-    topRow->addWidget(title);
-    page->addWidget(top);
+    page->addWidget(header);
     page->addWidget(ui::surfaceScroll(content), 1);
 
     const auto rerender = [this](const auto &) { render(); };

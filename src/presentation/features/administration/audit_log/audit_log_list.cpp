@@ -42,6 +42,8 @@ void layOut(AuditLogTile &tile, QSize size)
         QResizeEvent resized(line->size(), QSize());
         QCoreApplication::sendEvent(line, &resized);
     }
+    // Kept: a layout, not a holder: the lines' new heights are measured again at once, as a
+    // tile never shown does not ask for it itself.
     tile.layout()->invalidate();
     tile.layout()->activate();
 }

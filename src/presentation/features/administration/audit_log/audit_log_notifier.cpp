@@ -7,7 +7,7 @@
 
 namespace {
 
-std::optional<QDateTime> dayOf(const std::optional<QDate> &day)
+std::optional<QDateTime> periodDay(const std::optional<QDate> &day)
 {
     if (!day)
         return std::nullopt;
@@ -33,8 +33,8 @@ QCoro::Task<state::Page<AuditLog>> AuditLogNotifier::fetchPage(AuditLogQuery que
         .causerId = query.causerId,
         .subjectType = query.subjectType,
         .event = query.event,
-        .dateFrom = dayOf(query.from),
-        .dateTo = dayOf(query.to) };
+        .dateFrom = periodDay(query.from),
+        .dateTo = periodDay(query.to) };
     auto loading = datasource->getAuditLogs(std::move(filter));
     AuditPage answer = co_await std::move(loading);
     // The log tells only whether another page follows: one more is reckoned while it does.

@@ -69,7 +69,10 @@ ui::Dropdown *menu(const QString &name, const QString &none)
 {
     auto *dropdown = new ui::Dropdown;
     dropdown->setObjectName(name);
-    dropdown->setFixedWidth(kMenuWidth);
+    // At least as wide as the bar's other menus, wider where a language's words need it.
+    dropdown->setMinimumWidth(kMenuWidth);
+    dropdown->setCompact(true);
+    dropdown->comboBox()->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     dropdown->addItem(none);
     return dropdown;
 }
@@ -176,6 +179,7 @@ QWidget *AuditLogScreen::buildFilters(const AppLocalizations &l10n)
     _search = new SearchField(texts::search(l10n));
     _search->setObjectName(u"auditLogSearch"_s);
     _search->setFixedWidth(kSearchWidth);
+    _search->setCompact(true);
     connect(_search, &SearchField::changed, this, [this] { _searchDelay->start(); });
 
     _users = menu(u"auditLogUsers"_s, texts::allUsers(l10n));
