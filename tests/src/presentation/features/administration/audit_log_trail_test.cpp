@@ -59,6 +59,9 @@ TEST_F(AuditLogTrail, AnEditedClientShowsWithItsFieldChangesAndTheFiltersNarrowT
     // The owner stands in the user menu by her name.
     auto *users = find<ui::Dropdown>("auditLogUsers");
     ASSERT_TRUE(waitUntil([&] { return users->comboBox()->findText(u"Ana Souza"_s) > 0; }));
+    users->setCurrentIndex(users->comboBox()->findText(u"Ana Souza"_s));
+    EXPECT_EQ(log()->query().causerId, container.read(authProvider).user->id);
+    ASSERT_TRUE(showsRowWith(u"5555-0199"_s)) << "her own edits stay";
 
     auto *input = find<ui::TextField>("auditLogSearch")->findChild<QLineEdit *>();
     QTest::mouseClick(input, Qt::LeftButton);
