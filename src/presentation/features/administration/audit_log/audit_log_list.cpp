@@ -14,6 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -153,13 +156,30 @@ AuditLogTile *AuditLogDelegate::tileFor(int row, int width, const AuditLogModel 
 {
     const AuditLog &log = model.entry(row);
     const QString key = log.id + u'@' + QString::number(width);
-    if (const auto found = _tiles.find(key); found != _tiles.end())
-        return found->get();
+    ++_paints;
+    if (const auto found = _tiles.find(key); found != _tiles.end()) {
+        found->paintedAt = _paints;
+        return found->tile.get();
+    }
     if (_tiles.size() >= kKeptTiles)
-        _tiles.clear();
+        forgetOldestTiles();
     auto tile = std::make_shared<AuditLogTile>(log, model.words(), model.zone());
-    _tiles.insert(key, tile);
+    _tiles.insert(key, { tile, _paints });
     return tile.get();
+}
+
+void AuditLogDelegate::forgetOldestTiles() const
+{
+    // The rows on screen were painted last: they keep their tiles, and a frame after this one
+    // makes only those of the rows that scroll in.
+    std::vector<quint64> painted;
+    painted.reserve(std::size_t(_tiles.size()));
+    for (const KeptTile &kept : std::as_const(_tiles))
+        painted.push_back(kept.paintedAt);
+    const auto middle = painted.begin() + std::ptrdiff_t(painted.size() / 2);
+    std::nth_element(painted.begin(), middle, painted.end());
+    const quint64 oldestKept = *middle;
+    _tiles.removeIf([oldestKept](const auto &kept) { return kept.value().paintedAt < oldestKept; });
 }
 
 void AuditLogDelegate::paint(

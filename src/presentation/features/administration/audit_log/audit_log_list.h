@@ -71,7 +71,16 @@ private:
 
     QListView *_view;
     mutable Measures _measures;
-    mutable QHash<QString, std::shared_ptr<AuditLogTile>> _tiles;
+    /// A tile made for a row, and when it was painted last.
+    struct KeptTile {
+        std::shared_ptr<AuditLogTile> tile;
+        quint64 paintedAt = 0;
+    };
+    /// Lets go of the half of the tiles painted longest ago.
+    void forgetOldestTiles() const;
+
+    mutable QHash<QString, KeptTile> _tiles;
+    mutable quint64 _paints = 0;
 };
 
 /// The list of the log's entries, painted rows that do not take the focus or a selection.
