@@ -79,6 +79,8 @@ void reportScrolledAt(int width, const QList<AuditLog> &entries)
     list->entries()->setEntries(state::PagedItems<AuditLog>(entries), 1);
     QCoreApplication::processEvents();
     QImage frame(window.widget().size(), QImage::Format_ARGB32_Premultiplied);
+    // The page as it first shows, before the user scrolls: its first rows are painted once.
+    window.widget().render(&frame);
     std::printf("%d audit entries, %d px wide:\n", kAuditEntries, width);
     bench::reportScrollFrames(
         bench::scrollFrames(*list->verticalScrollBar(), window.widget(), frame, kAuditScrollStep),
