@@ -19,7 +19,6 @@ constexpr std::int64_t kPageSize = 15;
 constexpr std::int64_t kImpersonationSeconds = 3600;
 constexpr std::int64_t kRecentUsers = 5;
 // The pages a list can be asked for; further ones would be empty.
-constexpr std::int64_t kLastPage = 1'000'000;
 
 // A company counts as verified once the operators approved it, or when it was never held for
 // review; it is pending while it waits for them.

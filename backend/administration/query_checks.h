@@ -9,6 +9,9 @@
 
 namespace backend {
 
+/// The largest page number a paged list takes.
+inline constexpr std::int64_t kLastPage = 1'000'000;
+
 /// Refuses (422, naming the key) a query key that is not among the ones a list reads.
 void requireQueryKeys(const Request &request, const QStringList &keys);
 

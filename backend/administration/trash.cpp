@@ -1,5 +1,7 @@
 #include "backend/administration/trash.h"
 
+#include "backend/administration/query_checks.h"
+
 #include "backend/billing/balances.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -7,6 +9,8 @@
 #include "backend/server/session.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -50,6 +54,37 @@ std::string periodStart(const QString &period)
     else if (period == u"30d")
         start = now.addDays(-30);
     return start.isValid() ? start.toString(Qt::ISODateWithMs).toStdString() : std::string();
+}
+
+constexpr std::int64_t kTrashPageSize = 15;
+constexpr std::int64_t kLargestPage = 100;
+constexpr qsizetype kLongestSearch = 255;
+
+// The list's query: its page and size, the search, the period, the deleter and the sort, each
+// once. Any other key, or a value of another form, is refused.
+void requireListQuery(const Request &request)
+{
+    static const QStringList kKeys
+        = { u"page"_s, u"per_page"_s, u"q"_s, u"period"_s, u"deleted_by"_s, u"sort"_s };
+    static const QStringList kPeriods = { u"today"_s, u"7d"_s, u"30d"_s, u"all"_s };
+    static const QStringList kSorts = { u"recent"_s, u"oldest"_s, u"name"_s };
+    static const QRegularExpression kUserId(u"^[1-9][0-9]{0,17}$"_s);
+    QStringList given;
+    for (const auto &[key, value] : request.query.queryItems(QUrl::FullyDecoded)) {
+        if (!kKeys.contains(key))
+            throw ApiError::validation({ { toStd(key), "This filter is not known." } });
+        if (given.contains(key))
+            throw ApiError::validation({ { toStd(key), "This filter is given more than once." } });
+        given.append(key);
+        if (key == u"period" && !kPeriods.contains(value))
+            throw ApiError::validation({ { "period", "Give today, 7d, 30d or all." } });
+        if (key == u"sort" && !kSorts.contains(value))
+            throw ApiError::validation({ { "sort", "Give recent, oldest or name." } });
+        if (key == u"q" && value.size() > kLongestSearch)
+            throw ApiError::validation({ { "q", "Search with at most 255 characters." } });
+        if (key == u"deleted_by" && !kUserId.match(value).hasMatch())
+            throw ApiError::validation({ { "deleted_by", "Give the id of a user." } });
+    }
 }
 
 } // namespace
@@ -115,6 +150,9 @@ Response Trash::summary(std::int64_t companyId)
 
 Response Trash::list(std::int64_t companyId, const std::string &kind, const Request &request)
 {
+    requireListQuery(request);
+    const std::int64_t page = queryNumber(request, u"page"_s, 1, kLastPage);
+    const std::int64_t perPage = queryNumber(request, u"per_page"_s, kTrashPageSize, kLargestPage);
     const QString query = request.queryValue(u"q"_s).trimmed();
     const std::string since = periodStart(request.queryValue(u"period"_s));
     const QString deletedBy = request.queryValue(u"deleted_by"_s);
@@ -142,11 +180,11 @@ Response Trash::list(std::int64_t companyId, const std::string &kind, const Requ
                        .compare(QString::fromStdString(b["title"]), Qt::CaseInsensitive)
                 < 0;
         });
-    Response page = pageOf(std::move(items), request);
+    Response found = onePage(std::move(items), page, perPage);
     // The trash list carries its page inside `data`.
-    page.body = Json { { "success", true },
-        { "data", { { "data", page.body["data"] }, { "meta", page.body["meta"] } } } };
-    return page;
+    found.body = Json { { "success", true },
+        { "data", { { "data", found.body["data"] }, { "meta", found.body["meta"] } } } };
+    return found;
 }
 
 Response Trash::restore(std::int64_t companyId, const std::string &kind, std::int64_t id)

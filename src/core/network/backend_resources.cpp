@@ -252,6 +252,17 @@ const std::vector<PathResources> &table()
         { { u"contact-import"_s }, { res::clients, res::importBatches } },
         // Looking for duplicates writes nothing.
         { { u"contact-import"_s, u"check-duplicates"_s }, {} },
+        // A record taken out of the trash, or deleted for good, is its kind's, and counts
+        // again toward what it belonged to, as when it was written.
+        { { u"trash"_s, u"clients"_s }, { res::clients } },
+        { { u"trash"_s, u"projects"_s }, { res::projects } },
+        { { u"trash"_s, u"quotes"_s }, { res::quotes, res::projects } },
+        { { u"trash"_s, u"orders"_s }, { res::orders, res::projects } },
+        { { u"trash"_s, u"invoices"_s }, { res::invoices, res::orders, res::projects } },
+        { { u"trash"_s, u"payments"_s },
+            { res::payments, res::invoices, res::orders, res::projects } },
+        { { u"trash"_s, u"tasks"_s }, { res::tasks } },
+        { { u"trash"_s, u"contracts"_s }, { res::contracts, res::projects } },
         // Undoing an import removes whatever kind of record it made.
         { { u"import-batches"_s, u"*"_s, u"revert"_s },
             { res::importBatches, res::clients, res::projects, res::quotes } },

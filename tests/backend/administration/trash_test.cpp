@@ -224,4 +224,103 @@ TEST(TrashDeleters, ListsWhoDeletedTheKindsRecordsInTheCompanyOnly)
     EXPECT_EQ(deleterIds("clients", s.ann), std::vector<std::string> {});
 }
 
+struct ListQueryCase {
+    const char *name;
+    const char *query;
+    int status;
+    const char *refused; // the key the refusal names
+};
+
+class TrashListQuery : public testing::TestWithParam<ListQueryCase> { };
+
+// The list reads only the keys the trash page sends, in the forms it sends them.
+TEST_P(TrashListQuery, RefusesWhatTheListDoesNotRead)
+{
+    const ListQueryCase &c = GetParam();
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
+    const Reply reply = s->backend.get(u"/trash/clients?"_s + QString::fromUtf8(c.query), s->ann);
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    if (*c.refused)
+        EXPECT_TRUE(reply.json["errors"].contains(c.refused)) << reply.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, TrashListQuery,
+    testing::Values(ListQueryCase { "everyFilter",
+                        "page=2&per_page=20&q=S%C3%A3o&period=7d&deleted_by=4&sort=name", 200, "" },
+        ListQueryCase { "none", "", 200, "" },
+        ListQueryCase { "unknownKey", "page=1&status=deleted", 422, "status" },
+        ListQueryCase { "unknownPeriod", "period=yesterday", 422, "period" },
+        ListQueryCase { "unknownSort", "sort=price", 422, "sort" },
+        ListQueryCase { "sortTwice", "sort=name&sort=oldest", 422, "sort" },
+        ListQueryCase { "pageZero", "page=0", 422, "page" },
+        ListQueryCase { "pageNotANumber", "page=two", 422, "page" },
+        ListQueryCase { "pageSizeAboveTheLargest", "per_page=101", 422, "per_page" },
+        ListQueryCase { "deleterNotAnId", "deleted_by=ann", 422, "deleted_by" },
+        ListQueryCase { "searchTooLong",
+            "q="
+            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+            "aa"
+            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+            "aa"
+            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+            422, "q" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct RestoreRightCase {
+    const char *kind;
+    const char *right; // the member lacks it first, then is given it
+};
+
+class TrashRestoreRight : public testing::TestWithParam<RestoreRightCase> { };
+
+// Ann deletes a record of each kind; her member Cleo restores it only with the kind's right to
+// edit such records, and a refusal leaves it in the trash.
+TEST_P(TrashRestoreRight, RestoringTakesTheKindsEditRight)
+{
+    const RestoreRightCase &c = GetParam();
+    static SalesShop *s = &keptForTheRun(std::make_unique<SalesShop>());
+    static const QString cleo = s->backend.memberOf(s->ann, u"cleo@example.com"_s, u"member"_s);
+    const std::string kind = c.kind;
+    QString id;
+    if (kind == "clients")
+        id = idOf(s->backend.json("POST", u"/clients"_s, Json { { "name", "Élodie" } }, s->ann));
+    else if (kind == "projects")
+        id = s->project();
+    else if (kind == "quotes")
+        id = s->quote();
+    else if (kind == "invoices")
+        id = s->invoice();
+    else
+        id = idOf(s->pay(s->invoice(Json { { "total", 800 } }), 120.5));
+    const QString kindPath = QString::fromStdString(kind);
+    ASSERT_EQ(s->backend.send("DELETE", u"/"_s + kindPath + u"/"_s + id, {}, s->ann).status, 200);
+    const std::string company
+        = s->backend.get(u"/auth/user"_s, s->ann).data()["user"]["company"]["id"];
+    const auto grant = [&](bool given) {
+        const Reply changed = s->backend.json("PUT",
+            u"/companies/"_s + QString::fromStdString(company) + u"/team/"_s
+                + s->backend.userId(cleo),
+            Json { { "permissions", { { c.right, given } } } }, s->ann);
+        ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    };
+    const QString restore = u"/trash/"_s + kindPath + u"/"_s + id + u"/restore"_s;
+    grant(false);
+    const Reply refused = s->backend.send("POST", restore, {}, cleo);
+    EXPECT_EQ(refused.status, 403) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json.value("required_permission", std::string()), c.right);
+    EXPECT_EQ(s->backend.get(u"/"_s + kindPath + u"/"_s + id, s->ann).status, 404);
+    grant(true);
+    const Reply restored = s->backend.send("POST", restore, {}, cleo);
+    EXPECT_EQ(restored.status, 200) << restored.bytes.toStdString();
+    EXPECT_EQ(s->backend.get(u"/"_s + kindPath + u"/"_s + id, s->ann).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, TrashRestoreRight,
+    testing::Values(RestoreRightCase { "clients", "crm.edit_clients" },
+        RestoreRightCase { "projects", "projects.edit" },
+        RestoreRightCase { "quotes", "crm.edit_quotes" },
+        RestoreRightCase { "invoices", "invoices.edit" },
+        RestoreRightCase { "payments", "payments.create" }),
+    [](const auto &info) { return std::string(info.param.kind); });
+
 } // namespace

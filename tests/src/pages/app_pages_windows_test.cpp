@@ -130,7 +130,14 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageWindows,
                     Json { { "name", "Installation" }, { "activity_types", { "install" } } });
                 return QString();
             },
-            "departmentEdit" }),
+            "departmentEdit" },
+        // The log's rows are painted by its list: no entry is a window of its own.
+        PageCase { "auditLog", "/settings/audit-log",
+            [](PageWindows &test) {
+                test.postedId(u"/clients"_s, Json { { "name", "Inês Araújo" } });
+                return QString();
+            },
+            "auditLogEntries" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace apppageswindowstest

@@ -103,6 +103,8 @@ QString timeAgo(const QDateTime &moment, const QDateTime &now, const QString &lo
     const qint64 seconds = moment.secsTo(now);
     const Language &language = agoLanguageOf(localeName);
     const Amount amount = agoAmountOf(std::abs(seconds));
-    const QString span = language.spans.at(std::size_t(amount.span)).arg(amount.number);
+    // "a minute" names its number itself: only the spans that hold one take it.
+    const QString &words = language.spans.at(std::size_t(amount.span));
+    const QString span = words.contains(u"%1") ? words.arg(amount.number) : words;
     return (seconds >= 0 ? language.past : language.future).arg(span);
 }

@@ -35,6 +35,9 @@ constexpr std::size_t kMostPartners = 4;
 // about the same area the one taking the larger pieces wins and the small ones are kept for
 // filling round the rest.
 constexpr double kFillWeight = 1.3;
+// The most steps of the search for a fuller sheet than the single-sheet fills found, per sheet
+// the last re-nesting makes sheet by sheet.
+constexpr std::size_t kSheetSearchSteps = 200;
 
 // How the board left round a piece is divided: keeping the larger or the smaller remainder whole,
 // or always cutting along the sheet's length (the lower remainder whole) or across it.
@@ -366,10 +369,168 @@ std::vector<qsizetype> emptiestFirst(const Nesting &nesting)
     return order;
 }
 
+// A search for the fullest single sheet of the pieces left, beyond what one pass in an order
+// finds: depth first over the sheet's free rectangles, each given in its corner one of the pieces
+// that fit there, either way round and with either cut of the board left, or kept as offcut.
+// Pieces of one size are one choice. A branch is dropped when even its free board filled with its
+// largest pieces could not beat the fullest sheet found, and the search stops after its steps.
+class SheetSearch {
+public:
+    SheetSearch(
+        const Stock &stock, const std::vector<bool> &placed, Board fullest, std::size_t steps)
+        : _stock(&stock)
+        , _best(std::move(fullest))
+        , _steps(steps)
+    {
+        for (qsizetype index = 0; index < qsizetype(stock.pieces.size()); ++index) {
+            const Piece &piece = stock.pieces[std::size_t(index)];
+            if (placed[std::size_t(index)] || piece.material != _best.material)
+                continue;
+            const auto same = std::find_if(_sizes.begin(), _sizes.end(), [&](const Size &size) {
+                return size.l == piece.l && size.w == piece.w && size.mayTurn == piece.mayTurn;
+            });
+            if (same != _sizes.end()) {
+                same->pieces.push_back(index);
+                continue;
+            }
+            _sizes.push_back(Size { piece.l, piece.w, piece.mayTurn,
+                std::pow(piece.l * piece.w, kFillWeight), { index }, 0 });
+        }
+        std::stable_sort(_sizes.begin(), _sizes.end(),
+            [](const Size &a, const Size &b) { return a.l * a.w > b.l * b.w; });
+        const double k = stock.sheet.kerfIn;
+        _sheet.material = _best.material;
+        _open.push_back(FreeRect { stock.sheet.lengthIn + k, stock.sheet.widthIn + k, 0, 0 });
+    }
+
+    // The fullest sheet found, or the one it started from when none beats it.
+    Board run()
+    {
+        visit();
+        _best.measureFree();
+        return std::move(_best);
+    }
+
+private:
+    struct Size {
+        double l = 0;
+        double w = 0;
+        bool mayTurn = true;
+        double value = 0;
+        std::vector<qsizetype> pieces;
+        std::size_t taken = 0;
+    };
+
+    [[nodiscard]] bool fits(const Size &size, bool turned, const FreeRect &rect) const
+    {
+        const double k = _stock->sheet.kerfIn;
+        const double l = turned ? size.w : size.l;
+        const double w = turned ? size.l : size.w;
+        return l + k <= rect.l + kFitEps && w + k <= rect.w + kFitEps;
+    }
+
+    // Whether the free board, filled with the largest pieces left that fit somewhere, could give
+    // a fuller sheet than the best.
+    [[nodiscard]] bool mayBeat() const
+    {
+        double freeArea = 0;
+        for (const FreeRect &rect : _open)
+            freeArea += rect.l * rect.w;
+        double piecesArea = 0;
+        double largest = 0;
+        for (const Size &size : _sizes) {
+            const std::size_t left = size.pieces.size() - size.taken;
+            if (left == 0)
+                continue;
+            const bool fitsAny = std::any_of(_open.begin(), _open.end(), [&](const FreeRect &rect) {
+                return fits(size, false, rect) || (size.mayTurn && fits(size, true, rect));
+            });
+            if (!fitsAny)
+                continue;
+            piecesArea += double(left) * size.l * size.w;
+            largest = std::max(largest, size.l * size.w);
+        }
+        const double reach = std::min(freeArea, piecesArea) * std::pow(largest, kFillWeight - 1);
+        return _sheet.value + reach > _best.value + kFitEps;
+    }
+
+    void visit()
+    {
+        if (_steps == 0)
+            return;
+        --_steps;
+        if (_sheet.value > _best.value + kFitEps) {
+            _best = _sheet;
+            _best.free.insert(_best.free.end(), _open.begin(), _open.end());
+        }
+        if (_open.empty() || !mayBeat())
+            return;
+        const FreeRect rect = _open.back();
+        _open.pop_back();
+        for (Size &size : _sizes) {
+            if (size.taken == size.pieces.size())
+                continue;
+            for (const bool turned : { false, true }) {
+                if (turned && !size.mayTurn)
+                    break;
+                if (fits(size, turned, rect))
+                    place(size, turned, rect);
+            }
+        }
+        _sheet.free.push_back(rect);
+        visit();
+        _sheet.free.pop_back();
+        _open.push_back(rect);
+    }
+
+    // Visits the piece of this size in the rectangle's corner with each cut of the board left.
+    void place(Size &size, bool turned, const FreeRect &r)
+    {
+        const double k = _stock->sheet.kerfIn;
+        const double l = turned ? size.w : size.l;
+        const double w = turned ? size.l : size.w;
+        const double m = r.l - l - k;
+        const double o = r.w - w - k;
+        _sheet.spots.push_back(Spot { size.pieces[size.taken++], turned, r.x, r.y });
+        _sheet.used += l * w;
+        _sheet.value += size.value;
+        for (const bool alongLength : { true, false }) {
+            // With no board left on one side both cuts leave the same rectangles.
+            if (!alongLength && (m <= k || o <= k))
+                break;
+            const FreeRect right = alongLength ? FreeRect { m, w + k, r.x + l + k, r.y }
+                                               : FreeRect { m, r.w, r.x + l + k, r.y };
+            const FreeRect lower = alongLength ? FreeRect { r.l, o, r.x, r.y + w + k }
+                                               : FreeRect { l + k, o, r.x, r.y + w + k };
+            std::size_t pushed = 0;
+            for (const FreeRect &rest : { right, lower }) {
+                if (rest.l > k && rest.w > k) {
+                    _open.push_back(rest);
+                    ++pushed;
+                }
+            }
+            visit();
+            _open.resize(_open.size() - pushed);
+        }
+        _sheet.value -= size.value;
+        _sheet.used -= l * w;
+        _sheet.spots.pop_back();
+        --size.taken;
+    }
+
+    const Stock *_stock;
+    std::vector<Size> _sizes;
+    Board _sheet;
+    std::vector<FreeRect> _open;
+    Board _best;
+    std::size_t _steps;
+};
+
 // A plan made one sheet at a time: each sheet takes the fullest of several single-sheet fills of
-// the pieces left, one per order and rule, where fullest weighs large pieces above their area.
-Nesting sheetBySheet(
-    const Stock &stock, const std::vector<std::vector<qsizetype>> &orders, std::vector<bool> placed)
+// the pieces left, one per order and rule, or a fuller one the search finds in its steps, where
+// fullest weighs large pieces above their area.
+Nesting sheetBySheet(const Stock &stock, const std::vector<std::vector<qsizetype>> &orders,
+    std::vector<bool> placed, std::size_t searchSteps = 0)
 {
     static const Rules fills[] { { FitRule::bestArea, SplitRule::largerRemainder },
         { FitRule::bestArea, SplitRule::smallerRemainder },
@@ -389,9 +550,12 @@ Nesting sheetBySheet(
         }
         if (!fullest)
             break;
-        for (const Spot &spot : fullest->boards().front().spots)
+        Board sheet = fullest->boards().front();
+        if (searchSteps > 0)
+            sheet = SheetSearch(stock, placed, std::move(sheet), searchSteps).run();
+        for (const Spot &spot : sheet.spots)
             placed[std::size_t(spot.piece)] = true;
-        plan.append(fullest->boards().front());
+        plan.append(sheet);
     }
     for (const qsizetype index : orders.front()) {
         if (!placed[std::size_t(index)])
@@ -532,10 +696,12 @@ std::pair<std::size_t, double> fillingOf(const std::vector<Board> &boards)
 // others until it empties. The work is counted in pieces placed and tries, never in time.
 class Repacking {
 public:
-    Repacking(const Stock &stock, const std::vector<Order> &orders, const Nesting &plan)
+    Repacking(const Stock &stock, const std::vector<Order> &orders, const Nesting &plan,
+        std::size_t searchSteps)
         : _stock(&stock)
         , _orders(&orders)
         , _plan(&plan)
+        , _searchSteps(searchSteps)
         , _boards(plan.boards())
     { }
 
@@ -624,7 +790,7 @@ private:
             if (fillingOf(trial.boards()) <= (best ? fillingOf(*best) : before))
                 best = trial.boards();
         };
-        offer(sheetBySheet(*_stock, orders, outside));
+        offer(sheetBySheet(*_stock, orders, outside, _searchSteps));
         for (const Order &order : orders) {
             for (const Rules rules : allRules())
                 offer(nested(*_stock, order, rules));
@@ -662,6 +828,7 @@ private:
     const Stock *_stock;
     const std::vector<Order> *_orders;
     const Nesting *_plan;
+    std::size_t _searchSteps;
     std::vector<Board> _boards;
     std::minstd_rand _random { 1 };
 };
@@ -713,7 +880,11 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
             current = std::move(next);
     }
     if (open())
-        offer(Repacking(stock, orders, *best).run(kRepackEffort, bounds));
+        offer(Repacking(stock, orders, *best, 0).run(kRepackEffort, bounds));
+    // Last, the re-nesting once more from the best plan, with each sheet searched for a fuller
+    // fill: it only ever adds to what the plain re-nesting saved.
+    if (open())
+        offer(Repacking(stock, orders, *best, kSheetSearchSteps).run(kRepackEffort, bounds));
     return planOf(stock, *best, keepGrain);
 }
 

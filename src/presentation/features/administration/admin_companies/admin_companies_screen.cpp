@@ -1,6 +1,239 @@
 #include "presentation/features/administration/admin_companies/admin_companies_screen.h"
 
+#include "core/navigation/pop_or_go.h"
+#include "core/navigation/push_page.h"
+#include "core/navigation/router_of.h"
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
+#include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/activity_types_back_office.h"
+#include "l10n/texts/common_actions.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/widgets/fields/search_field.h"
+#include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/next_page_row.h"
+#include "presentation/features/administration/admin_companies/company_card.h"
+#include "presentation/features/administration/shared/admin_companies_notifier.h"
+
+#include "router/router.h"
+#include "state/container.h"
+#include "state/widgets.h"
+#include "ui/box_layouts.h"
+#include "ui/buttons/chip.h"
+#include "ui/buttons/icon_button.h"
+#include "ui/page_scroll.h"
+#include "ui/theme.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
 AdminCompaniesScreen::AdminCompaniesScreen(
-    state::Scope &, const router::RouteState &, QWidget *parent)
+    state::Scope &scope, const router::RouteState &, QWidget *parent)
     : QWidget(parent)
-{ }
+    , _scope(scope)
+    , _search(new SearchField(texts::search(pageTexts(parent)) + u"..."_s))
+    , _searchDelay(new QTimer(this))
+    , _area(new HolderArea(u"adminCompanies"_s))
+{
+    setObjectName(u"adminCompaniesScreen"_s);
+    const AppLocalizations l10n = pageTexts(parent);
+    const ui::Theme &theme = ui::theme();
+    auto *back = new ui::IconButton(u"arrow_back"_s);
+    back->setObjectName(u"adminCompaniesBack"_s);
+    back->setToolTip(texts::back(l10n));
+    connect(back, &ui::IconButton::clicked, this,
+        [this] { popOrGo(this, locationOf(routeids::backoffice)); });
+    QLabel *title = styledLabel(texts::backofficeManageCompanies(l10n), theme.text.titleLarge);
+    title->setObjectName(u"adminCompaniesTitle"_s);
+    title->setTextFormat(Qt::PlainText);
+    auto *titleRow = new QWidget;
+    ui::row(titleRow, theme.spacing.sm, { back, title }, QMargins())->addStretch(1);
+
+    _search->setObjectName(u"adminCompaniesSearch"_s);
+    _searchDelay->setSingleShot(true);
+    _searchDelay->setInterval(kSearchDelayMs);
+    connect(_searchDelay, &QTimer::timeout, this, [this] {
+        const auto notifier = _scope.notifier(adminCompaniesProvider);
+        runForOwner(this, [notifier, text = _search->text(), status = _status] {
+            return notifier->loadCompanies(text, status);
+        });
+    });
+    connect(_search, &ui::TextField::textChanged, this, &AdminCompaniesScreen::searchChanged);
+
+    auto *chipRow = new QWidget;
+    chipRow->setObjectName(u"adminCompaniesFilters"_s);
+    auto *chips = ui::row(chipRow, theme.spacing.sm, {}, QMargins());
+    for (const auto &[chipStatus, label] :
+        { std::pair { QString(), texts::backofficeAllCompanies(l10n) },
+            std::pair { u"verified"_s, texts::backofficeVerified(l10n) },
+            std::pair { u"pending"_s, texts::backofficePending(l10n) } }) {
+        const QString status = chipStatus;
+        auto *chip = new ui::Chip(label, ui::Chip::Kind::Choice);
+        chip->setObjectName(u"adminCompaniesFilter_"_s + (status.isEmpty() ? u"all"_s : status));
+        chip->setCheckable(true);
+        chip->setChecked(status.isEmpty());
+        connect(chip, &ui::Chip::clicked, this,
+            [this, status] { statusChosen(statusAfterTap(_status, status)); });
+        chips->addWidget(chip);
+        _chips.append({ status, chip });
+    }
+    chips->addStretch(1);
+
+    _area->setEmpty({ .icon = u"business"_s, .title = texts::noResults(l10n) });
+    ui::column(this, theme.spacing.sm, { titleRow, _search, chipRow, _area }, theme.spacing.page)
+        ->setStretchFactor(_area, 1);
+    _companies
+        = state::watch(_scope, adminCompaniesProvider, this, [this](const auto &) { render(); });
+    render();
+    const auto notifier = _scope.notifier(adminCompaniesProvider);
+    runForOwner(this, [notifier] { return notifier->loadCompanies(); });
+}
+
+QString AdminCompaniesScreen::statusAfterTap(const QString &current, const QString &chipStatus)
+{
+    return current == chipStatus ? QString() : chipStatus;
+}
+
+void AdminCompaniesScreen::searchChanged()
+{
+    _searchDelay->start();
+}
+
+// A waiting search keeps waiting: the filter goes at once with the text the field holds.
+void AdminCompaniesScreen::statusChosen(const QString &status)
+{
+    _status = status;
+    for (const auto &[chipStatus, chip] : std::as_const(_chips))
+        chip->setChecked(chipStatus == _status);
+    const auto notifier = _scope.notifier(adminCompaniesProvider);
+    runForOwner(this, [notifier, text = _search->text(), status] {
+        return notifier->loadCompanies(text, status);
+    });
+}
+
+// A new search or filter keeps the cards shown until its first page comes; a failed one keeps
+// them too, and is shown as a failure only when there is nothing to show instead.
+void AdminCompaniesScreen::render()
+{
+    const auto value = _scope.read(adminCompaniesProvider);
+    const auto notifier = _scope.notifier(adminCompaniesProvider);
+    const bool hasRows = !notifier->companies().isEmpty();
+    if (value.hasError() && !value.isLoading()) {
+        if (!hasRows) {
+            _area->showError(value.error(), [this, notifier] {
+                runForOwner(this, [notifier] { return notifier->loadCompanies(); });
+            });
+            return;
+        }
+        showRows();
+        return;
+    }
+    if (!value.hasValue()) {
+        if (!hasRows)
+            _area->showLoading();
+        else if (_area->content() != _scroll)
+            showRows();
+        return;
+    }
+    if (!hasRows) {
+        _area->showEmpty();
+        return;
+    }
+    showRows();
+}
+
+void AdminCompaniesScreen::showRows()
+{
+    const auto notifier = _scope.notifier(adminCompaniesProvider);
+    const bool sameList = _scroll && _area->content() == _scroll
+        && notifier->generation() == _shownGeneration
+        && notifier->companies().size() >= _shownCount;
+    if (!sameList) {
+        _area->showContent(buildList());
+        return;
+    }
+    addCards();
+    showNextPage();
+}
+
+QWidget *AdminCompaniesScreen::buildList()
+{
+    auto *content = new QWidget;
+    content->setObjectName(u"adminCompaniesList"_s);
+    _rows = new QVBoxLayout;
+    _rows->setContentsMargins({});
+    _rows->setSpacing(ui::theme().spacing.xs);
+    _shownCount = 0;
+    _shownGeneration = _scope.notifier(adminCompaniesProvider)->generation();
+    _nextPage = new NextPageRow(u"adminCompanies"_s, [this] {
+        const auto notifier = _scope.notifier(adminCompaniesProvider);
+        runForOwner(this, [notifier] { return notifier->retryNextPage(); });
+    });
+    QVBoxLayout *column = ui::column(content, 0, {});
+    column->addLayout(_rows);
+    column->addWidget(_nextPage);
+    column->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"adminCompaniesScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    ui::setScrolledPage(scroll, content);
+    _scroll = scroll;
+    addCards();
+    showNextPage();
+    QScrollBar *bar = scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &AdminCompaniesScreen::loadMoreIfNearEnd);
+    // A first page shorter than the view has no end to scroll to: the next one comes at once.
+    connect(bar, &QScrollBar::rangeChanged, this, &AdminCompaniesScreen::loadMoreIfNearEnd);
+    return scroll;
+}
+
+void AdminCompaniesScreen::addCards()
+{
+    const QList<AdminCompany> &companies = _scope.notifier(adminCompaniesProvider)->companies();
+    for (qsizetype i = _shownCount; i < companies.size(); ++i) {
+        const AdminCompany &company = companies.at(i);
+        auto *card = new CompanyCard(_scope, pageTexts(this), company);
+        connect(card, &CompanyCard::clicked, this, [this, id = company.id] { openCompany(id); });
+        _rows->addWidget(card);
+    }
+    _shownCount = companies.size();
+}
+
+void AdminCompaniesScreen::showNextPage()
+{
+    const auto value = _scope.read(adminCompaniesProvider);
+    const auto notifier = _scope.notifier(adminCompaniesProvider);
+    const bool hasValue = value.hasValue();
+    _nextPage->setStatus(hasValue && value.value().nextPage() == state::NextPage::loading,
+        hasValue ? value.value().nextPageFailure() : std::exception_ptr(), notifier->pagesLeft());
+    loadMoreIfNearEnd();
+}
+
+void AdminCompaniesScreen::loadMoreIfNearEnd()
+{
+    if (!_scroll)
+        return;
+    const QScrollBar *bar = _scroll->verticalScrollBar();
+    if (bar->maximum() - bar->value() >= kLoadMoreDistance)
+        return;
+    const auto notifier = _scope.notifier(adminCompaniesProvider);
+    if (!notifier->pagesLeft() || notifier->isLoading())
+        return;
+    runForOwner(this, [notifier] { return notifier->loadMore(); });
+}
+
+void AdminCompaniesScreen::openCompany(const QString &companyId)
+{
+    if (router::Router *router = routerOf(this))
+        pushPage(*router, locationOf(routeids::adminCompany, { { u"companyId", companyId } }));
+}

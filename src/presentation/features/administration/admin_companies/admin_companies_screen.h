@@ -1,18 +1,69 @@
 #pragma once
 
-#include "router/route.h"
+#include "data/models/administration/admin_company.h"
 
+#include "router/route.h"
+#include "state/subscription.h"
+
+#include <QList>
+#include <QPointer>
 #include <QWidget>
+
+class HolderArea;
+class NextPageRow;
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+class SearchField;
 
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
 
-/// Every company of the service, searched, filtered by verification and paged.
+namespace ui {
+class Chip;
+}
+
+/// Every company of the service, searched, filtered by verification and paged; a card opens
+/// the company's detail. A visit reloads the first page of the search and filter held from the
+/// last one, while the field and the chips start empty and on "All".
 class AdminCompaniesScreen : public QWidget {
     Q_OBJECT
 public:
+    /// The pause in typing after which the search is asked for.
+    static constexpr int kSearchDelayMs = 400;
+    /// How close to the end of the list the next page is asked for.
+    static constexpr int kLoadMoreDistance = 200;
+
     AdminCompaniesScreen(
         state::Scope &scope, const router::RouteState &route, QWidget *parent = nullptr);
+
+    /// The filter a tap on the chip of `chipStatus` leaves when `current` is selected: a tap on
+    /// the selected chip goes back to every company.
+    static QString statusAfterTap(const QString &current, const QString &chipStatus);
+
+private:
+    void searchChanged();
+    void statusChosen(const QString &status);
+    void render();
+    void showRows();
+    QWidget *buildList();
+    void addCards();
+    void showNextPage();
+    void loadMoreIfNearEnd();
+    void openCompany(const QString &companyId);
+
+    state::Scope &_scope;
+    SearchField *_search;
+    QTimer *_searchDelay;
+    QString _status;
+    QList<QPair<QString, ui::Chip *>> _chips;
+    HolderArea *_area;
+    QPointer<QScrollArea> _scroll;
+    QVBoxLayout *_rows = nullptr;
+    NextPageRow *_nextPage = nullptr;
+    qsizetype _shownCount = 0;
+    quint64 _shownGeneration = 0;
+    state::Subscription _companies;
 };

@@ -1,18 +1,62 @@
 #pragma once
 
-#include "router/route.h"
+#include "data/models/administration/admin_user.h"
 
+#include "router/route.h"
+#include "state/subscription.h"
+
+#include <QPointer>
 #include <QWidget>
+
+class HolderArea;
+class NextPageRow;
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+class RecentImpersonationChips;
+class SearchField;
 
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
 
-/// Every user of the service, searched and paged, each one an operator may sign in as.
+/// Every user of the service, searched and paged, each one an operator may sign in as. Each
+/// visit starts from the unfiltered first page; the rows of an earlier visit stay until it
+/// comes.
 class AdminUsersScreen : public QWidget {
     Q_OBJECT
 public:
+    /// The pause in typing after which the search is asked for.
+    static constexpr int kSearchDelayMs = 300;
+    /// How close to the end of the list the next page is asked for.
+    static constexpr int kLoadMoreDistance = 200;
+
     AdminUsersScreen(
         state::Scope &scope, const router::RouteState &route, QWidget *parent = nullptr);
+
+    /// What a user's row says under the name: the e-mail, the company and how long ago the
+    /// user last signed in (or was created), those known joined by " · ".
+    static QString subtitleOf(const AdminUser &user, const std::optional<QString> &timeAgo);
+
+private:
+    void searchChanged(const QString &text);
+    void render();
+    void showRows();
+    QWidget *buildList();
+    void addTiles();
+    void showNextPage();
+    void loadMoreIfNearEnd();
+
+    state::Scope &_scope;
+    SearchField *_search;
+    RecentImpersonationChips *_recent;
+    QTimer *_searchDelay;
+    HolderArea *_area;
+    QPointer<QScrollArea> _scroll;
+    QVBoxLayout *_rows = nullptr;
+    NextPageRow *_nextPage = nullptr;
+    qsizetype _shownCount = 0;
+    quint64 _shownGeneration = 0;
+    state::Subscription _users;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "router/route.h"
+#include "state/subscription.h"
 
 #include <QWidget>
+
+class BackofficeContent;
+class HolderArea;
 
 namespace state {
 class Container;
@@ -15,4 +19,12 @@ class BackofficeScreen : public QWidget {
 public:
     BackofficeScreen(
         state::Scope &scope, const router::RouteState &route, QWidget *parent = nullptr);
+
+private:
+    void refresh();
+
+    state::Scope &_scope;
+    HolderArea *_area;
+    BackofficeContent *_content = nullptr;
+    state::Subscription _dashboard;
 };

@@ -98,8 +98,6 @@ void impersonateAfterConfirming(QWidget *page, state::Container &scope, const Ad
     const AppLocalizations l10n = pageTexts(page);
     ConfirmationDialogOptions options;
     options.confirmLabel = texts::impersonate(l10n);
-    options.type = ConfirmationDialogType::warning;
-    options.iconName = u"login"_s;
     ConfirmationDialog::askThen(page, texts::impersonateUser(l10n),
         texts::impersonateUserConfirm(l10n, user.name), options,
         [page, scope = &scope, user] { impersonate(page, *scope, user); });

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "router/route.h"
+#include "state/subscription.h"
 
+#include <QList>
 #include <QWidget>
+
+#include <optional>
+
+class QStackedWidget;
+class TrashTabStrip;
+enum class TrashEntityType;
 
 namespace state {
 class Container;
@@ -13,5 +21,18 @@ using Scope = Container;
 class TrashScreen : public QWidget {
     Q_OBJECT
 public:
+    /// Opens on the tab that the route's `tab` names, else on the first.
     TrashScreen(state::Scope &scope, const router::RouteState &route, QWidget *parent = nullptr);
+
+    /// The kind a `tab` of the route names; none for an absent or unknown one.
+    static std::optional<TrashEntityType> initialKind(const router::RouteState &route);
+
+private:
+    void showTab(int index);
+
+    state::Scope &_scope;
+    TrashTabStrip *_strip;
+    QStackedWidget *_pages;
+    QList<QWidget *> _slots;
+    state::Subscription _summary;
 };

@@ -126,6 +126,39 @@ TEST(CuttingPlan, PiecesOfASecondSheetAreNestedAgainOntoOne)
     }
 }
 
+// Lists that every fill in a fixed order, and every re-nesting of a few sheets, spread over three
+// sheets, though their board fits on two: a sheet is only filled that full when the pieces are
+// tried in an order no fixed order gives, which the search for a fuller sheet finds.
+TEST(CuttingPlan, ASearchedSheetHoldsWhatOrderedFillsSpreadOverMore)
+{
+    struct Case {
+        const char *name;
+        QList<CutPart> parts;
+        bool keepGrain;
+    };
+    const Case cases[] {
+        { "turning",
+            { pieceOf(u"Stretcher"_s, 26.125, 9.875, 4), pieceOf(u"Shelf"_s, 38.5, 12.25, 3),
+                pieceOf(u"Top"_s, 50.25, 13.625, 1), pieceOf(u"Side"_s, 47.25, 25.125, 4) },
+            false },
+        { "grain",
+            { pieceOf(u"Door"_s, 32.75, 22.75, 4, u"front"_s),
+                pieceOf(u"Filler"_s, 12.875, 28.25, 1, u"front"_s),
+                pieceOf(u"Panel"_s, 56.625, 23.375, 1, u"front"_s),
+                pieceOf(u"Drawer front"_s, 58.75, 13.875, 3, u"front"_s) },
+            true },
+    };
+    for (const Case &c : cases) {
+        const CuttingPlan plan = cuttingPlan(c.parts, {}, CutPrefs { .keepGrain = c.keepGrain });
+        EXPECT_EQ(plan.sheets.size(), 2) << c.name;
+        EXPECT_TRUE(planFaults(plan, c.parts).isEmpty()) << c.name;
+        for (const CutSheet &sheet : plan.sheets) {
+            for (const SheetPlacement &p : sheet.parts)
+                EXPECT_TRUE(!c.keepGrain || !p.turned) << c.name;
+        }
+    }
+}
+
 TEST(CuttingPlan, StripsWiderThanTheKerfStayFree)
 {
     // The sheet's board is one kerf longer and wider than the sheet: 96 1/8 - 95 5/8 - 1/8 leaves
