@@ -20,7 +20,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
-#include "presentation/common/widgets/page/next_page_row.h"
+#include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/features/imports/history/import_batch_tile.h"
 #include "presentation/features/imports/history/import_history_notifier.h"
 
@@ -30,13 +30,10 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/dialog.h"
-#include "ui/page_scroll.h"
 #include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -105,7 +102,7 @@ bool ImportHistoryScreen::extendList()
     // A page added to the list shown, or the next page loading or failed, keeps the rows built
     // and the place scrolled to; anything else builds the list again.
     const auto value = _scope.read(importHistoryProvider);
-    if (!_scroll || _area->content() != _scroll || !value.hasValue() || value.isLoading()
+    if (!_list || _area->content() != _list || !value.hasValue() || value.isLoading()
         || value.hasError())
         return false;
     const auto notifier = _scope.notifier(importHistoryProvider);
@@ -119,39 +116,25 @@ bool ImportHistoryScreen::extendList()
 
 QWidget *ImportHistoryScreen::buildList()
 {
-    auto *content = new QWidget;
-    content->setObjectName(u"importHistoryList"_s);
-    _rows = new QVBoxLayout;
-    _rows->setContentsMargins({});
-    _rows->setSpacing(ui::theme().spacing.xs);
     _shownCount = 0;
     _shownGeneration = _scope.notifier(importHistoryProvider)->generation();
-    _nextPage = new NextPageRow(u"importHistory"_s, [this] {
-        const auto notifier = _scope.notifier(importHistoryProvider);
-        runForOwner(this, [notifier] { return notifier->retryNextPage(); });
-    });
-    QVBoxLayout *column = ui::column(content, 0, {});
-    column->addLayout(_rows);
-    column->addWidget(_nextPage);
-    column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"importHistoryScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    ui::setScrolledPage(scroll, content);
-    _scroll = scroll;
+    _list = new PagedRows({ .name = u"importHistory"_s,
+        .spacing = ui::theme().spacing.xs,
+        .loadDistance = kHistoryLoadMoreDistance,
+        .retry =
+            [this] {
+                const auto notifier = _scope.notifier(importHistoryProvider);
+                runForOwner(this, [notifier] { return notifier->retryNextPage(); });
+            },
+        .nearEnd = [this] { loadMore(); } });
     addTiles();
     showNextPage();
-    auto *pull = new ui::PullToRefresh(scroll);
+    auto *pull = new ui::PullToRefresh(_list);
     connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] {
         const auto notifier = _scope.notifier(importHistoryProvider);
         runForOwner(this, [notifier] { return notifier->refresh(); });
     });
-    QScrollBar *bar = scroll->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, &ImportHistoryScreen::loadMoreIfNearEnd);
-    // A first page shorter than the view has no end to scroll to: the next one comes at once.
-    connect(bar, &QScrollBar::rangeChanged, this, &ImportHistoryScreen::loadMoreIfNearEnd);
-    return scroll;
+    return _list;
 }
 
 void ImportHistoryScreen::addTiles()
@@ -164,7 +147,7 @@ void ImportHistoryScreen::addTiles()
         const ImportBatch &batch = items.at(i);
         auto *tile = new ImportBatchTile(l10n, batch, zone);
         connect(tile, &ImportBatchTile::undoRequested, this, [this, batch] { confirmUndo(batch); });
-        _rows->addWidget(tile);
+        _list->rows()->addWidget(tile);
     }
     _shownCount = items.size();
 }
@@ -173,18 +156,12 @@ void ImportHistoryScreen::showNextPage()
 {
     const auto value = _scope.read(importHistoryProvider);
     const auto notifier = _scope.notifier(importHistoryProvider);
-    _nextPage->setStatus(value.value().nextPage() == state::NextPage::loading,
+    _list->setNextPage(value.value().nextPage() == state::NextPage::loading,
         value.value().nextPageFailure(), notifier->pagesLeft());
-    loadMoreIfNearEnd();
 }
 
-void ImportHistoryScreen::loadMoreIfNearEnd()
+void ImportHistoryScreen::loadMore()
 {
-    if (!_scroll)
-        return;
-    const QScrollBar *bar = _scroll->verticalScrollBar();
-    if (bar->maximum() - bar->value() >= kHistoryLoadMoreDistance)
-        return;
     const auto notifier = _scope.notifier(importHistoryProvider);
     if (!notifier->pagesLeft() || notifier->isLoadingMore())
         return;

@@ -11,9 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 class HolderArea;
-class NextPageRow;
-class QScrollArea;
-class QVBoxLayout;
+class PagedRows;
 
 namespace state {
 class Container;
@@ -39,7 +37,7 @@ private:
     QWidget *buildList();
     void addTiles();
     void showNextPage();
-    void loadMoreIfNearEnd();
+    void loadMore();
     void confirmUndo(const ImportBatch &batch);
     void undo(const QString &batchId);
     void showBlocked(const QList<nlohmann::ordered_json> &conflicts);
@@ -47,9 +45,7 @@ private:
 
     state::Scope &_scope;
     HolderArea *_area;
-    QPointer<QScrollArea> _scroll;
-    QVBoxLayout *_rows = nullptr;
-    NextPageRow *_nextPage = nullptr;
+    QPointer<PagedRows> _list;
     qsizetype _shownCount = 0;
     quint64 _shownGeneration = 0;
     state::Subscription _history;
