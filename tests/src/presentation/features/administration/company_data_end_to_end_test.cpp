@@ -248,12 +248,20 @@ protected:
         click(deliveries->findChild<ui::Button *>(u"webhookDeliveriesDone"_s));
         EXPECT_TRUE(dialogGone<WebhookDeliveriesDialog>());
 
-        confirm(
-            [&] {
-                chooseInMenu(shownWidget<WebhookCard>(u"webhookCard_"_s + id), u"webhookMenu"_s,
-                    u"rotate"_s);
-            },
-            true);
+        // A rotation answered no keeps the secret: the next test is signed with it.
+        const auto rotate = [&](bool answer) {
+            confirm(
+                [&] {
+                    chooseInMenu(shownWidget<WebhookCard>(u"webhookCard_"_s + id), u"webhookMenu"_s,
+                        u"rotate"_s);
+                },
+                answer);
+        };
+        rotate(false);
+        EXPECT_EQ(shownDialogCount<SecretRevealDialog>(), 0);
+        chooseInMenu(shownWidget<WebhookCard>(u"webhookCard_"_s + id), u"webhookMenu"_s, u"test"_s);
+        EXPECT_TRUE(waitUntil([&] { return callsSignedWith(secret) == 3; }));
+        rotate(true);
         const QString rotated = takeSecret();
         EXPECT_TRUE(rotated.startsWith(u"whsec_"_s));
         EXPECT_NE(rotated, secret);
