@@ -25,7 +25,7 @@ constexpr int kFilterPanelNarrowWidth = 600;
 
 // Runs `paint` now and again after every theme change, for as long as `owner` lives: the
 // panel's icons and lines take the colours of the theme in force, not those it was made in.
-void paintInTheme(QObject *owner, const std::function<void()> &paint)
+void repaintWithTheme(QObject *owner, const std::function<void()> &paint)
 {
     paint();
     QObject::connect(
@@ -33,10 +33,10 @@ void paintInTheme(QObject *owner, const std::function<void()> &paint)
 }
 
 // A small icon in the muted text colour of the theme in force.
-QLabel *mutedIcon(const QString &iconName, int size, QWidget *parent)
+QLabel *mutedPanelIcon(const QString &iconName, int size, QWidget *parent)
 {
     auto *icon = new QLabel(parent);
-    paintInTheme(icon, [icon, iconName, size] {
+    repaintWithTheme(icon, [icon, iconName, size] {
         icon->setPixmap(
             ui::icon(iconName, ui::theme().colors.onSurfaceVariant, size).pixmap(size, size));
     });
@@ -47,7 +47,7 @@ QFrame *filterPanelDivider(QWidget *parent)
 {
     auto *divider = new QFrame(parent);
     divider->setFixedHeight(1);
-    paintInTheme(divider, [divider] {
+    repaintWithTheme(divider, [divider] {
         divider->setStyleSheet(u"background: %1;"_s.arg(ui::theme().colors.outlineVariant.name()));
     });
     return divider;
@@ -89,7 +89,7 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
                 ui::withAlpha(current.colors.surfaceContainer, 0.85).name(QColor::HexArgb),
                 current.colors.outlineVariant.name()));
     };
-    paintInTheme(panel, paintGlass);
+    repaintWithTheme(panel, paintGlass);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(
         ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg, 0);
@@ -100,7 +100,7 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     column->setSpacing(0);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(mutedIcon(u"search"_s, 20, panel));
+    row->addWidget(mutedPanelIcon(u"search"_s, 20, panel));
     row->addSpacing(ui::theme().spacing.sm);
     _search->setObjectName(u"searchFilterText"_s);
     _search->setFrame(false);
@@ -116,7 +116,7 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     _badge->setObjectName(u"activeFiltersBadge"_s);
     _badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     _badge->setFixedSize(8, 8);
-    paintInTheme(_badge, [this] {
+    repaintWithTheme(_badge, [this] {
         _badge->setStyleSheet(u"#activeFiltersBadge { background: %1; border-radius: 4px; }"_s.arg(
             ui::theme().colors.primary.name()));
     });
@@ -162,7 +162,7 @@ ui::Chip *SearchFilterPanel::filterChip(const QString &label, bool selected, QWi
 
 QWidget *SearchFilterPanel::groupIcon(const QString &iconName, QWidget *parent)
 {
-    QLabel *icon = mutedIcon(iconName, 18, parent);
+    QLabel *icon = mutedPanelIcon(iconName, 18, parent);
     icon->setContentsMargins(ui::theme().spacing.xs, 0, ui::theme().spacing.xxs, 0);
     return icon;
 }
