@@ -43,8 +43,8 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
           [this](std::int64_t companyId, const OutgoingMail &mail) {
               return _emailLook.dress(companyId, mail);
           })
-    , _team(_db, _records, _outbox, _uploads)
-    , _accessRequests(_db, _records)
+    , _team(_db, _records, _outbox, _uploads, _auditTrail)
+    , _accessRequests(_db, _records, _auditTrail)
     , _memberAccounts(_db, _hasher, _team)
     , _memberProfiles(_db, _hasher, _team)
     , _invitationLinks(_db, _hasher, _team)

@@ -112,9 +112,11 @@ Response AccessRequests::decide(const Session &session, std::int64_t id, const R
             parseStored(membership->second) };
         const Membership after = withGranted(before, permission);
         refuseChange(session, *requester, before, after);
+        const Json was = _memberTrail.membership(companyId, *requester);
         auto grant = _db.prepare(
             "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id = ?");
         grant.bind(1, dumpJson(after.permissions)).bind(2, companyId).bind(3, *requester).run();
+        _memberTrail.changed(companyId, session.userId, *requester, was);
     }
     _records.update(requestScope(companyId), id,
         Json { { "status", status }, { "decided_by", std::to_string(session.userId) },

@@ -52,8 +52,8 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
         { "avatar", nullptr }, { "user_type", "fabricator" }, { "user_type_set_at", nowText() },
         { "settings_confirmed", false }, { "created_by_company_id", *companyId } };
     _hasher.hash(QByteArray::fromStdString(*password),
-        [this, respond, companyId = *companyId, email = *email, role = *role, profile, body](
-            QByteArray hash) {
+        [this, respond, causerId = session.userId, companyId = *companyId, email = *email,
+            role = *role, profile, body](QByteArray hash) {
             try {
                 if (hash.isEmpty())
                     throw ApiError(500, "server_error", "The password could not be stored.");
@@ -74,8 +74,8 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
                         .bind(6, now)
                         .run();
                     const std::int64_t userId = _db.lastInsertId();
-                    Response response
-                        = Response::ok(_team.addMember(companyId, userId, role, body), 201);
+                    Response response = Response::ok(
+                        _team.addMember(causerId, companyId, userId, role, body), 201);
                     response.body["message"] = "Team member created";
                     return response;
                 }));

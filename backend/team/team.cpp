@@ -278,6 +278,7 @@ Response Team::updateMember(
         throw ApiError::notFound();
     const Membership before { (*current)["role"].get<std::string>(), (*current)["permissions"] };
     refuseProtected(session, userId, before.role);
+    const Json was = _memberTrail.membership(companyId, userId);
     const Json body = parseObjectBody(request.body);
     std::string role = before.role;
     // A new role starts from its defaults; the permissions given change only the keys they name.
@@ -311,6 +312,7 @@ Response Team::updateMember(
         .bind(4, companyId)
         .bind(5, userId)
         .run();
+    _memberTrail.changed(companyId, session.userId, userId, was);
     return Response::ok(*member(companyId, userId));
 }
 
@@ -323,8 +325,10 @@ Response Team::removeMember(const Session &session, std::int64_t companyId, std:
     if ((*current)["role"] == "owner")
         throw refusal(
             422, "validation_error", "The owner cannot be removed; transfer the ownership first.");
+    const Json was = _memberTrail.membership(companyId, userId);
     auto remove = _db.prepare("DELETE FROM memberships WHERE company_id = ? AND user_id = ?");
     remove.bind(1, companyId).bind(2, userId).run();
+    _memberTrail.changed(companyId, session.userId, userId, was);
     auto unset = _db.prepare(
         "UPDATE users SET current_company_id = NULL WHERE id = ? AND current_company_id = ?");
     unset.bind(1, userId).bind(2, companyId).run();
@@ -340,6 +344,7 @@ Response Team::setBlocked(
     refuseProtected(session, userId, (*current)["role"].get<std::string>());
     if ((*current)["role"] == "owner")
         throw refusal(422, "validation_error", "The owner cannot be blocked.");
+    const Json was = _memberTrail.membership(companyId, userId);
     auto write
         = _db.prepare("UPDATE memberships SET blocked_at = ? WHERE company_id = ? AND user_id = ?");
     if (blocked)
@@ -347,6 +352,7 @@ Response Team::setBlocked(
     else
         write.bindNull(1);
     write.bind(2, companyId).bind(3, userId).run();
+    _memberTrail.changed(companyId, session.userId, userId, was);
     return Response::ok(*member(companyId, userId));
 }
 
@@ -365,6 +371,8 @@ Response Team::transferOwnership(
     // Such a member only clocks in and out: the company would have nobody to run it.
     if ((*target)["time_clock_only"] == true)
         throw refusal(409, "conflict", "A time-clock-only member cannot become the owner.");
+    const Json newOwnerWas = _memberTrail.membership(companyId, userId);
+    const Json formerOwnerWas = _memberTrail.membership(companyId, session.userId);
     auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ? "
                              "WHERE company_id = ? AND user_id = ?");
     write.bind(1, std::string("owner"))
@@ -379,6 +387,8 @@ Response Team::transferOwnership(
         .bind(3, companyId)
         .bind(4, session.userId)
         .run();
+    _memberTrail.changed(companyId, session.userId, userId, newOwnerWas);
+    _memberTrail.changed(companyId, session.userId, session.userId, formerOwnerWas);
     auto owner
         = _db.prepare("UPDATE companies SET data = json_set(data, '$.user_id', ?) WHERE id = ?");
     owner.bind(1, std::to_string(userId)).bind(2, companyId).run();
@@ -414,9 +424,11 @@ Response Team::applyToDepartment(
         const Membership after { before.role,
             permissionsFor(before.role, (*source)["permissions"], Json()) };
         refuseChange(session, colleague, before, after);
+        const Json was = _memberTrail.membership(companyId, colleague);
         auto write = _db.prepare(
             "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id = ?");
         write.bind(1, dumpJson(after.permissions)).bind(2, companyId).bind(3, colleague).run();
+        _memberTrail.changed(companyId, session.userId, colleague, was);
         ++updated;
     }
     return Response::ok(Json { { "updated", updated } });
@@ -434,8 +446,8 @@ Membership Team::joiningAs(const std::string &role, const Json &body)
     return { role, permissionsFor(role, defaults, body.value("permissions", Json())) };
 }
 
-Json Team::addMember(
-    std::int64_t companyId, std::int64_t userId, const std::string &role, const Json &body)
+Json Team::addMember(std::int64_t causerId, std::int64_t companyId, std::int64_t userId,
+    const std::string &role, const Json &body)
 {
     auto join = _db.prepare(
         "INSERT INTO memberships (company_id, user_id, role, permissions, created_at, details) "
@@ -447,6 +459,7 @@ Json Team::addMember(
         .bind(5, nowText())
         .bind(6, dumpJson(pickDetails(companyId, body)))
         .run();
+    _memberTrail.changed(companyId, causerId, userId, Json::object());
     return *member(companyId, userId);
 }
 
@@ -596,6 +609,8 @@ Response Team::acceptAs(std::int64_t userId, const QString &token)
         .bind(5, nowText())
         .bind(6, dumpJson(kept))
         .run();
+    // The one who accepts is the one who joins.
+    _memberTrail.changed(companyId, userId, userId, Json::object());
     auto current = _db.prepare(
         "UPDATE users SET current_company_id = ? WHERE id = ? AND current_company_id IS NULL");
     current.bind(1, companyId).bind(2, userId).run();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "backend/administration/audit_trail.h"
 #include "backend/messaging/outbox.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 #include "backend/server/uploads.h"
 #include "backend/team/day_overrides.h"
+#include "backend/team/member_trail.h"
 #include "backend/team/membership_changes.h"
 
 #include <cstdint>
@@ -18,15 +20,18 @@ struct Session;
 
 /// The people of a company: members with their roles, permissions and work settings;
 /// invitations (a random token, mailed, accepted once and only by the invited address);
-/// ownership transfer; the permission catalogue; the next document numbers.
+/// ownership transfer; the permission catalogue; the next document numbers. A member who joins
+/// or is removed, and a change of a member's role, permissions or block, enter the company's
+/// audit trail with the one who made them.
 class Team {
 public:
-    Team(Database &db, Records &records, Outbox &outbox, const Uploads &uploads)
+    Team(Database &db, Records &records, Outbox &outbox, const Uploads &uploads, AuditTrail &trail)
         : _db(db)
         , _records(records)
         , _outbox(outbox)
         , _uploads(uploads)
         , _dayOverrides(records)
+        , _memberTrail(db, trail)
     { }
 
     /// The session acting in the company of a team path, `companyId` as the path gives it: an
@@ -38,9 +43,10 @@ public:
     void requireChangeableMember(const Session &acting, std::int64_t userId);
 
     /// Makes `userId` a member with `role` (an invitable one), the given permissions over the
-    /// role's defaults and the member settings found in `body`; gives the member.
-    Json addMember(
-        std::int64_t companyId, std::int64_t userId, const std::string &role, const Json &body);
+    /// role's defaults and the member settings found in `body`, as `causerId` asked; gives the
+    /// member.
+    Json addMember(std::int64_t causerId, std::int64_t companyId, std::int64_t userId,
+        const std::string &role, const Json &body);
     /// Whether `role` may be given to someone joining a team.
     static bool isInvitableRole(const std::string &role);
     /// What someone joining with `role` is given by `body`: the role's defaults with the
@@ -99,6 +105,7 @@ private:
     Outbox &_outbox;
     const Uploads &_uploads;
     DayOverrides _dayOverrides;
+    MemberTrail _memberTrail;
 };
 
 } // namespace backend

@@ -98,9 +98,9 @@ TEST_F(AuditLog, FiltersByCauserTypeEventDaysAndTextAndPagesByThirty)
     ASSERT_EQ(first.status, 200);
     EXPECT_EQ(first.data().size(), 30U);
     EXPECT_EQ(first.json["meta"],
-        (Json { { "current_page", 1 }, { "last_page", 2 }, { "per_page", 30 }, { "total", 34 } }));
+        (Json { { "current_page", 1 }, { "last_page", 2 }, { "per_page", 30 }, { "total", 35 } }));
     const Reply second = logs(u"?page=2&per_page=30"_s, owner);
-    ASSERT_EQ(second.data().size(), 4U);
+    ASSERT_EQ(second.data().size(), 5U);
     EXPECT_EQ(second.json["meta"]["current_page"], 2);
     EXPECT_EQ(second.data()[2]["subject_label"], "Cliente 1");
     EXPECT_EQ(eventsOf(second.data()).back(), "Company created") << "the oldest entry";
@@ -111,7 +111,8 @@ TEST_F(AuditLog, FiltersByCauserTypeEventDaysAndTextAndPagesByThirty)
         std::vector<std::string> labels;
     };
     for (const Case &c : {
-             Case { u"?causer_id="_s + QString::fromStdString(ritaId), { "Condomínio Jardim" } },
+             Case { u"?causer_id="_s + QString::fromStdString(ritaId),
+                 { "Condomínio Jardim", "Tester" } },
              Case { u"?subject_type=Project"_s, { "Cozinha Jardim" } },
              Case { u"?date_from=2026-11-09&date_to=2026-11-09"_s,
                  { "Cozinha Jardim", "Condomínio Jardim" } },
@@ -293,7 +294,8 @@ TEST_F(AuditLog, FollowsTheCompanysOwnRecordAndItsMembersAccounts)
     EXPECT_EQ(companyTrail[2]["properties"]["attributes"]["name"], "Marcenaria Aurora");
 
     const Json userTrail = entries(u"?subject_type=User"_s);
-    ASSERT_EQ(eventsOf(userTrail), (std::vector<std::string> { "User updated" }));
+    ASSERT_EQ(eventsOf(userTrail), (std::vector<std::string> { "User updated", "User created" }))
+        << "Rita's own change, after she joined";
     EXPECT_EQ(userTrail[0]["subject_id"], backend.userId(sales).toStdString());
     EXPECT_EQ(userTrail[0]["subject_label"], "Rita Conceição");
     EXPECT_EQ(userTrail[0]["causer_name"], "Rita Conceição");

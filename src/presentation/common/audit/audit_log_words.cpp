@@ -116,6 +116,13 @@ const WordTable &fieldWords()
         { u"customer_signature_name"_s, texts::auditFieldCustomerSignatureName },
         { u"signed_at"_s, texts::auditFieldSignedAt },
         { u"change_reason"_s, texts::auditFieldChangeReason },
+        { u"name"_s, texts::auditFieldName },
+        { u"email"_s, texts::auditFieldEmail },
+        { u"phone"_s, texts::auditFieldPhone },
+        { u"role"_s, texts::auditFieldRole },
+        { u"permissions"_s, texts::auditFieldPermissions },
+        { u"is_blocked"_s, texts::auditFieldIsBlocked },
+        { u"deleted_at"_s, texts::auditFieldDeletedAt },
     };
     return kWords;
 }
@@ -195,6 +202,8 @@ QString auditSubjectWord(const AppLocalizations &l10n, const QString &subjectTyp
         { u"ClientReview"_s, texts::clientReviewLabel },
         { u"ScheduledActivity"_s, texts::activity },
         { u"CountertopDrawing"_s, texts::elementDrawing },
+        { u"User"_s, texts::auditSubjectUser },
+        { u"Company"_s, texts::auditSubjectCompany },
     };
     return wordFor(kWords, l10n, subjectType).value_or(subjectType);
 }

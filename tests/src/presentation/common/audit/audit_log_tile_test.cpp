@@ -82,6 +82,9 @@ TEST(AuditLogWords, TitleNamesTheRecordKindExactly)
             title);
     }
     EXPECT_EQ(auditSubjectWord(AppLocalizations(u"pt"_s), u"Client"_s), u"Cliente"_s);
+    // The team's and the company's own entries read in the user's language too.
+    EXPECT_EQ(auditSubjectWord(AppLocalizations(u"es"_s), u"User"_s), u"Miembro del equipo"_s);
+    EXPECT_EQ(auditSubjectWord(AppLocalizations(u"pt"_s), u"Company"_s), u"Empresa"_s);
 }
 
 TEST(AuditLogWords, FieldNamesAndValuesRead)
@@ -96,6 +99,8 @@ TEST(AuditLogWords, FieldNamesAndValuesRead)
     const AppLocalizations portuguese(u"pt"_s);
     EXPECT_EQ(auditFieldName(portuguese, u"participant_ids"_s), u"Participantes"_s);
     EXPECT_EQ(auditFieldName(portuguese, u"total_amount"_s), u"Total amount"_s);
+    EXPECT_EQ(auditFieldName(portuguese, u"is_blocked"_s), u"Bloqueado"_s);
+    EXPECT_EQ(auditFieldName(portuguese, u"deleted_at"_s), u"Excluído em"_s);
     const QList<std::pair<Json, QString>> values { { nullptr, u"—"_s }, { "", u"—"_s },
         { "Draft", u"Draft"_s }, { 1500, u"1500"_s }, { 99.5, u"99.5"_s }, { true, u"true"_s },
         { Json::array({ "a", 2 }), u"[a, 2]"_s }, { Json { { "k", "v" } }, u"{k: v}"_s } };

@@ -19,17 +19,18 @@ using testsupport::waitUntil;
 namespace {
 
 // The session over the application's own services, with one user-scoped holder that counts
-// its resets.
+// its resets: a name of the user-scoped list that no holder of the application registers.
 class ApplicationSessionServices : public providertest::ScratchContainer, public testing::Test {
 protected:
     ApplicationSessionServices()
     {
+        EXPECT_FALSE(ProviderRegistry::contains(kUserScoped)) << "taken by a holder";
         ProviderRegistry::add(kUserScoped, [this](state::Container &) { ++userScopeResets; });
         container.overrideWithValue(authRepositoryProvider, std::shared_ptr<AuthRepository>(repo));
     }
     ~ApplicationSessionServices() override { ProviderRegistry::remove(kUserScoped); }
 
-    const QString kUserScoped = u"adminCompaniesProvider"_s;
+    const QString kUserScoped = u"permissionCatalogProvider"_s;
     std::shared_ptr<FakeAuthRepository> repo
         = std::make_shared<FakeAuthRepository>(container.read(tokenInvalidationManagerProvider));
     int userScopeResets = 0;
