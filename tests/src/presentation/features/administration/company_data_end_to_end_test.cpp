@@ -315,7 +315,7 @@ TEST_F(CompanyDataEndToEnd, TheTrashTheTokensTheWebhooksAndTheirTrail)
     // The trail tells the restore as an update of the client's deletion mark.
     openFromSettingsHome(u"Audit Log"_s);
     const auto shownTrail = [this] { return trail().join(u"\n---\n"_s).toStdString(); };
-    EXPECT_TRUE(trailHolds({ u"Cozinhas Álvares"_s, u"Updated"_s, u"Deleted at"_s, u"→ —"_s }))
+    EXPECT_TRUE(trailHolds({ u"Cozinhas Álvares"_s, u"Updated"_s, u"Deleted on"_s, u"→ —"_s }))
         << shownTrail();
 
     const QString token = makeUseAndRevokeAToken();
@@ -342,7 +342,7 @@ TEST_F(CompanyDataEndToEnd, TheTrashTheTokensTheWebhooksAndTheirTrail)
         return !rows.isEmpty() && rows.filter(u"Integração ERP"_s).isEmpty()
             && rows.filter(u"Avisos do ERP"_s).isEmpty();
     })) << shownTrail();
-    EXPECT_TRUE(trailHolds({ u"Cozinhas Álvares"_s, u"Deleted at"_s })) << shownTrail();
+    EXPECT_TRUE(trailHolds({ u"Cozinhas Álvares"_s, u"Deleted on"_s })) << shownTrail();
 }
 
 } // namespace companydataendtoendtest
