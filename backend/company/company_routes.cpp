@@ -10,10 +10,50 @@
 #include "backend/messaging/sending.h"
 #include "backend/server/json_text.h"
 #include "backend/server/route_rows.h"
+#include "backend/team/rights.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace backend {
+
+namespace {
+
+// The member's right that each scope of an API token reads or writes through.
+constexpr std::pair<std::string_view, std::string_view> kScopeRights[] = {
+    { "clients:read", "crm.view_clients" },
+    { "clients:write", "crm.edit_clients" },
+    { "projects:read", "projects.view" },
+    { "projects:write", "projects.edit" },
+    { "quotes:read", "crm.view_quotes" },
+    { "quotes:write", "crm.edit_quotes" },
+    { "orders:read", "orders.view" },
+    { "invoices:read", "invoices.view" },
+    { "calendar:read", "calendar.view" },
+};
+
+// A token acts for the company with its scopes, so whoever makes it holds the right behind each
+// scope asked for, and behind every scope for a token without any (403 naming the right). An
+// unknown scope is left to the token's own checks (422).
+void requireScopesHeld(const Session &session, const QByteArray &body)
+{
+    const Json permissions = parseObjectBody(body).value("permissions", Json::array());
+    const bool fullAccess = !permissions.is_array() || permissions.empty();
+    for (const auto &scopeRight : kScopeRights) {
+        const std::string_view scope = scopeRight.first;
+        const bool asked
+            = fullAccess || std::ranges::any_of(permissions, [scope](const Json &given) {
+                  return given.is_string() && given.get<std::string>() == scope;
+              });
+        if (asked)
+            requirePermission(session, std::string(scopeRight.second));
+    }
+}
+
+} // namespace
 
 std::vector<Route<SignedInCall>> Api::companyRoutes()
 {
@@ -137,7 +177,9 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             }),
         answer("POST", u"/api-tokens"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _secrets.createToken(requireCompany(call.session), call.request);
+                const std::int64_t company = requireCompany(call.session);
+                requireScopesHeld(call.session, call.request.body);
+                return _secrets.createToken(company, call.request);
             })
             .takes(apiTokenBody()),
         { {}, u"/api-tokens"_s, anyMember(), notFound },

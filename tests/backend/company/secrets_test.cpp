@@ -62,6 +62,47 @@ TEST_F(Secrets, AnApiTokenIsShownOnceAndKeptOnlyAsAHash)
     EXPECT_EQ(revoked.data()["is_active"], false);
 }
 
+struct ScopeRightCase {
+    const char *name;
+    Json permissions; // of the token asked for; empty for full access
+    const char *refusedRight; // the right named by the 403, or "" when the token is made
+};
+
+class TokenScopeRights : public Secrets, public testing::WithParamInterface<ScopeRightCase> { };
+
+// Bob may edit the company and read projects, but not clients: a token grants nothing he lacks.
+TEST_P(TokenScopeRights, ATokenOnlyCarriesRightsItsMakerHolds)
+{
+    const ScopeRightCase &c = GetParam();
+    const Reply granted
+        = backend.json("PUT", u"/companies/"_s + oak + u"/team/"_s + backend.userId(bob),
+            Json { { "permissions",
+                { { "company.edit", true }, { "projects.view", true },
+                    { "crm.view_clients", false } } } },
+            ann);
+    ASSERT_EQ(granted.status, 200) << granted.bytes.toStdString();
+    Json body { { "name", "Integração Açores" } };
+    if (!c.permissions.empty())
+        body["permissions"] = c.permissions;
+    const Reply made = backend.json("POST", u"/api-tokens"_s, body, bob);
+    if (std::string(c.refusedRight).empty()) {
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        return;
+    }
+    EXPECT_EQ(made.status, 403) << made.bytes.toStdString();
+    EXPECT_EQ(made.json.value("required_permission", std::string()), c.refusedRight);
+    EXPECT_TRUE(backend.get(u"/api-tokens"_s, ann).data().empty()) << "nothing is made";
+    EXPECT_EQ(backend.json("POST", u"/api-tokens"_s, body, ann).status, 201)
+        << "the owner holds every scope's right";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TokenScopeRights,
+    testing::Values(ScopeRightCase { "HeldScope", Json::array({ "projects:read" }), "" },
+        ScopeRightCase {
+            "ScopeNotHeld", Json::array({ "projects:read", "clients:read" }), "crm.view_clients" },
+        ScopeRightCase { "FullAccessNotHeld", Json::array(), "crm.view_clients" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct RefusedCase {
     const char *name;
     const char *path;

@@ -15,17 +15,41 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kFilterPanelNarrowWidth = 600;
 
+// Runs `paint` now and again after every theme change, for as long as `owner` lives: the
+// panel's icons and lines take the colours of the theme in force, not those it was made in.
+void repaintWithTheme(QObject *owner, const std::function<void()> &paint)
+{
+    paint();
+    QObject::connect(
+        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, owner, paint);
+}
+
+// A small icon in the muted text colour of the theme in force.
+QLabel *mutedPanelIcon(const QString &iconName, int size, QWidget *parent)
+{
+    auto *icon = new QLabel(parent);
+    repaintWithTheme(icon, [icon, iconName, size] {
+        icon->setPixmap(
+            ui::icon(iconName, ui::theme().colors.onSurfaceVariant, size).pixmap(size, size));
+    });
+    return icon;
+}
+
 QFrame *filterPanelDivider(QWidget *parent)
 {
     auto *divider = new QFrame(parent);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: %1;"_s.arg(ui::theme().colors.outlineVariant.name()));
+    repaintWithTheme(divider, [divider] {
+        divider->setStyleSheet(u"background: %1;"_s.arg(ui::theme().colors.outlineVariant.name()));
+    });
     return divider;
 }
 
@@ -55,7 +79,6 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     , _expanded(_options.hasActiveFilters)
 {
     setObjectName(u"searchFilterPanel"_s);
-    const ui::Theme &theme = ui::theme();
     auto *panel = new QFrame(this);
     panel->setObjectName(u"searchFilterGlass"_s);
     const auto paintGlass = [panel] {
@@ -66,9 +89,7 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
                 ui::withAlpha(current.colors.surfaceContainer, 0.85).name(QColor::HexArgb),
                 current.colors.outlineVariant.name()));
     };
-    paintGlass();
-    connect(
-        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, panel, paintGlass);
+    repaintWithTheme(panel, paintGlass);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(
         ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg, 0);
@@ -79,9 +100,7 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     column->setSpacing(0);
 
     auto *row = new QHBoxLayout;
-    auto *icon = new QLabel(panel);
-    icon->setPixmap(ui::icon(u"search"_s, theme.colors.onSurfaceVariant, 20).pixmap(20, 20));
-    row->addWidget(icon);
+    row->addWidget(mutedPanelIcon(u"search"_s, 20, panel));
     row->addSpacing(ui::theme().spacing.sm);
     _search->setObjectName(u"searchFilterText"_s);
     _search->setFrame(false);
@@ -97,8 +116,10 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
     _badge->setObjectName(u"activeFiltersBadge"_s);
     _badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     _badge->setFixedSize(8, 8);
-    _badge->setStyleSheet(u"#activeFiltersBadge { background: %1; border-radius: 4px; }"_s.arg(
-        theme.colors.primary.name()));
+    repaintWithTheme(_badge, [this] {
+        _badge->setStyleSheet(u"#activeFiltersBadge { background: %1; border-radius: 4px; }"_s.arg(
+            ui::theme().colors.primary.name()));
+    });
     column->addLayout(row);
 
     if (!_options.filters.isEmpty()) {
@@ -120,6 +141,9 @@ SearchFilterPanel::SearchFilterPanel(const AppLocalizations &l10n, Options optio
         _expanded = !_expanded;
         refresh();
     });
+    // The toggle's colour tells of active filters in the theme in force.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &SearchFilterPanel::refresh);
     if (_options.autofocus)
         _search->setFocus();
     refresh();
@@ -138,8 +162,7 @@ ui::Chip *SearchFilterPanel::filterChip(const QString &label, bool selected, QWi
 
 QWidget *SearchFilterPanel::groupIcon(const QString &iconName, QWidget *parent)
 {
-    auto *icon = new QLabel(parent);
-    icon->setPixmap(ui::icon(iconName, ui::theme().colors.onSurfaceVariant, 18).pixmap(18, 18));
+    QLabel *icon = mutedPanelIcon(iconName, 18, parent);
     icon->setContentsMargins(ui::theme().spacing.xs, 0, ui::theme().spacing.xxs, 0);
     return icon;
 }

@@ -71,6 +71,8 @@ ui::Button *assistantButton(
         = tintedSvg(u":/"_s + iconAsset, QSize(kAssistantIcon, kAssistantIcon), ratio, tint);
     icon->setPixmap(QPixmap::fromImage(mark));
     icon->setFixedSize(kAssistantIcon, kAssistantIcon);
+    // The assistant's mark in its own colour; the label beside it names the button.
+    icon->setProperty("decorative", true);
     auto *text = new FittedLabel(label, theme.font(theme.text.labelLarge), theme.colors.primary);
     text->setObjectName(u"aiAssistantLabel"_s);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -5,6 +5,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/icu_text.h"
 #include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_types_back_office.h"
@@ -44,8 +45,9 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -101,7 +103,7 @@ void showChosen(ui::Dropdown *dropdown, const std::optional<QString> &value)
 AuditLogScreen::AuditLogScreen(state::Scope &scope, const router::RouteState &, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _searchDelay(new QTimer(this))
+    , _searchDelay(new ClockTimer(scope.read(appClockProvider), this))
     , _body(new QStackedWidget)
     , _loading(new AppLoader)
     , _error(nullptr)
@@ -114,9 +116,8 @@ AuditLogScreen::AuditLogScreen(state::Scope &scope, const router::RouteState &, 
     const AppLocalizations l10n = pageTexts(parent);
     const ui::Theme &theme = ui::theme();
     _searchDelay->setObjectName(u"auditLogSearchDelay"_s);
-    _searchDelay->setSingleShot(true);
-    _searchDelay->setInterval(kSearchDelayMs);
-    connect(_searchDelay, &QTimer::timeout, this, &AuditLogScreen::searchSettled);
+    // The pause is measured on the app's clock.
+    connect(_searchDelay, &ClockTimer::timeout, this, &AuditLogScreen::searchSettled);
 
     auto *header = new ListPageHeader(u"auditLog"_s, texts::auditLog(l10n));
     _loading->setObjectName(u"auditLogLoading"_s);
@@ -180,7 +181,8 @@ QWidget *AuditLogScreen::buildFilters(const AppLocalizations &l10n)
     _search->setObjectName(u"auditLogSearch"_s);
     _search->setFixedWidth(kSearchWidth);
     _search->setCompact(true);
-    connect(_search, &SearchField::changed, this, [this] { _searchDelay->start(); });
+    connect(_search, &SearchField::changed, this,
+        [this] { _searchDelay->start(std::chrono::milliseconds(kSearchDelayMs)); });
 
     _users = menu(u"auditLogUsers"_s, texts::allUsers(l10n));
     _types = menu(u"auditLogTypes"_s, texts::allTypes(l10n));

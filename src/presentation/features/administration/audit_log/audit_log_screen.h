@@ -10,9 +10,9 @@
 
 class AppLocalizations;
 class AuditLogList;
+class ClockTimer;
 class NextPageRow;
 class QStackedWidget;
-class QTimer;
 class SearchField;
 
 namespace ui {
@@ -60,7 +60,7 @@ private:
     state::Scope &_scope;
     AuditLogQuery _query;
     SearchField *_search = nullptr;
-    QTimer *_searchDelay;
+    ClockTimer *_searchDelay;
     ui::Dropdown *_users = nullptr;
     ui::Dropdown *_types = nullptr;
     ui::Dropdown *_events = nullptr;

@@ -26,6 +26,7 @@ TEST_F(AiAssistantsRender, ThePageIsReadableInEveryLanguageAndWidth)
             200, authtest::envelope({ { "assistants", Json::array({ "Claude" }) } })));
     container.overrideWithValue(
         aiLinkOpenerProvider, AiLinkOpener([](const QString &) { return true; }));
+    iconsJudged = true;
     signInScripted();
     const std::vector<std::pair<QLocale, const char *>> languages { { QLocale(QLocale::English),
                                                                         "en" },

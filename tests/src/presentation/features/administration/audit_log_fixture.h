@@ -3,8 +3,10 @@
 #include "../settings/settings_screen_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/utils/time/clock_timer.h"
 #include "presentation/features/administration/audit_log/audit_log_list.h"
 #include "presentation/features/administration/audit_log/audit_log_notifier.h"
+#include "presentation/features/administration/audit_log/audit_log_screen.h"
 
 #include "support/wait.h"
 
@@ -12,7 +14,6 @@
 
 #include <QComboBox>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace auditlogtest {
 
@@ -93,13 +94,18 @@ protected:
         menu->setCurrentIndex(index);
     }
 
-    /// Lets the search field's pause in typing end now.
+    /// Moves the app's clock, held still since the last keystroke, through the search field's
+    /// pause in typing: one millisecond short of it nothing ends, at its end the words settle.
     void endTypingPause()
     {
-        auto *delay = window->findChild<QTimer *>(QStringLiteral("auditLogSearchDelay"));
+        auto *delay = window->findChild<ClockTimer *>(QStringLiteral("auditLogSearchDelay"));
         ASSERT_NE(delay, nullptr);
         ASSERT_TRUE(delay->isActive());
-        ASSERT_TRUE(QMetaObject::invokeMethod(delay, "timeout", Qt::DirectConnection));
+        clock->moveAhead(AuditLogScreen::kSearchDelayMs - 1);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(delay->isActive()) << "the pause is not over before its end";
+        clock->moveAhead(1);
+        ASSERT_TRUE(testsupport::waitUntil([delay] { return !delay->isActive(); }));
     }
 
     [[nodiscard]] std::shared_ptr<AuditLogNotifier> log()

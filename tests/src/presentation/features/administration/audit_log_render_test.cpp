@@ -22,6 +22,7 @@ TEST_F(AuditLogRender, TheLogIsReadableInEveryLanguageAndWidth)
     for (int i = 1; i <= 30; ++i)
         data.push_back(entry(i, i % 5 == 0 ? "deleted" : (i % 3 == 0 ? "created" : "updated"),
             i % 2 == 0 ? "Quote" : "Client"));
+    iconsJudged = true;
     signInScripted();
     server.script("GET", kLogs + u"?page=1&per_page=30"_s,
         ScriptedReply::json(200, Json { { "data", data } }));

@@ -142,6 +142,7 @@ TEST_F(AuditLogTest, TheSearchIsSentTrimmedOnceTypingPausesAndBlanksAloneSendNot
     auto *field = find<ui::TextField>("auditLogSearch");
     auto *input = field->findChild<QLineEdit *>();
     ASSERT_NE(input, nullptr);
+    clock->stop();
     QTest::keyClicks(input, u"  invoice "_s);
     EXPECT_EQ(logRequests().size(), 1) << "nothing is sent while the user types";
     endTypingPause();

@@ -65,6 +65,7 @@ TEST_F(AuditLogTrail, AnEditedClientShowsWithItsFieldChangesAndTheFiltersNarrowT
 
     auto *input = find<ui::TextField>("auditLogSearch")->findChild<QLineEdit *>();
     QTest::mouseClick(input, Qt::LeftButton);
+    clock->stop();
     QTest::keyClicks(input, u"teborg"_s);
     endTypingPause();
     ASSERT_TRUE(waitUntil([&] {

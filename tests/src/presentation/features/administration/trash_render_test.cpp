@@ -28,10 +28,11 @@ struct Look {
 class TrashRender : public TrashTest, public testing::WithParamInterface<Look> { };
 
 // A shop's trash, a first page of twenty clients of more, and the restore question, light and
-// dark. The search panel draws its icons in the theme it was made in, so only texts are judged.
+// dark, texts and icons judged.
 TEST_P(TrashRender, ThePageAndTheRestoreQuestionAreReadable)
 {
     const Look &look = GetParam();
+    iconsJudged = true;
     signInScripted();
     scriptShop();
     const QString suffix = QString::fromLatin1(look.tag) + u'-' + QString::number(look.width);
