@@ -537,6 +537,16 @@ const BodyShape &webhookBody()
     return shape;
 }
 
+const BodyShape &webhookChangeBody()
+{
+    static const BodyShape shape {
+        optional("name", Shape::text()),
+        optional("url", Shape::text(kNote)),
+        optional("events", texts(100)),
+    };
+    return shape;
+}
+
 namespace {
 
 // A gateway's credentials by name: texts only, a few of them.

@@ -55,6 +55,8 @@ const BodyShape &documentTemplateBody();
 const BodyShape &apiTokenBody();
 /// POST /webhooks, PUT and PATCH /webhooks/{id}.
 const BodyShape &webhookBody();
+/// A change of a webhook: only the members given change.
+const BodyShape &webhookChangeBody();
 /// POST and PUT /payment-gateways/{gateway}: the gateway's keys and settings.
 const BodyShape &paymentGatewayBody();
 /// POST /payment-gateways/{gateway}/test: the keys to try, or none for the stored ones.

@@ -234,9 +234,10 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 _secrets.requireWebhook(requireCompany(call.session), path.parameter(u"id"_s));
                 return false;
             } },
-        answer("PUT", u"/webhooks/:id"_s, need("company.edit"), changeWebhook).takes(webhookBody()),
+        answer("PUT", u"/webhooks/:id"_s, need("company.edit"), changeWebhook)
+            .takes(webhookChangeBody()),
         answer("PATCH", u"/webhooks/:id"_s, need("company.edit"), changeWebhook)
-            .takes(webhookBody()),
+            .takes(webhookChangeBody()),
         answer("DELETE", u"/webhooks/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);

@@ -245,19 +245,42 @@ Response Secrets::webhookEvents()
 Json Secrets::webhookFields(const Json &body)
 {
     FieldReader reader(body);
-    const auto name = reader.requiredText("name");
+    reader.requiredText("name");
     reader.requiredText("url", 2000);
     reader.throwIfFailed();
-    if (!isWebAddress(body["url"]))
-        throw ApiError::validation({ { "url", "The url must be an http or https address." } });
-    // A webhook may subscribe to no event yet; the application saves it so.
-    const Json events = body.value("events", Json());
-    if (!events.is_array() || !std::all_of(events.begin(), events.end(), [](const Json &e) {
-            return known(kEvents, e);
-        })) {
+    if (!body.contains("events"))
         throw ApiError::validation({ { "events", "Choose known events." } });
+    return webhookChanges(body);
+}
+
+Json Secrets::webhookChanges(const Json &body)
+{
+    Json fields = Json::object();
+    if (body.contains("name")) {
+        FieldReader reader(body);
+        const auto name = reader.requiredText("name");
+        reader.throwIfFailed();
+        fields["name"] = *name;
     }
-    return Json { { "name", *name }, { "url", body["url"] }, { "events", events } };
+    if (body.contains("url")) {
+        FieldReader reader(body);
+        reader.requiredText("url", 2000);
+        reader.throwIfFailed();
+        if (!isWebAddress(body["url"]))
+            throw ApiError::validation({ { "url", "The url must be an http or https address." } });
+        fields["url"] = body["url"];
+    }
+    // A webhook may subscribe to no event yet; the application saves it so.
+    if (body.contains("events")) {
+        const Json &events = body["events"];
+        if (!events.is_array() || !std::all_of(events.begin(), events.end(), [](const Json &e) {
+                return known(kEvents, e);
+            })) {
+            throw ApiError::validation({ { "events", "Choose known events." } });
+        }
+        fields["events"] = events;
+    }
+    return fields;
 }
 
 Response Secrets::webhookList(std::int64_t companyId)
@@ -289,8 +312,8 @@ std::int64_t Secrets::requireWebhook(std::int64_t companyId, const QString &webh
 
 Response Secrets::changeWebhook(std::int64_t companyId, std::int64_t id, const Request &request)
 {
-    return Response::ok(*_records.update(
-        { companyId, "webhooks", std::nullopt }, id, webhookFields(parseObjectBody(request.body))));
+    return Response::ok(*_records.update({ companyId, "webhooks", std::nullopt }, id,
+        webhookChanges(parseObjectBody(request.body))));
 }
 
 Response Secrets::removeWebhook(std::int64_t companyId, std::int64_t id)

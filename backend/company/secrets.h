@@ -89,6 +89,8 @@ public:
 private:
     void hashClearFeeds();
     static Json webhookFields(const Json &body);
+    /// What a change of a webhook sets: the members it gives, each checked as on creation.
+    static Json webhookChanges(const Json &body);
     QByteArray keepWebhookSecret(std::int64_t companyId, std::int64_t webhookId);
     Json gatewayConfig(std::int64_t companyId, const GatewayKind &kind);
 

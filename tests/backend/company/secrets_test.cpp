@@ -171,6 +171,36 @@ TEST_F(Secrets, AWebhookSecretIsShownOnceAndRotated)
     EXPECT_EQ(backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, cat).status, 404);
 }
 
+// A change of a webhook sets the members it gives and keeps the others; each is checked as on
+// creation.
+TEST_F(Secrets, AWebhookChangeSetsOnlyWhatItGives)
+{
+    const Reply created = backend.json("POST", u"/webhooks"_s,
+        Json { { "name", "ERP" }, { "url", "https://erp.example.com/hook" },
+            { "events", { "order.created", "invoice.created" } } },
+        ann);
+    ASSERT_EQ(created.status, 201);
+    const QString path
+        = u"/webhooks/"_s + QString::fromStdString(created.data()["id"].get<std::string>());
+    const Reply renamed = backend.json("PUT", path, Json { { "name", "ERP Ipê" } }, ann);
+    ASSERT_EQ(renamed.status, 200) << renamed.bytes.toStdString();
+    EXPECT_EQ(renamed.data()["name"], "ERP Ipê");
+    EXPECT_EQ(renamed.data()["url"], "https://erp.example.com/hook");
+    EXPECT_EQ(renamed.data()["events"], Json({ "order.created", "invoice.created" }));
+    const Reply unsubscribed
+        = backend.json("PATCH", path, Json { { "events", Json::array() } }, ann);
+    ASSERT_EQ(unsubscribed.status, 200);
+    EXPECT_EQ(unsubscribed.data()["events"], Json::array());
+    EXPECT_EQ(unsubscribed.data()["name"], "ERP Ipê");
+    for (const Json &refused :
+        { Json { { "url", "ftp://erp.example.com" } }, Json { { "name", "" } },
+            Json { { "events", { "order.shipped.twice" } } }, Json { { "secret", "mine" } } }) {
+        SCOPED_TRACE(refused.dump());
+        EXPECT_EQ(backend.json("PUT", path, refused, ann).status, 422);
+    }
+    EXPECT_EQ(backend.json("PUT", path, Json { { "name", "Elm's" } }, cat).status, 404);
+}
+
 TEST_F(Secrets, MailServerPasswordsAndGatewayCredentialsAreNeverGivenBack)
 {
     const std::string password = "hunter2-mail-password";

@@ -3,6 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
 namespace {
@@ -57,12 +58,15 @@ QCoro::Task<WebhookCreateResult> WebhooksDataSource::createWebhook(
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> WebhooksDataSource::updateWebhook(
-    QString webhookId, QString name, QString url, QStringList events)
+QCoro::Task<> WebhooksDataSource::updateWebhook(QString webhookId, std::optional<QString> name,
+    std::optional<QString> url, std::optional<QStringList> events)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
         const QString path = ApiConstants::webhookById(webhookId);
-        const Json body = webhookBody(name, url, events);
+        Json body = Json::object();
+        given::put(body, "name", name);
+        given::put(body, "url", url);
+        given::put(body, "events", events);
         co_await _client->put(path, body);
     });
     co_await std::move(call);

@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <optional>
 
 class ApiClient;
 
@@ -22,7 +23,9 @@ public:
     QCoro::Task<QList<Webhook>> getWebhooks();
     QCoro::Task<QList<WebhookEvent>> getAvailableEvents();
     QCoro::Task<WebhookCreateResult> createWebhook(QString name, QString url, QStringList events);
-    QCoro::Task<> updateWebhook(QString webhookId, QString name, QString url, QStringList events);
+    /// Sends only the members given: what the user changed.
+    QCoro::Task<> updateWebhook(QString webhookId, std::optional<QString> name,
+        std::optional<QString> url, std::optional<QStringList> events);
     QCoro::Task<> deleteWebhook(QString webhookId);
     /// The new signing secret.
     QCoro::Task<QString> rotateSecret(QString webhookId);

@@ -123,6 +123,8 @@ const WordTable &fieldWords()
         { u"permissions"_s, texts::auditFieldPermissions },
         { u"is_blocked"_s, texts::auditFieldIsBlocked },
         { u"deleted_at"_s, texts::auditFieldDeletedAt },
+        { u"is_active"_s, texts::auditFieldIsActive },
+        { u"last_used_at"_s, texts::auditFieldLastUsedAt },
     };
     return kWords;
 }
@@ -204,6 +206,8 @@ QString auditSubjectWord(const AppLocalizations &l10n, const QString &subjectTyp
         { u"CountertopDrawing"_s, texts::elementDrawing },
         { u"User"_s, texts::auditSubjectUser },
         { u"Company"_s, texts::auditSubjectCompany },
+        { u"ApiToken"_s, texts::auditSubjectApiToken },
+        { u"Webhook"_s, texts::auditSubjectWebhook },
     };
     return wordFor(kWords, l10n, subjectType).value_or(subjectType);
 }

@@ -169,15 +169,28 @@ void WebhookFormDialog::submit()
     _url->setErrorText(urlAccepted ? QString() : texts::fieldRequired(l10n));
     if (name.isEmpty() || !urlAccepted)
         return;
+    // An edit sends only what the user changed; with nothing changed there is nothing to send.
+    const auto changed = [this](const auto &now, const auto &before) {
+        return _webhook && now == before ? std::nullopt : std::optional(now);
+    };
+    const std::optional<QString> newName = changed(name, _webhook ? _webhook->name : QString());
+    const std::optional<QString> newUrl = changed(url, _webhook ? _webhook->url : QString());
+    const std::optional<QStringList> newEvents
+        = changed(_selected, _webhook ? _webhook->events : QStringList());
+    if (_webhook && !newName && !newUrl && !newEvents) {
+        accept();
+        return;
+    }
     setBusy(true);
     const auto manager = _scope.notifier(webhooksManagerProvider);
     const std::optional<QString> id = _webhook ? std::optional(_webhook->id) : std::nullopt;
     using Saved = std::optional<WebhookCreateResult>;
     runAction<Saved>(
         this,
-        [manager, id, name, url, events = _selected]() -> QCoro::Task<Saved> {
+        [manager, id, name, url, events = _selected, newName, newUrl,
+            newEvents]() -> QCoro::Task<Saved> {
             if (id) {
-                auto updating = manager->update(*id, name, url, events);
+                auto updating = manager->update(*id, newName, newUrl, newEvents);
                 co_await std::move(updating);
                 co_return std::nullopt;
             }

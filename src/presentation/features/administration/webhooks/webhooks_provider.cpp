@@ -41,8 +41,8 @@ QCoro::Task<WebhookCreateResult> WebhooksManager::create(
     co_return created;
 }
 
-QCoro::Task<> WebhooksManager::update(
-    QString webhookId, QString name, QString url, QStringList events)
+QCoro::Task<> WebhooksManager::update(QString webhookId, std::optional<QString> name,
+    std::optional<QString> url, std::optional<QStringList> events)
 {
     const auto datasource = read(webhooksDataSourceProvider);
     auto updating = datasource->updateWebhook(

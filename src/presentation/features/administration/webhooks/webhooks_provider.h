@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 /// The company's webhooks, in the backend's order; loaded again after every write to them.
@@ -36,7 +38,9 @@ public:
     QCoro::Task<WebhookActionsIdle> build() override;
 
     QCoro::Task<WebhookCreateResult> create(QString name, QString url, QStringList events);
-    QCoro::Task<> update(QString webhookId, QString name, QString url, QStringList events);
+    /// Changes only the members given.
+    QCoro::Task<> update(QString webhookId, std::optional<QString> name, std::optional<QString> url,
+        std::optional<QStringList> events);
     QCoro::Task<> remove(QString webhookId);
     QCoro::Task<> sendTest(QString webhookId);
     /// The new signing secret.

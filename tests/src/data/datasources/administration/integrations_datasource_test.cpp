@@ -104,11 +104,19 @@ INSTANTIATE_TEST_SUITE_P(Operations, IntegrationRequests,
         IntegrationShapeCase { "updateWebhookWithNoEvents",
             [](auto &t) {
                 awaitTask(t.webhooks.updateWebhook(
-                    u"w1"_s, u"Orders"_s, u"https://hooks.example/y"_s, {}));
+                    u"w1"_s, u"Orders"_s, u"https://hooks.example/y"_s, QStringList {}));
             },
             Json::object(),
             { "PUT", u"/api/v1/webhooks/w1"_s, {},
                 R"({"name":"Orders","url":"https://hooks.example/y","events":[]})", {} } },
+        // An edit of the name alone sends the name alone.
+        IntegrationShapeCase { "updateWebhookName",
+            [](auto &t) {
+                awaitTask(t.webhooks.updateWebhook(
+                    u"w1"_s, u"Shop orders"_s, std::nullopt, std::nullopt));
+            },
+            Json::object(),
+            { "PUT", u"/api/v1/webhooks/w1"_s, {}, R"({"name":"Shop orders"})", {} } },
         IntegrationShapeCase { "deleteWebhook",
             [](auto &t) { awaitTask(t.webhooks.deleteWebhook(u"w1"_s)); }, Json::object(),
             { "DELETE", u"/api/v1/webhooks/w1"_s, {}, {}, {} } },

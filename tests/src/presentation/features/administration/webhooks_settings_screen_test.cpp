@@ -200,6 +200,9 @@ TEST_F(WebhooksTest, AnEditKeepsEventsTheCatalogueDropsAndAFailedLogSaysSo)
         [](const auto &request) { return request.method == "PUT"; });
     ASSERT_NE(put, server.requests().end());
     EXPECT_EQ(put->json()["events"], Json::array({ "legacy.event", "order.created" }));
+    // Only the events changed: the name and the address are not sent again.
+    EXPECT_FALSE(put->json().contains("name"));
+    EXPECT_FALSE(put->json().contains("url"));
 
     chooseInMenu(shownWidget<WebhookCard>(u"webhookCard_4"_s), u"webhookMenu"_s, u"deliveries"_s);
     auto *deliveries = shownDialog<WebhookDeliveriesDialog>();
