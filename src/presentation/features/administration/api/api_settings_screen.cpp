@@ -19,6 +19,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/page/card_list_scroll.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
@@ -36,7 +37,6 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/card.h"
-#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QFontDatabase>
@@ -111,16 +111,8 @@ QWidget *ApiSettingsScreen::buildList(const QList<ApiToken> &tokens)
         }));
     }
     column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"apiTokensList"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    auto *pull = new ui::PullToRefresh(scroll);
-    connect(pull, &ui::PullToRefresh::refreshRequested, this,
-        [this] { _scope.invalidate(apiTokensProvider); });
-    return scroll;
+    const auto refresh = [this] { _scope.invalidate(apiTokensProvider); };
+    return cardListScroll(u"apiTokensList"_s, content, refresh);
 }
 
 QWidget *ApiSettingsScreen::buildBaseUrlRow()

@@ -10,6 +10,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/page/card_list_scroll.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
@@ -22,7 +23,6 @@
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 
 #include <QPointer>
@@ -79,16 +79,8 @@ QWidget *WebhooksSettingsScreen::buildList(const QList<Webhook> &webhooks)
         }));
     }
     column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"webhooksList"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    auto *pull = new ui::PullToRefresh(scroll);
-    connect(pull, &ui::PullToRefresh::refreshRequested, this,
-        [this] { _scope.invalidate(webhooksProvider); });
-    return scroll;
+    const auto refresh = [this] { _scope.invalidate(webhooksProvider); };
+    return cardListScroll(u"webhooksList"_s, content, refresh);
 }
 
 void WebhooksSettingsScreen::showForm(const std::optional<Webhook> &webhook)

@@ -326,9 +326,9 @@ TEST_F(CompanyDataEndToEnd, TheTrashTheTokensTheWebhooksAndTheirTrail)
     // Visited again, the trail tells the token and the webhook too, each with its changes,
     // and its type menu narrows it down.
     openFromSettingsHome(u"Audit Log"_s);
-    EXPECT_TRUE(trailHolds({ u"ApiToken Integração ERP · Created"_s })) << shownTrail();
-    EXPECT_TRUE(trailHolds({ u"ApiToken Integração ERP · Updated"_s, u"by Ana Souza"_s,
-        u"Is active: true → false"_s }))
+    EXPECT_TRUE(trailHolds({ u"API token Integração ERP · Created"_s })) << shownTrail();
+    EXPECT_TRUE(trailHolds(
+        { u"API token Integração ERP · Updated"_s, u"by Ana Souza"_s, u"Active: true → false"_s }))
         << shownTrail();
     EXPECT_TRUE(trailHolds({ u"Webhook Avisos do ERP · Created"_s })) << shownTrail();
     for (const QString &row : trail())
