@@ -1,11 +1,11 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/info_banner.h"
 
@@ -21,20 +21,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kDestructiveIcon = fixedcolors::kBrick;
-constexpr QRgb kWarningIcon = fixedcolors::kUmber;
-
+// The icon in the theme's own colours of its kind, so that it reads on the dialog's surface
+// in a light and a dark theme alike.
 QColor iconColorFor(ConfirmationDialogType type)
 {
+    const ui::Brightness brightness = ui::theme().colors.brightness;
     switch (type) {
     case ConfirmationDialogType::destructive:
-        return QColor::fromRgba(kDestructiveIcon);
+        return ui::theme().colors.error;
     case ConfirmationDialogType::warning:
-        return QColor::fromRgba(kWarningIcon);
+        return AlertColors::resolve(brightness, AlertTone::warning).foreground;
     case ConfirmationDialogType::normal:
         break;
     }
-    return {};
+    return ui::theme().colors.primary;
 }
 
 } // namespace
