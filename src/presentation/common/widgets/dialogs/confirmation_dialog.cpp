@@ -11,6 +11,7 @@
 
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -45,8 +46,15 @@ ConfirmationDialogView::ConfirmationDialogView(const QString &title, const QStri
 {
     setObjectName(u"confirmationDialog"_s);
     const AppLocalizations l10n = AppLocalizations::of(parent);
-    if (!options.iconName.isEmpty())
-        setIconName(options.iconName, iconColorFor(options.type));
+    if (!options.iconName.isEmpty()) {
+        const auto drawIcon = [this, name = options.iconName, type = options.type] {
+            setIconName(name, iconColorFor(type));
+        };
+        drawIcon();
+        // The icon is a picture in the colours it was drawn in: another theme draws it again.
+        connect(
+            &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, drawIcon);
+    }
     setMessage(message);
     if (!options.details.isEmpty()) {
         const bool destructive = options.type == ConfirmationDialogType::destructive;
