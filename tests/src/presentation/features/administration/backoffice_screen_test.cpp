@@ -1,6 +1,7 @@
 #include "backoffice_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/widgets/info_chip.h"
 #include "presentation/features/administration/backoffice/impersonation_card.h"
 #include "presentation/features/administration/backoffice/live_event_list.h"
 
@@ -216,6 +217,24 @@ TEST_F(BackofficeScreenTest, OnlyTheLatestQuickSearchShowsAndAFailedOneOffersARe
     ASSERT_TRUE(waitUntil([this] { return card()->results().size() == 1; }));
     EXPECT_EQ(server.requests().last().query.queryItemValue(u"search"_s), u"Rosa"_s);
     EXPECT_NE(shown<QWidget>(u"impersonationResult_11"_s), nullptr);
+}
+
+// A sign-up late on the evening of the 14th in Santiago, which keeps summer time in February, is
+// already the 15th in UTC: the day shown is the operator's.
+TEST_F(BackofficeScreenTest, ANewUsersSignUpDayIsTheDayWhereTheOperatorIs)
+{
+    Json board = dashboard();
+    board["recent_users"] = Json::array({ userRow(21, "Ana Souza") });
+    board["recent_users"][0]["created_at"] = "2026-02-15T01:30:00Z";
+    server.script("GET", u"/api/v1/admin/dashboard"_s, ok(board));
+    server.script("GET", u"/api/v1/admin/live-feed"_s, ok(feed()));
+    Json user = authtest::userJson(true);
+    user["is_admin"] = true;
+    signInScriptedAs(user, Json { { "timezone", "America/Santiago" } });
+    openAsOperator(locationOf(routeids::backoffice));
+    auto *created = shown<InfoChip>(u"recentUserCreated"_s);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->text(), u"Feb 14, 2026"_s);
 }
 
 TEST_F(BackofficeScreenTest, ImpersonatingAsksByNameThenOpensTheDashboardAsThatUser)
