@@ -19,7 +19,7 @@ using testsupport::waitUntil;
 namespace {
 
 // The session over the application's own services, with one user-scoped holder that counts
-// its resets.
+// its resets: a name the reset lists that no holder of the application registers itself.
 class ApplicationSessionServices : public providertest::ScratchContainer, public testing::Test {
 protected:
     ApplicationSessionServices()
@@ -29,7 +29,7 @@ protected:
     }
     ~ApplicationSessionServices() override { ProviderRegistry::remove(kUserScoped); }
 
-    const QString kUserScoped = u"adminCompaniesProvider"_s;
+    const QString kUserScoped = u"ordersListProvider"_s;
     std::shared_ptr<FakeAuthRepository> repo
         = std::make_shared<FakeAuthRepository>(container.read(tokenInvalidationManagerProvider));
     int userScopeResets = 0;
