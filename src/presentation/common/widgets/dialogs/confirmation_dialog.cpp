@@ -1,16 +1,17 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "core/tasks/run_for_owner.h"
-#include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/status/info_banner.h"
 
 #include "ui/buttons/button.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -21,20 +22,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kDestructiveIcon = fixedcolors::kBrick;
-constexpr QRgb kWarningIcon = fixedcolors::kUmber;
-
+// The icon in the theme's own colours of its kind, so that it reads on the dialog's surface
+// in a light and a dark theme alike.
 QColor iconColorFor(ConfirmationDialogType type)
 {
+    const ui::Brightness brightness = ui::theme().colors.brightness;
     switch (type) {
     case ConfirmationDialogType::destructive:
-        return QColor::fromRgba(kDestructiveIcon);
+        return ui::theme().colors.error;
     case ConfirmationDialogType::warning:
-        return QColor::fromRgba(kWarningIcon);
+        return AlertColors::resolve(brightness, AlertTone::warning).foreground;
     case ConfirmationDialogType::normal:
         break;
     }
-    return {};
+    return ui::theme().colors.primary;
 }
 
 } // namespace
@@ -45,8 +46,15 @@ ConfirmationDialogView::ConfirmationDialogView(const QString &title, const QStri
 {
     setObjectName(u"confirmationDialog"_s);
     const AppLocalizations l10n = AppLocalizations::of(parent);
-    if (!options.iconName.isEmpty())
-        setIconName(options.iconName, iconColorFor(options.type));
+    if (!options.iconName.isEmpty()) {
+        const auto drawIcon = [this, name = options.iconName, type = options.type] {
+            setIconName(name, iconColorFor(type));
+        };
+        drawIcon();
+        // The icon is a picture in the colours it was drawn in: another theme draws it again.
+        connect(
+            &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, drawIcon);
+    }
     setMessage(message);
     if (!options.details.isEmpty()) {
         const bool destructive = options.type == ConfirmationDialogType::destructive;

@@ -59,6 +59,11 @@ AdminCompaniesScreen::AdminCompaniesScreen(
     ui::row(titleRow, theme.spacing.sm, { back, title }, QMargins())->addStretch(1);
 
     _search->setObjectName(u"adminCompaniesSearch"_s);
+    // The list keeps its search and filter from the last visit: the field and the chips show
+    // them, so that the cards never answer a question the page does not show.
+    const auto held = _scope.notifier(adminCompaniesProvider);
+    _search->setText(held->searchQuery());
+    _status = held->statusFilter();
     _searchDelay->setSingleShot(true);
     _searchDelay->setInterval(kSearchDelayMs);
     connect(_searchDelay, &QTimer::timeout, this, [this] {
@@ -80,7 +85,7 @@ AdminCompaniesScreen::AdminCompaniesScreen(
         auto *chip = new ui::Chip(label, ui::Chip::Kind::Choice);
         chip->setObjectName(u"adminCompaniesFilter_"_s + (status.isEmpty() ? u"all"_s : status));
         chip->setCheckable(true);
-        chip->setChecked(status.isEmpty());
+        chip->setChecked(status == _status);
         connect(chip, &ui::Chip::clicked, this,
             [this, status] { statusChosen(statusAfterTap(_status, status)); });
         chips->addWidget(chip);
@@ -94,8 +99,7 @@ AdminCompaniesScreen::AdminCompaniesScreen(
     _companies
         = state::watch(_scope, adminCompaniesProvider, this, [this](const auto &) { render(); });
     render();
-    const auto notifier = _scope.notifier(adminCompaniesProvider);
-    runForOwner(this, [notifier] { return notifier->loadCompanies(); });
+    runForOwner(this, [held] { return held->loadCompanies(); });
 }
 
 QString AdminCompaniesScreen::statusAfterTap(const QString &current, const QString &chipStatus)
@@ -120,21 +124,17 @@ void AdminCompaniesScreen::statusChosen(const QString &status)
     });
 }
 
-// A new search or filter keeps the cards shown until its first page comes; a failed one keeps
-// them too, and is shown as a failure only when there is nothing to show instead.
+// A new search or filter keeps the cards shown until its first page comes. A failed one is
+// shown as the failure with a retry: the cards held belong to the search before.
 void AdminCompaniesScreen::render()
 {
     const auto value = _scope.read(adminCompaniesProvider);
     const auto notifier = _scope.notifier(adminCompaniesProvider);
     const bool hasRows = !notifier->companies().isEmpty();
     if (value.hasError() && !value.isLoading()) {
-        if (!hasRows) {
-            _area->showError(value.error(), [this, notifier] {
-                runForOwner(this, [notifier] { return notifier->loadCompanies(); });
-            });
-            return;
-        }
-        showRows();
+        _area->showError(value.error(), [this, notifier] {
+            runForOwner(this, [notifier] { return notifier->loadCompanies(); });
+        });
         return;
     }
     if (!value.hasValue()) {

@@ -27,7 +27,7 @@ class Chip;
 
 /// Every company of the service, searched, filtered by verification and paged; a card opens
 /// the company's detail. A visit reloads the first page of the search and filter held from the
-/// last one, while the field and the chips start empty and on "All".
+/// last one, and its field and chips show them.
 class AdminCompaniesScreen : public QWidget {
     Q_OBJECT
 public:

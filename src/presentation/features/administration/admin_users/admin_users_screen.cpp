@@ -104,22 +104,18 @@ void AdminUsersScreen::searchChanged(const QString &text)
     _searchDelay->start();
 }
 
-// A new search keeps the rows shown until its first page comes; a failed one keeps them too,
-// and is shown as a failure only when there is nothing to show instead.
+// A new search keeps the rows shown until its first page comes. A failed one is shown as the
+// failure with a retry: the rows held belong to the search before.
 void AdminUsersScreen::render()
 {
     const auto value = _scope.read(adminProvider);
     const auto notifier = _scope.notifier(adminProvider);
     const bool hasRows = !notifier->users().isEmpty();
     if (value.hasError() && !value.isLoading()) {
-        if (!hasRows) {
-            _area->showError(value.error(), [this, notifier] {
-                runForOwner(this,
-                    [notifier, text = _search->text()] { return notifier->searchUsers(text); });
-            });
-            return;
-        }
-        showRows();
+        _area->showError(value.error(), [this, notifier] {
+            runForOwner(
+                this, [notifier, text = _search->text()] { return notifier->searchUsers(text); });
+        });
         return;
     }
     if (!value.hasValue()) {

@@ -170,7 +170,7 @@ QWidget *BackofficeContent::buildRecentUsers(const AppLocalizations &l10n)
     for (const Json &user : users) {
         if (!std::exchange(first, false))
             card->contentLayout()->addWidget(new ui::Divider);
-        card->contentLayout()->addWidget(recentUserTile(user, l10n, now));
+        card->contentLayout()->addWidget(recentUserTile(_scope, user, l10n, now));
     }
     column->addWidget(card);
     return section;

@@ -3,7 +3,6 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
-#include "core/utils/icu_text.h"
 #include "core/utils/time/date_time.h"
 #include "core/utils/time/time_ago.h"
 #include "l10n/app_localizations.h"
@@ -15,6 +14,7 @@
 #include "presentation/common/widgets/labels/elided_label.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/administration/shared/admin_moments.h"
 
 #include "ui/box_layouts.h"
 #include "ui/flow_layout.h"
@@ -45,11 +45,6 @@ QString backofficeUserText(const Json &object, const char *key)
     if (found == object.end() || !found->is_string())
         return {};
     return QString::fromStdString(found->get<std::string>());
-}
-
-QString userLocaleTag(const AppLocalizations &l10n)
-{
-    return icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
 }
 
 } // namespace
@@ -98,7 +93,8 @@ QWidget *sectionHeader(
     return header;
 }
 
-QWidget *recentUserTile(const Json &user, const AppLocalizations &l10n, const QDateTime &now)
+QWidget *recentUserTile(
+    state::Scope &scope, const Json &user, const AppLocalizations &l10n, const QDateTime &now)
 {
     const ui::Theme &theme = ui::theme();
     auto *tile = new QWidget;
@@ -130,11 +126,10 @@ QWidget *recentUserTile(const Json &user, const AppLocalizations &l10n, const QD
         chip->setObjectName(u"recentUserCompany"_s);
         flow->addWidget(chip);
     }
-    if (const auto created = DateTime::parse(backofficeUserText(user, "created_at"))) {
-        auto *chip = new InfoChip({ .label = icutext::formatSkeleton(userLocaleTag(l10n),
-                                        u"yMMMd"_s, created->toQDateTime().toLocalTime()),
-            .icon = u"calendar_today"_s,
-            .color = muted });
+    // The day of the sign-up as it was where the operator is.
+    if (const auto created = adminDayText(scope, l10n, backofficeUserText(user, "created_at"))) {
+        auto *chip
+            = new InfoChip({ .label = *created, .icon = u"calendar_today"_s, .color = muted });
         chip->setObjectName(u"recentUserCreated"_s);
         flow->addWidget(chip);
     }

@@ -10,6 +10,11 @@
 
 class AppLocalizations;
 
+namespace state {
+class Container;
+using Scope = Container;
+} // namespace state
+
 /// A round ground of a colour's wash holding one of its icons.
 class CircleIcon : public QWidget {
     Q_OBJECT
@@ -31,5 +36,5 @@ QWidget *sectionHeader(const QString &name, const QString &title, const QString 
 
 /// One of the newest users: picture, name and address, and chips of company, sign-up date and
 /// last sign-in.
-QWidget *recentUserTile(
-    const nlohmann::ordered_json &user, const AppLocalizations &l10n, const QDateTime &now);
+QWidget *recentUserTile(state::Scope &scope, const nlohmann::ordered_json &user,
+    const AppLocalizations &l10n, const QDateTime &now);

@@ -1,5 +1,6 @@
 #include "presentation/features/administration/backoffice/impersonation_card.h"
 
+#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -18,6 +19,7 @@
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/rows/tap_area.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/administration/backoffice/admin_live_feed_notifier.h"
 #include "presentation/features/administration/shared/admin_users_notifier.h"
 #include "presentation/features/administration/shared/impersonation_sequence.h"
@@ -137,7 +139,8 @@ ImpersonationCard::ImpersonationCard(state::Scope &scope, QWidget *parent)
         [this](const QString &text) { onSearchChanged(text); });
     connect(_debounce.get(), &ClockTimer::timeout, this, [this] {
         const QString text = _pending;
-        runForOwner(this, [this, text]() -> QCoro::Task<> { return search(text); });
+        const quint64 asked = ++_generation;
+        runForOwner(this, [this, text, asked]() -> QCoro::Task<> { return search(text, asked); });
     });
 
     _suggestions->setObjectName(u"impersonationSuggestions"_s);
@@ -161,6 +164,7 @@ void ImpersonationCard::onSearchChanged(const QString &text)
     _debounce->stop();
     if (text.trimmed().isEmpty()) {
         ++_generation;
+        _failure = nullptr;
         _results.clear();
         _searching = false;
         _searched = false;
@@ -173,20 +177,32 @@ void ImpersonationCard::onSearchChanged(const QString &text)
     render();
 }
 
-QCoro::Task<> ImpersonationCard::search(QString text)
+QCoro::Task<> ImpersonationCard::search(QString text, quint64 asked)
 {
     QPointer<ImpersonationCard> self(this);
-    const quint64 generation = _generation;
     const auto users = _scope.notifier(adminProvider);
     co_await users->searchUsers(text);
-    // Emptied meanwhile: the chips are back and stay.
-    if (!self || generation != _generation)
+    // Emptied meanwhile, or a later search was sent: that one shows its own results.
+    if (!self || asked != _generation)
         co_return;
-    _results = users->users();
+    const auto answered = _scope.read(adminProvider);
+    // A failed search is no list of users: the rows held belong to an earlier one.
+    _failure = answered.hasError() ? answered.error() : std::exception_ptr();
+    _results = _failure ? QList<AdminUser>() : users->users();
     // A keystroke since this one was sent waits for its own search.
     _searching = _debounce->isActive();
     _searched = true;
     render();
+}
+
+void ImpersonationCard::retrySearch()
+{
+    _failure = nullptr;
+    _searching = true;
+    const QString text = _pending;
+    const quint64 asked = ++_generation;
+    render();
+    runForOwner(this, [this, text, asked]() -> QCoro::Task<> { return search(text, asked); });
 }
 
 void ImpersonationCard::impersonateUser(const AdminUser &user)
@@ -218,6 +234,17 @@ void ImpersonationCard::render()
     }
     if (!_searched)
         return;
+    if (_failure) {
+        auto *error = new ErrorState({ .title = friendlyErrorMessage(_failure),
+            .onRetry = [this] { retrySearch(); },
+            .iconSize = kHeadingIconSize,
+            .compact = true,
+            .failure = _failure });
+        error->setObjectName(u"impersonationSearchError"_s);
+        _outcomeColumn->addSpacing(theme.spacing.sm);
+        _outcomeColumn->addWidget(error);
+        return;
+    }
     if (_results.isEmpty()) {
         auto *none = styledLabel(texts::noUsersFound(l10n), theme.text.bodySmall);
         none->setObjectName(u"impersonationNoUsers"_s);

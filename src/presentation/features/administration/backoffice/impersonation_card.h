@@ -10,6 +10,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <exception>
+
 #include <memory>
 
 class ClockTimer;
@@ -56,7 +58,8 @@ public:
 
 private:
     void onSearchChanged(const QString &text);
-    QCoro::Task<> search(QString text);
+    QCoro::Task<> search(QString text, quint64 asked);
+    void retrySearch();
     void impersonateUser(const AdminUser &user);
     void impersonateFromOnline(const AdminOnlineUser &user);
     void render();
@@ -72,5 +75,7 @@ private:
     QList<AdminUser> _results;
     bool _searching = false;
     bool _searched = false;
+    std::exception_ptr _failure;
+    // Counts the searches sent and the emptyings: only the latest one shows.
     quint64 _generation = 0;
 };

@@ -2,103 +2,113 @@
 
 #include "data/models/administration/admin_live_feed.h"
 
+#include "presentation/common/widgets/painted_rows.h"
+
+#include <QColor>
 #include <QDateTime>
 #include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
 
-class LiveEventTile;
+#include <memory>
+
 class QLabel;
 class QVariantAnimation;
-class QVBoxLayout;
 
-/// One service event, painted: its emoji, its type's tag over its message, and at the end how
-/// long ago it happened.
-class LiveEventTile : public QWidget {
-    Q_OBJECT
+/// One service event as the list paints it: its emoji, its type's tag over its message, and at
+/// the end how long ago it happened. It keeps its place from one feed to the next, so that only
+/// the events that arrive fade in.
+class LiveEventRow {
 public:
-    /// `emoji` is the type's emoji as painted: colour emoji are slow to draw from their font.
-    LiveEventTile(const AdminLiveFeedEvent &event, QPixmap emoji, QWidget *parent = nullptr);
-
-    /// The time since the event as it reads at `now`; none for an event without a moment.
-    void showAge(const QDateTime &now);
+    LiveEventRow(const AdminLiveFeedEvent &event, QPixmap emoji);
 
     [[nodiscard]] const AdminLiveFeedEvent &feedEvent() const { return _event; }
     [[nodiscard]] const QString &emoji() const { return _emoji; }
     [[nodiscard]] const QColor &typeColor() const { return _color; }
     [[nodiscard]] const QString &age() const { return _age; }
-    /// How much of the tile shows, from 0 to 1.
+    /// How much of the row shows, from 0 to 1.
     [[nodiscard]] qreal opacity() const { return _opacity; }
-    void setOpacity(qreal opacity);
-    /// Draws the line that parts it from the tile above.
-    void setDividerAbove(bool divider);
+    /// Whether the row is not yet at full opacity: before its first showing or while it fades.
+    [[nodiscard]] bool fading() const { return _opacity < 1; }
+
+private:
+    friend class LiveEventRows;
+
+    struct Geometry {
+        int width = -1;
+        QRectF emoji, tag, message, age;
+        int height = 0;
+    };
+
+    AdminLiveFeedEvent _event;
+    QString _emoji;
+    QPixmap _emojiPicture;
+    QColor _color;
+    QString _age;
+    qreal _opacity = 0;
+    QVariantAnimation *_fade = nullptr;
+    // Measured once per width: the list asks again on every paint and every layout pass.
+    Geometry _shape;
+};
+
+/// The rows of the service's events, painted by this one widget one under another: a feed of a
+/// hundred events costs no widget, layout item or label of its own per event.
+class LiveEventRows : public QWidget, public PaintedRows {
+    Q_OBJECT
+public:
+    explicit LiveEventRows(QWidget *parent = nullptr);
+
+    /// Shows `rows` in this order, their ages read at `now`; rows new to the list fade in.
+    void setRows(QList<std::shared_ptr<LiveEventRow>> rows, const QDateTime &now);
+    [[nodiscard]] const QList<std::shared_ptr<LiveEventRow>> &rows() const { return _rows; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
+    [[nodiscard]] int paintedRowCount() const override { return int(_rows.size()); }
+    [[nodiscard]] QString paintedRowText(int index, QAccessible::Text kind) const override;
+    [[nodiscard]] QRect paintedRowRect(int index) const override;
+    [[nodiscard]] int paintedRowAt(QPoint point) const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Geometry {
-        QRectF emoji, tag, message, age;
-    };
-    [[nodiscard]] Geometry geometryAt(int width) const;
+    const LiveEventRow::Geometry &shapeOf(LiveEventRow &row, int width) const;
+    void startFades();
+    [[nodiscard]] int topOf(int index) const;
 
-    AdminLiveFeedEvent _event;
     QFont _emojiFont;
     QFont _tagFont;
     QFont _smallFont;
-    // The list asks each tile for its height many times, at the few widths it tries.
-    mutable QHash<int, int> _heights;
-    QString _emoji;
-    QPixmap _emojiPicture;
-    QColor _color;
-    QString _age;
-    qreal _opacity = 1;
-    bool _dividerAbove = false;
+    QList<std::shared_ptr<LiveEventRow>> _rows;
 };
 
-/// Shows its tile at full opacity only after fading it in once, from the first time it shows.
-/// It belongs to the tile.
-class FadeInOnce : public QObject {
-    Q_OBJECT
-public:
-    explicit FadeInOnce(LiveEventTile *tile);
-
-    [[nodiscard]] LiveEventTile *tile() const { return _tile; }
-    /// Whether the tile is not yet at full opacity: before its first showing or while it fades.
-    [[nodiscard]] bool fading() const;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    LiveEventTile *_tile;
-    QVariantAnimation *_fade = nullptr;
-};
-
-/// The service's events in a card, newest first. An event keeps its tile from one feed to the
-/// next, so that only those that arrive fade in.
+/// The service's events in a card, newest first; "No activity yet" when there are none.
 class LiveEventList : public QWidget {
     Q_OBJECT
 public:
     explicit LiveEventList(QWidget *parent = nullptr);
 
     void setEvents(const QList<AdminLiveFeedEvent> &events, const QDateTime &now);
-    /// The fading wrapper of each event shown, in the list's order.
-    [[nodiscard]] const QList<FadeInOnce *> &shown() const { return _shown; }
+    /// The rows shown, in the list's order.
+    [[nodiscard]] const QList<std::shared_ptr<LiveEventRow>> &shown() const;
+    /// The events shown, in the list's order.
+    [[nodiscard]] QList<AdminLiveFeedEvent> events() const;
 
 private:
-    /// The emoji painted once for every tile of its type.
+    /// The emoji painted once for every row of its type: colour emoji are slow to draw from
+    /// their font.
     QPixmap emojiPicture(const QString &emoji);
 
-    QVBoxLayout *_column;
     QLabel *_empty;
+    LiveEventRows *_rows;
     QHash<QString, QPixmap> _emojiPictures;
-    QHash<QString, FadeInOnce *> _byKey;
-    QList<FadeInOnce *> _shown;
+    QHash<QString, std::shared_ptr<LiveEventRow>> _byKey;
 };

@@ -3,7 +3,6 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/icu_text.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -20,6 +19,7 @@
 #include "presentation/features/administration/backoffice/online_users_panel.h"
 #include "presentation/features/administration/backoffice/pulsing_dot.h"
 #include "presentation/features/administration/backoffice/tile_grid.h"
+#include "presentation/features/administration/shared/admin_moments.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -145,9 +145,7 @@ void LiveFeedSection::render(const state::AsyncValue<AdminLiveFeed> &feed)
 {
     const QDateTime now = _scope.read(appClockProvider)->now();
     const AppLocalizations l10n = pageTexts(this);
-    _updated->setText(texts::backofficeLiveUpdated(l10n,
-        icutext::formatSkeleton(
-            icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }), u"Hms"_s, now)));
+    _updated->setText(texts::backofficeLiveUpdated(l10n, adminTimeOfDayText(_scope, l10n, now)));
     if (feed.isLoading()) {
         _body->setCurrentWidget(_loading);
         return;

@@ -1,6 +1,7 @@
 #include "presentation/features/administration/shared/admin_moments.h"
 
 #include "core/providers/shared_state_providers.h"
+#include "core/utils/icu_text.h"
 #include "core/utils/time/app_clock.h"
 #include "core/utils/time/date_time.h"
 #include "core/utils/time/time_ago.h"
@@ -32,6 +33,14 @@ std::optional<QString> adminDayText(
     const PaymentClock clock = paymentClockOf(scope, l10n);
     const QDateTime there = at->toQDateTime().toTimeZone(clock.zone);
     return paymentDateText(l10n, u"yMMMd"_s, QDateTime(there.date(), there.time()));
+}
+
+QString adminTimeOfDayText(state::Scope &scope, const AppLocalizations &l10n, const QDateTime &at)
+{
+    const PaymentClock clock = paymentClockOf(scope, l10n);
+    const QDateTime there = at.toTimeZone(clock.zone);
+    return icutext::formatSkeleton(
+        clock.format.languageTag(), u"Hms"_s, QDateTime(there.date(), there.time()));
 }
 
 std::optional<QString> adminTimeAgoText(

@@ -128,6 +128,30 @@ TEST_F(AdminCompaniesScreenTest, SearchFilterPageAndOpenACompanyWithItsTeamAndCo
     }
 }
 
+TEST_F(AdminCompaniesScreenTest, AVisitShowsTheSearchAndFilterItsCardsAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOperator());
+    registerShopUser("Rosa Peña", "rosa@cozinhaspena.es", "Cozinhas Peña");
+    registerShopUser("João Araújo", "joao@saojorge.com.br", "Marcenaria São Jorge");
+    openAsOperator(locationOf(routeids::adminCompanies));
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 2; })) << cards().size();
+    click(shownOne<ui::Chip>(u"adminCompaniesFilter_pending"_s));
+    typeInto(u"adminCompaniesSearch"_s, u"Cozinhas"_s);
+    ASSERT_TRUE(waitUntil([&] { return cardNames() == QStringList { u"Cozinhas Peña"_s }; }));
+
+    appRouter->go(locationOf(routeids::backoffice));
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::backoffice); }));
+    appRouter->go(locationOf(routeids::adminCompanies));
+    ASSERT_TRUE(waitUntil([&] { return location() == locationOf(routeids::adminCompanies); }));
+    auto *field = shownOne<QWidget>(u"adminCompaniesSearch"_s);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->findChild<QLineEdit *>()->text(), u"Cozinhas"_s);
+    EXPECT_TRUE(shownOne<ui::Chip>(u"adminCompaniesFilter_pending"_s)->isChecked());
+    EXPECT_FALSE(shownOne<ui::Chip>(u"adminCompaniesFilter_all"_s)->isChecked());
+    EXPECT_TRUE(waitUntil([&] { return cardNames() == QStringList { u"Cozinhas Peña"_s }; }))
+        << cardNames().join(u", ").toStdString();
+}
+
 TEST_F(AdminCompaniesScreenTest, AnUnknownCompanyIsAnErrorWithRetry)
 {
     ASSERT_NO_FATAL_FAILURE(signInAsOperator());

@@ -147,7 +147,7 @@ protected:
     }
 };
 
-TEST_F(AdminUsersScripted, AFailedFirstPageIsAnErrorWithRetryUntilThereAreRows)
+TEST_F(AdminUsersScripted, AFailedFirstPageIsAnErrorWithRetryAlsoWhenRowsWereShown)
 {
     server.script("GET", u"/api/v1/admin/users"_s,
         ScriptedReply::json(500, Json { { "message", "Server Error" } }));
@@ -163,13 +163,22 @@ TEST_F(AdminUsersScripted, AFailedFirstPageIsAnErrorWithRetryUntilThereAreRows)
     click(retry);
     ASSERT_TRUE(waitUntil([&] { return shown<ui::ListTile>(u"adminUserTile_"_s).size() == 1; }));
 
-    // With rows shown, a failed search leaves them there.
+    // The rows shown belong to the search before: a failed one says so instead of them, and
+    // its retry asks for the search typed.
     server.script("GET", u"/api/v1/admin/users"_s,
         ScriptedReply::json(500, Json { { "message", "Server Error" } }));
-    typeInto(u"adminUsersSearch"_s, u"x"_s);
-    ASSERT_TRUE(waitUntil([&] { return container.read(adminProvider).hasError(); }));
-    EXPECT_EQ(shown<ui::ListTile>(u"adminUserTile_"_s).size(), 1);
-    EXPECT_TRUE(shown<QWidget>(u"adminUsersError"_s).isEmpty());
+    typeInto(u"adminUsersSearch"_s, u"Ros"_s);
+    error = shownOne<QWidget>(u"adminUsersError"_s);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(shown<ui::ListTile>(u"adminUserTile_"_s).isEmpty());
+    server.script("GET", u"/api/v1/admin/users"_s,
+        adminPage(Json::array({ userRow("40", "Rosa Peña") }), std::pair { 1, 1 }));
+    click(error->findChild<QAbstractButton *>());
+    ASSERT_TRUE(waitUntil([&] {
+        const auto tiles = shown<ui::ListTile>(u"adminUserTile_"_s);
+        return tiles.size() == 1 && tiles.first()->text() == u"Rosa Peña"_s;
+    }));
+    EXPECT_EQ(requestsTo(u"/admin/users"_s).last().query.queryItemValue(u"search"_s), u"Ros"_s);
 }
 
 TEST_F(AdminUsersScripted, AReplyWithoutATokenChangesNoSession)

@@ -158,8 +158,8 @@ TEST_F(LiveFeedView, OnlyTheEventsThatArriveFadeIn)
     EXPECT_TRUE(section->findChild<QWidget *>(u"onlineUsersPanel"_s)->isVisible());
     ASSERT_EQ(section->events()->shown().size(), 2);
     ASSERT_TRUE(testsupport::finishAnimations(window));
-    const QList<FadeInOnce *> before = section->events()->shown();
-    for (FadeInOnce *row : before)
+    const auto before = section->events()->shown();
+    for (const auto &row : before)
         EXPECT_FALSE(row->fading());
 
     server.script("GET", u"/api/v1/admin/live-feed"_s,
@@ -167,15 +167,15 @@ TEST_F(LiveFeedView, OnlyTheEventsThatArriveFadeIn)
             eventJson(2, "admin_new_quote", "2026-03-08T08:59:00Z") })));
     tick();
     ASSERT_TRUE(waitUntil([&] { return section->events()->shown().size() == 3; }));
-    const QList<FadeInOnce *> after = section->events()->shown();
+    const auto after = section->events()->shown();
     EXPECT_TRUE(after[0]->fading()) << "the new event fades in";
-    EXPECT_EQ(after[1], before[0]) << "the events shown keep their tiles";
+    EXPECT_EQ(after[1], before[0]) << "the events shown keep their rows";
     EXPECT_EQ(after[2], before[1]);
     EXPECT_FALSE(after[1]->fading());
     EXPECT_FALSE(after[2]->fading());
-    const auto *tile = after[0]->tile();
-    EXPECT_EQ(tile->emoji(), u"\U0001F6A9"_s);
-    EXPECT_EQ(tile->age(), u"a minute ago"_s);
+    const auto &row = after[0];
+    EXPECT_EQ(row->emoji(), u"\U0001F6A9"_s);
+    EXPECT_EQ(row->age(), u"a minute ago"_s);
     EXPECT_FALSE(section->findChild<QWidget *>(u"onlineUsersPanel"_s)->isVisible())
         << "nobody online in the last poll";
 }

@@ -2,11 +2,14 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 
+#include "presentation/features/administration/backoffice/live_event_list.h"
 #include "support/wait.h"
 
 #include "ui/text_field.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -115,7 +118,12 @@ TEST_F(BackofficeRender, ThePageIsReadableInEveryLanguageAndWidth)
             const QString suffix = QString::fromLatin1(tag) + u'-' + QString::number(size.width());
             ASSERT_NO_FATAL_FAILURE(openAsOperator(locationOf(routeids::backoffice), locale, size));
             ASSERT_NE(shown<QWidget>(u"metricUsers"_s), nullptr);
-            ASSERT_NE(shown<QWidget>(u"liveEvent_9"_s), nullptr);
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                auto *events = window->findChild<LiveEventList *>(u"liveEventList"_s);
+                return events
+                    && std::ranges::any_of(events->events(),
+                        [](const AdminLiveFeedEvent &event) { return event.id == u"9"_s; });
+            }));
             ASSERT_NE(shown<QWidget>(u"onlineToday_23"_s), nullptr);
             render(u"backoffice-page-"_s + suffix);
 

@@ -1,6 +1,7 @@
 #include "backoffice_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/widgets/info_chip.h"
 #include "presentation/features/administration/backoffice/impersonation_card.h"
 #include "presentation/features/administration/backoffice/live_event_list.h"
 
@@ -9,6 +10,7 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/text_field.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -125,7 +127,10 @@ TEST_F(BackofficeScreenTest, AFailedReadOfTheFiguresOffersARetryAndTheFeedShowsI
     ASSERT_NE(shown<QWidget>(u"liveFeedError"_s), nullptr);
     clock->moveAhead(1'000);
     click(shown<QWidget>(u"liveFeedRefresh"_s));
-    ASSERT_NE(shown<LiveEventTile>(u"liveEvent_e2"_s), nullptr);
+    auto *events = shown<LiveEventList>(u"liveEventList"_s);
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return events->events().size() == 1 && events->events().first().id == u"e2"_s; }));
     EXPECT_NE(shown<QWidget>(u"onlineToday_21"_s), nullptr);
 }
 
@@ -175,6 +180,61 @@ TEST_F(BackofficeScreenTest, TheQuickSearchShowsFiveResultsAndOffersTheRestOnThe
     ASSERT_TRUE(waitUntil([this] { return card()->searched() && !card()->searching(); }));
     click(shown<QWidget>(u"impersonationViewAll"_s));
     EXPECT_TRUE(waitUntil([this] { return location() == locationOf(routeids::adminUsers); }));
+}
+
+// Replies may come in any order: the search typed last is the one shown, and its failure is
+// said with a retry rather than shown as no users.
+TEST_F(BackofficeScreenTest, OnlyTheLatestQuickSearchShowsAndAFailedOneOffersARetry)
+{
+    server.script("GET", u"/api/v1/admin/dashboard"_s, ok(dashboard()));
+    server.script("GET", u"/api/v1/admin/live-feed"_s, ok(feed()));
+    auto earlier = std::make_shared<testsupport::ReplyGate>();
+    auto later = std::make_shared<testsupport::ReplyGate>();
+    server.script("GET", u"/api/v1/admin/users?page=1&search=Ro"_s,
+        ScriptedReply::json(200, usersPage(2)).heldBy(earlier));
+    server.script("GET", u"/api/v1/admin/users?page=1&search=Rosa"_s, serverError().heldBy(later));
+    server.script(
+        "GET", u"/api/v1/admin/users?page=1&search=Rosa"_s, ScriptedReply::json(200, usersPage(1)));
+    ASSERT_NO_FATAL_FAILURE(openFromTheSidebar());
+    ASSERT_NE(shown<QWidget>(u"metricUsers"_s), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(search(u"Ro"_s));
+    ASSERT_TRUE(waitUntil([this] { return usersAsked() == 1; }));
+    QTest::keyClicks(shown<ui::TextField>(u"impersonationSearch"_s)->lineEdit(), u"sa"_s);
+    clock->moveAhead(300);
+    ASSERT_TRUE(waitUntil([this] { return usersAsked() == 2; }));
+    earlier->open();
+    EXPECT_TRUE(
+        testsupport::holdsFor([this] { return card()->searching() && card()->results().isEmpty(); },
+            std::chrono::milliseconds(100)))
+        << "the earlier search's answer is not the later one's";
+
+    later->open();
+    auto *error = shown<QWidget>(u"impersonationSearchError"_s);
+    ASSERT_NE(error, nullptr) << "a failed search is not \"No users found\"";
+    EXPECT_EQ(window->findChild<QWidget *>(u"impersonationNoUsers"_s), nullptr);
+    click(error->findChild<QAbstractButton *>());
+    ASSERT_TRUE(waitUntil([this] { return card()->results().size() == 1; }));
+    EXPECT_EQ(server.requests().last().query.queryItemValue(u"search"_s), u"Rosa"_s);
+    EXPECT_NE(shown<QWidget>(u"impersonationResult_11"_s), nullptr);
+}
+
+// A sign-up late on the evening of the 14th in Santiago, which keeps summer time in February, is
+// already the 15th in UTC: the day shown is the operator's.
+TEST_F(BackofficeScreenTest, ANewUsersSignUpDayIsTheDayWhereTheOperatorIs)
+{
+    Json board = dashboard();
+    board["recent_users"] = Json::array({ userRow(21, "Ana Souza") });
+    board["recent_users"][0]["created_at"] = "2026-02-15T01:30:00Z";
+    server.script("GET", u"/api/v1/admin/dashboard"_s, ok(board));
+    server.script("GET", u"/api/v1/admin/live-feed"_s, ok(feed()));
+    Json user = authtest::userJson(true);
+    user["is_admin"] = true;
+    signInScriptedAs(user, Json { { "timezone", "America/Santiago" } });
+    openAsOperator(locationOf(routeids::backoffice));
+    auto *created = shown<InfoChip>(u"recentUserCreated"_s);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->text(), u"Feb 14, 2026"_s);
 }
 
 TEST_F(BackofficeScreenTest, ImpersonatingAsksByNameThenOpensTheDashboardAsThatUser)

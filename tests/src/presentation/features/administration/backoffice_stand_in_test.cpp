@@ -68,8 +68,7 @@ TEST_F(BackofficeStandIn, ShowsTheServicesFiguresFeedAndUsersAndFindsAUser)
     ASSERT_TRUE(waitUntil([&] { return !events->shown().isEmpty(); }));
     QStringList types;
     QSet<QString> ids;
-    for (FadeInOnce *row : events->shown()) {
-        const AdminLiveFeedEvent &event = row->tile()->feedEvent();
+    for (const AdminLiveFeedEvent &event : events->events()) {
         types.append(event.type);
         ids.insert(event.id);
     }

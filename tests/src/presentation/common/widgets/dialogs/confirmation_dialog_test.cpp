@@ -7,9 +7,14 @@
 
 #include "l10n/localization_scope.h"
 
+#include "support/text_contrast.h"
+#include "support/wait.h"
+
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -93,6 +98,33 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ConfirmationKinds,
     testing::Values(KindCase { "delete", false, u"Delete"_s, true },
         KindCase { "archive", true, u"Archive"_s, false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The icon of every kind reads on the dialog in both themes, also when the theme changes while
+// the question is open.
+TEST_F(Confirmation, TheIconOfEveryKindReadsInTheLightAndTheDarkTheme)
+{
+    for (const bool openedDark : { false, true }) {
+        for (const auto type : { ConfirmationDialogType::destructive,
+                 ConfirmationDialogType::warning, ConfirmationDialogType::normal }) {
+            ui::applyTheme(openedDark ? ui::Theme::dark() : ui::Theme::light());
+            ConfirmationDialogOptions options;
+            options.type = type;
+            options.iconName = u"warning_amber"_s;
+            ConfirmationDialogView dialog(u"Replace the cabinet list?"_s,
+                u"The 12 cabinets of Cozinha Peña are replaced."_s, options, &window);
+            dialog.show();
+            for (const bool dark : { openedDark, !openedDark }) {
+                ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+                testsupport::settleWindow(dialog);
+                EXPECT_EQ(testsupport::unreadableIcons(&dialog), QStringList())
+                    << "type " << int(type) << (openedDark ? ", opened dark" : ", opened light")
+                    << (dark ? ", shown dark" : ", shown light");
+            }
+            dialog.hide();
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
+}
 
 TEST_F(Confirmation, DetailsAreAWarningOnlyForDestructiveQuestions)
 {
