@@ -15,7 +15,7 @@
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
-#include "presentation/common/widgets/page/next_page_row.h"
+#include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/features/administration/admin_companies/company_card.h"
 #include "presentation/features/administration/shared/admin_companies_notifier.h"
 
@@ -25,14 +25,10 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -140,7 +136,7 @@ void AdminCompaniesScreen::render()
     if (!value.hasValue()) {
         if (!hasRows)
             _area->showLoading();
-        else if (_area->content() != _scroll)
+        else if (_area->content() != _list)
             showRows();
         return;
     }
@@ -154,7 +150,7 @@ void AdminCompaniesScreen::render()
 void AdminCompaniesScreen::showRows()
 {
     const auto notifier = _scope.notifier(adminCompaniesProvider);
-    const bool sameList = _scroll && _area->content() == _scroll
+    const bool sameList = _list && _area->content() == _list
         && notifier->generation() == _shownGeneration
         && notifier->companies().size() >= _shownCount;
     if (!sameList) {
@@ -167,34 +163,20 @@ void AdminCompaniesScreen::showRows()
 
 QWidget *AdminCompaniesScreen::buildList()
 {
-    auto *content = new QWidget;
-    content->setObjectName(u"adminCompaniesList"_s);
-    _rows = new QVBoxLayout;
-    _rows->setContentsMargins({});
-    _rows->setSpacing(ui::theme().spacing.xs);
     _shownCount = 0;
     _shownGeneration = _scope.notifier(adminCompaniesProvider)->generation();
-    _nextPage = new NextPageRow(u"adminCompanies"_s, [this] {
-        const auto notifier = _scope.notifier(adminCompaniesProvider);
-        runForOwner(this, [notifier] { return notifier->retryNextPage(); });
-    });
-    QVBoxLayout *column = ui::column(content, 0, {});
-    column->addLayout(_rows);
-    column->addWidget(_nextPage);
-    column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"adminCompaniesScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    ui::setScrolledPage(scroll, content);
-    _scroll = scroll;
+    _list = new PagedRows({ .name = u"adminCompanies"_s,
+        .spacing = ui::theme().spacing.xs,
+        .loadDistance = kLoadMoreDistance,
+        .retry =
+            [this] {
+                const auto notifier = _scope.notifier(adminCompaniesProvider);
+                runForOwner(this, [notifier] { return notifier->retryNextPage(); });
+            },
+        .nearEnd = [this] { loadMore(); } });
     addCards();
     showNextPage();
-    QScrollBar *bar = scroll->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, &AdminCompaniesScreen::loadMoreIfNearEnd);
-    // A first page shorter than the view has no end to scroll to: the next one comes at once.
-    connect(bar, &QScrollBar::rangeChanged, this, &AdminCompaniesScreen::loadMoreIfNearEnd);
-    return scroll;
+    return _list;
 }
 
 void AdminCompaniesScreen::addCards()
@@ -204,7 +186,7 @@ void AdminCompaniesScreen::addCards()
         const AdminCompany &company = companies.at(i);
         auto *card = new CompanyCard(_scope, pageTexts(this), company);
         connect(card, &CompanyCard::clicked, this, [this, id = company.id] { openCompany(id); });
-        _rows->addWidget(card);
+        _list->rows()->addWidget(card);
     }
     _shownCount = companies.size();
 }
@@ -214,18 +196,12 @@ void AdminCompaniesScreen::showNextPage()
     const auto value = _scope.read(adminCompaniesProvider);
     const auto notifier = _scope.notifier(adminCompaniesProvider);
     const bool hasValue = value.hasValue();
-    _nextPage->setStatus(hasValue && value.value().nextPage() == state::NextPage::loading,
+    _list->setNextPage(hasValue && value.value().nextPage() == state::NextPage::loading,
         hasValue ? value.value().nextPageFailure() : std::exception_ptr(), notifier->pagesLeft());
-    loadMoreIfNearEnd();
 }
 
-void AdminCompaniesScreen::loadMoreIfNearEnd()
+void AdminCompaniesScreen::loadMore()
 {
-    if (!_scroll)
-        return;
-    const QScrollBar *bar = _scroll->verticalScrollBar();
-    if (bar->maximum() - bar->value() >= kLoadMoreDistance)
-        return;
     const auto notifier = _scope.notifier(adminCompaniesProvider);
     if (!notifier->pagesLeft() || notifier->isLoading())
         return;

@@ -10,10 +10,8 @@
 #include <QWidget>
 
 class HolderArea;
-class NextPageRow;
-class QScrollArea;
+class PagedRows;
 class QTimer;
-class QVBoxLayout;
 class SearchField;
 
 namespace state {
@@ -51,7 +49,7 @@ private:
     QWidget *buildList();
     void addCards();
     void showNextPage();
-    void loadMoreIfNearEnd();
+    void loadMore();
     void openCompany(const QString &companyId);
 
     state::Scope &_scope;
@@ -60,9 +58,7 @@ private:
     QString _status;
     QList<QPair<QString, ui::Chip *>> _chips;
     HolderArea *_area;
-    QPointer<QScrollArea> _scroll;
-    QVBoxLayout *_rows = nullptr;
-    NextPageRow *_nextPage = nullptr;
+    QPointer<PagedRows> _list;
     qsizetype _shownCount = 0;
     quint64 _shownGeneration = 0;
     state::Subscription _companies;

@@ -14,7 +14,7 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
-#include "presentation/common/widgets/page/next_page_row.h"
+#include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/features/administration/shared/admin_moments.h"
 #include "presentation/features/administration/shared/admin_users_notifier.h"
 #include "presentation/features/administration/shared/impersonation_sequence.h"
@@ -25,14 +25,10 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/list_tile.h"
-#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -121,7 +117,7 @@ void AdminUsersScreen::render()
     if (!value.hasValue()) {
         if (!hasRows)
             _area->showLoading();
-        else if (_area->content() != _scroll)
+        else if (_area->content() != _list)
             showRows();
         return;
     }
@@ -135,7 +131,7 @@ void AdminUsersScreen::render()
 void AdminUsersScreen::showRows()
 {
     const auto notifier = _scope.notifier(adminProvider);
-    const bool sameList = _scroll && _area->content() == _scroll
+    const bool sameList = _list && _area->content() == _list
         && notifier->generation() == _shownGeneration && notifier->users().size() >= _shownCount;
     if (!sameList) {
         _area->showContent(buildList());
@@ -147,34 +143,20 @@ void AdminUsersScreen::showRows()
 
 QWidget *AdminUsersScreen::buildList()
 {
-    auto *content = new QWidget;
-    content->setObjectName(u"adminUsersList"_s);
-    _rows = new QVBoxLayout;
-    _rows->setContentsMargins({});
-    _rows->setSpacing(0);
     _shownCount = 0;
     _shownGeneration = _scope.notifier(adminProvider)->generation();
-    _nextPage = new NextPageRow(u"adminUsers"_s, [this] {
-        const auto notifier = _scope.notifier(adminProvider);
-        runForOwner(this, [notifier] { return notifier->retryNextPage(); });
-    });
-    QVBoxLayout *column = ui::column(content, 0, {});
-    column->addLayout(_rows);
-    column->addWidget(_nextPage);
-    column->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"adminUsersScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    ui::setScrolledPage(scroll, content);
-    _scroll = scroll;
+    _list = new PagedRows({ .name = u"adminUsers"_s,
+        .spacing = 0,
+        .loadDistance = kLoadMoreDistance,
+        .retry =
+            [this] {
+                const auto notifier = _scope.notifier(adminProvider);
+                runForOwner(this, [notifier] { return notifier->retryNextPage(); });
+            },
+        .nearEnd = [this] { loadMore(); } });
     addTiles();
     showNextPage();
-    QScrollBar *bar = scroll->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, &AdminUsersScreen::loadMoreIfNearEnd);
-    // A first page shorter than the view has no end to scroll to: the next one comes at once.
-    connect(bar, &QScrollBar::rangeChanged, this, &AdminUsersScreen::loadMoreIfNearEnd);
-    return scroll;
+    return _list;
 }
 
 void AdminUsersScreen::addTiles()
@@ -199,7 +181,7 @@ void AdminUsersScreen::addTiles()
         const auto chosen = [this, user] { impersonateAfterConfirming(this, _scope, user); };
         connect(tile, &ui::ListTile::clicked, this, chosen);
         connect(impersonate, &ui::IconButton::clicked, this, chosen);
-        _rows->addWidget(line);
+        _list->rows()->addWidget(line);
     }
     _shownCount = users.size();
 }
@@ -209,18 +191,12 @@ void AdminUsersScreen::showNextPage()
     const auto value = _scope.read(adminProvider);
     const auto notifier = _scope.notifier(adminProvider);
     const bool hasValue = value.hasValue();
-    _nextPage->setStatus(hasValue && value.value().nextPage() == state::NextPage::loading,
+    _list->setNextPage(hasValue && value.value().nextPage() == state::NextPage::loading,
         hasValue ? value.value().nextPageFailure() : std::exception_ptr(), notifier->pagesLeft());
-    loadMoreIfNearEnd();
 }
 
-void AdminUsersScreen::loadMoreIfNearEnd()
+void AdminUsersScreen::loadMore()
 {
-    if (!_scroll)
-        return;
-    const QScrollBar *bar = _scroll->verticalScrollBar();
-    if (bar->maximum() - bar->value() >= kLoadMoreDistance)
-        return;
     const auto notifier = _scope.notifier(adminProvider);
     if (!notifier->pagesLeft() || notifier->isLoading())
         return;

@@ -9,10 +9,8 @@
 #include <QWidget>
 
 class HolderArea;
-class NextPageRow;
-class QScrollArea;
+class PagedRows;
 class QTimer;
-class QVBoxLayout;
 class RecentImpersonationChips;
 class SearchField;
 
@@ -46,16 +44,14 @@ private:
     QWidget *buildList();
     void addTiles();
     void showNextPage();
-    void loadMoreIfNearEnd();
+    void loadMore();
 
     state::Scope &_scope;
     SearchField *_search;
     RecentImpersonationChips *_recent;
     QTimer *_searchDelay;
     HolderArea *_area;
-    QPointer<QScrollArea> _scroll;
-    QVBoxLayout *_rows = nullptr;
-    NextPageRow *_nextPage = nullptr;
+    QPointer<PagedRows> _list;
     qsizetype _shownCount = 0;
     quint64 _shownGeneration = 0;
     state::Subscription _users;
