@@ -114,7 +114,8 @@ TEST_F(AdminCompaniesScreenTest, SearchFilterPageAndOpenACompanyWithItsTeamAndCo
     typeInto(u"adminCompaniesSearch"_s, u"Cozinhas"_s);
     ASSERT_TRUE(waitUntil([&] { return cardNames() == QStringList { u"Cozinhas Peña"_s }; }));
     click(card(u"Cozinhas Peña"_s));
-    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/settings/admin-company/"_s); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return location().startsWith(routeids::adminCompany.name.toString() + u'/'); }));
     auto *name = shownOne<QLabel>(u"adminCompanyDetailName"_s);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), u"Cozinhas Peña"_s);

@@ -127,7 +127,8 @@ TEST_F(AdminEndToEnd, AnOperatorFindsActsAsAndComesBackThenWatchesTheFeedAndOpen
         return card != nullptr;
     }));
     click(card);
-    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/settings/admin-company/"_s); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return location().startsWith(routeids::adminCompany.name.toString() + u'/'); }));
     auto *name = shownOne<QLabel>(u"adminCompanyDetailName"_s);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), u"Cozinhas Peña"_s);
