@@ -162,24 +162,20 @@ AuditLogTile *AuditLogDelegate::tileFor(int row, int width, const AuditLogModel 
         return found->tile.get();
     }
     if (_tiles.size() >= kKeptTiles)
-        forgetOldestTiles();
+        forgetOldestTile();
     auto tile = std::make_shared<AuditLogTile>(log, model.words(), model.zone());
     _tiles.insert(key, { tile, _paints });
     return tile.get();
 }
 
-void AuditLogDelegate::forgetOldestTiles() const
+void AuditLogDelegate::forgetOldestTile() const
 {
-    // The rows on screen were painted last: they keep their tiles, and a frame after this one
-    // makes only those of the rows that scroll in.
-    std::vector<quint64> painted;
-    painted.reserve(std::size_t(_tiles.size()));
-    for (const KeptTile &kept : std::as_const(_tiles))
-        painted.push_back(kept.paintedAt);
-    const auto middle = painted.begin() + std::ptrdiff_t(painted.size() / 2);
-    std::nth_element(painted.begin(), middle, painted.end());
-    const quint64 oldestKept = *middle;
-    _tiles.removeIf([oldestKept](const auto &kept) { return kept.value().paintedAt < oldestKept; });
+    // The rows on screen were painted last and keep their tiles. One tile goes for each one
+    // made, so that no frame pays for taking many down at once.
+    const auto oldest = std::min_element(_tiles.begin(), _tiles.end(),
+        [](const KeptTile &a, const KeptTile &b) { return a.paintedAt < b.paintedAt; });
+    if (oldest != _tiles.end())
+        _tiles.erase(oldest);
 }
 
 void AuditLogDelegate::paint(

@@ -76,8 +76,8 @@ private:
         std::shared_ptr<AuditLogTile> tile;
         quint64 paintedAt = 0;
     };
-    /// Lets go of the half of the tiles painted longest ago.
-    void forgetOldestTiles() const;
+    /// Lets go of the tile painted longest ago.
+    void forgetOldestTile() const;
 
     mutable QHash<QString, KeptTile> _tiles;
     mutable quint64 _paints = 0;
