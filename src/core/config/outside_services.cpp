@@ -77,6 +77,16 @@ QString OutsideServices::apiHost()
     return QStringLiteral(TORVANEL_API_HOST);
 }
 
+QString OutsideServices::apiDocsPage()
+{
+    return QStringLiteral("https://") + apiHost() + QStringLiteral("/docs");
+}
+
+QString OutsideServices::aiConnectorAddress()
+{
+    return QStringLiteral("https://") + apiHost() + QStringLiteral("/mcp");
+}
+
 QString OutsideServices::whatsappChatAddress()
 {
     return QStringLiteral(TORVANEL_WHATSAPP_CHAT_ADDRESS);

@@ -30,6 +30,10 @@ public:
     /// A client portal's sign-in page, from the portal's address.
     static QString portalSignInPage(const QString &portalAddress);
     static QString apiHost();
+    /// The public API's documentation, on the API host.
+    static QString apiDocsPage();
+    /// The connector address outside AI assistants add, on the API host.
+    static QString aiConnectorAddress();
     /// The messaging service's click-to-chat address; the digits follow it.
     static QString whatsappChatAddress();
     /// The support line in international form, with a leading "+".

@@ -117,7 +117,7 @@ AiAssistantsScreen::AiAssistantsScreen(
     otherWay->contentLayout()->setSpacing(theme.spacing.sm);
     otherWay->contentLayout()->addWidget(
         paragraph(u"aiOtherWayBody"_s, texts::aiOtherWayBody(l10n), false));
-    auto *address = new SelectableTextLabel(connectorAddress());
+    auto *address = new SelectableTextLabel(OutsideServices::aiConnectorAddress());
     address->setObjectName(u"aiConnectorAddress"_s);
     address->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     otherWay->contentLayout()->addWidget(address);
@@ -126,8 +126,8 @@ AiAssistantsScreen::AiAssistantsScreen(
     copy->setIconName(u"content_copy"_s);
     connect(copy, &ui::Button::clicked, this, [this] {
         const AppLocalizations words = pageTexts(this);
-        ClipboardHelper::copy(
-            this, words, connectorAddress(), { .message = texts::aiCopied(words) });
+        ClipboardHelper::copy(this, words, OutsideServices::aiConnectorAddress(),
+            { .message = texts::aiCopied(words) });
     });
     otherWay->contentLayout()->addWidget(copy, 0, Qt::AlignLeft);
     column->addWidget(otherWay);
@@ -147,11 +147,6 @@ AiAssistantsScreen::AiAssistantsScreen(
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
         [this] { render(); });
     render();
-}
-
-QString AiAssistantsScreen::connectorAddress()
-{
-    return u"https://"_s + OutsideServices::apiHost() + u"/mcp"_s;
 }
 
 void AiAssistantsScreen::render()

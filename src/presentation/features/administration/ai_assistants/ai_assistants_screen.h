@@ -26,9 +26,6 @@ public:
     AiAssistantsScreen(
         state::Scope &scope, const router::RouteState &route, QWidget *parent = nullptr);
 
-    /// The read-only connector on the service's API host.
-    static QString connectorAddress();
-
 protected:
     void changeEvent(QEvent *event) override;
 

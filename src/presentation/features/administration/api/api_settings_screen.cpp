@@ -227,5 +227,5 @@ void ApiSettingsScreen::openDocs()
     auto *launcher
         = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
     if (launcher)
-        launcher->launch(QUrl(u"https://"_s + OutsideServices::apiHost() + u"/docs"_s));
+        launcher->launch(QUrl(OutsideServices::apiDocsPage()));
 }

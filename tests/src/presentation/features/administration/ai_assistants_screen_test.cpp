@@ -1,6 +1,7 @@
 #include "../settings/settings_screen_fixture.h"
 
 #include "core/config/ai_assistant_links.h"
+#include "core/config/outside_services.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/ai/launch_ai_url.h"
 #include "presentation/common/widgets/labels/fitted_label.h"
@@ -160,8 +161,8 @@ TEST_F(AiAssistantsTest, TheOtherWayCopiesTheConnectorAddress)
     ASSERT_TRUE(waitUntil([&] { return copy->isVisible(); }));
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(copy, Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), AiAssistantsScreen::connectorAddress());
-    EXPECT_TRUE(AiAssistantsScreen::connectorAddress().endsWith(u"/mcp"_s));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), OutsideServices::aiConnectorAddress());
+    EXPECT_TRUE(OutsideServices::aiConnectorAddress().endsWith(u"/mcp"_s));
     EXPECT_TRUE(waitForNoticeContaining(u"Address copied"_s));
 }
 
