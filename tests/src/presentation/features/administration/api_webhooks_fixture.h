@@ -2,15 +2,20 @@
 
 #include "../settings/settings_screen_fixture.h"
 
+#include "presentation/features/administration/shared/secret_reveal_dialog.h"
+
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 
 #include <QAbstractButton>
+#include <QMessageAuthenticationCode>
 #include <QTest>
+#include <QTextEdit>
 
 namespace apiwebhookstest {
 
@@ -124,6 +129,26 @@ protected:
     static QString idText(const Json &record)
     {
         return QString::fromStdString(record["id"].dump()).remove(u'"');
+    }
+
+    /// The text of the secret dialog shown, once it is closed with Done; empty without one.
+    QString takeSecret()
+    {
+        auto *reveal = shownDialog<SecretRevealDialog>();
+        if (!reveal)
+            return {};
+        const QString secret = reveal->secretView()->toPlainText();
+        click(reveal->findChild<ui::Button *>(QStringLiteral("secretRevealDone")));
+        EXPECT_TRUE(dialogGone<SecretRevealDialog>());
+        return secret;
+    }
+
+    /// The signature a webhook call of `body` carries when signed with `secret`.
+    static QByteArray webhookSignature(const QByteArray &body, const QString &secret)
+    {
+        return "sha256="
+            + QMessageAuthenticationCode::hash(body, secret.toUtf8(), QCryptographicHash::Sha256)
+                  .toHex();
     }
 };
 

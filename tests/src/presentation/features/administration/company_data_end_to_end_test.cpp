@@ -26,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTextEdit>
@@ -77,25 +76,10 @@ protected:
     [[nodiscard]] qsizetype callsSignedWith(const QString &secret) const
     {
         return std::ranges::count_if(server.requests(), [&](const auto &request) {
-            const QByteArray signature = "sha256="
-                + QMessageAuthenticationCode::hash(
-                    request.body, secret.toUtf8(), QCryptographicHash::Sha256)
-                      .toHex();
+            const QByteArray signature = webhookSignature(request.body, secret);
             return request.path == u"/hooks/torvanel"_s
                 && request.header("X-Webhook-Signature") == signature;
         });
-    }
-
-    /// The text of the secret dialog shown, once it is closed with Done.
-    QString takeSecret()
-    {
-        auto *reveal = shownDialog<SecretRevealDialog>();
-        if (!reveal)
-            return {};
-        const QString secret = reveal->secretView()->toPlainText();
-        click(reveal->findChild<ui::Button *>(u"secretRevealDone"_s));
-        EXPECT_TRUE(dialogGone<SecretRevealDialog>());
-        return secret;
     }
 
     /// Goes to the settings home and opens its row titled `title`.

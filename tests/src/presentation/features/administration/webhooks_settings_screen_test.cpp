@@ -15,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageAuthenticationCode>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -41,25 +40,11 @@ protected:
         for (const auto &request : server.requests()) {
             if (request.path != u"/hooks/torvanel"_s)
                 continue;
-            const QByteArray signature = "sha256="
-                + QMessageAuthenticationCode::hash(
-                    request.body, secret.toUtf8(), QCryptographicHash::Sha256)
-                      .toHex();
+            const QByteArray signature = webhookSignature(request.body, secret);
             calls.append({ request.header("X-Webhook-Event"),
                 request.header("X-Webhook-Signature") == signature });
         }
         return calls;
-    }
-
-    QString takeSecret()
-    {
-        auto *reveal = shownDialog<SecretRevealDialog>();
-        if (!reveal)
-            return {};
-        const QString secret = reveal->secretView()->toPlainText();
-        click(reveal->findChild<ui::Button *>(u"secretRevealDone"_s));
-        EXPECT_TRUE(dialogGone<SecretRevealDialog>());
-        return secret;
     }
 };
 
