@@ -270,4 +270,29 @@ TEST_F(BackofficeScreenTest, ImpersonatingAsksByNameThenOpensTheDashboardAsThatU
     EXPECT_EQ(requestsFor(u"/admin/users/11/impersonate"_s), 2);
 }
 
+// Someone online today is one click away: the chip asks by name, then acts as that user.
+TEST_F(BackofficeScreenTest, AnOnlineTodayChipActsAsItsUserOnceAsked)
+{
+    server.script("GET", u"/api/v1/admin/dashboard"_s, ok(dashboard()));
+    server.script("GET", u"/api/v1/admin/live-feed"_s, ok(feed()));
+    server.script("POST", u"/api/v1/admin/users/21/impersonate"_s,
+        ok(Json { { "token", "impersonated-token" }, { "user", userRow(21, "Ana Souza") } }));
+    ASSERT_NO_FATAL_FAILURE(openFromTheSidebar());
+    auto *chip = shown<QWidget>(u"onlineToday_21"_s);
+    ASSERT_NE(chip, nullptr);
+
+    confirm([&] { click(chip); }, false);
+    EXPECT_EQ(requestsFor(u"/admin/users/21/impersonate"_s), 0) << "a no starts nothing";
+    Json impersonated = authtest::userJson(true);
+    impersonated["id"] = "21";
+    impersonated["name"] = "Ana Souza";
+    server.script("GET", u"/api/v1/auth/user"_s,
+        ScriptedReply::json(200, authtest::envelope({ { "user", impersonated } })));
+    confirm([&] { click(shown<QWidget>(u"onlineToday_21"_s)); }, true);
+    ASSERT_TRUE(waitUntil([this] { return location() == locationOf(routeids::dashboard); }))
+        << location().toStdString();
+    EXPECT_EQ(container.read(authProvider).user->name, u"Ana Souza"_s);
+    EXPECT_EQ(requestsFor(u"/admin/users/21/impersonate"_s), 1);
+}
+
 } // namespace backofficescreentest
