@@ -137,7 +137,7 @@ int main(int argc, char **argv)
     QWidget window;
     new LocalizationScope(&window, QLocale(QLocale::English));
     window.resize(1600, 900);
-    auto *week = new WeekGridCanvas(&window);
+    auto *week = new WeekGridCanvas(QDateTime(kMonday.addDays(2), QTime(10, 0)), &window);
     week->setCanManage(true);
     week->resize(window.size());
     window.show();

@@ -164,7 +164,7 @@ int main(int argc, char **argv)
     for (qsizetype i = 0; i < rows.size(); ++i)
         all.append(i);
     auto *review = new ReviewList([] {}, &window.widget());
-    review->showRows(rows, issues, all);
+    review->showRows(rows, issues, QList<ImportChange> {}, all);
     const double reviewed = shownAfter(window, shown, review, clock);
     std::printf("CSV of %lld rows read, reviewed and painted: %.1f ms, of which reading and "
                 "reviewing %.1f ms (budget %.0f ms)\n",

@@ -58,8 +58,9 @@ int main(int argc, char **argv)
     // The faces are loaded once per run, before the first document.
     PdfFonts::shared().loadTheme();
     QByteArray written;
-    const bench::Figures figures = bench::timed(
-        kRuns, [&](int) { written = buildPurchaseOrderPdf(fulfillment, u"EIN 12-3456789"_s); });
+    const bench::Figures figures = bench::timed(kRuns, [&](int) {
+        written = buildPurchaseOrderPdf(fulfillment, u"EIN 12-3456789"_s, QDate(2026, 3, 9));
+    });
     bench::report("purchase order of 500 boxes", figures, kPurchaseOrderBudgetMs);
     std::printf("  %lld bytes\n", static_cast<long long>(written.size()));
     if (argc > 1) {

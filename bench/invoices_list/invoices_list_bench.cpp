@@ -3,6 +3,7 @@
 // take on each keystroke of a search, and the time of each frame while the table scrolls to its
 // end in steps of 120 px.
 
+#include "core/utils/time/app_clock.h"
 #include "data/models/billing/invoice.h"
 #include "presentation/common/invoices/invoices_filter.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
@@ -66,7 +67,8 @@ int main(int argc, char **argv)
     const QList<Invoice> invoices = bench::readReplyRecords<Invoice>(bytes);
     const double read = double(clock.nsecsElapsed()) / 1e6;
     auto *view = new InvoicesTableView(InvoicesFilter {}.apply(invoices), InvoiceListFormats {},
-        false, QStringList {}, &window.widget());
+        std::make_shared<const AppClock>(), InvoiceTableLayout::full, QStringList {},
+        &window.widget());
     const double painted = window.paintedAfter(*view, clock);
     std::printf("reply of %d invoices to the painted table: %.1f ms (budget %.0f ms)\n", kInvoices,
         painted, kReplyBudget);
