@@ -3,9 +3,11 @@
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -28,7 +30,8 @@
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QTimer>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +40,7 @@ AdminCompaniesScreen::AdminCompaniesScreen(
     : QWidget(parent)
     , _scope(scope)
     , _search(new SearchField(texts::search(pageTexts(parent)) + u"..."_s))
-    , _searchDelay(new QTimer(this))
+    , _searchDelay(new ClockTimer(scope.read(appClockProvider), this))
     , _area(new HolderArea(u"adminCompanies"_s))
 {
     setObjectName(u"adminCompaniesScreen"_s);
@@ -60,9 +63,8 @@ AdminCompaniesScreen::AdminCompaniesScreen(
     const auto held = _scope.notifier(adminCompaniesProvider);
     _search->setText(held->searchQuery());
     _status = held->statusFilter();
-    _searchDelay->setSingleShot(true);
-    _searchDelay->setInterval(kSearchDelayMs);
-    connect(_searchDelay, &QTimer::timeout, this, [this] {
+    _searchDelay->setObjectName(u"adminCompaniesSearchDelay"_s);
+    connect(_searchDelay, &ClockTimer::timeout, this, [this] {
         const auto notifier = _scope.notifier(adminCompaniesProvider);
         runForOwner(this, [notifier, text = _search->text(), status = _status] {
             return notifier->loadCompanies(text, status);
@@ -105,7 +107,7 @@ QString AdminCompaniesScreen::statusAfterTap(const QString &current, const QStri
 
 void AdminCompaniesScreen::searchChanged()
 {
-    _searchDelay->start();
+    _searchDelay->start(std::chrono::milliseconds(kSearchDelayMs));
 }
 
 // A waiting search keeps waiting: the filter goes at once with the text the field holds.

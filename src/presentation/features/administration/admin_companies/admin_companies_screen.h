@@ -11,7 +11,7 @@
 
 class HolderArea;
 class PagedRows;
-class QTimer;
+class ClockTimer;
 class SearchField;
 
 namespace state {
@@ -54,7 +54,7 @@ private:
 
     state::Scope &_scope;
     SearchField *_search;
-    QTimer *_searchDelay;
+    ClockTimer *_searchDelay;
     QString _status;
     QList<QPair<QString, ui::Chip *>> _chips;
     HolderArea *_area;

@@ -5,6 +5,7 @@
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -28,7 +29,8 @@
 #include "ui/theme.h"
 
 #include <QLabel>
-#include <QTimer>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -46,7 +48,7 @@ AdminUsersScreen::AdminUsersScreen(state::Scope &scope, const router::RouteState
           *scope.read(preferencesSourceProvider),
           [this](const AdminUser &user) { impersonateAfterConfirming(this, _scope, user); },
           nullptr))
-    , _searchDelay(new QTimer(this))
+    , _searchDelay(new ClockTimer(scope.read(appClockProvider), this))
     , _area(new HolderArea(u"adminUsers"_s))
 {
     setObjectName(u"adminUsersScreen"_s);
@@ -64,9 +66,8 @@ AdminUsersScreen::AdminUsersScreen(state::Scope &scope, const router::RouteState
     ui::row(titleRow, theme.spacing.sm, { back, title }, QMargins())->addStretch(1);
 
     _search->setObjectName(u"adminUsersSearch"_s);
-    _searchDelay->setSingleShot(true);
-    _searchDelay->setInterval(kSearchDelayMs);
-    connect(_searchDelay, &QTimer::timeout, this, [this] {
+    _searchDelay->setObjectName(u"adminUsersSearchDelay"_s);
+    connect(_searchDelay, &ClockTimer::timeout, this, [this] {
         const auto notifier = _scope.notifier(adminProvider);
         runForOwner(
             this, [notifier, text = _search->text()] { return notifier->searchUsers(text); });
@@ -97,7 +98,7 @@ void AdminUsersScreen::searchChanged(const QString &text)
 {
     // The recent users follow the field at once; the search waits for a pause in typing.
     _recent->setVisible(text.isEmpty() && !_recent->users().isEmpty());
-    _searchDelay->start();
+    _searchDelay->start(std::chrono::milliseconds(kSearchDelayMs));
 }
 
 // A new search keeps the rows shown until its first page comes. A failed one is shown as the

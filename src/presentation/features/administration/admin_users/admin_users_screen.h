@@ -10,7 +10,7 @@
 
 class HolderArea;
 class PagedRows;
-class QTimer;
+class ClockTimer;
 class RecentImpersonationChips;
 class SearchField;
 
@@ -49,7 +49,7 @@ private:
     state::Scope &_scope;
     SearchField *_search;
     RecentImpersonationChips *_recent;
-    QTimer *_searchDelay;
+    ClockTimer *_searchDelay;
     HolderArea *_area;
     QPointer<PagedRows> _list;
     qsizetype _shownCount = 0;
