@@ -34,6 +34,17 @@ PagedRows::PagedRows(Options options, QWidget *parent)
     connect(bar, &QScrollBar::rangeChanged, this, &PagedRows::callIfNearEnd);
 }
 
+bool PagedRows::continues(quint64 generation, qsizetype count) const
+{
+    return generation == _options.generation && count >= _shown;
+}
+
+void PagedRows::showRows(qsizetype count)
+{
+    for (; _shown < count; ++_shown)
+        _rows->addWidget(_options.row(_shown));
+}
+
 void PagedRows::setNextPage(bool loading, const std::exception_ptr &failure, bool pagesLeft)
 {
     _nextPage->setStatus(loading, failure, pagesLeft);

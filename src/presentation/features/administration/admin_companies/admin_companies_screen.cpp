@@ -152,22 +152,20 @@ void AdminCompaniesScreen::render()
 void AdminCompaniesScreen::showRows()
 {
     const auto notifier = _scope.notifier(adminCompaniesProvider);
-    const bool sameList = _list && _area->content() == _list
-        && notifier->generation() == _shownGeneration
-        && notifier->companies().size() >= _shownCount;
-    if (!sameList) {
-        _area->showContent(buildList());
-        return;
-    }
-    addCards();
+    const qsizetype count = notifier->companies().size();
+    const bool sameList
+        = _list && _area->content() == _list && _list->continues(notifier->generation(), count);
+    if (!sameList)
+        _list = buildList();
+    _list->showRows(count);
     showNextPage();
+    if (!sameList)
+        _area->showContent(_list);
 }
 
-QWidget *AdminCompaniesScreen::buildList()
+PagedRows *AdminCompaniesScreen::buildList()
 {
-    _shownCount = 0;
-    _shownGeneration = _scope.notifier(adminCompaniesProvider)->generation();
-    _list = new PagedRows({ .name = u"adminCompanies"_s,
+    return new PagedRows({ .name = u"adminCompanies"_s,
         .spacing = ui::theme().spacing.xs,
         .loadDistance = kLoadMoreDistance,
         .retry =
@@ -175,22 +173,17 @@ QWidget *AdminCompaniesScreen::buildList()
                 const auto notifier = _scope.notifier(adminCompaniesProvider);
                 runForOwner(this, [notifier] { return notifier->retryNextPage(); });
             },
-        .nearEnd = [this] { loadMore(); } });
-    addCards();
-    showNextPage();
-    return _list;
+        .nearEnd = [this] { loadMore(); },
+        .generation = _scope.notifier(adminCompaniesProvider)->generation(),
+        .row = [this](qsizetype index) { return companyCard(index); } });
 }
 
-void AdminCompaniesScreen::addCards()
+QWidget *AdminCompaniesScreen::companyCard(qsizetype index)
 {
-    const QList<AdminCompany> &companies = _scope.notifier(adminCompaniesProvider)->companies();
-    for (qsizetype i = _shownCount; i < companies.size(); ++i) {
-        const AdminCompany &company = companies.at(i);
-        auto *card = new CompanyCard(_scope, pageTexts(this), company);
-        connect(card, &CompanyCard::clicked, this, [this, id = company.id] { openCompany(id); });
-        _list->rows()->addWidget(card);
-    }
-    _shownCount = companies.size();
+    const AdminCompany company = _scope.notifier(adminCompaniesProvider)->companies().at(index);
+    auto *card = new CompanyCard(_scope, pageTexts(this), company);
+    connect(card, &CompanyCard::clicked, this, [this, id = company.id] { openCompany(id); });
+    return card;
 }
 
 void AdminCompaniesScreen::showNextPage()

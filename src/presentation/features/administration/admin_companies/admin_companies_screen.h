@@ -46,8 +46,8 @@ private:
     void statusChosen(const QString &status);
     void render();
     void showRows();
-    QWidget *buildList();
-    void addCards();
+    PagedRows *buildList();
+    QWidget *companyCard(qsizetype index);
     void showNextPage();
     void loadMore();
     void openCompany(const QString &companyId);
@@ -59,7 +59,5 @@ private:
     QList<QPair<QString, ui::Chip *>> _chips;
     HolderArea *_area;
     QPointer<PagedRows> _list;
-    qsizetype _shownCount = 0;
-    quint64 _shownGeneration = 0;
     state::Subscription _companies;
 };

@@ -132,21 +132,20 @@ void AdminUsersScreen::render()
 void AdminUsersScreen::showRows()
 {
     const auto notifier = _scope.notifier(adminProvider);
-    const bool sameList = _list && _area->content() == _list
-        && notifier->generation() == _shownGeneration && notifier->users().size() >= _shownCount;
-    if (!sameList) {
-        _area->showContent(buildList());
-        return;
-    }
-    addTiles();
+    const qsizetype count = notifier->users().size();
+    const bool sameList
+        = _list && _area->content() == _list && _list->continues(notifier->generation(), count);
+    if (!sameList)
+        _list = buildList();
+    _list->showRows(count);
     showNextPage();
+    if (!sameList)
+        _area->showContent(_list);
 }
 
-QWidget *AdminUsersScreen::buildList()
+PagedRows *AdminUsersScreen::buildList()
 {
-    _shownCount = 0;
-    _shownGeneration = _scope.notifier(adminProvider)->generation();
-    _list = new PagedRows({ .name = u"adminUsers"_s,
+    return new PagedRows({ .name = u"adminUsers"_s,
         .spacing = 0,
         .loadDistance = kLoadMoreDistance,
         .retry =
@@ -154,37 +153,32 @@ QWidget *AdminUsersScreen::buildList()
                 const auto notifier = _scope.notifier(adminProvider);
                 runForOwner(this, [notifier] { return notifier->retryNextPage(); });
             },
-        .nearEnd = [this] { loadMore(); } });
-    addTiles();
-    showNextPage();
-    return _list;
+        .nearEnd = [this] { loadMore(); },
+        .generation = _scope.notifier(adminProvider)->generation(),
+        .row = [this](qsizetype index) { return userRow(index); } });
 }
 
-void AdminUsersScreen::addTiles()
+QWidget *AdminUsersScreen::userRow(qsizetype index)
 {
-    const QList<AdminUser> &users = _scope.notifier(adminProvider)->users();
+    const AdminUser user = _scope.notifier(adminProvider)->users().at(index);
     const AppLocalizations l10n = pageTexts(this);
-    for (qsizetype i = _shownCount; i < users.size(); ++i) {
-        const AdminUser &user = users.at(i);
-        const std::optional<QString> moment = user.lastLoginAt ? user.lastLoginAt : user.createdAt;
-        auto *tile
-            = new ui::ListTile(user.name, subtitleOf(user, adminTimeAgoText(_scope, l10n, moment)));
-        tile->setObjectName(u"adminUserTile_"_s + user.id);
-        tile->setLeadingWidget(
-            new UserAvatar(UserAvatar::Args { .avatarUrl = user.avatar.value_or(QString()),
-                .name = user.name,
-                .radius = kUserTileAvatarRadius }));
-        auto *impersonate = new ui::IconButton(u"login"_s);
-        impersonate->setObjectName(u"adminUserImpersonate_"_s + user.id);
-        impersonate->setToolTip(texts::impersonate(l10n));
-        auto *line = new QWidget;
-        ui::row(line, 0, { tile, impersonate }, QMargins())->setStretchFactor(tile, 1);
-        const auto chosen = [this, user] { impersonateAfterConfirming(this, _scope, user); };
-        connect(tile, &ui::ListTile::clicked, this, chosen);
-        connect(impersonate, &ui::IconButton::clicked, this, chosen);
-        _list->rows()->addWidget(line);
-    }
-    _shownCount = users.size();
+    const std::optional<QString> moment = user.lastLoginAt ? user.lastLoginAt : user.createdAt;
+    auto *tile
+        = new ui::ListTile(user.name, subtitleOf(user, adminTimeAgoText(_scope, l10n, moment)));
+    tile->setObjectName(u"adminUserTile_"_s + user.id);
+    tile->setLeadingWidget(
+        new UserAvatar(UserAvatar::Args { .avatarUrl = user.avatar.value_or(QString()),
+            .name = user.name,
+            .radius = kUserTileAvatarRadius }));
+    auto *impersonate = new ui::IconButton(u"login"_s);
+    impersonate->setObjectName(u"adminUserImpersonate_"_s + user.id);
+    impersonate->setToolTip(texts::impersonate(l10n));
+    auto *line = new QWidget;
+    ui::row(line, 0, { tile, impersonate }, QMargins())->setStretchFactor(tile, 1);
+    const auto chosen = [this, user] { impersonateAfterConfirming(this, _scope, user); };
+    connect(tile, &ui::ListTile::clicked, this, chosen);
+    connect(impersonate, &ui::IconButton::clicked, this, chosen);
+    return line;
 }
 
 void AdminUsersScreen::showNextPage()

@@ -41,8 +41,8 @@ private:
     void searchChanged(const QString &text);
     void render();
     void showRows();
-    QWidget *buildList();
-    void addTiles();
+    PagedRows *buildList();
+    QWidget *userRow(qsizetype index);
     void showNextPage();
     void loadMore();
 
@@ -52,7 +52,5 @@ private:
     ClockTimer *_searchDelay;
     HolderArea *_area;
     QPointer<PagedRows> _list;
-    qsizetype _shownCount = 0;
-    quint64 _shownGeneration = 0;
     state::Subscription _users;
 };

@@ -106,18 +106,16 @@ bool ImportHistoryScreen::extendList()
         || value.hasError())
         return false;
     const auto notifier = _scope.notifier(importHistoryProvider);
-    if (notifier->generation() != _shownGeneration || value.value().size() < _shownCount
-        || value.value().isEmpty())
+    if (!_list->continues(notifier->generation(), value.value().size()) || value.value().isEmpty())
         return false;
-    addTiles();
+    _list->showRows(value.value().size());
     showNextPage();
     return true;
 }
 
 QWidget *ImportHistoryScreen::buildList()
 {
-    _shownCount = 0;
-    _shownGeneration = _scope.notifier(importHistoryProvider)->generation();
+    const auto notifier = _scope.notifier(importHistoryProvider);
     _list = new PagedRows({ .name = u"importHistory"_s,
         .spacing = ui::theme().spacing.xs,
         .loadDistance = kHistoryLoadMoreDistance,
@@ -126,8 +124,10 @@ QWidget *ImportHistoryScreen::buildList()
                 const auto notifier = _scope.notifier(importHistoryProvider);
                 runForOwner(this, [notifier] { return notifier->retryNextPage(); });
             },
-        .nearEnd = [this] { loadMore(); } });
-    addTiles();
+        .nearEnd = [this] { loadMore(); },
+        .generation = notifier->generation(),
+        .row = [this](qsizetype index) { return batchTile(index); } });
+    _list->showRows(_scope.read(importHistoryProvider).value().size());
     showNextPage();
     auto *pull = new ui::PullToRefresh(_list);
     connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] {
@@ -137,19 +137,13 @@ QWidget *ImportHistoryScreen::buildList()
     return _list;
 }
 
-void ImportHistoryScreen::addTiles()
+QWidget *ImportHistoryScreen::batchTile(qsizetype index)
 {
-    const auto value = _scope.read(importHistoryProvider);
-    const state::PagedItems<ImportBatch> &items = value.value();
+    const ImportBatch batch = _scope.read(importHistoryProvider).value().at(index);
     const AppLocalizations l10n = pageTexts(this);
-    const QTimeZone zone = paymentClockOf(_scope, l10n).zone;
-    for (qsizetype i = _shownCount; i < items.size(); ++i) {
-        const ImportBatch &batch = items.at(i);
-        auto *tile = new ImportBatchTile(l10n, batch, zone);
-        connect(tile, &ImportBatchTile::undoRequested, this, [this, batch] { confirmUndo(batch); });
-        _list->rows()->addWidget(tile);
-    }
-    _shownCount = items.size();
+    auto *tile = new ImportBatchTile(l10n, batch, paymentClockOf(_scope, l10n).zone);
+    connect(tile, &ImportBatchTile::undoRequested, this, [this, batch] { confirmUndo(batch); });
+    return tile;
 }
 
 void ImportHistoryScreen::showNextPage()

@@ -35,7 +35,7 @@ private:
     /// anew.
     bool extendList();
     QWidget *buildList();
-    void addTiles();
+    QWidget *batchTile(qsizetype index);
     void showNextPage();
     void loadMore();
     void confirmUndo(const ImportBatch &batch);
@@ -46,7 +46,5 @@ private:
     state::Scope &_scope;
     HolderArea *_area;
     QPointer<PagedRows> _list;
-    qsizetype _shownCount = 0;
-    quint64 _shownGeneration = 0;
     state::Subscription _history;
 };
