@@ -424,9 +424,12 @@ std::string whereOf(const RecordScope &scope, const ListQuery &query)
             where += " WHERE ";
             if (!indexed.empty())
                 where += "linked.id" + indexed + " AND ";
+            // The linked record is looked up by its id; its text then has to be the one held
+            // ("012" or "12abc" names nobody).
             where += "linked.company_id = records.company_id AND linked.collection = ? "
-                     "AND linked.deleted_at IS NULL AND CAST(linked.id AS TEXT) = "
-                     "CAST(json_extract(records.data, ?) AS TEXT)";
+                     "AND linked.deleted_at IS NULL "
+                     "AND linked.id = CAST(json_extract(records.data, ?) AS INTEGER) "
+                     "AND CAST(linked.id AS TEXT) = CAST(json_extract(records.data, ?) AS TEXT)";
             if (!alone)
                 where += " AND " + textsHold("linked_texts.c0", "linked.data", separated);
             where += ")";
@@ -493,6 +496,7 @@ int bindWhere(Statement &statement, const RecordScope &scope, const ListQuery &q
             if (indexed)
                 statement.bind(index++, indexPhrase(query.search));
             statement.bind(index++, query.searchLinked->second);
+            statement.bind(index++, pathOf(query.searchLinked->first));
             statement.bind(index++, pathOf(query.searchLinked->first));
             if (!alone)
                 statement.bind(index++, pattern + "%");
