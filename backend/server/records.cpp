@@ -306,7 +306,7 @@ std::string fromOf(const ListQuery &query)
 
 // The records' id as a list's statement names it: qualified where a search reads other tables
 // beside the records.
-const char *idOf(const ListQuery &query)
+const char *listedIdColumn(const ListQuery &query)
 {
     return query.search.empty() ? "id" : "records.id";
 }
@@ -320,7 +320,7 @@ std::string orderOf(const ListQuery &query)
     if (drivenByIndex(query))
         return query.newestFirst ? " ORDER BY record_texts.rowid DESC"
                                  : " ORDER BY record_texts.rowid";
-    return std::string(" ORDER BY ") + (isFoundByField(query) ? "+" : "") + idOf(query)
+    return std::string(" ORDER BY ") + (isFoundByField(query) ? "+" : "") + listedIdColumn(query)
         + (query.newestFirst ? " DESC" : "");
 }
 
@@ -385,7 +385,7 @@ std::string whereOf(const RecordScope &scope, const ListQuery &query)
             continue;
         }
         // SQLite finds the records of several keys through their indexes only as a union.
-        where += std::string(" AND ") + idOf(query) + " IN (SELECT 0";
+        where += std::string(" AND ") + listedIdColumn(query) + " IN (SELECT 0";
         for (const std::string &key : naming.keys) {
             where += " UNION ALL SELECT id FROM records WHERE " + scopeCondition(scope) + " AND "
                 + namingCondition(key);
@@ -539,7 +539,7 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     // own, so that it is never taken for a page.
     const bool whole
         = start.skip == 0 && !fromMark && (query.limit < 0 || query.limit >= kWholeReadLimit);
-    const std::string selectSql = std::string("SELECT ") + idOf(query)
+    const std::string selectSql = std::string("SELECT ") + listedIdColumn(query)
         + ", data, created_at, updated_at FROM " + fromOf(query) + " WHERE " + where
         + (fromMark ? " AND id >= ?" : "") + orderOf(query)
         + (whole ? " LIMIT ?" : " LIMIT ? OFFSET ?");
@@ -563,8 +563,8 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
 // records are then read by id.
 Records::Page Records::searchedPage(const RecordScope &scope, const ListQuery &query)
 {
-    const std::string idsSql = std::string("SELECT ") + idOf(query) + " FROM " + fromOf(query)
-        + " WHERE " + whereOf(scope, query) + orderOf(query);
+    const std::string idsSql = std::string("SELECT ") + listedIdColumn(query) + " FROM "
+        + fromOf(query) + " WHERE " + whereOf(scope, query) + orderOf(query);
     auto found = _db.prepare(idsSql.c_str());
     bindWhere(found, scope, query);
     std::vector<std::int64_t> ids;
