@@ -522,6 +522,58 @@ CREATE TABLE IF NOT EXISTS webhook_deliveries (
 );
 CREATE INDEX IF NOT EXISTS webhook_deliveries_of_hook ON webhook_deliveries(webhook_id, id);
 )sql",
+    // The far pages of a long list start from marks kept beside the records: the id of every
+    // thousandth live record of a scope, added as the records are, so that no page walks the
+    // records before it, nor the first far page after a start. The marks of a scope hold for the
+    // number of its changes in `page_marks_held`: any change but an addition (a deletion, a
+    // restore, a move) leaves them to be found again. A scope's first record starts its marks.
+    R"sql(
+CREATE TABLE IF NOT EXISTS page_marks (
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    collection TEXT NOT NULL,
+    parent_id INTEGER NOT NULL, -- 0 for a collection of the company itself
+    position INTEGER NOT NULL, -- k: the live record at place k * 1000, counted from 0
+    record_id INTEGER NOT NULL,
+    PRIMARY KEY (company_id, collection, parent_id, position)
+) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS page_marks_held (
+    company_id INTEGER NOT NULL REFERENCES companies(id) ON DELETE CASCADE,
+    collection TEXT NOT NULL,
+    parent_id INTEGER NOT NULL,
+    changes INTEGER NOT NULL,
+    PRIMARY KEY (company_id, collection, parent_id)
+) WITHOUT ROWID;
+DELETE FROM page_marks;
+DELETE FROM page_marks_held;
+INSERT INTO page_marks (company_id, collection, parent_id, position, record_id)
+    SELECT company_id, collection, parent_id, place / 1000, id FROM (
+        SELECT company_id, collection, coalesce(parent_id, 0) AS parent_id, id,
+            row_number() OVER (PARTITION BY company_id, collection, coalesce(parent_id, 0)
+                ORDER BY id) - 1 AS place
+        FROM records WHERE deleted_at IS NULL)
+    WHERE place > 0 AND place % 1000 = 0;
+INSERT INTO page_marks_held (company_id, collection, parent_id, changes)
+    SELECT company_id, collection, parent_id, changes FROM record_counts;
+DROP TRIGGER IF EXISTS records_counted_insert;
+CREATE TRIGGER records_counted_insert AFTER INSERT ON records WHEN NEW.deleted_at IS NULL
+BEGIN
+    INSERT INTO record_counts (company_id, collection, parent_id, live)
+        VALUES (NEW.company_id, NEW.collection, coalesce(NEW.parent_id, 0), 1)
+        ON CONFLICT (company_id, collection, parent_id) DO UPDATE SET live = live + 1;
+    INSERT OR IGNORE INTO page_marks_held (company_id, collection, parent_id, changes)
+        SELECT company_id, collection, parent_id, 0 FROM record_counts
+        WHERE company_id = NEW.company_id AND collection = NEW.collection
+            AND parent_id = coalesce(NEW.parent_id, 0) AND live = 1 AND changes = 0;
+    INSERT INTO page_marks (company_id, collection, parent_id, position, record_id)
+        SELECT counts.company_id, counts.collection, counts.parent_id, (counts.live - 1) / 1000,
+            NEW.id
+        FROM record_counts AS counts JOIN page_marks_held AS held
+            USING (company_id, collection, parent_id)
+        WHERE counts.company_id = NEW.company_id AND counts.collection = NEW.collection
+            AND counts.parent_id = coalesce(NEW.parent_id, 0) AND held.changes = counts.changes
+            AND counts.live > 1000 AND (counts.live - 1) % 1000 = 0;
+END;
+)sql",
 };
 
 } // namespace

@@ -86,13 +86,9 @@ public:
             }
         } catch (...) {
             execute("ROLLBACK");
-            ++_rollbacks;
             throw;
         }
     }
-    /// How many transactions were rolled back so far: what was learnt from the data inside one
-    /// of them may no longer hold.
-    [[nodiscard]] std::int64_t rollbacks() const { return _rollbacks; }
 
 private:
     void migrate();
@@ -102,7 +98,6 @@ private:
     std::unique_ptr<WalCheckpointer> _checkpointer;
     std::unordered_map<std::string, sqlite3_stmt *> _statements;
     std::function<void(const char *sql)> _watcher;
-    std::int64_t _rollbacks = 0;
 };
 
 } // namespace backend

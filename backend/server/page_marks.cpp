@@ -2,14 +2,16 @@
 
 #include "backend/server/records.h"
 
-#include <algorithm>
-
 namespace backend {
 
 namespace {
 
-// Beyond this many scopes with far pages, the marks start again from none.
-constexpr std::size_t kMostScopes = 256;
+void bindKey(Statement &statement, const RecordScope &scope)
+{
+    statement.bind(1, scope.companyId)
+        .bind(2, scope.collection)
+        .bind(3, scope.parentId.value_or(0));
+}
 
 } // namespace
 
@@ -17,34 +19,57 @@ PageMarks::Start PageMarks::startOf(const RecordScope &scope, std::int64_t offse
 {
     if (offset < kSpacing)
         return Start { 0, offset };
-    if (_marks.size() > kMostScopes)
-        _marks.clear();
-    Marks &marks = _marks[Key { scope.companyId, scope.collection, scope.parentId.value_or(0) }];
-    const std::int64_t changes = changesOf(scope);
-    if (marks.changes != changes || marks.rollbacks != _db.rollbacks())
-        marks = Marks { changes, _db.rollbacks(), {} };
-    const auto wanted = std::size_t(offset / kSpacing);
-    while (marks.ids.size() < wanted) {
-        const std::int64_t from = marks.ids.empty() ? 0 : marks.ids.back();
-        const std::int64_t next = idAfter(scope, from, kSpacing);
-        if (next == 0)
-            break;
-        marks.ids.push_back(next);
-    }
-    const std::size_t reached = std::min(wanted, marks.ids.size());
-    if (reached == 0)
+    if (!marksHold(scope))
+        markAgain(scope);
+    auto nearest = _db.prepare("SELECT position, record_id FROM page_marks WHERE company_id = ? "
+                               "AND collection = ? AND parent_id = ? AND position <= ? "
+                               "ORDER BY position DESC LIMIT 1");
+    bindKey(nearest, scope);
+    nearest.bind(4, offset / kSpacing);
+    if (!nearest.step())
         return Start { 0, offset };
-    return Start { marks.ids[reached - 1], offset - std::int64_t(reached) * kSpacing };
+    const Start start { nearest.integer(1), offset - nearest.integer(0) * kSpacing };
+    nearest.run();
+    return start;
 }
 
-std::int64_t PageMarks::changesOf(const RecordScope &scope)
+bool PageMarks::marksHold(const RecordScope &scope)
 {
-    auto read = _db.prepare("SELECT changes FROM record_counts WHERE company_id = ? "
-                            "AND collection = ? AND parent_id = ?");
-    read.bind(1, scope.companyId).bind(2, scope.collection).bind(3, scope.parentId.value_or(0));
-    const std::int64_t changes = read.step() ? read.integer(0) : 0;
-    read.run();
-    return changes;
+    auto held = _db.prepare(
+        "SELECT 1 FROM record_counts AS counts JOIN page_marks_held AS held "
+        "USING (company_id, collection, parent_id) WHERE counts.company_id = ? "
+        "AND counts.collection = ? AND counts.parent_id = ? AND held.changes = counts.changes");
+    bindKey(held, scope);
+    const bool hold = held.step();
+    held.run();
+    return hold;
+}
+
+void PageMarks::markAgain(const RecordScope &scope)
+{
+    auto forget = _db.prepare(
+        "DELETE FROM page_marks WHERE company_id = ? AND collection = ? AND parent_id = ?");
+    bindKey(forget, scope);
+    forget.run();
+    std::int64_t from = 0;
+    for (std::int64_t position = 1;; ++position) {
+        from = idAfter(scope, from, kSpacing);
+        if (from == 0)
+            break;
+        auto mark = _db.prepare("INSERT INTO page_marks (company_id, collection, parent_id, "
+                                "position, record_id) VALUES (?, ?, ?, ?, ?)");
+        bindKey(mark, scope);
+        mark.bind(4, position).bind(5, from);
+        mark.run();
+    }
+    // Told to hold only once every mark is written.
+    auto held = _db.prepare(
+        "INSERT INTO page_marks_held (company_id, collection, parent_id, changes) "
+        "SELECT company_id, collection, parent_id, changes FROM record_counts "
+        "WHERE company_id = ? AND collection = ? AND parent_id = ? "
+        "ON CONFLICT (company_id, collection, parent_id) DO UPDATE SET changes = excluded.changes");
+    bindKey(held, scope);
+    held.run();
 }
 
 std::int64_t PageMarks::idAfter(const RecordScope &scope, std::int64_t fromId, std::int64_t skip)

@@ -108,16 +108,6 @@ bool isFoundByField(const ListQuery &query)
         || !query.statusIn.empty() || !query.taskStatuses.empty() || !query.naming.empty();
 }
 
-// By id; the days of a calendar, the states and the people are found through their indexes and
-// then put in that order ("+id" keeps the index of ids, whose order would spare the sort, from
-// reading the collection whole instead).
-const char *orderOf(const ListQuery &query)
-{
-    if (isFoundByField(query))
-        return query.newestFirst ? " ORDER BY +id DESC" : " ORDER BY +id";
-    return query.newestFirst ? " ORDER BY id DESC" : " ORDER BY id";
-}
-
 } // namespace
 
 bool isServerKey(const std::string &key)
@@ -280,6 +270,71 @@ bool indexAloneFinds(const std::string &search)
     });
 }
 
+// Whether a search is answered from the index outward: the records whose texts hold it are read
+// off the index in the order of their ids and each is then looked up, so that neither the records
+// of the scope that do not hold it nor a sort of those that do are paid for. A project is also
+// found by its client's texts, which the index lists under the client.
+bool drivenByIndex(const ListQuery &query)
+{
+    return indexFinds(query.search) && !query.searchLinked;
+}
+
+// Whether the texts of a record, as the index keeps them joined by the unit separator, tell
+// whether one of them holds `search`: they do unless the search holds the separator itself.
+bool joinedTextsFind(const std::string &search)
+{
+    return search.find('\x1f') == std::string::npos;
+}
+
+// Whether the search compares the texts that the index keeps beside each record.
+bool comparesJoinedTexts(const ListQuery &query)
+{
+    return !query.search.empty() && !indexAloneFinds(query.search) && joinedTextsFind(query.search);
+}
+
+// The tables a list reads: the records, after the index where it drives the search, and beside
+// each record the texts the index keeps of it where the search compares them. The texts are the
+// index's own content table (its `c0` column), one compact text per record.
+std::string fromOf(const ListQuery &query)
+{
+    if (drivenByIndex(query))
+        return "record_texts CROSS JOIN records ON records.id = record_texts.rowid";
+    if (comparesJoinedTexts(query))
+        return "records LEFT JOIN record_texts_content AS texts ON texts.id = records.id";
+    return "records";
+}
+
+// The records' id as a list's statement names it: qualified where a search reads other tables
+// beside the records.
+const char *listedIdColumn(const ListQuery &query)
+{
+    return query.search.empty() ? "id" : "records.id";
+}
+
+// By id; the days of a calendar, the states and the people are found through their indexes and
+// then put in that order ("+id" keeps the index of ids, whose order would spare the sort, from
+// reading the collection whole instead). A search driven by the index reads its records in that
+// order already.
+std::string orderOf(const ListQuery &query)
+{
+    if (drivenByIndex(query))
+        return query.newestFirst ? " ORDER BY record_texts.rowid DESC"
+                                 : " ORDER BY record_texts.rowid";
+    return std::string(" ORDER BY ") + (isFoundByField(query) ? "+" : "") + listedIdColumn(query)
+        + (query.newestFirst ? " DESC" : "");
+}
+
+// Whether a record's texts hold the search, as LIKE compares (the case of plain ASCII letters
+// folded, every other letter as it stands): the texts joined as the index keeps them
+// (`joined`), else each text of the record's `data` on its own.
+std::string textsHold(const std::string &joined, const std::string &data, bool separated)
+{
+    if (!separated)
+        return joined + " LIKE ? ESCAPE '\\'";
+    return "EXISTS (SELECT 1 FROM json_each(" + data
+        + ") WHERE json_each.type = 'text' AND json_each.value LIKE ? ESCAPE '\\')";
+}
+
 // `search` as one phrase of the index's query language, whatever it holds.
 std::string indexPhrase(const std::string &search)
 {
@@ -330,7 +385,7 @@ std::string whereOf(const RecordScope &scope, const ListQuery &query)
             continue;
         }
         // SQLite finds the records of several keys through their indexes only as a union.
-        where += " AND id IN (SELECT 0";
+        where += std::string(" AND ") + listedIdColumn(query) + " IN (SELECT 0";
         for (const std::string &key : naming.keys) {
             where += " UNION ALL SELECT id FROM records WHERE " + scopeCondition(scope) + " AND "
                 + namingCondition(key);
@@ -340,32 +395,43 @@ std::string whereOf(const RecordScope &scope, const ListQuery &query)
     if (indexFinds(query.holding))
         where += " AND records.id IN (SELECT rowid FROM record_texts WHERE texts MATCH ?)";
     if (!query.search.empty()) {
-        // The index narrows the records to those whose texts hold the search in any case; the
-        // comparison then keeps what it has always matched.
+        const bool alone = indexAloneFinds(query.search);
+        const bool separated = !joinedTextsFind(query.search);
+        if (drivenByIndex(query)) {
+            // The index's records are those whose texts hold the search in any case; the
+            // comparison then keeps what it has always matched.
+            where += " AND record_texts.texts MATCH ?";
+            if (!alone)
+                where += " AND " + textsHold("record_texts.texts", "records.data", separated);
+            return where;
+        }
         const std::string indexed = indexFinds(query.search)
             ? " IN (SELECT rowid FROM record_texts WHERE texts MATCH ?)"
             : "";
-        const bool alone = indexAloneFinds(query.search);
         where += " AND (";
         if (alone) {
             where += "records.id" + indexed;
         } else {
             if (!indexed.empty())
                 where += "records.id" + indexed + " AND ";
-            where += "EXISTS (SELECT 1 FROM json_each(records.data) WHERE json_each.type = "
-                     "'text' AND json_each.value LIKE ? ESCAPE '\\')";
+            where += textsHold("texts.c0", "records.data", separated);
         }
         if (query.searchLinked) {
-            where += alone
-                ? " OR EXISTS (SELECT 1 FROM records AS linked WHERE "
-                : " OR EXISTS (SELECT 1 FROM records AS linked, json_each(linked.data) WHERE ";
+            where += " OR EXISTS (SELECT 1 FROM records AS linked";
+            if (!alone && !separated)
+                where += " LEFT JOIN record_texts_content AS linked_texts ON linked_texts.id = "
+                         "linked.id";
+            where += " WHERE ";
             if (!indexed.empty())
                 where += "linked.id" + indexed + " AND ";
+            // The linked record is looked up by its id; its text then has to be the one held
+            // ("012" or "12abc" names nobody).
             where += "linked.company_id = records.company_id AND linked.collection = ? "
-                     "AND linked.deleted_at IS NULL AND CAST(linked.id AS TEXT) = "
-                     "CAST(json_extract(records.data, ?) AS TEXT)";
+                     "AND linked.deleted_at IS NULL "
+                     "AND linked.id = CAST(json_extract(records.data, ?) AS INTEGER) "
+                     "AND CAST(linked.id AS TEXT) = CAST(json_extract(records.data, ?) AS TEXT)";
             if (!alone)
-                where += " AND json_each.type = 'text' AND json_each.value LIKE ? ESCAPE '\\'";
+                where += " AND " + textsHold("linked_texts.c0", "linked.data", separated);
             where += ")";
         }
         where += ")";
@@ -431,6 +497,7 @@ int bindWhere(Statement &statement, const RecordScope &scope, const ListQuery &q
                 statement.bind(index++, indexPhrase(query.search));
             statement.bind(index++, query.searchLinked->second);
             statement.bind(index++, pathOf(query.searchLinked->first));
+            statement.bind(index++, pathOf(query.searchLinked->first));
             if (!alone)
                 statement.bind(index++, pattern + "%");
         }
@@ -444,7 +511,8 @@ std::int64_t Records::count(const RecordScope &scope, const ListQuery &query)
 {
     if (isWholeLiveList(query))
         return liveCount(scope);
-    const std::string countSql = "SELECT COUNT(*) FROM records WHERE " + whereOf(scope, query);
+    const std::string countSql
+        = "SELECT COUNT(*) FROM " + fromOf(query) + " WHERE " + whereOf(scope, query);
     auto count = _db.prepare(countSql.c_str());
     bindWhere(count, scope, query);
     count.step();
@@ -471,8 +539,9 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
     // own, so that it is never taken for a page.
     const bool whole
         = start.skip == 0 && !fromMark && (query.limit < 0 || query.limit >= kWholeReadLimit);
-    const std::string selectSql = "SELECT id, data, created_at, updated_at FROM records WHERE "
-        + where + (fromMark ? " AND id >= ?" : "") + orderOf(query)
+    const std::string selectSql = std::string("SELECT ") + listedIdColumn(query)
+        + ", data, created_at, updated_at FROM " + fromOf(query) + " WHERE " + where
+        + (fromMark ? " AND id >= ?" : "") + orderOf(query)
         + (whole ? " LIMIT ?" : " LIMIT ? OFFSET ?");
     auto select = _db.prepare(selectSql.c_str());
     int next = bindWhere(select, scope, query);
@@ -494,8 +563,8 @@ Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
 // records are then read by id.
 Records::Page Records::searchedPage(const RecordScope &scope, const ListQuery &query)
 {
-    const std::string idsSql
-        = "SELECT id FROM records WHERE " + whereOf(scope, query) + orderOf(query);
+    const std::string idsSql = std::string("SELECT ") + listedIdColumn(query) + " FROM "
+        + fromOf(query) + " WHERE " + whereOf(scope, query) + orderOf(query);
     auto found = _db.prepare(idsSql.c_str());
     bindWhere(found, scope, query);
     std::vector<std::int64_t> ids;

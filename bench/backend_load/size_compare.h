@@ -7,7 +7,8 @@ namespace backendload {
 /// stand-in's routes, and timed), and prints their p50 and p99 side by side. The list pages are of
 /// the growing records, each at a page picked across its whole length. BACKEND_LOAD_FIXTURE names a
 /// folder that keeps the large shop between runs: seeded when it holds none, reused otherwise.
-/// Answers 0, or 2 when a request failed.
+/// BACKEND_LOAD_STAND_IN names a stand-in program to time in place of this build's (an older
+/// build, over a fixture of its own). Answers 0, or 2 when a request failed.
 int compareSizes(int requests);
 
 } // namespace backendload

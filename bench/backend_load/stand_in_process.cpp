@@ -25,7 +25,10 @@ bool StandInProcess::start(const QString &folder, const QString &logFile)
 {
     _process.setProcessChannelMode(QProcess::SeparateChannels);
     _process.setStandardErrorFile(logFile);
-    _process.start(QString::fromUtf8(TORVANEL_BACKEND),
+    // This build's stand-in, unless BACKEND_LOAD_STAND_IN names another program: two builds
+    // compared over the same shop.
+    _process.start(
+        qEnvironmentVariable("BACKEND_LOAD_STAND_IN", QString::fromUtf8(TORVANEL_BACKEND)),
         { u"--host"_s, u"127.0.0.1"_s, u"--port"_s, u"0"_s, u"--data"_s, folder });
     if (!_process.waitForStarted() || !_process.waitForReadyRead(60000))
         return false;

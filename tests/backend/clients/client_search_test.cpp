@@ -55,11 +55,14 @@ protected:
         return QUrl::toPercentEncoding(QString::fromUtf8(typed)).toStdString();
     }
 
-    // The names on a page of Ann's clients found by `typed`, and the total the list counts.
-    static std::pair<std::vector<std::string>, int> found(const char *typed, int page = 1)
+    // The names on a page of Ann's clients found by `typed` in the list's order `sort` (none
+    // for the default), and the total the list counts.
+    static std::pair<std::vector<std::string>, int> found(
+        const char *typed, int page = 1, const char *sort = "")
     {
-        const Reply reply = shop->get(u"/clients?per_page=50&page=%1&search=%2"_s.arg(page).arg(
-                                          QString::fromStdString(percentEncoded(typed))),
+        const Reply reply = shop->get(
+            u"/clients?per_page=50&page=%1&sort=%2&search="_s.arg(page).arg(QString::fromUtf8(sort))
+                + QString::fromStdString(percentEncoded(typed)),
             ann);
         EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
         std::vector<std::string> names;
@@ -84,6 +87,22 @@ TEST_F(ClientSearch, CountsAndPagesWhatTheIndexFindsInTheCompanyAlone)
     EXPECT_EQ(second,
         (std::vector<std::string> { "Cliente Gonçalves 51", "Cliente Gonçalves 52",
             "Cliente Gonçalves 53", "Cliente Gonçalves 54", "Cliente Gonçalves 55" }));
+}
+
+// The family's second page, oldest and newest first, found through the index alone (plain
+// ASCII), through the index then compared (an accented letter) and by comparing every client's
+// texts (two letters): each counts the family and pages it in the order of creation.
+TEST_F(ClientSearch, PagesTheFamilyInEitherOrderHoweverItIsFound)
+{
+    const std::vector<std::string> last { "Cliente Gonçalves 51", "Cliente Gonçalves 52",
+        "Cliente Gonçalves 53", "Cliente Gonçalves 54", "Cliente Gonçalves 55" };
+    const std::vector<std::string> first { "Cliente Gonçalves 01", "Cliente Gonçalves 02",
+        "Cliente Gonçalves 03", "Cliente Gonçalves 04", "Cliente Gonçalves 05" };
+    for (const char *typed : { "obra.", "Gonçalves", "lV" }) {
+        EXPECT_EQ(found(typed, 2), std::make_pair(last, kFamily)) << typed;
+        EXPECT_EQ(found(typed, 2, "created_at"), std::make_pair(last, kFamily)) << typed;
+        EXPECT_EQ(found(typed, 2, "-created_at"), std::make_pair(first, kFamily)) << typed;
+    }
 }
 
 struct SearchCase {
@@ -111,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedSearch,
         SearchCase { "AnAccentedCity", "ogotá", { "Ana Peña" } },
         SearchCase { "TwoLetters", "eñ", { "Ana Peña" } },
         SearchCase { "OneLetterInAnyCase", "k", { "Müller Küchen" } },
+        SearchCase { "TwoLettersTheAccentedOneAsTyped", "üL", { "Müller Küchen" } },
+        SearchCase { "TwoLettersTheAccentedOneInAnotherCase", "Ül", {} },
+        SearchCase { "TwoLettersOfAnEmail", "A@", { "Ana Peña" } },
+        SearchCase { "TwoLettersOfAPhone", "+3", { "Ana Peña" } },
+        SearchCase { "TwoLettersWithAPercent", "5%", { "Müller Küchen" } },
         SearchCase { "AnUnderscoreIsNoWildcard", "o_", { "Jo_Ann Lee" } },
         SearchCase { "APercentIsNoWildcard", "%", { "Müller Küchen" } },
         SearchCase { "APercentAndMore", "5% à", { "Müller Küchen" } },
@@ -123,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedSearch,
             "Cliente",
             {} },
         SearchCase { "TheSeparatorAlone", "\x1f", {} },
+        SearchCase { "TheNameEndThenTheSeparator", "a\x1f", {} },
+        SearchCase { "TheNameEndThenTheEmailStart",
+            "a\x1f"
+            "a",
+            {} },
         SearchCase { "NothingHoldsIt", "Carvalho", {} }),
     [](const auto &info) { return std::string(info.param.name); });
 

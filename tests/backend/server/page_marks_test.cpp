@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ public:
         : db(QDir(folder).filePath(u"backend.sqlite3"_s))
         , records(db)
     {
-        db.execute("INSERT INTO companies (id, data, created_at, updated_at) "
+        db.execute("INSERT OR IGNORE INTO companies (id, data, created_at, updated_at) "
                    "VALUES (1, '{}', '2026-01-01', '2026-01-01')");
     }
 
@@ -102,6 +104,109 @@ TEST(PageMarks, AFarPageHoldsWhatTheWholeListHoldsThereAfterEveryChange)
                 << "after " << change.name << ", at " << offset;
         }
     }
+}
+
+// The statements a page at `offset` runs.
+std::vector<std::string> statementsOfPage(Store &store, std::int64_t offset)
+{
+    std::vector<std::string> statements;
+    store.db.watchStatements([&statements](const char *sql) { statements.emplace_back(sql); });
+    store.page(offset, 50);
+    store.db.watchStatements({});
+    return statements;
+}
+
+bool walksTheRecords(const std::vector<std::string> &statements)
+{
+    return std::any_of(statements.begin(), statements.end(),
+        [](const std::string &sql) { return sql.find("LIMIT 1 OFFSET ?") != std::string::npos; });
+}
+
+// The marks the database keeps of the store's scope: the record at each thousandth place.
+std::map<std::int64_t, std::int64_t> marksKept(Store &store)
+{
+    auto read = store.db.prepare("SELECT position, record_id FROM page_marks WHERE company_id = 1 "
+                                 "AND collection = 'notes' AND parent_id = 0");
+    std::map<std::int64_t, std::int64_t> marks;
+    while (read.step())
+        marks[read.integer(0)] = read.integer(1);
+    return marks;
+}
+
+// The marks are kept with the records as they are added: a far page of a data file opened again
+// starts from them without walking the records before it, and holds what the whole list holds
+// there; a deletion has them found again once.
+TEST(PageMarks, AreKeptWithTheRecordsAcrossARestart)
+{
+    const testsupport::TemporaryDataFolder folder;
+    std::vector<std::int64_t> ids;
+    {
+        Store store(folder.path());
+        store.db.transaction([&] {
+            for (int i = 0; i < 3100; ++i)
+                ids.push_back(store.add(i));
+        });
+    }
+    Store store(folder.path());
+    EXPECT_EQ(marksKept(store),
+        (std::map<std::int64_t, std::int64_t> {
+            { 1, ids[1000] }, { 2, ids[2000] }, { 3, ids[3000] } }));
+    for (const std::int64_t offset : { 1000, 2100, 3050 }) {
+        EXPECT_FALSE(walksTheRecords(statementsOfPage(store, offset))) << offset;
+        EXPECT_EQ(store.page(offset, 50), store.expected(offset, 50)) << offset;
+    }
+    store.records.remove(store.scope, ids[5]);
+    EXPECT_TRUE(walksTheRecords(statementsOfPage(store, 2100)));
+    EXPECT_FALSE(walksTheRecords(statementsOfPage(store, 3000)));
+    EXPECT_EQ(store.page(2100, 50), store.expected(2100, 50));
+    EXPECT_EQ(marksKept(store),
+        (std::map<std::int64_t, std::int64_t> {
+            { 1, ids[1001] }, { 2, ids[2001] }, { 3, ids[3001] } }));
+    ids.push_back(store.add(9000));
+    EXPECT_EQ(store.page(3050, 50), store.expected(3050, 50));
+}
+
+// A data file of the run before the marks were kept opens with the marks of its lists: the first
+// far page walks nothing, and the records added after it are marked as they come.
+TEST(PageMarks, AnOlderDataFileGainsTheMarksOfItsListsWhenOpened)
+{
+    const testsupport::TemporaryDataFolder folder;
+    std::vector<std::int64_t> ids;
+    {
+        Store store(folder.path());
+        store.db.transaction([&] {
+            for (int i = 0; i < 1500; ++i)
+                ids.push_back(store.add(i));
+        });
+        auto version = store.db.prepare("PRAGMA user_version");
+        version.step();
+        const std::string older = "DROP TABLE page_marks; DROP TABLE page_marks_held; "
+                                  "DROP TRIGGER records_counted_insert; "
+                                  "CREATE TRIGGER records_counted_insert AFTER INSERT ON records "
+                                  "WHEN NEW.deleted_at IS NULL BEGIN "
+                                  "INSERT INTO record_counts (company_id, collection, parent_id, "
+                                  "live) VALUES (NEW.company_id, NEW.collection, "
+                                  "coalesce(NEW.parent_id, 0), 1) ON CONFLICT (company_id, "
+                                  "collection, parent_id) DO UPDATE SET live = live + 1; END; "
+                                  "PRAGMA user_version = "
+            + std::to_string(version.integer(0) - 1);
+        version.run();
+        store.db.execute(older.c_str());
+        for (int i = 1500; i < 2200; ++i)
+            ids.push_back(store.add(i));
+    }
+    Store store(folder.path());
+    EXPECT_EQ(marksKept(store),
+        (std::map<std::int64_t, std::int64_t> { { 1, ids[1000] }, { 2, ids[2000] } }));
+    EXPECT_FALSE(walksTheRecords(statementsOfPage(store, 1100)));
+    EXPECT_EQ(store.page(1100, 50), store.expected(1100, 50));
+    store.db.transaction([&] {
+        for (int i = 2200; i < 3100; ++i)
+            ids.push_back(store.add(i));
+    });
+    EXPECT_EQ(marksKept(store).at(3), ids[3000]);
+    EXPECT_FALSE(walksTheRecords(statementsOfPage(store, 3050)));
+    EXPECT_EQ(store.page(3050, 50), store.expected(3050, 50));
 }
 
 } // namespace pagemarkstest

@@ -88,14 +88,19 @@ TEST_F(RecordSearch, FollowsEveryChangeOfAClient)
         shop->json("POST", u"/clients"_s, Json { { "name", "Carla Ribeiro" } }, ann)
             .data()["id"]
             .get<std::string>());
+    // Three letters or more are found through the index, two by comparing every client's texts.
     EXPECT_EQ(
         namesFound(u"/clients?search=Ribeiro"_s), std::vector<std::string> { "Carla Ribeiro" });
+    EXPECT_EQ(namesFound(u"/clients?search=iB"_s), std::vector<std::string> { "Carla Ribeiro" });
     shop->json("PUT", u"/clients/"_s + id, Json { { "name", "Carla Almeida" } }, ann);
     EXPECT_TRUE(namesFound(u"/clients?search=Ribeiro"_s).empty());
+    EXPECT_TRUE(namesFound(u"/clients?search=iB"_s).empty());
     EXPECT_EQ(
         namesFound(u"/clients?search=Almeida"_s), std::vector<std::string> { "Carla Almeida" });
+    EXPECT_EQ(namesFound(u"/clients?search=aL"_s), std::vector<std::string> { "Carla Almeida" });
     EXPECT_EQ(shop->send("DELETE", u"/clients/"_s + id, {}, ann).status, 200);
     EXPECT_TRUE(namesFound(u"/clients?search=Almeida"_s).empty());
+    EXPECT_TRUE(namesFound(u"/clients?search=aL"_s).empty());
 }
 
 TEST_F(RecordSearch, FindsAProjectByItsClientsName)
