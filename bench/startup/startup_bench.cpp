@@ -8,6 +8,9 @@
 // whose shop is at the backend stand-in started on the port the build talks to. Uses the
 // offscreen platform unless QT_QPA_PLATFORM is set. Usage: startup_bench [pairs [application
 // [minimal program]]], the programs of this build by default (another build's, to compare).
+// `startup_bench --signed-in-home <home>` only fills <home> with the owner's session, as each
+// signed-in run has it, says "ready" on its output and keeps the shop's stand-in answering until
+// its input ends: for tools/startup/make_startup_order.py, which follows a signed-in start.
 
 #include "signed_in_home.h"
 
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -213,6 +217,21 @@ void printRatios(const Series &application, const Series &baseline)
         baseline.mebibytes(&Sample::peakKiB));
 }
 
+// The run's folders as runOnce names them below `home`, the owner's session in its data folder.
+int serveSignedInHome(const SignedInHome &signedIn, const std::string &home)
+{
+    std::filesystem::create_directories(home);
+    if (!signedIn.fill(home)) {
+        std::fprintf(stderr, "the session could not be stored in %s\n", home.c_str());
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) { }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -225,6 +244,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the backend stand-in did not start on port %d\n", TORVANEL_API_PORT);
         return 1;
     }
+    if (argc == 3 && std::string(argv[1]) == "--signed-in-home")
+        return serveSignedInHome(signedIn, argv[2]);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const char *const applicationProgram = argc > 2 ? argv[2] : TORVANEL_APP;
     const char *const baselineProgram = argc > 3 ? argv[3] : TORVANEL_BASELINE;

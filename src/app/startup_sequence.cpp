@@ -10,7 +10,6 @@
 #include "core/network/timezone_header_cache.h"
 #include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
-#include "core/services/timezone_service.h"
 #include "core/storage/preferences_source.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tasks/run_for_owner.h"
@@ -125,8 +124,6 @@ void StartupSequence::prepareServices(plugins::Registry &registry)
         pluginRegistryProvider, static_cast<const plugins::Registry *>(&registry));
     sharePreferences(_container, _options.preferences);
     attachSecureStorage(registry, *_container.read(secureStorageServiceProvider));
-    // Not waited for here: the session start waits for the same load.
-    runForOwner(this, [] { return TimezoneService::initialize(); });
     runForOwner(this,
         [detector = _container.read(localeDetectorProvider),
             cache = _container.read(timezoneHeaderCacheProvider)] {

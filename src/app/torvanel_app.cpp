@@ -22,6 +22,7 @@
 #include "core/services/deep_link_service.h"
 #include "core/services/session_tracking_service.h"
 #include "core/services/session_tracking_service_provider.h"
+#include "core/services/timezone_service.h"
 #include "core/services/windows_update_service_provider.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/time/clock_preference.h"
@@ -135,7 +136,11 @@ void TorvanelApp::buildFrame(const Settings &settings)
     bindPictureCredentials(_container);
     bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
-    completeRoutesAfterFirstPage(*_router);
+    // The zone database is read by the signed-in pages alone: a signed-out start reads it behind
+    // the first key or click on its page, a signed-in one as its session opens (which waits for
+    // the same load).
+    completeRoutesAfterFirstPage(
+        *_router, [this] { runForOwner(this, [] { return TimezoneService::initialize(); }); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);

@@ -15,9 +15,10 @@ namespace {
 // Lives on the router until it has completed it once.
 class FirstPagePaint final : public QObject {
 public:
-    explicit FirstPagePaint(router::Router &router)
+    FirstPagePaint(router::Router &router, std::function<void()> alongside)
         : QObject(&router)
         , _router(router)
+        , _alongside(std::move(alongside))
     {
         connect(&router, &router::Router::stateChanged, this, &FirstPagePaint::follow);
         follow();
@@ -39,6 +40,8 @@ public:
                 this,
                 [this] {
                     _router.complete();
+                    if (_alongside)
+                        _alongside();
                     deleteLater();
                 },
                 Qt::QueuedConnection);
@@ -63,6 +66,7 @@ private:
     }
 
     router::Router &_router;
+    std::function<void()> _alongside;
     QPointer<QWidget> _page;
     bool _painted = false;
     bool _asked = false;
@@ -70,7 +74,7 @@ private:
 
 } // namespace
 
-void completeRoutesAfterFirstPage(router::Router &router)
+void completeRoutesAfterFirstPage(router::Router &router, std::function<void()> alongside)
 {
-    new FirstPagePaint(router);
+    new FirstPagePaint(router, std::move(alongside));
 }

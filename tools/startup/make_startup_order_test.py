@@ -54,5 +54,25 @@ class FunctionsOf(unittest.TestCase):
         })
 
 
+class OrderScript(unittest.TestCase):
+    def test_places_the_signed_in_start_after_the_sign_in_page_in_a_window_of_its_own(self):
+        text = make_startup_order.order_script(
+            {"_Z5loginv", "_Z4mainv"}, {"_Z9dashboardv", "_Z5loginv", "_Z4cardv"})
+        body = text[len(make_startup_order.HEADER):].splitlines()
+        self.assertEqual(body, [
+            "*(.text._Z4mainv)",
+            "*(.text._Z5loginv)",
+            ". = ALIGN(0x10000);",
+            # a function both starts ran stays with the sign-in page's, once
+            "*(.text._Z4cardv)",
+            "*(.text._Z9dashboardv)",
+        ])
+
+    def test_writes_no_alignment_without_a_signed_in_start(self):
+        text = make_startup_order.order_script({"_Z5loginv"}, set())
+        self.assertNotIn("ALIGN", text)
+        self.assertTrue(text.endswith("*(.text._Z5loginv)\n"))
+
+
 if __name__ == "__main__":
     unittest.main()

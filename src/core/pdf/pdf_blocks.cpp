@@ -3,8 +3,10 @@
 #include "core/pdf/pdf_picture.h"
 #include "core/utils/pdf_fonts.h"
 
+#include <QDebug>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLibrary>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -566,6 +568,31 @@ private:
     double _height;
 };
 
+// libqrencode, loaded with the first QR code drawn: a run that writes no document never maps it.
+struct QrEncoder {
+    decltype(&QRcode_encodeString) encode = nullptr;
+    decltype(&QRcode_free) release = nullptr;
+};
+
+const QrEncoder &qrEncoder()
+{
+    static const QrEncoder encoder = [] {
+        // Left loaded for the run: a QLibrary going out of scope does not unload.
+        QLibrary library(QStringLiteral("qrencode"), 4);
+        QrEncoder found;
+        found.encode = reinterpret_cast<decltype(&QRcode_encodeString)>(
+            library.resolve("QRcode_encodeString"));
+        found.release = reinterpret_cast<decltype(&QRcode_free)>(library.resolve("QRcode_free"));
+        if (!found.encode || !found.release) {
+            qWarning().noquote() << QStringLiteral("[PDF] no QR code can be drawn: ")
+                    + library.errorString();
+            return QrEncoder {};
+        }
+        return found;
+    }();
+    return encoder;
+}
+
 class QrBlock final : public Block {
 public:
     QrBlock(QString content, double size)
@@ -578,8 +605,11 @@ public:
 
     void paint(const Canvas &canvas, const QRectF &rect) const override
     {
+        const QrEncoder &encoder = qrEncoder();
+        if (!encoder.encode)
+            return;
         const QByteArray utf8 = _content.toUtf8();
-        QRcode *code = QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+        QRcode *code = encoder.encode(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
         if (!code)
             return;
         const int modules = code->width;
@@ -591,7 +621,7 @@ public:
                     path.addRect(rect.left() + x * cell, rect.top() + y * cell, cell, cell);
             }
         }
-        QRcode_free(code);
+        encoder.release(code);
         canvas.painter->fillPath(path.simplified(), Qt::black);
     }
 
