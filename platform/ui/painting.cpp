@@ -17,8 +17,10 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
 
 void strokeOnThisThread(QPainter &painter, const QPainterPath &path, const QRect &area)
 {
-    // A thicker pen is turned into a shape and filled, which every tile would do again.
-    if (painter.pen().widthF() > 1) {
+    // Only a line at most one pixel wide, painted unscaled, goes to the engine's line stroker: a
+    // wider one is filled as a shape, which every tile would do again, and the tiles of a scaled
+    // one would meet between device pixels.
+    if (painter.pen().widthF() > 1 || painter.deviceTransform().type() > QTransform::TxTranslate) {
         painter.drawPath(path);
         return;
     }

@@ -14,6 +14,7 @@ struct StrokeCase {
     QRectF box;
     qreal penWidth;
     QRect notch; // kept out of the clip, as a field's floating label is; empty: none
+    qreal scale = 1; // the painter's scale: a desktop at 125 %, a zoomed-out view
 };
 
 void PrintTo(const StrokeCase &shape, std::ostream *out)
@@ -37,12 +38,14 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(_shape.scale, _shape.scale);
         if (!_shape.notch.isEmpty())
             painter.setClipRegion(QRegion(rect()).subtracted(QRegion(_shape.notch)));
         painter.setPen(QPen(QColor(121, 116, 126, 97), _shape.penWidth));
         const QPainterPath path = ui::roundedPath(_shape.box, 12);
         if (_onThisThread)
-            ui::strokeOnThisThread(painter, path, rect());
+            ui::strokeOnThisThread(painter, path,
+                painter.transform().inverted().mapRect(QRectF(rect())).toAlignedRect());
         else
             painter.drawPath(path);
     }
@@ -79,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Outlines, StrokeOnThisThread,
         StrokeCase { "tallArea", { 300, 197 }, { 0.5, 8.5, 299, 188 }, 1, {} },
         StrokeCase {
             "notchedForTheLabel", { 480, 80 }, { 0.5, 8.5, 479, 55 }, 1, { 8, 0, 57, 16 } },
-        StrokeCase { "twoPixelPen", { 480, 64 }, { 1, 9, 478, 54 }, 2, { 8, 0, 57, 16 } }),
+        StrokeCase { "twoPixelPen", { 480, 64 }, { 1, 9, 478, 54 }, 2, { 8, 0, 57, 16 } },
+        StrokeCase {
+            "scaledScreen", { 600, 80 }, { 0.5, 8.5, 479, 55 }, 1, { 8, 0, 57, 16 }, 1.25 },
+        // Tiles would meet between device pixels.
+        StrokeCase { "scaledDown", { 400, 64 }, { 0.5, 8.5, 479, 55 }, 1, {}, 0.8 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
