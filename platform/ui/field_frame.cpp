@@ -368,7 +368,8 @@ void FieldFrame::paintEvent(QPaintEvent *)
     painter.setPen(QPen(borderColor(), borderWidth));
     painter.setBrush(Qt::NoBrush);
     const qreal inset = (borderWidth - 1) / 2.0;
-    painter.drawPath(roundedPath(box.adjusted(inset, inset, -inset, -inset), in.radius));
+    strokeOnThisThread(
+        painter, roundedPath(box.adjusted(inset, inset, -inset, -inset), in.radius), rect());
     painter.restore();
 
     const QRect editorRect = _editor->geometry();

@@ -15,6 +15,29 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
     return path;
 }
 
+void strokeOnThisThread(QPainter &painter, const QPainterPath &path, const QRect &area)
+{
+    // Only a line at most one pixel wide, painted unscaled, goes to the engine's line stroker: a
+    // wider one is filled as a shape, which every tile would do again, and the tiles of a scaled
+    // one would meet between device pixels.
+    if (painter.pen().widthF() > 1 || painter.deviceTransform().type() > QTransform::TxTranslate) {
+        painter.drawPath(path);
+        return;
+    }
+    // Small enough that no tile holds a run the engine splits; each tile clips the same line,
+    // so every pixel takes the coverage it takes in one stroke, once.
+    constexpr int kTileWidth = 96;
+    constexpr int kTileHeight = 32;
+    for (int top = area.top(); top <= area.bottom(); top += kTileHeight) {
+        for (int left = area.left(); left <= area.right(); left += kTileWidth) {
+            painter.save();
+            painter.setClipRect(QRect(left, top, kTileWidth, kTileHeight), Qt::IntersectClip);
+            painter.drawPath(path);
+            painter.restore();
+        }
+    }
+}
+
 void paintFocusRing(QPainter &painter, const QRectF &shape, qreal radius, const Theme &theme)
 {
     painter.save();
