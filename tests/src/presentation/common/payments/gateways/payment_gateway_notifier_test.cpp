@@ -47,11 +47,13 @@ TEST_F(PaymentGatewayWrites, ARefusedWriteIsThrownAndLoggedWithoutItsKeys)
     EXPECT_THROW(
         testsupport::awaitTask(notifier()->updateGateway(u"stripe"_s, body)), AppException);
     EXPECT_TRUE(container.read(paymentGatewayNotifierProvider).hasError());
+    const QString written = log.lines().join(u'\n');
+    EXPECT_FALSE(written.contains(QString::fromStdString(secret))) << written.toStdString();
+#ifndef NDEBUG // release builds write no debug lines
     const QStringList lines = linesStarting(u"Error updating gateway: "_s);
-    ASSERT_EQ(lines.size(), 1) << log.lines().join(u'\n').toStdString();
-    EXPECT_FALSE(lines.first().contains(QString::fromStdString(secret)))
-        << lines.first().toStdString();
+    ASSERT_EQ(lines.size(), 1) << written.toStdString();
     EXPECT_TRUE(lines.first().contains(u"was refused by Stripe"_s)) << lines.first().toStdString();
+#endif
 
     answer("POST", u"/payment-gateways/stripe"_s, Json::object());
     testsupport::awaitTask(notifier()->configureGateway(u"stripe"_s, body));
@@ -66,7 +68,9 @@ TEST_F(PaymentGatewayWrites, AFailedTestAnswersNothingAndLeavesTheWritesState)
     const std::optional<Json> answer = testsupport::awaitTask(notifier()->testGateway(
         u"helcim"_s, Json { { "api_token", "aB3dE5gH7jK9" } }, u"sandbox"_s));
     EXPECT_FALSE(answer.has_value());
+#ifndef NDEBUG // release builds write no debug lines
     EXPECT_EQ(linesStarting(u"Error testing gateway: "_s).size(), 1);
+#endif
     EXPECT_FALSE(container.read(paymentGatewayNotifierProvider).hasError());
     EXPECT_EQ(countOf("GET", u"/payment-gateways"_s), 0) << "a test reloads no list";
 }
