@@ -44,7 +44,7 @@ constexpr std::size_t kSheetSearchSteps = 200;
 constexpr std::size_t kBoundSides = 24;
 // The most plans drawn from the pool, each weighing more the pieces of the last one's emptiest
 // sheet by kCoverWeighing, and the most work of them: pieces times sheets, over all of them.
-constexpr std::size_t kCovers = 30;
+constexpr std::size_t kCovers = 8;
 constexpr std::size_t kCoverEffort = 20000;
 constexpr double kCoverWeighing = 1.3;
 // The least share of the sheet a sheet holds to be kept in the pool plans are drawn from.
