@@ -1057,7 +1057,9 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
     const qsizetype bound = std::accumulate(strongBounds.begin(), strongBounds.end(), qsizetype(0));
     const std::size_t n = std::max<std::size_t>(1, stock.pieces.size());
     const auto open = [&] { return qsizetype(best->boards().size()) > bound; };
+    SheetPool pool(stock);
     const auto offer = [&](Nesting plan) {
+        pool.add(plan.boards());
         if (plan.boards().size() < best->boards().size())
             best = std::move(plan);
     };
@@ -1080,7 +1082,6 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
         if (next.boards().size() <= current.boards().size())
             current = std::move(next);
     }
-    SheetPool pool(stock);
     if (open())
         offer(Repacking(stock, orders, *best, 0, pool).run(kRepackEffort, bounds));
     // Then the re-nesting once more from the best plan, with each sheet searched for a fuller
