@@ -43,10 +43,13 @@ constexpr std::size_t kSheetSearchSteps = 200;
 // and along it.
 constexpr std::size_t kBoundSides = 24;
 // The most plans drawn from the pool, each weighing more the pieces of the last one's emptiest
-// sheet by kCoverWeighing, and the most work of them: pieces times sheets, over all of them.
-constexpr std::size_t kCovers = 8;
-constexpr std::size_t kCoverEffort = 20000;
-constexpr double kCoverWeighing = 1.3;
+// sheet by kDrawWeighing, and the most work of them: pieces times sheets, over all of them. A
+// drawn plan is re-nested, with a quarter of the re-nestings' effort, on lists of at most
+// kDrainedEffort pieces times sheets.
+constexpr std::size_t kDraws = 8;
+constexpr std::size_t kDrawsEffort = 20000;
+constexpr double kDrawWeighing = 1.3;
+constexpr std::size_t kDrainedEffort = 12000;
 // The least share of the sheet a sheet holds to be kept in the pool plans are drawn from.
 constexpr double kPoolFill = 0.75;
 
@@ -342,26 +345,6 @@ Stock stockOf(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrai
     return stock;
 }
 
-// The fewest sheets of each material any plan can use: the board its pieces take with their kerf.
-std::vector<qsizetype> areaBounds(const Stock &stock)
-{
-    const double k = stock.sheet.kerfIn;
-    const double sheetArea = (stock.sheet.lengthIn + k) * (stock.sheet.widthIn + k);
-    std::vector<double> area(std::size_t(stock.materials.size()), 0);
-    for (const Piece &piece : stock.pieces) {
-        const bool fits = (piece.l <= stock.sheet.lengthIn + kFitEps
-                              && piece.w <= stock.sheet.widthIn + kFitEps)
-            || (piece.mayTurn && piece.w <= stock.sheet.lengthIn + kFitEps
-                && piece.l <= stock.sheet.widthIn + kFitEps);
-        if (fits)
-            area[std::size_t(piece.material)] += (piece.l + k) * (piece.w + k);
-    }
-    std::vector<qsizetype> bounds;
-    for (const double a : area)
-        bounds.push_back(qsizetype(std::ceil(a / sheetArea - 1e-9)));
-    return bounds;
-}
-
 // Up to kBoundSides of the sides under half the sheet's, spread over them, from the least: the
 // thresholds of the side functions the sheet bounds use.
 std::vector<double> thresholdsOf(std::vector<double> sides, double sheet)
@@ -376,7 +359,7 @@ std::vector<double> thresholdsOf(std::vector<double> sides, double sheet)
     return thresholds;
 }
 
-// A stronger bound on the sheets of each material. A function of a piece's side that keeps
+// The fewest sheets of each material any plan can use. A function of a piece's side that keeps
 // any sides fitting side by side within the sheet's fitting gives a bound: the pieces' sides so
 // changed, across the sheet by along it, take no more board on a sheet than it has, so their sum
 // over the sheet's board bounds the sheets. With e a side up to half the sheet's, sides under e
@@ -1031,6 +1014,48 @@ private:
     std::minstd_rand _random { 1 };
 };
 
+// The emptiest sheet of a plan with sheets.
+const Board &emptiestOf(const Nesting &plan)
+{
+    return *std::min_element(plan.boards().begin(), plan.boards().end(),
+        [](const Board &a, const Board &b) { return a.used < b.used; });
+}
+
+// Plans made sheet by sheet from fresh fills and the pool's sheets, one after another, each
+// weighing the pieces of the last one's emptiest sheet more by kDrawWeighing, so that they are
+// placed earlier.
+class PoolDraws {
+public:
+    PoolDraws(const Stock &stock, const std::vector<Order> &orders, const SheetPool &pool)
+        : _stock(&stock)
+        , _orders(&orders)
+        , _pool(&pool)
+        , _weighing(stock)
+        , _weights(stock.kindCount, 1)
+    { }
+
+    // The next plan's sheets.
+    std::vector<Board> next()
+    {
+        const Nesting plan = sheetBySheet(
+            _weighing, *_orders, std::vector<bool>(_stock->pieces.size(), false), 0, _pool);
+        if (plan.boards().empty())
+            return {};
+        for (const Spot &spot : emptiestOf(plan).spots)
+            _weights[_stock->kinds[std::size_t(spot.piece)]] *= kDrawWeighing;
+        for (std::size_t i = 0; i < _stock->pieces.size(); ++i)
+            _weighing.pieces[i].value = _stock->pieces[i].value * _weights[_stock->kinds[i]];
+        return plan.boards();
+    }
+
+private:
+    const Stock *_stock;
+    const std::vector<Order> *_orders;
+    const SheetPool *_pool;
+    Stock _weighing;
+    std::vector<double> _weights;
+};
+
 } // namespace
 
 CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain)
@@ -1049,12 +1074,9 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
     std::optional<Nesting> best = sixPlans(stock, orders);
     // Further candidates replace it only with strictly fewer sheets, so the six plans keep
     // their places whenever no other one saves a sheet; none is tried once a plan meets the
-    // stronger bound on its sheets. The re-nestings still stop at each material's area bound: the
-    // stronger bound only skips runs that cannot save a sheet and leaves their seeded draws as
-    // they are.
-    const std::vector<qsizetype> bounds = areaBounds(stock);
-    const std::vector<qsizetype> strongBounds = sheetBounds(stock);
-    const qsizetype bound = std::accumulate(strongBounds.begin(), strongBounds.end(), qsizetype(0));
+    // bound on its sheets.
+    const std::vector<qsizetype> bounds = sheetBounds(stock);
+    const qsizetype bound = std::accumulate(bounds.begin(), bounds.end(), qsizetype(0));
     const std::size_t n = std::max<std::size_t>(1, stock.pieces.size());
     const auto open = [&] { return qsizetype(best->boards().size()) > bound; };
     SheetPool pool(stock);
@@ -1088,29 +1110,23 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
     // fill: it only ever adds to what the plain re-nesting saved.
     if (open())
         offer(Repacking(stock, orders, *best, kSheetSearchSteps, pool).run(kRepackEffort, bounds));
-    // Last, a plan made sheet by sheet that may take any of the fullest sheets the re-nestings
-    // met.
+    // Last, plans made sheet by sheet that may take any of the fullest sheets met so far. On short
+    // lists, the one of them on as many sheets as the best plan that leaves least on its emptiest
+    // sheet is then re-nested plainly: a start the re-nestings did not have.
     if (open()) {
         pool.add(best->boards());
-        Stock weighing = stock;
-        std::vector<double> weights(stock.kindCount, 1);
-        const std::size_t covers
-            = std::min(kCovers, kCoverEffort / (n * std::size_t(best->boards().size())));
-        for (std::size_t cover = 0; cover < covers && open(); ++cover) {
-            const Nesting plan = sheetBySheet(
-                weighing, orders, std::vector<bool>(stock.pieces.size(), false), 0, &pool);
-            offer(withBoards(stock, *best, plan.boards()));
-            // The pieces of its emptiest sheet are weighed more in the next, so that they are
-            // placed earlier.
-            const auto emptiest = std::min_element(plan.boards().begin(), plan.boards().end(),
-                [](const Board &a, const Board &b) { return a.used < b.used; });
-            if (emptiest == plan.boards().end())
-                break;
-            for (const Spot &spot : emptiest->spots)
-                weights[stock.kinds[std::size_t(spot.piece)]] *= kCoverWeighing;
-            for (std::size_t i = 0; i < stock.pieces.size(); ++i)
-                weighing.pieces[i].value = stock.pieces[i].value * weights[stock.kinds[i]];
+        PoolDraws draws(stock, orders, pool);
+        const std::size_t work = n * std::size_t(best->boards().size());
+        std::optional<Nesting> drained;
+        for (std::size_t draw = 0; draw < std::min(kDraws, kDrawsEffort / work) && open(); ++draw) {
+            Nesting plan = withBoards(stock, *best, draws.next());
+            if (plan.boards().size() == best->boards().size()
+                && (!drained || emptiestOf(plan).used < emptiestOf(*drained).used))
+                drained = plan;
+            offer(std::move(plan));
         }
+        if (drained && work <= kDrainedEffort && open())
+            offer(Repacking(stock, orders, *drained, 0, pool).run(kRepackEffort / 4, bounds));
     }
     return planOf(stock, *best, keepGrain);
 }
