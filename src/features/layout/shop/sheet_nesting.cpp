@@ -43,13 +43,10 @@ constexpr std::size_t kSheetSearchSteps = 200;
 // and along it.
 constexpr std::size_t kBoundSides = 24;
 // The most plans drawn from the pool, each weighing more the pieces of the last one's emptiest
-// sheet by kDrawWeighing, and the most work of them: pieces times sheets, over all of them. A
-// drawn plan is re-nested, with a quarter of the re-nestings' effort, on lists of at most
-// kDrainedEffort pieces times sheets.
+// sheet by kDrawWeighing, and the most work of them: pieces times sheets, over all of them.
 constexpr std::size_t kDraws = 8;
-constexpr std::size_t kDrawsEffort = 20000;
+constexpr std::size_t kDrawsEffort = 12000;
 constexpr double kDrawWeighing = 1.3;
-constexpr std::size_t kDrainedEffort = 12000;
 // The least share of the sheet a sheet holds to be kept in the pool plans are drawn from.
 constexpr double kPoolFill = 0.75;
 
@@ -1110,9 +1107,10 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
     // fill: it only ever adds to what the plain re-nesting saved.
     if (open())
         offer(Repacking(stock, orders, *best, kSheetSearchSteps, pool).run(kRepackEffort, bounds));
-    // Last, plans made sheet by sheet that may take any of the fullest sheets met so far. On short
-    // lists, the one of them on as many sheets as the best plan that leaves least on its emptiest
-    // sheet is then re-nested plainly: a start the re-nestings did not have.
+    // Last, on short lists, plans made sheet by sheet that may take any of the fullest sheets met
+    // so far; the one of them on as many sheets as the best plan that leaves least on its emptiest
+    // sheet is then re-nested plainly, with a quarter of the effort: a start the re-nestings did
+    // not have.
     if (open()) {
         pool.add(best->boards());
         PoolDraws draws(stock, orders, pool);
@@ -1125,7 +1123,7 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
                 drained = plan;
             offer(std::move(plan));
         }
-        if (drained && work <= kDrainedEffort && open())
+        if (drained && open())
             offer(Repacking(stock, orders, *drained, 0, pool).run(kRepackEffort / 4, bounds));
     }
     return planOf(stock, *best, keepGrain);
