@@ -2,9 +2,10 @@
 //
 // Without arguments: plans the instances of the published two-dimensional bin packing classes
 // (Berkey and Wang 1 to 6, Martello and Vigo 7, 8 and 10; n from 20 to 100, ten seeded instances
-// each), with pieces free to turn and with every piece held to its grain, and prints the sheets
-// used over the area bound L0 for each class and over all 450, and the time over all; checks every
-// plan; then times plans of 300 kitchen pieces.
+// each), with pieces free to turn and with every piece held to its grain, and prints for each class
+// and over all 450 the area bound L0, a stronger lower bound from pairs of side functions, and the
+// sheets used over each, and the time over all; checks every plan; then times plans of 300 kitchen
+// pieces.
 //
 // With a FILE: plans the cut list in it (first line: sheet width, height and kerf; then one piece a
 // line: width, height, quantity, and "grain" or "free") and prints one line per placed piece,
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -117,6 +119,88 @@ int areaBound(const Instance &instance)
     return int(std::ceil(area / (instance.binW * instance.binH) - 1e-9));
 }
 
+// A function of one side of a piece that keeps any set of sides fitting side by side within the
+// bin's side fitting (a dual feasible function): the sides such functions give a bin's pieces, the
+// one across the bin times the one along it, add up to at most the bin's area, so their sum over
+// all the pieces, over the bin's area, is a lower bound on the bins.
+using SideFunction = std::function<double(double)>;
+
+// The identity (which gives L0); for each side e of a piece up to half the bin's, sides under e
+// dropped and sides over C - e made whole; and for k from 1 to 20, the side counted in (k + 1)ths
+// of the bin rounded down to whole kths, or kept where it is a whole number of (k + 1)ths.
+std::vector<SideFunction> sideFunctions(const std::vector<double> &sides, double C)
+{
+    std::vector<SideFunction> functions { [](double x) { return x; } };
+    std::vector<double> small;
+    for (const double e : sides) {
+        if (e <= C / 2)
+            small.push_back(e);
+    }
+    std::sort(small.begin(), small.end());
+    small.erase(std::unique(small.begin(), small.end()), small.end());
+    for (const double e : small) {
+        functions.push_back([e, C](double x) { return x > C - e ? C : x < e ? 0 : x; });
+    }
+    for (int k = 1; k <= 20; ++k) {
+        functions.push_back([k, C](double x) {
+            const double parts = x * (k + 1) / C;
+            const double whole = std::round(parts);
+            if (std::abs(parts - whole) < 1e-9)
+                return x;
+            return std::floor(parts) * C / k;
+        });
+    }
+    return functions;
+}
+
+// The strongest of the bounds that pairs of side functions give, across and along the bin. A piece
+// free to turn counts the lesser of its two ways round, since a plan may place it either way. With
+// both functions the identity this is L0; with sides over half the bin made whole it counts the
+// pieces that cannot share a bin; with one of them it is the one-dimensional bound over the pieces
+// wider than half the bin, and with sides under e dropped the area left where those pieces leave
+// no room.
+int sideBound(const Instance &instance, bool rotation)
+{
+    std::vector<double> across;
+    std::vector<double> along;
+    for (const CutPart &part : instance.parts) {
+        across.push_back(part.lengthIn);
+        along.push_back(part.widthIn);
+        if (rotation) {
+            across.push_back(part.widthIn);
+            along.push_back(part.lengthIn);
+        }
+    }
+    const std::vector<SideFunction> fs = sideFunctions(across, instance.binW);
+    const std::vector<SideFunction> gs = sideFunctions(along, instance.binH);
+    const std::size_t n = std::size_t(instance.parts.size());
+    // Each function's value of each piece's length and width.
+    const auto valuesOf = [&](const std::vector<SideFunction> &functions) {
+        std::vector<std::vector<std::pair<double, double>>> values;
+        for (const SideFunction &f : functions) {
+            values.emplace_back();
+            for (const CutPart &part : instance.parts)
+                values.back().emplace_back(f(part.lengthIn), f(part.widthIn));
+        }
+        return values;
+    };
+    const auto fv = valuesOf(fs);
+    const auto gv = valuesOf(gs);
+    const double binArea = instance.binW * instance.binH;
+    double best = 0;
+    for (const auto &f : fv) {
+        for (const auto &g : gv) {
+            double sum = 0;
+            for (std::size_t j = 0; j < n; ++j) {
+                const double upright = f[j].first * g[j].second;
+                sum += rotation ? std::min(upright, f[j].second * g[j].first) : upright;
+            }
+            best = std::max(best, sum);
+        }
+    }
+    return int(std::ceil(best / binArea - 1e-9));
+}
+
 const int kClasses[] { 1, 2, 3, 4, 5, 6, 7, 8, 10 };
 constexpr int kPerClass = 50; // n from 20 to 100 by 20, ten seeds each
 
@@ -192,14 +276,27 @@ int quality(const QString &peerFolder)
             = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                   .count();
         const std::optional<Peer> peer = peerOn(instances, !grain, peerFolder);
-        std::printf("%s: sheets / L0, ours%s\n", grain ? "grain-locked" : "rotation allowed",
-            peer ? ", maxrects-packer's best logic per instance, its logics 0 1 2" : "");
+        // A plan on fewer sheets than the bound would show the bound wrong: counted as a fault.
+        std::vector<int> bounds;
+        for (std::size_t i = 0; i < instances.size(); ++i) {
+            bounds.push_back(sideBound(instances[i], !grain));
+            if (bounds[i] > sheets[i]) {
+                std::printf(
+                    "  instance %zu: %d sheets under its bound %d\n", i, sheets[i], bounds[i]);
+                ++faults;
+            }
+        }
+        std::printf("%s: L0, the side functions' bound; sheets over each: ours%s\n",
+            grain ? "grain-locked" : "rotation allowed",
+            peer ? ", maxrects-packer's best logic per instance; its logics 0 1 2 over L0" : "");
         // Totals of ours, the peer's best per instance, and each of its logics.
         const auto sums = [&](std::size_t from, std::size_t to) {
             std::vector<long long> sum(peer ? 2 + peer->bins.size() : 1, 0);
+            long long l0 = 0;
             long long bound = 0;
             for (std::size_t i = from; i < to; ++i) {
-                bound += areaBound(instances[i]);
+                l0 += areaBound(instances[i]);
+                bound += bounds[i];
                 sum[0] += sheets[i];
                 if (!peer)
                     continue;
@@ -210,10 +307,21 @@ int quality(const QString &peerFolder)
                 }
                 sum[1] += best;
             }
-            QString row;
-            for (const long long s : sum)
-                row += u" %1"_s.arg(double(s) / double(bound), 0, 'f', 4);
-            return u"%1 L0:%2"_s.arg(bound, 5).arg(row);
+            const auto over = [](long long s, long long b) {
+                return u"%1"_s.arg(double(s) / double(b), 0, 'f', 4);
+            };
+            QString row = u"L0 %1, bound %2 (%3 L0); ours %4: %5 L0, %6 bound"_s.arg(l0, 5)
+                              .arg(bound, 5)
+                              .arg(over(bound, l0))
+                              .arg(sum[0], 5)
+                              .arg(over(sum[0], l0), over(sum[0], bound));
+            if (peer) {
+                row += u"; peer best %1 L0, %2 bound; logics"_s.arg(
+                    over(sum[1], l0), over(sum[1], bound));
+                for (std::size_t s = 2; s < sum.size(); ++s)
+                    row += u" "_s + over(sum[s], l0);
+            }
+            return row;
         };
         for (std::size_t c = 0; c < std::size(kClasses); ++c)
             std::printf("  class %2d, %s\n", kClasses[c],
@@ -230,7 +338,7 @@ int quality(const QString &peerFolder)
                 qPrintable(peerFolder));
         }
     }
-    std::printf("plan faults: %d\n", faults);
+    std::printf("plan and bound faults: %d\n", faults);
     return faults;
 }
 

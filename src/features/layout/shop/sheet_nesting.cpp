@@ -7,6 +7,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,16 @@ constexpr double kFillWeight = 1.3;
 // The most steps of the search for a fuller sheet than the single-sheet fills found, per sheet
 // the last re-nesting makes sheet by sheet.
 constexpr std::size_t kSheetSearchSteps = 200;
+// The most thresholds of the side functions a bound on the sheets is taken over, across the sheet
+// and along it.
+constexpr std::size_t kBoundSides = 24;
+// The most plans drawn from the pool, each weighing more the pieces of the last one's emptiest
+// sheet by kDrawWeighing, and the most work of them: pieces times sheets, over all of them.
+constexpr std::size_t kDraws = 8;
+constexpr std::size_t kDrawsEffort = 12000;
+constexpr double kDrawWeighing = 1.3;
+// The least share of the sheet a sheet holds to be kept in the pool plans are drawn from.
+constexpr double kPoolFill = 0.75;
 
 // How the board left round a piece is divided: keeping the larger or the smaller remainder whole,
 // or always cutting along the sheet's length (the lower remainder whole) or across it.
@@ -57,6 +68,7 @@ struct Piece {
     double w = 0;
     bool mayTurn = true;
     int material = 0;
+    double value = 0; // the area to the power kFillWeight, which single-sheet fills weigh
 };
 
 struct Spot {
@@ -98,6 +110,10 @@ struct Stock {
     std::vector<Piece> pieces;
     QStringList materials;
     SheetSize sheet;
+    // Each piece's kind: pieces of one size, material and grain are one kind, any of which may
+    // take another's place on a sheet.
+    std::vector<std::size_t> kinds;
+    std::size_t kindCount = 0;
 };
 
 // One nesting run: pieces are placed one by one, in the order given, on the sheets it opens.
@@ -244,7 +260,7 @@ private:
         const double k = _stock->sheet.kerfIn;
         board.spots.push_back(Spot { index, place.turned, r.x, r.y });
         board.used += l * w;
-        board.value += std::pow(l * w, kFillWeight);
+        board.value += piece.value;
         const double m = r.l - l - k;
         const double o = r.w - w - k;
         const bool cutA = cutsAlongLength(m, o);
@@ -307,29 +323,102 @@ Stock stockOf(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrai
         const bool mayTurn = !(keepGrain && part.material == u"front"_s);
         for (int i = 0; i < part.qty; ++i) {
             stock.parts.append(part);
-            stock.pieces.push_back(Piece { part.lengthIn, part.widthIn, mayTurn, int(id) });
+            stock.pieces.push_back(Piece { part.lengthIn, part.widthIn, mayTurn, int(id),
+                std::pow(part.lengthIn * part.widthIn, kFillWeight) });
         }
+    }
+    for (std::size_t i = 0; i < stock.pieces.size(); ++i) {
+        const Piece &piece = stock.pieces[i];
+        std::size_t kind = 0;
+        while (kind < i) {
+            const Piece &other = stock.pieces[kind];
+            if (other.l == piece.l && other.w == piece.w && other.mayTurn == piece.mayTurn
+                && other.material == piece.material)
+                break;
+            ++kind;
+        }
+        stock.kinds.push_back(kind < i ? stock.kinds[kind] : stock.kindCount++);
     }
     return stock;
 }
 
-// The fewest sheets of each material any plan can use: the board its pieces take with their kerf.
-std::vector<qsizetype> areaBounds(const Stock &stock)
+// Up to kBoundSides of the sides under half the sheet's, spread over them, from the least: the
+// thresholds of the side functions the sheet bounds use.
+std::vector<double> thresholdsOf(std::vector<double> sides, double sheet)
+{
+    std::erase_if(sides, [&](double side) { return side > sheet / 2; });
+    std::sort(sides.begin(), sides.end());
+    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+    std::vector<double> thresholds { 0 };
+    const std::size_t n = sides.size();
+    for (std::size_t i = 0; i < std::min(n, kBoundSides); ++i)
+        thresholds.push_back(sides[n <= kBoundSides ? i : i * n / kBoundSides]);
+    return thresholds;
+}
+
+// The fewest sheets of each material any plan can use. A function of a piece's side that keeps
+// any sides fitting side by side within the sheet's fitting gives a bound: the pieces' sides so
+// changed, across the sheet by along it, take no more board on a sheet than it has, so their sum
+// over the sheet's board bounds the sheets. With e a side up to half the sheet's, sides under e
+// dropped and those over the sheet's less e made whole is such a function, and with e = 0 it is
+// the identity, which gives the board the pieces take. The bound is the largest over pairs of
+// them: pieces too large to share a sheet count a sheet each, the pieces beside them only the
+// board they leave. A piece free to turn counts the lesser of its two ways, and every side has
+// its kerf.
+std::vector<qsizetype> sheetBounds(const Stock &stock)
 {
     const double k = stock.sheet.kerfIn;
-    const double sheetArea = (stock.sheet.lengthIn + k) * (stock.sheet.widthIn + k);
-    std::vector<double> area(std::size_t(stock.materials.size()), 0);
-    for (const Piece &piece : stock.pieces) {
-        const bool fits = (piece.l <= stock.sheet.lengthIn + kFitEps
-                              && piece.w <= stock.sheet.widthIn + kFitEps)
-            || (piece.mayTurn && piece.w <= stock.sheet.lengthIn + kFitEps
-                && piece.l <= stock.sheet.widthIn + kFitEps);
-        if (fits)
-            area[std::size_t(piece.material)] += (piece.l + k) * (piece.w + k);
-    }
+    const double across = stock.sheet.lengthIn + k;
+    const double along = stock.sheet.widthIn + k;
+    const auto fits = [&](double l, double w) {
+        return l <= stock.sheet.lengthIn + kFitEps && w <= stock.sheet.widthIn + kFitEps;
+    };
     std::vector<qsizetype> bounds;
-    for (const double a : area)
-        bounds.push_back(qsizetype(std::ceil(a / sheetArea - 1e-9)));
+    for (qsizetype material = 0; material < stock.materials.size(); ++material) {
+        // Each piece that fits, as it lies when it fits unturned, and whether it may also turn.
+        struct Lying {
+            double x;
+            double y;
+            bool turns;
+        };
+        std::vector<Lying> lyings;
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (const Piece &piece : stock.pieces) {
+            if (piece.material != int(material))
+                continue;
+            const bool upright = fits(piece.l, piece.w);
+            const bool turned = piece.mayTurn && fits(piece.w, piece.l);
+            if (!upright && !turned)
+                continue;
+            const double x = (upright ? piece.l : piece.w) + k;
+            const double y = (upright ? piece.w : piece.l) + k;
+            lyings.push_back(Lying { x, y, upright && turned });
+            xs.push_back(x);
+            ys.push_back(y);
+            if (upright && turned) {
+                xs.push_back(y);
+                ys.push_back(x);
+            }
+        }
+        const auto side = [](double e, double sheet, double x) {
+            return x > sheet - e + 2 * kFitEps ? sheet : x < e ? 0 : x;
+        };
+        double most = 0;
+        for (const double e : thresholdsOf(xs, across)) {
+            for (const double f : thresholdsOf(ys, along)) {
+                double sum = 0;
+                for (const Lying &lying : lyings) {
+                    const double upright = side(e, across, lying.x) * side(f, along, lying.y);
+                    sum += lying.turns
+                        ? std::min(upright, side(e, across, lying.y) * side(f, along, lying.x))
+                        : upright;
+                }
+                most = std::max(most, sum);
+            }
+        }
+        bounds.push_back(qsizetype(std::ceil(most / (across * along) - 1e-9)));
+    }
     return bounds;
 }
 
@@ -393,8 +482,7 @@ public:
                 same->pieces.push_back(index);
                 continue;
             }
-            _sizes.push_back(Size { piece.l, piece.w, piece.mayTurn,
-                std::pow(piece.l * piece.w, kFillWeight), { index }, 0 });
+            _sizes.push_back(Size { piece.l, piece.w, piece.mayTurn, piece.value, { index }, 0 });
         }
         std::stable_sort(_sizes.begin(), _sizes.end(),
             [](const Size &a, const Size &b) { return a.l * a.w > b.l * b.w; });
@@ -526,11 +614,91 @@ private:
     std::size_t _steps;
 };
 
+// Well filled sheets met in any nesting run, each kept once by the kinds of piece it holds, so that
+// a plan can be drawn from sheets that different runs filled best.
+class SheetPool {
+public:
+    explicit SheetPool(const Stock &stock)
+        : _stock(&stock)
+        , _least(kPoolFill * stock.sheet.lengthIn * stock.sheet.widthIn)
+    { }
+
+    void add(const std::vector<Board> &boards)
+    {
+        for (const Board &board : boards) {
+            if (board.used < _least)
+                continue;
+            std::vector<std::size_t> kinds;
+            for (const Spot &spot : board.spots)
+                kinds.push_back(_stock->kinds[std::size_t(spot.piece)]);
+            std::sort(kinds.begin(), kinds.end());
+            if (_seen.insert(kinds).second)
+                _sheets.push_back(board);
+        }
+    }
+
+    // The pool's sheet holding the most of the pieces left, weighed as the single-sheet fills
+    // are, with the pieces it holds of kinds none is left of dropped; none when no sheet beats
+    // the value given.
+    [[nodiscard]] std::optional<Board> fullest(
+        const Stock &weighing, const std::vector<bool> &placed, double beat) const
+    {
+        std::vector<std::vector<qsizetype>> left(_stock->kindCount);
+        for (std::size_t i = placed.size(); i-- > 0;) {
+            if (!placed[i])
+                left[_stock->kinds[i]].push_back(qsizetype(i));
+        }
+        const Board *best = nullptr;
+        std::vector<std::size_t> taken(_stock->kindCount, 0);
+        for (const Board &board : _sheets) {
+            double value = 0;
+            for (const Spot &spot : board.spots) {
+                const std::size_t kind = _stock->kinds[std::size_t(spot.piece)];
+                if (taken[kind]++ < left[kind].size())
+                    value += weighing.pieces[std::size_t(spot.piece)].value;
+            }
+            for (const Spot &spot : board.spots)
+                taken[_stock->kinds[std::size_t(spot.piece)]] = 0;
+            if (value > beat + kFitEps) {
+                beat = value;
+                best = &board;
+            }
+        }
+        if (!best)
+            return std::nullopt;
+        Board sheet { .material = best->material, .free = best->free, .spots = {} };
+        for (const Spot &spot : best->spots) {
+            std::vector<qsizetype> &pieces = left[_stock->kinds[std::size_t(spot.piece)]];
+            const Piece &piece = _stock->pieces[std::size_t(spot.piece)];
+            const double l = spot.turned ? piece.w : piece.l;
+            const double w = spot.turned ? piece.l : piece.w;
+            if (pieces.empty()) {
+                // The piece's board, cut out with its kerf, is left as offcut.
+                const double k = _stock->sheet.kerfIn;
+                sheet.free.push_back(FreeRect { l + k, w + k, spot.x, spot.y });
+                continue;
+            }
+            sheet.spots.push_back(Spot { pieces.back(), spot.turned, spot.x, spot.y });
+            pieces.pop_back();
+            sheet.used += l * w;
+            sheet.value += weighing.pieces[std::size_t(spot.piece)].value;
+        }
+        sheet.measureFree();
+        return sheet;
+    }
+
+private:
+    const Stock *_stock;
+    double _least;
+    std::set<std::vector<std::size_t>> _seen;
+    std::vector<Board> _sheets;
+};
+
 // A plan made one sheet at a time: each sheet takes the fullest of several single-sheet fills of
-// the pieces left, one per order and rule, or a fuller one the search finds in its steps, where
-// fullest weighs large pieces above their area.
+// the pieces left, one per order and rule, or of the pool's sheets, or a fuller one the search
+// finds in its steps, where fullest weighs large pieces above their area.
 Nesting sheetBySheet(const Stock &stock, const std::vector<std::vector<qsizetype>> &orders,
-    std::vector<bool> placed, std::size_t searchSteps = 0)
+    std::vector<bool> placed, std::size_t searchSteps = 0, const SheetPool *pool = nullptr)
 {
     static const Rules fills[] { { FitRule::bestArea, SplitRule::largerRemainder },
         { FitRule::bestArea, SplitRule::smallerRemainder },
@@ -551,6 +719,10 @@ Nesting sheetBySheet(const Stock &stock, const std::vector<std::vector<qsizetype
         if (!fullest)
             break;
         Board sheet = fullest->boards().front();
+        if (pool) {
+            if (std::optional<Board> drawn = pool->fullest(stock, placed, sheet.value))
+                sheet = std::move(*drawn);
+        }
         if (searchSteps > 0)
             sheet = SheetSearch(stock, placed, std::move(sheet), searchSteps).run();
         for (const Spot &spot : sheet.spots)
@@ -689,6 +861,23 @@ std::pair<std::size_t, double> fillingOf(const std::vector<Board> &boards)
     return { boards.size(), -squares };
 }
 
+// The plan on these sheets, listing what the given plan left out as it did.
+Nesting withBoards(const Stock &stock, const Nesting &plan, const std::vector<Board> &boards)
+{
+    Nesting result(stock, plan.rules());
+    std::vector<bool> placed(stock.pieces.size(), false);
+    for (const Board &board : boards) {
+        result.append(board);
+        for (const Spot &spot : board.spots)
+            placed[std::size_t(spot.piece)] = true;
+    }
+    for (const qsizetype index : plan.order()) {
+        if (!placed[std::size_t(index)])
+            result.leaveOut(index);
+    }
+    return result;
+}
+
 // Nests the pieces of a plan's sheets afresh a few sheets at a time: the emptiest sheet with one
 // to kMostPartners others of its material drawn at random (seeded), in every rule and several
 // orders of their pieces, and sheet by sheet. A nesting on fewer sheets saves one; one on as many
@@ -697,11 +886,12 @@ std::pair<std::size_t, double> fillingOf(const std::vector<Board> &boards)
 class Repacking {
 public:
     Repacking(const Stock &stock, const std::vector<Order> &orders, const Nesting &plan,
-        std::size_t searchSteps)
+        std::size_t searchSteps, SheetPool &pool)
         : _stock(&stock)
         , _orders(&orders)
         , _plan(&plan)
         , _searchSteps(searchSteps)
+        , _pool(&pool)
         , _boards(plan.boards())
     { }
 
@@ -796,6 +986,7 @@ private:
                 offer(nested(*_stock, order, rules));
         }
         if (best) {
+            _pool->add(*best);
             std::vector<Board> boards;
             for (std::size_t b = 0; b < _boards.size(); ++b) {
                 if (std::find(chosen.begin(), chosen.end(), b) == chosen.end())
@@ -809,28 +1000,57 @@ private:
         return runs * orders.front().size() * chosen.size();
     }
 
-    [[nodiscard]] Nesting result() const
-    {
-        Nesting plan(*_stock, _plan->rules());
-        std::vector<bool> placed(_stock->pieces.size(), false);
-        for (const Board &board : _boards) {
-            plan.append(board);
-            for (const Spot &spot : board.spots)
-                placed[std::size_t(spot.piece)] = true;
-        }
-        for (const qsizetype index : _plan->order()) {
-            if (!placed[std::size_t(index)])
-                plan.leaveOut(index);
-        }
-        return plan;
-    }
+    [[nodiscard]] Nesting result() const { return withBoards(*_stock, *_plan, _boards); }
 
     const Stock *_stock;
     const std::vector<Order> *_orders;
     const Nesting *_plan;
     std::size_t _searchSteps;
+    SheetPool *_pool;
     std::vector<Board> _boards;
     std::minstd_rand _random { 1 };
+};
+
+// The emptiest sheet of a plan with sheets.
+const Board &emptiestOf(const Nesting &plan)
+{
+    return *std::min_element(plan.boards().begin(), plan.boards().end(),
+        [](const Board &a, const Board &b) { return a.used < b.used; });
+}
+
+// Plans made sheet by sheet from fresh fills and the pool's sheets, one after another, each
+// weighing the pieces of the last one's emptiest sheet more by kDrawWeighing, so that they are
+// placed earlier.
+class PoolDraws {
+public:
+    PoolDraws(const Stock &stock, const std::vector<Order> &orders, const SheetPool &pool)
+        : _stock(&stock)
+        , _orders(&orders)
+        , _pool(&pool)
+        , _weighing(stock)
+        , _weights(stock.kindCount, 1)
+    { }
+
+    // The next plan's sheets.
+    std::vector<Board> next()
+    {
+        const Nesting plan = sheetBySheet(
+            _weighing, *_orders, std::vector<bool>(_stock->pieces.size(), false), 0, _pool);
+        if (plan.boards().empty())
+            return {};
+        for (const Spot &spot : emptiestOf(plan).spots)
+            _weights[_stock->kinds[std::size_t(spot.piece)]] *= kDrawWeighing;
+        for (std::size_t i = 0; i < _stock->pieces.size(); ++i)
+            _weighing.pieces[i].value = _stock->pieces[i].value * _weights[_stock->kinds[i]];
+        return plan.boards();
+    }
+
+private:
+    const Stock *_stock;
+    const std::vector<Order> *_orders;
+    const SheetPool *_pool;
+    Stock _weighing;
+    std::vector<double> _weights;
 };
 
 } // namespace
@@ -851,12 +1071,14 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
     std::optional<Nesting> best = sixPlans(stock, orders);
     // Further candidates replace it only with strictly fewer sheets, so the six plans keep
     // their places whenever no other one saves a sheet; none is tried once a plan meets the
-    // area bound.
-    const std::vector<qsizetype> bounds = areaBounds(stock);
+    // bound on its sheets.
+    const std::vector<qsizetype> bounds = sheetBounds(stock);
     const qsizetype bound = std::accumulate(bounds.begin(), bounds.end(), qsizetype(0));
     const std::size_t n = std::max<std::size_t>(1, stock.pieces.size());
     const auto open = [&] { return qsizetype(best->boards().size()) > bound; };
+    SheetPool pool(stock);
     const auto offer = [&](Nesting plan) {
+        pool.add(plan.boards());
         if (plan.boards().size() < best->boards().size())
             best = std::move(plan);
     };
@@ -880,11 +1102,30 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
             current = std::move(next);
     }
     if (open())
-        offer(Repacking(stock, orders, *best, 0).run(kRepackEffort, bounds));
-    // Last, the re-nesting once more from the best plan, with each sheet searched for a fuller
+        offer(Repacking(stock, orders, *best, 0, pool).run(kRepackEffort, bounds));
+    // Then the re-nesting once more from the best plan, with each sheet searched for a fuller
     // fill: it only ever adds to what the plain re-nesting saved.
     if (open())
-        offer(Repacking(stock, orders, *best, kSheetSearchSteps).run(kRepackEffort, bounds));
+        offer(Repacking(stock, orders, *best, kSheetSearchSteps, pool).run(kRepackEffort, bounds));
+    // Last, on short lists, plans made sheet by sheet that may take any of the fullest sheets met
+    // so far; the one of them on as many sheets as the best plan that leaves least on its emptiest
+    // sheet is then re-nested plainly, with a quarter of the effort: a start the re-nestings did
+    // not have.
+    if (open()) {
+        pool.add(best->boards());
+        PoolDraws draws(stock, orders, pool);
+        const std::size_t work = n * std::size_t(best->boards().size());
+        std::optional<Nesting> drained;
+        for (std::size_t draw = 0; draw < std::min(kDraws, kDrawsEffort / work) && open(); ++draw) {
+            Nesting plan = withBoards(stock, *best, draws.next());
+            if (plan.boards().size() == best->boards().size()
+                && (!drained || emptiestOf(plan).used < emptiestOf(*drained).used))
+                drained = plan;
+            offer(std::move(plan));
+        }
+        if (drained && open())
+            offer(Repacking(stock, orders, *drained, 0, pool).run(kRepackEffort / 4, bounds));
+    }
     return planOf(stock, *best, keepGrain);
 }
 

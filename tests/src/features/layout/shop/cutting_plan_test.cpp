@@ -159,6 +159,43 @@ TEST(CuttingPlan, ASearchedSheetHoldsWhatOrderedFillsSpreadOverMore)
     }
 }
 
+// Lists that every fill in a fixed order, every re-nesting of a few sheets and every searched sheet
+// spread over one sheet more than they need: a plan drawn from the fullest sheets the re-nestings
+// met, with the pieces a drawn plan leaves on its emptiest sheet weighed more in the next, holds
+// them.
+TEST(CuttingPlan, APlanDrawnFromTheFullestSheetsMetSavesASheet)
+{
+    struct Case {
+        const char *name;
+        QList<CutPart> parts;
+        bool keepGrain;
+        qsizetype sheets;
+    };
+    const Case cases[] {
+        { "turning",
+            { pieceOf(u"Pantry side"_s, 67.875, 35.25, 6), pieceOf(u"Shelf"_s, 47.25, 29.5, 6),
+                pieceOf(u"Rail"_s, 74.25, 7.25, 5), pieceOf(u"Divider"_s, 12.25, 37.375, 4) },
+            false, 8 },
+        { "grain",
+            { pieceOf(u"Drawer front"_s, 44.625, 13.5, 4, u"front"_s),
+                pieceOf(u"Door"_s, 20.5, 35.875, 4, u"front"_s),
+                pieceOf(u"End panel"_s, 66.5, 42.5, 1, u"front"_s),
+                pieceOf(u"Pantry door"_s, 50.25, 24.375, 4, u"front"_s),
+                pieceOf(u"Valance"_s, 68.875, 11.25, 6, u"front"_s) },
+            true, 5 },
+    };
+    for (const Case &c : cases) {
+        const CuttingPlan plan = cuttingPlan(c.parts, {}, CutPrefs { .keepGrain = c.keepGrain });
+        EXPECT_EQ(plan.sheets.size(), c.sheets) << c.name;
+        EXPECT_TRUE(plan.oversize.isEmpty()) << c.name;
+        EXPECT_TRUE(planFaults(plan, c.parts).isEmpty()) << c.name;
+        for (const CutSheet &sheet : plan.sheets) {
+            for (const SheetPlacement &p : sheet.parts)
+                EXPECT_TRUE(!c.keepGrain || !p.turned) << c.name;
+        }
+    }
+}
+
 TEST(CuttingPlan, StripsWiderThanTheKerfStayFree)
 {
     // The sheet's board is one kerf longer and wider than the sheet: 96 1/8 - 95 5/8 - 1/8 leaves
