@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,6 +218,19 @@ void printRatios(const Series &application, const Series &baseline)
         baseline.mebibytes(&Sample::peakKiB));
 }
 
+// A program just built sits in the page cache in the large blocks it was written in, and each
+// page a start touches then maps the whole block: its resident memory reads higher than an
+// installed copy's, read from the disk. The programs are read once from the disk as installed.
+void readFromDiskNextTime(const char *path)
+{
+    const int file = open(path, O_RDONLY);
+    if (file < 0)
+        return;
+    fdatasync(file);
+    posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+    close(file);
+}
+
 // The run's folders as runOnce names them below `home`, the owner's session in its data folder.
 int serveSignedInHome(const SignedInHome &signedIn, const std::string &home)
 {
@@ -264,6 +278,9 @@ int main(int argc, char **argv)
         { baselineProgram, &kCover, nullptr, { "minimal", {} } },
         { applicationProgram, &kDashboard, &signedIn, { "signed-in dashboard", {} } },
     };
+    for (const char *program :
+        { applicationProgram, baselineProgram, TORVANEL_PAGES_MODULE, TORVANEL_MEDIA_MODULE })
+        readFromDiskNextTime(program);
     // One of each first, uncounted: the files the programs read are then in the cache for all.
     for (int i = -1; i < runs; ++i) {
         for (Run &kind : kinds) {
