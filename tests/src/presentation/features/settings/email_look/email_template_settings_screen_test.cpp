@@ -65,9 +65,11 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return previewHtml().contains(u"Oak &amp; Co"_s); }));
     }
 
+    // Nothing while the settings are still loading.
     QString previewHtml()
     {
-        return container.read(emailSettingsProvider).value().previewHtml.value_or(QString());
+        const auto settings = container.read(emailSettingsProvider);
+        return settings.hasValue() ? settings.value().previewHtml.value_or(QString()) : QString();
     }
 
     qsizetype previews() const
