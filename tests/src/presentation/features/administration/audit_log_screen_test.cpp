@@ -199,7 +199,7 @@ TEST_F(AuditLogTest, AReplyToSupersededFiltersIsDroppedAndTheNewFirstPageShows)
     server.script(
         "GET", kLogs + u"?page=1&per_page=30&event=deleted"_s, ScriptedReply::json(200, deleted));
     openLog();
-    lastLogRequest(1);
+    (void)lastLogRequest(1); // waits for the first page's request
     choose("auditLogEvents", 3);
     ASSERT_TRUE(showsRows(1));
     gate->open();
