@@ -20,6 +20,7 @@
 #include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/features/administration/admin_companies/company_card.h"
 #include "presentation/features/administration/shared/admin_companies_notifier.h"
+#include "presentation/features/administration/shared/searched_rows_area.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -42,6 +43,7 @@ AdminCompaniesScreen::AdminCompaniesScreen(
     , _search(new SearchField(texts::search(pageTexts(parent)) + u"..."_s))
     , _searchDelay(new ClockTimer(scope.read(appClockProvider), this))
     , _area(new HolderArea(u"adminCompanies"_s))
+    , _rows(_area, [this] { return buildList(); })
 {
     setObjectName(u"adminCompaniesScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -126,41 +128,10 @@ void AdminCompaniesScreen::statusChosen(const QString &status)
 // shown as the failure with a retry: the cards held belong to the search before.
 void AdminCompaniesScreen::render()
 {
-    const auto value = _scope.read(adminCompaniesProvider);
     const auto notifier = _scope.notifier(adminCompaniesProvider);
-    const bool hasRows = !notifier->companies().isEmpty();
-    if (value.hasError() && !value.isLoading()) {
-        _area->showError(value.error(), [this, notifier] {
-            runForOwner(this, [notifier] { return notifier->loadCompanies(); });
-        });
-        return;
-    }
-    if (!value.hasValue()) {
-        if (!hasRows)
-            _area->showLoading();
-        else if (_area->content() != _list)
-            showRows();
-        return;
-    }
-    if (!hasRows) {
-        _area->showEmpty();
-        return;
-    }
-    showRows();
-}
-
-void AdminCompaniesScreen::showRows()
-{
-    const auto notifier = _scope.notifier(adminCompaniesProvider);
-    const qsizetype count = notifier->companies().size();
-    const bool sameList
-        = _list && _area->content() == _list && _list->continues(notifier->generation(), count);
-    if (!sameList)
-        _list = buildList();
-    _list->showRows(count);
-    showNextPage();
-    if (!sameList)
-        _area->showContent(_list);
+    _rows.show(
+        standingOf(_scope.read(adminCompaniesProvider), *notifier, notifier->companies().size()),
+        [this, notifier] { runForOwner(this, [notifier] { return notifier->loadCompanies(); }); });
 }
 
 PagedRows *AdminCompaniesScreen::buildList()
@@ -184,15 +155,6 @@ QWidget *AdminCompaniesScreen::companyCard(qsizetype index)
     auto *card = new CompanyCard(_scope, pageTexts(this), company);
     connect(card, &CompanyCard::clicked, this, [this, id = company.id] { openCompany(id); });
     return card;
-}
-
-void AdminCompaniesScreen::showNextPage()
-{
-    const auto value = _scope.read(adminCompaniesProvider);
-    const auto notifier = _scope.notifier(adminCompaniesProvider);
-    const bool hasValue = value.hasValue();
-    _list->setNextPage(hasValue && value.value().nextPage() == state::NextPage::loading,
-        hasValue ? value.value().nextPageFailure() : std::exception_ptr(), notifier->pagesLeft());
 }
 
 void AdminCompaniesScreen::loadMore()

@@ -2,6 +2,8 @@
 
 #include "data/models/administration/admin_company.h"
 
+#include "presentation/features/administration/shared/searched_rows_area.h"
+
 #include "router/route.h"
 #include "state/subscription.h"
 
@@ -45,10 +47,8 @@ private:
     void searchChanged();
     void statusChosen(const QString &status);
     void render();
-    void showRows();
     PagedRows *buildList();
     QWidget *companyCard(qsizetype index);
-    void showNextPage();
     void loadMore();
     void openCompany(const QString &companyId);
 
@@ -58,6 +58,6 @@ private:
     QString _status;
     QList<QPair<QString, ui::Chip *>> _chips;
     HolderArea *_area;
-    QPointer<PagedRows> _list;
+    SearchedRowsArea _rows;
     state::Subscription _companies;
 };

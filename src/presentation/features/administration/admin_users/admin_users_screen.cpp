@@ -20,6 +20,7 @@
 #include "presentation/features/administration/shared/admin_users_notifier.h"
 #include "presentation/features/administration/shared/impersonation_sequence.h"
 #include "presentation/features/administration/shared/recent_impersonation_chips.h"
+#include "presentation/features/administration/shared/searched_rows_area.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -50,6 +51,7 @@ AdminUsersScreen::AdminUsersScreen(state::Scope &scope, const router::RouteState
           nullptr))
     , _searchDelay(new ClockTimer(scope.read(appClockProvider), this))
     , _area(new HolderArea(u"adminUsers"_s))
+    , _rows(_area, [this] { return buildList(); })
 {
     setObjectName(u"adminUsersScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -105,42 +107,12 @@ void AdminUsersScreen::searchChanged(const QString &text)
 // failure with a retry: the rows held belong to the search before.
 void AdminUsersScreen::render()
 {
-    const auto value = _scope.read(adminProvider);
     const auto notifier = _scope.notifier(adminProvider);
-    const bool hasRows = !notifier->users().isEmpty();
-    if (value.hasError() && !value.isLoading()) {
-        _area->showError(value.error(), [this, notifier] {
+    _rows.show(standingOf(_scope.read(adminProvider), *notifier, notifier->users().size()),
+        [this, notifier] {
             runForOwner(
                 this, [notifier, text = _search->text()] { return notifier->searchUsers(text); });
         });
-        return;
-    }
-    if (!value.hasValue()) {
-        if (!hasRows)
-            _area->showLoading();
-        else if (_area->content() != _list)
-            showRows();
-        return;
-    }
-    if (!hasRows) {
-        _area->showEmpty();
-        return;
-    }
-    showRows();
-}
-
-void AdminUsersScreen::showRows()
-{
-    const auto notifier = _scope.notifier(adminProvider);
-    const qsizetype count = notifier->users().size();
-    const bool sameList
-        = _list && _area->content() == _list && _list->continues(notifier->generation(), count);
-    if (!sameList)
-        _list = buildList();
-    _list->showRows(count);
-    showNextPage();
-    if (!sameList)
-        _area->showContent(_list);
 }
 
 PagedRows *AdminUsersScreen::buildList()
@@ -179,15 +151,6 @@ QWidget *AdminUsersScreen::userRow(qsizetype index)
     connect(tile, &ui::ListTile::clicked, this, chosen);
     connect(impersonate, &ui::IconButton::clicked, this, chosen);
     return line;
-}
-
-void AdminUsersScreen::showNextPage()
-{
-    const auto value = _scope.read(adminProvider);
-    const auto notifier = _scope.notifier(adminProvider);
-    const bool hasValue = value.hasValue();
-    _list->setNextPage(hasValue && value.value().nextPage() == state::NextPage::loading,
-        hasValue ? value.value().nextPageFailure() : std::exception_ptr(), notifier->pagesLeft());
 }
 
 void AdminUsersScreen::loadMore()

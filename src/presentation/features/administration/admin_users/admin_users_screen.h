@@ -2,6 +2,8 @@
 
 #include "data/models/administration/admin_user.h"
 
+#include "presentation/features/administration/shared/searched_rows_area.h"
+
 #include "router/route.h"
 #include "state/subscription.h"
 
@@ -40,10 +42,8 @@ public:
 private:
     void searchChanged(const QString &text);
     void render();
-    void showRows();
     PagedRows *buildList();
     QWidget *userRow(qsizetype index);
-    void showNextPage();
     void loadMore();
 
     state::Scope &_scope;
@@ -51,6 +51,6 @@ private:
     RecentImpersonationChips *_recent;
     ClockTimer *_searchDelay;
     HolderArea *_area;
-    QPointer<PagedRows> _list;
+    SearchedRowsArea _rows;
     state::Subscription _users;
 };
