@@ -1,5 +1,9 @@
 #pragma once
 
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -14,6 +18,16 @@ template <typename T> T *shownChild(const QObject &root, const QString &name = {
             return child;
     }
     return nullptr;
+}
+
+/// The first visible widget of type T below `root` named `name`, once one is shown; a test that
+/// waited in vain fails, naming it.
+template <typename T> T *awaitShownChild(const QObject &root, const QString &name)
+{
+    T *found = nullptr;
+    waitUntil([&] { return (found = shownChild<T>(root, name)) != nullptr; });
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
 }
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include "presentation/features/administration/shared/secret_reveal_dialog.h"
 
+#include "support/shown_child.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -28,18 +29,7 @@ protected:
     /// The visible widget of that type and name once one is shown.
     template <typename T> T *shownWidget(const QString &name)
     {
-        T *found = nullptr;
-        testsupport::waitUntil([&] {
-            for (T *each : window->findChildren<T *>(name)) {
-                if (each->isVisible()) {
-                    found = each;
-                    return true;
-                }
-            }
-            return false;
-        });
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return testsupport::awaitShownChild<T>(*window, name);
     }
 
     /// The top-level dialog of that type, once one is shown.

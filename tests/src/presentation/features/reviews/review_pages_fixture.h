@@ -6,6 +6,7 @@
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 
+#include "support/shown_child.h"
 #include "support/wait.h"
 
 #include "ui/buttons/button.h"
@@ -23,18 +24,7 @@ class ReviewPagesTest : public reviewstepstest::ReviewStepsTest {
 protected:
     template <typename T> T *shown(const QString &name)
     {
-        T *found = nullptr;
-        testsupport::waitUntil([&] {
-            for (T *each : window->findChildren<T *>(name)) {
-                if (each->isVisible()) {
-                    found = each;
-                    return true;
-                }
-            }
-            return false;
-        });
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return testsupport::awaitShownChild<T>(*window, name);
     }
 
     void click(QWidget *widget)
