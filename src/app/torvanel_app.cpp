@@ -20,6 +20,7 @@
 #include "core/services/billing_freshness_service.h"
 #include "core/services/billing_freshness_service_provider.h"
 #include "core/services/deep_link_service.h"
+#include "core/services/permission_service.h"
 #include "core/services/session_tracking_service.h"
 #include "core/services/session_tracking_service_provider.h"
 #include "core/services/timezone_service.h"
@@ -138,9 +139,11 @@ void TorvanelApp::buildFrame(const Settings &settings)
     _router = _container.read(appRouterProvider);
     // The zone database is read by the signed-in pages alone: a signed-out start reads it behind
     // the first key or click on its page, a signed-in one as its session opens (which waits for
-    // the same load).
-    completeRoutesAfterFirstPage(
-        *_router, [this] { runForOwner(this, [] { return TimezoneService::initialize(); }); });
+    // the same load). The first launch is recorded then too: the write waits on the disk.
+    completeRoutesAfterFirstPage(*_router, [this] {
+        runForOwner(this, [] { return TimezoneService::initialize(); });
+        _container.notifier(permissionProvider)->recordLaunch();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);

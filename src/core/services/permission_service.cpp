@@ -51,14 +51,6 @@ PermissionState PermissionState::copyWith(const Changes &changes) const
     };
 }
 
-QCoro::Task<bool> consumeFirstLaunch(prefs::Preferences &preferences)
-{
-    if (readFlag(preferences, PermissionNotifier::kFirstLaunchDoneKey))
-        co_return false;
-    storeFlag(preferences, PermissionNotifier::kFirstLaunchDoneKey);
-    co_return true;
-}
-
 PermissionState PermissionNotifier::build()
 {
     initialize();
@@ -89,7 +81,7 @@ QCoro::Task<> PermissionNotifier::readInitialState()
     prefs::Preferences &preferences = source->open();
     const bool locationAsked = readFlag(preferences, kLocationAskedKey);
     const bool notificationAsked = readFlag(preferences, kNotificationAskedKey);
-    const bool firstLaunch = co_await consumeFirstLaunch(preferences);
+    const bool firstLaunch = !readFlag(preferences, kFirstLaunchDoneKey);
     const LocationPermission location = co_await facility->checkLocationPermission();
     bool notificationsAuthorized = false;
     try {
@@ -106,6 +98,32 @@ QCoro::Task<> PermissionNotifier::readInitialState()
         .isLoading = false,
         .firstLaunch = firstLaunch,
     });
+    if (_launchToRecord)
+        storeLaunch();
+}
+
+void PermissionNotifier::recordLaunch()
+{
+    if (state().isLoading)
+        _launchToRecord = true;
+    else
+        storeLaunch();
+}
+
+void PermissionNotifier::storeLaunch()
+{
+    _launchToRecord = false;
+    if (!state().firstLaunch)
+        return;
+    try {
+        storeFlag(read(preferencesSourceProvider)->open(), kFirstLaunchDoneKey);
+    } catch (...) {
+        // The next run is taken for a first launch again, and asks nothing either.
+        const QString message = u"[PermissionNotifier] the first launch was not recorded: "_s
+            + describeFailure(std::current_exception());
+        qWarning().noquote() << message;
+        read(crashReportingProvider)->captureMessage(message);
+    }
 }
 
 QCoro::Task<bool> PermissionNotifier::requestLocationPermission()

@@ -39,9 +39,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// True only the first time it runs on an installation; records that it ran.
-QCoro::Task<bool> consumeFirstLaunch(prefs::Preferences &preferences);
-
 /// The permission state of the installation and the requests that change it. The stored flags
 /// only ever go from false to true and belong to the installation, not to an account.
 class PermissionNotifier final : public state::Notifier<PermissionState>,
@@ -68,11 +65,19 @@ public:
     QCoro::Task<> declineLocationPermission();
     QCoro::Task<bool> isLocationServiceEnabled();
     QCoro::Task<bool> openLocationServiceSettings();
+    /// Records that this installation has had its first launch; `firstLaunch` keeps what the
+    /// start read for the rest of the run. The start asks for it once its first page is in use:
+    /// the write waits on the disk, and no first page needs it. Asked while the state is still
+    /// loading, it is recorded as soon as the state has read the stored flag.
+    void recordLaunch();
 
 private:
     QCoro::Task<> initialize();
     QCoro::Task<> readInitialState();
+    void storeLaunch();
     void publish(const PermissionState::Changes &changes);
+
+    bool _launchToRecord = false;
 };
 
 inline const auto permissionProvider

@@ -9,6 +9,7 @@
 #include "core/route_ids/entry_route_ids.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session.h"
+#include "core/services/permission_service.h"
 #include "core/services/windows_update_service_provider.h"
 #include "core/utils/provider_cache.h"
 #include "core/utils/time/app_clock.h"
@@ -37,6 +38,7 @@
 #include "../core/network/network_fixture.h"
 
 #include "support/case_call.h"
+#include "support/paint_log.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -222,6 +224,31 @@ TEST_F(StartedApplication, SignedOutStartShowsTheIntroOverTheSignInPage)
         [this] { return app->findChild<QWidget *>(u"loginScreen"_s) != nullptr; }));
     EXPECT_TRUE(lines.contains(u"✅ [Startup] PreloadTheme OK"_s));
     EXPECT_TRUE(lines.contains(u"✅ [Startup] BadgeService OK"_s));
+}
+
+// The first launch is written down behind the user's first key on the sign-in page, not while
+// the page is being shown: the write waits on the disk.
+TEST_F(StartedApplication, TheFirstLaunchIsRecordedBehindTheFirstKeyOnTheSignInPage)
+{
+    StartupSequence::Options startOptions = options();
+    const std::shared_ptr<prefs::Preferences> preferences = startOptions.preferences;
+    const QString firstLaunchDone = QString::fromLatin1(PermissionNotifier::kFirstLaunchDoneKey);
+    create(std::move(startOptions));
+    start();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return app->findChild<ui::TextField *>(u"loginEmail"_s) != nullptr; }));
+    auto *email = app->findChild<ui::TextField *>(u"loginEmail"_s);
+    testsupport::PaintLog log(email->lineEdit());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !log.painted.isEmpty() && !held(permissionProvider).isLoading; }));
+    EXPECT_TRUE(held(permissionProvider).firstLaunch);
+    EXPECT_FALSE(preferences->getBool(firstLaunchDone).has_value());
+
+    email->lineEdit()->setFocus();
+    QTest::keyClick(email->lineEdit(), Qt::Key_A);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return preferences->getBool(firstLaunchDone) == std::optional<bool>(true); }));
+    EXPECT_TRUE(held(permissionProvider).firstLaunch);
 }
 
 class IntroUnderSystemAnimations : public StartedApplication,

@@ -86,22 +86,48 @@ TEST_F(PermissionServiceTest, StartsLoadingWithEverythingElseFalse)
     EXPECT_FALSE(initial.hasNotificationPermission);
 }
 
-TEST_F(PermissionServiceTest, FirstLaunchIsTrueForTheWholeFirstRunOnly)
+TEST_F(PermissionServiceTest, FirstLaunchIsTrueForTheWholeFirstRunOnceItIsRecorded)
 {
     const PermissionState first = startRun();
     EXPECT_TRUE(first.firstLaunch);
+    // Loading writes nothing: the start records the launch once its first page is in use.
+    EXPECT_FALSE(preferences.getBool(kFirstLaunchDone).has_value());
+    notifier()->recordLaunch();
     EXPECT_EQ(preferences.getBool(kFirstLaunchDone), true);
     testsupport::awaitTask(notifier()->skipNotificationPermission());
     EXPECT_TRUE(state().firstLaunch);
 
     EXPECT_FALSE(startRun().firstLaunch);
+    notifier()->recordLaunch();
     EXPECT_FALSE(startRun().firstLaunch);
 }
 
-TEST_F(PermissionServiceTest, ConsumeFirstLaunchAnswersTrueOnce)
+TEST_F(PermissionServiceTest, ARunThatRecordsNoLaunchLeavesTheNextOneAFirstLaunch)
 {
-    EXPECT_TRUE(testsupport::awaitTask(consumeFirstLaunch(preferences)));
-    EXPECT_FALSE(testsupport::awaitTask(consumeFirstLaunch(preferences)));
+    EXPECT_TRUE(startRun().firstLaunch);
+    EXPECT_TRUE(startRun().firstLaunch);
+}
+
+TEST_F(PermissionServiceTest, ALaunchRecordedWhileLoadingIsStoredOnceTheFlagIsRead)
+{
+    startRun(false);
+    ASSERT_TRUE(state().isLoading);
+    notifier()->recordLaunch();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !state().isLoading; }));
+    EXPECT_TRUE(state().firstLaunch);
+    EXPECT_EQ(preferences.getBool(kFirstLaunchDone), true);
+    EXPECT_FALSE(startRun().firstLaunch);
+}
+
+TEST_F(PermissionServiceTest, ALaunchThatCannotBeRecordedLeavesTheRunAsItWas)
+{
+    startRun();
+    storeBroken = true;
+    notifier()->recordLaunch();
+    EXPECT_FALSE(state().isLoading);
+    EXPECT_TRUE(state().firstLaunch);
+    storeBroken = false;
+    EXPECT_TRUE(startRun().firstLaunch);
 }
 
 TEST_F(PermissionServiceTest, LoadReadsTheStoredFlagsAndTheOperatingSystem)
