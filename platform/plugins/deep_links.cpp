@@ -1,9 +1,14 @@
 #include "plugins/deep_links.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +20,24 @@ constexpr int kConnectWaitMs = 500;
 constexpr int kWriteWaitMs = 2000;
 // A link is one line of text; anything longer is not a link of ours.
 constexpr qint64 kLongestLink = 8 * 1024;
+
+// Whether `serverName` is a socket in a folder that only this user owns and may enter: the
+// socket there is theirs alone as it is made. Anywhere else Qt makes it in a private folder of
+// its own first and moves it into place, and removing that folder waits on the disk.
+bool inAFolderOfTheUsersOwn(const QString &serverName)
+{
+#if defined(Q_OS_UNIX)
+    if (!QDir::isAbsolutePath(serverName))
+        return false;
+    const QFileInfo folder(QFileInfo(serverName).absolutePath());
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    return folder.isDir() && folder.ownerId() == ::geteuid() && !(folder.permissions() & others);
+#else
+    Q_UNUSED(serverName);
+    return false;
+#endif
+}
 
 } // namespace
 
@@ -57,7 +80,8 @@ bool DeepLinks::forwardToRunning(const QString &link) const
 bool DeepLinks::listen()
 {
     _server = std::make_unique<QLocalServer>();
-    _server->setSocketOptions(QLocalServer::UserAccessOption);
+    _server->setSocketOptions(inAFolderOfTheUsersOwn(_serverName) ? QLocalServer::NoOptions
+                                                                  : QLocalServer::UserAccessOption);
     connect(_server.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = _server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readLink(socket); });

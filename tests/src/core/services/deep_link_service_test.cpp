@@ -6,6 +6,8 @@
 #include "plugins/deep_links.h"
 #include "router/router.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -135,5 +137,52 @@ TEST_F(DeepLinkServiceTest, AfterDisposeLinksAreIgnored)
     EXPECT_TRUE(testsupport::holdsFor(
         [this] { return location() == u"/dashboard"_s; }, std::chrono::milliseconds(200)));
 }
+
+// A later start reaches the socket whatever the folder it lies in, and nobody else can: either
+// the folder keeps others out or the socket itself does.
+struct SocketFolderCase {
+    const char *name;
+    QFile::Permissions folder;
+};
+
+class LinkSocketFolder : public testing::TestWithParam<SocketFolderCase> { };
+
+TEST_P(LinkSocketFolder, KeepsTheSocketTheUsersAlone)
+{
+    testsupport::TemporaryDataFolder root;
+    const QString folder = root.filePath(u"run"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, GetParam().folder));
+    const QString name = folder + u"/links"_s;
+    plugins::DeepLinks links { name };
+    ASSERT_TRUE(links.listen());
+    QList<QUrl> received;
+    QObject::connect(&links, &plugins::DeepLinks::linkReceived,
+        [&received](const QUrl &link) { received.append(link); });
+
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const bool folderKeepsOthersOut = !(QFileInfo(folder).permissions() & others);
+    const bool socketKeepsOthersOut = !(QFileInfo(name).permissions() & others);
+    EXPECT_TRUE(folderKeepsOthersOut || socketKeepsOthersOut);
+
+    plugins::DeepLinks secondStart { name };
+    ASSERT_TRUE(secondStart.forwardToRunning(u"torvanel://projects/42"_s));
+    EXPECT_TRUE(testsupport::waitUntil([&received] { return !received.isEmpty(); }));
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.front(), QUrl(u"torvanel://projects/42"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LinkSocketFolder,
+    testing::Values(
+        SocketFolderCase { "theUsersOwn", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner },
+        SocketFolderCase { "readableByAll",
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther },
+        SocketFolderCase { "writableByAll",
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                | QFile::ExeOther }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace deeplinktest
