@@ -25,6 +25,12 @@ struct Box {
     bool turned = false;
 };
 
+// The pieces left beside the largest, in order, and the board each of them and all after it take.
+struct Others {
+    std::vector<std::size_t> pieces;
+    std::vector<double> after;
+};
+
 class Search {
 public:
     Search(const std::vector<SearchPiece> &pieces, const SheetSize &sheet, std::size_t steps)
@@ -45,8 +51,15 @@ public:
             return p.l != q.l ? p.l > q.l : p.mayTurn > q.mayTurn;
         });
         for (const std::size_t i : _index) {
-            _pieces.push_back(pieces[i]);
-            _areas.push_back((pieces[i].l + _k) * (pieces[i].w + _k));
+            const SearchPiece &piece = pieces[i];
+            // Over half the sheet both ways, however it lies: no two such share a sheet.
+            const auto large = [&](double l, double w) {
+                return 2 * (l + _k) > _length + kEps && 2 * (w + _k) > _width + kEps;
+            };
+            if (large(piece.l, piece.w) && (!piece.mayTurn || large(piece.w, piece.l)))
+                _large |= Set(1) << _pieces.size();
+            _pieces.push_back(piece);
+            _areas.push_back((piece.l + _k) * (piece.w + _k));
         }
     }
 
@@ -160,11 +173,16 @@ private:
             if (left >> i & 1)
                 others.push_back(i);
         }
+        if (std::size_t(__builtin_popcountll(left & _large)) > sheets)
+            return false;
         const Set start = Set(1) << largest;
         const double least = area - double(sheets - 1) * _length * _width;
         if (boxes(start).empty())
             return false;
-        if (grow(left, sheets, start, _areas[largest], others, 0, least))
+        std::vector<double> after(others.size() + 1, 0);
+        for (std::size_t c = others.size(); c-- > 0;)
+            after[c] = after[c + 1] + _areas[others[c]];
+        if (grow(left, sheets, start, _areas[largest], { others, after }, 0, least))
             return true;
         if (_steps > 0)
             _failed[left] = std::max(_failed[left], sheets);
@@ -173,14 +191,18 @@ private:
 
     // Adds the others from the given one on to the sheet's set in every way the sheet holds, and
     // fills the other sheets with what is left of each set none of the others fits beside.
-    bool grow(Set left, std::size_t sheets, Set set, double area,
-        const std::vector<std::size_t> &others, std::size_t from, double least)
+    bool grow(Set left, std::size_t sheets, Set set, double area, const Others &others,
+        std::size_t from, double least)
     {
+        // Not even all the others from here on make the sheet as full as it must be.
+        if (area + others.after[from] < least - kEps)
+            return false;
         bool grown = false;
-        for (std::size_t c = from; c < others.size() && _steps > 0; ++c) {
-            const std::size_t i = others[c];
+        const std::vector<std::size_t> &pieces = others.pieces;
+        for (std::size_t c = from; c < pieces.size() && _steps > 0; ++c) {
+            const std::size_t i = pieces[c];
             // Of pieces of one size, the first left is taken before the next.
-            if (c > 0 && same(others[c - 1], i) && !(set >> others[c - 1] & 1))
+            if (c > 0 && same(pieces[c - 1], i) && !(set >> pieces[c - 1] & 1))
                 continue;
             const Set more = set | Set(1) << i;
             if (area + _areas[i] > _length * _width + kEps || boxes(more).empty())
@@ -191,7 +213,7 @@ private:
         }
         if (grown || area < least - kEps || _steps == 0)
             return false;
-        for (const std::size_t i : others) {
+        for (const std::size_t i : pieces) {
             const Set more = set | Set(1) << i;
             if (more != set && area + _areas[i] <= _length * _width + kEps && !boxes(more).empty())
                 return false;
@@ -242,9 +264,10 @@ private:
     std::vector<std::size_t> _index; // each piece's place among those given
     std::vector<SearchPiece> _pieces;
     std::vector<double> _areas; // with the kerf
+    Set _large = 0; // the pieces over half the sheet both ways
     std::unordered_map<Set, std::vector<Box>> _boxes;
-    std::unordered_map<Set, std::size_t>
-        _failed; // the most sheets a set of pieces left did not go on
+    // The most sheets each set of pieces left was shown not to go on.
+    std::unordered_map<Set, std::size_t> _failed;
     std::vector<Set> _chosen;
 };
 
