@@ -1,5 +1,7 @@
 #include "features/layout/shop/sheet_nesting.h"
 
+#include "features/layout/shop/guillotine_search.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -49,6 +51,9 @@ constexpr std::size_t kDrawsEffort = 12000;
 constexpr double kDrawWeighing = 1.3;
 // The least share of the sheet a sheet holds to be kept in the pool plans are drawn from.
 constexpr double kPoolFill = 0.75;
+// The most steps of the search through every way of cutting a material's pieces from one sheet
+// fewer than the best plan uses.
+constexpr std::size_t kFewerSheetsSteps = 1000000;
 
 // How the board left round a piece is divided: keeping the larger or the smaller remainder whole,
 // or always cutting along the sheet's length (the lower remainder whole) or across it.
@@ -1053,6 +1058,51 @@ private:
     std::vector<double> _weights;
 };
 
+// The plan with one material's sheets replaced by fewer, for the first material over its bound
+// whose pieces the search through every way of cutting them from one sheet fewer fits; none when
+// it fits none in its steps.
+std::optional<Nesting> searchedFewer(
+    const Stock &stock, const Nesting &plan, const std::vector<qsizetype> &bounds)
+{
+    for (qsizetype material = 0; material < qsizetype(bounds.size()); ++material) {
+        std::vector<Board> kept;
+        std::vector<qsizetype> indices;
+        std::vector<SearchPiece> pieces;
+        for (const Board &board : plan.boards()) {
+            if (board.material != int(material)) {
+                kept.push_back(board);
+                continue;
+            }
+            for (const Spot &spot : board.spots) {
+                const Piece &piece = stock.pieces[std::size_t(spot.piece)];
+                indices.push_back(spot.piece);
+                pieces.push_back(SearchPiece { piece.l, piece.w, piece.mayTurn });
+            }
+        }
+        const std::size_t sheets = plan.boards().size() - kept.size();
+        if (qsizetype(sheets) <= bounds[std::size_t(material)] || pieces.size() > kSearchMostPieces)
+            continue;
+        const std::optional<std::vector<SearchSheet>> found
+            = searchSheets(pieces, stock.sheet, sheets - 1, kFewerSheetsSteps);
+        if (!found)
+            continue;
+        for (const SearchSheet &sheet : *found) {
+            Board board { .material = int(material), .free = sheet.free, .spots = {}, .used = 0 };
+            for (const SearchSpot &spot : sheet.spots) {
+                const qsizetype index = indices[spot.piece];
+                const Piece &piece = stock.pieces[std::size_t(index)];
+                board.spots.push_back(Spot { index, spot.turned, spot.x, spot.y });
+                board.used += piece.l * piece.w;
+                board.value += piece.value;
+            }
+            board.measureFree();
+            kept.push_back(std::move(board));
+        }
+        return withBoards(stock, plan, kept);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool keepGrain)
@@ -1125,6 +1175,12 @@ CuttingPlan nestPieces(const QList<CutPart> &parts, const SheetSize &sheet, bool
         }
         if (drained && open())
             offer(Repacking(stock, orders, *drained, 0, pool).run(kRepackEffort / 4, bounds));
+    }
+    // Last, on few pieces of a material, a search through every way of cutting them from one
+    // sheet fewer.
+    if (open()) {
+        if (std::optional<Nesting> fewer = searchedFewer(stock, *best, bounds))
+            offer(std::move(*fewer));
     }
     return planOf(stock, *best, keepGrain);
 }

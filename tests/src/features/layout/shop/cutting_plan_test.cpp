@@ -251,6 +251,40 @@ TEST(CuttingPlan, TheGrainChoiceIsKeptOnTheDevice)
     EXPECT_TRUE(loaded.keepGrain); // an unreadable store changes nothing
 }
 
+// Lists that every step before the last leaves on one sheet more than they need: only a search
+// through every way of cutting the pieces finds the plan on fewer.
+TEST(CuttingPlan, ASearchThroughEveryCutSavesTheSheetTheStepsBeforeMiss)
+{
+    struct Case {
+        const char *name;
+        QList<CutPart> parts;
+        bool keepGrain;
+        qsizetype sheets;
+    };
+    const Case cases[] {
+        { "turning",
+            { pieceOf(u"Filler"_s, 5.375, 22.125, 1), pieceOf(u"Side"_s, 17.5, 31.625, 6),
+                pieceOf(u"Toe kick"_s, 65.625, 8, 1) },
+            false, 1 },
+        { "grain",
+            { pieceOf(u"Drawer front"_s, 28, 14.125, 2, u"front"_s),
+                pieceOf(u"Door"_s, 23, 15.25, 6, u"front"_s),
+                pieceOf(u"Pantry door"_s, 20.25, 28.125, 6, u"front"_s),
+                pieceOf(u"Filler"_s, 8.875, 36, 3, u"front"_s) },
+            true, 2 },
+    };
+    for (const Case &c : cases) {
+        const CuttingPlan plan = cuttingPlan(c.parts, {}, CutPrefs { .keepGrain = c.keepGrain });
+        EXPECT_EQ(plan.sheets.size(), c.sheets) << c.name;
+        EXPECT_TRUE(plan.oversize.isEmpty()) << c.name;
+        EXPECT_TRUE(planFaults(plan, c.parts).isEmpty()) << c.name;
+        for (const CutSheet &sheet : plan.sheets) {
+            for (const SheetPlacement &p : sheet.parts)
+                EXPECT_TRUE(!c.keepGrain || !p.turned) << c.name;
+        }
+    }
+}
+
 TEST(CuttingPlan, RandomCutListsGiveSoundPlans)
 {
     QRandomGenerator random(2024);
