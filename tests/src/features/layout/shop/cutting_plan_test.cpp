@@ -159,19 +159,35 @@ TEST(CuttingPlan, ASearchedSheetHoldsWhatOrderedFillsSpreadOverMore)
     }
 }
 
+// A shop list, whether its fronts keep their grain, and the sheets its plan takes.
+struct SheetCountCase {
+    const char *name;
+    QList<CutPart> parts;
+    bool keepGrain;
+    qsizetype sheets;
+};
+
+// The list's plan takes the sheets the case says, holds every piece soundly and turns none that
+// keeps its grain.
+void expectSoundPlanOnItsSheets(const SheetCountCase &c)
+{
+    const CuttingPlan plan = cuttingPlan(c.parts, {}, CutPrefs { .keepGrain = c.keepGrain });
+    EXPECT_EQ(plan.sheets.size(), c.sheets) << c.name;
+    EXPECT_TRUE(plan.oversize.isEmpty()) << c.name;
+    EXPECT_TRUE(planFaults(plan, c.parts).isEmpty()) << c.name;
+    for (const CutSheet &sheet : plan.sheets) {
+        for (const SheetPlacement &p : sheet.parts)
+            EXPECT_TRUE(!c.keepGrain || !p.turned) << c.name;
+    }
+}
+
 // Lists that every fill in a fixed order, every re-nesting of a few sheets and every searched sheet
 // spread over one sheet more than they need: a plan drawn from the fullest sheets the re-nestings
 // met, with the pieces a drawn plan leaves on its emptiest sheet weighed more in the next, holds
 // them.
 TEST(CuttingPlan, APlanDrawnFromTheFullestSheetsMetSavesASheet)
 {
-    struct Case {
-        const char *name;
-        QList<CutPart> parts;
-        bool keepGrain;
-        qsizetype sheets;
-    };
-    const Case cases[] {
+    const SheetCountCase cases[] {
         { "turning",
             { pieceOf(u"Pantry side"_s, 67.875, 35.25, 6), pieceOf(u"Shelf"_s, 47.25, 29.5, 6),
                 pieceOf(u"Rail"_s, 74.25, 7.25, 5), pieceOf(u"Divider"_s, 12.25, 37.375, 4) },
@@ -184,16 +200,8 @@ TEST(CuttingPlan, APlanDrawnFromTheFullestSheetsMetSavesASheet)
                 pieceOf(u"Valance"_s, 68.875, 11.25, 6, u"front"_s) },
             true, 5 },
     };
-    for (const Case &c : cases) {
-        const CuttingPlan plan = cuttingPlan(c.parts, {}, CutPrefs { .keepGrain = c.keepGrain });
-        EXPECT_EQ(plan.sheets.size(), c.sheets) << c.name;
-        EXPECT_TRUE(plan.oversize.isEmpty()) << c.name;
-        EXPECT_TRUE(planFaults(plan, c.parts).isEmpty()) << c.name;
-        for (const CutSheet &sheet : plan.sheets) {
-            for (const SheetPlacement &p : sheet.parts)
-                EXPECT_TRUE(!c.keepGrain || !p.turned) << c.name;
-        }
-    }
+    for (const SheetCountCase &c : cases)
+        expectSoundPlanOnItsSheets(c);
 }
 
 TEST(CuttingPlan, StripsWiderThanTheKerfStayFree)
@@ -255,13 +263,7 @@ TEST(CuttingPlan, TheGrainChoiceIsKeptOnTheDevice)
 // through every way of cutting the pieces finds the plan on fewer.
 TEST(CuttingPlan, ASearchThroughEveryCutSavesTheSheetTheStepsBeforeMiss)
 {
-    struct Case {
-        const char *name;
-        QList<CutPart> parts;
-        bool keepGrain;
-        qsizetype sheets;
-    };
-    const Case cases[] {
+    const SheetCountCase cases[] {
         { "turning",
             { pieceOf(u"Filler"_s, 5.375, 22.125, 1), pieceOf(u"Side"_s, 17.5, 31.625, 6),
                 pieceOf(u"Toe kick"_s, 65.625, 8, 1) },
@@ -273,16 +275,8 @@ TEST(CuttingPlan, ASearchThroughEveryCutSavesTheSheetTheStepsBeforeMiss)
                 pieceOf(u"Filler"_s, 8.875, 36, 3, u"front"_s) },
             true, 2 },
     };
-    for (const Case &c : cases) {
-        const CuttingPlan plan = cuttingPlan(c.parts, {}, CutPrefs { .keepGrain = c.keepGrain });
-        EXPECT_EQ(plan.sheets.size(), c.sheets) << c.name;
-        EXPECT_TRUE(plan.oversize.isEmpty()) << c.name;
-        EXPECT_TRUE(planFaults(plan, c.parts).isEmpty()) << c.name;
-        for (const CutSheet &sheet : plan.sheets) {
-            for (const SheetPlacement &p : sheet.parts)
-                EXPECT_TRUE(!c.keepGrain || !p.turned) << c.name;
-        }
-    }
+    for (const SheetCountCase &c : cases)
+        expectSoundPlanOnItsSheets(c);
 }
 
 TEST(CuttingPlan, RandomCutListsGiveSoundPlans)
