@@ -26,7 +26,7 @@ struct RouterSession {
 /// What the redirect needs to know of the operating-system permission prompts.
 struct RouterPermissions {
     bool isLoading = true;
-    bool firstLaunch = false; // true only in the run that recorded the very first launch
+    bool firstLaunch = false; // true in a run that found no launch recorded before it
     bool locationPermissionAsked = false;
     bool notificationPermissionAsked = false;
     bool hasLocationPermission = false;
