@@ -43,6 +43,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTest>
@@ -250,6 +251,65 @@ TEST_F(StartedApplication, TheFirstLaunchIsRecordedBehindTheFirstKeyOnTheSignInP
         [&] { return preferences->getBool(firstLaunchDone) == std::optional<bool>(true); }));
     EXPECT_TRUE(held(permissionProvider).firstLaunch);
 }
+
+// The scroll bars of the sign-in page's column, as each was painted: whether it could scroll.
+class ColumnBarPaints : public QObject {
+public:
+    std::vector<bool> scrollable;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *bar = qobject_cast<QScrollBar *>(watched);
+        if (event->type() == QEvent::Paint && bar && inTheColumn(bar))
+            scrollable.push_back(bar->maximum() > bar->minimum());
+        return false;
+    }
+
+private:
+    static bool inTheColumn(const QWidget *widget)
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (widget->objectName() == u"authPageScroll"_s)
+                return true;
+        }
+        return false;
+    }
+};
+
+struct SignInWindowCase {
+    const char *name;
+    int height;
+    bool scrolls;
+};
+
+class SignInColumnBars : public StartedApplication,
+                         public testing::WithParamInterface<SignInWindowCase> { };
+
+// The sign-in page's first frames show a scroll bar only where its column scrolls: Qt decides the
+// bars through a queued call, after a first paint with the bars of the column's earlier size.
+TEST_P(SignInColumnBars, PaintNoScrollBarThatCannotScroll)
+{
+    window.resize(1280, GetParam().height);
+    ColumnBarPaints paints;
+    qApp->installEventFilter(&paints);
+    create(options());
+    start();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return app->findChild<ui::TextField *>(u"loginEmail"_s) != nullptr; }));
+    testsupport::PaintLog log(app->findChild<ui::TextField *>(u"loginEmail"_s)->lineEdit());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !log.painted.isEmpty(); }));
+    testsupport::runQueuedWork();
+    qApp->removeEventFilter(&paints);
+
+    EXPECT_EQ(std::ranges::count(paints.scrollable, false), 0);
+    EXPECT_EQ(std::ranges::count(paints.scrollable, true) > 0, GetParam().scrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SignInColumnBars,
+    testing::Values(
+        SignInWindowCase { "tallEnough", 720, false }, SignInWindowCase { "tooShort", 320, true }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 class IntroUnderSystemAnimations : public StartedApplication,
                                    public testing::WithParamInterface<bool> { };

@@ -7,6 +7,7 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +31,28 @@ ui::TextStyle styleFor(const char *role)
     return text.bodyMedium;
 }
 
+// A scroll area that settles its scroll bars as it is resized. Qt shows or hides them through a
+// queued call once their range has changed, so a page that is shown and painted at once would
+// have its first frame drawn with the bars its content needed at the area's size before: the
+// sign-in page took its content at a child's default size, and its first frame showed a scroll
+// bar that could not scroll.
+class SettledScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+};
+
 } // namespace
 
 QVBoxLayout *addCentredColumn(QWidget *page, int maximumWidth)
 {
-    auto *scroll = new QScrollArea(page);
+    auto *scroll = new SettledScrollArea(page);
     scroll->setObjectName(u"authPageScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
