@@ -233,6 +233,8 @@
 *(.text._ZN12_GLOBAL__N_115FirstFrameStart11eventFilterEP7QObjectP6QEvent)
 *(.text._ZN12_GLOBAL__N_115FirstFrameStart9startOnceEv)
 *(.text._ZN12_GLOBAL__N_115FirstFrameStartD0Ev)
+*(.text._ZN12_GLOBAL__N_117SettledScrollArea11resizeEventEP12QResizeEvent)
+*(.text._ZN12_GLOBAL__N_117SettledScrollAreaD0Ev)
 *(.text._ZN12_GLOBAL__N_120DesktopOsPermissions23checkLocationPermissionEv)
 *(.text._ZN12_GLOBAL__N_120DesktopOsPermissions23checkLocationPermissionEv.destroy)
 *(.text._ZN12_GLOBAL__N_120DesktopOsPermissions29readNotificationAuthorizationEv)
