@@ -167,18 +167,18 @@ private:
         const double area = areaOf(left);
         if (area > double(sheets) * _length * _width + kEps)
             return false;
+        if (std::size_t(__builtin_popcountll(left & _large)) > sheets)
+            return false;
         const std::size_t largest = std::size_t(__builtin_ctzll(left));
+        const Set start = Set(1) << largest;
+        if (boxes(start).empty())
+            return false;
+        const double least = area - double(sheets - 1) * _length * _width;
         std::vector<std::size_t> others;
         for (std::size_t i = largest + 1; i < _pieces.size(); ++i) {
             if (left >> i & 1)
                 others.push_back(i);
         }
-        if (std::size_t(__builtin_popcountll(left & _large)) > sheets)
-            return false;
-        const Set start = Set(1) << largest;
-        const double least = area - double(sheets - 1) * _length * _width;
-        if (boxes(start).empty())
-            return false;
         std::vector<double> after(others.size() + 1, 0);
         for (std::size_t c = others.size(); c-- > 0;)
             after[c] = after[c + 1] + _areas[others[c]];

@@ -92,6 +92,14 @@ struct Board {
     double longestFree = 0; // the largest length and width of any free rectangle
     double widestFree = 0;
 
+    // Takes the piece at the spot into the board's fill.
+    void hold(const Spot &spot, const Piece &piece)
+    {
+        spots.push_back(spot);
+        used += piece.l * piece.w;
+        value += piece.value;
+    }
+
     void measureFree()
     {
         longestFree = widestFree = 0;
@@ -263,9 +271,7 @@ private:
         const double l = place.turned ? piece.w : piece.l;
         const double w = place.turned ? piece.l : piece.w;
         const double k = _stock->sheet.kerfIn;
-        board.spots.push_back(Spot { index, place.turned, r.x, r.y });
-        board.used += l * w;
-        board.value += piece.value;
+        board.hold(Spot { index, place.turned, r.x, r.y }, piece);
         const double m = r.l - l - k;
         const double o = r.w - w - k;
         const bool cutA = cutsAlongLength(m, o);
@@ -1090,10 +1096,8 @@ std::optional<Nesting> searchedFewer(
             Board board { .material = int(material), .free = sheet.free, .spots = {}, .used = 0 };
             for (const SearchSpot &spot : sheet.spots) {
                 const qsizetype index = indices[spot.piece];
-                const Piece &piece = stock.pieces[std::size_t(index)];
-                board.spots.push_back(Spot { index, spot.turned, spot.x, spot.y });
-                board.used += piece.l * piece.w;
-                board.value += piece.value;
+                board.hold(
+                    Spot { index, spot.turned, spot.x, spot.y }, stock.pieces[std::size_t(index)]);
             }
             board.measureFree();
             kept.push_back(std::move(board));
