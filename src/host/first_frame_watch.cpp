@@ -147,9 +147,13 @@ void FirstFrameWatch::onFirstFrame()
 {
     std::fprintf(stderr, "[Host] first frame after %lld ms\n",
         static_cast<long long>(_sinceStart.elapsed()));
-    reportResident("at first frame");
+    // What is resident is read only at the moment measured: the read walks every mapping, which
+    // a later moment's time would carry.
+    const bool measured = _field.isEmpty() && _labelText.isEmpty();
+    if (measured)
+        reportResident("at first frame");
     std::fflush(stderr);
-    if (_field.isEmpty() && _labelText.isEmpty())
+    if (measured)
         finish();
 }
 

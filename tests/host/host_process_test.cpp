@@ -186,7 +186,8 @@ TEST(Host, ShowsTheSignInThenLoadsThePages)
 }
 
 // A run asked to measure its sign-in page ends once the key typed into the e-mail field has
-// arrived there, after its first frame, as a run measuring its first frame ends after it.
+// arrived there, after its first frame, as a run measuring its first frame ends after it. What is
+// resident is read at that moment alone, not on the way to it at the first frame.
 TEST(Host, AMeasuredRunEndsOnceTheSignInPageHasTakenTheKey)
 {
     const PrivateHome home;
@@ -201,6 +202,7 @@ TEST(Host, AMeasuredRunEndsOnceTheSignInPageHasTakenTheKey)
     const qsizetype typed = run.err.indexOf("[Host] typed into loginEmail after");
     ASSERT_GE(firstFrame, 0) << run.err.toStdString();
     EXPECT_GT(typed, firstFrame) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("[Host] resident at first frame")) << run.err.toStdString();
     EXPECT_TRUE(QRegularExpression(u"\\[Host\\] resident when typed into: program code \\d+ KiB, "
                                    u"program \\d+ KiB, all [1-9]\\d* KiB"_s)
                     .match(QString::fromUtf8(run.err))
@@ -225,6 +227,7 @@ TEST(Host, AMeasuredRunEndsOnceTheNamedLabelShowsItsText)
     const qsizetype shown = run.err.indexOf("[Host] label showed Don't have an account?  after");
     ASSERT_GE(firstFrame, 0) << run.err.toStdString();
     EXPECT_GT(shown, firstFrame) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("[Host] resident at first frame")) << run.err.toStdString();
     EXPECT_TRUE(QRegularExpression(u"\\[Host\\] resident when the label showed: program code \\d+ "
                                    u"KiB, program \\d+ KiB, all [1-9]\\d* KiB"_s)
                     .match(QString::fromUtf8(run.err))
