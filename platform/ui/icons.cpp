@@ -1,6 +1,6 @@
 #include "ui/icons.h"
 
-#include "ui/fonts.h"
+#include "ui/typography/fonts.h"
 
 #include <QApplication>
 #include <QFont>

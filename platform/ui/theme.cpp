@@ -1,6 +1,6 @@
 #include "ui/theme.h"
 
-#include "ui/fonts.h"
+#include "ui/typography/fonts.h"
 
 namespace ui {
 

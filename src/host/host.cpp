@@ -9,6 +9,7 @@
 #include "plugins/registry.h"
 #include "reporter/crash_report.h"
 #include "reporter/fatal_signal_report.h"
+#include "ui/typography/font_configuration.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +35,8 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // Read while the application object and the window are made; the first font waits for it.
+    const ui::FontConfigurationRead fontConfiguration;
 #ifdef Q_OS_WIN
     windowshost::attachConsole();
     const windowshost::ComApartment com;

@@ -1,7 +1,8 @@
 #include "ui/buttons/button.h"
-#include "ui/fonts.h"
 #include "ui/style_sheet.h"
 #include "ui/theme_controller.h"
+#include "ui/typography/font_configuration.h"
+#include "ui/typography/fonts.h"
 
 #include "ui_test_host.h"
 
@@ -32,6 +33,23 @@ TEST(Fonts, ShippedFontsLoadUnderTheirNames)
     const QStringList styles = QFontDatabase::styles(u"Archivo"_s);
     EXPECT_TRUE(styles.contains(u"Bold"_s)) << styles.join(u',').toStdString();
     EXPECT_EQ(ui::Theme::light().fontFamily, u"Archivo"_s);
+}
+
+// The read the program starts ahead is waited for as often as anyone asks, also once it is done,
+// and ends with its owner, waited for or not; a wait after it has ended returns at once.
+TEST(Fonts, TheFontConfigurationReadAheadIsWaitedForWhileItLasts)
+{
+    {
+        const ui::FontConfigurationRead read;
+        ui::awaitFontConfiguration();
+        ui::awaitFontConfiguration();
+    }
+    ui::awaitFontConfiguration();
+    {
+        const ui::FontConfigurationRead dropped;
+    }
+    ui::awaitFontConfiguration();
+    EXPECT_FALSE(ui::loadFonts().textFallback);
 }
 
 TEST(Fonts, IconNamesBecomeOneGlyph)

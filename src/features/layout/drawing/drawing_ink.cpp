@@ -3,7 +3,7 @@
 #include "core/theme/argb.h"
 #include "core/theme/tv_colors.h"
 
-#include "ui/fonts.h"
+#include "ui/typography/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

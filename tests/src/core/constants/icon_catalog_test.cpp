@@ -1,6 +1,6 @@
 #include "core/constants/icon_catalog.h"
 
-#include "ui/fonts.h"
+#include "ui/typography/fonts.h"
 
 #include <QFontMetrics>
 #include <QSet>

@@ -15,8 +15,8 @@
 #include "support/outside_program.h"
 
 #include "ui/buttons/chip.h"
-#include "ui/fonts.h"
 #include "ui/list_tile.h"
+#include "ui/typography/fonts.h"
 
 #include <QListWidget>
 #include <QRegularExpression>

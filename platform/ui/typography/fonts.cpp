@@ -1,4 +1,6 @@
-#include "ui/fonts.h"
+#include "ui/typography/fonts.h"
+
+#include "ui/typography/font_configuration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,6 +63,9 @@ bool addFiles(const QStringList &files, const QString &family)
 
 LoadedFonts load()
 {
+    // The font database reads the system's configuration as the first face is added: the read
+    // the program started ahead, if any, gives it instead.
+    awaitFontConfiguration();
     LoadedFonts fonts;
     const QString text = QString::fromLatin1(kTextFontFamily);
     const QString icons = QString::fromLatin1(kIconFontFamily);
