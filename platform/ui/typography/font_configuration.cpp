@@ -7,7 +7,7 @@
 namespace ui {
 namespace {
 
-// The read the program started; made and dropped on the main thread, around every other.
+// The read under way, which the first font waits for; its owner sets and clears it.
 FontConfigurationRead *&running()
 {
     static FontConfigurationRead *read = nullptr;
