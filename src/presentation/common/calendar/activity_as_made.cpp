@@ -68,7 +68,7 @@ ScheduledActivity activityAsMade(
     ScheduledActivity activity, const QList<WaitingFieldAction> &waiting)
 {
     for (const WaitingFieldAction &each : waiting) {
-        if (!each.refused() && each.action.kind == FieldAction::Kind::Step)
+        if (!each.standsAside() && each.action.kind == FieldAction::Kind::Step)
             apply(activity, each.action.step, each.madeAt);
     }
     return activity;
@@ -79,7 +79,7 @@ ChecklistAsMade checklistAsMade(
 {
     ChecklistAsMade made;
     for (const WaitingFieldAction &each : waiting) {
-        if (each.refused() || each.action.kind != FieldAction::Kind::ChecklistTick)
+        if (each.standsAside() || each.action.kind != FieldAction::Kind::ChecklistTick)
             continue;
         for (ActivityChecklistItem &item : items) {
             if (item.id != each.action.itemId)

@@ -930,7 +930,9 @@ TEST_F(ActivityDetailScreenTest, AWaitingStepIsSentOnlyInTheCompanyItWasMadeIn)
     queue->sendWaiting();
     ASSERT_TRUE(testsupport::waitUntil([&] { return passes > 0; }));
     EXPECT_TRUE(stored(activity).value("paused_at", Json()).is_null());
-    EXPECT_EQ(queue->waiting(activity).size(), 1);
+    // Kept, and not shown as made in the company it does not belong to.
+    EXPECT_EQ(service->pendingOperations().size(), 1);
+    EXPECT_TRUE(queue->waiting(activity).isEmpty());
 
     container.notifier(authProvider)->updateCompanyFromModel(home);
     EXPECT_TRUE(testsupport::waitUntil(
@@ -1036,9 +1038,9 @@ TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithIt
         refused = window->findChild<ui::ListTile *>(u"refusedFieldAction"_s);
         return refused && refused->isVisible();
     }));
-    EXPECT_TRUE(refused->subtitle().startsWith(u"Not sent: "_s))
+    EXPECT_TRUE(refused->subtitle().startsWith(u"Refused: "_s))
         << refused->subtitle().toStdString();
-    EXPECT_GT(refused->subtitle().size(), QString(u"Not sent: "_s).size());
+    EXPECT_GT(refused->subtitle().size(), QString(u"Refused: "_s).size());
     press(u"refusedFieldActionDismiss"_s);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
