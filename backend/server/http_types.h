@@ -46,6 +46,8 @@ struct Response {
     std::optional<QString> fileName;
     // Where a redirect (302, 303) sends the reader.
     QByteArray location;
+    // The seconds a busy server asks the client to wait before it tries again (Retry-After).
+    std::optional<int> retryAfterSeconds;
 
     static Response ok(Json data, int status = 200);
     static Response message(const QString &text, int status = 200);

@@ -117,6 +117,8 @@ void writeResponse(QTcpSocket *socket, const Response &response, bool close)
     }
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
+    if (response.retryAfterSeconds)
+        head += "Retry-After: " + QByteArray::number(*response.retryAfterSeconds) + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     socket->write(head + body);
     if (close)
@@ -181,8 +183,11 @@ bool Server::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *so
         respond(ApiError::notFound().toResponse());
         return true;
     }
-    if (const std::optional<int> fault = takeFault()) {
-        respond(ApiError(*fault, "injected_fault", "The server failed on purpose.").toResponse());
+    if (const std::optional<Fault> fault = takeFault()) {
+        Response failed = ApiError(fault->status, "injected_fault", "The server failed on purpose.")
+                              .toResponse();
+        failed.retryAfterSeconds = fault->retryAfterSeconds;
+        respond(failed);
         return true;
     }
     Request request;

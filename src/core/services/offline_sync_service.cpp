@@ -312,9 +312,15 @@ void OfflineSyncService::publish(SyncStatus status)
 
 std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref)
 {
-    auto service
-        = std::make_shared<OfflineSyncService>(connectivityPlugin(ref.read(pluginRegistryProvider)),
-            ref.read(preferencesSourceProvider), ref.read(appStateTrackerProvider));
+    return createOfflineSyncServiceRetryingAfter(ref, OfflineSyncService::kRetryDelay);
+}
+
+std::shared_ptr<OfflineSyncService> createOfflineSyncServiceRetryingAfter(
+    state::Ref &ref, std::chrono::milliseconds retryDelay)
+{
+    auto service = std::make_shared<OfflineSyncService>(
+        connectivityPlugin(ref.read(pluginRegistryProvider)), ref.read(preferencesSourceProvider),
+        ref.read(appStateTrackerProvider), OfflineSyncService::kSyncInterval, retryDelay);
     service->initialize();
     ref.onDispose([raw = service.get()] { raw->dispose(); });
     // The backend heard again (a server back, a network back): what waits is sent.

@@ -164,7 +164,7 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FieldActionLocalFailure(currentText(&texts::fieldActionPhotoFileGone));
+        throw FieldActionLocalFailure(FieldActionLocalFailure::Reason::PhotoFileGone);
     return file.readAll();
 }
 
@@ -172,7 +172,7 @@ void requireFiles(const QStringList &paths)
 {
     for (const QString &path : paths)
         if (!QFileInfo(path).isReadable())
-            throw FieldActionLocalFailure(currentText(&texts::fieldActionPhotoFileGone));
+            throw FieldActionLocalFailure(FieldActionLocalFailure::Reason::PhotoFileGone);
 }
 
 // The moment the device sends a step at, beside the one it was made at: the backend learns how
@@ -286,10 +286,45 @@ std::exception_ptr explained(std::exception_ptr failure)
 
 } // namespace
 
-FieldActionLocalFailure::FieldActionLocalFailure(QString message)
-    : std::runtime_error(message.toStdString())
-    , _message(std::move(message))
+namespace {
+
+struct NamedReason {
+    FieldActionLocalFailure::Reason reason;
+    QLatin1StringView key;
+    CatalogueMessage text;
+};
+
+constexpr std::array kNamedReasons {
+    NamedReason { FieldActionLocalFailure::Reason::PhotoFileGone, "photo_file_gone"_L1,
+        &texts::fieldActionPhotoFileGone },
+    NamedReason { FieldActionLocalFailure::Reason::PhotoNotKept, "photo_not_kept"_L1,
+        &texts::fieldActionPhotoNotKept },
+    NamedReason { FieldActionLocalFailure::Reason::CannotBeSent, "cannot_be_sent"_L1,
+        &texts::fieldActionCannotBeSentFromHere },
+};
+
+const NamedReason &namedReason(FieldActionLocalFailure::Reason reason)
+{
+    return *std::ranges::find(kNamedReasons, reason, &NamedReason::reason);
+}
+
+} // namespace
+
+FieldActionLocalFailure::FieldActionLocalFailure(Reason reason)
+    : std::runtime_error(currentText(namedReason(reason).text).toStdString())
+    , _reason(reason)
 { }
+
+QString localReasonKey(FieldActionLocalFailure::Reason reason)
+{
+    return QString(namedReason(reason).key);
+}
+
+std::optional<FieldActionLocalFailure::Reason> localReasonOfKey(const QString &key)
+{
+    const auto found = std::ranges::find(kNamedReasons, key, &NamedReason::key);
+    return found != kNamedReasons.end() ? std::optional(found->reason) : std::nullopt;
+}
 
 bool isServerFault(std::exception_ptr failure)
 {
@@ -325,12 +360,12 @@ OperationOutcome fieldOutcomeOf(std::exception_ptr failure)
             retryAfter = *refusal.retryAfter();
         return { Kind::Failed, refusal.message(), retryAfter };
     } catch (const FieldActionLocalFailure &local) {
-        return { Kind::SetAside, local.message() };
+        return { Kind::SetAside, localReasonKey(local.reason()) };
     } catch (...) {
         // Something of this machine's, which no try will mend: the rest goes on without it.
         qDebug().noquote() << u"A field action cannot be sent from here: "_s
                 + describeFailure(failure);
-        return { Kind::SetAside, currentText(&texts::fieldActionCannotBeSentFromHere) };
+        return { Kind::SetAside, localReasonKey(FieldActionLocalFailure::Reason::CannotBeSent) };
     }
 }
 
@@ -555,7 +590,7 @@ void FieldActionQueue::enqueue(FieldAction action)
                                  .filePath(QString::fromLatin1(action.key) + u"-"_s
                                      + QFileInfo(action.filePath).fileName());
         if (!QFile::copy(action.filePath, copy))
-            throw FieldActionLocalFailure(currentText(&texts::fieldActionPhotoNotKept));
+            throw FieldActionLocalFailure(FieldActionLocalFailure::Reason::PhotoNotKept);
         action.filePath = copy;
     }
     // Each of a task's photos in a folder of its own, so that it keeps the name it is sent with.
@@ -567,7 +602,7 @@ void FieldActionQueue::enqueue(FieldAction action)
         QDir().mkpath(folder);
         const QString copy = QDir(folder).filePath(uploadFileName(photo));
         if (!QFile::copy(photo, copy))
-            throw FieldActionLocalFailure(currentText(&texts::fieldActionPhotoNotKept));
+            throw FieldActionLocalFailure(FieldActionLocalFailure::Reason::PhotoNotKept);
         action.taskPhotos[index] = copy;
     }
     _service->enqueue(action.toOperation(_signedIn(), _now()));

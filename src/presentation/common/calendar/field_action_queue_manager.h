@@ -90,7 +90,8 @@ struct WaitingFieldAction {
     FieldAction action;
     DateTime madeAt;
     Standing standing = Standing::Waiting;
-    /// Why it was refused or set aside; empty while it waits.
+    /// Why it was refused (the backend's words) or set aside (`localReasonKey`); empty while it
+    /// waits.
     QString reason;
     /// Still being made here (the position it carries is being sought): not queued yet.
     bool inHand = false;
@@ -100,15 +101,25 @@ struct WaitingFieldAction {
 };
 
 /// A field action that cannot be sent from this machine, whatever the backend would say (the
-/// file it carries is gone): it is set aside with `message`, a text for the user.
+/// file it carries is gone): it is set aside with its reason.
 class FieldActionLocalFailure final : public std::runtime_error {
 public:
-    explicit FieldActionLocalFailure(QString message);
-    [[nodiscard]] const QString &message() const { return _message; }
+    enum class Reason {
+        PhotoFileGone, // the photo's kept copy is no longer there
+        PhotoNotKept, // the photo could not be copied to be kept until it is sent
+        CannotBeSent, // anything else of this machine's
+    };
+    explicit FieldActionLocalFailure(Reason reason);
+    [[nodiscard]] Reason reason() const { return _reason; }
 
 private:
-    QString _message;
+    Reason _reason;
 };
+
+/// The word a set-aside action keeps its reason under, so that it reads in the language the
+/// user has when it is shown; and back, none for a word of no reason.
+[[nodiscard]] QString localReasonKey(FieldActionLocalFailure::Reason reason);
+[[nodiscard]] std::optional<FieldActionLocalFailure::Reason> localReasonOfKey(const QString &key);
 
 /// The crew's field actions when the backend does not answer: each one that could not be
 /// delivered (and each made while others still wait, so that they arrive in the order they were

@@ -19,6 +19,21 @@ QString stopStepLabel(const QString &step, const AppLocalizations &l10n)
     return texts::fieldActionStopSkip(l10n);
 }
 
+// Why this machine set the step aside, in the language shown now.
+QString localReasonText(const QString &key, const AppLocalizations &l10n)
+{
+    using Reason = FieldActionLocalFailure::Reason;
+    switch (localReasonOfKey(key).value_or(Reason::CannotBeSent)) {
+    case Reason::PhotoFileGone:
+        return texts::fieldActionPhotoFileGone(l10n);
+    case Reason::PhotoNotKept:
+        return texts::fieldActionPhotoNotKept(l10n);
+    case Reason::CannotBeSent:
+        break;
+    }
+    return texts::fieldActionCannotBeSentFromHere(l10n);
+}
+
 } // namespace
 
 QString fieldActionLabel(const WaitingFieldAction &waiting, const AppLocalizations &l10n)
@@ -68,7 +83,7 @@ QString fieldActionStanding(const WaitingFieldAction &waiting, const AppLocaliza
     case Standing::Refused:
         return texts::fieldActionRefused(l10n, waiting.reason);
     case Standing::SetAside:
-        return texts::fieldActionSetAside(l10n, waiting.reason);
+        return texts::fieldActionSetAside(l10n, localReasonText(waiting.reason, l10n));
     case Standing::Waiting:
         break;
     }

@@ -76,8 +76,10 @@ WaitingFieldActionsCard::WaitingFieldActionsCard(
     list->setWidgetResizable(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setWidget(rows);
-    ui::ListTile probe(u"-"_s, u"-"_s);
-    list->setFixedHeight(kRowsShown * probe.sizeHint().height());
+    // Rows of a title and two lines of where they stand, as on a narrow window.
+    ui::ListTile probe(u"-"_s, u"- - - - - - - - - - - - - - - - - - - -"_s);
+    probe.setSubtitleLines(2);
+    list->setFixedHeight(kRowsShown * probe.heightForWidth(probe.sizeHint().width()));
     ui::column(body, 0, { hint, list });
     auto *card = new SectionCard(
         { .child = body, .title = texts::fieldActionsWaitingTitle(l10n), .icon = u"cloud_off"_s });

@@ -69,6 +69,7 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimeZone>
@@ -900,6 +901,60 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
             [&] { return !stored(activity).value("paused_at", Json()).is_null(); }));
         testsupport::awaitTask(
             client()->post(u"/activities/"_s + activity + u"/resume"_s, Json::object()));
+    }
+}
+
+// The waiting list with a step of each standing: set aside (its photo's file gone), refused by
+// the server (a pause of a job not started), and waiting for the server, each saying why.
+TEST_F(ActivityDetailScreenTest, TheWaitingListSaysWhereEachStepStands)
+{
+    const auto queue = container.read(fieldActionQueueProvider);
+    const auto service = container.read(offlineSyncServiceProvider);
+    const auto actions = container.notifier(activityActionsProvider);
+    // Read while the server answers; shown as kept while it does not.
+    openPage(1280, 900);
+    backend->stop();
+    testsupport::awaitTask(
+        actions->uploadActivityPhoto(activity, pictures.filePath(u"after.jpg"_s), u"after"_s));
+    int passes = 0;
+    QObject::connect(service.get(), &OfflineSyncService::syncStatusChanged, service.get(),
+        [&passes](SyncStatus status) { passes += status == SyncStatus::Partial; });
+    testsupport::awaitTask(actions->pauseActivity(activity));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return passes > 0; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(QFile::remove(
+        QString::fromStdString(service->pendingOperations().first().data.json()["file"])));
+    ASSERT_TRUE(backend->startAgain());
+    queue->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return service->pendingOperations().isEmpty(); }));
+    backend->stop();
+    testsupport::awaitTask(actions->startTravel(activity));
+    const QList<WaitingFieldAction> shown = queue->waiting(activity);
+    ASSERT_EQ(shown.size(), 3);
+    using Standing = WaitingFieldAction::Standing;
+    EXPECT_EQ(shown[0].standing, Standing::SetAside);
+    EXPECT_EQ(shown[1].standing, Standing::Refused);
+    EXPECT_EQ(shown[2].standing, Standing::Waiting);
+    for (const auto &[locale, tag] : { std::pair { QLocale(QLocale::English), u"en"_s },
+             std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
+             std::pair { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } }) {
+        SCOPED_TRACE(tag.toStdString());
+        openPage(1280, 900, locale);
+        QStringList standings;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            standings.clear();
+            for (auto *row : window->findChildren<ui::ListTile *>())
+                if (row->isVisible() && row->objectName().endsWith(u"FieldAction"_s))
+                    standings.append(row->subtitle());
+            return standings.size() == 3;
+        }));
+        if (tag == u"en"_s)
+            EXPECT_EQ(standings,
+                QStringList({ u"Set aside: The photo's file is no longer on this computer."_s,
+                    u"Refused: Only an activity on site can be paused."_s,
+                    u"Waiting for the server"_s }));
+        render(u"activity-waiting-reasons-1280-"_s + tag);
+        window->resize(500, 1000);
+        render(u"activity-waiting-reasons-500-"_s + tag);
     }
 }
 
