@@ -63,16 +63,16 @@ QCoro::Task<DailyRouteSummary> fetchRouteSummary(state::Ref &ref, QString date)
     co_return co_await datasource->getSummary(date);
 }
 
-DailyRoutesNotifier::DailyRoutesNotifier(
-    std::shared_ptr<DailyRoutesDatasource> datasource, std::shared_ptr<FieldActionQueue> queue)
+DailyRoutesNotifier::DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> datasource,
+    std::function<std::shared_ptr<FieldActionQueue>()> queue)
     : _datasource(std::move(datasource))
     , _queue(std::move(queue))
 { }
 
 std::shared_ptr<DailyRoutesNotifier> createDailyRoutesNotifier(state::Ref &ref)
 {
-    return std::make_shared<DailyRoutesNotifier>(
-        ref.watch(dailyRoutesDatasourceProvider), ref.read(fieldActionQueueProvider));
+    return std::make_shared<DailyRoutesNotifier>(ref.watch(dailyRoutesDatasourceProvider),
+        [container = &ref.container()] { return container->read(fieldActionQueueProvider); });
 }
 
 QCoro::Task<DailyRoute> DailyRoutesNotifier::createRoute(
@@ -137,7 +137,8 @@ QCoro::Task<> DailyRoutesNotifier::stopStep(
         .routeId = routeId,
         .body = body,
         .itemId = stopId };
-    co_await _queue->submit(std::move(action));
+    const std::shared_ptr<FieldActionQueue> queue = _queue();
+    co_await queue->submit(std::move(action));
 }
 
 QCoro::Task<> DailyRoutesNotifier::navigateToStop(

@@ -16,6 +16,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,8 +47,10 @@ inline const auto routeSummaryProvider
 /// queue while the backend cannot take it, shown as made on the route meanwhile.
 class DailyRoutesNotifier {
 public:
-    DailyRoutesNotifier(
-        std::shared_ptr<DailyRoutesDatasource> datasource, std::shared_ptr<FieldActionQueue> queue);
+    /// `queue` gives the field queue when a stop's step is made: the planner, which makes none,
+    /// does not start it.
+    DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> datasource,
+        std::function<std::shared_ptr<FieldActionQueue>()> queue);
 
     /// Filled with the day's activities of the assignee and crew, returning to its start.
     QCoro::Task<DailyRoute> createRoute(
@@ -76,7 +79,7 @@ private:
         nlohmann::ordered_json body);
 
     std::shared_ptr<DailyRoutesDatasource> _datasource;
-    std::shared_ptr<FieldActionQueue> _queue;
+    std::function<std::shared_ptr<FieldActionQueue>()> _queue;
 };
 
 std::shared_ptr<DailyRoutesNotifier> createDailyRoutesNotifier(state::Ref &ref);
