@@ -80,6 +80,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 namespace activitydetailscreentest {
@@ -121,6 +122,25 @@ public:
 
 private:
     std::shared_ptr<ManualClock> _clock;
+};
+
+// A device whose fresh fix at the site comes once the test lets it: when `gate` is started.
+class FixOnceLet final : public PositionSource {
+public:
+    FixOnceLet() { gate.setSingleShot(true); }
+    QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
+    {
+        co_return PositionFix { -22.9, -43.2, 30 };
+    }
+    QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds) override
+    {
+        // Held far past any wait of the page's until the test starts the gate again at once.
+        gate.start(std::chrono::hours(1));
+        co_await qCoro(&gate).waitForTimeout();
+        co_return PositionFix { -23.6, -46.3, 5 };
+    }
+
+    QTimer gate;
 };
 
 // The crew's file chooser: always the same small picture from disk.
@@ -667,6 +687,59 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInKeepsTheTapsMomentAndCarriesAF
     EXPECT_EQ(done["checked_in_at"], tapped);
     EXPECT_EQ(done["check_in_latitude"], -23.6);
     EXPECT_EQ(done["check_in_longitude"], -46.3);
+}
+
+// The check-in shows at once, as made, while its position is sought; it goes with the position
+// once found, at the moment of the tap.
+TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInShowsAtOnceWhileItsPositionIsSought)
+{
+    auto *device = new FixOnceLet;
+    container.overrideWithValue(positionSourceProvider, std::shared_ptr<PositionSource>(device));
+    openPage();
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    press(u"fieldCheckIn"_s);
+    // On site before any fix: the job's steps are offered and the list says what it waits for.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *pause = window->findChild<QAbstractButton *>(u"fieldPause"_s);
+        return pause && pause->isVisible();
+    }));
+    EXPECT_EQ(waitingRows(), QStringList { u"Check-in"_s });
+    auto *row = window->findChild<ui::ListTile *>(u"waitingFieldAction"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->subtitle(), u"Finding the position…"_s);
+    EXPECT_TRUE(stored(activity).value("checked_in_at", Json()).is_null());
+
+    clock->advance(9'000);
+    device->gate.start(0);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    const Json done = stored(activity);
+    EXPECT_EQ(done["checked_in_at"], tapped);
+    EXPECT_EQ(done["check_in_latitude"], -23.6);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return waitingRows().isEmpty(); }));
+}
+
+// The check-out is stored at the moment of its tap, whatever the position and the install's
+// sign-off question take after it.
+TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckOutKeepsTheTapsMomentThroughTheSignOffQuestion)
+{
+    openPage(900, 1400);
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    clock->advance(60'000);
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    clock->advance(60'000);
+    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    press(u"fieldCheckOut"_s);
+    auto *question = waitForChild<QWidget>(u"confirmationDialog"_s);
+    ASSERT_NE(question, nullptr);
+    clock->advance(120'000); // the crew reads the sign-off question
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    ASSERT_NO_FATAL_FAILURE(fielddaysteps::declineTheCheckOutsOffers(window));
+    ASSERT_TRUE(storedHas("checked_out_at"));
+    EXPECT_EQ(stored(activity)["checked_out_at"], tapped);
 }
 
 TEST_F(ActivityDetailScreenTest, WithoutTheUsersAgreementACheckInAndOutSendNoPosition)
