@@ -30,6 +30,7 @@
 #include "presentation/common/schedule/project_schedule_section.h"
 #include "presentation/common/schedule/project_tasks_section.h"
 #include "presentation/common/schedule/split_phases_dialog.h"
+#include "data/models/identity/permission_dependencies.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/detail_layout_provider.h"
@@ -389,6 +390,11 @@ QList<ProjectDetailCardId> ProjectDetailScreen::switchedOffCards() const
     if (!company->isIntegrationAvailable(u"companycam"_s)
         && !off.contains(ProjectDetailCardId::companyCam))
         off.append(ProjectDetailCardId::companyCam);
+    // The billing of the job is for who may see invoices: to another it could only refuse.
+    static const PermissionDependencies dependencies;
+    if (!company->hasPermission(u"invoices.view"_s, dependencies)
+        && !off.contains(ProjectDetailCardId::billing))
+        off.append(ProjectDetailCardId::billing);
     return off;
 }
 
