@@ -44,6 +44,7 @@
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_section.h"
+#include "presentation/features/calendar/activity_detail/sign_off_to_collect_card.h"
 #include "presentation/features/calendar/activity_detail/waiting_field_actions_card.h"
 
 #include "state/widgets.h"
@@ -417,6 +418,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     if (!capturing || !capturing->isCapturing())
         _signature = activitySignatureCard(context);
     put(ActivityCard::Signature, _signature);
+    if (mayAwaitItsSignOff(_activity))
+        put(ActivityCard::SignOff, new SignOffToCollectCard(_scope, _activity, this));
     const QList<AuditLog> trail = _scope.read(activityAuditLogsProvider(_activity.id)).valueOr({});
     const QString company = _scope.read(currentCompanyIdProvider).value_or(QString());
     context.people = activityPeople(_activity,

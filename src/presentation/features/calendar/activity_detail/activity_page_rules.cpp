@@ -30,6 +30,7 @@ const QList<Placement> &widePlacements()
         { ActivityCard::RelatedChecklist, 1, 2 },
         { ActivityCard::Checklist, 1, 2 },
         { ActivityCard::Photos, 1, 2 },
+        { ActivityCard::SignOff, 1, 2 },
         { ActivityCard::Signature, 1, 2 },
         { ActivityCard::History, 1, 2 },
     };
@@ -42,7 +43,8 @@ const QList<ActivityCard> &rowsOrder()
         ActivityCard::Schedule, ActivityCard::Areas, ActivityCard::Participants,
         ActivityCard::ChangeReason, ActivityCard::CancellationReason,
         ActivityCard::RelatedChecklist, ActivityCard::Checklist, ActivityCard::Photos,
-        ActivityCard::Signature, ActivityCard::History, ActivityCard::Files };
+        ActivityCard::SignOff, ActivityCard::Signature, ActivityCard::History,
+        ActivityCard::Files };
     return order;
 }
 
@@ -87,7 +89,8 @@ ActivityBarAction activityBarAction(const ScheduledActivity &activity)
 {
     if (isClosedActivity(activity))
         return ActivityBarAction::Reopen;
-    if (activity.status == Status::InProgress)
+    // Worked and checked out, then reopened: it is completed again, there is nothing to start.
+    if (activity.status == Status::InProgress || (activity.checkedInAt && activity.checkedOutAt))
         return ActivityBarAction::Complete;
     if (activity.status == Status::Scheduled || activity.status == Status::Confirmed
         || activity.travelStartedAt)

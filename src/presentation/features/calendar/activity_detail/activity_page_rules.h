@@ -39,6 +39,7 @@ enum class ActivityCard {
     RelatedChecklist,
     Checklist,
     Photos,
+    SignOff,
     Signature,
     History,
     Files,

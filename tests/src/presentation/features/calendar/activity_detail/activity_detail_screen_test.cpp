@@ -56,6 +56,7 @@
 #include "http/failure.h"
 #include "http/interceptor.h"
 #include "prefs/preferences.h"
+#include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/segmented_button.h"
@@ -1951,8 +1952,9 @@ TEST_F(ActivityDetailScreenTest, ASecondClickOnTheBottomBarWhileItsFlowRunsStart
 // and the completion waits on this computer until the server answers, then arrives as made.
 TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSignOffLeftForLater)
 {
-    testsupport::awaitTask(
-        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    for (const char *step : { "travel", "check-in" })
+        testsupport::awaitTask(client()->post(
+            u"/activities/"_s + activity + u"/"_s + QString::fromLatin1(step), Json::object()));
     openPage(900, 1400);
     backend->stop();
     press(u"activityBarAction"_s);
@@ -1975,6 +1977,32 @@ TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSig
     queue->sendWaiting();
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
+
+    // The sign-off waits on the job, and is collected from it once the customer is there.
+    openPage(900, 1400);
+    const auto cardShown = [&] {
+        auto *card = window->findChild<QWidget *>(u"signOffToCollect"_s);
+        return card && card->isVisible();
+    };
+    ASSERT_TRUE(testsupport::waitUntil(cardShown));
+    press(u"signOffToCollectButton"_s);
+    auto *decision = waitForChild<ui::SegmentedButton>(u"installSignOffDecision"_s);
+    ASSERT_NE(decision, nullptr);
+    QTest::mouseClick(decision, Qt::LeftButton, {}, decision->itemRect(0).center());
+    drawOnOpenPad(window, u"Rita Gomes"_s);
+    press(u"installSignOffSubmit"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return signOffOf(activity).value("is_accepted", false); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !cardShown(); }));
+
+    // Reopened, the job worked and checked out before is completed again.
+    press(u"activityBarAction"_s); // "Reopen"
+    press(u"confirmationConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "scheduled"; }));
+    press(u"activityBarAction"_s);
+    press(u"completionAllGood"_s);
+    press(u"completionConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
 }
 
 // An install completed with the server down, with a follow-up task (and its photo) and a return

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(States, ActivityPageState,
             ActivityBarAction::None },
         StateCase { "inProgress", Status::InProgress, false, true, false, kRunningMenu,
             ActivityBarAction::Complete },
+        // Completed after its check-out, then reopened: the record is scheduled again with its
+        // times kept, and it is completed again.
+        StateCase { "reopenedAfterItsWork", Status::Scheduled, false, true, true, kOpenMenu,
+            ActivityBarAction::Complete },
         StateCase { "notStarted", Status::NotStarted, false, false, false, kOpenMenu,
             ActivityBarAction::Start },
         StateCase { "autoSchedule", Status::AutoSchedule, false, false, false, kOpenMenu,
