@@ -139,7 +139,9 @@ const BodyShape &activityBody()
 
 const BodyShape &internalNoteBody()
 {
-    static const BodyShape shape = BodyShape { optional("body", Field::text(20000)) }.orForm();
+    static const BodyShape shape = BodyShape { optional("body", Field::text(20000)),
+        optional("written_at", Field::text(40).orNull()) }
+                                       .orForm();
     return shape;
 }
 

@@ -882,9 +882,14 @@ Response FieldWork::internalNotes(const Session &session, std::int64_t id, const
     }
     if (!note && request.method == "POST") {
         const auto person = findPerson(_db, session.userId);
+        // A note sent later than it was written (kept while the server was away) keeps when.
+        const std::string written
+            = momentMade(formText(request, u"written_at"_s), "written_at", clockNow())
+                  .toString(Qt::ISODateWithMs)
+                  .toStdString();
         Json fields = Json { { "body", noteBody(request).value_or("") },
             { "attachments", attachments(companyId, request) }, { "user_id", session.userId },
-            { "author_name", person ? person->name : std::string() } };
+            { "author_name", person ? person->name : std::string() }, { "written_at", written } };
         return Response::ok(forReader(_records.insert(notes, fields)), 201);
     }
     const auto noteId = note ? parseId(*note) : std::nullopt;
@@ -913,6 +918,22 @@ bool FieldWork::isPatchForm(const Request &request)
             return part.data.trimmed().toUpper() == "PATCH";
     }
     return false;
+}
+
+std::optional<QString> FieldWork::formText(const Request &request, const QString &name)
+{
+    if (!request.form) {
+        const Json body = parseObjectBody(request.body);
+        const auto found = body.find(toStd(name));
+        return found != body.end() && found->is_string()
+            ? std::optional(fromStd(found->get<std::string>()))
+            : std::nullopt;
+    }
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName && part.name == name)
+            return QString::fromUtf8(part.data.left(40));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> FieldWork::noteBody(const Request &request)

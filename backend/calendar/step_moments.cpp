@@ -25,6 +25,17 @@ QDateTime givenMoment(const Json &body, const char *key)
 
 } // namespace
 
+QDateTime momentMade(const std::optional<QString> &given, const char *key, const QDateTime &now)
+{
+    if (!given || given->trimmed().isEmpty())
+        return now;
+    const QDateTime made = QDateTime::fromString(given->trimmed(), Qt::ISODateWithMs);
+    if (!made.isValid() || made.timeSpec() == Qt::LocalTime)
+        throw ApiError::validation(
+            { { key, "The moment must be an ISO 8601 date and time with an offset." } });
+    return std::min(made.toUTC(), now);
+}
+
 QDateTime storedMoment(const Json &record, const char *key)
 {
     const auto found = record.find(key);

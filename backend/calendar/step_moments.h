@@ -3,6 +3,9 @@
 #include "backend/server/http_types.h"
 
 #include <QDateTime>
+#include <QString>
+
+#include <optional>
 
 namespace backend {
 
@@ -14,6 +17,10 @@ namespace backend {
 /// refused rather than taken for the time of arrival.
 QDateTime stepMoment(
     const Json &body, const QDateTime &lastStep, const QDateTime &createdAt, const QDateTime &now);
+
+/// When a photo was taken or a note written on the device, as sent under `key` (a form's text),
+/// no later than now; now when none is sent. One that cannot be read is refused.
+QDateTime momentMade(const std::optional<QString> &given, const char *key, const QDateTime &now);
 
 /// A stored moment, or an invalid one when there is none or it cannot be read.
 QDateTime storedMoment(const Json &record, const char *key);

@@ -343,10 +343,20 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 
 QCoro::Task<> ActivityActionsNotifier::addChecklistItem(QString activityId, QString title)
 {
-    co_await run(
-        u"addChecklistItem"_s, [activityId, title](CalendarDatasource &calendar) -> QCoro::Task<> {
-            co_await calendar.addChecklistItem(activityId, title);
-        });
+    co_await submitField(u"addChecklistItem"_s,
+        FieldAction { .kind = FieldAction::Kind::ChecklistItem,
+            .activityId = activityId,
+            .itemTitle = title });
+}
+
+QCoro::Task<> ActivityActionsNotifier::updateProjectNote(
+    QString activityId, QString projectId, QString note)
+{
+    co_await submitField(u"updateProjectNote"_s,
+        FieldAction { .kind = FieldAction::Kind::ProjectNote,
+            .activityId = activityId,
+            .body = Json { { "description", note.toStdString() } },
+            .itemId = projectId });
 }
 
 QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(

@@ -91,6 +91,8 @@ public:
     QCoro::Task<> uploadActivityPhoto(QString activityId, QString filePath, QString photoType);
     QCoro::Task<> deleteActivityPhoto(QString photoId);
     QCoro::Task<> addChecklistItem(QString activityId, QString title);
+    /// The note of the activity's project, edited from the activity's page.
+    QCoro::Task<> updateProjectNote(QString activityId, QString projectId, QString note);
     /// `activityId` names the activity the item belongs to and `itemTitle` the item, for
     /// showing the tick while it waits.
     QCoro::Task<> toggleChecklistItem(QString itemId, std::optional<QString> note,

@@ -14,6 +14,8 @@
 #include "data/datasources/calendar/daily_routes_datasource_provider.h"
 #include "data/datasources/calendar/task_datasource.h"
 #include "data/datasources/calendar/task_datasource_provider.h"
+#include "data/datasources/projects/projects_datasource.h"
+#include "data/datasources/projects/projects_datasource_provider.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/task.h"
 #include "l10n/texts/field_action_queue.h"
@@ -64,6 +66,8 @@ constexpr std::array kNamedKinds {
     NamedKind { FieldAction::Kind::ReturnVisit, "return-visit"_L1 },
     NamedKind { FieldAction::Kind::Paperwork, "paperwork-release"_L1 },
     NamedKind { FieldAction::Kind::InternalNote, "internal-note"_L1 },
+    NamedKind { FieldAction::Kind::ChecklistItem, "checklist-item"_L1 },
+    NamedKind { FieldAction::Kind::ProjectNote, "project-note"_L1 },
 };
 
 QString typeOf(const FieldAction &action)
@@ -214,10 +218,10 @@ PendingOperation FieldAction::toOperation(
         { "key", key.toStdString() },
         { "body", body },
     };
-    if (!itemId.isEmpty()) {
+    if (!itemId.isEmpty())
         data["item_id"] = itemId.toStdString();
+    if (!itemTitle.isEmpty())
         data["item_title"] = itemTitle.toStdString();
-    }
     if (!routeId.isEmpty())
         data["route_id"] = routeId.toStdString();
     if (!filePath.isEmpty()) {
@@ -370,14 +374,11 @@ OperationOutcome fieldOutcomeOf(std::exception_ptr failure)
 }
 
 FieldActionQueue::FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
-    std::shared_ptr<PreferencesSource> preferences, std::shared_ptr<CalendarDatasource> calendar,
-    std::shared_ptr<TaskDatasource> tasks, std::shared_ptr<DailyRoutesDatasource> routes,
+    std::shared_ptr<PreferencesSource> preferences, Senders senders,
     std::function<FieldActionAuthor()> signedIn, std::function<DateTime()> now, QString photoFolder)
     : _service(std::move(service))
     , _preferences(std::move(preferences))
-    , _calendar(std::move(calendar))
-    , _tasks(std::move(tasks))
-    , _routes(std::move(routes))
+    , _senders(std::move(senders))
     , _signedIn(std::move(signedIn))
     , _now(std::move(now))
     , _photoFolder(std::move(photoFolder))
@@ -499,27 +500,38 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
 {
     switch (action.kind) {
     case FieldAction::Kind::ChecklistTick:
-        co_await _calendar->toggleChecklistItemCompletion(
+        co_await _senders.calendar->toggleChecklistItemCompletion(
             action.itemId, givenText(action.body, "note"), action.key);
         break;
-    case FieldAction::Kind::Notes:
-        co_await _calendar->updateActivityNotes(action.activityId, givenText(action.body, "notes"),
-            givenText(action.body, "internal_notes"), action.key);
+    case FieldAction::Kind::ChecklistItem:
+        co_await _senders.calendar->addChecklistItem(
+            action.activityId, action.itemTitle, action.key);
         break;
+    case FieldAction::Kind::Notes:
+        co_await _senders.calendar->updateActivityNotes(action.activityId,
+            givenText(action.body, "notes"), givenText(action.body, "internal_notes"), action.key);
+        break;
+    case FieldAction::Kind::ProjectNote: {
+        auto saving = _senders.projects->patchProjectDescription(
+            action.itemId, givenText(action.body, "description").value_or(QString()));
+        co_await std::move(saving);
+        break;
+    }
     case FieldAction::Kind::Photo:
-        co_await _calendar->uploadActivityPhotoBytes(action.activityId, fileBytes(action.filePath),
-            action.fileName, action.photoType, action.key);
+        co_await _senders.calendar->uploadActivityPhotoBytes(action.activityId,
+            fileBytes(action.filePath), action.fileName, action.photoType, action.key,
+            action.madeAt);
         break;
     case FieldAction::Kind::InternalNote:
-        co_await _calendar->createInternalNote(
-            action.activityId, {}, givenText(action.body, "body"), action.key);
+        co_await _senders.calendar->createInternalNote(
+            action.activityId, {}, givenText(action.body, "body"), action.key, action.madeAt);
         break;
     case FieldAction::Kind::FollowUpTask: {
         requireFiles(action.taskPhotos);
         // Made once: a try whose photos failed, or one after a restart, finds the task made.
         QString taskId = madeTask(action.key);
         if (taskId.isEmpty()) {
-            auto creating = _tasks->createTask(action.body, action.key);
+            auto creating = _senders.tasks->createTask(action.body, action.key);
             const Task task = co_await std::move(creating);
             taskId = task.id;
             keepMadeTask(action.key, taskId);
@@ -529,20 +541,20 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
         QList<http::FormFile> files;
         for (const QString &photo : action.taskPhotos)
             files.append(http::FormFile::fromPath(photo, uploadFileName(photo)));
-        auto uploading = _tasks->uploadPhotos(taskId, files, action.key + ":photos");
+        auto uploading = _senders.tasks->uploadPhotos(taskId, files, action.key + ":photos");
         co_await std::move(uploading);
         break;
     }
     case FieldAction::Kind::ReturnVisit:
     case FieldAction::Kind::Paperwork: {
-        auto creating = _calendar->createActivity(action.body, action.key);
+        auto creating = _senders.calendar->createActivity(action.body, action.key);
         co_await std::move(creating);
         break;
     }
     case FieldAction::Kind::RouteStop: {
         const Json body = withSendingMoment(withMoment(action.body, action.madeAt), _now());
-        auto stepping
-            = _routes->stopAction(action.routeId, action.itemId, action.step, body, action.key);
+        auto stepping = _senders.routes->stopAction(
+            action.routeId, action.itemId, action.step, body, action.key);
         co_await std::move(stepping);
         break;
     }
@@ -553,7 +565,8 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
             = action.followUpTaskKey.isEmpty() ? QString() : madeTask(action.followUpTaskKey);
         if (!followUpTask.isEmpty())
             body["follow_up_task_id"] = followUpTask.toStdString();
-        co_await _calendar->postActivityAction(action.activityId, action.step, body, action.key);
+        co_await _senders.calendar->postActivityAction(
+            action.activityId, action.step, body, action.key);
         if (!action.followUpTaskKey.isEmpty())
             forgetMadeTask(action.followUpTaskKey);
         break;
@@ -761,11 +774,13 @@ std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
             .companyId = session.user->company ? session.user->company->id : QString() };
     };
     const auto signedIn = std::make_shared<FieldActionAuthor>(authorOf(ref.read(authProvider)));
+    const FieldActionQueue::Senders senders { .calendar = ref.read(calendarDatasourceProvider),
+        .tasks = ref.read(taskDatasourceProvider),
+        .routes = ref.read(dailyRoutesDatasourceProvider),
+        .projects = ref.read(projectsDataSourceProvider) };
     auto queue = std::make_shared<FieldActionQueue>(
-        service, ref.read(preferencesSourceProvider), ref.read(calendarDatasourceProvider),
-        ref.read(taskDatasourceProvider), ref.read(dailyRoutesDatasourceProvider),
-        [signedIn] { return *signedIn; }, [clock] { return DateTime::fromQDateTime(clock->now()); },
-        folder);
+        service, ref.read(preferencesSourceProvider), senders, [signedIn] { return *signedIn; },
+        [clock] { return DateTime::fromQDateTime(clock->now()); }, folder);
     // Once a session is there, what waits from before (an earlier run included) is sent.
     ref.listen(
         authProvider, [signedIn, authorOf, raw = queue.get()](const auto &, const AuthState &next) {

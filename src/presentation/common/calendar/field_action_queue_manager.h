@@ -23,6 +23,7 @@
 
 class CalendarDatasource;
 class DailyRoutesDatasource;
+class ProjectsDataSource;
 class OfflineSyncService;
 class PreferencesSource;
 class TaskDatasource;
@@ -51,7 +52,9 @@ struct FieldAction {
         FollowUpTask,
         ReturnVisit,
         Paperwork,
-        RouteStop
+        RouteStop,
+        ChecklistItem, // an item added to the activity's checklist (its title in `itemTitle`)
+        ProjectNote, // the note of the activity's project (the project in `itemId`)
     };
     Kind kind = Kind::Step;
     QString activityId;
@@ -133,11 +136,18 @@ class FieldActionQueue final : public QObject {
 public:
     /// `signedIn` names who is signed in now, and in which company: what one user made in a
     /// company is sent only in that user's session while that company is theirs.
+    /// Where each kind of action is sent.
+    struct Senders {
+        std::shared_ptr<CalendarDatasource> calendar;
+        std::shared_ptr<TaskDatasource> tasks;
+        std::shared_ptr<DailyRoutesDatasource> routes;
+        std::shared_ptr<ProjectsDataSource> projects;
+    };
+
     FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
-        std::shared_ptr<PreferencesSource> preferences,
-        std::shared_ptr<CalendarDatasource> calendar, std::shared_ptr<TaskDatasource> tasks,
-        std::shared_ptr<DailyRoutesDatasource> routes, std::function<FieldActionAuthor()> signedIn,
-        std::function<DateTime()> now, QString photoFolder);
+        std::shared_ptr<PreferencesSource> preferences, Senders senders,
+        std::function<FieldActionAuthor()> signedIn, std::function<DateTime()> now,
+        QString photoFolder);
     ~FieldActionQueue() override;
 
     /// Gives the fields an action still needs (the position a check-in carries), once known.
@@ -194,9 +204,7 @@ private:
 
     std::shared_ptr<OfflineSyncService> _service;
     std::shared_ptr<PreferencesSource> _preferences;
-    std::shared_ptr<CalendarDatasource> _calendar;
-    std::shared_ptr<TaskDatasource> _tasks;
-    std::shared_ptr<DailyRoutesDatasource> _routes;
+    Senders _senders;
     std::function<FieldActionAuthor()> _signedIn;
     std::function<DateTime()> _now;
     QString _photoFolder;

@@ -58,6 +58,10 @@ QString fieldActionLabel(const WaitingFieldAction &waiting, const AppLocalizatio
         return texts::fieldActionInternalNote(l10n);
     case FieldAction::Kind::RouteStop:
         return stopStepLabel(action.step, l10n);
+    case FieldAction::Kind::ChecklistItem:
+        return texts::fieldActionChecklistItemAdded(l10n, action.itemTitle);
+    case FieldAction::Kind::ProjectNote:
+        return texts::fieldActionProjectNote(l10n);
     case FieldAction::Kind::Step:
         break;
     }

@@ -690,6 +690,59 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInKeepsTheTapsMomentAndCarriesAF
     EXPECT_EQ(done["check_in_longitude"], -46.3);
 }
 
+// Every field edit made while the server is down is kept on this computer, shown as made, and
+// arrives with the moment it was made: an item added to the checklist, the project's note, a
+// photo and an internal note.
+TEST_F(ActivityDetailOnTheCrewsClockTest, EveryFieldEditMadeOfflineArrivesWithItsMoment)
+{
+    openPage(900, 1400);
+    const auto actions = container.notifier(activityActionsProvider);
+    backend->stop();
+    testsupport::awaitTask(actions->addChecklistItem(activity, u"Seal the sink"_s));
+    clock->advance(60'000);
+    testsupport::awaitTask(actions->updateProjectNote(activity, project, u"Back door code 4412"_s));
+    clock->advance(60'000);
+    const std::string photoTaken = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    press(u"photosAdd_after"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Photo"_s); }));
+    clock->advance(60'000);
+    const std::string noteWritten = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    testsupport::awaitTask(actions->createInternalNote(activity, u"Dog in the yard"_s));
+    testsupport::waitUntil([&] { return waitingRows().size() == 4; });
+    EXPECT_EQ(waitingRows(),
+        QStringList({ u"Checklist item added: Seal the sink"_s, u"Project note"_s, u"Photo"_s,
+            u"Internal note"_s }));
+    // The item shows on the checklist, marked as waiting.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (auto *row : window->findChildren<QWidget *>())
+            if (row->objectName().startsWith(u"checklistItem_added:"_s) && row->isVisible())
+                return row->property("waiting").toBool();
+        return false;
+    }));
+
+    ASSERT_TRUE(backend->startAgain());
+    container.read(fieldActionQueueProvider)->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
+    const Json checklist
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/checklist"_s))
+              .data["data"];
+    EXPECT_NE(checklist.dump().find("Seal the sink"), std::string::npos) << checklist.dump();
+    const Json kitchen
+        = testsupport::awaitTask(client()->get(u"/projects/"_s + project)).data["data"];
+    EXPECT_EQ(kitchen["description"], "Back door code 4412");
+    const Json photos
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+              .data["data"];
+    ASSERT_EQ(photos.value("after", Json::array()).size(), 1u) << photos.dump();
+    EXPECT_EQ(photos["after"][0]["taken_at"], photoTaken);
+    const Json notes
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/internal-notes"_s))
+              .data["data"];
+    ASSERT_EQ(notes.size(), 1u) << notes.dump();
+    EXPECT_EQ(notes[0]["written_at"], noteWritten);
+}
+
 // The check-in shows at once, as made, while its position is sought; it goes with the position
 // once found, at the moment of the tap.
 TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInShowsAtOnceWhileItsPositionIsSought)
