@@ -699,6 +699,12 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, EveryFieldEditMadeOfflineArrivesWithIt
     const auto actions = container.notifier(activityActionsProvider);
     backend->stop();
     testsupport::awaitTask(actions->addChecklistItem(activity, u"Seal the sink"_s));
+    // The list keeps its room however many steps wait: nothing below it moves as they come.
+    auto *waitingCard = window->findChild<QWidget *>(u"waitingFieldActions"_s);
+    ASSERT_NE(waitingCard, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingCard->isVisible(); }));
+    testsupport::settleLayouts();
+    const int roomOfOne = waitingCard->height();
     clock->advance(60'000);
     testsupport::awaitTask(actions->updateProjectNote(activity, project, u"Back door code 4412"_s));
     clock->advance(60'000);
@@ -712,6 +718,8 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, EveryFieldEditMadeOfflineArrivesWithIt
     EXPECT_EQ(waitingRows(),
         QStringList({ u"Checklist item added: Seal the sink"_s, u"Project note"_s, u"Photo"_s,
             u"Internal note"_s }));
+    testsupport::settleLayouts();
+    EXPECT_EQ(waitingCard->height(), roomOfOne);
     // The item shows on the checklist, marked as waiting.
     ASSERT_TRUE(testsupport::waitUntil([&] {
         for (auto *row : window->findChildren<QWidget *>())
@@ -1762,6 +1770,31 @@ TEST_F(ActivityDetailScreenTest, TheTimeToLeaveDrawnAnewShowsInItsCard)
     EXPECT_EQ(windows.names(), QStringList());
 }
 
+// The advice on when to leave comes once the drive is read; the crew's first steps below it
+// stand where they stood before it came, so a click meant for one is not taken by another.
+TEST_F(ActivityDetailScreenTest, TheTimeToLeaveMovesNoStepUnderThePointer)
+{
+    placeTheOfficeAndTheActivity();
+    openPage(900, 1400);
+    QAbstractButton *onSite = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        onSite = window->findChild<QAbstractButton *>(u"fieldCheckIn"_s);
+        return onSite && onSite->isVisible();
+    }));
+    testsupport::settleLayouts();
+    const QPoint before = onSite->mapToGlobal(QPoint(0, 0));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            auto *tile = window->findChild<QWidget *>(u"activityDepartureTile"_s);
+            return tile && tile->isVisible();
+        },
+        std::chrono::seconds(20)));
+    testsupport::settleLayouts();
+    onSite = window->findChild<QAbstractButton *>(u"fieldCheckIn"_s);
+    ASSERT_NE(onSite, nullptr);
+    EXPECT_EQ(onSite->mapToGlobal(QPoint(0, 0)), before);
+}
+
 TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
 {
     // The job's client, whom the contacts card shows with their ways of reaching them.
@@ -2052,6 +2085,10 @@ TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSig
     press(u"activityBarAction"_s); // "Reopen"
     press(u"confirmationConfirm"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "scheduled"; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *bar = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+        return bar && bar->isVisible() && bar->text() == u"Complete Job"_s;
+    }));
     press(u"activityBarAction"_s);
     press(u"completionAllGood"_s);
     press(u"completionConfirm"_s);
