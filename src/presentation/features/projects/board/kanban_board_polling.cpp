@@ -5,6 +5,7 @@
 
 #include "state/container.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -19,6 +20,15 @@ KanbanBoardPolling::KanbanBoardPolling(state::Scope &scope, QObject *owner)
     _timer->start();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
         &KanbanBoardPolling::onApplicationStateChanged);
+    // Back from another window, where the same projects may have moved.
+    owner->installEventFilter(this);
+}
+
+bool KanbanBoardPolling::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && _timer->isActive())
+        refreshFromServer();
+    return QObject::eventFilter(watched, event);
 }
 
 void KanbanBoardPolling::refreshFromServer()
