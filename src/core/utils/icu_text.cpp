@@ -7,6 +7,7 @@
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/ucurr.h>
 
 #include <memory>
 
@@ -155,6 +156,21 @@ QString formatCompactCurrency(const QString &localeTag, const QString &currencyC
                          .unit(unit)
                          .notation(icu::number::Notation::compactShort()),
         amount);
+}
+
+QString currencyName(const QString &localeTag, const QString &currencyCode)
+{
+    if (currencyCode.size() != 3)
+        return currencyCode;
+    UErrorCode status = U_ZERO_ERROR;
+    UBool isChoiceFormat = false;
+    int32_t length = 0;
+    const std::string locale = icuLocale(localeTag).getName();
+    const UChar *name = ucurr_getName(reinterpret_cast<const UChar *>(currencyCode.utf16()),
+        locale.c_str(), UCURR_LONG_NAME, &isChoiceFormat, &length, &status);
+    if (U_FAILURE(status) || !name || length == 0)
+        return currencyCode;
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length);
 }
 
 } // namespace icutext

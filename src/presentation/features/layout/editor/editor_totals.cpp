@@ -152,8 +152,9 @@ void EditorTotals::refresh()
     const layout::LayoutSummary summary = _state.planner().summarize(doc, _state.wallHeight());
     const layout::ShopUnits &units = layout::ShopUnits::current();
     _totals->setVisible(walls);
-    _totals->setText(texts::layTotals(
-        l10n, summary.boxCount, units.linear(summary.baseFeet), units.linear(summary.wallFeet)));
+    _totals->setText(texts::layTotals(l10n, summary.boxCount,
+        units.linear(summary.baseFeet, texts::linearFootShort(l10n)),
+        units.linear(summary.wallFeet, texts::linearFootShort(l10n))));
     _hint->setText(texts::layFirstCabinetHint(l10n));
     _hint->setVisible(walls && summary.boxCount == 0);
     _fill->setText(texts::layFillWalls(l10n));

@@ -4,6 +4,7 @@
 #include "core/constants/localization_constants.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/icu_text.h"
 #include "core/utils/numbers/app_currency.h"
 #include "data/labels/user_labels.h"
 #include "data/models/calendar/calendar_settings.h"
@@ -88,9 +89,13 @@ LocaleCode localeOfCode(const QString &code)
     return { u"en"_s, u"US"_s };
 }
 
-QString currencyText(const AppCurrency &currency)
+// "$ - Dólar estadounidense": the symbol and the currency's name in the user's language.
+QString currencyText(const AppCurrency &currency, const AppLocalizations &l10n)
 {
-    return currency.symbol() + u" - "_s + currency.label();
+    QString name = icutext::currencyName(l10n.languageCode(), currency.code());
+    if (!name.isEmpty())
+        name[0] = name.at(0).toUpper();
+    return currency.symbol() + u" - "_s + name;
 }
 
 QString priceEntryText(const QString &mode, const AppLocalizations &l10n)
@@ -305,7 +310,7 @@ QWidget *PreferencesScreen::buildUnitsCard(const UserSettings &settings)
     auto *currency = new SettingsNavTile(_scope,
         { .icon = u"attach_money"_s,
             .title = texts::currency(l10n),
-            .subtitle = currencyText(AppCurrency::fromCode(settings.currency)),
+            .subtitle = currencyText(AppCurrency::fromCode(settings.currency), l10n),
             .onTap = [this, settings] { chooseCurrency(settings); } },
         this);
     currency->setObjectName(u"preferencesCurrencyRow"_s);
@@ -542,10 +547,11 @@ void PreferencesScreen::chooseTimeFormat(const UserSettings &settings)
 void PreferencesScreen::chooseCurrency(const UserSettings &settings)
 {
     QList<ChoiceOption> options;
+    const AppLocalizations l10n = pageTexts(this);
     for (const AppCurrency &currency : AppCurrency::values())
-        options.append({ currency.code(), currencyText(currency) });
+        options.append({ currency.code(), currencyText(currency, l10n) });
     const std::optional<QString> code
-        = ChoiceDialog::choose(this, texts::currency(pageTexts(this)), options, settings.currency);
+        = ChoiceDialog::choose(this, texts::currency(l10n), options, settings.currency);
     if (!code)
         return;
     const auto notifier = _scope.notifier(userSettingsProvider);
