@@ -85,6 +85,19 @@ QStringList activityMenuValues(const ScheduledActivity &activity)
     return values;
 }
 
+QStringList activityMenuValues(const ScheduledActivity &activity, const ActivityMenuRights &rights)
+{
+    QStringList values = activityMenuValues(activity);
+    // The divider sets the cancelling apart; it goes with it.
+    if (!rights.mayCancel) {
+        values.removeAll(u"cancel"_s);
+        values.removeAll(u"-"_s);
+    }
+    if (!rights.mayDelete)
+        values.removeAll(u"delete"_s);
+    return values;
+}
+
 ActivityBarAction activityBarAction(const ScheduledActivity &activity)
 {
     if (isClosedActivity(activity))

@@ -229,7 +229,7 @@ void ActivityTimeCard::tick()
         _activity.cancelledAt ? _activity.cancelledAt->toQDateTime() : QDateTime());
     const bool stopped = _activity.status == Status::Cancelled && _activity.cancelledAt;
     const std::chrono::seconds worked = _activity.workedDuration(stopped ? cancelledAt : *clock);
-    _clock->setText(formatActivityElapsed(worked));
+    _clock->setText(formatActivityClock(worked));
     // Past the plan the clock turns to the error colour; while paused it stands in the warning's.
     const bool overtime
         = _activity.durationMinutes && worked.count() / 60 > *_activity.durationMinutes;

@@ -1,11 +1,11 @@
 #include "presentation/features/calendar/activity_detail/sign_off_to_collect_card.h"
 
-#include "data/repositories/projects/install_sign_off_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/field_work_offline.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "presentation/common/calendar/install_sign_off_gate.h"
+#include "presentation/common/calendar/install_sign_off_holder.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/cards/section_card.h"
 
@@ -59,8 +59,8 @@ SignOffToCollectCard::SignOffToCollectCard(
     setVisible(false);
     if (!mayAwaitItsSignOff(_activity))
         return;
-    _signOff = state::watch(_scope, activityInstallSignOffProvider(_activity.id), this,
-        [this](const auto &) { show(); });
+    _signOff = state::watch(
+        _scope, activitySignOffProvider(_activity.id), this, [this](const auto &) { show(); });
     QPointer<SignOffToCollectCard> self(this);
     runAction(this, [self, scope = &_scope]() -> QCoro::Task<> {
         const bool required = co_await companyRequiresInstallSignOff(*scope);
@@ -76,7 +76,7 @@ void SignOffToCollectCard::show()
 {
     // Waiting, and not known to be collected: while the sign-off is read, or cannot be, the card
     // stays as it stood.
-    const auto signOff = _scope.read(activityInstallSignOffProvider(_activity.id));
+    const auto signOff = _scope.read(activitySignOffProvider(_activity.id));
     if (!signOff.hasValue())
         return;
     const std::optional<InstallSignOff> &held = signOff.value();
@@ -89,7 +89,7 @@ void SignOffToCollectCard::collect()
     const QString activityId = _activity.id;
     state::Container *scope = &_scope;
     runAction(this, [self, scope, activityId]() -> QCoro::Task<> {
-        const auto signOff = scope->read(activityInstallSignOffProvider(activityId));
+        const auto signOff = scope->read(activitySignOffProvider(activityId));
         std::optional<InstallSignOff> held;
         if (signOff.hasValue())
             held = signOff.value();

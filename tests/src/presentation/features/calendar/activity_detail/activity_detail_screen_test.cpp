@@ -1282,7 +1282,8 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, StepsThatWaitShowAsMadeAndArriveWithTh
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return shownText(u"activityPauseBanner"_s) != pausedFor; }));
     EXPECT_EQ(shownText(u"activityWorkedTime"_s), worked);
-    EXPECT_EQ(floating(), worked);
+    // The same time, which the page says with its hours and the pill from the first hour on.
+    EXPECT_TRUE(worked.endsWith(floating())) << worked.toStdString();
     press(u"fieldResume"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"fieldPause"_s); }));
     clock->advance(60'000);
@@ -1510,7 +1511,9 @@ TEST_F(ActivityDetailScreenTest, TheFloatingTimerShowsThePagesTimeAndCoversNoCar
             const int msec = QTime::currentTime().msec();
             return msec > 400 && msec < 600;
         }));
-        EXPECT_EQ(timer->pill()->timeText(), pageClock());
+        // The same time: the page's clock says its hours always, the pill only from the first.
+        EXPECT_TRUE(pageClock().endsWith(timer->pill()->timeText()))
+            << pageClock().toStdString() << " " << timer->pill()->timeText().toStdString();
     }
 
     auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s);

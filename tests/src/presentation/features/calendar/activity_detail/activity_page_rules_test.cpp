@@ -80,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(States, ActivityPageState,
             ActivityBarAction::Start }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// An installer, who may neither edit nor delete jobs, is offered neither cancelling nor deleting.
+TEST(ActivityMenu, OffersCancellingAndDeletingOnlyToWhoMay)
+{
+    ScheduledActivity activity;
+    activity.id = u"7"_s;
+    activity.status = Status::Scheduled;
+    EXPECT_EQ(activityMenuValues(activity, {}), kOpenMenu);
+    EXPECT_EQ(activityMenuValues(activity, { .mayCancel = false, .mayDelete = false }),
+        QStringList({ u"edit"_s, u"complete"_s, u"reschedule"_s, u"link_project"_s }));
+    EXPECT_EQ(activityMenuValues(activity, { .mayCancel = true, .mayDelete = false }),
+        QStringList(
+            { u"edit"_s, u"complete"_s, u"reschedule"_s, u"-"_s, u"cancel"_s, u"link_project"_s }));
+}
+
 // The narrow list keeps its own 16 px around the cards; the wide layouts, rows or columns, sit
 // inside the screen's padding for the width.
 TEST(ActivityPageLayout, FollowsTheWidthAndTheRowsChoice)
