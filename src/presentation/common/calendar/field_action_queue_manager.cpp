@@ -189,7 +189,7 @@ Json withSendingMoment(Json body, const DateTime &now)
     return body;
 }
 
-std::optional<int> statusOf(std::exception_ptr failure)
+std::optional<int> httpStatusOf(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -332,7 +332,7 @@ std::optional<FieldActionLocalFailure::Reason> localReasonOfKey(const QString &k
 
 bool isServerFault(std::exception_ptr failure)
 {
-    const std::optional<int> status = statusOf(explained(failure));
+    const std::optional<int> status = httpStatusOf(explained(failure));
     return status && isServerFaultStatus(*status);
 }
 

@@ -293,7 +293,8 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
         co_return;
     co_await syncThemeFromSettings(settings);
     pendingSettings->set(settings);
-    // A session that ran as kept takes the backend's settings now: they may have changed.
+    // Kept: a session that ran as kept takes the backend's settings now; they may have been
+    // changed elsewhere while the server was away, which no change notice of ours tells.
     if (std::exchange(_runsKept, false))
         invalidate(userSettingsProvider);
     const std::optional<ImpersonationSession> impersonation

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -44,8 +45,11 @@ bool PageRefresh::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show)
         _reread();
-    // Back from another window, where the same work may have gone on.
-    if (event->type() == QEvent::WindowActivate)
+    // Back from another window, where the same work may have gone on; the first activation of
+    // a window just opened finds the page read already.
+    if (event->type() == QEvent::WindowDeactivate)
+        _wentAway = true;
+    if (event->type() == QEvent::WindowActivate && std::exchange(_wentAway, false))
         rereadIfShown();
     return QObject::eventFilter(watched, event);
 }

@@ -23,4 +23,5 @@ private:
 
     QWidget *_page;
     std::function<void()> _reread;
+    bool _wentAway = false; // the window was left for another since the page was shown
 };

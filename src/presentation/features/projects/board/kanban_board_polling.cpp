@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <utility>
+
 KanbanBoardPolling::KanbanBoardPolling(state::Scope &scope, QObject *owner)
     : QObject(owner)
     , _scope(scope)
@@ -26,7 +28,10 @@ KanbanBoardPolling::KanbanBoardPolling(state::Scope &scope, QObject *owner)
 
 bool KanbanBoardPolling::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && _timer->isActive())
+    if (event->type() == QEvent::WindowDeactivate)
+        _wentAway = true;
+    if (event->type() == QEvent::WindowActivate && std::exchange(_wentAway, false)
+        && _timer->isActive())
         refreshFromServer();
     return QObject::eventFilter(watched, event);
 }

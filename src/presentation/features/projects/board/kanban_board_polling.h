@@ -36,5 +36,6 @@ private:
 
     state::Scope &_scope;
     QTimer *_timer;
+    bool _wentAway = false; // its window was left for another since the last activation
     Qt::ApplicationState _lastState;
 };

@@ -11,7 +11,7 @@ QString momentText(const DateTime &moment)
     return moment.toQDateTime().toUTC().toString(Qt::ISODateWithMs);
 }
 
-void apply(DailyRouteStop &stop, const WaitingFieldAction &each)
+void applyToStop(DailyRouteStop &stop, const WaitingFieldAction &each)
 {
     const QString &step = each.action.step;
     if (step == u"navigate"_s) {
@@ -40,7 +40,7 @@ DailyRoute routeAsMade(DailyRoute route, const QList<WaitingFieldAction> &waitin
             continue;
         for (DailyRouteStop &stop : route.stops)
             if (stop.id == each.action.itemId)
-                apply(stop, each);
+                applyToStop(stop, each);
     }
     return route;
 }

@@ -791,9 +791,12 @@ TEST_F(ChicagoEveningRepair, HeadsTheNoteWithTheUsersToday)
     testsupport::awaitTask(std::move(documenting));
     ASSERT_EQ(server.requests().size(), 1);
     const testsupport::RecordedRequest sent = server.requests().first();
-    ASSERT_EQ(sent.parts.size(), 1);
+    // The note and the moment it was written.
+    ASSERT_EQ(sent.parts.size(), 2);
     EXPECT_EQ(
         QString::fromUtf8(sent.parts.first().data), u"— Repair (05/11/2026) —\nHinge replaced"_s);
+    EXPECT_EQ(sent.parts.at(1).name, u"written_at"_s);
+    EXPECT_EQ(QString::fromUtf8(sent.parts.at(1).data), u"2026-11-06T04:30:00.000Z"_s);
 }
 
 } // namespace activitycompletionflowtest

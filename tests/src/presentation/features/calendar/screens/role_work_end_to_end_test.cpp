@@ -71,8 +71,8 @@ TEST_P(RoleWork, OpensItsCalendarBoardProjectAndRouteStop)
                                    Json { { "name", "Rita Gomes" }, { "email", "rita@example.com" },
                                        { "phone", "+1 312 555 0142" } }))
             .data["data"]["id"]);
-    testsupport::awaitTask(
-        client()->put(u"/projects/"_s + project, Json { { "client_id", shopClient.toStdString() } }));
+    testsupport::awaitTask(client()->put(
+        u"/projects/"_s + project, Json { { "client_id", shopClient.toStdString() } }));
     const bool owner = QLatin1StringView(c.role) == "owner"_L1;
     const QString email = QString::fromLatin1(c.role) + u"@shop.com"_s;
     const QString person = owner ? container.read(authProvider).user->id
