@@ -89,6 +89,28 @@ TEST_P(ActivitySheetsFit, ProjectAndParticipantSheetsStayInsideASmallWindow)
     }
 }
 
+// The activity's quick view, as tall as its content up to most of the window, keeps to the window
+// opened in a short one and when the window shrinks under it.
+TEST_P(ActivitySheetsFit, TheQuickViewStaysInsideAShortWindow)
+{
+    signIn();
+    const QString id = addActivity(1, u"09:00"_s, 90);
+    WeekGridCanvas *canvas = openCalendar(QLocale(QString::fromLatin1(GetParam())));
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvasShowing(id), nullptr);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, openingPointOf(canvas, id));
+    auto *sheet = waitForChild<ui::BottomSheet>(u"activityQuickViewSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(waitForChild<QAbstractButton>(u"quickViewDetails"_s), nullptr);
+    for (const QSize size : { QSize(1600, 900), QSize(900, 500), QSize(900, 420) }) {
+        SCOPED_TRACE(size.height());
+        window->resize(size);
+        testsupport::settleLayouts();
+        EXPECT_EQ(cutOff(*sheet, *window), QStringList());
+    }
+    renderOverlay(sheet, u"activity-sheet-quick-view-900x420-"_s + QString::fromLatin1(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ActivitySheetsFit, testing::Values("en", "pt_BR", "es"));
 
 } // namespace activitysheetsfittest
