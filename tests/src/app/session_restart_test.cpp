@@ -67,6 +67,33 @@ protected:
         mainWindow->show();
     }
 
+    /// Ana, an installer with a company of her own, registered on the stand-in.
+    void registerAna()
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_LT(
+            postToBackend(u"/auth/register"_s,
+                Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                    { "password", "correct horse" }, { "password_confirmation", "correct horse" },
+                    { "user_type", "fabricator" } }),
+            300);
+        ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
+        sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+    }
+
+    /// A first start of the application, on which Ana signs in.
+    void signInOnAFirstStart()
+    {
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return showsSignIn(); })) << where().toStdString();
+        type("loginEmail", u"ana@shop.com"_s);
+        type("loginPassword", u"correct horse"_s);
+        auto *signIn = mainWindow->findChild<QAbstractButton *>(u"signInButton"_s);
+        ASSERT_NE(signIn, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return signIn->isEnabled(); }));
+        QTest::mouseClick(signIn, Qt::LeftButton);
+    }
+
     /// The application goes away with all it held in memory.
     void quit()
     {
@@ -108,23 +135,8 @@ protected:
 
 TEST_F(RestartWhileTheServerIsDown, TheKeptSessionOpensAndGoesOnWhenTheServerAnswers)
 {
-    ASSERT_TRUE(useBackend());
-    ASSERT_LT(postToBackend(u"/auth/register"_s,
-                  Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                      { "password", "correct horse" }, { "password_confirmation", "correct horse" },
-                      { "user_type", "fabricator" } }),
-        300);
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
-    sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
-
-    ASSERT_NO_FATAL_FAILURE(launch());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return showsSignIn(); })) << where().toStdString();
-    type("loginEmail", u"ana@shop.com"_s);
-    type("loginPassword", u"correct horse"_s);
-    auto *signIn = mainWindow->findChild<QAbstractButton *>(u"signInButton"_s);
-    ASSERT_NE(signIn, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return signIn->isEnabled(); }));
-    QTest::mouseClick(signIn, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
     ASSERT_TRUE(testsupport::waitUntil([&] { return where() == u"/dashboard"_s; }))
         << where().toStdString();
     quit();
@@ -161,22 +173,8 @@ TEST_F(RestartWhileTheServerIsDown, TheKeptSessionOpensAndGoesOnWhenTheServerAns
 // answers the preferences it holds, changed meanwhile elsewhere, are the ones the day runs in.
 TEST_F(RestartWhileTheServerIsDown, TheDayGoesOnInTheUsersZoneAndUnitsAndTakesTheServersOnItsReturn)
 {
-    ASSERT_TRUE(useBackend());
-    ASSERT_LT(postToBackend(u"/auth/register"_s,
-                  Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                      { "password", "correct horse" }, { "password_confirmation", "correct horse" },
-                      { "user_type", "fabricator" } }),
-        300);
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
-    sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
-    ASSERT_NO_FATAL_FAILURE(launch());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return showsSignIn(); })) << where().toStdString();
-    type("loginEmail", u"ana@shop.com"_s);
-    type("loginPassword", u"correct horse"_s);
-    auto *signIn = mainWindow->findChild<QAbstractButton *>(u"signInButton"_s);
-    ASSERT_NE(signIn, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return signIn->isEnabled(); }));
-    QTest::mouseClick(signIn, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !showsSignIn() && where() != u"/splash"_s; }));
     quit();
 
@@ -225,14 +223,7 @@ TEST_F(RestartWhileTheServerIsDown, TheDayGoesOnInTheUsersZoneAndUnitsAndTakesTh
 
 TEST_F(RestartWhileTheServerIsDown, WithNoUserKeptTheStartWaitsForTheServerAndNotOnTheSignInPage)
 {
-    ASSERT_TRUE(useBackend());
-    ASSERT_LT(postToBackend(u"/auth/register"_s,
-                  Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                      { "password", "correct horse" }, { "password_confirmation", "correct horse" },
-                      { "user_type", "fabricator" } }),
-        300);
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
-    sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+    ASSERT_NO_FATAL_FAILURE(registerAna());
     // A session stored by a run that kept only its token.
     const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
         Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});

@@ -52,30 +52,34 @@ QCoro::Task<> AuthRepository::clearStoredSession()
     co_await clearToken();
 }
 
-QCoro::Task<std::optional<AuthUserStatus>> AuthRepository::readKeptUser()
+namespace {
+
+// A record kept in the secure storage: none when nothing is kept or what is kept does not read.
+template <typename Record>
+QCoro::Task<std::optional<Record>> readKept(
+    std::shared_ptr<SecureStorageService> storage, QString key, QString what)
 {
-    const std::optional<QString> kept = co_await _storage->read(kKeptUser);
+    const std::optional<QString> kept = co_await storage->read(key);
     if (!kept)
         co_return std::nullopt;
     try {
-        co_return AuthUserStatus::fromJson(nlohmann::ordered_json::parse(kept->toStdString()));
+        co_return Record::fromJson(nlohmann::ordered_json::parse(kept->toStdString()));
     } catch (...) {
-        logIgnoredFailure(u"[Auth] reading the kept user"_s, std::current_exception());
+        logIgnoredFailure(u"[Auth] reading the kept "_s + what, std::current_exception());
     }
     co_return std::nullopt;
 }
 
+} // namespace
+
+QCoro::Task<std::optional<AuthUserStatus>> AuthRepository::readKeptUser()
+{
+    return readKept<AuthUserStatus>(_storage, kKeptUser, u"user"_s);
+}
+
 QCoro::Task<std::optional<UserSettings>> AuthRepository::readKeptSettings()
 {
-    const std::optional<QString> kept = co_await _storage->read(kKeptSettings);
-    if (!kept)
-        co_return std::nullopt;
-    try {
-        co_return UserSettings::fromJson(nlohmann::ordered_json::parse(kept->toStdString()));
-    } catch (...) {
-        logIgnoredFailure(u"[Auth] reading the kept settings"_s, std::current_exception());
-    }
-    co_return std::nullopt;
+    return readKept<UserSettings>(_storage, kKeptSettings, u"settings"_s);
 }
 
 QCoro::Task<> AuthRepository::keepSettingsConfirmed()

@@ -189,18 +189,6 @@ Json withSendingMoment(Json body, const DateTime &now)
     return body;
 }
 
-std::optional<int> httpStatusOf(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AppException &answer) {
-        return answer.statusCode();
-    } catch (...) {
-        // Not an answer of the backend's.
-        return std::nullopt;
-    }
-}
-
 bool isServerFaultStatus(int status)
 {
     return status >= 500 || status == 408 || status == 429;
@@ -332,7 +320,7 @@ std::optional<FieldActionLocalFailure::Reason> localReasonOfKey(const QString &k
 
 bool isServerFault(std::exception_ptr failure)
 {
-    const std::optional<int> status = httpStatusOf(explained(failure));
+    const std::optional<int> status = failureStatus(explained(failure));
     return status && isServerFaultStatus(*status);
 }
 

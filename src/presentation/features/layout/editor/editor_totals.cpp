@@ -83,6 +83,9 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     setObjectName(u"layoutTotals"_s);
     const ui::Theme &theme = ui::theme();
     _totals->setObjectName(u"layoutTotalsText"_s);
+    // The figures wrap to the bar's width, longer in some languages than in others: they never
+    // hold the window wider than it is.
+    _totals->setWordWrap(true);
     QFont figures = theme.font(theme.text.titleSmall);
     figures.setStyleHint(QFont::TypeWriter);
     _totals->setFont(figures);
