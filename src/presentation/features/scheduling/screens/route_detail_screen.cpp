@@ -472,6 +472,10 @@ void RouteDetailScreen::completeStop(const DailyRouteStop &stop)
 
 void RouteDetailScreen::skipStop(const DailyRouteStop &stop)
 {
+    // The stop is the card's, and the cards are built again while the question is open: what
+    // the skip needs is taken before asking.
+    const QString stopId = stop.id;
+    const QString activityId = activityOf(stop);
     const AppLocalizations l10n = pageTexts(this);
     TextPrompt prompt;
     prompt.title = texts::skipStop(l10n);
@@ -482,8 +486,7 @@ void RouteDetailScreen::skipStop(const DailyRouteStop &stop)
     if (!reason)
         return;
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
-    run([operations, id = _routeId, stopId = stop.id, activityId = activityOf(stop),
-            reason]() -> QCoro::Task<> {
+    run([operations, id = _routeId, stopId, activityId, reason]() -> QCoro::Task<> {
         co_await operations->skipStop(id, stopId, activityId, reason);
     });
 }

@@ -22,6 +22,7 @@
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace routedetailofflinetest {
 
@@ -105,7 +106,11 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopNavigate"_s));
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopStartWork"_s));
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopComplete"_s));
-    testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
+    testsupport::whenShown<TextPromptDialog>([this](TextPromptDialog *dialog) {
+        // The cards are built again while the reason is asked: the skip still names its stop.
+        const QPointer<RouteStopCard> asked(screen()->stopCards().at(1));
+        emit container.read(fieldActionQueueProvider)->changed();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !asked; }));
         QTest::keyClicks(dialog->field()->lineEdit(), u"Gate locked"_s);
         QTest::keyClick(dialog->field()->lineEdit(), Qt::Key_Return);
     });

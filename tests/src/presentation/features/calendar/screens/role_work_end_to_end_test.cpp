@@ -9,6 +9,7 @@
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/scheduling/screens/daily_routes_screen.h"
 #include "presentation/features/scheduling/screens/route_detail_screen.h"
 #include "presentation/features/scheduling/widgets/route_stop_card.h"
 
@@ -159,6 +160,22 @@ TEST_P(RoleWork, OpensItsCalendarBoardProjectAndRouteStop)
             && window->findChild<QWidget *>(u"activityScheduleCard"_s) != nullptr;
     })) << location().toStdString();
     expectNoFailure("activity");
+
+    // Opened on its own, the route's page leads back to the day's routes.
+    open(u"/daily-routes/detail/"_s + route, QLocale(QLocale::English), QSize(1600, 900));
+    QAbstractButton *back = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        back = window->findChild<QAbstractButton *>(u"routeDetailBack"_s);
+        return back && back->isVisible();
+    }));
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        const QWidget *page = appRouter->currentPage();
+        return page && page->findChild<RouteDetailScreen *>() == nullptr
+            && qobject_cast<const RouteDetailScreen *>(page) == nullptr
+            && (qobject_cast<const DailyRoutesScreen *>(page)
+                || page->findChild<DailyRoutesScreen *>());
+    })) << location().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, RoleWork,
