@@ -110,7 +110,8 @@ TEST_F(SalesReportsTest, ReportsSumRevenueAndWhatEachCustomerPaid)
     EXPECT_EQ(revenue["unpaid"], 500.0);
     EXPECT_EQ(revenue["balance_due"], 500.0);
     EXPECT_EQ(revenue["by_month"],
-        (Json::array({ Json { { "month", "2026-03" }, { "amount", 1564.0 } } })));
+        (Json::array(
+            { Json { { "month", "2026-03" }, { "label", "Mar" }, { "amount", 1564.0 } } })));
     ASSERT_EQ(reports["paid_by_customer"].size(), 1u);
     const Json paid = reports["paid_by_customer"][0];
     EXPECT_EQ(paid["client_id"], ash.toStdString());
@@ -119,6 +120,41 @@ TEST_F(SalesReportsTest, ReportsSumRevenueAndWhatEachCustomerPaid)
 
     EXPECT_EQ(report("reports", u"?period=all"_s)["revenue"]["orders_count"], 3);
     EXPECT_EQ(report("reports", u"?period=all"_s, s->bob)["revenue"]["orders_count"], 0);
+}
+
+// A pt-BR shop over fourteen months: every month is there, those of no invoice at zero, named in
+// Portuguese with the year where a name comes twice; the invoice in another currency than the
+// first one's counts in no figure and is listed apart; the states are named in Portuguese.
+TEST(SalesReportsLanguage, FourteenMonthsInTheCompanysLanguageWithTheOtherCurrencyApart)
+{
+    SalesShop shop;
+    const QString company = shop.companyOf(shop.ann);
+    const Reply named = shop.backend.json(
+        "PUT", u"/companies/"_s + company, Json { { "locale", "pt-BR" } }, shop.ann);
+    ASSERT_EQ(named.status, 200) << named.bytes.toStdString();
+    shop.invoice(Json { { "issue_date", "2025-03-10" }, { "total", 100 }, { "currency", "USD" } });
+    shop.invoice(Json { { "issue_date", "2026-03-15" }, { "total", 5000 }, { "currency", "EUR" } });
+    shop.invoice(Json { { "issue_date", "2026-04-02" }, { "total", 200 }, { "currency", "USD" } });
+    const Reply reply = shop.backend.get(u"/analytics/reports?period=custom"
+                                         u"&start_date=2025-03-01T00:00:00.000"
+                                         u"&end_date=2026-04-30T23:59:59.000"_s,
+        shop.ann);
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    const Json revenue = reply.data()["revenue"];
+    std::vector<std::string> labels;
+    for (const Json &month : revenue["by_month"])
+        labels.push_back(month["label"].get<std::string>());
+    EXPECT_EQ(labels,
+        (std::vector<std::string> { "Mar 2025", "Abr 2025", "Mai", "Jun", "Jul", "Ago", "Set",
+            "Out", "Nov", "Dez", "Jan", "Fev", "Mar 2026", "Abr 2026" }));
+    EXPECT_EQ(revenue["by_month"][1]["amount"], 0.0);
+    EXPECT_EQ(revenue["by_month"][13]["amount"], 200.0);
+    EXPECT_EQ(revenue["total_revenue"], 300.0);
+    EXPECT_EQ(revenue["currency"], "USD");
+    EXPECT_EQ(revenue["other_currencies"],
+        Json::array({ Json { { "currency", "EUR" }, { "invoices", 1 }, { "total", 5000.0 } } }));
+    for (const Json &state : revenue["by_status"])
+        EXPECT_TRUE(state["label"] == "Enviado" || state["label"] == "Vencido") << state.dump();
 }
 
 struct PeriodCase {
