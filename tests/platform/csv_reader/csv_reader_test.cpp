@@ -144,7 +144,12 @@ TEST_P(CsvReaderRefusals, RefusesWhatItCannotReadWithTheRow)
 
 INSTANTIATE_TEST_SUITE_P(Files, CsvReaderRefusals,
     testing::Values(
-        RefusalCase { "workbookUnderACsvName", std::string("PK\x03\x04\x14\0\x06\0\x08\0", 12),
+        // The start of a workbook, which is a zip file, saved under a .csv name.
+        RefusalCase { "workbookUnderACsvName",
+            std::string("PK\x03\x04\x14\0\0\0\x08\0\xa4\xae\x23\x5e\x1c\xe7\x4f\x1e\x26\0\0\0"
+                        "\x44\x02\0\0\x13\0\0\0[Content_Types].xml\xb3\xb1\xaf\xc8\xcd\x51\x28"
+                        "\x4b\x2d\x2a\xce\xcc\xcf\xb3\x55",
+                64),
             csvreader::Refusal::NotText, 0 },
         // Windows-1251: Cyrillic names and cities.
         RefusalCase { "cyrillic",

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/features/reports/reports_page/export/report_export_texts.h"
+#include "presentation/features/reports/reports_page/shared/salesperson_name.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -36,8 +37,8 @@ void appendJobs(QList<Row> &rows, const AnalyticsReports &reports, const AppLoca
     rows.append(Row { textCell(texts::salesperson(l10n)), textCell(texts::jobs(l10n)),
         textCell(texts::revenue(l10n)), textCell(texts::avgTicket(l10n)) });
     for (const SalespersonReport &person : reports.jobsBySalesperson)
-        rows.append(Row { textCell(person.name), count(person.jobs), money.format(person.revenue),
-            money.format(person.avgTicket) });
+        rows.append(Row { textCell(salespersonName(l10n, person.name)), count(person.jobs),
+            money.format(person.revenue), money.format(person.avgTicket) });
 }
 
 void appendConversion(
@@ -52,10 +53,10 @@ void appendConversion(
         textCell(texts::quotesApproved(l10n)), textCell(texts::value(l10n)),
         textCell(texts::conversionRate(l10n)) });
     for (const QuoteConversionReport &person : reports.quotesBySalesperson)
-        rows.append(
-            Row { textCell(person.name), count(person.projectsOpened), count(person.quotesCreated),
-                plainAmount(person.quotesCreatedValue), count(person.quotesApproved),
-                plainAmount(person.quotesApprovedValue), percentText(person.conversionRate) });
+        rows.append(Row { textCell(salespersonName(l10n, person.name)),
+            count(person.projectsOpened), count(person.quotesCreated),
+            plainAmount(person.quotesCreatedValue), count(person.quotesApproved),
+            plainAmount(person.quotesApprovedValue), percentText(person.conversionRate) });
 }
 
 void appendActivities(
@@ -130,5 +131,6 @@ QByteArray reportCsv(const AnalyticsReports &reports, const AppLocalizations &l1
             cells.append(layout::csvCell(cell));
         text += cells.join(u',') + u'\n';
     }
-    return text.toUtf8();
+    // The byte-order mark tells Excel the text is UTF-8; without it, it reads "RelatÃ³rios".
+    return "\xEF\xBB\xBF" + text.toUtf8();
 }

@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 
 QDate dayInZone(const DateTime &moment, const QTimeZone &zone)
 {
+    if (!moment.isUtc())
+        return moment.toQDateTime().date();
     return moment.toQDateTime().toTimeZone(zone).date();
 }
 

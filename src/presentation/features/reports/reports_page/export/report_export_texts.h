@@ -9,7 +9,8 @@ class AppLocalizations;
 class QTimeZone;
 
 /// "Reports (Jan 1, 2027 - Jan 31, 2027)": the title both report files open with, the period's
-/// days in the user's zone and language; the word alone when the report came without a period.
+/// days (the company's, `dayInZone`) in the user's language; the word alone when the report came
+/// without a period.
 QString reportExportTitle(
     const AnalyticsReports &reports, const AppLocalizations &l10n, const QTimeZone &zone);
 
@@ -22,5 +23,7 @@ double averageTicket(double totalPaid, qint64 invoiceCount);
 /// A rate with one decimal and "%" ("33.3%").
 QString percentText(double rate);
 
-/// The day of `moment` as the user's calendar shows it there.
+/// The company's day of `moment`: a moment with an offset or in UTC falls on a day in `zone`, the
+/// company's; one written without an offset (as the reports write their days' bounds) is the
+/// company's own time already, whatever the machine's zone.
 QDate dayInZone(const DateTime &moment, const QTimeZone &zone);

@@ -113,6 +113,21 @@ void OverviewTab::render(const ReportMoney &money)
     keepMutedText(period);
     column->addWidget(period);
     column->addWidget(overviewKpis(l10n, _reports, money));
+    // Amounts of two currencies add up to nothing: what the figures leave out is said apart,
+    // each in its own currency.
+    for (const RevenueOtherCurrency &other : _reports.revenue.otherCurrencies) {
+        ReportMoney inItsCurrency = money;
+        inItsCurrency.currencyCode = other.currency;
+        inItsCurrency.decimals = kCurrencyDecimals;
+        auto *note = styledLabel(texts::reportsOtherCurrency(
+                                     l10n, int(other.invoices), inItsCurrency.format(other.total)),
+            theme.text.bodySmall);
+        note->setObjectName(u"overviewOtherCurrency_"_s + other.currency);
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        keepMutedText(note);
+        column->addWidget(note);
+    }
 
     if (!_reports.revenue.byMonth.isEmpty()) {
         column->addWidget(reportSectionTitle(texts::revenueOverTime(l10n)));
