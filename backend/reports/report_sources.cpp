@@ -1,6 +1,5 @@
 #include "backend/reports/report_sources.h"
 
-#include "backend/billing/invoices.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reports/report_days.h"
 #include "backend/server/company_documents.h"

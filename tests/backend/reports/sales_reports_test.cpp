@@ -157,6 +157,29 @@ TEST(SalesReportsLanguage, FourteenMonthsInTheCompanysLanguageWithTheOtherCurren
         EXPECT_TRUE(state["label"] == "Enviado" || state["label"] == "Vencido") << state.dump();
 }
 
+// An invoice billed to an account is the account's sales tax: the row names it, with the client as
+// its contact.
+TEST(SalesTaxCustomers, AnInvoiceBilledToAnAccountNamesTheAccount)
+{
+    SalesShop shop;
+    const QString account = idOf(shop.backend.json("POST", u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "type", "contractor" } }, shop.ann));
+    const QString client = idOf(
+        shop.backend.json("POST", u"/clients"_s, Json { { "name", "Rita Lopes" } }, shop.ann));
+    shop.invoice(Json { { "client_id", client.toStdString() }, { "bill_to_type", "account" },
+        { "bill_to_account_id", account.toStdString() }, { "issue_date", "2026-03-05" },
+        { "subtotal", 1000 }, { "tax", 80 }, { "total", 1080 } });
+    const Reply reply = shop.backend.get(u"/analytics/sales-tax?period=custom"
+                                         u"&start_date=2026-03-01T00:00:00.000"
+                                         u"&end_date=2026-03-31T23:59:59.000"_s,
+        shop.ann);
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    const Json customers = reply.data()["by_customer"];
+    ASSERT_EQ(customers.size(), 1u) << customers.dump();
+    EXPECT_EQ(customers[0]["name"], "Oak Homes");
+    EXPECT_EQ(customers[0]["contact_name"], "Rita Lopes");
+}
+
 struct PeriodCase {
     const char *name;
     const char *query;

@@ -94,7 +94,7 @@ const auto &salespersonReportFields()
     using namespace recordfields;
     using R = SalespersonReport;
     static const auto fields = describe("SalespersonReport",
-        field("name", &R::name, readStringOr, QString(kNoSalespersonName)),
+        field("name", &R::name, readStringOr, kNoSalespersonName.toString()),
         field("jobs", &R::jobs, readIntOr, 0), field("revenue", &R::revenue, readDoubleOr, 0),
         field("avg_ticket", &R::avgTicket, readDoubleOr, 0),
         field("jobs_detail", &R::jobsDetail, readRecordList<AnalyticsJobLine>));
@@ -107,7 +107,7 @@ const auto &quoteConversionReportFields()
     using namespace recordfields;
     using R = QuoteConversionReport;
     static const auto fields = describe("QuoteConversionReport",
-        field("name", &R::name, readStringOr, QString(kNoSalespersonName)),
+        field("name", &R::name, readStringOr, kNoSalespersonName.toString()),
         field("projects_opened", &R::projectsOpened, readIntOr, 0),
         field("quotes_created", &R::quotesCreated, readIntOr, 0),
         field("quotes_created_value", &R::quotesCreatedValue, readDoubleOr, 0),

@@ -26,7 +26,7 @@ struct AnalyticsJobLine {
 };
 
 /// The name a row of no salesperson reads as, until a page names it in the user's language.
-inline constexpr auto kNoSalespersonName = u"Unassigned";
+inline constexpr QStringView kNoSalespersonName = u"Unassigned";
 
 struct SalespersonReport {
     QString name;

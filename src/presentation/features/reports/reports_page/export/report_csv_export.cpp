@@ -102,6 +102,8 @@ void appendRevenue(QList<Row> &rows, const AnalyticsReports &reports, const AppL
     rows.append(Row { textCell(texts::totalRevenue(l10n)), money.format(revenue.totalRevenue) });
     rows.append(Row { textCell(texts::balanceDue(l10n)), money.format(revenue.balanceDue) });
     rows.append(Row { textCell(texts::orders(l10n)), count(revenue.ordersCount) });
+    for (const QString &note : otherCurrencyNotes(revenue, l10n, money))
+        rows.append(Row { textCell(note) });
     rows.append(Row { textCell(texts::status(l10n)), textCell(texts::sortByAmount(l10n)),
         textCell(texts::count(l10n)) });
     for (const RevenueStatusBreakdown &status : revenue.byStatus)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/reports/analytics_reports.h"
+#include "presentation/features/reports/reports_page/shared/report_money.h"
 
 #include <QDate>
 #include <QString>
@@ -13,6 +14,11 @@ class QTimeZone;
 /// without a period.
 QString reportExportTitle(
     const AnalyticsReports &reports, const AppLocalizations &l10n, const QTimeZone &zone);
+
+/// What the figures leave out, one line a currency other than the report's: "Not in these figures:
+/// 2 invoices of R$ 5.000,00", each total in its own currency.
+QStringList otherCurrencyNotes(
+    const RevenueReport &revenue, const AppLocalizations &l10n, const ReportMoney &money);
 
 /// An amount to the cent with a point and no grouping ("1234.50"), as spreadsheets read it back.
 QString plainAmount(double amount);

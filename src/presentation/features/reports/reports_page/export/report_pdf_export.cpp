@@ -110,8 +110,10 @@ Blocks buildPdfRevenueSection(
     Blocks blocks = heading(texts::detailedRevenue(l10n));
     blocks << pdf::text(labelled(texts::totalRevenue(l10n), money.format(revenue.totalRevenue)))
            << pdf::text(labelled(texts::balanceDue(l10n), money.format(revenue.balanceDue)))
-           << pdf::text(labelled(texts::orders(l10n), QString::number(revenue.ordersCount)))
-           << pdf::gap(kHeadingGap);
+           << pdf::text(labelled(texts::orders(l10n), QString::number(revenue.ordersCount)));
+    for (const QString &note : otherCurrencyNotes(revenue, l10n, money))
+        blocks << pdf::text(note);
+    blocks << pdf::gap(kHeadingGap);
     for (const RevenueStatusBreakdown &status : revenue.byStatus)
         blocks.append(
             tableRow({ status.label, money.format(status.amount), QString::number(status.count) }));
