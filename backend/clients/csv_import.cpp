@@ -439,8 +439,8 @@ Json clientFields(const Json &row)
 std::string cellCountFault(const QStringList &cells, qsizetype columns)
 {
     if (cells.size() < columns)
-        return "The row has " + std::to_string(cells.size()) + " of the "
-            + std::to_string(columns) + " columns.";
+        return "The row has " + std::to_string(cells.size()) + " of the " + std::to_string(columns)
+            + " columns.";
     for (qsizetype i = columns; i < cells.size(); ++i) {
         if (!cells.at(i).trimmed().isEmpty())
             return "The row has cells beyond the " + std::to_string(columns) + " columns.";

@@ -164,9 +164,9 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
         for (const auto &[key, value] : before.items()) {
             if (after.is_object() && after.contains(key)
                 && record->value(key, Json()) != after.at(key)) {
-                keptEdits.push_back({ { "record_type", singular(collection) },
-                    { "record_id", std::to_string(*id) }, { "record_name", nameOf(*record) },
-                    { "field", key } });
+                keptEdits.push_back(
+                    { { "record_type", singular(collection) }, { "record_id", std::to_string(*id) },
+                        { "record_name", nameOf(*record) }, { "field", key } });
                 continue;
             }
             restored[key] = value;

@@ -21,12 +21,12 @@ bool isDoneOrCancelled(const Json &activity)
 std::string activityTypeLabel(ReportSources &sources, const std::string &type)
 {
     const ReportWords &w = reportWordsFor(sources.languageTag());
-    const std::map<std::string, std::string> builtIn = { { "template", w.measure },
-        { "fabrication", w.manufacturerOrder }, { "layout", w.layout },
-        { "install", w.installation }, { "invoice", w.billing }, { "repair", w.repair },
-        { "delivery", w.delivery }, { "appointment", w.appointment },
-        { "measurement", w.measurement }, { "inspection", w.inspection },
-        { "removal", w.removal }, { "pickup", w.pickup }, { "estimate", w.estimate } };
+    const std::map<std::string, std::string> builtIn
+        = { { "template", w.measure }, { "fabrication", w.manufacturerOrder },
+              { "layout", w.layout }, { "install", w.installation }, { "invoice", w.billing },
+              { "repair", w.repair }, { "delivery", w.delivery }, { "appointment", w.appointment },
+              { "measurement", w.measurement }, { "inspection", w.inspection },
+              { "removal", w.removal }, { "pickup", w.pickup }, { "estimate", w.estimate } };
     if (const auto found = builtIn.find(type); found != builtIn.end())
         return found->second;
     for (const Json &kind : sources.all("company-activity-types")) {

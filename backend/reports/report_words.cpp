@@ -5,16 +5,16 @@ namespace backend {
 namespace {
 
 const ReportWords kReportEnglish { "Paid", "Partially paid", "Overdue", "Sent", "Measure",
-    "Manufacturer order", "Layout", "Installation", "Billing", "Repair", "Delivery",
-    "Appointment", "Measurement", "Inspection", "Removal", "Pickup", "Estimate" };
+    "Manufacturer order", "Layout", "Installation", "Billing", "Repair", "Delivery", "Appointment",
+    "Measurement", "Inspection", "Removal", "Pickup", "Estimate" };
 
-const ReportWords kReportPortuguese { "Pago", "Parcialmente pago", "Vencido", "Enviado",
-    "Medição", "Pedido ao fabricante", "Projeto", "Instalação", "Cobrança", "Reparo", "Entrega",
-    "Compromisso", "Medida", "Inspeção", "Remoção", "Retirada", "Orçamento" };
+const ReportWords kReportPortuguese { "Pago", "Parcialmente pago", "Vencido", "Enviado", "Medição",
+    "Pedido ao fabricante", "Projeto", "Instalação", "Cobrança", "Reparo", "Entrega", "Compromisso",
+    "Medida", "Inspeção", "Remoção", "Retirada", "Orçamento" };
 
 const ReportWords kReportSpanish { "Pagado", "Pagado en parte", "Vencido", "Enviado", "Medición",
-    "Pedido al fabricante", "Diseño", "Instalación", "Facturación", "Reparación", "Entrega",
-    "Cita", "Medida", "Inspección", "Retiro", "Recogida", "Presupuesto" };
+    "Pedido al fabricante", "Diseño", "Instalación", "Facturación", "Reparación", "Entrega", "Cita",
+    "Medida", "Inspección", "Retiro", "Recogida", "Presupuesto" };
 
 } // namespace
 

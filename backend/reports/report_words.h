@@ -11,8 +11,8 @@ namespace backend {
 struct ReportWords {
     const char *paid, *partiallyPaid, *overdue, *sent;
     /// The built-in kinds of activity.
-    const char *measure, *manufacturerOrder, *layout, *installation, *billing, *repair,
-        *delivery, *appointment, *measurement, *inspection, *removal, *pickup, *estimate;
+    const char *measure, *manufacturerOrder, *layout, *installation, *billing, *repair, *delivery,
+        *appointment, *measurement, *inspection, *removal, *pickup, *estimate;
 };
 
 const ReportWords &reportWordsFor(const std::string &locale);

@@ -53,8 +53,8 @@ Json paymentDayText(QDate day)
 
 /// Every month from the first to the last, those without an invoice at zero, each labelled in the
 /// company's language, with its year where a month's name comes twice.
-Json monthsJson(const std::map<QDate, Cents> &byMonth, QDate first, QDate last,
-    const QLocale &language)
+Json monthsJson(
+    const std::map<QDate, Cents> &byMonth, QDate first, QDate last, const QLocale &language)
 {
     std::map<QDate, Cents> every;
     if (first.isValid() && last.isValid())
@@ -68,7 +68,8 @@ Json monthsJson(const std::map<QDate, Cents> &byMonth, QDate first, QDate last,
     Json months = Json::array();
     for (const auto &[month, amount] : every)
         months.push_back(Json { { "month", month.toString(u"yyyy-MM"_s).toStdString() },
-            { "label", monthLabel(month.year(), month.month(), named[month.month()] > 1, language) },
+            { "label",
+                monthLabel(month.year(), month.month(), named[month.month()] > 1, language) },
             { "amount", fromCents(amount) } });
     return months;
 }

@@ -12,8 +12,7 @@ struct ReviewWords {
     const char *lang;
     const char *defaultSubject, *hello, *askFor, *rateHere, *testLink;
     const char *pageTitle, *question, *star, *stars, *comment, *send, *thanks, *onGoogle,
-        *googleLink,
-        *alreadySent, *linkGone, *ratingNeeded;
+        *googleLink, *alreadySent, *linkGone, *ratingNeeded;
 };
 
 const ReviewWords &reviewWordsFor(const std::string &locale);

@@ -240,8 +240,8 @@ TEST_P(CsvImportStranger, ASameNameRowOfAnotherEmailIsANewClientListedAsADuplica
     const Json maria = client(u"Maria Silva"_s, u"m1@x.test"_s, u"11 5555 0101"_s, u"Porto"_s);
     const Reply reply = importJson(Json { { "type", "clients" },
         { "data",
-            Json::array({ { { "name", "Maria Silva" }, { "email", "m2@x.test" },
-                { "city", "Braga" } } }) },
+            Json::array(
+                { { { "name", "Maria Silva" }, { "email", "m2@x.test" }, { "city", "Braga" } } }) },
         { "rows", Json::array({ 7 }) }, { "dedupe_strategy", GetParam() } });
     ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
     EXPECT_EQ(reply.data()["imported"], 1);

@@ -6,7 +6,7 @@
 
 namespace {
 
-CsvFileRefusal refusalOf(const csvreader::Unreadable &unreadable)
+CsvFileRefusal csvFileRefusalOf(const csvreader::Unreadable &unreadable)
 {
     switch (unreadable.reason()) {
     case csvreader::Refusal::NotText:
@@ -62,7 +62,7 @@ CsvFileReader::CsvFileReader(const PlatformFile &file)
     try {
         _source->stream = std::make_unique<csvreader::TableStream>(std::move(read));
     } catch (const csvreader::Unreadable &unreadable) {
-        throw CsvFileRefused(refusalOf(unreadable));
+        throw CsvFileRefused(csvFileRefusalOf(unreadable));
     }
     for (const std::string &header : _source->stream->headers())
         _headers.append(QString::fromStdString(header));
@@ -78,7 +78,7 @@ QList<CsvRawParser::FileRow> CsvFileReader::next(qsizetype count)
         while (rows.size() < count && _source->stream->next(record))
             rows.append(CsvRawParser::rowOf(_headers, record));
     } catch (const csvreader::Unreadable &unreadable) {
-        throw CsvFileRefused(refusalOf(unreadable));
+        throw CsvFileRefused(csvFileRefusalOf(unreadable));
     }
     return rows;
 }
