@@ -1,6 +1,6 @@
 #include "csv_reader/csv_reader.h"
 
-#include "support/outside_program.h"
+#include "support/python_csv.h"
 #include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ using Json = nlohmann::json;
 
 struct FileCase {
     const char *name;
-    /// Python that writes the file at sys.argv[1] (`csv` and `w`, a writer over `out`, are at
-    /// hand), or nothing when `bytes` are the file.
+    /// Python that writes the file's rows through `w` (testsupport::writePythonCsv), or nothing
+    /// when `bytes` are the file.
     const char *writer;
     QByteArray bytes;
     /// How Python's csv module is told to read it back.
@@ -27,28 +27,11 @@ struct FileCase {
     csvreader::Encoding expectedEncoding;
 };
 
-// Opens the file for the writer as Excel and LibreOffice save one.
-QString writerScript(const FileCase &c)
-{
-    return u"import csv,sys\nout=open(sys.argv[1],'w',newline='',encoding='%1')\n"
-           u"w=csv.writer(out,delimiter='%2')\n%3\nout.close()\n"_s.arg(
-               QString::fromLatin1(c.encoding),
-               c.separator == '\t' ? u"\\t"_s : QString(QChar::fromLatin1(c.separator)),
-               QString::fromUtf8(c.writer));
-}
-
-/// The records Python's csv module reads, blank ones left out, each with its row: its place among
-/// all the records Python reads, blank ones too, as a spreadsheet numbers its rows.
+/// The records Python's csv module reads, blank ones left out, each with its row.
 Json pythonRecords(const QString &path, const FileCase &c)
 {
-    const testsupport::ProgramRun run = testsupport::runProgram(u"/usr/bin/python3"_s,
-        { u"-c"_s,
-            u"import csv,sys,json\n"
-            u"r=csv.reader(open(sys.argv[1],encoding=sys.argv[2],newline=''),delimiter=sys.argv[3])"
-            u"\n"
-            u"out=[[i+1,row] for i,row in enumerate(r) if any(c.strip() for c in row)]\n"
-            u"json.dump(out,sys.stdout)\n"_s,
-            path, QString::fromLatin1(c.encoding), QString(QChar::fromLatin1(c.separator)) });
+    const testsupport::ProgramRun run
+        = testsupport::readPythonCsv(path, c.encoding, c.separator, false);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return Json::parse(run.out.toStdString());
 }
@@ -62,7 +45,7 @@ TEST_P(CsvReaderFiles, ReadsEveryCellAndRowAsPythonsCsvDoes)
     const QString path = folder.path() + u"/file.csv"_s;
     if (c.writer) {
         const testsupport::ProgramRun run
-            = testsupport::runProgram(u"/usr/bin/python3"_s, { u"-c"_s, writerScript(c), path });
+            = testsupport::writePythonCsv(path, c.encoding, c.separator, c.writer);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     } else {
         folder.write(u"file.csv"_s, c.bytes);

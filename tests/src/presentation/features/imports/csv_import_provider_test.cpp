@@ -213,6 +213,18 @@ TEST_F(CsvImportFlow, FiftyThousandRowsAreReadABatchAtATimeAndNumberedAsTheSprea
     EXPECT_EQ(state().importProcessedRows, 50000);
 }
 
+TEST_F(CsvImportFlow, ACancelWhileTheFileIsReadSendsNothing)
+{
+    choose(5000);
+    QCoro::Task<> importing = notifier->importFile();
+    ASSERT_TRUE(state().isImporting) << "the file is read off the window's thread";
+    notifier->cancelImport();
+    testsupport::awaitTask(std::move(importing));
+    EXPECT_TRUE(state().importWasCancelled);
+    EXPECT_FALSE(state().isImporting);
+    EXPECT_TRUE(source->batchSizes.isEmpty());
+}
+
 struct RefusedCase {
     const char *name;
     PlatformFile file;

@@ -11,6 +11,7 @@
 #include "presentation/features/imports/csv/csv_import_screen.h"
 
 #include "support/outside_program.h"
+#include "support/python_csv.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
@@ -315,7 +316,7 @@ TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgn
 
 struct ShopFileCase {
     const char *name;
-    /// Python that writes the file at sys.argv[1] through `w`, a csv writer over `out`; or none
+    /// Python that writes the file's rows through `w` (testsupport::writePythonCsv); or none
     /// when `bytes` are the file.
     const char *writer;
     QByteArray bytes;
@@ -335,14 +336,8 @@ protected:
     {
         const QString path = folder.path() + u'/' + QString::fromLatin1(c.name) + u".csv"_s;
         if (c.writer) {
-            const testsupport::ProgramRun run = testsupport::runProgram(u"/usr/bin/python3"_s,
-                { u"-c"_s,
-                    u"import csv,sys\nout=open(sys.argv[1],'w',newline='',encoding='%1')\n"
-                    u"w=csv.writer(out,delimiter='%2')\n%3\nout.close()\n"_s.arg(
-                        QString::fromLatin1(c.encoding),
-                        c.separator == '\t' ? u"\\t"_s : QString(QChar::fromLatin1(c.separator)),
-                        QString::fromUtf8(c.writer)),
-                    path });
+            const testsupport::ProgramRun run
+                = testsupport::writePythonCsv(path, c.encoding, c.separator, c.writer);
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         } else {
             QFile file(path);
@@ -355,15 +350,8 @@ protected:
     /// The data rows as Python's csv module reads them, each a map of header to cell.
     static Json pythonRows(const PlatformFile &file, const ShopFileCase &c)
     {
-        const testsupport::ProgramRun run = testsupport::runProgram(u"/usr/bin/python3"_s,
-            { u"-c"_s,
-                u"import csv,sys,json\n"
-                u"r=csv.DictReader(open(sys.argv[1],encoding=sys.argv[2],newline=''),"
-                u"delimiter=sys.argv[3])\n"
-                u"json.dump([row for row in r if any((v or '').strip() for v in row.values())],"
-                u"sys.stdout)\n"_s,
-                *file.path, QString::fromLatin1(c.encoding),
-                QString(QChar::fromLatin1(c.separator)) });
+        const testsupport::ProgramRun run
+            = testsupport::readPythonCsv(*file.path, c.encoding, c.separator, true);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return Json::parse(run.out.toStdString());
     }

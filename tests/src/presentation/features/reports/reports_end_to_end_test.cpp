@@ -2,6 +2,7 @@
 #include "csv_rows.h"
 #include "reports_fixture.h"
 #include "reports_shop.h"
+#include "src/core/utils/local_zone_guard.h"
 
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/features/reports/reports_page/overview/revenue_chart.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <numeric>
 #include <stdexcept>
 
@@ -228,37 +228,13 @@ TEST_F(ReportsEndToEndTest, AShopsMonthsReadByPeriodSavedDrilledAndWalledOff)
         << refused.body.dump();
 }
 
-/// Sets the machine's zone for the test's span, and gives the one it had back after.
-class MachineZone {
-public:
-    explicit MachineZone(const QByteArray &zone)
-        : _had(qgetenv("TZ"))
-        , _set(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~MachineZone()
-    {
-        if (_set)
-            qputenv("TZ", _had);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray _had;
-    bool _set;
-};
-
 // The machine in UTC, the company in São Paulo and then in Berlin: both files' titles name the
 // company's days of February and March, and the PDF is on the US shop's Letter paper; all time
 // lists the invoices in the second currency apart and labels each of its fourteen months, the
 // repeated ones with their year.
 TEST_F(ReportsEndToEndTest, ExportsNameTheCompanysDaysAndEveryMonthAndCurrencyIsShown)
 {
-    const MachineZone utc("UTC");
+    const testsupport::LocalZoneGuard utc("UTC");
     clock->moveAhead(
         QDateTime::currentDateTime().msecsTo(QDateTime(kLastDay, QTime(12, 0), kNewYork)));
     clock->stop();
