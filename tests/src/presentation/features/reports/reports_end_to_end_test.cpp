@@ -270,6 +270,7 @@ TEST_F(ReportsEndToEndTest, ExportsNameTheCompanysDaysAndEveryMonthAndCurrencyIs
         const QString title = u"Reports (Feb 1, 2027 - Mar 31, 2027)"_s;
         const QByteArray csv = saveExport(u"csv"_s);
         EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << zone << ": Excel reads it as UTF-8";
+        EXPECT_TRUE(suggestedName.endsWith(u".csv"_s)) << suggestedName.toStdString();
         const Json rows = reporttest::pythonCsvRows(csv);
         ASSERT_TRUE(rows.is_array() && !rows.empty()) << zone;
         EXPECT_EQ(rows[0][0], title.toStdString()) << zone;

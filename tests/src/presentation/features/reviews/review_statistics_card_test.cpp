@@ -107,6 +107,7 @@ TEST(ReviewStatisticsFigures, TheConversionIsTheShareOfMailedRequestsRated)
 {
     const ClientReviewStatistics statistics = ClientReviewStatistics::fromJson(Json::parse(R"({
         "total": 1, "pending": 0, "average": 5, "nps": 100,
+        "distribution": {"5": {"count": 1, "percentage": 100}},
         "google": {"invited": 1, "clicked": 0, "conversion_rate": 0},
         "invitations": {"total": 1, "pending": 0, "sent": 0, "completed": 1, "expired": 0},
         "conversion_rate": 100})"));
