@@ -98,6 +98,15 @@ protected:
 
     QWidget *tile(const QString &id) { return shown(u"importBatch_"_s + id); }
 
+    /// What the dialog says, a label a text.
+    static QStringList textsOf(const QWidget *dialog)
+    {
+        QStringList texts;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    }
+
     /// Answers yes to the undo question of `id`'s row.
     void undo(const QString &id)
     {
@@ -159,9 +168,7 @@ TEST_F(ImportHistoryScreenTest, AnUndoRefusedForAProjectShowsTheConflicts)
     undo(batch);
     auto *dialog = shown<ui::Dialog>(u"importHistoryBlockedDialog"_s);
     ASSERT_NE(dialog, nullptr);
-    QStringList texts;
-    for (QLabel *label : dialog->findChildren<QLabel *>())
-        texts.append(label->text());
+    const QStringList texts = textsOf(dialog);
     EXPECT_TRUE(texts.join(u'\n').contains(u"client → 1 projects"_s))
         << texts.join(u'|').toStdString();
     click(dialog->findChild<ui::Button *>(u"importHistoryBlockedClose"_s));
@@ -194,9 +201,7 @@ TEST_F(ImportHistoryScreenTest, AnUndoAfterAHandEditKeepsTheEditAndListsIt)
     undo(batch);
     auto *dialog = shown<ui::Dialog>(u"importHistoryKeptEditsDialog"_s);
     ASSERT_NE(dialog, nullptr);
-    QStringList texts;
-    for (QLabel *label : dialog->findChildren<QLabel *>())
-        texts.append(label->text());
+    const QStringList texts = textsOf(dialog);
     EXPECT_TRUE(texts.join(u'\n').contains(u"Inês Araújo · Phone"_s))
         << texts.join(u'|').toStdString();
     click(dialog->findChild<ui::Button *>(u"importHistoryKeptEditsClose"_s));
