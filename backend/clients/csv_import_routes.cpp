@@ -29,6 +29,7 @@ const BodyShape &csvJsonImportBody()
         required("data", FieldShape::arrayOf(FieldShape::document(), 1000)),
         optional("dedupe_strategy", FieldShape::choice({ "skip", "merge", "overwrite" })),
         optional("first_row", FieldShape::integer(1, 10000000)),
+        optional("rows", FieldShape::arrayOf(FieldShape::integer(1, 10000000), 1000)),
         optional("import_key", FieldShape::text(64)),
         optional("file_name", FieldShape::text(255)),
     };

@@ -225,6 +225,8 @@ TEST_F(ReviewRequests, ALowRatingWaitsForModerationWithASupportTicketAndTheLinkT
     EXPECT_EQ(page.status, 200);
     EXPECT_TRUE(page.contentType.startsWith("text/html"));
     EXPECT_TRUE(page.bytes.contains("name=\"rating\" value=\"1\""));
+    EXPECT_TRUE(page.bytes.contains(u"value=\"1\" required> 1 estrela</label>"_s.toUtf8()));
+    EXPECT_TRUE(page.bytes.contains(u"value=\"2\" required> 2 estrelas</label>"_s.toUtf8()));
     EXPECT_TRUE(page.bytes.contains(
         u"Como foi sua experiência com Oak Cabinets (Cozinha planejada)"_s.toUtf8()))
         << page.bytes.toStdString();
