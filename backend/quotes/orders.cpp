@@ -406,13 +406,14 @@ Json Orders::detailed(std::int64_t companyId, Json order)
     if (const auto creatorId = idOf(order, "created_by"))
         order["creator"]
             = Json { { "id", std::to_string(*creatorId) }, { "name", userName(_db, *creatorId) } };
-    // Whether the deposit is still owed is the quote's state now, not when the order was made.
+    // Whether the deposit is still owed, and whether the quote is accepted, is the quote's state
+    // now, not when the order was made.
     const auto quoteId = idOf(order, "quote_id");
     const std::optional<Json> quote
         = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
     if (quote && order.contains("quote") && order["quote"].is_object()) {
-        for (const char *key :
-            { "currency", "accepted_at", "deposit_required", "deposit_paid", "deposit_amount" })
+        for (const char *key : { "status", "currency", "accepted_at", "deposit_required",
+                 "deposit_paid", "deposit_amount" })
             order["quote"][key] = quote->value(key, Json());
     }
     return order;
