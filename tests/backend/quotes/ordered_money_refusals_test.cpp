@@ -16,11 +16,11 @@ using salestest::SalesShop;
 namespace {
 
 // Ann's shop with a base cabinet B24 at 300.00 in her catalogue.
-struct MoneyShop {
+struct OrderedShop {
     SalesShop &shop;
     std::string base;
 
-    MoneyShop()
+    OrderedShop()
         : shop(keptForTheRun(std::make_unique<SalesShop>()))
     {
         const auto made = [this](const QString &path, const Json &body) {
@@ -78,9 +78,9 @@ struct MoneyShop {
     }
 };
 
-MoneyShop &moneyShop()
+OrderedShop &orderedShop()
 {
-    static MoneyShop *shared = new MoneyShop;
+    static OrderedShop *shared = new OrderedShop;
     return *shared;
 }
 
@@ -94,7 +94,7 @@ struct Attempt {
 
 struct Refusal {
     const char *name;
-    std::function<Attempt(MoneyShop &)> prepare;
+    std::function<Attempt(OrderedShop &)> prepare;
     int status;
     const char *error; // the member of `errors` it names, or the error code
 };
@@ -104,7 +104,7 @@ class OrderedMoneyRefusals : public testing::TestWithParam<Refusal> { };
 TEST_P(OrderedMoneyRefusals, NameTheReasonAndChangeNothing)
 {
     const Refusal &c = GetParam();
-    MoneyShop &m = moneyShop();
+    OrderedShop &m = orderedShop();
     const Attempt attempt = c.prepare(m);
     const Json before = m.shop.backend.get(attempt.witness, m.shop.ann).data();
     const Reply refused
@@ -120,16 +120,16 @@ TEST_P(OrderedMoneyRefusals, NameTheReasonAndChangeNothing)
 
 INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
     testing::Values(Refusal { "RepriceAnOrderedQuote",
-                        [](MoneyShop &m) {
+                        [](OrderedShop &m) {
                             const QString quote = m.ordered().first;
-                            Json cheaper = MoneyShop::kitchen()["line_items"];
+                            Json cheaper = OrderedShop::kitchen()["line_items"];
                             cheaper[0]["unit_price"] = 4.87;
                             return Attempt { "PUT", u"/quotes/"_s + quote,
                                 Json { { "line_items", cheaper } }, u"/quotes/"_s + quote };
                         },
                         409, "quote_has_order" },
         Refusal { "DiscountAnOrderedQuote",
-            [](MoneyShop &m) {
+            [](OrderedShop &m) {
                 const QString quote = m.ordered().first;
                 return Attempt { "PUT", u"/quotes/"_s + quote,
                     Json { { "discount_type", "percentage" }, { "discount_value", 10 } },
@@ -137,22 +137,22 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
             },
             409, "quote_has_order" },
         Refusal { "ADiscountThatTakesTheTotalUnderTheDeposit",
-            [](MoneyShop &m) {
-                const QString quote = m.shop.quote(MoneyShop::kitchen());
+            [](OrderedShop &m) {
+                const QString quote = m.shop.quote(OrderedShop::kitchen());
                 return Attempt { "PUT", u"/quotes/"_s + quote,
                     Json { { "discount_type", "percentage" }, { "discount_value", 85 } },
                     u"/quotes/"_s + quote };
             },
             422, "deposit_amount" },
         Refusal { "ADepositTypedAboveTheTotal",
-            [](MoneyShop &m) {
-                const QString quote = m.shop.quote(MoneyShop::kitchen());
+            [](OrderedShop &m) {
+                const QString quote = m.shop.quote(OrderedShop::kitchen());
                 return Attempt { "PUT", u"/quotes/"_s + quote, Json { { "deposit_amount", 2000 } },
                     u"/quotes/"_s + quote };
             },
             422, "deposit_amount" },
         Refusal { "ADepositAboveWhatTheOrderOwes",
-            [](MoneyShop &m) {
+            [](OrderedShop &m) {
                 const auto [quote, order] = m.ordered();
                 m.post(u"/orders/"_s + order + u"/record-payment"_s,
                     Json { { "method", "cash" }, { "amount", 1500 } });
@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
             },
             422, "amount" },
         Refusal { "ABoxOfTwoAndAHalf",
-            [](MoneyShop &m) {
-                const QString quote = m.shop.quote(MoneyShop::kitchen());
+            [](OrderedShop &m) {
+                const QString quote = m.shop.quote(OrderedShop::kitchen());
                 return Attempt { "PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s,
                     Json { { "items",
                         Json::array({ Json { { "catalog_item_id", m.base }, { "qty", 2.5 } } }) } },
@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
             },
             422, "items.0.qty" },
         Refusal { "ABoxOfNone",
-            [](MoneyShop &m) {
-                const QString quote = m.shop.quote(MoneyShop::kitchen());
+            [](OrderedShop &m) {
+                const QString quote = m.shop.quote(OrderedShop::kitchen());
                 return Attempt { "PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s,
                     Json { { "items",
                         Json::array({ Json { { "catalog_item_id", m.base }, { "qty", 0 } } }) } },
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
             },
             422, "items.0.qty" },
         Refusal { "ABoxDeliveredTwice",
-            [](MoneyShop &m) {
+            [](OrderedShop &m) {
                 const QString order = m.boxedOrder();
                 const QString deliveries = u"/orders/"_s + order + u"/deliveries"_s;
                 m.post(deliveries,
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
             },
             422, "items.0.box" },
         Refusal { "APaidOrderCancelled",
-            [](MoneyShop &m) {
+            [](OrderedShop &m) {
                 const QString order = m.ordered().second;
                 m.post(u"/orders/"_s + order + u"/record-payment"_s,
                     Json { { "method", "cash" }, { "amount", 500 } });
@@ -214,7 +214,7 @@ TEST(OrderCancellation, LeavesTheQuotesDepositToTheOrderMadeInItsPlace)
     SalesShop shop;
     shop.backend.json("PUT", u"/companies/"_s + shop.companyOf(shop.ann) + u"/settings/invoice"_s,
         Json { { "defer_invoice_until_completion", true } }, shop.ann);
-    const QString quote = shop.quote(MoneyShop::kitchen());
+    const QString quote = shop.quote(OrderedShop::kitchen());
     shop.quoteAction(quote, "mark-accepted");
     ASSERT_EQ(shop.quoteAction(quote, "record-deposit",
                       Json { { "amount", 300 }, { "payment_method", "cash" },
@@ -241,8 +241,8 @@ TEST(OrderCancellation, LeavesTheQuotesDepositToTheOrderMadeInItsPlace)
 // The invoice made with an order bills nothing once the order is cancelled unpaid.
 TEST(OrderCancellation, VoidsTheOrdersUnpaidInvoice)
 {
-    MoneyShop &m = moneyShop();
-    Json plain = MoneyShop::kitchen();
+    OrderedShop &m = orderedShop();
+    Json plain = OrderedShop::kitchen();
     plain["deposit_required"] = false;
     plain.erase("deposit_amount");
     const QString quote = m.acceptedQuote(plain);
