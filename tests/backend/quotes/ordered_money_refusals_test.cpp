@@ -15,6 +15,14 @@ using salestest::SalesShop;
 
 namespace {
 
+// One refused write: what it sends, and where the records it aimed at are read.
+struct Attempt {
+    QByteArray method;
+    QString path;
+    Json body;
+    QString witness;
+};
+
 // Ann's shop with a base cabinet B24 at 300.00 in her catalogue.
 struct OrderedShop {
     SalesShop &shop;
@@ -72,6 +80,16 @@ struct OrderedShop {
         return idOf(post(u"/orders/from-quote/"_s + quote, Json::object()));
     }
 
+    // The kitchen priced from the catalogue with one line of `qty` base boxes.
+    Attempt pricedWithABoxOf(double qty)
+    {
+        const QString quote = shop.quote(kitchen());
+        return Attempt { "PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s,
+            Json { { "items",
+                Json::array({ Json { { "catalog_item_id", base }, { "qty", qty } } }) } },
+            u"/quotes/"_s + quote };
+    }
+
     Reply post(const QString &path, const Json &body)
     {
         return shop.backend.json("POST", path, body, shop.ann);
@@ -83,14 +101,6 @@ OrderedShop &orderedShop()
     static OrderedShop *shared = new OrderedShop;
     return *shared;
 }
-
-// One refused write: what it sends, and where the records it aimed at are read.
-struct Attempt {
-    QByteArray method;
-    QString path;
-    Json body;
-    QString witness;
-};
 
 struct Refusal {
     const char *name;
@@ -162,24 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
                     u"/orders/"_s + order };
             },
             422, "amount" },
-        Refusal { "ABoxOfTwoAndAHalf",
-            [](OrderedShop &m) {
-                const QString quote = m.shop.quote(OrderedShop::kitchen());
-                return Attempt { "PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s,
-                    Json { { "items",
-                        Json::array({ Json { { "catalog_item_id", m.base }, { "qty", 2.5 } } }) } },
-                    u"/quotes/"_s + quote };
-            },
-            422, "items.0.qty" },
-        Refusal { "ABoxOfNone",
-            [](OrderedShop &m) {
-                const QString quote = m.shop.quote(OrderedShop::kitchen());
-                return Attempt { "PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s,
-                    Json { { "items",
-                        Json::array({ Json { { "catalog_item_id", m.base }, { "qty", 0 } } }) } },
-                    u"/quotes/"_s + quote };
-            },
-            422, "items.0.qty" },
+        Refusal { "ABoxOfTwoAndAHalf", [](OrderedShop &m) { return m.pricedWithABoxOf(2.5); }, 422,
+            "items.0.qty" },
+        Refusal { "ABoxOfNone", [](OrderedShop &m) { return m.pricedWithABoxOf(0); }, 422,
+            "items.0.qty" },
         Refusal { "ABoxDeliveredTwice",
             [](OrderedShop &m) {
                 const QString order = m.boxedOrder();

@@ -81,21 +81,6 @@ protected:
         return CurrencyFormatter::format(AppCurrency::usd, LocaleCode::parse(u"en-US"_s), amount);
     }
 
-    QString labelText(const QString &name) const
-    {
-        const auto *label = shown<QLabel>(name);
-        return label ? label->text() : QString();
-    }
-
-    QStringList textsIn(const QString &name) const
-    {
-        QStringList texts;
-        if (auto *widget = shown<QWidget>(name))
-            for (const QLabel *label : widget->findChildren<QLabel *>())
-                texts << label->text();
-        return texts;
-    }
-
     static QString pdfText(const QByteArray &bytes)
     {
         const testsupport::TemporaryDataFolder folder;
