@@ -16,6 +16,7 @@
 #include "backend/team/rights.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -371,9 +372,18 @@ void Orders::cancelOrder(std::int64_t companyId, std::int64_t orderId)
     const RecordScope invoices = scopeOf(companyId, "invoices");
     const std::vector<Json> billed
         = recordsWhere(_records, invoices, "order_id", std::to_string(orderId));
-    double paid = netPaid(_records, companyId, "order_id", orderId);
+    // A payment taken on the order is its invoice's too: each counts once.
+    std::set<std::string> counted;
+    double paid = 0;
+    const auto add = [&](const char *key, std::int64_t id) {
+        for (const Json &payment :
+            recordsWhere(_records, scopeOf(companyId, "payments"), key, std::to_string(id)))
+            if (counted.insert(textOf(payment, "id")).second)
+                paid += netAmount(payment);
+    };
+    add("order_id", orderId);
     for (const Json &invoice : billed)
-        paid += netPaid(_records, companyId, "invoice_id", recordId(invoice));
+        add("invoice_id", recordId(invoice));
     if (roundedToCents(paid) > 0) {
         ApiError refused(409, "order_has_payments",
             "Order " + textOf(order, "number") + " has "
