@@ -80,6 +80,12 @@ struct OrderedShop {
         return idOf(post(u"/orders/from-quote/"_s + quote, Json::object()));
     }
 
+    // A change of the quote, read back from the quote.
+    static Attempt changeOf(const QString &quote, Json changes)
+    {
+        return Attempt { "PUT", u"/quotes/"_s + quote, std::move(changes), u"/quotes/"_s + quote };
+    }
+
     // The kitchen priced from the catalogue with one line of `qty` base boxes.
     Attempt pricedWithABoxOf(double qty)
     {
@@ -134,31 +140,27 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
                             const QString quote = m.ordered().first;
                             Json cheaper = OrderedShop::kitchen()["line_items"];
                             cheaper[0]["unit_price"] = 4.87;
-                            return Attempt { "PUT", u"/quotes/"_s + quote,
-                                Json { { "line_items", cheaper } }, u"/quotes/"_s + quote };
+                            return OrderedShop::changeOf(quote, Json { { "line_items", cheaper } });
                         },
                         409, "quote_has_order" },
         Refusal { "DiscountAnOrderedQuote",
             [](OrderedShop &m) {
                 const QString quote = m.ordered().first;
-                return Attempt { "PUT", u"/quotes/"_s + quote,
-                    Json { { "discount_type", "percentage" }, { "discount_value", 10 } },
-                    u"/quotes/"_s + quote };
+                return OrderedShop::changeOf(
+                    quote, Json { { "discount_type", "percentage" }, { "discount_value", 10 } });
             },
             409, "quote_has_order" },
         Refusal { "ADiscountThatTakesTheTotalUnderTheDeposit",
             [](OrderedShop &m) {
                 const QString quote = m.shop.quote(OrderedShop::kitchen());
-                return Attempt { "PUT", u"/quotes/"_s + quote,
-                    Json { { "discount_type", "percentage" }, { "discount_value", 85 } },
-                    u"/quotes/"_s + quote };
+                return OrderedShop::changeOf(
+                    quote, Json { { "discount_type", "percentage" }, { "discount_value", 85 } });
             },
             422, "deposit_amount" },
         Refusal { "ADepositTypedAboveTheTotal",
             [](OrderedShop &m) {
                 const QString quote = m.shop.quote(OrderedShop::kitchen());
-                return Attempt { "PUT", u"/quotes/"_s + quote, Json { { "deposit_amount", 2000 } },
-                    u"/quotes/"_s + quote };
+                return OrderedShop::changeOf(quote, Json { { "deposit_amount", 2000 } });
             },
             422, "deposit_amount" },
         Refusal { "ADepositAboveWhatTheOrderOwes",
