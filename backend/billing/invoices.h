@@ -44,6 +44,15 @@ public:
     /// POST /projects/{id}/send-payment-link: a sent invoice of the amount for the project's
     /// client. The local backend takes no online payments, so the answer carries no link.
     Response paymentLink(const Session &session, const QString &projectId, const Request &request);
+    /// How the order's tax is spread over its invoices: its own choice, else the company's
+    /// invoice settings' ("proportional" or "last_invoice").
+    std::string effectiveTaxAllocation(std::int64_t companyId, const Json &order);
+    /// How the order's final invoice shows its lines: its own choice, else the company's
+    /// ("simple" or "gross_with_credit").
+    std::string effectiveDisplayMode(std::int64_t companyId, const Json &order);
+    /// After `payment` is recorded: once it pays a deposit invoice of an order whose tax all
+    /// goes on the last invoice, the final invoice of the rest is made, as the order page says.
+    void billTheRestOnceTheDepositIsPaid(std::int64_t companyId, const Json &payment);
 
 private:
     void applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice);

@@ -1,6 +1,7 @@
 #include "backend/billing/payments.h"
 
 #include "backend/billing/balances.h"
+#include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -110,6 +111,7 @@ Response Payments::create(std::int64_t companyId, Json body)
     fields["sequence_number"] = number.sequence;
     const Json payment = _records.insert(scopeOf(companyId, kPayments), fields);
     settleAfterPayment(_records, companyId, payment);
+    Invoices(_db, _records).billTheRestOnceTheDepositIsPaid(companyId, payment);
     const std::optional<std::int64_t> projectId = idOf(payment, "project_id");
     if (invoice && textOf(*invoice, "status") != "paid"
         && textOf(requireRecord(_records, scopeOf(companyId, "invoices"), recordId(*invoice)),

@@ -30,9 +30,10 @@ BodyShape changesOfRecord(const BodyShape &created)
 // The boxes, labour and custom lines of a pricing request, with its discount and tax.
 std::vector<BodyField> pricingFields()
 {
+    // A box is ordered whole: the bill and the manufacturer's order count the same boxes.
     const Field box = Field::object({
         optional("catalog_item_id", Field::reference()),
-        optional("qty", Field::quantity()),
+        optional("qty", Field::integer(1, 1000000)),
         optional("hinge", Field::text(255).orNull()),
         optional("mods",
             Field::arrayOf(Field::object(

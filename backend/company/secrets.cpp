@@ -339,6 +339,32 @@ QByteArray Secrets::keepWebhookSecret(std::int64_t companyId, std::int64_t webho
     return secret;
 }
 
+std::optional<Json> companyCardFee(Database &db, std::int64_t companyId)
+{
+    // The default among the active gateways that can add a fee, else the first of them: the one
+    // whose program the payment pages tell and charge.
+    std::optional<Json> chosen;
+    for (const GatewayKind &kind : kGateways) {
+        if (!kind.surcharge)
+            continue;
+        const auto stored = loadCompanyDocument(db, companyId, std::string("gateways/") + kind.key);
+        if (!stored || stored->value("is_active", true) != true)
+            continue;
+        if (!chosen || stored->value("is_default", false) == true)
+            chosen = stored;
+        if (stored->value("is_default", false) == true)
+            break;
+    }
+    const Json settings = chosen ? chosen->value("settings", Json::object()) : Json::object();
+    if (!settings.is_object() || settings.value("surcharge_enabled", false) != true)
+        return std::nullopt;
+    const auto rate = settings.find("surcharge_rate");
+    return Json { { "mode",
+                      settings.value("surcharge_mode", Json()) == "dual_pricing" ? "dual_pricing"
+                                                                                 : "surcharge" },
+        { "rate", rate != settings.end() && rate->is_number() ? rate->get<double>() : 3.0 } };
+}
+
 Json Secrets::gatewayConfig(std::int64_t companyId, const GatewayKind &kind)
 {
     const auto stored = document(companyId, std::string("gateways/") + kind.key);

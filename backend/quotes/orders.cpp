@@ -16,6 +16,7 @@
 #include "backend/team/rights.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -150,7 +151,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
             { "actor_name", userName(_db, session.userId) }, { "action", "converted_to_order" },
             { "action_label", nullptr }, { "comment", nullptr },
             { "metadata", Json { { "order_id", order["id"] } } } });
-    Response response = Response::ok(order, 201);
+    Response response = Response::ok(withParties(companyId, order), 201);
     response.body["message"] = "Order created";
     // The invoice comes with the order, unless the company invoices once an order is completed.
     if (!defersInvoices(_db, companyId)) {
@@ -199,7 +200,8 @@ void Orders::requireRepricable(std::int64_t companyId, std::int64_t quoteId)
 {
     if (const auto order = liveOrderOf(companyId, quoteId)) {
         ApiError error(409, "quote_has_order",
-            "This quote has an order: its boxes and prices stay as they were ordered.");
+            "This quote has an order: its lines and prices stay as they were ordered. Make a "
+            "new quote on the project for the change.");
         error.extra["order_id"] = (*order)["id"];
         throw error;
     }
@@ -313,9 +315,33 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
                     + textOf(*invoice, "invoice_number") + ", which the order is paid through.");
         payment["invoice_id"] = (*invoice)["id"];
     }
-    settleAfterPayment(
-        _records, companyId, _records.insert(scopeOf(companyId, "payments"), payment));
+    const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
+    settleAfterPayment(_records, companyId, recorded);
+    Invoices(_db, _records).billTheRestOnceTheDepositIsPaid(companyId, recorded);
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
+}
+
+std::optional<Json> Orders::depositInvoiceOf(
+    std::int64_t companyId, std::int64_t quoteId, double amount)
+{
+    const std::optional<Json> live = liveOrderOf(companyId, quoteId);
+    if (!live)
+        return std::nullopt;
+    const std::int64_t orderId = recordId(*live);
+    const Json order = settleOrder(_records, companyId, orderId);
+    const double cents = roundedToCents(amount);
+    if (cents > amountOf(order, "balance_due"))
+        throw refusal("amount",
+            "The deposit is more than order " + textOf(order, "number") + " still owes ("
+                + QString::number(amountOf(order, "balance_due"), 'f', 2).toStdString() + ").");
+    const std::optional<Json> invoice = invoiceOwing(_records, companyId, orderId);
+    if (invoice && cents > amountOf(*invoice, "balance_due"))
+        throw refusal("amount",
+            "The deposit is more than invoice " + textOf(*invoice, "invoice_number")
+                + " of the order still owes ("
+                + QString::number(amountOf(*invoice, "balance_due"), 'f', 2).toStdString()
+                + "), which it is paid on.");
+    return invoice;
 }
 
 Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json changes)
@@ -331,9 +357,49 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json chang
 
 Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
 {
-    requireRecord(_records, scopeOf(companyId, kOrders), orderId);
-    return Response::ok(
-        *_records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } }));
+    cancelOrder(companyId, orderId);
+    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
+}
+
+void Orders::cancelOrder(std::int64_t companyId, std::int64_t orderId)
+{
+    const Json order = requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    if (textOf(order, "status") == "cancelled")
+        return;
+    // Money taken on the order or its invoices stays accounted for, as on a cancelled invoice:
+    // it is refunded or moved first. A deposit still only on the quote is the quote's, and goes
+    // to the order made in this one's place.
+    const RecordScope invoices = scopeOf(companyId, "invoices");
+    const std::vector<Json> billed
+        = recordsWhere(_records, invoices, "order_id", std::to_string(orderId));
+    // A payment taken on the order is its invoice's too: each counts once.
+    std::set<std::string> counted;
+    double paid = 0;
+    const auto add = [&](const char *key, std::int64_t id) {
+        for (const Json &payment :
+            recordsWhere(_records, scopeOf(companyId, "payments"), key, std::to_string(id)))
+            if (counted.insert(textOf(payment, "id")).second)
+                paid += netAmount(payment);
+    };
+    add("order_id", orderId);
+    for (const Json &invoice : billed)
+        add("invoice_id", recordId(invoice));
+    if (roundedToCents(paid) > 0) {
+        ApiError refused(409, "order_has_payments",
+            "Order " + textOf(order, "number") + " has "
+                + QString::number(roundedToCents(paid), 'f', 2).toStdString()
+                + " paid on it: refund the payments or move them to another invoice before "
+                  "cancelling it.");
+        refused.extra["amount_paid"] = roundedToCents(paid);
+        throw refused;
+    }
+    // Nothing was paid on its invoices: they bill nothing once the order is cancelled.
+    for (const Json &invoice : billed) {
+        if (textOf(invoice, "status") != "cancelled")
+            _records.update(invoices, recordId(invoice), Json { { "status", "cancelled" } });
+    }
+    _records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } });
+    settleOrder(_records, companyId, orderId);
 }
 
 Response Orders::read(std::int64_t companyId, std::int64_t orderId)
@@ -350,13 +416,14 @@ Json Orders::detailed(std::int64_t companyId, Json order)
     if (const auto creatorId = idOf(order, "created_by"))
         order["creator"]
             = Json { { "id", std::to_string(*creatorId) }, { "name", userName(_db, *creatorId) } };
-    // Whether the deposit is still owed is the quote's state now, not when the order was made.
+    // Whether the deposit is still owed, and whether the quote is accepted, is the quote's state
+    // now, not when the order was made.
     const auto quoteId = idOf(order, "quote_id");
     const std::optional<Json> quote
         = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
     if (quote && order.contains("quote") && order["quote"].is_object()) {
-        for (const char *key :
-            { "currency", "accepted_at", "deposit_required", "deposit_paid", "deposit_amount" })
+        for (const char *key : { "status", "currency", "accepted_at", "deposit_required",
+                 "deposit_paid", "deposit_amount" })
             order["quote"][key] = quote->value(key, Json());
     }
     return order;
@@ -418,6 +485,9 @@ Json Orders::withParties(std::int64_t companyId, Json order)
 {
     order = withBilledParties(_records, companyId, std::move(order));
     order["lead_name"] = order["client_name"];
+    // The order page tells from it whether the next invoices come by themselves.
+    order["effective_tax_allocation_strategy"]
+        = Invoices(_db, _records).effectiveTaxAllocation(companyId, order);
     return order;
 }
 

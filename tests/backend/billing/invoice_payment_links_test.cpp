@@ -62,6 +62,35 @@ TEST(InvoicePaymentLink, OpensWithoutASessionAndCountsEveryView)
     EXPECT_TRUE(twice["last_viewed_at"].is_string());
 }
 
+// The fee the company's gateway adds to a card payment reaches what the link asks, worked out on
+// the balance; a gateway that adds none, or the fee switched off, asks the balance alone.
+TEST(InvoicePaymentLink, AsksTheCardFeeTheCompanysGatewayAdds)
+{
+    SalesShop s;
+    const QString invoice = s.invoice(Json { { "total", 1249.99 } });
+    ASSERT_EQ(s.pay(invoice, 250).status, 201);
+    const QString path = pathOf(s.backend.json("POST", linkPath(invoice), Json::object(), s.ann));
+    const auto gateway = [&](bool enabled) {
+        const Reply saved = s.backend.json("POST", u"/payment-gateways/fluidpay"_s,
+            Json { { "is_active", true }, { "is_default", true },
+                { "settings",
+                    Json { { "surcharge_enabled", enabled }, { "surcharge_rate", 2.9 },
+                        { "surcharge_mode", "surcharge" } } } },
+            s.ann);
+        ASSERT_LT(saved.status, 300) << saved.bytes.toStdString();
+    };
+    EXPECT_TRUE(s.backend.get(path, {}).data()["card_fee"].is_null());
+    ASSERT_NO_FATAL_FAILURE(gateway(true));
+    const Json fee = s.backend.get(path, {}).data()["card_fee"];
+    EXPECT_EQ(fee["mode"], "surcharge");
+    EXPECT_EQ(fee["rate"], 2.9);
+    // 2.9 % of the 999.99 still due.
+    EXPECT_EQ(fee["amount"], 29.0);
+    EXPECT_EQ(fee["card_total"], 1028.99);
+    ASSERT_NO_FATAL_FAILURE(gateway(false));
+    EXPECT_TRUE(s.backend.get(path, {}).data()["card_fee"].is_null());
+}
+
 // Each request gives a new random link, which replaces the one before; a guessed one is unknown.
 TEST(InvoicePaymentLink, ANewLinkReplacesTheOldOne)
 {

@@ -31,6 +31,7 @@
 
 #include "ui/buttons/button.h"
 #include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
@@ -339,7 +340,10 @@ TEST_F(OrderPageTest, ReadsAnsweringAgainUnchangedKeepThePageAndAChangeBuildsItA
     EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << "only the test's window";
 }
 
-TEST_F(OrderPageTest, APaidOrderIsCancelledThroughBothStepsThenDeletedIntoTheTrash)
+// A paid order asks twice, and the stand-in still refuses it with the reason while the payment
+// holds money: the last question stays open with it. Once the payment is refunded the order is
+// cancelled, then deleted into the trash.
+TEST_F(OrderPageTest, APaidOrderIsRefusedThroughBothStepsThenCancelledOnceRefundedAndDeleted)
 {
     const Json made = order();
     const QString id = QString::fromStdString(made["id"].get<std::string>());
@@ -349,12 +353,37 @@ TEST_F(OrderPageTest, APaidOrderIsCancelledThroughBothStepsThenDeletedIntoTheTra
     openOrder(made);
     ASSERT_TRUE(appears("orderDetailMenu"));
     pickNextMenuEntry(u"cancel"_s);
-    whenShown<ConfirmationDialogView>([](ConfirmationDialogView *first) {
-        whenShown<OrderCancelDialog>([](OrderCancelDialog *last) {
+    QPointer<OrderCancelDialog> refused;
+    whenShown<ConfirmationDialogView>([&refused](ConfirmationDialogView *first) {
+        whenShown<OrderCancelDialog>([&refused](OrderCancelDialog *last) {
+            refused = last;
             last->findChild<ui::Button *>(u"orderCancelYes"_s)->click();
         });
         QTest::mouseClick(
             first->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const ui::SnackBar *bar = refused ? ui::SnackBar::current(refused) : nullptr;
+        return bar && bar->message().contains(u"refund the payments"_s);
+    }));
+    EXPECT_EQ(get(u"/orders/"_s + id)["status"], "active");
+    refused->findChild<ui::Button *>(u"orderCancelNo"_s)->click();
+    ASSERT_TRUE(waitUntil([] { return !testsupport::shownTopLevel<OrderCancelDialog>(); }));
+
+    const std::string payment = get(u"/orders/"_s + id)["payments"][0]["id"];
+    post(u"/payments/"_s + QString::fromStdString(payment) + u"/refund"_s,
+        Json { { "amount", 400 } });
+    // Refunded behind the page's back: it reads the order afresh, asking only once now.
+    container.invalidate(orderDetailProvider(id));
+    openOrder(made);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *status = qobject_cast<QLabel *>(shownNamed("orderPaymentStatus"));
+        return status && status->text() == u"Refunded"_s;
+    }));
+    pickNextMenuEntry(u"cancel"_s);
+    whenShown<OrderCancelDialog>([](OrderCancelDialog *last) {
+        last->findChild<ui::Button *>(u"orderCancelYes"_s)->click();
     });
     QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return get(u"/orders/"_s + id)["status"] == "cancelled"; }));

@@ -236,6 +236,23 @@ protected:
             [this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
     }
 
+    /// The texts of the labels inside the shown widget `name`.
+    QStringList textsIn(const QString &name) const
+    {
+        QStringList texts;
+        if (auto *widget = shown<QWidget>(name))
+            for (const QLabel *label : widget->findChildren<QLabel *>())
+                texts << label->text();
+        return texts;
+    }
+
+    /// The text of the shown label `name`; empty while none is shown.
+    QString labelText(const QString &name) const
+    {
+        const auto *label = shown<QLabel>(name);
+        return label ? label->text() : QString();
+    }
+
     QStringList shownTexts(const QString &name) const
     {
         QStringList texts;
