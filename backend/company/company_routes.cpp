@@ -447,12 +447,13 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)));
             })
             .takes(BodyShape::none()),
-        answer("POST", u"/companies/:id/settings/email-template/smtp/test"_s,
+        Row { "POST", u"/companies/:id/settings/email-template/smtp/test"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
-                return _emailLook.testMailServer(
-                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
-            })
+                _emailLook.testMailServer(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.respond);
+                return true;
+            } }
             .takes(BodyShape::none()),
         Row { {}, u"/companies/:id/pricing/settings"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {

@@ -1,8 +1,10 @@
 #include "backend/company/email_look.h"
 
+#include "backend/messaging/mail_words.h"
 #include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
+#include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 
 #include <QRegularExpression>
@@ -278,25 +280,31 @@ Response EmailLook::removeLogo(std::int64_t companyId)
     return Response::message(u"Logo removed"_s);
 }
 
-Response EmailLook::testMailServer(std::int64_t companyId)
+void EmailLook::testMailServer(std::int64_t companyId, const Responder &respond)
 {
-    const Json data = stored(companyId);
-    const auto server = data.find(kMailServer);
-    if (server == data.end() || !server->is_object())
+    const std::optional<MailServer> server = _delivery.serverOf(companyId);
+    if (!server)
         throw ApiError(422, "no_mail_server", "No outgoing mail server is saved.");
-    if (QString::fromStdString(lookText(*server, "host"))
-            .endsWith(u".invalid"_s, Qt::CaseInsensitive))
-        throw ApiError(
-            422, "mail_server_unreachable", "The outgoing mail server cannot be reached.");
-    return Response::message(
-        u"The mail server's settings are complete; the local backend connects to no server."_s);
+    _delivery.check(*server, [respond](const ServerAnswer &answer) {
+        answerDeferred(respond, [&answer] {
+            if (!answer.ok)
+                throw ApiError(422, "mail_server_refused", answer.words);
+            Response response = Response::message(
+                QString::fromStdString(answer.words.empty() ? "OK" : answer.words));
+            response.body["data"] = Json { { "server_answer", answer.words } };
+            return response;
+        });
+    });
 }
 
 DressedMail EmailLook::dress(std::int64_t companyId, const OutgoingMail &mail)
 {
     const Json shown = look(companyId);
-    const std::string mode = lookText(shown, "reply_to_mode");
-    std::string replyTo = mode == "custom" ? lookText(shown, "reply_to_email")
+    // A template's own rule stands before the company's.
+    const bool own = !mail.replyToMode.empty();
+    const std::string mode = own ? mail.replyToMode : lookText(shown, "reply_to_mode");
+    const std::string custom = own ? mail.replyToEmail : lookText(shown, "reply_to_email");
+    std::string replyTo = mode == "custom" ? custom
         : mode == "sender"                 ? mail.senderEmail
                                            : std::string();
     if (replyTo.empty())
@@ -330,8 +338,10 @@ std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std
         + "</h2></td></tr><tr><td>" + bodyHtml + "</td></tr><tr><td style=\"padding-bottom: 20px\">"
         + footerHtml(look, company)
         + "</td></tr></table>"
-          "<table style=\"margin-top: 20px\"><tr><td>Sent with Torvanel</td></tr></table>"
-          "</td></tr></table></body></html>";
+          "<table style=\"margin-top: 20px\"><tr><td>"
+        + companyReader(_db, companyId)
+              .say({ "Sent with Torvanel", "Enviado com Torvanel", "Enviado con Torvanel" })
+        + "</td></tr></table></td></tr></table></body></html>";
 }
 
 } // namespace backend

@@ -65,6 +65,11 @@ std::string companyEmail(Database &db, std::int64_t companyId)
     return companyRecordText(db, companyId, "$.email");
 }
 
+std::string companyPhone(Database &db, std::int64_t companyId)
+{
+    return companyRecordText(db, companyId, "$.phone");
+}
+
 std::string companyLocale(Database &db, std::int64_t companyId)
 {
     return companyRecordText(db, companyId, "$.locale");

@@ -19,6 +19,8 @@ std::optional<Json> loadCompanyDocument(
 std::string companyName(Database &db, std::int64_t companyId);
 /// The company's e-mail address as stored; empty when it has none.
 std::string companyEmail(Database &db, std::int64_t companyId);
+/// The company's phone number as stored; empty when it has none.
+std::string companyPhone(Database &db, std::int64_t companyId);
 /// The company's language as stored ("pt-BR"); empty when it names none.
 std::string companyLocale(Database &db, std::int64_t companyId);
 /// The currency the company prices in, as its pricing settings name it; none when they name none.
