@@ -58,6 +58,14 @@ MailDelivery::MailDelivery(Database &db, Records &records, const SealedBox &box)
     _sweep.setInterval(kSweepMs);
     connect(&_sweep, &QTimer::timeout, this, &MailDelivery::sendDue);
     _sweep.start();
+    auto kept = _db.prepare("SELECT company_id, data FROM documents WHERE user_id = 0 AND "
+                            "name LIKE 'outgoing-mail/%'");
+    while (kept.step()) {
+        const Json data = parseStored(kept.bytes(1));
+        if (const std::string logId = text(data, "log_id"); !logId.empty())
+            _pending[logId] = { kept.integer(0), text(data, "next_attempt_at") };
+    }
+    kept.run();
     QTimer::singleShot(0, this, &MailDelivery::sendDue);
 }
 
@@ -90,30 +98,36 @@ std::optional<MailServer> MailDelivery::serverOf(std::int64_t companyId)
 }
 
 void MailDelivery::enqueue(std::int64_t companyId, const std::string &logId,
-    const std::vector<std::string> &recipients, const QByteArray &message)
+    const std::vector<std::string> &recipients, const QByteArray &message,
+    std::function<void(const ServerAnswer &)> tried)
 {
+    if (tried)
+        _waiting[logId] = std::move(tried);
+    const std::string now = nowText();
     storeKept(_db, companyId, keptName(logId),
         Json { { "log_id", logId }, { "recipients", recipients },
-            { "message", message.toBase64().toStdString() }, { "attempts", 0 },
-            { "next_attempt_at", nowText() } });
+            { "message", _box.seal(message.toBase64().toStdString()) }, { "attempts", 0 },
+            { "next_attempt_at", now } });
+    _pending[logId] = { companyId, now };
     QTimer::singleShot(0, this, &MailDelivery::sendDue);
 }
 
 void MailDelivery::sendDue()
 {
-    auto kept = _db.prepare("SELECT company_id, name, data FROM documents WHERE user_id = 0 AND "
-                            "name LIKE 'outgoing-mail/%'");
-    std::vector<std::tuple<std::int64_t, std::string, Json>> due;
     const std::string now = nowText();
-    while (kept.step()) {
-        Json data = parseStored(kept.bytes(2));
-        const std::string logId = text(data, "log_id");
-        if (!logId.empty() && !_running.contains(logId) && text(data, "next_attempt_at") <= now)
-            due.emplace_back(kept.integer(0), logId, std::move(data));
+    std::vector<std::pair<std::int64_t, std::string>> due;
+    for (const auto &[logId, pending] : _pending) {
+        if (!_running.contains(logId) && pending.nextAttemptAt <= now)
+            due.emplace_back(pending.companyId, logId);
     }
-    kept.run();
-    for (auto &[companyId, logId, data] : due)
-        attempt(companyId, logId, std::move(data));
+    for (const auto &[companyId, logId] : due) {
+        const std::optional<Json> kept = loadCompanyDocument(_db, companyId, keptName(logId));
+        if (!kept) {
+            _pending.erase(logId);
+            continue;
+        }
+        attempt(companyId, logId, *kept);
+    }
 }
 
 void MailDelivery::attempt(std::int64_t companyId, const std::string &logId, Json kept)
@@ -127,8 +141,8 @@ void MailDelivery::attempt(std::int64_t companyId, const std::string &logId, Jso
     _running.insert(logId);
     const std::vector<std::string> recipients
         = kept.value("recipients", Json::array()).get<std::vector<std::string>>();
-    const QByteArray message
-        = QByteArray::fromBase64(QByteArray::fromStdString(text(kept, "message")));
+    const QByteArray message = QByteArray::fromBase64(
+        QByteArray::fromStdString(_box.open(text(kept, "message")).value_or(std::string())));
     offTheLoop([client = SmtpClient(_options.authorities), server = *server, recipients,
                    message] { return client.send(server, recipients, message); },
         [this, companyId, logId, kept = std::move(kept)](const ServerAnswer &answer) {
@@ -140,6 +154,11 @@ void MailDelivery::attempt(std::int64_t companyId, const std::string &logId, Jso
 void MailDelivery::finish(
     std::int64_t companyId, const std::string &logId, Json kept, const ServerAnswer &answer)
 {
+    if (const auto waiting = _waiting.find(logId); waiting != _waiting.end()) {
+        const auto tried = std::move(waiting->second);
+        _waiting.erase(waiting);
+        tried(answer);
+    }
     const auto id = parseId(fromStd(logId));
     const RecordScope logs { companyId, "email-logs", std::nullopt };
     const int attempts = kept.value("attempts", 0) + 1;
@@ -152,6 +171,7 @@ void MailDelivery::finish(
     metadata["attempts"] = attempts;
     if (answer.ok) {
         storeKept(_db, companyId, keptName(logId), nullptr);
+        _pending.erase(logId);
         metadata["server_answer"] = answer.words;
         metadata.erase("next_attempt_at");
         if (id)
@@ -171,9 +191,11 @@ void MailDelivery::finish(
         kept["attempts"] = attempts;
         kept["next_attempt_at"] = next;
         storeKept(_db, companyId, keptName(logId), kept);
+        _pending[logId] = { companyId, next };
         metadata["next_attempt_at"] = next;
     } else {
         storeKept(_db, companyId, keptName(logId), nullptr);
+        _pending.erase(logId);
         metadata.erase("next_attempt_at");
         error += " No further attempt is made; resend it once the server is fixed.";
     }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,7 +25,8 @@ class SealedBox;
 /// kept with its e-mail log entry and sent after the request that made it has been answered,
 /// off the event loop; its entry turns "sent" when the server took it, else "failed" with the
 /// server's words, and it is tried again later, each wait five times the one before, until the
-/// last try. A restart picks up what was waiting.
+/// last try. A restart picks up what was waiting. The kept message is sealed, as the links it
+/// carries are live.
 class MailDelivery : public QObject {
 public:
     struct Options {
@@ -41,9 +43,11 @@ public:
     /// The company's saved mail server with its password, or none.
     std::optional<MailServer> serverOf(std::int64_t companyId);
     /// Keeps `message` for `recipients` as the delivery of e-mail log entry `logId`; it goes
-    /// out once the current request is answered.
+    /// out once the current request is answered, and `tried` (when given) hears how its first
+    /// attempt went.
     void enqueue(std::int64_t companyId, const std::string &logId,
-        const std::vector<std::string> &recipients, const QByteArray &message);
+        const std::vector<std::string> &recipients, const QByteArray &message,
+        std::function<void(const ServerAnswer &)> tried = {});
     /// Starts every kept mail whose time has come (the stand-in's clock).
     void sendDue();
     /// Connects to the company's saved server and signs in; `done` gets how it went on the
@@ -66,7 +70,15 @@ private:
     Options _options;
     QThreadPool _pool;
     QTimer _sweep;
+    // The kept mails by e-mail log entry: their company and when they are next tried, read
+    // from the database once at the start, so that a request reads nothing when none is due.
+    struct Pending {
+        std::int64_t companyId = 0;
+        std::string nextAttemptAt;
+    };
+    std::map<std::string, Pending> _pending;
     std::set<std::string> _running;
+    std::map<std::string, std::function<void(const ServerAnswer &)>> _waiting;
 };
 
 } // namespace backend

@@ -46,7 +46,13 @@ std::optional<std::string> headerFault(std::string_view text, bool address)
     return std::nullopt;
 }
 
-Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail)
+bool Outbox::throughServer(std::int64_t companyId) const
+{
+    return _delivery && _delivery->serverOf(companyId).has_value();
+}
+
+Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
+    std::function<void(const ServerAnswer &)> tried)
 {
     checkHeaders(mail);
     const std::optional<MailServer> server
@@ -104,7 +110,7 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail)
     }
     const QByteArray message = mailMessage(parts);
     if (server)
-        _delivery->enqueue(companyId, idText(logged["id"]), recipients, message);
+        _delivery->enqueue(companyId, idText(logged["id"]), recipients, message, std::move(tried));
     else
         writeFile(logged, message);
     return logged;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/messaging/mail_message.h"
+#include "backend/messaging/smtp_client.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 
@@ -74,8 +75,12 @@ public:
 
     /// Logs the message and adds its e-mail log entry; gives the entry. Refuses (422) a mail
     /// whose recipient, copies or subject cannot stand in its headers, whatever a sender made
-    /// them from, or that goes to more than kMostRecipients people.
-    Json send(std::int64_t companyId, const OutgoingMail &mail);
+    /// them from, or that goes to more than kMostRecipients people. `tried` hears how the
+    /// company's mail server took it, when the mail goes to one.
+    Json send(std::int64_t companyId, const OutgoingMail &mail,
+        std::function<void(const ServerAnswer &)> tried = {});
+    /// Whether the company's mails go through a mail server of its own.
+    [[nodiscard]] bool throughServer(std::int64_t companyId) const;
     /// Whether the message of the e-mail log entry `entry` that `send` gave lies in the folder:
     /// it went as far as this stand-in sends mail.
     [[nodiscard]] bool holdsFileOf(const Json &entry) const;

@@ -8,6 +8,7 @@
 
 #include "template_text/template_text.h"
 
+#include <QDate>
 #include <QString>
 
 #include <algorithm>
@@ -92,6 +93,19 @@ std::string money(const Context &c, const Json &document, const char *key)
 std::string day(const Context &c, const std::string &stored)
 {
     return stored.empty() ? std::string() : dayText(stored, c.reader.locale);
+}
+
+// The installation's day as the shop's country writes it in a document: month first in the
+// United States and Canada, day first elsewhere. A day that cannot be read stays as stored.
+std::string installDay(const Context &c)
+{
+    const std::string stored = text(c.source.activity, "scheduled_date");
+    const QDate date = QDate::fromString(fromStd(stored.substr(0, 10)), Qt::ISODate);
+    if (!date.isValid())
+        return stored;
+    const std::string country = companyCountry(c.db, c.companyId);
+    const bool monthFirst = country == "US" || country == "CA";
+    return toStd(date.toString(monthFirst ? u"MM/dd/yyyy"_s : u"dd/MM/yyyy"_s));
 }
 
 // Each variable once, with what fills it. A variable whose record the mail lacks is filled
@@ -228,10 +242,10 @@ const std::vector<Variable> &variables()
             [](const Context &c) { return text(c.source.activity, "start_time"); } },
         { "install_date",
             { "The day of the installation", "O dia da instalação", "El día de la instalación" },
-            [](const Context &c) { return day(c, text(c.source.activity, "scheduled_date")); } },
+            installDay },
         { "activity_date",
             { "The day of the installation", "O dia da instalação", "El día de la instalación" },
-            [](const Context &c) { return day(c, text(c.source.activity, "scheduled_date")); } },
+            installDay },
         { "deadline_date",
             { "The day the work is due", "O prazo da obra", "La fecha límite de la obra" },
             [](const Context &c) { return day(c, text(c.source.project, "deadline")); } },
@@ -440,12 +454,9 @@ const std::vector<DefaultText> &defaults()
         { "invoice_sent", false, false, { "Invoice sent", "Fatura enviada", "Factura enviada" },
             { "Your invoice {{invoice_number}}", "Sua fatura {{invoice_number}}",
                 "Su factura {{invoice_number}}" },
-            { "<p>Hello {{client_first_name}},</p><p>Your invoice {{invoice_number}} is "
-              "ready.</p>",
-                "<p>Olá {{client_first_name}},</p><p>Sua fatura {{invoice_number}} está "
-                "pronta.</p>",
-                "<p>Hola {{client_first_name}},</p><p>Su factura {{invoice_number}} está "
-                "lista.</p>" },
+            { "<p>Hello {{client_name}},</p><p>Your invoice {{invoice_number}} is ready.</p>",
+                "<p>Olá {{client_name}},</p><p>Sua fatura {{invoice_number}} está pronta.</p>",
+                "<p>Hola {{client_name}},</p><p>Su factura {{invoice_number}} está lista.</p>" },
             { "", "", "" } },
         { "contract_sent", false, false,
             { "Contract sent", "Contrato enviado", "Contrato enviado" },

@@ -103,7 +103,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
               return _secrets.gatewayConfigured(companyId, gateway);
           })
     , _sending(_db, _records, _outbox, _quoteDelivery, _invoicePaymentLinks, _log)
-    , _messageTemplates(_records, _outbox)
+    , _messageTemplates(_db, _records, _outbox)
     , _punchList(_records, _uploads)
     , _dailyRoutes(_db, _records)
     , _activityTypes(_db, _records)

@@ -114,6 +114,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedTemplates,
             Json { { "name", "Hi" }, { "subject", "Hi" }, { "body_html", "<p>x</p>" },
                 { "trigger_event", "quote_sent" }, { "is_system", true } },
             "is_system" },
+        RefusedTemplate { "EmailWithAVariableItsEventLacks", "/workflow-email-templates",
+            Json { { "name", "Hi" }, { "subject", "Hi" },
+                { "body_html", "<p>{{client_name}} is in {{stage_name}}</p>" },
+                { "trigger_event", "quote_sent" } },
+            "body_html" },
+        RefusedTemplate { "SubjectWithAnUnknownVariable", "/workflow-email-templates",
+            Json { { "name", "Hi" }, { "subject", "Quote {{quote_numbr}}" },
+                { "body_html", "<p>x</p>" }, { "trigger_event", "quote_sent" } },
+            "subject" },
+        RefusedTemplate { "ContractWithAnUnknownVariable", "/contract-templates",
+            Json { { "name", "Standard" }, { "body_html", "<p>{{stage_name}}</p>" } },
+            "body_html" },
+        RefusedTemplate { "SignOffWithAContractVariable", "/install-sign-off-templates",
+            Json { { "name", "Install" }, { "body_html", "<p>{{contract_number}}</p>" } },
+            "body_html" },
         RefusedTemplate { "TextWithoutABody", "/sms-templates",
             Json { { "name", "Reminder" }, { "trigger_event", "appointment_reminder" } }, "body" },
         RefusedTemplate { "TextOfAnUnknownEvent", "/sms-templates",
@@ -217,25 +232,25 @@ TEST_F(MessageTemplatesStandIn, VariablesArePublishedPerEventAndPerDocument)
     const Json contract = send("GET", u"/contract-templates/variables"_s).data();
     EXPECT_TRUE(contract["client_name"].is_string());
     EXPECT_TRUE(
-        send("GET", u"/install-sign-off-templates/variables"_s).data().contains("activity_date"));
+        send("GET", u"/install-sign-off-templates/variables"_s).data().contains("install_date"));
 }
 
-TEST_F(MessageTemplatesStandIn, APreviewFillsSampleValuesEscapedInHtml)
+TEST_F(MessageTemplatesStandIn, APreviewFillsTheCompanysOwnValuesAndSampleRecords)
 {
     const Reply email = send("POST", u"/workflow-email-templates/preview"_s,
         Json { { "subject", "News from {{company_name}}" },
-            { "body_html", "<p>{{company_name}} for {{client_name}} {{no_such_thing}}</p>" },
+            { "body_html", "<p>{{company_name}} for {{client_name}} {{ client_name }}</p>" },
             { "trigger_event", "stage_changed" } });
     ASSERT_EQ(email.status, 200) << email.bytes.toStdString();
-    EXPECT_EQ(email.data()["subject"], "News from Harbor & Vine Kitchens");
-    EXPECT_EQ(email.data()["body_html"],
-        "<p>Harbor &amp; Vine Kitchens for Maria Santos {{no_such_thing}}</p>");
+    EXPECT_EQ(email.data()["subject"], "News from Harbor Kitchens");
+    EXPECT_EQ(
+        email.data()["body_html"], "<p>Harbor Kitchens for Maria Santos {{ client_name }}</p>");
     const Reply text = send("POST", u"/sms-templates/preview"_s,
         Json { { "body", "{{company_name}}: see you" }, { "trigger_event", "stage_changed" } });
-    EXPECT_EQ(text.data()["body"], "Harbor & Vine Kitchens: see you");
+    EXPECT_EQ(text.data()["body"], "Harbor Kitchens: see you");
     const Reply document = send("POST", u"/contract-templates/preview"_s,
         Json { { "body_html", "<h1>{{company_name}}</h1>" } });
-    EXPECT_EQ(document.data()["html"], "<h1>Harbor &amp; Vine Kitchens</h1>");
+    EXPECT_EQ(document.data()["html"], "<h1>Harbor Kitchens</h1>");
 }
 
 TEST_F(MessageTemplatesStandIn, SendingMailsTheFilledTemplateThroughTheOutbox)
