@@ -79,7 +79,8 @@ SmtpSink::SmtpSink(QString user, QString password)
     : _folder(std::make_unique<TemporaryDataFolder>())
 {
     _process.setProcessChannelMode(QProcess::SeparateChannels);
-    _process.start(u"python3"_s, { u"-c"_s, kServer, _folder->path(), user, password });
+    // Debian's own interpreter, which has the Debian packages the server needs.
+    _process.start(u"/usr/bin/python3"_s, { u"-c"_s, kServer, _folder->path(), user, password });
     if (!waitUntil(
             [this] { return _process.canReadLine() || _process.state() == QProcess::NotRunning; },
             30s)) {
