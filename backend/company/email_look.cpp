@@ -5,6 +5,7 @@
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/deferred_answer.h"
+#include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 
 #include <QRegularExpression>
@@ -45,7 +46,7 @@ std::string lookText(const Json &look, const char *key)
 
 std::string escaped(const std::string &value)
 {
-    return fromStd(value).toHtmlEscaped().toStdString();
+    return escapeHtml(value);
 }
 
 // What of a look cannot be stored or drawn; the body's shape has already been checked.

@@ -467,16 +467,7 @@ std::optional<Json> Secrets::document(std::int64_t companyId, const std::string 
 
 void Secrets::storeDocument(std::int64_t companyId, const std::string &name, const Json &data)
 {
-    if (data.is_null()) {
-        auto remove = _db.prepare(
-            "DELETE FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
-        remove.bind(1, companyId).bind(2, name).run();
-        return;
-    }
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
-        "VALUES (?, 0, ?, ?, ?)");
-    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+    storeCompanyDocument(_db, companyId, name, data);
 }
 
 namespace {

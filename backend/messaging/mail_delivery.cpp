@@ -25,20 +25,6 @@ std::string keptName(const std::string &logId)
     return kKept + logId;
 }
 
-void storeKept(Database &db, std::int64_t companyId, const std::string &name, const Json &data)
-{
-    if (data.is_null()) {
-        auto remove
-            = db.prepare("DELETE FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
-        remove.bind(1, companyId).bind(2, name).run();
-        return;
-    }
-    auto write = db.prepare(
-        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
-        "VALUES (?, 0, ?, ?, ?)");
-    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
-}
-
 std::string text(const Json &object, const char *key)
 {
     const auto found = object.find(key);
@@ -104,7 +90,7 @@ void MailDelivery::enqueue(std::int64_t companyId, const std::string &logId,
     if (tried)
         _waiting[logId] = std::move(tried);
     const std::string now = nowText();
-    storeKept(_db, companyId, keptName(logId),
+    storeCompanyDocument(_db, companyId, keptName(logId),
         Json { { "log_id", logId }, { "recipients", recipients },
             { "message", _box.seal(message.toBase64().toStdString()) }, { "attempts", 0 },
             { "next_attempt_at", now } });
@@ -170,7 +156,7 @@ void MailDelivery::finish(
     metadata["delivery"] = "sent through the company's mail server";
     metadata["attempts"] = attempts;
     if (answer.ok) {
-        storeKept(_db, companyId, keptName(logId), nullptr);
+        storeCompanyDocument(_db, companyId, keptName(logId), nullptr);
         _pending.erase(logId);
         metadata["server_answer"] = answer.words;
         metadata.erase("next_attempt_at");
@@ -190,11 +176,11 @@ void MailDelivery::finish(
             = toStd(clockNow().addSecs(wait).toUTC().toString(Qt::ISODateWithMs));
         kept["attempts"] = attempts;
         kept["next_attempt_at"] = next;
-        storeKept(_db, companyId, keptName(logId), kept);
+        storeCompanyDocument(_db, companyId, keptName(logId), kept);
         _pending[logId] = { companyId, next };
         metadata["next_attempt_at"] = next;
     } else {
-        storeKept(_db, companyId, keptName(logId), nullptr);
+        storeCompanyDocument(_db, companyId, keptName(logId), nullptr);
         _pending.erase(logId);
         metadata.erase("next_attempt_at");
         error += " No further attempt is made; resend it once the server is fixed.";

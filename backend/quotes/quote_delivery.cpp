@@ -163,19 +163,36 @@ QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
     std::int64_t companyId, const Json &quote, const std::string &link)
 {
     const Json client = clientOf(_records, companyId, quote);
-    const std::string number = textOf(quote, "number");
+    const MailReader reader = readerOf(_db, companyId, client);
+    const std::string number = escapeHtml(textOf(quote, "number"));
     const double due = std::max(0.0,
         roundedToCents(
             requiredDeposit(quote) - netPaid(_records, companyId, "quote_id", recordId(quote))));
-    const std::string currency
-        = textOf(quote, "currency").empty() ? "USD" : textOf(quote, "currency");
-    QuoteMail mail { "Deposit request for your quote" + (number.empty() ? "" : " " + number), {} };
-    mail.html
-        = "<p>Hello " + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
-    mail.html += "<p>To start work on quote " + escapeHtml(number) + ", please pay the deposit of "
-        + escapeHtml(QString::number(due, 'f', 2).toStdString() + " " + currency) + ".</p>";
-    mail.html += "<p>Pay the deposit online: " + escapeHtml(link) + "</p>";
-    mail.html += "<p>Once the deposit is received, we send you the invoice.</p>";
+    QuoteMail mail { reader.say(
+                         { "Deposit request for your quote", "Pedido de sinal do seu orçamento",
+                             "Solicitud de anticipo de su presupuesto" })
+            + (number.empty() ? "" : " " + textOf(quote, "number")),
+        {} };
+    mail.html = "<p>" + reader.say({ "Hello", "Olá", "Hola" }) + " "
+        + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    const std::string amount = escapeHtml(moneyText(due, currencyOf(quote), reader.locale));
+    mail.html += "<p>"
+        + reader.say({ "To start work on quote ", "Para começarmos o orçamento ",
+            "Para empezar el presupuesto " })
+        + number
+        + reader.say(
+            { ", please pay the deposit of ", ", pague o sinal de ", ", pague el anticipo de " })
+        + amount + ".</p>";
+    const std::string address = escapeHtml(link);
+    mail.html += "<p><a href=\"" + address + "\">"
+        + reader.say(
+            { "Pay the deposit online", "Pagar o sinal online", "Pagar el anticipo en línea" })
+        + "</a>: " + address + "</p>";
+    mail.html += "<p>"
+        + reader.say({ "Once the deposit is received, we send you the invoice.",
+            "Assim que recebermos o sinal, enviaremos a fatura.",
+            "Una vez recibido el anticipo, le enviamos la factura." })
+        + "</p>";
     return mail;
 }
 

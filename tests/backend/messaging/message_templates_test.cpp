@@ -311,3 +311,25 @@ TEST_F(MessageTemplatesStandIn, ADeletedTemplateIsGone)
 }
 
 } // namespace messagetemplatestest
+
+namespace messagetemplatestest {
+
+// The form sends the whole template: one sent back without a reply-to rule goes back to the
+// company's, and mails as the company's rule says.
+TEST_F(MessageTemplatesStandIn, ATemplateSetBackToTheCompanysRuleKeepsNoRuleOfItsOwn)
+{
+    Json fields = kWelcome;
+    fields["reply_to_mode"] = "custom";
+    fields["reply_to_email"] = "quotes@harbor.test";
+    const QString id = made(u"/workflow-email-templates"_s, fields);
+    fields.erase("reply_to_mode");
+    fields.erase("reply_to_email");
+    const Reply updated = send("PUT", u"/workflow-email-templates/"_s + id, fields);
+    ASSERT_EQ(updated.status, 200) << updated.bytes.toStdString();
+    EXPECT_TRUE(updated.data()["reply_to_mode"].is_null());
+    EXPECT_TRUE(updated.data()["reply_to_email"].is_null());
+    EXPECT_TRUE(
+        send("GET", u"/workflow-email-templates/"_s + id).data()["reply_to_mode"].is_null());
+}
+
+} // namespace messagetemplatestest
