@@ -195,13 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompanyBodies,
         BodyCase { "MailServerSenderNameWithALineBreak", "PUT",
             "/companies/{company}/settings/email-template/smtp",
             R"({"host":"smtp.example.com","from_email":"office@example.com",)"
-            R"("from_name":"Oak
-Bcc: all@example.com"})",
+            R"("from_name":"Oak\r\nBcc: all@example.com"})",
             "from_name" },
         BodyCase { "MailServerHostWithALineBreak", "PUT",
             "/companies/{company}/settings/email-template/smtp",
-            R"({"host":"smtp.example.com
-RCPT TO:<x@y.z>","from_email":"office@example.com"})",
+            R"({"host":"smtp.example.com\r\nRCPT TO:<x@y.z>","from_email":"office@example.com"})",
             "host" },
         BodyCase { "NotificationChannelOfNoKind", "PUT",
             "/companies/{company}/settings/notifications",
