@@ -131,6 +131,48 @@ const TemplateKind &TemplateKind::installSignOff()
     return kind;
 }
 
+FieldErrors variableFaults(const TemplateKind &kind, const Json &fields)
+{
+    FieldErrors faults;
+    const auto check = [&](const char *key, const std::string &text) {
+        for (const std::string &name : TemplateFill::unknownVariables(text, kind.useOf(fields)))
+            faults.emplace_back(key, "{{" + name + "}} is not a variable of this template.");
+    };
+    if (kind.triggered() && !TemplateFill::isTriggerEvent(memberText(fields, "trigger_event")))
+        return faults;
+    switch (kind.body) {
+    case TemplateKind::Body::email:
+        check("subject", memberText(fields, "subject"));
+        check("body_html", emailBody(fields));
+        break;
+    case TemplateKind::Body::text:
+        check("body", memberText(fields, "body"));
+        break;
+    case TemplateKind::Body::document:
+        check("body_html", memberText(fields, "body_html"));
+        break;
+    }
+    return faults;
+}
+
+namespace {
+
+// The reply of a written e-mail or text message, with what of it no mail of its event fills:
+// the editor lets any event be chosen, so such a template is kept, and said to stay as written.
+Response withVariableWarnings(Response response, const TemplateKind &kind, const Json &fields)
+{
+    if (!kind.triggered())
+        return response;
+    Json warnings = Json::object();
+    for (const auto &[key, message] : variableFaults(kind, fields))
+        warnings[key].push_back(message + " It reaches the client as written.");
+    if (!warnings.empty())
+        response.body["warnings"] = warnings;
+    return response;
+}
+
+} // namespace
+
 std::string TemplateKind::useOf(const Json &fields) const
 {
     if (triggered())
@@ -162,20 +204,10 @@ FieldErrors templateFaults(const TemplateKind &kind, const Json &fields)
     const bool knownEvent = TemplateFill::isTriggerEvent(memberText(fields, "trigger_event"));
     if (kind.triggered() && !knownEvent)
         faults.emplace_back("trigger_event", "Choose one of the trigger events.");
-    // A variable the event does not have would reach the client as written.
-    const auto checkVariables = [&](const char *key, const std::string &text) {
-        for (const std::string &name : TemplateFill::unknownVariables(text, kind.useOf(fields)))
-            faults.emplace_back(key, "{{" + name + "}} is not a variable of this template.");
-    };
-    if (!kind.triggered() || knownEvent) {
-        if (kind.body == TemplateKind::Body::email) {
-            checkVariables("subject", memberText(fields, "subject"));
-            checkVariables("body_html", emailBody(fields));
-        } else if (kind.body == TemplateKind::Body::text) {
-            checkVariables("body", memberText(fields, "body"));
-        } else {
-            checkVariables("body_html", memberText(fields, "body_html"));
-        }
+    // A document's variable that none fills would reach the client as written.
+    if (!kind.triggered()) {
+        const FieldErrors unknown = variableFaults(kind, fields);
+        faults.insert(faults.end(), unknown.begin(), unknown.end());
     }
     if (memberText(fields, "reply_to_mode") == "custom"
         && !isMailAddress(memberText(fields, "reply_to_email")))
@@ -227,7 +259,9 @@ Response MessageTemplates::create(
         fields["sort_order"] = nextSortOrder(companyId, kind);
     if (isBlankText(memberText(fields, "slug")))
         fields["slug"] = uniqueSlug(memberText(fields, "name"), allOf(_records, companyId, kind));
-    return Response::ok(_records.insert({ companyId, kind.collection, std::nullopt }, fields), 201);
+    return withVariableWarnings(
+        Response::ok(_records.insert({ companyId, kind.collection, std::nullopt }, fields), 201),
+        kind, fields);
 }
 
 Response MessageTemplates::change(
@@ -235,20 +269,15 @@ Response MessageTemplates::change(
 {
     const std::int64_t companyId = requireCompany(session);
     Json stored = requireTemplate(companyId, kind, id);
-    Json changes = parseObjectBody(request.body);
-    // The form sends a whole e-mail template: one without a reply-to rule of its own goes back
-    // to the company's.
-    if (kind.body == TemplateKind::Body::email && !changes.contains("reply_to_mode")) {
-        changes["reply_to_mode"] = nullptr;
-        changes["reply_to_email"] = nullptr;
-    }
+    const Json changes = parseObjectBody(request.body);
     // The template as it would be stored: what is given over what was kept.
     for (const auto &[key, value] : changes.items())
         stored[key] = value;
     if (const FieldErrors faults = templateFaults(kind, stored); !faults.empty())
         throw ApiError::validation(faults);
-    return Response::ok(
-        *_records.update({ companyId, kind.collection, std::nullopt }, id, changes));
+    return withVariableWarnings(
+        Response::ok(*_records.update({ companyId, kind.collection, std::nullopt }, id, changes)),
+        kind, stored);
 }
 
 Response MessageTemplates::remove(const Session &session, const TemplateKind &kind, std::int64_t id)

@@ -32,7 +32,9 @@ struct TemplateKind {
 /// The four kinds of message template of a company: workflow e-mails and text messages tied to a
 /// trigger event, and the contract and install sign-off documents. A template is checked as a
 /// whole whenever it is written, so that none is stored that the sender could not fill: a
-/// variable its event does not have is refused. The defaults of the triggered kinds are the
+/// document's variable none fills is refused, and an e-mail or text message written with a
+/// variable its event lacks is kept with a warning in the reply (the editor lets any event be
+/// chosen for a template). The defaults of the triggered kinds are the
 /// company's system templates, in its language.
 class MessageTemplates {
 public:
@@ -81,7 +83,10 @@ private:
     TemplateFill _fill;
 };
 
-/// Why a whole template of the kind cannot be stored, by member; empty when it can.
+/// Why a whole template of the kind cannot be stored, by member; empty when it can. A document
+/// with a variable none fills is refused.
 FieldErrors templateFaults(const TemplateKind &kind, const Json &fields);
+/// The variables of the template that its event (or document) does not have, by member.
+FieldErrors variableFaults(const TemplateKind &kind, const Json &fields);
 
 } // namespace backend

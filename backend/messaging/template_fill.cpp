@@ -477,10 +477,9 @@ const std::vector<DefaultText> &defaults()
 } // namespace
 } // namespace templatefill
 
-using namespace templatefill;
-
 bool TemplateFill::isTriggerEvent(const std::string &event)
 {
+    using namespace templatefill;
     const Use *use = useNamed(event);
     return use && event != kContractDocument && event != kSignOffDocument;
 }
@@ -488,6 +487,7 @@ bool TemplateFill::isTriggerEvent(const std::string &event)
 std::vector<std::string> TemplateFill::unknownVariables(
     const std::string &text, const std::string &use)
 {
+    using namespace templatefill;
     std::vector<std::string> unknown;
     const Use *known = useNamed(use);
     for (const std::string &name : templatetext::variablesIn(text)) {
@@ -499,6 +499,7 @@ std::vector<std::string> TemplateFill::unknownVariables(
 
 Json TemplateFill::triggerEvents(std::int64_t companyId)
 {
+    using namespace templatefill;
     const MailLanguage language = companyReader(_db, companyId).language;
     Json events = Json::object();
     for (const Use &use : uses()) {
@@ -510,6 +511,7 @@ Json TemplateFill::triggerEvents(std::int64_t companyId)
 
 Json TemplateFill::documentVariables(std::int64_t companyId, const std::string &document)
 {
+    using namespace templatefill;
     const Use *use = useNamed(document);
     return use ? described(*use, companyReader(_db, companyId).language) : Json::object();
 }
@@ -537,6 +539,7 @@ FilledTemplate TemplateFill::fill(std::int64_t companyId, const std::string &use
     const std::string &subject, const std::string &html, const FillSource &source,
     const MailReader &reader)
 {
+    using namespace templatefill;
     const Use *known = useNamed(use);
     const Context context { _db, companyId, source, reader };
     return FilledTemplate { filledWith(known, context, subject, templatetext::Into::text),
@@ -546,6 +549,7 @@ FilledTemplate TemplateFill::fill(std::int64_t companyId, const std::string &use
 FilledTemplate TemplateFill::fillTemplate(std::int64_t companyId, const std::string &use,
     const Json &stored, const FillSource &source, const MailReader &reader)
 {
+    using namespace templatefill;
     const Use *known = useNamed(use);
     const Context context { _db, companyId, source, reader };
     FilledTemplate filled;
@@ -563,6 +567,7 @@ FilledTemplate TemplateFill::fillTemplate(std::int64_t companyId, const std::str
 
 FillSource TemplateFill::sampleSource(std::int64_t companyId)
 {
+    using namespace templatefill;
     const MailLanguage language = companyReader(_db, companyId).language;
     const bool portuguese = language == MailLanguage::portuguese;
     const bool spanish = language == MailLanguage::spanish;
@@ -633,6 +638,7 @@ Json TemplateFill::templateFor(
 
 Json TemplateFill::defaultTemplate(const std::string &event, MailLanguage language)
 {
+    using namespace templatefill;
     for (const DefaultText &given : defaults()) {
         if (given.event != event)
             continue;
@@ -645,6 +651,7 @@ Json TemplateFill::defaultTemplate(const std::string &event, MailLanguage langua
 
 std::vector<std::string> TemplateFill::seededEvents(bool email)
 {
+    using namespace templatefill;
     std::vector<std::string> events;
     for (const DefaultText &given : defaults()) {
         if (email ? given.seededEmail : given.seededText)

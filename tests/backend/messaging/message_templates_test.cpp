@@ -114,15 +114,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedTemplates,
             Json { { "name", "Hi" }, { "subject", "Hi" }, { "body_html", "<p>x</p>" },
                 { "trigger_event", "quote_sent" }, { "is_system", true } },
             "is_system" },
-        RefusedTemplate { "EmailWithAVariableItsEventLacks", "/workflow-email-templates",
-            Json { { "name", "Hi" }, { "subject", "Hi" },
-                { "body_html", "<p>{{client_name}} is in {{stage_name}}</p>" },
-                { "trigger_event", "quote_sent" } },
-            "body_html" },
-        RefusedTemplate { "SubjectWithAnUnknownVariable", "/workflow-email-templates",
-            Json { { "name", "Hi" }, { "subject", "Quote {{quote_numbr}}" },
-                { "body_html", "<p>x</p>" }, { "trigger_event", "quote_sent" } },
-            "subject" },
         RefusedTemplate { "ContractWithAnUnknownVariable", "/contract-templates",
             Json { { "name", "Standard" }, { "body_html", "<p>{{stage_name}}</p>" } },
             "body_html" },
@@ -314,22 +305,46 @@ TEST_F(MessageTemplatesStandIn, ADeletedTemplateIsGone)
 
 namespace messagetemplatestest {
 
-// The form sends the whole template: one sent back without a reply-to rule goes back to the
-// company's, and mails as the company's rule says.
+// A template set back to the company's rule keeps no rule of its own.
 TEST_F(MessageTemplatesStandIn, ATemplateSetBackToTheCompanysRuleKeepsNoRuleOfItsOwn)
 {
     Json fields = kWelcome;
     fields["reply_to_mode"] = "custom";
     fields["reply_to_email"] = "quotes@harbor.test";
     const QString id = made(u"/workflow-email-templates"_s, fields);
-    fields.erase("reply_to_mode");
-    fields.erase("reply_to_email");
-    const Reply updated = send("PUT", u"/workflow-email-templates/"_s + id, fields);
+    // A change of the name alone keeps the rule.
+    ASSERT_EQ(send("PUT", u"/workflow-email-templates/"_s + id, Json { { "name", "Welcome!" } })
+                  .data()["reply_to_mode"],
+        "custom");
+    const Reply updated = send("PUT", u"/workflow-email-templates/"_s + id,
+        Json { { "reply_to_mode", nullptr }, { "reply_to_email", nullptr } });
     ASSERT_EQ(updated.status, 200) << updated.bytes.toStdString();
     EXPECT_TRUE(updated.data()["reply_to_mode"].is_null());
     EXPECT_TRUE(updated.data()["reply_to_email"].is_null());
     EXPECT_TRUE(
         send("GET", u"/workflow-email-templates/"_s + id).data()["reply_to_mode"].is_null());
+}
+
+} // namespace messagetemplatestest
+
+namespace messagetemplatestest {
+
+// The editor lets an e-mail's event change whatever its text holds: the template is kept, and the
+// reply names each variable no mail of its event fills.
+TEST_F(MessageTemplatesStandIn, AnEmailWithVariablesItsEventLacksIsKeptWithAWarning)
+{
+    const Reply saved = send("POST", u"/workflow-email-templates"_s,
+        Json { { "name", "Moved" }, { "subject", "Quote {{quote_numbr}}" },
+            { "body_html", "<p>{{client_name}} is in {{stage_name}}</p>" },
+            { "trigger_event", "quote_sent" } });
+    ASSERT_EQ(saved.status, 201) << saved.bytes.toStdString();
+    const Json warnings = saved.json["warnings"];
+    EXPECT_NE(warnings["subject"].dump().find("{{quote_numbr}}"), std::string::npos)
+        << saved.bytes.toStdString();
+    EXPECT_NE(warnings["body_html"].dump().find("{{stage_name}}"), std::string::npos);
+    EXPECT_EQ(warnings["body_html"].dump().find("{{client_name}}"), std::string::npos);
+    const Reply fine = send("POST", u"/workflow-email-templates"_s, kWelcome);
+    EXPECT_FALSE(fine.json.contains("warnings")) << fine.bytes.toStdString();
 }
 
 } // namespace messagetemplatestest

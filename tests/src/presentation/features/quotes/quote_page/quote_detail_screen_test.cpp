@@ -729,6 +729,13 @@ TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThat
 
 TEST_F(QuoteDetailScreens, ASentQuoteShowsItsViewsAndItsFollowUpsStopAndResume)
 {
+    // The shop follows a sent quote up three times.
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + container.read(authProvider).user->company->id
+                    + u"/settings/notifications"_s,
+                Json { { "client_quote_follow_ups",
+                    { { "enabled", true }, { "days", Json::array({ 3, 7, 14 }) } } } }));
     post(u"/quotes/"_s + quoteId + u"/send"_s,
         Json { { "email", "ann@lee.com" }, { "send_link", true } });
     const Json link = testsupport::awaitTask(
