@@ -99,6 +99,14 @@ int main(int argc, char **argv)
         u"Hashes new passwords at the lowest cost; for test runs, whose accounts are thrown away."_s });
     parser.addOption({ u"payments-sandbox"_s,
         u"Takes card payments with the sandbox's test cards instead of refusing them; for tests."_s });
+    parser.addOption({ u"mail-authorities"_s,
+        u"Certificate authorities (PEM) the companies' mail servers are checked against instead "
+        "of the system's; for tests."_s,
+        u"file"_s });
+    parser.addOption({ u"mail-retry-seconds"_s,
+        u"Seconds before a mail the company's server refused is tried again; each later wait is "
+        "five times longer (default 60)."_s,
+        u"seconds"_s, u"60"_s });
     parser.process(application);
 
     if (sodium_init() < 0)
@@ -151,6 +159,13 @@ int main(int argc, char **argv)
         api.setOperators(parser.values(u"operator"_s));
         if (parser.isSet(u"payments-sandbox"_s))
             api.enablePaymentsSandbox();
+        bool retryOk = false;
+        const qlonglong retrySeconds = parser.value(u"mail-retry-seconds"_s).toLongLong(&retryOk);
+        if (!retryOk || retrySeconds < 1)
+            return fail(u"--mail-retry-seconds must be a whole number of seconds above 0"_s);
+        api.setMailOptions({ .authorities = parser.value(u"mail-authorities"_s).toStdString(),
+            .firstRetrySeconds = retrySeconds,
+            .attempts = 5 });
         backend::Server server(api, backend::ConnectionLimits {}, logLine);
         const quint16 listening = server.start(host, quint16(port));
         if (listening == 0)

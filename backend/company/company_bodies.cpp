@@ -196,12 +196,12 @@ const BodyShape &chatWidgetBody()
 const BodyShape &mailServerBody()
 {
     static const BodyShape shape {
-        optional("host", Shape::text()),
+        optional("host", Shape::filledText()),
         optional("port", Shape::integer(1, 65535)),
-        optional("encryption", Shape::text(16)),
+        optional("encryption", Shape::choice({ "tls", "ssl" })),
         optional("username", Shape::text().orNull()),
         optional("password", Shape::text(1024).orNull()),
-        optional("from_email", Shape::text().orNull()),
+        optional("from_email", Shape::text(254).orNull()),
         optional("from_name", Shape::text().orNull()),
         optional("configured", Shape::boolean()),
     };
@@ -395,12 +395,25 @@ const BodyShape &invoiceSettingsBody()
 
 const BodyShape &companyNotificationsBody()
 {
+    // A type's entry and the deadline reminders: on or off, and the channels a notice takes.
+    const auto channels = Shape::arrayOf(Shape::choice({ "push", "email", "in_app" }), 3);
+    const auto entry
+        = Shape::object({ optional("enabled", Shape::boolean()), optional("channels", channels) });
+    // Days of a client schedule: after a quote was sent; around an invoice's due date.
+    const auto schedule = [](std::int64_t first, std::int64_t last) {
+        return Shape::object({ optional("enabled", Shape::boolean()),
+            optional("days", Shape::arrayOf(Shape::integer(first, last), 60)) });
+    };
     static const BodyShape shape {
-        optional("activity_notifications", Shape::document()),
-        optional("deadline_reminders", Shape::document()),
+        optional("activity_notifications",
+            Shape::object({ optional("activity_assigned", entry),
+                optional("activity_completed", entry), optional("stage_changed", entry) })),
+        optional("deadline_reminders",
+            Shape::object({ optional("enabled", Shape::boolean()), optional("channels", channels),
+                optional("days_before", Shape::arrayOf(Shape::integer(0, 365), 60)) })),
         optional("client_activity_reminders", Shape::boolean()),
-        optional("client_quote_follow_ups", Shape::document()),
-        optional("client_invoice_reminders", Shape::document()),
+        optional("client_quote_follow_ups", schedule(0, 365)),
+        optional("client_invoice_reminders", schedule(-365, 365)),
         optional("payment_received",
             Shape::object({
                 optional("enabled", Shape::boolean()),

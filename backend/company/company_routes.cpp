@@ -316,8 +316,14 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 _secrets.editedCompany(call.session, path.parameter(u"id"_s));
                 return refuseOnThisPath(call, path);
             } },
-        answer("POST", u"/companies/:id/settings/email-template/send-test"_s,
-            need("company.edit").inPathCompany(), sendingSetting(&Sending::testMail))
+        Row { "POST", u"/companies/:id/settings/email-template/send-test"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company
+                    = _sending.settingCompany(call.session, path.parameter(u"id"_s));
+                _sending.testMail(company, call.request, call.respond);
+                return true;
+            } }
             .takes(BodyShape { required("email", FieldShape::text()) }),
         answer({}, u"/companies/:id/settings/email-template/send-test"_s,
             anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
@@ -447,12 +453,13 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)));
             })
             .takes(BodyShape::none()),
-        answer("POST", u"/companies/:id/settings/email-template/smtp/test"_s,
+        Row { "POST", u"/companies/:id/settings/email-template/smtp/test"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
-                return _emailLook.testMailServer(
-                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
-            })
+                _emailLook.testMailServer(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.respond);
+                return true;
+            } }
             .takes(BodyShape::none()),
         Row { {}, u"/companies/:id/pricing/settings"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {

@@ -2,6 +2,7 @@
 
 #include "backend/calendar/calendar_feed.h"
 #include "backend/integrations/webhook_deliveries.h"
+#include "backend/quotes/sales_support.h"
 
 #include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
@@ -492,17 +493,34 @@ std::optional<Json> Secrets::document(std::int64_t companyId, const std::string 
 
 void Secrets::storeDocument(std::int64_t companyId, const std::string &name, const Json &data)
 {
-    if (data.is_null()) {
-        auto remove = _db.prepare(
-            "DELETE FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
-        remove.bind(1, companyId).bind(2, name).run();
-        return;
-    }
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
-        "VALUES (?, 0, ?, ?, ?)");
-    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+    storeCompanyDocument(_db, companyId, name, data);
 }
+
+namespace {
+
+// What a mail server's headers and envelope are written from: no line break in any of it, an
+// encryption the sender speaks and a sender address that is one.
+void checkMailServer(const Json &smtp)
+{
+    FieldErrors errors;
+    for (const char *key : { "host", "username", "from_email", "from_name" }) {
+        if (textOf(smtp, key).find_first_of("\r\n") != std::string::npos)
+            errors.emplace_back(key, "A line break cannot stand in a mail's header.");
+    }
+    if (const std::string host = textOf(smtp, "host");
+        host.find_first_of(" /@:\t") != std::string::npos) {
+        errors.emplace_back("host", "Give the server's host name alone, such as smtp.example.com.");
+    }
+    if (!looksLikeEmail(textOf(smtp, "from_email")))
+        errors.emplace_back("from_email", "Give the address the company's mails are sent from.");
+    if (smtp.contains("encryption") && !smtp["encryption"].is_null()
+        && textOf(smtp, "encryption") != "tls" && textOf(smtp, "encryption") != "ssl")
+        errors.emplace_back("encryption", "Choose tls (STARTTLS) or ssl.");
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
+} // namespace
 
 Response Secrets::smtp(std::int64_t companyId, const Request &request)
 {
@@ -521,15 +539,28 @@ Response Secrets::smtp(std::int64_t companyId, const Request &request)
     FieldReader reader(body);
     reader.requiredText("host");
     reader.throwIfFailed();
-    Json smtp = Json::object();
+    const Json kept = settings.value("smtp", Json::object());
+    Json smtp = request.method == "PATCH" && kept.is_object() ? kept : Json::object();
     for (const auto &[key, value] : body.items()) {
         if (key != "password")
             smtp[key] = value;
     }
-    if (const auto password = body.find("password");
-        password != body.end() && password->is_string() && !password->get<std::string>().empty()) {
-        storeDocument(companyId, secretName,
-            Json { { "password", _box.seal(password->get<std::string>()) } });
+    checkMailServer(smtp);
+    const auto given = body.find("password");
+    const bool newPassword
+        = given != body.end() && given->is_string() && !given->get<std::string>().empty();
+    // A password kept for one server and account is never handed to another.
+    const bool sameAccount = kept.is_object() && textOf(kept, "host") == textOf(smtp, "host")
+        && textOf(kept, "username") == textOf(smtp, "username");
+    if (!newPassword && !sameAccount && document(companyId, secretName)) {
+        if (!textOf(smtp, "username").empty())
+            throw ApiError::validation({ { "password",
+                "The server or the user name changed: type the password again." } });
+        storeDocument(companyId, secretName, nullptr);
+    }
+    if (newPassword) {
+        storeDocument(
+            companyId, secretName, Json { { "password", _box.seal(given->get<std::string>()) } });
     }
     smtp["password_set"] = document(companyId, secretName).has_value();
     settings["smtp"] = smtp;

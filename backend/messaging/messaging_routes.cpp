@@ -43,14 +43,14 @@ std::vector<Route<SignedInCall>> Api::messageTemplateRows(
             .takes(body),
         answer("POST", base + u"/preview"_s, anyMember(),
             [this, &kind](const SignedInCall &call, const PathMatch &) {
-                return _messageTemplates.preview(kind, call.request);
+                return _messageTemplates.preview(call.session, kind, call.request);
             })
             .takes(previewBody),
     };
     if (kind.triggered()) {
         rows.push_back(answer("GET", base + u"/trigger-events"_s, anyMember(),
-            [this, &kind](const SignedInCall &, const PathMatch &) {
-                return _messageTemplates.triggerEvents(kind);
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.triggerEvents(call.session);
             }));
         rows.push_back(answer("POST", base + u"/seed-defaults"_s, edit,
             [this, &kind](const SignedInCall &call, const PathMatch &) {
@@ -62,8 +62,8 @@ std::vector<Route<SignedInCall>> Api::messageTemplateRows(
             }).takes(BodyShape::none()));
     } else {
         rows.push_back(answer("GET", base + u"/variables"_s, anyMember(),
-            [this, &kind](const SignedInCall &, const PathMatch &) {
-                return _messageTemplates.variables(kind);
+            [this, &kind](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.variables(call.session, kind);
             }));
     }
     rows.push_back(answer("GET", base + u"/:id"_s, anyMember(),

@@ -167,15 +167,17 @@ void StageActions::logClientMail(
     const std::string email = client.is_object() ? textOf(client, "email") : std::string();
     if (email.empty())
         return;
-    const auto [subject, html] = _preview.mailOf(companyId, stage, project, action);
+    const FilledTemplate mail = _preview.mailOf(companyId, stage, project, action);
     try {
         _outbox.send(companyId,
             OutgoingMail { .type = textOf(action, "type"),
                 .recipient = email,
-                .subject = subject,
-                .body = html,
+                .subject = mail.subject,
+                .body = mail.html,
                 .projectId = project.value("id", Json()),
-                .clientId = project.value("client_id", Json()) });
+                .clientId = project.value("client_id", Json()),
+                .replyToMode = mail.replyToMode,
+                .replyToEmail = mail.replyToEmail });
     } catch (const ApiError &) {
         // A subject the template made unfit for a header: the move stands, reported as unsent.
     }

@@ -14,18 +14,6 @@ namespace backend {
 namespace {
 
 constexpr const char *kWorkflowTemplates = "workflow-email-templates";
-const char *const kDefaultSubject = "Your project {{project_name}} is now in {{stage_name}}";
-const char *const kDefaultBody = "<p>Hello {{client_name}},</p><p>Your project "
-                                 "<strong>{{project_name}}</strong> has moved to "
-                                 "{{stage_name}}.</p>";
-const char *const kSampleProject = "Walnut kitchen remodel";
-const char *const kSampleClient = "Alex Sample";
-
-std::string previewProjectName(const Json &project)
-{
-    const std::string name = textOf(project, "name");
-    return name.empty() ? textOf(project, "title") : name;
-}
 
 std::string previewClientName(const Json &client)
 {
@@ -37,25 +25,6 @@ std::string previewClientName(const Json &client)
     return QString::fromStdString(textOf(client, "first_name") + " " + textOf(client, "last_name"))
         .trimmed()
         .toStdString();
-}
-
-std::string htmlEscaped(const std::string &text)
-{
-    return QString::fromStdString(text).toHtmlEscaped().toStdString();
-}
-
-// Puts the values in place of their {{key}} placeholders; `escape` for HTML.
-std::string filledTemplate(
-    std::string text, const std::vector<std::pair<std::string, std::string>> &values, bool escape)
-{
-    for (const auto &[key, value] : values) {
-        const std::string placeholder = "{{" + key + "}}";
-        const std::string replacement = escape ? htmlEscaped(value) : value;
-        for (auto at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + replacement.size()))
-            text.replace(at, placeholder.size(), replacement);
-    }
-    return text;
 }
 
 Json firstActionOfType(const std::vector<Json> &actions, const char *type)
@@ -214,29 +183,25 @@ Json StagePreview::templateOf(std::int64_t companyId, const Json &body)
     return nullptr;
 }
 
-std::pair<std::string, std::string> StagePreview::filledMail(
-    const Json &stored, const Json &stage, const Json &project, const Json &client)
+FilledTemplate StagePreview::filledMail(
+    std::int64_t companyId, const Json &body, const FillSource &source)
 {
-    const std::vector<std::pair<std::string, std::string>> values {
-        { "project_name", previewProjectName(project) },
-        { "client_name", previewClientName(client) }, { "stage_name", textOf(stage, "name") }
-    };
-    const std::string subject = filledTemplate(
-        stored.is_object() && !textOf(stored, "subject").empty() ? textOf(stored, "subject")
-                                                                 : kDefaultSubject,
-        values, false);
-    // The app keeps a template's body as "body_html"; "body" is the older name.
-    std::string body = stored.is_object() ? textOf(stored, "body_html") : std::string();
-    if (body.empty() && stored.is_object())
-        body = textOf(stored, "body");
-    return { subject, filledTemplate(body.empty() ? kDefaultBody : body, values, true) };
+    TemplateFill fill(_db, _records);
+    Json stored = templateOf(companyId, body);
+    if (stored.is_object() && stored.value("is_active", true) != true)
+        stored = nullptr;
+    return fill.workflowMail(
+        companyId, "stage_changed", source, fill.clientReader(companyId, source), stored);
 }
 
-std::pair<std::string, std::string> StagePreview::mailOf(
+FilledTemplate StagePreview::mailOf(
     std::int64_t companyId, const Json &stage, const Json &project, const Json &action)
 {
-    return filledMail(
-        templateOf(companyId, action), stage, project, clientOf(_records, companyId, project));
+    FillSource source;
+    source.project = project;
+    source.stage = stage;
+    source.client = clientOf(_records, companyId, project);
+    return filledMail(companyId, action, source);
 }
 
 Response StagePreview::travelInfo(std::int64_t companyId, std::int64_t projectId)
@@ -253,14 +218,16 @@ Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId
     reader.throwIfFailed();
     const auto projectId = idOf(body, "project_id");
     // Without a project the texts are filled with sample values, and the reply says so.
-    Json project = Json { { "name", kSampleProject } };
-    Json client = Json { { "name", kSampleClient } };
+    FillSource source = TemplateFill(_db, _records).sampleSource(companyId);
+    source.stage = stage;
     if (projectId) {
-        project = requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
-        client = clientOf(_records, companyId, project);
+        source.project = requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
+        source.client = clientOf(_records, companyId, source.project);
     }
     const Json stored = templateOf(companyId, body);
-    const auto [subject, html] = filledMail(stored, stage, project, client);
+    const FilledTemplate mail = filledMail(companyId, body, source);
+    const std::string &subject = mail.subject;
+    const std::string &html = mail.html;
     return Response::ok(Json { { "type", *type }, { "sample_data", !projectId.has_value() },
         { "template_id", stored.is_object() ? stored.value("id", Json()) : Json() },
         { "previews",

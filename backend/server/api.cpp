@@ -39,10 +39,13 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _accounts(_db, _hasher, _companies, _serviceEvents, _auditTrail, _log)
     , _emailVerification(_db, _log)
     , _admin(_db, _serviceEvents, _auditTrail)
-    , _outbox(_records, _log, QDir(dataFolder).filePath(u"outbox"_s),
+    , _mailDelivery(_db, _records, _box)
+    , _outbox(
+          _records, _log, QDir(dataFolder).filePath(u"outbox"_s),
           [this](std::int64_t companyId, const OutgoingMail &mail) {
               return _emailLook.dress(companyId, mail);
-          })
+          },
+          &_mailDelivery)
     , _team(_db, _records, _outbox, _uploads, _auditTrail)
     , _accessRequests(_db, _records, _auditTrail)
     , _memberAccounts(_db, _hasher, _team)
@@ -52,7 +55,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _calendar(_db, _records, _uploads)
     , _calendarImport(_db, _records)
     , _settings(_db, _records, _resources)
-    , _emailLook(_db, _uploads)
+    , _emailLook(_db, _uploads, _mailDelivery)
     , _messages(_db, _records, _uploads)
     , _changelogInteractions(_db)
     , _stageAutomation(_db, _records, _resources, _outbox)
@@ -100,7 +103,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
               return _secrets.gatewayConfigured(companyId, gateway);
           })
     , _sending(_db, _records, _outbox, _quoteDelivery, _invoicePaymentLinks, _log)
-    , _messageTemplates(_records, _outbox)
+    , _messageTemplates(_db, _records, _outbox)
     , _punchList(_records, _uploads)
     , _dailyRoutes(_db, _records)
     , _activityTypes(_db, _records)
@@ -196,6 +199,7 @@ void Api::dispatch(Request request, const Responder &respond)
         }
         // Review requests go out with the first request after their delay.
         _reviewRequests.sendDue();
+        _mailDelivery.sendDue();
         if (isWrite(request.method))
             _db.transaction([&] { route(request, deferred); });
         else

@@ -75,6 +75,7 @@
 #include "backend/layout/layout_shares.h"
 #include "backend/layout/project_layouts.h"
 #include "backend/messaging/changelog_interactions.h"
+#include "backend/messaging/mail_delivery.h"
 #include "backend/messaging/message_templates.h"
 #include "backend/messaging/messages.h"
 #include "backend/messaging/outbox.h"
@@ -158,6 +159,13 @@ public:
 
     /// Card payments go to the card sandbox (`--payments-sandbox`) instead of being refused.
     void enablePaymentsSandbox() { _cardSandbox.enable(); }
+    /// How the companies' mail servers are reached: the certificate authorities to trust in
+    /// place of the system's (a test's own), and the first wait before a failed mail is tried
+    /// again.
+    void setMailOptions(MailDelivery::Options options)
+    {
+        _mailDelivery.setOptions(std::move(options));
+    }
 
     /// Tells `watcher` the text of every statement the requests run from now on (for checking
     /// their query plans); an empty one stops it.
@@ -253,6 +261,7 @@ private:
     Accounts _accounts;
     EmailVerification _emailVerification;
     Admin _admin;
+    MailDelivery _mailDelivery;
     Outbox _outbox;
     Team _team;
     AccessRequests _accessRequests;

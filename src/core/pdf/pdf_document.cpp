@@ -1,5 +1,7 @@
 #include "core/pdf/pdf_document.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_page_device.h"
 
@@ -40,8 +42,8 @@ QByteArray xmpMetadata(const QString &title, const QString &author)
     const QString creator = author.isEmpty()
         ? QString()
         : QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
-              .arg(author.toHtmlEscaped());
-    return packet.arg(title.toHtmlEscaped(), creator).toUtf8();
+              .arg(templatetext::escapedHtml(author));
+    return packet.arg(templatetext::escapedHtml(title), creator).toUtf8();
 }
 
 double bandHeight(

@@ -1,7 +1,10 @@
 #include "sales_fixture.h"
 #include "stand_in_database.h"
 
+#include "support/mail_file.h"
 #include "support/temporary_data_folder.h"
+
+#include <QRegularExpression>
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -119,19 +122,15 @@ std::vector<Json> mailsTo(SalesShop &s, const std::string &address)
     return mails;
 }
 
-// The link the last mail carried, whole as the program's log writes it; empty when none.
-QString lastMailedLink(SalesShop &s)
+// The payment link the last mail to `address` carried, whole: the log and the e-mail log keep it
+// masked, the mail itself does not. Empty when none.
+QString lastMailedLink(SalesShop &s, const QString &address)
 {
-    const QString log = QString::fromUtf8(s.backend.log());
-    const qsizetype mailed = log.lastIndexOf(u"mail not delivered"_s);
-    const qsizetype at = log.indexOf(u"Pay online: "_s, mailed);
-    if (mailed < 0 || at < 0)
+    const auto mails = testsupport::mailsTo(s.backend.dataFolder() + u"/outbox"_s, address);
+    if (mails.isEmpty())
         return {};
-    const qsizetype from = at + qsizetype(std::char_traits<char>::length("Pay online: "));
-    qsizetype end = from;
-    while (end < log.size() && !log.at(end).isSpace() && log.at(end) != u'<')
-        ++end;
-    return log.mid(from, end - from);
+    static const QRegularExpression link(u"href=\"([^\"]+/invoice-links/pay/[0-9a-f]+)\""_s);
+    return link.match(mails.back().html).captured(1);
 }
 
 // Sending the invoice mails a link of its own; the one the page handed out before still opens,
@@ -152,7 +151,7 @@ TEST(InvoicePaymentLink, TheInvoiceMailCarriesALinkBesideThePagesOne)
         ASSERT_FALSE(mails.empty());
         const std::string kept = mails.back().value("body_html", std::string());
         EXPECT_NE(kept.find("/invoice-links/pay/[token]"), std::string::npos) << kept;
-        const QString mailed = lastMailedLink(s);
+        const QString mailed = lastMailedLink(s, u"lena@example.com"_s);
         ASSERT_FALSE(mailed.isEmpty());
         EXPECT_FALSE(mailed.endsWith(pageLink));
         const Reply opened = s.backend.getUrl(mailed, {});
@@ -198,7 +197,7 @@ TEST_P(InvoiceFirstMail, MakesTheInvoicesLinkWhileItIsToPay)
         return;
     }
     EXPECT_TRUE(stored.ends_with("/invoice-links/pay/[token]")) << stored;
-    const Reply opened = s.backend.getUrl(lastMailedLink(s), {});
+    const Reply opened = s.backend.getUrl(lastMailedLink(s, QString::fromStdString(address)), {});
     EXPECT_EQ(opened.status, 200) << opened.bytes.toStdString();
     EXPECT_EQ(opened.data()["total"], 312.4);
 }

@@ -127,7 +127,7 @@ TEST_F(DocumentTemplateListsEndToEnd, AContractTemplateIsOpenedFromItsListAndPre
     QTest::mouseClick(form->findChild<QAbstractButton *>(u"templateFormPreview"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return dialog != nullptr; }));
     EXPECT_TRUE(dialog->preview()->browser()->toPlainText().contains(
-        u"Between Harbor & Vine Kitchens and Maria Santos."_s))
+        u"Between Oak & Co and Maria Santos."_s))
         << dialog->preview()->browser()->toPlainText().toStdString();
 }
 

@@ -233,7 +233,7 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
     ASSERT_TRUE(waitUntil([dialog] { return dialog->findChild<QWidget *>(u"sampleDataNote"_s); }));
     auto *subject = dialog->findChild<QLabel *>(u"emailSubject"_s);
     ASSERT_NE(subject, nullptr);
-    EXPECT_EQ(subject->text(), u"Walnut kitchen remodel moved on"_s);
+    EXPECT_EQ(subject->text(), u"Kitchen remodel moved on"_s);
     render(u"workflow-action-preview-en-1280"_s, dialog);
     dialog->reject();
     ASSERT_TRUE(waitUntil([dialog = QPointer(dialog)] { return !dialog || !dialog->isVisible(); }));

@@ -152,7 +152,8 @@ TEST_F(QuoteEmailDialogs, SendsTheLookOfATemplateChangedByHandAndReloadsTheProje
     // The document kept for the e-mail, at the link the mail carries, has the template's title
     // and the detailed prices.
     const QRegularExpressionMatch mailed
-        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/[^\\s<]+)"_s).match(backend->log());
+        = QRegularExpression(u"href=\"([^\"]+/quote-links/pdf/[^\"]+)\""_s)
+              .match(backend->lastMailHtml());
     ASSERT_TRUE(mailed.hasMatch());
     QNetworkAccessManager network;
     QNetworkReply *reply = network.get(QNetworkRequest(QUrl(mailed.captured(1))));
