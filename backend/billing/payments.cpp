@@ -81,7 +81,7 @@ Response Payments::remove(const Session &session, std::int64_t paymentId, const 
     return response;
 }
 
-Response Payments::create(std::int64_t companyId, Json body)
+Response Payments::create(std::int64_t companyId, Json body, const Session *by)
 {
     requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
@@ -115,9 +115,9 @@ Response Payments::create(std::int64_t companyId, Json body)
         && textOf(requireRecord(_records, scopeOf(companyId, "invoices"), recordId(*invoice)),
                "status")
             == "paid")
-        _automation.onEvent(companyId, projectId, "invoice_paid");
+        _automation.onEvent(by, companyId, projectId, "invoice_paid");
     if (flagOf(payment, "is_deposit"))
-        _automation.onEvent(companyId, projectId, "deposit_paid");
+        _automation.onEvent(by, companyId, projectId, "deposit_paid");
     Response response = Response::ok(payment, 201);
     response.body["message"] = "Created";
     return response;

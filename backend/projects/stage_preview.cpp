@@ -179,23 +179,16 @@ Json StagePreview::recipientsOf(std::int64_t companyId, const Json &client)
 
 Json StagePreview::teamRecipients(std::int64_t companyId, const Json &action)
 {
-    const Json memberIds = action.value("member_ids", Json::array());
-    const Json roles = action.value("roles", Json::array());
-    auto members = _db.prepare("SELECT user_id, role FROM memberships WHERE company_id = ? "
-                               "AND blocked_at IS NULL ORDER BY created_at, user_id");
-    members.bind(1, companyId);
     Json recipients = Json::array();
-    while (members.step()) {
-        const std::string id = std::to_string(members.integer(0));
-        const std::string role = members.text(1).toStdString();
-        const bool named
-            = std::find(memberIds.begin(), memberIds.end(), Json(id)) != memberIds.end();
-        const bool byRole = std::find(roles.begin(), roles.end(), Json(role)) != roles.end();
-        if (named || byRole)
-            recipients.push_back(Json { { "member_id", id },
-                { "name", userName(_db, members.integer(0)) }, { "role", role }, { "on", true } });
+    for (const std::int64_t member :
+        teamMembersOf(_db, companyId, action.value("roles", Json::array({ "owner", "admin" })),
+            action.value("member_ids", Json()))) {
+        const auto membership = membershipOf(_db, member, companyId);
+        recipients.push_back(
+            Json { { "member_id", std::to_string(member) }, { "name", userName(_db, member) },
+                { "role", membership ? membership->first.toStdString() : std::string() },
+                { "on", true } });
     }
-    members.run();
     return recipients;
 }
 

@@ -67,7 +67,9 @@ TEST(KanbanStagesStandIn, ListsTheSeededStagesInBoardOrderAndTheActionCatalogue)
     EXPECT_TRUE(catalogue.contains("request_deposit"));
 }
 
-TEST(KanbanStagesStandIn, NewStagesGetUniqueSlugsAndGoLast)
+// A new working stage goes before the closing stages, which end the board, and a project that
+// enters it is still open; a closing stage of the shop's own goes last and closes the project.
+TEST(KanbanStagesStandIn, NewStagesGetUniqueSlugsAndGoBeforeTheClosingOnes)
 {
     StageCompany company("create@example.com");
     const Reply first = company.send("POST", u"/kanban-stages"_s,
@@ -81,9 +83,23 @@ TEST(KanbanStagesStandIn, NewStagesGetUniqueSlugsAndGoLast)
     EXPECT_EQ(second.data()["slug"], "site_visit_2");
     const Reply lead = company.send("POST", u"/kanban-stages"_s, Json { { "name", "Lead" } });
     EXPECT_EQ(lead.data()["slug"], "lead_2");
+    const Reply archive = company.send(
+        "POST", u"/kanban-stages"_s, Json { { "name", "Archived" }, { "is_final", true } });
+    ASSERT_EQ(archive.status, 201);
     const auto slugs = company.slugs();
-    EXPECT_EQ(std::vector<std::string>(slugs.end() - 3, slugs.end()),
-        (std::vector<std::string> { "site_visit", "site_visit_2", "lead_2" }));
+    EXPECT_EQ(std::vector<std::string>(slugs.end() - 7, slugs.end()),
+        (std::vector<std::string> { "site_visit", "site_visit_2", "lead_2", "completed",
+            "cancelled", "lost", "archived" }));
+
+    const Reply project = company.send("POST", u"/projects"_s, Json { { "title", "Pantry" } });
+    const QString projectPath = u"/projects/"_s + salestest::idOf(project);
+    for (const auto &[slug, fixed] :
+        { std::pair { "site_visit_2", "installation" }, std::pair { "archived", "completed" } }) {
+        const Reply moved
+            = company.send("PATCH", projectPath + u"/stage"_s, Json { { "stage", slug } });
+        ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
+        EXPECT_EQ(company.send("GET", projectPath).data()["stage"], fixed) << slug;
+    }
 }
 
 struct StageWriteCase {
