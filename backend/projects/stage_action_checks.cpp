@@ -199,10 +199,11 @@ void checkActionSettings(Database &db, Records &records, const Session &saver, c
 {
     const SettingsCheck check(db, records, *saver.companyId);
     for (const Json &action : actions) {
-        check.check(action);
+        // As a direct request is, the saver is refused for a right before the settings are read.
         // An action off now may be switched on by a move's choice: it is the saver's all the same.
         for (const char *right : rightsOfActionType(textOf(action, "type"), action))
             requirePermission(saver, right);
+        check.check(action);
     }
 }
 

@@ -315,9 +315,10 @@ private:
         for (const auto &[event, rule] : _rules.entries()) {
             if (!rule.enabled || builtIn.contains(event))
                 continue;
+            const QString &named = event;
             const bool known
-                = std::ranges::any_of(*_activityTypeKeys, [&event](const QString &key) {
-                      return event == key + u"_scheduled"_s || event == key + u"_completed"_s;
+                = std::ranges::any_of(*_activityTypeKeys, [&named](const QString &key) {
+                      return named == key + u"_scheduled"_s || named == key + u"_completed"_s;
                   });
             if (!known)
                 add(DiagnosticSeverity::Error, texts::ruleOfUnknownEvent(_l10n, ruleLabel(event)),
