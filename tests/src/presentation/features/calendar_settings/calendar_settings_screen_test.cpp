@@ -1,6 +1,7 @@
 #include "../settings/home_row_click.h"
 #include "../settings/settings_screen_fixture.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/services/timezone_service.h"
 
 #include "presentation/common/calendar/copy_days_dialog.h"
 #include "presentation/common/calendar/work_hours_day_card.h"
@@ -30,12 +31,14 @@
 #include "ui/pickers/time_picker.h"
 #include "ui/text_field.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -331,6 +334,37 @@ TEST_F(CalendarSettingsTest, ADayRowSaysItsHoursAndTakesOrDropsTheLunchBreak)
     click(dayPart<ui::Checkbox>(screen, "tuesday", "workHoursDayOn_"));
     EXPECT_FALSE(screen->form()->draft().settings().workHours.value(u"tuesday")->enabled);
     EXPECT_FALSE(dayRow(screen, "tuesday")->isExpanded());
+}
+
+// The picker of a new holiday starts on the shop's day, in the company's zone, not on the
+// machine's: at 23:30 UTC it is already the next day in Kiritimati.
+TEST_F(CalendarSettingsTest, TheHolidayPickerStartsOnTheShopsDay)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    signInToBackend(true);
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + companyId(), Json { { "timezone", "Pacific/Kiritimati" } }));
+    testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QDateTime lateEvening(now.date(), QTime(23, 30), QTimeZone::utc());
+    if (lateEvening < now)
+        lateEvening = lateEvening.addDays(1);
+    clock->moveAhead(now.msecsTo(lateEvening));
+    clock->stop();
+    CalendarSettingsScreen *screen = openFromHome();
+    ASSERT_NE(screen, nullptr);
+    QDate offered;
+    QDate earliest;
+    testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+        offered = picker->selectedDate();
+        earliest = picker->calendar()->minimumDate();
+        picker->reject();
+    });
+    click(find<QWidget>("holidayAdd"));
+    ASSERT_TRUE(waitUntil([&] { return offered.isValid(); }));
+    EXPECT_EQ(offered, lateEvening.date().addDays(1));
+    EXPECT_EQ(earliest, offered);
 }
 
 TEST_F(CalendarSettingsTest, CopyingADayGivesTheChosenDaysItsHours)
