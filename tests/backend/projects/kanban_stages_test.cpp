@@ -65,6 +65,18 @@ TEST(KanbanStagesStandIn, ListsTheSeededStagesInBoardOrderAndTheActionCatalogue)
         EXPECT_TRUE(type["config_fields"].is_object()) << key;
     }
     EXPECT_TRUE(catalogue.contains("request_deposit"));
+
+    // In the shop's language.
+    const QString companyPath = u"/companies/"_s + company.shop.companyOf(company.owner);
+    for (const auto &[locale, name] :
+        { std::pair { "pt-BR", "Solicitar sinal" }, std::pair { "es-MX", "Solicitar anticipo" },
+            std::pair { "en-GB", "Request deposit" } }) {
+        ASSERT_EQ(company.send("PUT", companyPath, Json { { "locale", locale } }).status, 200);
+        EXPECT_EQ(company.send("GET", u"/kanban-stages/auto-action-types"_s)
+                      .data()["request_deposit"]["name"],
+            name)
+            << locale;
+    }
 }
 
 // A new working stage goes before the closing stages, which end the board, and a project that
