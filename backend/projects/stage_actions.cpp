@@ -120,7 +120,8 @@ Json userIdJson(const Json &value)
     return text.empty() ? Json() : Json(text);
 }
 
-std::vector<std::string> textList(const Json &value)
+// The e-mail addresses a list gives, the empty ones left out.
+std::vector<std::string> addressList(const Json &value)
 {
     std::vector<std::string> texts;
     if (!value.is_array())
@@ -132,7 +133,20 @@ std::vector<std::string> textList(const Json &value)
     return texts;
 }
 
-// The built-in events name the installation in full; the records name it "install".
+// The ids of a list of people, given as texts or numbers.
+std::vector<std::string> idList(const Json &value)
+{
+    std::vector<std::string> ids;
+    if (!value.is_array())
+        return ids;
+    for (const Json &item : value) {
+        if (const std::string id = idText(item); !id.empty())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+// An activity of no kind named is an appointment, as the designer's first activity is.
 std::string activityTypeKey(const Json &entry)
 {
     const std::string type = textOf(entry, "activity_type");
@@ -287,7 +301,7 @@ StageActions::Assignees StageActions::assigneesOf(const Run &run, const Json &en
     // What the move's own activities name stands as given.
     if (entry.contains("assigned_to") || entry.contains("participant_ids")) {
         people.assignedTo = userIdJson(entry.value("assigned_to", Json()));
-        for (const std::string &id : textList(entry.value("participant_ids", Json())))
+        for (const std::string &id : idList(entry.value("participant_ids", Json())))
             people.everyone.push_back(id);
         if (people.assignedTo.is_null() && !people.everyone.empty())
             people.assignedTo = people.everyone.front();
@@ -305,7 +319,7 @@ StageActions::Assignees StageActions::assigneesOf(const Run &run, const Json &en
     } else if (rule == "specific_user") {
         people.assignedTo = userIdJson(entry.value("assign_to_user_id", Json()));
     } else if (rule == "specific_members") {
-        for (const std::string &id : textList(entry.value("member_ids", Json())))
+        for (const std::string &id : idList(entry.value("member_ids", Json())))
             people.everyone.push_back(id);
     } else if (rule == "department") {
         for (const std::int64_t member : departmentMembers(
@@ -426,9 +440,9 @@ Json StageActions::mailClient(const Run &run, const Json &action, const char *ov
         || std::find(channels.begin(), channels.end(), Json("email")) != channels.end();
     const bool byText = channels.is_array()
         && std::find(channels.begin(), channels.end(), Json("sms")) != channels.end();
-    std::vector<std::string> recipients = textList(action.value("recipient_emails", Json()));
+    std::vector<std::string> recipients = addressList(action.value("recipient_emails", Json()));
     if (const Json given = run.recipientOverride(override); given.is_object())
-        recipients = textList(given.value("emails", Json()));
+        recipients = addressList(given.value("emails", Json()));
     if (recipients.empty() && run.client.is_object() && !textOf(run.client, "email").empty())
         recipients.push_back(textOf(run.client, "email"));
     const std::string textNote = byText ? " Text messages are not set up: no text was sent." : "";
@@ -457,7 +471,7 @@ Json StageActions::sendEmail(const Run &run, const Json &action)
     else if (recipient == "assigned")
         add(run.project.value("assigned_to", Json()));
     else
-        for (const std::string &id : textList(action.value("member_ids", Json())))
+        for (const std::string &id : idList(action.value("member_ids", Json())))
             add(id);
     std::vector<std::string> addresses;
     for (const std::int64_t member : members) {
@@ -477,7 +491,7 @@ Json StageActions::notifyTeam(const Run &run, const Json &action)
 {
     std::vector<std::int64_t> members;
     if (const Json given = run.recipientOverride("notify_team"); given.is_object()) {
-        for (const std::string &id : textList(given.value("member_ids", Json())))
+        for (const std::string &id : idList(given.value("member_ids", Json())))
             if (const auto user = parseId(fromStd(id)))
                 members.push_back(*user);
     } else {
@@ -514,9 +528,9 @@ Json StageActions::sendContract(const Run &run, const Json &action)
     const Json templateId = action.value("contract_template_id", Json());
     if (templateId.is_null())
         return actionResult("send_contract", "error", "No contract template is chosen.");
-    std::vector<std::string> recipients = textList(action.value("recipient_emails", Json()));
+    std::vector<std::string> recipients = addressList(action.value("recipient_emails", Json()));
     if (const Json given = run.recipientOverride("send_contract"); given.is_object())
-        recipients = textList(given.value("emails", Json()));
+        recipients = addressList(given.value("emails", Json()));
     if (recipients.empty() && run.client.is_object() && !textOf(run.client, "email").empty())
         recipients.push_back(textOf(run.client, "email"));
     if (recipients.empty())
