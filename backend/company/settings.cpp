@@ -2,7 +2,6 @@
 
 #include "backend/company/settings_defaults.h"
 #include "backend/company/work_hours_check.h"
-#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"
@@ -40,10 +39,7 @@ std::optional<Json> Settings::load(std::int64_t companyId, const std::string &na
 
 void Settings::store(std::int64_t companyId, const std::string &name, const Json &data)
 {
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
-        "VALUES (?, 0, ?, ?, ?)");
-    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+    storeCompanyDocument(_db, companyId, name, data);
 }
 
 std::optional<std::int64_t> Settings::companyFacility(

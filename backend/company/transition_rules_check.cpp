@@ -2,7 +2,6 @@
 
 #include "backend/company/settings_defaults.h"
 #include "backend/quotes/sales_support.h"
-#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 
@@ -49,14 +48,7 @@ Json storedWorkflow(Database &db, std::int64_t companyId)
 
 void storeWorkflow(Database &db, std::int64_t companyId, const Json &workflow)
 {
-    auto write = db.prepare(
-        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
-        "VALUES (?, 0, ?, ?, ?)");
-    write.bind(1, companyId)
-        .bind(2, std::string(kCrmWorkflow))
-        .bind(3, dumpJson(workflow))
-        .bind(4, nowText())
-        .run();
+    storeCompanyDocument(db, companyId, kCrmWorkflow, workflow);
 }
 
 } // namespace

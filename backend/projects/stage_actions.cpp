@@ -64,23 +64,6 @@ void checkObjectList(const Json &body, const char *key)
         throw refusal(key, std::string("The field ") + key + " must be a list of objects.");
 }
 
-std::string clientNameOf(const Json &client)
-{
-    if (!client.is_object())
-        return {};
-    const std::string name = textOf(client, "name");
-    if (!name.empty())
-        return name;
-    return toStd(
-        fromStd(textOf(client, "first_name") + " " + textOf(client, "last_name")).trimmed());
-}
-
-std::string projectNameOf(const Json &project)
-{
-    const std::string name = textOf(project, "name");
-    return name.empty() ? textOf(project, "title") : name;
-}
-
 // The texts this server writes for a company, in the company's language.
 struct StageWords {
     const char *depositTask; // the deposit, the project

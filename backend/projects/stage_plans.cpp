@@ -180,6 +180,23 @@ std::vector<std::int64_t> teamMembersOf(
     return members;
 }
 
+std::string clientNameOf(const Json &client)
+{
+    if (!client.is_object())
+        return {};
+    const std::string name = textOf(client, "name");
+    if (!name.empty())
+        return name;
+    return toStd(
+        fromStd(textOf(client, "first_name") + " " + textOf(client, "last_name")).trimmed());
+}
+
+std::string projectNameOf(const Json &project)
+{
+    const std::string name = textOf(project, "name");
+    return name.empty() ? textOf(project, "title") : name;
+}
+
 Json clientOf(Records &records, std::int64_t companyId, const Json &project)
 {
     const auto clientId = idOf(project, "client_id");

@@ -50,6 +50,11 @@ std::vector<std::int64_t> departmentMembers(
 std::vector<std::int64_t> teamMembersOf(
     Database &db, std::int64_t companyId, const Json &roles, const Json &memberIds);
 
+/// The name a client is called by in a stage's texts: its `name`, else its first and last names.
+std::string clientNameOf(const Json &client);
+/// The name a project goes by in a stage's texts: its `name`, else its `title`.
+std::string projectNameOf(const Json &project);
+
 /// The project's client record, or null.
 Json clientOf(Records &records, std::int64_t companyId, const Json &project);
 /// The project's latest quote, or null.

@@ -21,24 +21,6 @@ const char *const kDefaultBody = "<p>Hello {{client_name}},</p><p>Your project "
 const char *const kSampleProject = "Walnut kitchen remodel";
 const char *const kSampleClient = "Alex Sample";
 
-std::string previewProjectName(const Json &project)
-{
-    const std::string name = textOf(project, "name");
-    return name.empty() ? textOf(project, "title") : name;
-}
-
-std::string previewClientName(const Json &client)
-{
-    if (!client.is_object())
-        return {};
-    const std::string name = textOf(client, "name");
-    if (!name.empty())
-        return name;
-    return QString::fromStdString(textOf(client, "first_name") + " " + textOf(client, "last_name"))
-        .trimmed()
-        .toStdString();
-}
-
 std::string htmlEscaped(const std::string &text)
 {
     return QString::fromStdString(text).toHtmlEscaped().toStdString();
@@ -86,7 +68,7 @@ Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, c
     Json data = Json::object();
     if (const Json notify = firstActionOfType(actions, "notify_client"); notify.is_object()) {
         data["email_notification"] = Json { { "enabled", true }, { "client_email", clientEmail },
-            { "client_name", previewClientName(client) },
+            { "client_name", clientNameOf(client) },
             { "channels", notify.value("channels", Json::array({ "email" })) },
             { "recipients", recipients } };
     }
@@ -165,14 +147,14 @@ Json StagePreview::recipientsOf(std::int64_t companyId, const Json &client)
         return recipients;
     if (const std::string email = textOf(client, "email"); !email.empty())
         recipients.push_back(
-            Json { { "email", email }, { "label", previewClientName(client) }, { "on", true } });
+            Json { { "email", email }, { "label", clientNameOf(client) }, { "on", true } });
     ListQuery query;
     query.limit = 100;
     const RecordScope contacts { companyId, "clients/contacts", recordId(client) };
     for (const Json &contact : _records.list(contacts, query).items) {
         if (const std::string email = textOf(contact, "email"); !email.empty())
-            recipients.push_back(Json {
-                { "email", email }, { "label", previewClientName(contact) }, { "on", false } });
+            recipients.push_back(
+                Json { { "email", email }, { "label", clientNameOf(contact) }, { "on", false } });
     }
     return recipients;
 }
@@ -210,10 +192,9 @@ Json StagePreview::templateOf(std::int64_t companyId, const Json &body)
 std::pair<std::string, std::string> StagePreview::filledMail(
     const Json &stored, const Json &stage, const Json &project, const Json &client)
 {
-    const std::vector<std::pair<std::string, std::string>> values {
-        { "project_name", previewProjectName(project) },
-        { "client_name", previewClientName(client) }, { "stage_name", textOf(stage, "name") }
-    };
+    const std::vector<std::pair<std::string, std::string>> values { { "project_name",
+                                                                        projectNameOf(project) },
+        { "client_name", clientNameOf(client) }, { "stage_name", textOf(stage, "name") } };
     const std::string subject = filledTemplate(
         stored.is_object() && !textOf(stored, "subject").empty() ? textOf(stored, "subject")
                                                                  : kDefaultSubject,

@@ -1,5 +1,6 @@
 #include "backend/server/company_documents.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/database.h"
 #include "backend/server/json_text.h"
 
@@ -20,6 +21,15 @@ std::optional<Json> loadCompanyDocument(
         stored = parseStored(read.bytes(0));
     read.run();
     return stored;
+}
+
+void storeCompanyDocument(
+    Database &db, std::int64_t companyId, const std::string &name, const Json &data)
+{
+    auto write = db.prepare(
+        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
+        "VALUES (?, 0, ?, ?, ?)");
+    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
 }
 
 namespace {

@@ -15,6 +15,10 @@ class Database;
 std::optional<Json> loadCompanyDocument(
     Database &db, std::int64_t companyId, const std::string &name);
 
+/// Keeps `data` as the company's document `name`, in place of what it was.
+void storeCompanyDocument(
+    Database &db, std::int64_t companyId, const std::string &name, const Json &data);
+
 /// The company's name as stored; empty for a company that is gone.
 std::string companyName(Database &db, std::int64_t companyId);
 /// The company's e-mail address as stored; empty when it has none.
