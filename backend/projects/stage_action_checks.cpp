@@ -209,7 +209,16 @@ void checkActionSettings(Database &db, Records &records, const Session &saver, c
 
 std::optional<Session> actionsSaverOf(Database &db, const Json &stage, std::int64_t companyId)
 {
-    const auto saverId = idOf(stage, "actions_saved_by");
+    std::optional<std::int64_t> saverId = idOf(stage, "actions_saved_by");
+    // Actions saved before their saver was kept are the company's: its owner's.
+    if (!saverId) {
+        auto owner = db.prepare(
+            "SELECT user_id FROM memberships WHERE company_id = ? AND role = 'owner' LIMIT 1");
+        owner.bind(1, companyId);
+        if (owner.step())
+            saverId = owner.integer(0);
+        owner.run();
+    }
     if (!saverId)
         return std::nullopt;
     Session saver;

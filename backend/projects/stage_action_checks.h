@@ -20,8 +20,8 @@ struct Session;
 /// is checked by the caller.
 void checkActionSettings(Database &db, Records &records, const Session &saver, const Json &actions);
 
-/// The member who last saved the stage's automatic actions, acting in the company; none when
-/// nobody did or that member has left it.
+/// The member who last saved the stage's automatic actions (the company's owner for actions
+/// saved before the saver was kept), acting in the company; none when that member has left it.
 std::optional<Session> actionsSaverOf(Database &db, const Json &stage, std::int64_t companyId);
 
 } // namespace backend
