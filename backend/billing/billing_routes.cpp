@@ -73,8 +73,7 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _invoices.create(
-                    requireCompany(call.session), parseRequiredBody(call.request.body));
+                return _invoices.create(call.session, parseRequiredBody(call.request.body));
             })
             .takes(invoiceBody()),
         { "GET", u"/invoices"_s, need("invoices.view"),
@@ -152,8 +151,8 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             [](const SignedInCall &, const PathMatch &) { return false; } },
         answer("POST", u"/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _payments.create(
-                    requireCompany(call.session), parseRequiredBody(call.request.body));
+                return _payments.create(requireCompany(call.session),
+                    parseRequiredBody(call.request.body), &call.session);
             })
             .takes(paymentBody()),
         answer("GET", u"/payments/stats"_s, need("payments.view"),

@@ -1,5 +1,7 @@
 #include "backend/billing/invoices.h"
 
+#include "backend/projects/stage_automation.h"
+
 #include "backend/billing/balances.h"
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_totals.h"
@@ -194,7 +196,7 @@ Response Invoices::paymentLink(
         fields["client_id"] = project["client_id"];
     if (description && *description)
         fields["notes"] = **description;
-    Response created = create(companyId, std::move(fields));
+    Response created = create(session, std::move(fields));
     const Json invoice = created.body["data"];
     return Response::ok(Json { { "invoice", invoice }, { "email_sent", false },
         { "message",
@@ -202,8 +204,9 @@ Response Invoices::paymentLink(
             "it carries no payment link." } });
 }
 
-Response Invoices::create(std::int64_t companyId, Json fields)
+Response Invoices::create(const Session &session, Json fields)
 {
+    const std::int64_t companyId = requireCompany(session);
     requireReferences(_db, _records, companyId, fields);
     FieldReader reader(fields);
     checkAmounts(reader, fields);
@@ -237,6 +240,7 @@ Response Invoices::create(std::int64_t companyId, Json fields)
     if (!fields.contains("total"))
         fields["total"] = 0;
     const Json created = _records.insert(scopeOf(companyId, kInvoices), fields);
+    _automation.onEvent(&session, companyId, idOf(created, "project_id"), "invoice_created");
     Response response = Response::ok(settleInvoice(_records, companyId, recordId(created)), 201);
     response.body["message"] = "Created";
     return response;
@@ -431,7 +435,7 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
             fields["total"] = orderTotal;
         }
     }
-    Response response = create(companyId, std::move(fields));
+    Response response = create(session, std::move(fields));
     const Json invoice = response.body["data"];
     applyOrderPayments(companyId, order, invoice);
     response.body["data"] = settleInvoice(_records, companyId, recordId(invoice));

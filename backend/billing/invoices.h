@@ -11,6 +11,7 @@
 
 namespace backend {
 
+class StageAutomation;
 struct Session;
 
 /// The currency a company whose settings name none keeps its books in: the one it writes most
@@ -22,13 +23,15 @@ std::string mostWrittenCurrency(const std::vector<Json> &invoices);
 /// is due), the overdue and unpaid lists, an invoice's payments and the invoice statistics.
 class Invoices {
 public:
-    Invoices(Database &db, Records &records)
+    Invoices(Database &db, Records &records, StageAutomation &automation)
         : _db(db)
         , _records(records)
+        , _automation(automation)
     { }
 
-    /// The invoice actions under /invoices.
-    Response create(std::int64_t companyId, Json fields);
+    /// The invoice actions under /invoices. A new invoice runs the company's invoice_created
+    /// transition for its project.
+    Response create(const Session &session, Json fields);
     /// The overdue or unpaid invoices; nothing for other lists, which the collection serves.
     std::optional<Response> list(std::int64_t companyId, const Request &request);
     Response stats(std::int64_t companyId, const Request &request);
@@ -61,6 +64,7 @@ private:
 
     Database &_db;
     Records &_records;
+    StageAutomation &_automation;
 };
 
 } // namespace backend

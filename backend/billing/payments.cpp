@@ -82,7 +82,7 @@ Response Payments::remove(const Session &session, std::int64_t paymentId, const 
     return response;
 }
 
-Response Payments::create(std::int64_t companyId, Json body)
+Response Payments::create(std::int64_t companyId, Json body, const Session *by)
 {
     requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
@@ -111,15 +111,15 @@ Response Payments::create(std::int64_t companyId, Json body)
     fields["sequence_number"] = number.sequence;
     const Json payment = _records.insert(scopeOf(companyId, kPayments), fields);
     settleAfterPayment(_records, companyId, payment);
-    Invoices(_db, _records).billTheRestOnceTheDepositIsPaid(companyId, payment);
+    Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, payment);
     const std::optional<std::int64_t> projectId = idOf(payment, "project_id");
     if (invoice && textOf(*invoice, "status") != "paid"
         && textOf(requireRecord(_records, scopeOf(companyId, "invoices"), recordId(*invoice)),
                "status")
             == "paid")
-        _automation.onEvent(companyId, projectId, "invoice_paid");
+        _automation.onEvent(by, companyId, projectId, "invoice_paid");
     if (flagOf(payment, "is_deposit"))
-        _automation.onEvent(companyId, projectId, "deposit_paid");
+        _automation.onEvent(by, companyId, projectId, "deposit_paid");
     Response response = Response::ok(payment, 201);
     response.body["message"] = "Created";
     return response;

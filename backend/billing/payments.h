@@ -24,8 +24,8 @@ public:
         , _automation(automation)
     { }
 
-    /// The payment actions under /payments.
-    Response create(std::int64_t companyId, Json body);
+    /// The payment actions under /payments; `by` is who records it, none for a card payment.
+    Response create(std::int64_t companyId, Json body, const Session *by = nullptr);
     Response stats(std::int64_t companyId);
     Response update(std::int64_t companyId, std::int64_t paymentId, Json body);
     /// DELETE /payments/{id}; `delete_in_quickbooks=1` is answered as not done.

@@ -37,8 +37,8 @@ Field minutes()
 
 Field activityStatus()
 {
-    return Field::choice({ "not_started", "auto_schedule", "scheduled", "confirmed", "unconfirmed",
-        "in_progress", "completed", "cancelled", "unassigned" });
+    return Field::choice({ "not_started", "auto_schedule", "scheduled", "confirmed", "in_progress",
+        "completed", "cancelled", "unassigned" });
 }
 
 // A signature drawn on the device, as a data URL of its picture.

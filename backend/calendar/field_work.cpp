@@ -316,7 +316,7 @@ Response FieldWork::action(
     changes["last_changed_by"] = session.userId;
     const Json saved = saveChange(session, id, word.toStdString(), current, changes);
     if (word == u"complete" || word == u"confirm")
-        _automation.onActivityEvent(companyId, saved, word == u"complete", true);
+        _automation.onActivityEvent(&session, companyId, saved, word == u"complete", true);
     return Response::ok(saved);
 }
 
@@ -358,7 +358,7 @@ void FieldWork::moveProjectOnCompletion(
     if (!projectId)
         return;
     _automation.moves().move(
-        requireCompany(session), *projectId, Json { { "stage", *stage } }, false);
+        &session, requireCompany(session), *projectId, Json { { "stage", *stage } }, false);
 }
 
 Json FieldWork::saveChange(const Session &session, std::int64_t id, const std::string &event,
@@ -543,7 +543,7 @@ Response FieldWork::book(
         return Response::ok(saveChange(session, *id, "updated", activity(companyId, *id), fields));
     Json created = _records.insert(activities(companyId), fields);
     recordAudit(session, idOf(created), "created", Json::object(), created);
-    _automation.onActivityEvent(companyId, created, false);
+    _automation.onActivityEvent(&session, companyId, created, false);
     Json createdLinked = Json::array();
     for (Json entry : linked) {
         for (const char *shared : { "project_id", "client_id" }) {

@@ -115,8 +115,9 @@ Response Contracts::ofProject(std::int64_t companyId, std::int64_t projectId)
 }
 
 Response Contracts::send(
-    std::int64_t companyId, std::int64_t id, const Request &request, bool again)
+    const Session &session, std::int64_t id, const Request &request, bool again)
 {
+    const std::int64_t companyId = requireCompany(session);
     const Json contract
         = withClient(companyId, requireRecord(_records, contractsOf(companyId), id));
     const std::string status = textOf(contract, "status");
@@ -134,6 +135,8 @@ Response Contracts::send(
     mail(companyId, contract, recipient);
     const Json changed = *_records.update(
         contractsOf(companyId), id, Json { { "status", "sent" }, { "sent_at", nowText() } });
+    if (!again)
+        _automation.onEvent(&session, companyId, idOf(changed, "project_id"), "contract_sent");
     return Response::ok(withClient(companyId, changed));
 }
 
@@ -163,7 +166,7 @@ Response Contracts::update(const Session &session, std::int64_t id, const Reques
         return response;
     const std::optional<Json> contract = _records.find(scope, id);
     if (contract && textOf(*contract, "status") == "signed")
-        _automation.onEvent(companyId, idOf(*contract, "project_id"), "contract_signed");
+        _automation.onEvent(&session, companyId, idOf(*contract, "project_id"), "contract_signed");
     return response;
 }
 

@@ -36,7 +36,8 @@ public:
     Response create(std::int64_t companyId, const Request &request);
     Response show(std::int64_t companyId, std::int64_t id);
     /// POST /contracts/{id}/send, or /resend when `again`, and GET /contracts/{id}/signed-pdf.
-    Response send(std::int64_t companyId, std::int64_t id, const Request &request, bool again);
+    /// The first send runs the company's contract_sent transition for the contract's project.
+    Response send(const Session &session, std::int64_t id, const Request &request, bool again);
     Response signedPdf(std::int64_t companyId, std::int64_t id);
     /// PUT /contracts/{id}: stores the given members; the change that makes the contract
     /// "signed" runs the company's contract_signed transition for its project.

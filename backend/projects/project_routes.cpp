@@ -23,8 +23,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
     const auto moveStage = [this](bool reorder) {
         return [this, reorder](const SignedInCall &call, const PathMatch &path) {
             const std::int64_t project = requireId(path);
-            return _stageMoves.move(
-                requireCompany(call.session), project, parseObjectBody(call.request.body), reorder);
+            return _stageMoves.move(&call.session, requireCompany(call.session), project,
+                parseObjectBody(call.request.body), reorder);
         };
     };
     // Every path of an estimate needs a company and an id that is a number.
@@ -38,8 +38,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             requireCompany(call.session), requireId(path), call.request);
     };
     const auto changeStage = [this](const SignedInCall &call, std::int64_t stage) {
-        return _kanbanStages.update(
-            requireCompany(call.session), stage, parseObjectBody(call.request.body));
+        return _kanbanStages.update(call.session, stage, parseObjectBody(call.request.body));
     };
     // The shared layout is a project's of the company; the method is looked at after that.
     const auto shareLayout = [this](auto action) {
@@ -364,14 +363,12 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 }),
             answerById("POST", u"/contracts/:id/send"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t contract) {
-                    return _contracts.send(
-                        requireCompany(call.session), contract, call.request, false);
+                    return _contracts.send(call.session, contract, call.request, false);
                 })
                 .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
             answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t contract) {
-                    return _contracts.send(
-                        requireCompany(call.session), contract, call.request, true);
+                    return _contracts.send(call.session, contract, call.request, true);
                 })
                 .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
             answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
@@ -613,8 +610,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 }),
             answer("POST", u"/kanban-stages"_s, need("projects.manage_stages"),
                 [this](const SignedInCall &call, const PathMatch &) {
-                    return _kanbanStages.create(
-                        requireCompany(call.session), parseObjectBody(call.request.body));
+                    return _kanbanStages.create(call.session, parseObjectBody(call.request.body));
                 })
                 .takes(kanbanStageBody()),
             answer("GET", u"/kanban-stages/trashed"_s, need("projects.view"),
@@ -622,8 +618,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _kanbanStages.list(requireCompany(call.session), true);
                 }),
             answer("GET", u"/kanban-stages/auto-action-types"_s, need("projects.view"),
-                [](const SignedInCall &, const PathMatch &) {
-                    return KanbanStages::actionTypes();
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.actionTypes(requireCompany(call.session));
                 }),
             answer("GET", u"/kanban-stages/workflow-email-templates"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &) {

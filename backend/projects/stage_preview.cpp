@@ -15,18 +15,6 @@ namespace {
 
 constexpr const char *kWorkflowTemplates = "workflow-email-templates";
 
-std::string previewClientName(const Json &client)
-{
-    if (!client.is_object())
-        return {};
-    const std::string name = textOf(client, "name");
-    if (!name.empty())
-        return name;
-    return QString::fromStdString(textOf(client, "first_name") + " " + textOf(client, "last_name"))
-        .trimmed()
-        .toStdString();
-}
-
 Json firstActionOfType(const std::vector<Json> &actions, const char *type)
 {
     for (const Json &action : actions) {
@@ -55,7 +43,7 @@ Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, c
     Json data = Json::object();
     if (const Json notify = firstActionOfType(actions, "notify_client"); notify.is_object()) {
         data["email_notification"] = Json { { "enabled", true }, { "client_email", clientEmail },
-            { "client_name", previewClientName(client) },
+            { "client_name", clientNameOf(client) },
             { "channels", notify.value("channels", Json::array({ "email" })) },
             { "recipients", recipients } };
     }
@@ -134,37 +122,30 @@ Json StagePreview::recipientsOf(std::int64_t companyId, const Json &client)
         return recipients;
     if (const std::string email = textOf(client, "email"); !email.empty())
         recipients.push_back(
-            Json { { "email", email }, { "label", previewClientName(client) }, { "on", true } });
+            Json { { "email", email }, { "label", clientNameOf(client) }, { "on", true } });
     ListQuery query;
     query.limit = 100;
     const RecordScope contacts { companyId, "clients/contacts", recordId(client) };
     for (const Json &contact : _records.list(contacts, query).items) {
         if (const std::string email = textOf(contact, "email"); !email.empty())
-            recipients.push_back(Json {
-                { "email", email }, { "label", previewClientName(contact) }, { "on", false } });
+            recipients.push_back(
+                Json { { "email", email }, { "label", clientNameOf(contact) }, { "on", false } });
     }
     return recipients;
 }
 
 Json StagePreview::teamRecipients(std::int64_t companyId, const Json &action)
 {
-    const Json memberIds = action.value("member_ids", Json::array());
-    const Json roles = action.value("roles", Json::array());
-    auto members = _db.prepare("SELECT user_id, role FROM memberships WHERE company_id = ? "
-                               "AND blocked_at IS NULL ORDER BY created_at, user_id");
-    members.bind(1, companyId);
     Json recipients = Json::array();
-    while (members.step()) {
-        const std::string id = std::to_string(members.integer(0));
-        const std::string role = members.text(1).toStdString();
-        const bool named
-            = std::find(memberIds.begin(), memberIds.end(), Json(id)) != memberIds.end();
-        const bool byRole = std::find(roles.begin(), roles.end(), Json(role)) != roles.end();
-        if (named || byRole)
-            recipients.push_back(Json { { "member_id", id },
-                { "name", userName(_db, members.integer(0)) }, { "role", role }, { "on", true } });
+    for (const std::int64_t member :
+        teamMembersOf(_db, companyId, action.value("roles", Json::array({ "owner", "admin" })),
+            action.value("member_ids", Json()))) {
+        const auto membership = membershipOf(_db, member, companyId);
+        recipients.push_back(
+            Json { { "member_id", std::to_string(member) }, { "name", userName(_db, member) },
+                { "role", membership ? membership->first.toStdString() : std::string() },
+                { "on", true } });
     }
-    members.run();
     return recipients;
 }
 

@@ -130,7 +130,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
         _records.update(scopeOf(companyId, "quotes"), quoteId,
             Json { { "status", "accepted" }, { "accepted_at", nowText() } });
         setProjectValue(_records, companyId, quote, true);
-        _automation.onQuoteEvent(companyId, quote, "quote_accepted_internally");
+        _automation.onQuoteEvent(&session, companyId, quote, "quote_accepted_internally");
     }
 
     Json fields = orderFields(quote, body);
@@ -145,7 +145,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     fields["boxes"] = quoteBoxes(_records, companyId, quote);
     const Json created = _records.insert(scopeOf(companyId, kOrders), fields);
     const Json order = settleOrder(_records, companyId, recordId(created));
-    _automation.onQuoteEvent(companyId, quote, "order_created");
+    _automation.onQuoteEvent(&session, companyId, quote, "order_created");
     _records.insert(RecordScope { companyId, "quotes/approval-history", quoteId },
         Json { { "user_id", std::to_string(session.userId) }, { "actor_type", "user" },
             { "actor_name", userName(_db, session.userId) }, { "action", "converted_to_order" },
@@ -155,8 +155,8 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     response.body["message"] = "Order created";
     // The invoice comes with the order, unless the company invoices once an order is completed.
     if (!defersInvoices(_db, companyId)) {
-        const Response invoiced
-            = Invoices(_db, _records).fromOrder(session, recordId(order), Json::object());
+        const Response invoiced = Invoices(_db, _records, _automation)
+                                      .fromOrder(session, recordId(order), Json::object());
         response.body["invoice"] = invoiced.body["data"];
     }
     return response;
@@ -166,11 +166,10 @@ void Orders::orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std
 {
     if (!ordersOnAcceptance(_db, companyId) || liveOrderOf(companyId, quoteId))
         return;
-    Session session;
-    session.userId = userId;
-    session.companyId = companyId;
+    Session sender;
+    sender.userId = userId;
     try {
-        fromQuote(session, quoteId, Json::object());
+        fromQuote(memberSession(_db, sender, companyId), quoteId, Json::object());
     } catch (const ApiError &) {
         // What the shop asks of an order (a purchase order, a deposit, room under the credit
         // limit) still holds: the quote stays accepted and its order is made by hand.
@@ -317,7 +316,7 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
     }
     const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
     settleAfterPayment(_records, companyId, recorded);
-    Invoices(_db, _records).billTheRestOnceTheDepositIsPaid(companyId, recorded);
+    Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, recorded);
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
 }
 
@@ -411,7 +410,7 @@ Response Orders::read(std::int64_t companyId, std::int64_t orderId)
 Json Orders::detailed(std::int64_t companyId, Json order)
 {
     order = withParties(companyId, std::move(order));
-    order["invoices"] = Invoices(_db, _records).ofOrder(companyId, recordId(order));
+    order["invoices"] = Invoices(_db, _records, _automation).ofOrder(companyId, recordId(order));
     order["project"] = projectOf(companyId, order);
     if (const auto creatorId = idOf(order, "created_by"))
         order["creator"]
@@ -487,7 +486,7 @@ Json Orders::withParties(std::int64_t companyId, Json order)
     order["lead_name"] = order["client_name"];
     // The order page tells from it whether the next invoices come by themselves.
     order["effective_tax_allocation_strategy"]
-        = Invoices(_db, _records).effectiveTaxAllocation(companyId, order);
+        = Invoices(_db, _records, _automation).effectiveTaxAllocation(companyId, order);
     return order;
 }
 

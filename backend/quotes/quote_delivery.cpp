@@ -352,7 +352,7 @@ Response QuoteDelivery::decideOnLink(const Link &link, const Request &request, b
     if (approve)
         setProjectValue(_records, link.companyId, updated, true);
     _automation.onQuoteEvent(
-        link.companyId, updated, approve ? "quote_accepted_by_client" : "quote_rejected");
+        nullptr, link.companyId, updated, approve ? "quote_accepted_by_client" : "quote_rejected");
     // A client's acceptance has no member of its own: the order is the sender's.
     if (approve)
         Orders(_db, _records, _automation)
@@ -580,7 +580,7 @@ Json QuoteDelivery::recordSent(const Session &session, std::int64_t quoteId, con
     }
     changes["follow_up_settings"] = followUps;
     const Json updated = *_records.update(scopeOf(companyId, "quotes"), quoteId, changes);
-    _automation.onQuoteEvent(companyId, updated, "quote_sent");
+    _automation.onQuoteEvent(&session, companyId, updated, "quote_sent");
     _quotes.log(session, quoteId, "sent", body.value("custom_message", Json()), "Sent to client",
         Json { { "send_pdf", flagOf(body, "send_pdf") }, { "send_link", flagOf(body, "send_link") },
             { "send_as_alternative", flagOf(body, "send_as_alternative") } });

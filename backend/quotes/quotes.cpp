@@ -157,7 +157,7 @@ Response Quotes::create(const Session &session, const Request &request)
     requireFiguresFollow(fields, figured);
     const Json quote = _records.insert(scopeOf(companyId, kQuotes), figured);
     log(session, recordId(quote), "created", nullptr);
-    _automation.onQuoteEvent(companyId, quote, "quote_created");
+    _automation.onQuoteEvent(&session, companyId, quote, "quote_created");
     Response response = Response::ok(quote, 201);
     response.body["message"] = "Created";
     return response;
@@ -324,7 +324,7 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
     Json updated = update(companyId, quoteId, changes);
     log(session, quoteId, "accepted_by_client", body.value("notes", Json()), "Marked as accepted");
     setProjectValue(_records, companyId, updated, true);
-    _automation.onQuoteEvent(companyId, updated, "quote_accepted_internally", body);
+    _automation.onQuoteEvent(&session, companyId, updated, "quote_accepted_internally", body);
     Orders(_db, _records, _automation).orderOnAcceptance(companyId, quoteId, session.userId);
     return Response::ok(std::move(updated));
 }
@@ -442,7 +442,7 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     }
     const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
     settleAfterPayment(_records, companyId, recorded);
-    Invoices(_db, _records).billTheRestOnceTheDepositIsPaid(companyId, recorded);
+    Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, recorded);
 
     const double paid = netPaid(_records, companyId, "quote_id", quoteId);
     Json changes { { "deposit_paid", depositCovered(paid, required) },
@@ -450,7 +450,7 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
         { "deposit_payment_reference", body.value("reference_number", Json()) } };
     const Json updated = update(companyId, quoteId, changes);
     if (!flagOf(quote, "deposit_paid") && flagOf(updated, "deposit_paid"))
-        _automation.onQuoteEvent(companyId, updated, "deposit_paid");
+        _automation.onQuoteEvent(&session, companyId, updated, "deposit_paid");
     return Response::ok(Json { { "quote", updated } });
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/integrations/webhook_events.h"
 
+#include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/team/client_contacts.h"
 #include "backend/team/rights.h"
@@ -58,13 +59,13 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _emailLook(_db, _uploads, _mailDelivery)
     , _messages(_db, _records, _uploads)
     , _changelogInteractions(_db)
-    , _stageAutomation(_db, _records, _resources, _outbox)
+    , _stageAutomation(_db, _records, _resources, _outbox, writeAs())
     , _quotes(_db, _records, _stageAutomation)
     , _quoteDelivery(_db, _records, _uploads, _quotes, _stageAutomation)
     , _orders(_db, _records, _stageAutomation)
     , _orderFulfillment(_db, _records, _outbox)
     , _orderDeliveries(_db, _records, _orderFulfillment, _uploads, _outbox)
-    , _invoices(_db, _records)
+    , _invoices(_db, _records, _stageAutomation)
     , _invoiceDelivery(_db, _records, _invoicePaymentLinks)
     , _invoicePaymentLinks(_db, _records, _uploads)
     , _payments(_db, _records, _uploads, _stageAutomation)
@@ -128,7 +129,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _visualizerSessions(_db, _records)
     , _contracts(_db, _records, _resources, _outbox, _stageAutomation)
     , _layoutShares(_db, _records, _uploads, _outbox)
-    , _stageMoves(_db, _records, _resources, _outbox)
+    , _stageMoves(_db, _records, _resources, _outbox, writeAs())
     , _stagePreview(_db, _records)
     , _trackedSessions(_db)
     , _supportTickets(_db, _records, _uploads)
@@ -303,6 +304,40 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
               publishing(std::move(response));
           };
     dispatchSignedIn(SignedInCall { request, remembering, session });
+}
+
+WriteAs Api::writeAs()
+{
+    return [this](const Session &person, const QByteArray &method, const QStringList &segments,
+               const Json &body) {
+        Request request;
+        request.method = method;
+        request.segments = segments;
+        request.body = QByteArray::fromStdString(dumpJson(body));
+        std::optional<Response> answer;
+        const Responder keep = [&answer](Response response) { answer = std::move(response); };
+        const auto held = _stageAutomation.holdEvents();
+        dispatchSignedIn(SignedInCall { request, keep, person });
+        if (!answer)
+            throw ApiError(500, "server_error", "The server could not complete the request.");
+        if (answer->status >= 300) {
+            FieldErrors errors;
+            for (const auto &[field, messages] :
+                answer->body.value("errors", Json::object()).items()) {
+                for (const Json &message : messages)
+                    errors.emplace_back(
+                        field, message.is_string() ? message.get<std::string>() : message.dump());
+            }
+            ApiError refused(answer->status, answer->body.value("error_code", std::string()),
+                answer->body.value("message", std::string()), std::move(errors));
+            for (const auto &[key, value] : answer->body.items()) {
+                if (key != "success" && key != "message" && key != "error_code" && key != "errors")
+                    refused.extra[key] = value;
+            }
+            throw refused;
+        }
+        return answer->body.value("data", Json());
+    };
 }
 
 void Api::dispatchSignedIn(const SignedInCall &call)

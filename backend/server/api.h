@@ -118,6 +118,7 @@
 #include "backend/server/sealed_box.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
+#include "backend/server/write_as.h"
 #include "backend/support/support_chat.h"
 #include "backend/support/support_tickets.h"
 #include "backend/team/access_requests.h"
@@ -192,6 +193,8 @@ private:
     void route(const Request &request, const Responder &respond);
     void routeSignedIn(const Request &request, const Responder &respond);
     void dispatchSignedIn(const SignedInCall &call);
+    /// Writes for a person through the signed-in rows, as stage actions make them.
+    WriteAs writeAs();
     std::vector<Route<OpenCall>> openRoutes();
     // The open rows of each area, in their own files.
     std::vector<Route<OpenCall>> paymentOpenRoutes();

@@ -574,6 +574,15 @@ BEGIN
             AND counts.live > 1000 AND (counts.live - 1) % 1000 = 0;
 END;
 )sql",
+    // Activities a stage booked before kept the designer's "unconfirmed", a status the records
+    // do not know, and their kind under `activity_type` alone: such lists could not be read.
+    R"sql(
+UPDATE records SET data = json_set(data, '$.status', 'scheduled')
+    WHERE collection = 'activities' AND json_extract(data, '$.status') = 'unconfirmed';
+UPDATE records SET data = json_set(data, '$.type', json_extract(data, '$.activity_type'))
+    WHERE collection = 'activities' AND json_extract(data, '$.type') IS NULL
+        AND json_type(data, '$.activity_type') = 'text';
+)sql",
 };
 
 } // namespace

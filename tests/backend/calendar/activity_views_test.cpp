@@ -1,6 +1,12 @@
 #include "backend_process.h"
+#include "server/query_plans.h"
+
+#include "data/models/calendar/scheduled_activity.h"
+#include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -184,6 +190,45 @@ TEST_F(ActivityViewsStandIn, OnlyAMemberWhoMayMoveProjectsMovesItsStageOnComplet
     ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
     EXPECT_EQ(completed.data()["status"], "completed");
     EXPECT_EQ(stageOfProject(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Activities a stage booked in an older run, of the status "unconfirmed" and with their kind only
+// under `activity_type`, read as the records know them once the data file is opened again.
+TEST(ActivityViewsOfAnOlderRun, AStagesActivitiesOfAnUnknownStatusReadAgain)
+{
+    const testsupport::TemporaryDataFolder folder;
+    QString booked;
+    {
+        queryplans::InProcess shop(folder.path());
+        shop.openShop();
+        booked = shop.created(u"/activities"_s,
+            Json { { "type", "measurement" }, { "scheduled_date", "2026-03-02" },
+                { "status", "scheduled" } });
+    }
+    sqlite3 *db = nullptr;
+    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
+    ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
+    sqlite3_stmt *version = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    const std::int64_t current = sqlite3_column_int64(version, 0);
+    sqlite3_finalize(version);
+    sqlite3_close(db);
+    queryplans::rewriteDataFile(folder.path(),
+        "UPDATE records SET data = json_remove(json_set(data, '$.status', 'unconfirmed', "
+        "'$.activity_type', 'measurement'), '$.type') WHERE id = "
+            + booked.toStdString() + "; PRAGMA user_version = " + std::to_string(current - 1));
+
+    queryplans::InProcess reopened(folder.path());
+    reopened.signInAgain();
+    const ScheduledActivity activity
+        = ScheduledActivity::fromJson(reopened.send("GET", u"/activities/"_s + booked));
+    EXPECT_EQ(activity.status, ScheduledActivityStatus::Scheduled);
+    EXPECT_EQ(activity.type, ScheduledActivityType::Measurement);
 }
 
 } // namespace

@@ -222,7 +222,9 @@ TEST_F(ProjectsBoardEndToEnd, ADraggedCardIsConfirmedShowsItsResultsAndStaysInIt
     EXPECT_EQ((*preview)->scheduledActivities.front().title, u"Site visit"_s);
     ASSERT_TRUE((*preview)->emailNotification.has_value());
     EXPECT_EQ((*preview)->emailNotification->clientEmail, std::optional(u"ana@client.test"_s));
-    EXPECT_TRUE(results->at(1).contains(u"not sent"_s)) << results->join(u" | "_s).toStdString();
+    // The stand-in sends nothing: the client's mail waits in its outbox.
+    EXPECT_EQ(results->at(1), u"E-mail queued for ana@client.test."_s)
+        << results->join(u" | "_s).toStdString();
 
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {
