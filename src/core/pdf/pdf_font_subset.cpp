@@ -20,6 +20,7 @@ constexpr quint16 kHasScale = 0x0008;
 constexpr quint16 kMoreComponents = 0x0020;
 constexpr quint16 kHasXYScale = 0x0040;
 constexpr quint16 kHasTwoByTwo = 0x0080;
+constexpr quint16 kHasInstructions = 0x0100;
 
 void put16(QByteArray &data, qsizetype at, quint16 value)
 {
@@ -84,6 +85,47 @@ QList<std::pair<qsizetype, quint16>> components(const QByteArray &outline)
             at += 8;
     }
     return found;
+}
+
+// The outline without its hinting program: the subset carries none of the tables a program
+// works with, and a reader draws the outlines unhinted at a document's sizes anyway.
+QByteArray withoutInstructions(const QByteArray &outline)
+{
+    if (outline.size() < kGlyphHeader)
+        return outline;
+    const qint16 contours = qint16(fonttable::unsigned16(outline, 0));
+    if (contours >= 0) {
+        const qsizetype lengthAt = kGlyphHeader + 2 * qsizetype(contours);
+        if (lengthAt + 2 > outline.size())
+            return outline;
+        const qsizetype length = fonttable::unsigned16(outline, lengthAt);
+        if (length == 0 || lengthAt + 2 + length > outline.size())
+            return outline;
+        QByteArray stripped = outline.left(lengthAt + 2);
+        put16(stripped, lengthAt, 0);
+        stripped.append(outline.mid(lengthAt + 2 + length));
+        return stripped;
+    }
+    // A composite's program follows its last component, when that one says so.
+    qsizetype at = kGlyphHeader;
+    qsizetype lastFlags = -1;
+    quint16 flags = kMoreComponents;
+    while ((flags & kMoreComponents) && at + 4 <= outline.size()) {
+        lastFlags = at;
+        flags = fonttable::unsigned16(outline, at);
+        at += 4 + ((flags & kArgsAreWords) ? 4 : 2);
+        if (flags & kHasScale)
+            at += 2;
+        else if (flags & kHasXYScale)
+            at += 4;
+        else if (flags & kHasTwoByTwo)
+            at += 8;
+    }
+    if (lastFlags < 0 || !(flags & kHasInstructions) || at > outline.size())
+        return outline;
+    QByteArray stripped = outline.left(at);
+    put16(stripped, lastFlags, quint16(flags & ~kHasInstructions));
+    return stripped;
 }
 
 QByteArray sfnt(const QList<std::pair<QByteArray, QByteArray>> &tables)
@@ -159,7 +201,7 @@ FontSubset subsetFont(const FontTables &tables, const QList<quint32> &used)
         append32(newLoca, quint32(newGlyf.size()));
         const quint32 start = offsets.at(glyph);
         const quint32 end = std::max(start, offsets.at(glyph + 1));
-        QByteArray outline = glyf.mid(start, end - start);
+        QByteArray outline = withoutInstructions(glyf.mid(start, end - start));
         for (const auto &[at, component] : components(outline)) {
             add(component);
             put16(outline, at, renumbered.value(component));

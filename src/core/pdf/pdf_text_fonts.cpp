@@ -127,20 +127,21 @@ int TextFonts::faceFor(const QFont &font)
         if (seen == font)
             return face;
     }
-    const int face = faceForKey(font);
+    const int face = faceForRaw(QRawFont::fromFont(font));
     _seenFonts.emplace_back(font, face);
     return face;
 }
 
-int TextFonts::faceForKey(const QFont &font)
+// One face a font file, whether text reaches it by its font or shaped in it.
+int TextFonts::faceForRaw(const QRawFont &raw)
 {
-    const QString key = font.family() + u'|' + QString::number(font.weight()) + u'|'
-        + QString::number(int(font.style())) + u'|' + QString::number(font.stretch());
+    const QString key = raw.familyName() + u'|' + raw.styleName() + u'|'
+        + QString::number(raw.weight()) + u'|' + QString::number(int(raw.style()));
     const auto found = _byKey.constFind(key);
     if (found != _byKey.constEnd())
         return *found;
     auto face = std::make_unique<Face>();
-    face->raw = QRawFont::fromFont(font);
+    face->raw = raw;
     const QByteArray hhea = face->raw.fontTable("hhea");
     const QByteArray hmtx = face->raw.fontTable("hmtx");
     const int metricCount = fonttable::unsigned16(hhea, fonttable::kHheaNumberOfHMetrics);
@@ -182,9 +183,35 @@ EncodedText TextFonts::encode(const QFont &font, const QString &text)
             face.readsAs[code - 1] = text.mid(at, length);
         if (length == 1 && text.at(at) == u' ')
             ++encoded.spaces;
+        else if (glyph == 0)
+            ++encoded.missing;
         encoded.codes.append(char(code >> 8)).append(char(code & 0xFF));
         encoded.advance += face.advance(glyph);
         at += length;
+    }
+    return encoded;
+}
+
+EncodedText TextFonts::encodeGlyphs(
+    const QRawFont &raw, const QList<quint32> &glyphs, const QList<QString> &readsAs)
+{
+    EncodedText encoded;
+    encoded.font = faceForRaw(raw);
+    if (encoded.font < 0)
+        return encoded;
+    Face &face = *_faces.at(encoded.font);
+    encoded.codes.reserve(glyphs.size() * 2);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const quint32 glyph = glyphs.at(i);
+        const quint16 code = face.codeOf(glyph);
+        const QString &reads = readsAs.value(i);
+        if (code != 0 && face.readsAs.at(code - 1).isEmpty())
+            face.readsAs[code - 1] = reads;
+        if (reads.size() == 1 && reads.front() == u' ')
+            ++encoded.spaces;
+        encoded.codes.append(char(code >> 8)).append(char(code & 0xFF));
+        encoded.glyphAdvances.append(face.advance(glyph));
+        encoded.advance += face.advance(glyph);
     }
     return encoded;
 }

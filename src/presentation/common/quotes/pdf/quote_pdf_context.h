@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/constants/localization_constants.h"
+#include "core/pdf/pdf_document.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/quotes/pdf/quote_area_grouping.h"
+#include "presentation/common/quotes/pdf/quote_pdf_elements.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 
 #include <QChar>
@@ -21,12 +23,19 @@ struct QuotePdfContext {
     LocaleCode locale;
     QList<QuoteAreaGroup> groups;
     std::optional<QString> taxName;
+    QuotePdfElements elements;
 
     QuotePdfContext(const QuotePdfInputs &inputs, const AppLocalizations &texts);
 
     [[nodiscard]] QString money(double amount) const;
-    /// "MMM d, yyyy" in the document's language.
+    /// The day with its month's short name in the document's language's order ("Jan 3, 2027",
+    /// "3 de jan. de 2027").
     [[nodiscard]] QString date(const QDate &day) const;
+    /// The document's title: the caller's, else the settings' document title, else the
+    /// invoice's or the settings' header title, else the quote's.
+    [[nodiscard]] QString heading() const;
+    /// The body's page: A4 for "a4", US Letter for any other page format, the settings' margin.
+    [[nodiscard]] pdf::PageFormat pageFormat() const;
     [[nodiscard]] QChar decimalSeparator() const;
     [[nodiscard]] bool isInvoice() const { return in.kind == PdfDocumentKind::invoice; }
 };
