@@ -219,8 +219,6 @@ void appendBanners(QList<pdf::BlockPtr> &blocks, const QuotePdfContext &context)
 pdf::BlockPtr titleBar(const QuotePdfContext &context)
 {
     const QString key = u"table_header"_s;
-    if (!context.elements.visible(key))
-        return nullptr;
     return pdf::box(
         pdf::text(context.heading(),
             context.elements.text(

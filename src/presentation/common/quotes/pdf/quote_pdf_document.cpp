@@ -81,8 +81,7 @@ QuotePdfBuildResult buildQuotePdf(const QuotePdfInputs &inputs, const AppLocaliz
     pdf::Document document(inFamily);
     document.setTitle(quotePdfTitle(context));
     document.addSection(quoteBodySection(context));
-    if (inputs.layout && inputs.settings.defaultShowDrawing
-        && context.elements.visible(u"drawing"_s)) {
+    if (inputs.layout && inputs.settings.defaultShowDrawing) {
         QList<pdf::BlockPtr> drawing
             = layout::layoutPdfWidgets(inputs.layout->doc, inputs.layout->specs, l10n);
         if (!drawing.isEmpty())

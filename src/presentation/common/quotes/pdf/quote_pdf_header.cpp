@@ -91,11 +91,9 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
 {
     const auto &company = context.in.company;
     const QColor text = context.colors.text;
-    QList<pdf::BlockPtr> lines;
-    if (context.elements.visible(u"company_name"_s))
-        lines.append(pdf::text(companyName(context),
-            context.elements.text(
-                u"company_name"_s, headerTextStyle(18, text, pdf::Face::bold, align))));
+    QList<pdf::BlockPtr> lines { pdf::text(companyName(context),
+        context.elements.text(
+            u"company_name"_s, headerTextStyle(18, text, pdf::Face::bold, align))) };
     lines.append(pdf::gap(4));
     appendContacts(lines, context, align);
     if (company) {
@@ -130,8 +128,6 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
 pdf::BlockPtr infoBox(const QuotePdfContext &context, const std::optional<QString> &versionTag)
 {
     const QString key = u"quote_badge"_s;
-    if (!context.elements.visible(key))
-        return pdf::gap(0);
     const Quote &quote = context.in.quote;
     const QuotePdfColors &colors = context.colors;
     const Qt::Alignment right = Qt::AlignRight;
@@ -189,7 +185,7 @@ struct Logo {
 Logo logoBlock(const QuotePdfContext &context)
 {
     const QuotePdfSettings &settings = context.in.settings;
-    if (!context.in.logo || !settings.showLogo || !context.elements.visible(u"logo"_s))
+    if (!context.in.logo || !settings.showLogo)
         return {};
     const pdf::PageFormat page = context.pageFormat();
     const double printableWidth = page.size.width() - 2 * page.margin;

@@ -249,7 +249,7 @@ QList<pdf::BlockPtr> quotePdfItems(const QuotePdfContext &context)
     for (const QuotePdfItemElement &element : elements)
         estimate += element.estimate;
     QList<pdf::BlockPtr> blocks;
-    if (context.in.settings.itemsAsTable && context.elements.visible(u"table_header"_s))
+    if (context.in.settings.itemsAsTable)
         blocks.append(tableHeader(context));
     for (const QuotePdfItemElement &element : elements)
         blocks.append(element.block);

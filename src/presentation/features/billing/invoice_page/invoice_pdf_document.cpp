@@ -158,6 +158,7 @@ QCoro::Task<QuotePdfBuildResult> buildInvoicePdf(
         .fileNameOverride = u"invoice_"_s + invoice.invoiceNumber,
         .headerTitleOverride = options.documentTitle,
         .refreshSettings = options.refreshSettings,
+        .settingsOverride = options.look,
         .showQuantities = options.showQuantities,
         .showSignature = options.showSignature,
         .termsTextOverride = invoice.terms };
