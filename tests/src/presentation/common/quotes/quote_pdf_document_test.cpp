@@ -379,6 +379,51 @@ INSTANTIATE_TEST_SUITE_P(Kinds, QuotePdfKinds,
             "1.944,00" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+class QuotePdfScripts : public testing::TestWithParam<PdfDocumentKind> { };
+
+// A client named in Hebrew with a line in Arabic: both read back from the text layer, in their
+// own faces, every face embedded, on quotes and invoices alike.
+TEST_P(QuotePdfScripts, HebrewAndArabicPrintAndReadBack)
+{
+    Json json = fixtureQuote().toJson();
+    json["project"]["client"] = { { "id", "cl1" }, { "company_id", "c1" }, { "name", "שרה כהן" },
+        { "email", "sara@example.com" } };
+    json["line_items"][0]["name"] = "مطبخ عائلة";
+    QuotePdfInputs inputs;
+    inputs.quote = Quote::fromJson(json);
+    inputs.kind = GetParam();
+    inputs.pricingMode = u"detailed"_s;
+    const Reading reading = read(build(inputs).bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    EXPECT_TRUE(reading.text.contains(u"שרה כהן"_s)) << reading.text.toStdString();
+    EXPECT_TRUE(reading.text.contains(u"مطبخ عائلة"_s)) << reading.text.toStdString();
+    for (const QString &face : { u"Roboto"_s, u"NotoSansHebrew"_s, u"NotoSansArabic"_s })
+        EXPECT_TRUE(reading.fonts.contains(face)) << reading.fonts.toStdString();
+    EXPECT_TRUE(everyFontEmbedded(reading.fonts)) << reading.fonts.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QuotePdfScripts,
+    testing::Values(PdfDocumentKind::quote, PdfDocumentKind::invoice), [](const auto &info) {
+        return std::string(info.param == PdfDocumentKind::quote ? "quote" : "invoice");
+    });
+
+// Dates are written in the language's own order, as the screens write them.
+TEST(QuotePdfDocument, DatesFollowTheLanguagesOrder)
+{
+    Json json = fixtureQuote().toJson();
+    json["created_at"] = "2027-01-03T15:00:00Z";
+    json["valid_until"] = "2027-02-02T15:00:00Z";
+    QuotePdfInputs inputs;
+    inputs.quote = Quote::fromJson(json);
+    const Reading english = read(build(inputs, "en").bytes);
+    EXPECT_TRUE(english.text.contains(u"Jan 3, 2027"_s)) << english.text.toStdString();
+    const Reading portuguese = read(build(inputs, "pt").bytes);
+    EXPECT_TRUE(portuguese.text.contains(u"3 de jan. de 2027"_s)) << portuguese.text.toStdString();
+    EXPECT_TRUE(portuguese.text.contains(u"2 de fev. de 2027"_s)) << portuguese.text.toStdString();
+    const Reading spanish = read(build(inputs, "es").bytes);
+    EXPECT_TRUE(spanish.text.contains(u"3 ene 2027"_s)) << spanish.text.toStdString();
+}
+
 TEST(QuotePdfDocument, FileNameFallsBackToTheId)
 {
     QuotePdfInputs inputs;
