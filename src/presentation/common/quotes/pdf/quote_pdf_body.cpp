@@ -469,6 +469,19 @@ void appendSpaced(
     blocks.append(block);
 }
 
+// A small closing block goes on the page of the block before it, never alone on a page of its
+// own.
+void appendKeptWithPrevious(QList<pdf::BlockPtr> &blocks, const pdf::BlockPtr &block)
+{
+    if (!block)
+        return;
+    if (blocks.isEmpty()) {
+        blocks.append(block);
+        return;
+    }
+    blocks.last() = pdf::column({ blocks.last(), pdf::gap(kBlockGap), block });
+}
+
 } // namespace
 
 QString quotePdfTitle(const QuotePdfContext &context)
@@ -513,7 +526,7 @@ QList<pdf::BlockPtr> quotePdfBody(const QuotePdfContext &context)
     appendSpaced(blocks, paymentHistory(context));
     appendSpaced(blocks, paymentTerms(context));
     appendSpaced(blocks, notes(context));
-    appendSpaced(blocks, validUntil(context));
+    appendKeptWithPrevious(blocks, validUntil(context));
     appendSpaced(blocks, terms(context));
     if (context.in.showSignature)
         appendSpaced(blocks, signature(context), kSignatureGap);

@@ -407,6 +407,51 @@ INSTANTIATE_TEST_SUITE_P(Kinds, QuotePdfScripts,
         return std::string(info.param == PdfDocumentKind::quote ? "quote" : "invoice");
     });
 
+// However long the notes before it, the validity band goes over a page break with their last
+// line: no page holds the band alone.
+TEST(QuotePdfDocument, TheValidityBandIsNeverAloneOnAPage)
+{
+    for (int conditions = 30; conditions <= 62; ++conditions) {
+        SCOPED_TRACE(conditions);
+        QString notes;
+        for (int i = 1; i <= conditions; ++i)
+            notes += u"Condition %1: work follows the approved drawing.\n"_s.arg(i);
+        Json json = fixtureQuote().toJson();
+        json["valid_until"] = "2027-02-02T15:00:00Z";
+        json["notes"] = notes.trimmed().toStdString();
+        QuotePdfInputs inputs;
+        inputs.quote = Quote::fromJson(json);
+        inputs.settings.pageFormat = u"letter"_s;
+        const Reading reading = read(build(inputs).bytes);
+        const QString last = u"Condition %1:"_s.arg(conditions);
+        for (const QString &page : reading.text.split(u'\f')) {
+            if (page.contains(u"Valid until"_s))
+                EXPECT_TRUE(page.contains(last)) << page.toStdString();
+        }
+    }
+}
+
+// Taxed lines print their tax between the subtotal and the total, under the company's tax name
+// when it has one.
+TEST(QuotePdfDocument, TaxedLinesPrintTheirTaxLine)
+{
+    Json json = fixtureQuote().toJson();
+    for (Json &item : json["line_items"]) {
+        item["is_taxable"] = true;
+        item["tax_rate"] = 8;
+    }
+    QuotePdfInputs inputs;
+    inputs.quote = Quote::fromJson(json);
+    inputs.pricingMode = u"detailed"_s;
+    const Reading plain = read(build(inputs).bytes);
+    EXPECT_TRUE(QRegularExpression(u"Tax:\\s+\\$144\\.00"_s).match(plain.text).hasMatch())
+        << plain.text.toStdString();
+    inputs.membershipTaxKind = u"vat"_s;
+    const Reading vat = read(build(inputs).bytes);
+    EXPECT_TRUE(QRegularExpression(u"VAT:\\s+\\$144\\.00"_s).match(vat.text).hasMatch())
+        << vat.text.toStdString();
+}
+
 // Dates are written in the language's own order, as the screens write them.
 TEST(QuotePdfDocument, DatesFollowTheLanguagesOrder)
 {
