@@ -338,6 +338,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, ElementTextOverride,
         OverrideCase { "bill_to", "", "Bill To:" }, OverrideCase { "totals", "", "Total:" }),
     [](const auto &info) { return std::to_string(info.index) + "_" + info.param.key; });
 
+// A template's document title heads the page, as it heads the document: the receipt preset
+// previews a receipt, not a quote.
+TEST_F(SamplePage, TheDocumentTitleHeadsThePage)
+{
+    QuotePdfSettings settings = shopSettings();
+    settings.documentTitle = u"PAYMENT RECEIPT"_s;
+    settings.headerTitle = u"Kitchen Proposal"_s;
+    show(shopInputs(settings));
+    EXPECT_NE(text(u"PAYMENT RECEIPT"_s), nullptr);
+    EXPECT_EQ(text(u"Kitchen Proposal"_s), nullptr);
+    EXPECT_EQ(text(u"QUOTE"_s), nullptr);
+}
+
 TEST_F(SamplePage, TheCompanyNamesCustomTextDoesNotReachTheContactBlock)
 {
     show(shopInputs(
