@@ -380,9 +380,8 @@ void PaintEngine::drawImage(
 void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
 {
     QString text = item.text();
-    const bool plain = std::all_of(text.cbegin(), text.cend(),
-        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; });
-    if (!plain) {
+    if (std::any_of(text.cbegin(), text.cend(),
+            [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; })) {
         text.replace(u'\t', u' ');
         text.removeIf(drawsNothing);
     }

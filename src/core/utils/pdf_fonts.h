@@ -34,10 +34,10 @@ struct PdfTheme : PdfFaces {
     static PdfTheme builtIn();
 };
 
-/// The faces among the application's assets (Roboto, Liberation Serif and Mono, Noto Sans Hebrew
-/// and Arabic), loaded once and kept for the run. A face that is missing or is no font falls
-/// back to another face of its family, a family without its regular face to the sans family,
-/// and without Roboto's regular face the whole theme is the built-in font.
+/// The faces among the application's assets (Roboto, Liberation Serif and Mono, DejaVu Sans for
+/// the scripts the others lack), loaded once and kept for the run. A face that is missing or is no
+/// font falls back to another face of its family, a family without its regular face to the sans
+/// family, and without Roboto's regular face the whole theme is the built-in font.
 class PdfFonts {
 public:
     /// The bytes of an asset by its path ("assets/fonts/Roboto-Regular.ttf"); throws when it
@@ -46,15 +46,14 @@ public:
 
     /// Four faces (regular, bold, italic, bold italic) of each family in the order of
     /// `PdfFamily`, then the script faces.
-    static constexpr std::array<const char *, 16> kAssets { "assets/fonts/Roboto-Regular.ttf",
+    static constexpr std::array<const char *, 14> kAssets { "assets/fonts/Roboto-Regular.ttf",
         "assets/fonts/Roboto-Bold.ttf", "assets/fonts/Roboto-Italic.ttf",
         "assets/fonts/Roboto-BoldItalic.ttf", "assets/fonts/LiberationSerif-Regular.ttf",
         "assets/fonts/LiberationSerif-Bold.ttf", "assets/fonts/LiberationSerif-Italic.ttf",
         "assets/fonts/LiberationSerif-BoldItalic.ttf", "assets/fonts/LiberationMono-Regular.ttf",
         "assets/fonts/LiberationMono-Bold.ttf", "assets/fonts/LiberationMono-Italic.ttf",
-        "assets/fonts/LiberationMono-BoldItalic.ttf", "assets/fonts/NotoSansHebrew-Regular.ttf",
-        "assets/fonts/NotoSansHebrew-Bold.ttf", "assets/fonts/NotoSansArabic-Regular.ttf",
-        "assets/fonts/NotoSansArabic-Bold.ttf" };
+        "assets/fonts/LiberationMono-BoldItalic.ttf", "assets/fonts/DejaVuSans.ttf",
+        "assets/fonts/DejaVuSans-Bold.ttf" };
 
     explicit PdfFonts(AssetLoader loader = bundledAsset);
 

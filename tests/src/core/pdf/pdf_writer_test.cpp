@@ -201,9 +201,9 @@ const Check kChecks[] = {
     { "EachFaceIsAnEmbeddedTaggedSubset",
         [] {
             const QString listing = run(u"pdffonts"_s, { written().path });
-            for (const QString face : { u"Roboto-Regular"_s, u"Roboto-Bold"_s, u"Roboto-Italic"_s,
-                     u"Roboto-BoldItalic"_s, u"LiberationSerif"_s, u"LiberationMono-Bold"_s,
-                     u"NotoSansHebrew-Regular"_s, u"NotoSansArabic-Regular"_s }) {
+            for (const QString face :
+                { u"Roboto-Regular"_s, u"Roboto-Bold"_s, u"Roboto-Italic"_s, u"Roboto-BoldItalic"_s,
+                    u"LiberationSerif"_s, u"LiberationMono-Bold"_s, u"DejaVuSans"_s }) {
                 const QRegularExpression line(u"^[A-Z]{6}\\+"_s + face
                         + u"\\s+CID TrueType\\s+Identity-H\\s+yes\\s+yes\\s+yes"_s,
                     QRegularExpression::MultilineOption);

@@ -83,8 +83,7 @@ TEST_F(PdfFontsTest, TheBundledFacesLoadOnceAndKeepTheirWeightAndStyle)
     EXPECT_EQ(theme.mono.bold.weight(), QFont::Bold);
     // Each face falls back to the script faces for what it lacks.
     for (const QFont &face : { theme.base, theme.serif.italic, theme.mono.boldItalic })
-        EXPECT_EQ(
-            face.families().mid(1), (QStringList { u"Noto Sans Hebrew"_s, u"Noto Sans Arabic"_s }))
+        EXPECT_EQ(face.families().mid(1), QStringList { u"DejaVu Sans"_s })
             << face.family().toStdString();
 
     fonts.loadTheme();

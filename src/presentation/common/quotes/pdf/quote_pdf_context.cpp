@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -132,6 +133,15 @@ QString withoutTrailingColon(const QString &text)
     if (result.endsWith(u':'))
         result.chop(1);
     return result;
+}
+
+QString bidiIsolated(const QString &text)
+{
+    const bool rightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
+    return rightToLeft ? QChar(0x2068) + text + QChar(0x2069) : text;
 }
 
 std::optional<QColor> cabinetSwatchColor(const std::optional<QString> &value)

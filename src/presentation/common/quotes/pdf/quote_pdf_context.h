@@ -51,6 +51,9 @@ double quoteLineOwnDiscount(const QuoteLineItem &line);
 /// "10%", "12.5%".
 QString formatPercent(double value);
 QString withoutTrailingColon(const QString &text);
+/// A name of the user's set in a line of the document's own text: one in a right-to-left script
+/// is isolated, so that the numbers after it keep their place in the line.
+QString bidiIsolated(const QString &text);
 /// "#" and six hexadecimal digits; anything else gives none.
 std::optional<QColor> cabinetSwatchColor(const std::optional<QString> &value);
 /// The client's address lines, or the billing (else primary, else first) address when the

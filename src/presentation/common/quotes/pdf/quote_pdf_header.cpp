@@ -107,8 +107,9 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
         = quote.salesperson || !project ? quote.salesperson : project->salesperson;
     if (context.in.settings.showSalesperson && salesperson) {
         lines.append(pdf::gap(2));
-        lines.append(pdf::text(texts::salesperson(context.l10n) + u": "_s + salesperson->name,
-            headerTextStyle(9, text, pdf::Face::regular, align)));
+        lines.append(
+            pdf::text(texts::salesperson(context.l10n) + u": "_s + bidiIsolated(salesperson->name),
+                headerTextStyle(9, text, pdf::Face::regular, align)));
         lines.append(
             pdf::text(salesperson->email, headerTextStyle(9, text, pdf::Face::regular, align)));
     }
@@ -119,8 +120,8 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
             ? *context.in.settings.assignedUserLabel
             : texts::responsibleProjectManager(context.l10n);
         lines.append(pdf::gap(2));
-        lines.append(pdf::text(
-            label + u": "_s + assigned->name, headerTextStyle(9, text, pdf::Face::regular, align)));
+        lines.append(pdf::text(label + u": "_s + bidiIsolated(assigned->name),
+            headerTextStyle(9, text, pdf::Face::regular, align)));
     }
     return pdf::column(lines);
 }

@@ -106,8 +106,9 @@ LineTexts lineTextsOf(const QuotePdfContext &context, const QuoteLineItem &line)
 }
 
 QString listLineText(const QuotePdfContext &context, const LineTexts &t, const QuoteLineItem &line,
-    const QString &name)
+    const QString &lineName)
 {
+    const QString name = bidiIsolated(lineName);
     if (!context.in.showQuantities && t.measured)
         return name;
     if (t.suffix.isEmpty())
@@ -182,7 +183,7 @@ void appendGroup(QList<QuotePdfItemElement> &elements, const QuotePdfContext &co
     }
     if (group.key.isEmpty())
         return;
-    QString heading = group.key;
+    QString heading = bidiIsolated(group.key);
     const qint64 units = areaUnitCount(group);
     if (units >= 2)
         heading += u"  × "_s + QString::number(units) + u" units"_s;

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/quotes/pdf/quote_pdf_layout.h"
 #include "support/outside_program.h"
+#include "support/render_folder.h"
 #include "support/temporary_data_folder.h"
 
 #include <QImage>
@@ -393,13 +394,20 @@ TEST_P(QuotePdfScripts, HebrewAndArabicPrintAndReadBack)
     inputs.quote = Quote::fromJson(json);
     inputs.kind = GetParam();
     inputs.pricingMode = u"detailed"_s;
-    const Reading reading = read(build(inputs).bytes);
+    const QByteArray bytes = build(inputs).bytes;
+    const Reading reading = read(bytes);
     EXPECT_EQ(reading.checkExit, 0);
     EXPECT_TRUE(reading.text.contains(u"שרה כהן"_s)) << reading.text.toStdString();
     EXPECT_TRUE(reading.text.contains(u"مطبخ عائلة"_s)) << reading.text.toStdString();
-    for (const QString &face : { u"Roboto"_s, u"NotoSansHebrew"_s, u"NotoSansArabic"_s })
+    for (const QString &face : { u"Roboto"_s, u"DejaVuSans"_s })
         EXPECT_TRUE(reading.fonts.contains(face)) << reading.fonts.toStdString();
     EXPECT_TRUE(everyFontEmbedded(reading.fonts)) << reading.fonts.toStdString();
+    // For people to look at: build/ui-renders/pdf-scripts-<kind>.png.
+    const testsupport::TemporaryDataFolder folder;
+    testsupport::runProgram(u"pdftoppm"_s,
+        { u"-r"_s, u"110"_s, u"-png"_s, u"-singlefile"_s, folder.write(u"scripts.pdf"_s, bytes),
+            testsupport::renderFolder() + u"/pdf-scripts-"_s
+                + (GetParam() == PdfDocumentKind::quote ? u"quote"_s : u"invoice"_s) });
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, QuotePdfScripts,
