@@ -65,17 +65,23 @@ QList<quint32> glyphOffsets(const QByteArray &loca, bool longOffsets, int glyphC
     return offsets;
 }
 
-// The component glyph numbers of a composite outline, with where each is written.
-QList<std::pair<qsizetype, quint16>> components(const QByteArray &outline)
+// Where each component of a composite outline starts, and where the last one ends; none for a
+// simple outline.
+struct ComponentStarts {
+    QList<qsizetype> starts;
+    qsizetype end = kGlyphHeader;
+};
+
+ComponentStarts componentStartsOf(const QByteArray &outline)
 {
-    QList<std::pair<qsizetype, quint16>> found;
+    ComponentStarts found;
     if (outline.size() < kGlyphHeader || qint16(fonttable::unsigned16(outline, 0)) >= 0)
         return found;
     qsizetype at = kGlyphHeader;
     quint16 flags = kMoreComponents;
     while ((flags & kMoreComponents) && at + 4 <= outline.size()) {
+        found.starts.append(at);
         flags = fonttable::unsigned16(outline, at);
-        found.append({ at + 2, fonttable::unsigned16(outline, at + 2) });
         at += 4 + ((flags & kArgsAreWords) ? 4 : 2);
         if (flags & kHasScale)
             at += 2;
@@ -84,6 +90,16 @@ QList<std::pair<qsizetype, quint16>> components(const QByteArray &outline)
         else if (flags & kHasTwoByTwo)
             at += 8;
     }
+    found.end = at;
+    return found;
+}
+
+// The component glyph numbers of a composite outline, with where each is written.
+QList<std::pair<qsizetype, quint16>> components(const QByteArray &outline)
+{
+    QList<std::pair<qsizetype, quint16>> found;
+    for (const qsizetype start : componentStartsOf(outline).starts)
+        found.append({ start + 2, fonttable::unsigned16(outline, start + 2) });
     return found;
 }
 
@@ -107,24 +123,14 @@ QByteArray withoutInstructions(const QByteArray &outline)
         return stripped;
     }
     // A composite's program follows its last component, when that one says so.
-    qsizetype at = kGlyphHeader;
-    qsizetype lastFlags = -1;
-    quint16 flags = kMoreComponents;
-    while ((flags & kMoreComponents) && at + 4 <= outline.size()) {
-        lastFlags = at;
-        flags = fonttable::unsigned16(outline, at);
-        at += 4 + ((flags & kArgsAreWords) ? 4 : 2);
-        if (flags & kHasScale)
-            at += 2;
-        else if (flags & kHasXYScale)
-            at += 4;
-        else if (flags & kHasTwoByTwo)
-            at += 8;
-    }
-    if (lastFlags < 0 || !(flags & kHasInstructions) || at > outline.size())
+    const ComponentStarts parts = componentStartsOf(outline);
+    if (parts.starts.isEmpty() || parts.end > outline.size())
         return outline;
-    QByteArray stripped = outline.left(at);
-    put16(stripped, lastFlags, quint16(flags & ~kHasInstructions));
+    const quint16 flags = fonttable::unsigned16(outline, parts.starts.last());
+    if (!(flags & kHasInstructions))
+        return outline;
+    QByteArray stripped = outline.left(parts.end);
+    put16(stripped, parts.starts.last(), quint16(flags & ~kHasInstructions));
     return stripped;
 }
 

@@ -102,6 +102,16 @@ struct TextFonts::Face {
         return glyphs[0];
     }
 
+    // Adds the glyph to the run: its code, read as `reads` unless the code reads already.
+    void append(EncodedText &encoded, quint32 glyph, const QString &reads)
+    {
+        const quint16 code = codeOf(glyph);
+        if (code != 0 && readsAs.at(code - 1).isEmpty())
+            readsAs[code - 1] = reads;
+        encoded.codes.append(char(code >> 8)).append(char(code & 0xFF));
+        encoded.advance += advance(glyph);
+    }
+
     quint16 codeOf(quint32 glyph)
     {
         if (glyph == 0 || glyph >= quint32(codes.size()))
@@ -178,15 +188,11 @@ EncodedText TextFonts::encode(const QFont &font, const QString &text)
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
         const quint32 glyph = face.glyphOf(text.constData() + at, int(length));
-        const quint16 code = face.codeOf(glyph);
-        if (code != 0 && face.readsAs.at(code - 1).isEmpty())
-            face.readsAs[code - 1] = text.mid(at, length);
+        face.append(encoded, glyph, text.mid(at, length));
         if (length == 1 && text.at(at) == u' ')
             ++encoded.spaces;
         else if (glyph == 0)
             ++encoded.missing;
-        encoded.codes.append(char(code >> 8)).append(char(code & 0xFF));
-        encoded.advance += face.advance(glyph);
         at += length;
     }
     return encoded;
@@ -203,15 +209,11 @@ EncodedText TextFonts::encodeGlyphs(
     encoded.codes.reserve(glyphs.size() * 2);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const quint32 glyph = glyphs.at(i);
-        const quint16 code = face.codeOf(glyph);
         const QString &reads = readsAs.value(i);
-        if (code != 0 && face.readsAs.at(code - 1).isEmpty())
-            face.readsAs[code - 1] = reads;
+        face.append(encoded, glyph, reads);
         if (reads.size() == 1 && reads.front() == u' ')
             ++encoded.spaces;
-        encoded.codes.append(char(code >> 8)).append(char(code & 0xFF));
         encoded.glyphAdvances.append(face.advance(glyph));
-        encoded.advance += face.advance(glyph);
     }
     return encoded;
 }

@@ -95,18 +95,6 @@ QCoro::Task<QuotePdfSettings> exportSettings(state::Scope &scope)
     co_return QuotePdfSettings {};
 }
 
-// The company's quote templates, for the default one; none when they cannot be read.
-QCoro::Task<QList<DocumentTemplate>> exportTemplates(state::Scope &scope)
-{
-    try {
-        co_return co_await readProviderFuture(
-            scope, documentTemplatesProvider(DocumentTemplateType::Quote));
-    } catch (const std::exception &error) {
-        debugLog(u"No quote templates for the export: "_s + QString::fromUtf8(error.what()));
-    }
-    co_return QList<DocumentTemplate> {};
-}
-
 QString accountNameOf(const Project &project)
 {
     return project.billToAccountName.value_or(project.accountName.value_or(QString()));
@@ -218,6 +206,17 @@ Quote quoteBilledTo(
     return billed;
 }
 
+QCoro::Task<QList<DocumentTemplate>> quoteTemplatesOrNone(state::Scope &scope)
+{
+    try {
+        co_return co_await readProviderFuture(
+            scope, documentTemplatesProvider(DocumentTemplateType::Quote));
+    } catch (const std::exception &error) {
+        debugLog(u"No quote templates: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return QList<DocumentTemplate> {};
+}
+
 QString quoteExportFileName(const Quote &quote)
 {
     const QString number = quote.number.value_or(QString());
@@ -243,7 +242,7 @@ QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString 
     const std::optional<Project> project = co_await projectOf(scope, projectId);
     const QuotePdfSettings settings = co_await exportSettings(scope);
     const std::optional<DocumentTemplate> defaultTemplate
-        = defaultDocumentTemplate(co_await exportTemplates(scope));
+        = defaultDocumentTemplate(co_await quoteTemplatesOrNone(scope));
     QList<QuotePdfAttachmentRef> images;
     if (project)
         images = co_await projectImages(scope, projectId);

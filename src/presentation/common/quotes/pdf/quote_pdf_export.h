@@ -20,6 +20,10 @@ PdfExportChoices initialQuoteExportChoices(const Quote &quote,
 Quote quoteBilledTo(
     const Quote &quote, const QString &billToType, const std::optional<Project> &project);
 
+/// The company's quote templates, of which the default one starts an export or a send; none when
+/// they cannot be read.
+QCoro::Task<QList<DocumentTemplate>> quoteTemplatesOrNone(state::Scope &scope);
+
 /// "quote_" and the quote's number, else its id, and ".pdf".
 QString quoteExportFileName(const Quote &quote);
 
