@@ -304,10 +304,16 @@ const QString kAddress = u"12 Mill Rd"_s;
 // "1 / 1" as pdftotext lays it out, with or without its blanks.
 const QRegularExpression kOnePage(u"\\b1\\s*/\\s*1\\b"_s);
 
-#define EXPECT_SHOWN(reading, what)                                                                \
-    EXPECT_TRUE((reading).text.contains(what)) << (reading).text.toStdString()
-#define EXPECT_GONE(reading, what)                                                                 \
-    EXPECT_FALSE((reading).text.contains(what)) << (reading).text.toStdString()
+// A text (or a pattern) the document reads as, or does not.
+template <typename What> void expectShown(const Reading &reading, const What &what)
+{
+    EXPECT_TRUE(reading.text.contains(what)) << reading.text.toStdString();
+}
+
+template <typename What> void expectGone(const Reading &reading, const What &what)
+{
+    EXPECT_FALSE(reading.text.contains(what)) << reading.text.toStdString();
+}
 
 const EffectCase kColourCases[] {
     { "PrimaryColour", [](QuotePdfSettings &s) { s.primaryColor = u"#1F3A5F"_s; },
@@ -385,8 +391,8 @@ const EffectCase kLayoutCases[] {
         [](QuotePdfSettings &s) { s.logoWidth = 600, s.logoHeight = 600; },
         [](const Reading &r, const Reading &) {
             EXPECT_NEAR(logoOf(r).height, (841.8898 - 80) / 4, 0.01);
-            EXPECT_SHOWN(r, u"Quartz top"_s);
-            EXPECT_SHOWN(r, u"Total:"_s);
+            expectShown(r, u"Quartz top"_s);
+            expectShown(r, u"Total:"_s);
         } },
     { "LogoAtTheRight", [](QuotePdfSettings &s) { s.logoPosition = u"right"_s; },
         [](const Reading &r, const Reading &before) {
@@ -417,14 +423,14 @@ const EffectCase kSectionCases[] {
         } },
     { "NoCompanyAddress", [](QuotePdfSettings &s) { s.showCompanyAddress = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, kAddress);
-            EXPECT_GONE(r, kAddress);
+            expectShown(before, kAddress);
+            expectGone(r, kAddress);
         } },
     { "NoCompanyContacts", [](QuotePdfSettings &s) { s.showCompanyContacts = false; },
         [](const Reading &r, const Reading &before) {
             EXPECT_EQ(count(before.text, kPhone), 2);
-            EXPECT_GONE(r, kPhone);
-            EXPECT_GONE(r, kEmail);
+            expectGone(r, kPhone);
+            expectGone(r, kEmail);
         } },
     { "NoPhoneInTheHeader", [](QuotePdfSettings &s) { s.showCompanyPhone = false; },
         [](const Reading &r, const Reading &) {
@@ -439,26 +445,26 @@ const EffectCase kSectionCases[] {
         } },
     { "NoClientInfo", [](QuotePdfSettings &s) { s.showClientInfo = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"Maria Souza"_s);
-            EXPECT_GONE(r, u"Bill To:"_s);
-            EXPECT_GONE(r, u"Maria Souza"_s);
-            EXPECT_SHOWN(r, u"Oak kitchen"_s);
+            expectShown(before, u"Maria Souza"_s);
+            expectGone(r, u"Bill To:"_s);
+            expectGone(r, u"Maria Souza"_s);
+            expectShown(r, u"Oak kitchen"_s);
         } },
     { "NoProjectInfo", [](QuotePdfSettings &s) { s.showProjectInfo = false; },
         [](const Reading &r, const Reading &) {
-            EXPECT_GONE(r, u"Oak kitchen"_s);
-            EXPECT_SHOWN(r, u"Maria Souza"_s);
+            expectGone(r, u"Oak kitchen"_s);
+            expectShown(r, u"Maria Souza"_s);
         } },
     { "NoProjectAddress", [](QuotePdfSettings &s) { s.showProjectAddress = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"48 Ridge Ln"_s);
-            EXPECT_GONE(r, u"48 Ridge Ln"_s);
-            EXPECT_GONE(r, u"Job Site Address"_s);
+            expectShown(before, u"48 Ridge Ln"_s);
+            expectGone(r, u"48 Ridge Ln"_s);
+            expectGone(r, u"Job Site Address"_s);
         } },
     { "NoProjectDescription", [](QuotePdfSettings &s) { s.showProjectDescription = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"Full-height pantry wall"_s);
-            EXPECT_GONE(r, u"Full-height pantry wall"_s);
+            expectShown(before, u"Full-height pantry wall"_s);
+            expectGone(r, u"Full-height pantry wall"_s);
         } },
     { "DescriptionInItsOwnBox", [](QuotePdfSettings &s) { s.projectDescriptionInNotesBox = true; },
         [](const Reading &r, const Reading &before) {
@@ -468,47 +474,47 @@ const EffectCase kSectionCases[] {
         } },
     { "NoNotes", [](QuotePdfSettings &s) { s.showNotes = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"Measured on site by Rita."_s);
-            EXPECT_GONE(r, u"Measured on site by Rita."_s);
+            expectShown(before, u"Measured on site by Rita."_s);
+            expectGone(r, u"Measured on site by Rita."_s);
         } },
     { "NoValidUntil", [](QuotePdfSettings &s) { s.showValidUntil = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"Valid until: Feb 2, 2027"_s);
-            EXPECT_GONE(r, u"Valid until"_s);
+            expectShown(before, u"Valid until: Feb 2, 2027"_s);
+            expectGone(r, u"Valid until"_s);
         } },
     { "NoFooter", [](QuotePdfSettings &s) { s.showFooter = false; },
         [](const Reading &r, const Reading &) {
-            EXPECT_GONE(r, kAddress);
-            EXPECT_GONE(r, kOnePage);
+            expectGone(r, kAddress);
+            expectGone(r, kOnePage);
         } },
     { "NoPageNumbers", [](QuotePdfSettings &s) { s.showPageNumbers = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, kOnePage);
-            EXPECT_GONE(r, kOnePage);
+            expectShown(before, kOnePage);
+            expectGone(r, kOnePage);
         } },
     { "NoPortalQrCode", [](QuotePdfSettings &s) { s.showPortalQrCode = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"View Your Quote Online"_s);
-            EXPECT_GONE(r, u"View Your Quote Online"_s);
+            expectShown(before, u"View Your Quote Online"_s);
+            expectGone(r, u"View Your Quote Online"_s);
         } },
     { "NoSalesperson", [](QuotePdfSettings &s) { s.showSalesperson = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"Salesperson: Paulo Lima"_s);
-            EXPECT_GONE(r, u"Paulo Lima"_s);
+            expectShown(before, u"Salesperson: Paulo Lima"_s);
+            expectGone(r, u"Paulo Lima"_s);
         } },
     { "NoResponsible", [](QuotePdfSettings &s) { s.showAssignedUser = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"Rita Gomes"_s);
-            EXPECT_GONE(r, u"Rita Gomes"_s);
+            expectShown(before, u"Rita Gomes"_s);
+            expectGone(r, u"Rita Gomes"_s);
         } },
     { "ResponsibleCaption", [](QuotePdfSettings &s) { s.assignedUserLabel = u"Lead installer"_s; },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"Lead installer: Rita Gomes"_s);
+            expectShown(r, u"Lead installer: Rita Gomes"_s);
         } },
     { "NoPurchaseOrder", [](QuotePdfSettings &s) { s.showPurchaseOrder = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"PO-7781"_s);
-            EXPECT_GONE(r, u"PO-7781"_s);
+            expectShown(before, u"PO-7781"_s);
+            expectGone(r, u"PO-7781"_s);
         } },
 };
 
@@ -522,13 +528,13 @@ const EffectCase kDefaultsCases[] {
             s.defaultPricingMode = u"detailed"_s;
         },
         [](const Reading &r, const Reading &before) {
-            EXPECT_GONE(before, u"Unit Price"_s);
-            EXPECT_SHOWN(r, u"Unit Price"_s);
+            expectGone(before, u"Unit Price"_s);
+            expectShown(r, u"Unit Price"_s);
         } },
     { "DetailedPricing", [](QuotePdfSettings &s) { s.defaultPricingMode = u"detailed"_s; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_GONE(before, u"$486.88"_s);
-            EXPECT_SHOWN(r, u"$486.88"_s);
+            expectGone(before, u"$486.88"_s);
+            expectShown(r, u"$486.88"_s);
         } },
     { "PricingPerArea", [](QuotePdfSettings &s) { s.defaultPricingMode = u"per_area"_s; },
         [](const Reading &r, const Reading &before) {
@@ -538,22 +544,22 @@ const EffectCase kDefaultsCases[] {
         } },
     { "NoQuantities", [](QuotePdfSettings &s) { s.showQuantities = false; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"12.5 sq ft"_s);
-            EXPECT_GONE(r, u"12.5 sq ft"_s);
-            EXPECT_SHOWN(r, u"Quartz top"_s);
+            expectShown(before, u"12.5 sq ft"_s);
+            expectGone(r, u"12.5 sq ft"_s);
+            expectShown(r, u"Quartz top"_s);
         } },
     { "SignatureLine", [](QuotePdfSettings &s) { s.showSignature = true; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_GONE(before, u"SIGNATURE"_s);
-            EXPECT_SHOWN(r, u"SIGNATURE"_s);
+            expectGone(before, u"SIGNATURE"_s);
+            expectShown(r, u"SIGNATURE"_s);
         } },
     // A template's own title names the document.
     { "DocumentTitle", [](QuotePdfSettings &s) { s.documentTitle = u"PAYMENT RECEIPT"_s; },
         [](const Reading &r, const Reading &) {
             // In the information box and on the title bar.
             EXPECT_EQ(count(r.text, u"RECEIPT"_s), 2);
-            EXPECT_SHOWN(r, u"PAYMENT RECEIPT"_s);
-            EXPECT_GONE(r, u"QUOTE"_s);
+            expectShown(r, u"PAYMENT RECEIPT"_s);
+            expectGone(r, u"QUOTE"_s);
         } },
 };
 
@@ -568,11 +574,11 @@ const EffectCase kTextCases[] {
     { "AddressInTheHeader",
         [](QuotePdfSettings &s) { s.headerAddressText = u"Showroom: 9 Lake Dr"_s; },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"Showroom: 9 Lake Dr"_s);
+            expectShown(r, u"Showroom: 9 Lake Dr"_s);
             EXPECT_EQ(count(r.text, kPhone), 1);
         } },
     { "HeaderCustomText", [](QuotePdfSettings &s) { s.headerCustomText = u"License #12345"_s; },
-        [](const Reading &r, const Reading &) { EXPECT_SHOWN(r, u"License #12345"_s); } },
+        [](const Reading &r, const Reading &) { expectShown(r, u"License #12345"_s); } },
     { "HeaderCustomTextSize",
         [](QuotePdfSettings &s) {
             s.headerCustomText = u"License #12345"_s;
@@ -598,15 +604,15 @@ const EffectCase kTextCases[] {
             EXPECT_GT(lineEndAfter(r, u"Licensed"_s), lineEndAfter(left, u"Licensed"_s) + 2);
         } },
     { "FooterText", [](QuotePdfSettings &s) { s.footerText = u"Family owned since 1998"_s; },
-        [](const Reading &r, const Reading &) { EXPECT_SHOWN(r, u"Family owned since 1998"_s); } },
+        [](const Reading &r, const Reading &) { expectShown(r, u"Family owned since 1998"_s); } },
     { "TermsText", [](QuotePdfSettings &s) { s.termsText = u"Half down, half on install."_s; },
         [](const Reading &r, const Reading &before) {
-            EXPECT_SHOWN(before, u"Balance due on installation."_s);
-            EXPECT_SHOWN(r, u"Half down, half on install."_s);
+            expectShown(before, u"Balance due on installation."_s);
+            expectShown(r, u"Half down, half on install."_s);
         } },
     { "ThankYouMessage",
         [](QuotePdfSettings &s) { s.thankYouMessage = u"Thanks for choosing Oak!"_s; },
-        [](const Reading &r, const Reading &) { EXPECT_SHOWN(r, u"Thanks for choosing Oak!"_s); } },
+        [](const Reading &r, const Reading &) { expectShown(r, u"Thanks for choosing Oak!"_s); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, QuotePdfSettingsEffects, testing::ValuesIn(kTextCases),
@@ -620,7 +626,7 @@ const EffectCase kElementCases[] {
             setStyle(s, "company_name", [](PdfElementStyle &e) { e.fontFamily = u"courier"_s; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"Oak & Daughters"_s);
+            expectShown(r, u"Oak & Daughters"_s);
             EXPECT_TRUE(r.fonts.contains(u"LiberationMono-Bold"_s)) << r.fonts.toStdString();
         } },
     { "CompanyInfoOwnText",
@@ -629,7 +635,7 @@ const EffectCase kElementCases[] {
                 [](PdfElementStyle &e) { e.textOverride = u"Licensed & insured"_s; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"Licensed & insured"_s);
+            expectShown(r, u"Licensed & insured"_s);
             EXPECT_EQ(count(r.text, kPhone), 1);
         } },
     { "CompanyInfoHidden",
@@ -643,7 +649,7 @@ const EffectCase kElementCases[] {
             setStyle(s, "quote_badge", [](PdfElementStyle &e) { e.fontSize = 26; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"PROPOSAL"_s);
+            expectShown(r, u"PROPOSAL"_s);
             EXPECT_TRUE(setsSize(r, 26));
         } },
     // The badge's title is the only text at the header size.
@@ -667,8 +673,8 @@ const EffectCase kElementCases[] {
             setStyle(s, "bill_to", [](PdfElementStyle &e) { e.visible = false; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_GONE(r, u"Bill To:"_s);
-            EXPECT_GONE(r, u"Maria Souza"_s);
+            expectGone(r, u"Bill To:"_s);
+            expectGone(r, u"Maria Souza"_s);
         } },
     { "ProjectInfoItalic",
         [](QuotePdfSettings &s) {
@@ -683,8 +689,8 @@ const EffectCase kElementCases[] {
             setStyle(s, "project_info", [](PdfElementStyle &e) { e.visible = false; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_GONE(r, u"Oak kitchen"_s);
-            EXPECT_SHOWN(r, u"Maria Souza"_s);
+            expectGone(r, u"Oak kitchen"_s);
+            expectShown(r, u"Maria Souza"_s);
         } },
     { "TableHeaderSize",
         [](QuotePdfSettings &s) {
@@ -706,8 +712,8 @@ const EffectCase kElementCases[] {
             setStyle(s, "table_items", [](PdfElementStyle &e) { e.visible = false; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_GONE(r, u"Quartz top"_s);
-            EXPECT_SHOWN(r, u"Total:"_s);
+            expectGone(r, u"Quartz top"_s);
+            expectShown(r, u"Total:"_s);
         } },
     { "TotalsSerif",
         [](QuotePdfSettings &s) {
@@ -721,8 +727,8 @@ const EffectCase kElementCases[] {
             setStyle(s, "totals", [](PdfElementStyle &e) { e.visible = false; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_GONE(r, u"Total:"_s);
-            EXPECT_SHOWN(r, u"Quartz top"_s);
+            expectGone(r, u"Total:"_s);
+            expectShown(r, u"Quartz top"_s);
         } },
     { "NotesOwnText",
         [](QuotePdfSettings &s) {
@@ -730,36 +736,36 @@ const EffectCase kElementCases[] {
                 [](PdfElementStyle &e) { e.textOverride = u"See the signed drawing."_s; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"See the signed drawing."_s);
-            EXPECT_GONE(r, u"Measured on site by Rita."_s);
+            expectShown(r, u"See the signed drawing."_s);
+            expectGone(r, u"Measured on site by Rita."_s);
         } },
     { "NotesHidden",
         [](QuotePdfSettings &s) {
             setStyle(s, "notes", [](PdfElementStyle &e) { e.visible = false; });
         },
-        [](const Reading &r, const Reading &) { EXPECT_GONE(r, u"Notes:"_s); } },
+        [](const Reading &r, const Reading &) { expectGone(r, u"Notes:"_s); } },
     { "ValidUntilOwnText",
         [](QuotePdfSettings &s) {
             setStyle(s, "valid_until",
                 [](PdfElementStyle &e) { e.textOverride = u"Prices held 30 days"_s; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"Prices held 30 days"_s);
-            EXPECT_GONE(r, u"Valid until"_s);
+            expectShown(r, u"Prices held 30 days"_s);
+            expectGone(r, u"Valid until"_s);
         } },
     { "TermsOwnText",
         [](QuotePdfSettings &s) {
             setStyle(s, "terms", [](PdfElementStyle &e) { e.textOverride = u"Net 30"_s; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"Net 30"_s);
-            EXPECT_GONE(r, u"Balance due on installation."_s);
+            expectShown(r, u"Net 30"_s);
+            expectGone(r, u"Balance due on installation."_s);
         } },
     { "TermsHidden",
         [](QuotePdfSettings &s) {
             setStyle(s, "terms", [](PdfElementStyle &e) { e.visible = false; });
         },
-        [](const Reading &r, const Reading &) { EXPECT_GONE(r, u"Terms & Conditions"_s); } },
+        [](const Reading &r, const Reading &) { expectGone(r, u"Terms & Conditions"_s); } },
     { "ThankYouOwnText",
         [](QuotePdfSettings &s) {
             s.thankYouMessage = u"Thanks for choosing Oak!"_s;
@@ -767,8 +773,8 @@ const EffectCase kElementCases[] {
                 [](PdfElementStyle &e) { e.textOverride = u"See you on install day"_s; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"See you on install day"_s);
-            EXPECT_GONE(r, u"Thanks for choosing Oak!"_s);
+            expectShown(r, u"See you on install day"_s);
+            expectGone(r, u"Thanks for choosing Oak!"_s);
         } },
     { "FooterOwnText",
         [](QuotePdfSettings &s) {
@@ -777,17 +783,17 @@ const EffectCase kElementCases[] {
                 [](PdfElementStyle &e) { e.textOverride = u"Oak & Daughters · Austin"_s; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_SHOWN(r, u"Oak & Daughters · Austin"_s);
-            EXPECT_GONE(r, kAddress);
-            EXPECT_GONE(r, u"Family owned since 1998"_s);
+            expectShown(r, u"Oak & Daughters · Austin"_s);
+            expectGone(r, kAddress);
+            expectGone(r, u"Family owned since 1998"_s);
         } },
     { "FooterHidden",
         [](QuotePdfSettings &s) {
             setStyle(s, "footer", [](PdfElementStyle &e) { e.visible = false; });
         },
         [](const Reading &r, const Reading &) {
-            EXPECT_GONE(r, kOnePage);
-            EXPECT_GONE(r, kAddress);
+            expectGone(r, kOnePage);
+            expectGone(r, kAddress);
         } },
 };
 

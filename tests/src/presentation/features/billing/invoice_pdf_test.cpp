@@ -46,8 +46,8 @@ TEST(InvoiceAsQuote, CarriesTheInvoicesFiguresLinesAndCountedPayments)
     invoice.id = u"i1"_s;
     invoice.invoiceNumber = u"INV-7"_s;
     invoice.discountAmount = 25;
-    invoice.lineItems = { unitLine(u"sqft"_s), unitLine(u"   "_s), unitLine(std::nullopt),
-        unitLine(u"flat"_s) };
+    invoice.lineItems
+        = { unitLine(u"sqft"_s), unitLine(u"   "_s), unitLine(std::nullopt), unitLine(u"flat"_s) };
     const QList<Payment> payments { paymentOf("p1", PaymentStatus::Completed, "chk 12"),
         paymentOf("p2", PaymentStatus::Pending, ""), paymentOf("p3", PaymentStatus::Failed, ""),
         paymentOf("p4", PaymentStatus::Refunded, ""),
