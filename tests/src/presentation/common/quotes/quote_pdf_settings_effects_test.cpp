@@ -10,9 +10,9 @@
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
 #include "support/outside_program.h"
+#include "support/png_bytes.h"
 #include "support/temporary_data_folder.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -70,11 +70,7 @@ PdfImage squareLogo()
     QPainter painter(&image);
     painter.fillRect(QRect(16, 16, 32, 32), Qt::white);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return pdfImageFromBytes(png);
+    return pdfImageFromBytes(testsupport::pngBytes(image));
 }
 
 Json line(const char *name, double qty, double price, const char *area, const char *sku)

@@ -12,10 +12,10 @@
 #include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 
 #include "support/outside_program.h"
+#include "support/png_bytes.h"
 #include "support/render_folder.h"
 #include "support/temporary_data_folder.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -34,11 +34,7 @@ QByteArray shopLogo()
     painter.fillRect(QRect(20, 20, 80, 80), Qt::white);
     painter.fillRect(QRect(120, 50, 100, 20), QColor(0xFF, 0xC1, 0x07));
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return testsupport::pngBytes(image);
 }
 
 // How many pictures the document draws, by pdfimages; its first page left as
