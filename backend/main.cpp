@@ -174,8 +174,11 @@ int main(int argc, char **argv)
             ? u'[' + host.toString() + u']'
             : host.toString();
         const QString base = u"http://"_s + authority + u':' + QString::number(listening);
-        api.setPublicBase(base + u"/api/v1"_s);
-        api.setPublicOrigin(parser.isSet(u"public-origin"_s) ? origin.toString() : base);
+        // Stored files and links are handed out under the public origin: behind a relay the
+        // program reaches them there, and sends its session only to its own origin.
+        const QString publicOrigin = parser.isSet(u"public-origin"_s) ? origin.toString() : base;
+        api.setPublicBase(publicOrigin + u"/api/v1"_s);
+        api.setPublicOrigin(publicOrigin);
         std::printf("listening on %s\n", qPrintable(base));
         std::fflush(stdout);
         const int code = QCoreApplication::exec();

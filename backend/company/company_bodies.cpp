@@ -140,7 +140,7 @@ std::vector<BodyField> companyFields()
         optional("order_number_start", numberStart()),
         optional("invoice_number_start", numberStart()),
         optional("payment_number_start", numberStart()),
-        optional("project_code_prefix", Shape::text(16)),
+        optional("project_code_prefix", Shape::alphanumeric(16)),
         optional("project_code_start", numberStart()),
         optional("requisition_workflow_required", Shape::boolean()),
         optional("requisition_auto_approve_privileged", Shape::boolean()),

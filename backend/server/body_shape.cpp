@@ -92,6 +92,13 @@ FieldShape FieldShape::filledText(std::size_t maxLength)
     return shape;
 }
 
+FieldShape FieldShape::alphanumeric(std::size_t maxLength)
+{
+    FieldShape shape = text(maxLength);
+    shape._alphanumeric = true;
+    return shape;
+}
+
 FieldShape FieldShape::letterCode(std::size_t length)
 {
     FieldShape shape = text(length);
@@ -253,6 +260,10 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
             refuse("at most " + std::to_string(_maxLength) + " characters");
         } else if (_filled && text.trimmed().isEmpty()) {
             refuse("filled in");
+        } else if (_alphanumeric && !std::all_of(text.begin(), text.end(), [](QChar c) {
+                       return c.unicode() < 128 && c.isLetterOrNumber();
+                   })) {
+            refuse("letters and digits only");
         } else if (_colour && !colourText().match(text).hasMatch()) {
             refuse("a colour written as #RRGGBB");
         } else if (_moment && !isMoment(text)) {
@@ -349,6 +360,8 @@ Json FieldShape::schema() const
             schema["pattern"] = "^[A-Za-z]{" + std::to_string(_letters) + "}$";
         else if (_filled)
             schema["pattern"] = "\\S";
+        else if (_alphanumeric)
+            schema["pattern"] = "^[A-Za-z0-9]*$";
         else if (_colour)
             schema["pattern"] = kColourPattern;
         else if (_moment)

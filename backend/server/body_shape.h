@@ -42,6 +42,8 @@ public:
     static FieldShape filledText(std::size_t maxLength = 255);
     /// A code of exactly `length` Latin letters, either case: a state or a country.
     static FieldShape letterCode(std::size_t length);
+    /// At most `maxLength` Latin letters and digits, nothing else: a prefix of printed codes.
+    static FieldShape alphanumeric(std::size_t maxLength);
     /// A whole number in [min, max].
     static FieldShape integer(std::int64_t min, std::int64_t max);
     /// A finite number from min to max, both included; a number written as decimal text is taken
@@ -93,6 +95,7 @@ private:
     std::size_t _maxLength = 0;
     bool _filled = false;
     std::size_t _letters = 0;
+    bool _alphanumeric = false;
     std::int64_t _minInteger = 0;
     std::int64_t _maxInteger = 0;
     double _minNumber = 0;

@@ -23,13 +23,26 @@ const QRegularExpression kStoredName(u"^[0-9a-f]{32}(\\.[a-z0-9]{1,8})?$"_s);
 const QRegularExpression kFolderName(u"^[A-Za-z0-9_-]{1,64}$"_s);
 const QRegularExpression kExtension(u"^[a-z0-9]{1,8}$"_s);
 
-QString generatedName(const QString &originalName)
+// The extension a picture type is stored under.
+QString pictureExtension(const QByteArray &type)
+{
+    if (type == "image/jpeg")
+        return u"jpg"_s;
+    if (type == "image/png")
+        return u"png"_s;
+    return u"webp"_s;
+}
+
+QString generatedName(const QString &originalName, const QByteArray &bytes)
 {
     QByteArray random(16, '\0');
     randombytes_buf(random.data(), std::size_t(random.size()));
     QString name = QString::fromLatin1(random.toHex());
     const qsizetype dot = originalName.lastIndexOf(u'.');
-    const QString extension = dot < 0 ? QString() : originalName.mid(dot + 1).toLower();
+    const std::optional<QByteArray> picture = pictureTypeOf(bytes);
+    const QString extension = picture ? pictureExtension(*picture)
+        : dot < 0                     ? QString()
+                                      : originalName.mid(dot + 1).toLower();
     if (kExtension.match(extension).hasMatch())
         name += u'.' + extension;
     return name;
@@ -69,6 +82,17 @@ std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes)
     return std::nullopt;
 }
 
+void requireLogoPicture(const FormPart &file, const std::string &field)
+{
+    if (!pictureTypeOf(file.data))
+        throw ApiError::validation({ { field, "The logo must be a JPEG, PNG or WebP picture." } });
+}
+
+bool isLogoFolder(const QString &folder)
+{
+    return folder.endsWith(u"_logos"_s);
+}
+
 Uploads::Uploads(Database &db, QString folder)
     : _db(db)
     , _folder(std::move(folder))
@@ -80,7 +104,7 @@ Uploads::Uploads(Database &db, QString folder)
 Json Uploads::store(std::int64_t companyId, const FormPart &file, const QString &folder)
 {
     const QString originalName = file.fileName.value_or(u"file"_s).left(255);
-    const QString storedName = generatedName(originalName);
+    const QString storedName = generatedName(originalName, file.data);
     QSaveFile out(QDir(_folder).filePath(storedName));
     if (!out.open(QIODevice::WriteOnly) || out.write(file.data) != file.data.size()
         || !out.commit()) {
@@ -127,6 +151,8 @@ Response Uploads::upload(std::int64_t companyId, const Request &request)
     if (!kFolderName.match(folder).hasMatch())
         throw ApiError::validation(
             { { "folder", "The folder may hold letters, digits, - and _." } });
+    if (isLogoFolder(folder))
+        requireLogoPicture(*file, "file");
     Json stored = store(companyId, *file, folder);
     Response response = Response::ok(stored, 201);
     response.body["url"] = stored["url"];

@@ -120,13 +120,15 @@ void paintPage(const Canvas &canvas, const Page &page, const PageInfo &info)
 }
 
 // Text in scripts that need no shaping is measured and drawn from the fonts' own advances: shaping
-// every line again for each measure was most of a document's time, and the page re-encodes the
-// text from its characters anyway.
+// every line again for each measure was most of a document's time. Scripts that need it (Arabic)
+// are shaped all the same.
 PdfTheme unshaped(PdfTheme theme)
 {
-    for (QFont *font : { &theme.base, &theme.bold, &theme.italic, &theme.boldItalic })
-        font->setStyleStrategy(
-            QFont::StyleStrategy(font->styleStrategy() | QFont::PreferNoShaping));
+    for (PdfFaces *faces : { static_cast<PdfFaces *>(&theme), &theme.serif, &theme.mono }) {
+        for (QFont *font : { &faces->base, &faces->bold, &faces->italic, &faces->boldItalic })
+            font->setStyleStrategy(
+                QFont::StyleStrategy(font->styleStrategy() | QFont::PreferNoShaping));
+    }
     return theme;
 }
 

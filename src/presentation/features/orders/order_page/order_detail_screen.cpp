@@ -666,8 +666,10 @@ void OrderDetailScreen::exportPdf(const Order &order)
 {
     if (!order.quoteId)
         return;
-    runForOwner(this,
-        [this, quoteId = *order.quoteId]() { return exportOrderQuotePdf(this, _scope, quoteId); });
+    runForOwner(
+        this, [this, quoteId = *order.quoteId, number = order.number.value_or(QString())]() {
+            return exportOrderQuotePdf(this, _scope, quoteId, number);
+        });
 }
 
 void OrderDetailScreen::shareLink(const Order &order)

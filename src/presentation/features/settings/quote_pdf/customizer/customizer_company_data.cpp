@@ -71,7 +71,7 @@ QCoro::Task<> loadLogo(QPointer<QuotePdfCustomizerForm> form, QString url)
     form->setSampleData(loading);
     std::optional<QByteArray> bytes;
     try {
-        auto fetching = fetchPdfAsset(address, kSampleLogoTimeout);
+        auto fetching = fetchCompanyPicture(form->scope(), address, kSampleLogoTimeout);
         bytes = co_await std::move(fetching);
     } catch (...) {
         debugLog(u"Failed to load logo: "_s + friendlyErrorMessage(std::current_exception()));

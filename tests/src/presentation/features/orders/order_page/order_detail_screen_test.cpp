@@ -800,22 +800,27 @@ TEST_F(OrderPageTest, TheShareDialogMakesLinksThatOpenWithoutASession)
     ASSERT_TRUE(waitUntil([&] { return shownLink() == approval; }));
 }
 
-// Export PDF opens the export dialog over the order's quote; the file it saves is a valid PDF
-// with the quote's number and the order's total.
-TEST_F(OrderPageTest, TheExportedDocumentIsAValidPdfOfTheQuote)
+// Export PDF opens the export dialog of the order's document: the quote's lines and figures
+// under the order's title and number, saved as the order's file.
+TEST_F(OrderPageTest, TheExportedDocumentIsTheOrdersOwn)
 {
     const Json made = order();
-    const std::string number = made["quote"]["number"].get<std::string>();
+    const QString quoteNumber = QString::fromStdString(made["quote"]["number"].get<std::string>());
+    const QString number = QString::fromStdString(made["number"].get<std::string>());
     openOrder(made);
     ASSERT_TRUE(appears("orderExportPdfButton"));
     const testsupport::TemporaryDataFolder folder;
     const QString saved = folder.path() + u"/order.pdf"_s;
+    QString offeredName;
     bool closed = false;
     whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
         LivePdfPreview *preview = dialog->preview();
         EXPECT_TRUE(waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
             std::chrono::seconds(60)));
-        dialog->setSaveLocation([&saved](QWidget *, const QString &) { return saved; });
+        dialog->setSaveLocation([&](QWidget *, const QString &name) {
+            offeredName = name;
+            return saved;
+        });
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(u"pdfExportShare"_s), Qt::LeftButton);
         dialog->reject();
@@ -823,11 +828,14 @@ TEST_F(OrderPageTest, TheExportedDocumentIsAValidPdfOfTheQuote)
     });
     QTest::mouseClick(shownNamed("orderExportPdfButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return closed; }, std::chrono::seconds(90)));
+    EXPECT_EQ(offeredName, u"order_"_s + number + u".pdf"_s);
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = checkedPdfText(file.readAll());
-    for (const QString &shown : { QString::fromStdString(number), u"1,000.00"_s })
+    for (const QString &shown : { number, u"ORDER"_s, u"1,000.00"_s })
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(quoteNumber)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"QUOTE"_s)) << text.toStdString();
 }
 
 // A document that cannot be built ends the generation as failed: the day is saved, nothing is
