@@ -1,6 +1,6 @@
 #include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/app_router.h"
 #include "presentation/common/chat/bubble/audio_message_content.h"

@@ -10,7 +10,7 @@
 #include "presentation/features/messages/list/conversation_tile.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/platform_providers.h"
 
 #include "../auth/screens/auth_screen_fixture.h"

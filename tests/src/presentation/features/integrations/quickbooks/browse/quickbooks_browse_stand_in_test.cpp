@@ -1,4 +1,4 @@
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
         ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
-        log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+        log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
         open(routeids::quickbooksBrowse.path.toString(), QLocale(QLocale::English), { 1280, 720 });
     }
 
