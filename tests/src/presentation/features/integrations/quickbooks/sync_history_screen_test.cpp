@@ -65,14 +65,15 @@ INSTANTIATE_TEST_SUITE_P(SyncHistory, SyncSummaryCountsRead,
 
 TEST(SyncLogIds, ALongLocalIdIsCutAndAShortOneStandsWhole)
 {
+    const AppLocalizations l10n(u"en"_s);
     QuickBooksSyncLog log;
-    EXPECT_EQ(syncLogIdsText(log), QString());
+    EXPECT_EQ(syncLogIdsText(log, l10n), QString());
     log.localId = u"7f3e9c21-44aa"_s;
     log.quickbooksId = u"129"_s;
-    EXPECT_EQ(syncLogIdsText(log), u"Local: 7f3e9c21...   QB: 129"_s);
+    EXPECT_EQ(syncLogIdsText(log, l10n), u"Local: 7f3e9c21...   QB: 129"_s);
     log.localId = u"42"_s;
     log.quickbooksId.reset();
-    EXPECT_EQ(syncLogIdsText(log), u"Local: 42"_s);
+    EXPECT_EQ(syncLogIdsText(log, l10n), u"Local: 42"_s);
 }
 
 class SyncHistoryScreenTest : public quickbookstest::QuickBooksScreenTest {

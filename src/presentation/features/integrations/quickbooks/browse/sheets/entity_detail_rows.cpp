@@ -127,16 +127,17 @@ void personHead(DetailLines &lines, const browsevalues::Json &item, const AppLoc
     if (!fullName.isEmpty())
         lines.row(texts::qbLabelFullName(l10n), fullName.join(u' '));
     lines.present(texts::company(l10n), "company");
-    lines.yesNo(u"Status"_s, "active", texts::orderStatusActive(l10n), texts::inactive(l10n));
+    lines.yesNo(
+        texts::status(l10n), "active", texts::orderStatusActive(l10n), texts::inactive(l10n));
     lines.alwaysMoney(texts::qbLabelBalance(l10n), "balance");
 }
 
 void detailContactLines(DetailLines &lines, const AppLocalizations &l10n)
 {
     lines.section(texts::contact(l10n));
-    lines.presentEach({ { u"Email"_s, "email" }, { texts::phone(l10n), "phone" },
-        { texts::qbLabelMobile(l10n), "mobile" }, { u"Fax"_s, "fax" },
-        { u"Website"_s, "website" } });
+    lines.presentEach({ { texts::qbLabelEmail(l10n), "email" }, { texts::phone(l10n), "phone" },
+        { texts::qbLabelMobile(l10n), "mobile" }, { texts::qbLabelFax(l10n), "fax" },
+        { texts::qbLabelWebsite(l10n), "website" } });
 }
 
 QList<DetailLine> customerLines(
@@ -174,8 +175,9 @@ QList<DetailLine> vendorLines(
         { texts::state(l10n), "state" }, { texts::zipCodeLabel(l10n), "zipCode" },
         { texts::qbLabelCountry(l10n), "country" } });
     lines.divider();
-    lines.presentEach({ { texts::qbLabelAccountNumber(l10n), "acctNum" }, { u"Tax ID"_s, "taxId" },
-        { texts::paymentTerms(l10n), "term" }, { texts::elementNotes(l10n), "notes" } });
+    lines.presentEach(
+        { { texts::qbLabelAccountNumber(l10n), "acctNum" }, { texts::qbLabelTaxId(l10n), "taxId" },
+            { texts::paymentTerms(l10n), "term" }, { texts::elementNotes(l10n), "notes" } });
     lines.times(l10n);
     return lines.take();
 }
@@ -188,7 +190,8 @@ QList<DetailLine> itemLines(
         && browsevalues::textOf(item, "fullyQualifiedName") != browsevalues::textOf(item, "name"))
         lines.always(texts::qbLabelFullName(l10n), "fullyQualifiedName");
     lines.always(texts::typeLabel(l10n), "type");
-    lines.yesNo(u"Status"_s, "active", texts::orderStatusActive(l10n), texts::inactive(l10n));
+    lines.yesNo(
+        texts::status(l10n), "active", texts::orderStatusActive(l10n), texts::inactive(l10n));
     lines.present(u"SKU"_s, "sku");
     lines.divider();
     lines.alwaysMoney(texts::qbLabelSalesPrice(l10n), "unitPrice");
@@ -227,8 +230,8 @@ QList<DetailLine> estimateLines(
 {
     lines.row(texts::qbLabelEstimateNumber(l10n), numberOf(item));
     lines.always(texts::customer(l10n), "customerName");
-    lines.always(u"Status"_s, "status");
-    lines.alwaysMoney(u"Total"_s, "totalAmount");
+    lines.always(texts::status(l10n), "status");
+    lines.alwaysMoney(texts::total(l10n), "totalAmount");
     lines.divider();
     lines.alwaysDate(texts::date(l10n), "txnDate");
     lines.presentDate(texts::qbLabelExpiration(l10n), "expirationDate");
@@ -242,8 +245,8 @@ QList<DetailLine> invoiceLines(
 {
     lines.row(texts::qbLabelInvoiceNumber(l10n), numberOf(item));
     lines.always(texts::customer(l10n), "customerName");
-    lines.always(u"Status"_s, "status");
-    lines.alwaysMoney(u"Total"_s, "totalAmount");
+    lines.always(texts::status(l10n), "status");
+    lines.alwaysMoney(texts::total(l10n), "totalAmount");
     lines.alwaysMoney(texts::balanceDue(l10n), "balance");
     lines.positiveMoney(texts::invoiceTypeDeposit(l10n), "depositAmount");
     lines.divider();
@@ -325,7 +328,7 @@ QList<DetailLine> localClientDetailLines(const Client &client, const browsevalue
     present(texts::account(l10n), client.accountName);
     lines.row(texts::typeLabel(l10n), clientTypeLabel(client.type, l10n));
     lines.section(texts::contact(l10n));
-    present(u"Email"_s, client.email);
+    present(texts::qbLabelEmail(l10n), client.email);
     present(texts::phone(l10n), client.phone);
     present(texts::qbLabelPhone2(l10n), client.phone2);
     present(texts::cellPhone(l10n), client.cell);

@@ -24,6 +24,9 @@ class QuickBooksHubReturns : public QuickBooksHubTest,
 
 // A return from the sign-in is told once the status has been read again: the link alone proves
 // nothing, and the service's error is shown as it was written.
+const QString kReturnRefused = u"QuickBooks connection error: QuickBooks did not complete the "
+                               u"connection. Try connecting again."_s;
+
 TEST_P(QuickBooksHubReturns, AreToldAfterTheStatusIsReadAgain)
 {
     const ArrivalCase &c = GetParam();
@@ -53,13 +56,14 @@ INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubReturns,
         ArrivalCase { "claimedButStillInactive", "?quickbooks_connected=true",
             { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2, QString(),
             "quickbooksNotConnected" },
-        ArrivalCase { "errorShownAsWritten",
-            "?quickbooks_error=%3Cb%3Eaccess_denied%3C%2Fb%3E%20100%25", { nullptr }, 1,
-            u"QuickBooks connection error: <b>access_denied</b> 100%"_s, "quickbooksNotConnected" },
+        // What the link says of its error could be anything: a fixed text is shown instead.
+        ArrivalCase { "errorShownAsAFixedText",
+            "?quickbooks_error=Call%20555-0100%20to%20restore%20your%20books", { nullptr }, 1,
+            kReturnRefused, "quickbooksNotConnected" },
         ArrivalCase { "claimedWithAnErrorButInactive",
             "?quickbooks_connected=true&quickbooks_error=expired_state",
-            { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2,
-            u"QuickBooks connection error: expired_state"_s, "quickbooksNotConnected" },
+            { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2, kReturnRefused,
+            "quickbooksNotConnected" },
         ArrivalCase { "flagFalseAlone", "?quickbooks_connected=false", { nullptr }, 1, QString(),
             "quickbooksNotConnected" }),
     [](const auto &info) { return std::string(info.param.name); });
