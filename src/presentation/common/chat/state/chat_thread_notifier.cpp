@@ -126,8 +126,18 @@ ChatThread ChatThreadNotifier::build()
 {
     reads({ backendresource::conversations });
     const quint64 generation = ++_generation;
-    watch(signedInAuthUserProvider);
-    watch(messageDataSourceProvider);
+    const std::optional<AuthUser> user = watch(signedInAuthUserProvider);
+    const auto source = watch(messageDataSourceProvider);
+    const QString userId = user ? user->id : QString();
+    // A change notice reads the thread again over what shows, sends in flight included; another
+    // user or another backend starts it afresh.
+    const bool sameSession = _session > 0 && _sessionUser == userId
+        && _sessionSource == static_cast<const void *>(source.get());
+    if (!sameSession) {
+        ++_session;
+        _sessionUser = userId;
+        _sessionSource = source.get();
+    }
     load(generation);
     _poll = foregroundPeriodic(
         read(appStateTrackerProvider), read(appClockProvider), kPollPeriod, [this, generation] {
@@ -136,10 +146,15 @@ ChatThread ChatThreadNotifier::build()
         });
     onDispose([this] {
         _poll.reset();
-        // Unsent notes go with the thread that held them.
+        // Unsent notes go with the thread that held them, not with a build that was replaced.
+        const auto held = node().lock();
+        if (held && !held->disposed)
+            return;
         for (const QString &path : std::exchange(_recordings, {}))
             QFile::remove(path);
     });
+    if (sameSession)
+        return state();
     // The texts this chat could not send before are offered again.
     ChatThread restored;
     for (const UnsentChatMessage &unsent : read(unsentChatMessagesProvider)->of(unsentKey())) {
@@ -203,9 +218,7 @@ QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
     if (team)
         qDebug().noquote() << u"📱 ProjectChatMessages: Loading messages for project %1..."_s.arg(
             _key);
-    // A send shown while the first read was on its way makes that answer old: the thread is
-    // read again rather than shown without the message just sent.
-    while (current(generation) && !state().isLoaded) {
+    for (;;) {
         const quint64 ticket = ++_readTicket;
         std::optional<QString> failure;
         QList<Message> fetched;
@@ -217,14 +230,18 @@ QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
         }
         if (!current(generation))
             co_return;
+        const ChatThread held = state();
         if (failure) {
             qDebug().noquote() << (team ? u"❌ ProjectChatMessages: Failed to load messages: "_s
                                         : u"Chat messages: load failed: "_s)
                     + *failure;
+            // A thread on show stays over a read again that fails, as over a failed poll.
+            if (held.isLoaded && !held.loadError)
+                co_return;
             if (!freshRead(ticket))
                 continue;
             _shownTicket = ticket;
-            ChatThread next = state();
+            ChatThread next = held;
             next.isLoaded = true;
             next.loadError = failure;
             setState(std::move(next));
@@ -233,8 +250,14 @@ QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
         if (team)
             qDebug().noquote() << u"✅ ProjectChatMessages: Loaded %1 messages"_s.arg(
                 fetched.size());
-        if (freshRead(ticket))
+        if (freshRead(ticket)) {
             showRead(ticket, std::move(fetched));
+            co_return;
+        }
+        // A newer answer shows already; or a send was shown while the first read was on its
+        // way, which makes that answer old: the thread is read again.
+        if (held.isLoaded)
+            co_return;
     }
 }
 
@@ -386,7 +409,7 @@ QCoro::Task<> ChatThreadNotifier::retryMessage(QString messageId)
 QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
 {
     const auto self = shared_from_this();
-    const quint64 generation = _generation;
+    const quint64 session = _session;
     const QString id = pending.id;
     const QByteArray key = idempotencyKeyOf(id);
     const auto unsent = read(unsentChatMessagesProvider);
@@ -436,7 +459,7 @@ QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
     // Stored is stored, whether or not the chat is still open to show it.
     if (stored)
         unsent->forget(chat, id);
-    if (!current(generation))
+    if (!mounted() || session != _session)
         co_return;
     if (stored) {
         _idempotencyKeys.remove(id);

@@ -95,7 +95,10 @@ private:
     Channel _channel;
     QString _key;
     std::unique_ptr<QObject> _poll;
-    quint64 _generation = 0;
+    quint64 _generation = 0; // one a build: reads asked before a build are no longer current
+    quint64 _session = 0; // one a user and backend: sends keep theirs over a read again
+    QString _sessionUser;
+    const void *_sessionSource = nullptr;
     quint64 _readTicket = 0; // the number of the last read asked for
     quint64 _shownTicket = 0; // reads up to this number are older than what is shown
     QHash<QString, QByteArray> _idempotencyKeys; // by pending message id

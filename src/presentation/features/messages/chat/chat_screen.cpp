@@ -217,15 +217,17 @@ void ChatScreen::renderThread()
         _rows->insertWidget(_rows->count() - 1, bubble);
         _bubbles.append(bubble);
     }
-    // What arrives from the other side while the chat shows is read here.
-    const bool arrived = _threadLoaded && _opened
-        && arrivedFromOthers(_shown, messages,
-            [this](const Message &message) { return _userId && *_userId == message.senderUserId; });
     _shown = messages;
-    if (thread.isLoaded && !thread.loadError)
-        _threadLoaded = true;
-    if (arrived)
-        postRead();
+    // What arrives from the other side while the chat shows is read here.
+    if (thread.isLoaded && !thread.loadError) {
+        const bool arrived = _loadedMessages && _opened
+            && arrivedFromOthers(*_loadedMessages, messages, [this](const Message &message) {
+                   return _userId && *_userId == message.senderUserId;
+               });
+        _loadedMessages = messages;
+        if (arrived)
+            postRead();
+    }
     if (!thread.isLoaded) {
         _body->setCurrentWidget(_loader);
     } else if (thread.loadError) {

@@ -91,7 +91,8 @@ private:
     QScrollArea *_scroll;
     QVBoxLayout *_rows;
     QList<Message> _shown;
-    bool _threadLoaded = false;
+    /// The thread last shown once a read had answered it.
+    std::optional<QList<Message>> _loadedMessages;
     QList<MessageBubble *> _bubbles;
     ChatInput *_input = nullptr;
     std::vector<state::Subscription> _watches;
