@@ -1,5 +1,6 @@
 #include "presentation/common/html/safe_text_document.h"
 
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -15,9 +16,14 @@ SafeTextDocument::SafeTextDocument(QObject *parent)
     : QTextDocument(parent)
 { }
 
-QVariant SafeTextDocument::loadResource(int, const QUrl &)
+// A picture it lacks is a transparent point: given nothing, the layout would read the file itself.
+QVariant SafeTextDocument::loadResource(int type, const QUrl &)
 {
-    return {};
+    if (type != QTextDocument::ImageResource)
+        return {};
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
 }
 
 QStringList SafeTextDocument::keepImagesWhere(

@@ -6,8 +6,9 @@
 #include <functional>
 
 /// A text document that loads no resource at all: no picture, style sheet or page, whether local,
-/// remote or inline (data:). A plain document would read local files and data addresses itself
-/// even when its view refuses them; the pictures it shows are the ones its owner adds.
+/// remote or inline (data:). A plain document, and its layout when given no picture, would read
+/// local files and data addresses themselves even when the view refuses them; the pictures this
+/// one shows are the ones its owner adds, any other is a transparent point.
 class SafeTextDocument : public QTextDocument {
     Q_OBJECT
 public:

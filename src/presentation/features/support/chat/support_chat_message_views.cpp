@@ -65,10 +65,10 @@ qreal phaseOf(qreal value)
 // path) is never opened: reading it could hang the window on a pipe or reach a share.
 bool showsInMessage(const QString &address, const QStringList &attachmentUrls)
 {
-    if (attachmentUrls.contains(address))
-        return true;
     const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty();
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return url.scheme() == u"https" || (url.scheme() == u"http" && attachmentUrls.contains(address));
 }
 
 // An assistant's Markdown, as tall as its text at the width it is given. Links go to the
