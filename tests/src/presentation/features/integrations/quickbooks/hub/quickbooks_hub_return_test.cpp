@@ -3,7 +3,11 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "ui/snack_bar.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +81,31 @@ TEST_F(QuickBooksHubTest, ConnectOpensTheSignInInTheBrowser)
     QTest::mouseClick(shown<QAbstractButton>(u"quickbooksConnectButton"_s), Qt::LeftButton);
     ASSERT_TRUE(waitForNoticeContaining(u"Complete the authorization in your browser"_s));
     EXPECT_EQ(opened, QList<QUrl> { QUrl(u"https://appcenter.example/connect?state=s1"_s) });
+}
+
+// No browser took the address: the hub does not say to finish there, it offers the address to
+// open by hand, whole and ready to copy.
+TEST_F(QuickBooksHubTest, ConnectWithoutABrowserOffersTheAddressToCopy)
+{
+    answerStatus(nullptr, 404);
+    const QString address = u"https://appcenter.example/connect?state=s1&scope=com.accounting"_s;
+    answer(
+        "GET", u"/quickbooks/auth-url"_s, Json { { "authorization_url", address.toStdString() } });
+    opens = false;
+    openHub();
+    QTest::mouseClick(shown<QAbstractButton>(u"quickbooksConnectButton"_s), Qt::LeftButton);
+    QDialog *offered = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        offered = window->findChild<QDialog *>(u"quickBooksSignInAddress"_s);
+        return offered && offered->isVisible();
+    }));
+    EXPECT_EQ(offered->findChild<QPlainTextEdit *>(u"quickBooksSignInAddressText"_s)->toPlainText(),
+        address);
+    EXPECT_FALSE(notice().contains(u"Complete the authorization"_s));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(
+        offered->findChild<QAbstractButton *>(u"quickBooksSignInAddressCopy"_s), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
 }
 
 TEST_F(QuickBooksHubTest, AFailedSignInAddressNamesTheServicesAnswer)
