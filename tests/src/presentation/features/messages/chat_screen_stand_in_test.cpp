@@ -9,8 +9,10 @@
 #include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/input/chat_input_services_provider.h"
 #include "presentation/common/chat/message_notification_banner.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/notifications/message_banner_overlay.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/status/pulsing_unread_badge.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 #include "presentation/features/messages/chat/chat_route_page.h"
@@ -405,6 +407,79 @@ class ChatLostAnswerTest : public ChatScreenStandInTest {
 protected:
     ChatLostAnswerTest() { throughRelay = true; }
 };
+
+// Ana works on Chicago's clock: a message Bruno wrote at 20:46 UTC on a winter day reads 14:46 in
+// the list and in the thread, not the machine's UTC.
+TEST_F(ChatScreenStandInTest, TimesReadOnTheUsersClockInTheListAndTheThread)
+{
+    ASSERT_TRUE(backend->setClock(QDateTime(QDate(2026, 1, 14), QTime(20, 46), Qt::UTC)));
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/auth/settings"_s,
+                      Json { { "timezone", "America/Chicago" }, { "time_format", "24h" } }));
+    awaitTask(container.notifier(userSettingsProvider)->refresh());
+    const QString conversation = brunoStartsTheChat("Crown moulding is on site");
+    open(routeids::messages.path.toString(), QLocale(QLocale::English), QSize(1280, 720));
+    QLabel *stamp = nullptr;
+    // The All tab's tile; the other tabs hold theirs out of sight.
+    ASSERT_TRUE(waitUntil([&] {
+        stamp = nullptr;
+        for (auto *label : window->findChildren<QLabel *>(u"conversationTileTime"_s))
+            if (label->isVisible())
+                stamp = label;
+        return stamp != nullptr;
+    }));
+    EXPECT_TRUE(stamp->text().endsWith(u"14:46"_s)) << stamp->text().toStdString();
+
+    open(locationOf(routeids::chat, { { u"conversationId"_s, conversation } }),
+        QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 1; }));
+    const QString time = chat()->bubbles().first()->findChild<QLabel *>(u"messageTime"_s)->text();
+    EXPECT_TRUE(time.endsWith(u"14:46"_s)) << time.toStdString();
+}
+
+// What arrives while Ana has the chat open is read there: closing it leaves no badge behind.
+// A picture picked while words are typed takes the words along, after it.
+TEST_F(ChatScreenStandInTest, WhatArrivesInAnOpenChatIsReadAndAPictureTakesTheTypedWords)
+{
+    const QString conversation = brunoStartsTheChat("Which pulls for the island?");
+    openWithBanner(
+        locationOf(routeids::chat, { { u"conversationId"_s, conversation } }), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 1; }));
+    const auto unreadAtBackend = [this] {
+        return awaitTask(container.read(apiClientProvider)->get(u"/messages/unread-count"_s))
+            .data["data"]["count"]
+            .get<int>();
+    };
+    ASSERT_TRUE(waitUntil([&] { return unreadAtBackend() == 0; }));
+
+    brunoWrites(conversation, "Brushed brass, 128 mm centres");
+    brunoWrites(conversation, "Same as the Moreno kitchen");
+    passTime(ChatThreadNotifier::kPollPeriod);
+    ASSERT_TRUE(waitUntil([&] { return chat()->bubbles().size() == 3; }));
+    EXPECT_TRUE(waitUntil([&] { return unreadAtBackend() == 0; })) << unreadAtBackend();
+
+    picker->path = pictures.filePath(u"pulls.png"_s);
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(QColor(0xb5, 0x9a, 0x5b));
+    ASSERT_TRUE(photo.save(picker->path, "PNG"));
+    chat()->input()->field()->setText(u"These, on the island's drawers"_s);
+    testsupport::whenShown<QMenu>([](QMenu *menu) {
+        QAction *gallery = menu->actions().first();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(gallery).center());
+    });
+    QTest::mouseClick(chat()->input()->attachButton(), Qt::LeftButton);
+    QStringList kinds;
+    ASSERT_TRUE(waitUntil([&] {
+        kinds.clear();
+        for (const Json &message : storedMessages(conversation))
+            kinds.append(QString::fromStdString(message.value("type", "")) + u':'
+                + QString::fromStdString(message.value("content", "")));
+        return kinds.size() == 5;
+    })) << kinds.join(u" | "_s).toStdString();
+    EXPECT_TRUE(kinds.at(3).startsWith(u"image:"_s)) << kinds.at(3).toStdString();
+    EXPECT_EQ(kinds.at(4), u"text:These, on the island's drawers"_s);
+    EXPECT_TRUE(chat()->input()->field()->text().isEmpty());
+}
 
 // Ana's message is stored, but its answer is lost on the way: the send fails, or the client sends
 // it again by itself; either way the second try goes under the same key and the backend keeps one

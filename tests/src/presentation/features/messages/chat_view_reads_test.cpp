@@ -299,6 +299,35 @@ TEST_P(ChatViewReads, APollAnsweredAfterASendIsDroppedAndTheSentMessageStays)
         EXPECT_TRUE(it->contains(u"m9"_s)) << it->join(u',').toStdString();
 }
 
+// A reply that comes in while the view shows the thread has been seen: the chat is marked read
+// again, so that closing it leaves no unread count behind; the user's own message is no reason.
+TEST_P(ChatViewReads, AReplyArrivingWhileTheViewShowsIsRead)
+{
+    const QString markRead = conversation() ? u"/api/v1/conversations/c1/mark-read"_s
+                                            : u"/api/v1/projects/p1/messages/mark-read"_s;
+    server.script("POST", markRead, ScriptedReply::json(200, Json { { "success", true } }));
+    answerThread(ScriptedReply::json(200, listOf(Json::array({ messageJson(u"m1"_s) }))));
+    answerThread(ScriptedReply::json(200,
+        listOf(Json::array(
+            { messageJson(u"m1"_s), messageJson(u"m2"_s, u"2026-03-02T09:40:00Z"_s, true) }))));
+    answerThread(ScriptedReply::json(200,
+        listOf(Json::array({ messageJson(u"m1"_s),
+            messageJson(u"m2"_s, u"2026-03-02T09:40:00Z"_s, true), messageJson(u"m3"_s) }))));
+    const auto marks = [&] {
+        return std::count_if(server.requests().cbegin(), server.requests().cend(),
+            [&](const auto &request) { return request.path == markRead.section(u'?', 0, 0); });
+    };
+    open();
+    ASSERT_TRUE(waitUntil([this] { return rows() == QStringList { u"m1"_s }; }));
+    ASSERT_TRUE(waitUntil([&] { return marks() == 1; }));
+
+    advance(ChatThreadNotifier::kPollPeriod);
+    ASSERT_TRUE(waitUntil([this] { return rows().contains(u"m2"_s); }));
+    advance(ChatThreadNotifier::kPollPeriod);
+    ASSERT_TRUE(waitUntil([this] { return rows().contains(u"m3"_s); }));
+    EXPECT_TRUE(waitUntil([&] { return marks() == 2; })) << marks();
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, ChatViewReads,
     testing::Values(ViewCase { "chatPage", View::ChatPage },
         ViewCase { "conversationSheet", View::ConversationSheet },
