@@ -236,6 +236,28 @@ TEST_F(ProjectChatSheetsTest, TheHeaderShowsWhatTheProjectCarries)
     }
 }
 
+// Nothing mails the client what is written here: the sheet tells the writer that the messages
+// wait in the client's portal; a deleted project's chat takes no more messages and says nothing.
+TEST_F(ProjectChatSheetsTest, TheClientChatSaysItsMessagesWaitInTheClientsPortal)
+{
+    emptyThreads();
+    for (const bool deleted : { false, true }) {
+        SCOPED_TRACE(deleted);
+        auto *sheet = open<ClientChatSheet>(ClientChatRequest { .clientId = u"c9"_s,
+            .isProjectDeleted = deleted,
+            .projectId = u"p1"_s,
+            .title = u"Moreno kitchen"_s });
+        QWidget *notice = part(sheet, "clientChatPortalNotice");
+        EXPECT_EQ(notice != nullptr, !deleted);
+        if (!notice)
+            continue;
+        const auto labels = notice->findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+            return label->text() == u"Your messages wait for the client in their client portal."_s;
+        }));
+    }
+}
+
 TEST_F(ProjectChatSheetsTest, AHostsHeaderStandsInPlaceOfTheSheetsOwn)
 {
     emptyThreads();
