@@ -142,7 +142,9 @@ void ProjectThreadSheet::keepWatching(state::Subscription subscription)
 
 void ProjectThreadSheet::showThread(const ChatThread &thread)
 {
-    const std::optional<ChatThread> before = std::exchange(_shown, thread);
+    // A copy first: `thread` may be the one held, shown again.
+    const std::optional<ChatThread> before = _shown;
+    _shown = thread;
     _scaffold->setThread(thread.messages, thread.isLoaded, thread.loadError);
     // A reply that comes in while the sheet shows the thread is read here.
     if (before && before->isLoaded && !before->loadError && thread.isLoaded && !thread.loadError

@@ -24,6 +24,8 @@
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -256,6 +258,20 @@ TEST_F(ProjectChatSheetsTest, TheClientChatSaysItsMessagesWaitInTheClientsPortal
             return label->text() == u"Your messages wait for the client in their client portal."_s;
         }));
     }
+}
+
+// A change of theme makes the rows again, of the thread the sheet shows.
+TEST_F(ProjectChatSheetsTest, AThemeChangeShowsTheSameThread)
+{
+    thread(
+        true, Json::array({ sheetMessage("m1", sheetUser("12", "Bruno Lima"), "Quartz, 3 cm") }));
+    thread(false, Json::array());
+    ProjectChatSheet *sheet = openProject();
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->scaffold()->shownState() == u"list"_s; }));
+    ui::applyTheme(ui::Theme::dark());
+    EXPECT_EQ(sheet->scaffold()->shownState(), u"list"_s);
+    EXPECT_EQ(bubbles(sheet).size(), 1);
+    ui::applyTheme(ui::Theme::light());
 }
 
 TEST_F(ProjectChatSheetsTest, AHostsHeaderStandsInPlaceOfTheSheetsOwn)

@@ -162,6 +162,7 @@ TEST_F(TicketDetail, APictureNamedAsAProgramIsOnlyShownInTheViewer)
     EXPECT_NE(viewer->findChild<QWidget *>(u"attachmentImagePicture"_s), nullptr);
     EXPECT_TRUE(openedFiles.isEmpty()) << "nothing is handed to another program";
     EXPECT_TRUE(offeredNames.isEmpty()) << "a picture shown asks for no place to save";
+    render(u"ticket-attachment-viewer"_s, viewer);
 
     click(viewer->findChild<ui::IconButton *>(u"attachmentImageSave"_s));
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(chosen.filePath(u"x.bat"_s)); }));

@@ -7,7 +7,9 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/quote_page_project_form.h"
 
 #include <QStringList>
 
@@ -294,6 +296,21 @@ QString shownDate(const std::optional<DateTime> &moment, const QString &timeZone
     return formats.date(browsevalues::Json(day.toString(Qt::ISODate).toStdString()));
 }
 
+// The shop's own word for where the client stands with QuickBooks; a state it has no word for
+// shows as the backend names it.
+QString syncStatusWord(const QString &status, const AppLocalizations &l10n)
+{
+    if (status == u"synced")
+        return texts::quickbooksSynced(l10n);
+    if (status == u"pending")
+        return texts::pending(l10n);
+    if (status == u"failed")
+        return texts::qbSyncFailed(l10n);
+    if (status == u"not_synced")
+        return texts::quickbooksNotSynced(l10n);
+    return status;
+}
+
 } // namespace
 
 QList<DetailLine> entityDetailLines(const QString &entity, const browsevalues::Json &item,
@@ -353,7 +370,9 @@ QList<DetailLine> localClientDetailLines(const Client &client, const browsevalue
         lines.row(texts::pendingAmount(l10n), formats.money(client.pendingAmount));
     lines.section(u"QuickBooks"_s);
     present(texts::qbLabelQbCustomerId(l10n), client.quickbooksCustomerId);
-    present(texts::qbLabelSyncStatus(l10n), client.quickbooksSyncStatus);
+    if (client.quickbooksSyncStatus)
+        lines.row(
+            texts::qbLabelSyncStatus(l10n), syncStatusWord(*client.quickbooksSyncStatus, l10n));
     if (client.quickbooksLastSyncedAt)
         lines.row(texts::qbLabelLastSync(l10n),
             shownDate(client.quickbooksLastSyncedAt, timeZone, formats));
