@@ -84,7 +84,7 @@ void addSection(
 
 // The title of a kind of record the run went through; a kind without a word of its own shows
 // under its name.
-QString sectionTitle(const std::string &key, const AppLocalizations &l10n)
+QString syncSectionTitle(const std::string &key, const AppLocalizations &l10n)
 {
     if (key == "invoices")
         return texts::invoices(l10n);
@@ -138,7 +138,7 @@ QList<QuickBooksSyncSection> quickBooksSyncSections(
     for (auto it = result.begin(); it != result.end(); ++it) {
         if (it.key() == "customers" || it.key() == "payments" || !it.value().is_object())
             continue;
-        addSection(sections, sectionTitle(it.key(), l10n), failureLines(it.value(), l10n));
+        addSection(sections, syncSectionTitle(it.key(), l10n), failureLines(it.value(), l10n));
     }
     return sections;
 }

@@ -68,7 +68,8 @@ bool showsInMessage(const QString &address, const QStringList &attachmentUrls)
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return false;
-    return url.scheme() == u"https" || (url.scheme() == u"http" && attachmentUrls.contains(address));
+    return url.scheme() == u"https"
+        || (url.scheme() == u"http" && attachmentUrls.contains(address));
 }
 
 // An assistant's Markdown, as tall as its text at the width it is given. Links go to the

@@ -22,8 +22,8 @@ namespace {
 
 constexpr qreal kMinScale = 0.5;
 constexpr qreal kMaxScale = 4;
-constexpr int kBrokenIconSize = 64;
-constexpr qreal kBrokenIconAlpha = 0.54;
+constexpr int kUndecodedIconSize = 64;
+constexpr qreal kUndecodedIconAlpha = 0.54;
 
 QWidget *brokenPicture()
 {
@@ -31,8 +31,8 @@ QWidget *brokenPicture()
     mark->setObjectName(u"attachmentImageBroken"_s);
     mark->setAlignment(Qt::AlignCenter);
     mark->setPixmap(ui::icon(u"broken_image"_s,
-        ui::withAlpha(argb(fixedcolors::kWhite), kBrokenIconAlpha), kBrokenIconSize)
-                        .pixmap(kBrokenIconSize, kBrokenIconSize));
+        ui::withAlpha(argb(fixedcolors::kWhite), kUndecodedIconAlpha), kUndecodedIconSize)
+                        .pixmap(kUndecodedIconSize, kUndecodedIconSize));
     return mark;
 }
 
