@@ -4,6 +4,7 @@
 #include "core/services/timezone_service.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_history_screen.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_log_card.h"
+#include "presentation/features/integrations/quickbooks/sync_history/sync_log_labels.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_summary_card.h"
 
 #include "ui/buttons/button.h"
@@ -62,6 +63,19 @@ INSTANTIATE_TEST_SUITE_P(SyncHistory, SyncSummaryCountsRead,
         SummaryCase { "countsInTextAreNone", R"({"total_syncs":"4"})", { 0, 0, 0, 0 } },
         SummaryCase { "notAnObject", R"(null)", { 0, 0, 0, 0 } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The log's kinds, directions and statuses are words of the user's language.
+TEST(SyncLogWords, AreInTheUsersLanguage)
+{
+    const AppLocalizations portuguese(u"pt"_s, u"BR"_s);
+    const AppLocalizations spanish(u"es"_s);
+    EXPECT_EQ(syncTypeMark(QuickBooksSyncType::Estimate, portuguese).label, u"Estimativa"_s);
+    EXPECT_EQ(syncTypeMark(QuickBooksSyncType::Vendor, spanish).label, u"Proveedor"_s);
+    EXPECT_EQ(syncTypeMark(QuickBooksSyncType::Payment, portuguese).label, u"Pagamento"_s);
+    EXPECT_EQ(syncDirectionMark(QuickBooksSyncDirection::Import, spanish).label, u"Importar"_s);
+    EXPECT_EQ(syncStatusLabel(QuickBooksSyncStatus::Failed, portuguese), u"Falhou"_s);
+    EXPECT_EQ(syncStatusLabel(QuickBooksSyncStatus::Success, spanish), u"Éxito"_s);
+}
 
 TEST(SyncLogIds, ALongLocalIdIsCutAndAShortOneStandsWhole)
 {

@@ -233,7 +233,10 @@ TEST_P(QuickBooksBrowseLateAnswers, ChangeNothingOnTheTabShown)
     // The late rows were kept: the tab shows them without asking again.
     clickTab(c.late);
     if (c.fails) {
+        // Read again, it fails again: now the tab shows its failure, with its retry.
         ASSERT_TRUE(waitUntil([&] { return requestsTo(browsePath(c.late)).size() == 2; }));
+        ASSERT_TRUE(waitUntil([this] { return shown() == HolderArea::Shown::error; }));
+        EXPECT_NE(window->findChild<QAbstractButton *>(u"errorStateRetry"_s), nullptr);
     } else {
         ASSERT_TRUE(waitUntil([this] { return cardCount() == 3; }));
         EXPECT_EQ(requestsTo(browsePath(c.late)).size(), 1);
