@@ -117,6 +117,8 @@ void writeResponse(QTcpSocket *socket, const Response &response, bool close)
     }
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
+    for (const auto &[name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     socket->write(head + body);
     if (close)

@@ -23,6 +23,7 @@ struct Reply {
     QByteArray disposition; // Content-Disposition: whether a browser shows the body or saves it
     QByteArray location; // where a redirect sends the reader
     QByteArray contentType;
+    QByteArray contentSecurityPolicy; // who may frame a page, for one
 
     [[nodiscard]] Json data() const
     {

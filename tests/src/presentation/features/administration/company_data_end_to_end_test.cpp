@@ -3,7 +3,7 @@
 #include "../settings/home_row_click.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/administration/api/api_token_card.h"
 #include "presentation/features/administration/api/create_token_dialog.h"
