@@ -21,6 +21,8 @@ bool isWrite(const QByteArray &method)
     return method != "GET";
 }
 
+constexpr int kBusyRetryAfterSeconds = 2;
+
 } // namespace
 
 Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
@@ -202,6 +204,13 @@ void Api::dispatch(Request request, const Responder &respond)
             route(request, deferred);
     } catch (const ApiError &error) {
         immediate = error.toResponse();
+    } catch (const DatabaseBusy &) {
+        // Another connection holds the database: nothing of the request was kept, and it can
+        // be sent again once that lock is gone.
+        immediate = ApiError(503, "database_busy",
+            "The database is busy with another program's work. Try again shortly.")
+                        .toResponse();
+        immediate->retryAfter = kBusyRetryAfterSeconds;
     } catch (const std::exception &fault) {
         _log(u"request failed: "_s + QString::fromUtf8(fault.what()));
         immediate = ApiError(500, "server_error", "The server could not complete the request.")

@@ -46,6 +46,8 @@ struct Response {
     std::optional<QString> fileName;
     // Where a redirect (302, 303) sends the reader.
     QByteArray location;
+    // Seconds after which a refused request may be sent again (Retry-After), when given.
+    int retryAfter = 0;
 
     static Response ok(Json data, int status = 200);
     static Response message(const QString &text, int status = 200);

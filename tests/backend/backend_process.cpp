@@ -86,6 +86,7 @@ Reply finish(QNetworkReply *reply)
         result.disposition = reply->rawHeader("Content-Disposition");
         result.location = reply->rawHeader("Location");
         result.contentType = reply->rawHeader("Content-Type");
+        result.retryAfter = reply->rawHeader("Retry-After");
         result.json = Json::parse(result.bytes.begin(), result.bytes.end(), nullptr, false);
         if (result.json.is_discarded())
             result.json = nullptr;

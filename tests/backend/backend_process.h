@@ -23,6 +23,7 @@ struct Reply {
     QByteArray disposition; // Content-Disposition: whether a browser shows the body or saves it
     QByteArray location; // where a redirect sends the reader
     QByteArray contentType;
+    QByteArray retryAfter; // when to send a refused request again
 
     [[nodiscard]] Json data() const
     {
