@@ -152,8 +152,9 @@ const QStringList &subjectTypeChoices()
 }
 
 // An entry as the audit log reads it, from a row of `kEntryColumns`.
-constexpr const char *kEntryColumns = "SELECT id, causer_id, causer_name, subject_type, "
-                                      "subject_id, subject_label, event, properties, created_at";
+constexpr const char *kEntryColumns
+    = "SELECT id, causer_id, causer_name, subject_type, subject_id, subject_label, event, "
+      "properties, created_at, on_behalf_of_id, on_behalf_of_name";
 Json entryOf(const Statement &read)
 {
     const std::string event = read.text(6).toStdString();
@@ -163,6 +164,8 @@ Json entryOf(const Statement &read)
         { "subject_label", read.isNull(5) ? Json() : Json(read.text(5).toStdString()) },
         { "causer_id", read.isNull(1) ? Json() : Json(std::to_string(read.integer(1))) },
         { "causer_name", read.isNull(2) ? Json() : Json(read.text(2).toStdString()) },
+        { "on_behalf_of_id", read.isNull(9) ? Json() : Json(std::to_string(read.integer(9))) },
+        { "on_behalf_of_name", read.isNull(10) ? Json() : Json(read.text(10).toStdString()) },
         { "properties", parseStored(read.bytes(7)) },
         { "created_at", read.text(8).toStdString() } };
 }
@@ -234,13 +237,23 @@ void AuditTrail::note(std::int64_t companyId, std::optional<std::int64_t> causer
 {
     auto insert = _db.prepare(
         "INSERT INTO audit_logs (company_id, causer_id, causer_name, subject_type, subject_id, "
-        "subject_label, event, properties, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "subject_label, event, properties, created_at, on_behalf_of_id, on_behalf_of_name) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, companyId);
+    // Inside an impersonation the operator made the write, for the user.
+    const std::optional<std::int64_t> onBehalfOf = _impersonator ? causerId : std::nullopt;
+    if (_impersonator)
+        causerId = _impersonator;
     const auto person = causerId ? findPerson(_db, *causerId) : std::nullopt;
     if (person)
         insert.bind(2, person->id).bind(3, person->name);
     else
         insert.bindNull(2).bindNull(3);
+    const auto user = onBehalfOf ? findPerson(_db, *onBehalfOf) : std::nullopt;
+    if (user)
+        insert.bind(10, user->id).bind(11, user->name);
+    else
+        insert.bindNull(10).bindNull(11);
     insert.bind(4, subjectType).bind(5, subjectId);
     if (label.empty())
         insert.bindNull(6);
@@ -269,16 +282,18 @@ Response AuditTrail::list(const Session &session, const Request &request)
         throw ApiError::validation({ { "causer_id", "Name a user by their id." } });
 
     // Every filter is bound; an empty one matches everything.
-    const char *conditions
-        = " FROM audit_logs WHERE company_id = ?1"
-          " AND (?2 = '' OR causer_id = CAST(?2 AS INTEGER))"
-          " AND (?3 = '' OR subject_type = ?3)"
-          " AND (?4 = '' OR event = ?4)"
-          " AND (?5 = '' OR created_at >= ?5)"
-          " AND (?6 = '' OR created_at < ?6)"
-          " AND (?7 = '' OR COALESCE(subject_label, '') LIKE ?7 ESCAPE '\\'"
-          " OR COALESCE(causer_name, '') LIKE ?7 ESCAPE '\\' OR subject_type LIKE ?7 ESCAPE '\\'"
-          " OR properties LIKE ?7 ESCAPE '\\')";
+    const char *conditions = " FROM audit_logs WHERE company_id = ?1"
+                             " AND (?2 = '' OR causer_id = CAST(?2 AS INTEGER)"
+                             " OR on_behalf_of_id = CAST(?2 AS INTEGER))"
+                             " AND (?3 = '' OR subject_type = ?3)"
+                             " AND (?4 = '' OR event = ?4)"
+                             " AND (?5 = '' OR created_at >= ?5)"
+                             " AND (?6 = '' OR created_at < ?6)"
+                             " AND (?7 = '' OR COALESCE(subject_label, '') LIKE ?7 ESCAPE '\\'"
+                             " OR COALESCE(causer_name, '') LIKE ?7 ESCAPE '\\'"
+                             " OR COALESCE(on_behalf_of_name, '') LIKE ?7 ESCAPE '\\' OR "
+                             "subject_type LIKE ?7 ESCAPE '\\'"
+                             " OR properties LIKE ?7 ESCAPE '\\')";
     const auto bindFilters = [&](Statement &statement) {
         statement.bind(1, companyId).bind(2, causer).bind(3, subjectType).bind(4, event);
         statement.bind(5, from ? from->toString(Qt::ISODate) : QString());

@@ -168,7 +168,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _peerReviews.list(path.parameter(u"id"_s));
             }),
         // API tokens and webhooks: every path needs the right to edit the company.
-        { {}, u"/api-tokens/*"_s, anyMember(), editCompany },
+        // Inside an impersonation no token is made, revoked or deleted.
+        { {}, u"/api-tokens/*"_s, anyMember().ownHandsOnly(), editCompany },
         answer("GET", u"/api-tokens/scopes"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::tokenScopes(); }),
         answer("GET", u"/api-tokens"_s, need("company.edit"),

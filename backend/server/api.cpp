@@ -264,8 +264,11 @@ void Api::route(const Request &request, const Responder &respond)
     // An open row that names `signedIn()` (the account's own paths) asks for the session before
     // its body is looked at: a caller without one learns nothing of the shape.
     const auto open = [this, &request](const RouteRight &right, const PathMatch &) {
-        if (right.kind() == RouteRight::Kind::SignedIn)
-            requireSession(_db, request);
+        if (right.kind() != RouteRight::Kind::SignedIn)
+            return;
+        const Session session = requireSession(_db, request);
+        if (session.impersonatorId && right.refusedInsideImpersonation(request.method))
+            refuseInsideImpersonation();
     };
     if (!dispatchRoute(
             _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
@@ -275,7 +278,7 @@ void Api::route(const Request &request, const Responder &respond)
 void Api::routeSignedIn(const Request &request, const Responder &given)
 {
     const Session session = requireSession(_db, request);
-    const auto acting = _auditTrail.actingAs(session.userId);
+    const auto acting = _auditTrail.actingAs(session.userId, session.impersonatorId);
     // The clients' own paths refuse such a member; what other records embed of a client is cut
     // down here, whichever path gave it.
     const Responder respond = seesClientContacts(session) ? given : [given](Response response) {

@@ -574,6 +574,12 @@ BEGIN
             AND counts.live > 1000 AND (counts.live - 1) % 1000 = 0;
 END;
 )sql",
+    // A write an operator makes while signed in as a user names the operator as its causer
+    // and the user on whose behalf it was made.
+    R"sql(
+ALTER TABLE audit_logs ADD COLUMN on_behalf_of_id INTEGER;
+ALTER TABLE audit_logs ADD COLUMN on_behalf_of_name TEXT;
+)sql",
 };
 
 // How long a statement waits for another connection's lock, and how often a transaction's

@@ -53,7 +53,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
     // number leaves the request to the rows below.
     const auto changeMember = [this](QByteArray method) -> Row {
         return { std::move(method), u"/companies/:id/team/:member"_s,
-            need("team.edit").inPathCompany(),
+            need("team.edit").inPathCompany().ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 const std::optional<std::int64_t> member = parseId(path.parameter(u"member"_s));
@@ -83,14 +83,14 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             } };
     };
     return {
-        Row { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite"),
+        Row { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite").ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &) {
                 _memberAccounts.create(
                     call.session, call.request, call.request.segments, call.respond);
                 return true;
             } }
             .takes(newMemberBody()),
-        answer("POST", u"/invitations/:token/accept"_s, signedIn(),
+        answer("POST", u"/invitations/:token/accept"_s, signedIn().ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _team.accept(call.session, path.parameter(u"token"_s));
             })
@@ -103,7 +103,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.members(company);
             }),
-        team("POST", u"/companies/:id/team"_s, need("team.invite"),
+        team("POST", u"/companies/:id/team"_s, need("team.invite").ownHandsOnly(),
             [this](const Session &acting, std::int64_t company, const Request &request) {
                 return _team.invite(acting, company, request);
             })
@@ -142,23 +142,24 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             }),
         changeMember("PUT").takes(memberChangesBody()),
         changeMember("PATCH").takes(memberChangesBody()),
-        teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove"), u"member"_s,
+        teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove").ownHandsOnly(),
+            u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.removeMember(acting, company, member); })
             .takes(BodyShape::none()),
-        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s, need("team.block"), u"member"_s,
-            blockMember(true))
+        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s,
+            need("team.block").ownHandsOnly(), u"member"_s, blockMember(true))
             .takes(BodyShape::none()),
-        teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s, need("team.block"),
-            u"member"_s, blockMember(false))
+        teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s,
+            need("team.block").ownHandsOnly(), u"member"_s, blockMember(false))
             .takes(BodyShape::none()),
         teamRecord("POST", u"/companies/:id/team/:member/apply-permissions-to-department"_s,
-            need("team.edit_permissions"), u"member"_s,
+            need("team.edit_permissions").ownHandsOnly(), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.applyToDepartment(acting, company, member); })
             .takes(BodyShape::none()),
-        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s, anyMember(),
-            u"member"_s,
+        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s,
+            anyMember().ownHandsOnly(), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.transferOwnership(acting, company, member); })
             .takes(BodyShape::none()),
@@ -167,13 +168,13 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.invitations(company);
             }),
-        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s, need("team.invite"),
-            u"invitation"_s,
+        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s,
+            need("team.invite").ownHandsOnly(), u"invitation"_s,
             [this](const Session &, std::int64_t company, std::int64_t invitation,
                 const Request &) { return _team.cancelInvitation(company, invitation); })
             .takes(BodyShape::none()),
-        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s, need("team.invite"),
-            u"invitation"_s,
+        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s,
+            need("team.invite").ownHandsOnly(), u"invitation"_s,
             [this](const Session &, std::int64_t company, std::int64_t invitation,
                 const Request &) { return _team.resendInvitation(company, invitation); })
             .takes(BodyShape::none()),
@@ -185,7 +186,8 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         unknownTeamPath(u"next-document-numbers"_s),
         // The company's roles collection below serves the reads and deletions of its roles;
         // every other method needs the right to edit roles, and a role's own path its role.
-        { {}, u"/companies/:id/roles/*"_s, anyMember().toWrite("team.edit_roles").inPathCompany(),
+        { {}, u"/companies/:id/roles/*"_s,
+            anyMember().toWrite("team.edit_roles").inPathCompany().ownHandsOnly(),
             [](const SignedInCall &, const PathMatch &) { return false; } },
         team("POST", u"/companies/:id/roles"_s, need("team.edit_roles"),
             [this](const Session &, std::int64_t company, const Request &request) {
@@ -221,7 +223,8 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
                 return _accessRequests.ask(call.session, call.request);
             })
             .takes(BodyShape { optional("permission", FieldShape::text(128).orNull()) }),
-        answer("POST", u"/access-requests/:id/decide"_s, need("team.edit_permissions"),
+        answer("POST", u"/access-requests/:id/decide"_s,
+            need("team.edit_permissions").ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _accessRequests.decide(call.session, requireId(path), call.request);
             })
