@@ -11,6 +11,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
+#include "backend/team/people.h"
 
 #include <QDateTime>
 
@@ -386,7 +387,7 @@ void Sending::storeDocument(std::int64_t companyId, const std::string &name, con
     write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
 }
 
-Response Sending::testMail(std::int64_t companyId, const Request &request)
+Response Sending::testMail(const Session &session, std::int64_t companyId, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
     checkHeaderFields(body);
@@ -395,6 +396,15 @@ Response Sending::testMail(std::int64_t companyId, const Request &request)
     reader.throwIfFailed();
     if (!looksLikeEmail(*email))
         throw ApiError::validation({ { "email", "The address is not valid." } });
+    const QString to = fromStd(*email).trimmed();
+    const auto user = findPerson(_db, session.userId);
+    const QString company = fromStd(companyEmail(_db, companyId)).trimmed();
+    const bool own = (user && to.compare(fromStd(user->email), Qt::CaseInsensitive) == 0)
+        || (!company.isEmpty() && to.compare(company, Qt::CaseInsensitive) == 0);
+    if (!own) {
+        throw ApiError::validation({ { "email",
+            "A test goes to your own address or to the company's, not to anyone else." } });
+    }
     const Json entry = _outbox.send(companyId,
         OutgoingMail { "test", *email, "Test e-mail",
             "This is a test of the company's e-mail template.", nullptr, nullptr });

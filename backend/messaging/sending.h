@@ -50,7 +50,9 @@ public:
     /// their method is looked at, so a body that is no object is refused first.
     std::int64_t settingCompany(const Session &session, const QString &companyId);
     /// POST /companies/{id}/settings/email-template/send-test and /sms/send-test.
-    Response testMail(std::int64_t companyId, const Request &request);
+    /// A test of the company's e-mail look, to the signed-in user's address or the company's
+    /// own (any other is refused, 422): the stand-in sends nobody else mail of its making.
+    Response testMail(const Session &session, std::int64_t companyId, const Request &request);
     Response testText(std::int64_t companyId, const Request &request);
     /// POST /companies/{id}/settings/sms/sandbox/request-verification and
     /// /confirm-verification, and DELETE /companies/{id}/settings/sms/sandbox/verified-numbers.

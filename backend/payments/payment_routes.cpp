@@ -17,7 +17,8 @@ std::vector<Route<OpenCall>> Api::paymentOpenRoutes()
                 return reply(
                     call.respond, _cardSandbox.tokenize(path.rest.join(u'/'), call.request));
             } }
-            .takes(cardTokenBody()),
+            .takes(cardTokenBody())
+            .answeringAt({ { { "POST" }, u"/payments-sandbox/tokens/:key"_s } }),
         { "GET", u"/payments-sandbox/card-form"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, _cardSandbox.cardFormPage());

@@ -239,20 +239,57 @@ bool Api::declaresBody(const QByteArray &method, const QStringList &segments) co
         });
 }
 
+bool Api::leavesReadToStore(const QStringList &segments) const
+{
+    return std::any_of(
+        _signedInRoutes.begin(), _signedInRoutes.end(), [&](const Route<SignedInCall> &route) {
+            const bool reads = route.method == "GET"
+                || (route.method.isEmpty()
+                    && std::find(route.methods.begin(), route.methods.end(), "GET")
+                        != route.methods.end());
+            return reads && !route.checksOnly && route.role == RowRole::Answers
+                && !route.pattern.text().endsWith(u'*') && route.pattern.match(segments);
+        });
+}
+
 std::vector<DescribedRow> Api::describedRows() const
 {
     std::vector<DescribedRow> rows;
     rows.reserve(_openRoutes.size() + _signedInRoutes.size());
-    for (const Route<OpenCall> &route : _openRoutes) {
-        // The last open row hands everything else to the signed-in rows.
-        if (route.pattern.text() != u"/*")
-            rows.push_back(
-                { route.method, route.pattern.text(), route.right, route.body, route.checksOnly });
+    for (const Route<OpenCall> &route : _openRoutes)
+        rows.push_back(DescribedRow::of(route));
+    for (std::size_t index = 0; index < _signedInRoutes.size(); ++index) {
+        DescribedRow row = DescribedRow::of(_signedInRoutes[index]);
+        if (std::any_of(row.answeredPaths.begin(), row.answeredPaths.end(),
+                [](const AnsweredPath &path) { return path.pattern.contains(u":collection"); }))
+            row.collectionWords = collectionsAnsweredBy(index);
+        rows.push_back(std::move(row));
     }
-    for (const Route<SignedInCall> &route : _signedInRoutes)
-        rows.push_back(
-            { route.method, route.pattern.text(), route.right, route.body, route.checksOnly });
     return rows;
+}
+
+std::vector<std::string> Api::collectionsAnsweredBy(std::size_t index) const
+{
+    // The record's path as a request names it: any id stands for the record.
+    QStringList base
+        = _signedInRoutes[index].pattern.text().chopped(2).split(u'/', Qt::SkipEmptyParts);
+    for (QString &segment : base) {
+        if (segment.startsWith(u':'))
+            segment = u"1"_s;
+    }
+    std::vector<std::string> words;
+    for (const QString &word : Resources::nestedCollections()) {
+        const QStringList segments = base + QStringList { word };
+        // A row above that answers or refuses the collection's own path takes it first.
+        const bool takenAbove = std::any_of(_signedInRoutes.begin(),
+            _signedInRoutes.begin() + std::ptrdiff_t(index), [&](const Route<SignedInCall> &route) {
+                return !route.checksOnly && route.role != RowRole::Passes
+                    && route.pattern.match(segments);
+            });
+        if (!takenAbove)
+            words.push_back(word.toStdString());
+    }
+    return words;
 }
 
 void Api::route(const Request &request, const Responder &respond)

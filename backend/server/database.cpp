@@ -575,10 +575,13 @@ BEGIN
 END;
 )sql",
     // A write an operator makes while signed in as a user names the operator as its causer
-    // and the user on whose behalf it was made.
+    // and, here, the user on whose behalf it was made.
     R"sql(
-ALTER TABLE audit_logs ADD COLUMN on_behalf_of_id INTEGER;
-ALTER TABLE audit_logs ADD COLUMN on_behalf_of_name TEXT;
+CREATE TABLE IF NOT EXISTS audit_log_behalf (
+    entry_id INTEGER PRIMARY KEY REFERENCES audit_logs(id) ON DELETE CASCADE,
+    user_id INTEGER NOT NULL,
+    user_name TEXT
+);
 )sql",
 };
 

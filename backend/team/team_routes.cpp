@@ -74,13 +74,15 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
           };
     // Any other path or method under the company's `area` is an action the stand-in lacks.
     const auto unknownTeamPath = [this](const QString &area) -> Row {
-        return { {}, u"/companies/:id/"_s + area + u"/*"_s, signedIn(),
+        return Row {
+            {}, u"/companies/:id/"_s + area + u"/*"_s, signedIn(),
             [this, area](const SignedInCall &call, const PathMatch &path) -> bool {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
                     u"/companies/"_s + QString::number(*acting.companyId) + u'/'
                         + (QStringList { area } + path.rest).join(u'/'));
-            } };
+            }
+        }.refusing();
     };
     return {
         Row { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite").ownHandsOnly(),
@@ -139,7 +141,8 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         dayOverride({}, u"/*"_s, anyMember(),
             [](std::int64_t, std::int64_t, const Request &, const PathMatch &) -> Response {
                 refuseMethod();
-            }),
+            })
+            .refusing(),
         changeMember("PUT").takes(memberChangesBody()),
         changeMember("PATCH").takes(memberChangesBody()),
         teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove").ownHandsOnly(),
@@ -186,15 +189,16 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         unknownTeamPath(u"next-document-numbers"_s),
         // The company's roles collection below serves the reads and deletions of its roles;
         // every other method needs the right to edit roles, and a role's own path its role.
-        { {}, u"/companies/:id/roles/*"_s,
+        Row { {}, u"/companies/:id/roles/*"_s,
             anyMember().toWrite("team.edit_roles").inPathCompany().ownHandsOnly(),
-            [](const SignedInCall &, const PathMatch &) { return false; } },
+            [](const SignedInCall &, const PathMatch &) { return false; } }
+            .passing(),
         team("POST", u"/companies/:id/roles"_s, need("team.edit_roles"),
             [this](const Session &, std::int64_t company, const Request &request) {
                 return _team.createRole(company, request);
             })
-            .takes(roleBody()),
-        { {}, u"/companies/:id/roles/:role/*"_s, anyMember(),
+            .takes(roleBody().requiring({ "name" })),
+        Row { {}, u"/companies/:id/roles/:role/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 if (call.request.method == "GET")
                     return false;
@@ -203,7 +207,8 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
                 if (path.rest.isEmpty())
                     Team::refuseBuiltInRole(role);
                 return false;
-            } },
+            } }
+            .passing(),
         Row { "POST", u"/companies/:id/roles/:role/duplicate"_s, need("team.edit_roles"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
@@ -218,11 +223,13 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         teamRecord("PATCH", u"/companies/:id/roles/:role"_s, need("team.edit_roles"), u"role"_s,
             changeRole)
             .takes(roleBody()),
+        storedRecords(_resources, "GET", u"/access-requests"_s, anyMember()),
         answer("POST", u"/access-requests"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _accessRequests.ask(call.session, call.request);
             })
-            .takes(BodyShape { optional("permission", FieldShape::text(128).orNull()) }),
+            .takes(BodyShape { optional("permission",
+                FieldShape::text(128).naming("a key of the permission catalogue").orNull()) }),
         answer("POST", u"/access-requests/:id/decide"_s,
             need("team.edit_permissions").ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -237,7 +244,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _departments.create(call.session, call.request));
             } }
-            .takes(departmentBody()),
+            .takes(departmentBody().requiring({ "name" })),
         { "GET", u"/departments/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
