@@ -34,9 +34,9 @@ bool isMethodName(const std::string &text)
 }
 
 // The methods every company takes, by the keys the application and the stand-in's own payments
-// (deposits, card payments) name them with.
+// (deposits, card payments) name them with; "deposit" is a deposit asked for on a quote.
 constexpr std::array kBuiltInMethods
-    = { "cash", "check", "credit_card", "card", "bank_transfer", "ach", "pix", "other" };
+    = { "cash", "check", "credit_card", "card", "bank_transfer", "ach", "pix", "deposit", "other" };
 
 // Checks the members a payment is made of; `partial` checks only those given.
 void checkPayment(FieldReader &reader, const Json &body, bool partial)

@@ -706,10 +706,11 @@ std::vector<Route<OpenCall>> Api::companyOpenRoutes()
             [](const OpenCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } }
             .refusing(),
         // The widget's page is opened by the company's visitors, who have no session.
-        { "GET", u"/widget/visualizer.html"_s, publicRow(),
+        Row { "GET", u"/widget/visualizer.html"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, _visualizerSettings.widgetPage(call.request));
-            } },
+            } }
+            .answeringAs({ "text/html" }),
     };
 }
 

@@ -19,10 +19,11 @@ std::vector<Route<OpenCall>> Api::paymentOpenRoutes()
             } }
             .takes(cardTokenBody())
             .answeringAt({ { { "POST" }, u"/payments-sandbox/tokens/:key"_s } }),
-        { "GET", u"/payments-sandbox/card-form"_s, publicRow(),
+        Row { "GET", u"/payments-sandbox/card-form"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, _cardSandbox.cardFormPage());
-            } },
+            } }
+            .answeringAs({ "text/html" }),
     };
 }
 

@@ -388,7 +388,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.signedPdf(requireCompany(call.session), contract);
-                }),
+                })
+                .answeringAs({ "application/pdf" }),
             answer("POST", u"/projects/:id/layout/share/send"_s, need("drawings.edit"),
                 shareLayout(
                     [this](const SignedInCall &call, std::int64_t company, const Json &project) {
@@ -583,7 +584,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             answerById("GET", u"/projects/:id/job-header-pdf"_s, need("projects.view"),
                 ofProject([this](std::int64_t company, std::int64_t project) {
                     return _projectRecords.jobHeader(company, project);
-                })),
+                }))
+                .answeringAs({ "application/pdf" }),
             answerById("POST", u"/projects/:id/generate-code"_s, need("projects.edit"),
                 ofProject([this](std::int64_t company, std::int64_t project) {
                     return _projectRecords.generateCode(company, project);

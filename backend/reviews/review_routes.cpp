@@ -101,11 +101,12 @@ std::vector<Route<OpenCall>> Api::reviewOpenRoutes()
 {
     using Row = Route<OpenCall>;
     return {
-        { "GET", u"/review-links/:token"_s, publicRow(),
+        Row { "GET", u"/review-links/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _reviewRequests.open(call.request, path.parameter(u"token"_s)));
-            } },
+            } }
+            .answeringAs({ "application/json", "text/html" }),
         // The link's page posts the rating as an HTML form.
         Row { "POST", u"/review-links/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
@@ -118,14 +119,16 @@ std::vector<Route<OpenCall>> Api::reviewOpenRoutes()
                 return reply(call.respond, _reviewRequests.toGoogle(path.parameter(u"token"_s)));
             } },
         // The panel a company embeds is opened by its site's visitors, who have no session.
-        { "GET", u"/widget/reviews.js"_s, publicRow(),
+        Row { "GET", u"/widget/reviews.js"_s, publicRow(),
             [](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, ReviewWidget::script());
-            } },
-        { "GET", u"/widget/reviews.html"_s, publicRow(),
+            } }
+            .answeringAs({ "text/javascript" }),
+        Row { "GET", u"/widget/reviews.html"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, _reviewWidget.page(call.request));
-            } },
+            } }
+            .answeringAs({ "text/html" }),
     };
 }
 

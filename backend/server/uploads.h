@@ -8,12 +8,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace backend {
 
 /// The picture kind (JPEG, PNG or WebP) that a file's first bytes name, whatever type its
 /// sender declared; none for anything else.
 std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes);
+
+/// The types a stored file may go out as: the harmless kinds a file is served as, and plain
+/// bytes for anything else.
+const std::vector<QByteArray> &servedFileTypes();
 
 /// Uploaded files: stored under the data folder's "uploads" folder with generated names, and
 /// served back to the company that uploaded them. A name or folder that a request gives is only

@@ -284,14 +284,15 @@ std::vector<Route<OpenCall>> Api::teamOpenRoutes()
 {
     using Row = Route<OpenCall>;
     return {
-        { "GET", u"/invitations/:token"_s, publicRow(),
+        Row { "GET", u"/invitations/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 const QString token = path.parameter(u"token"_s);
                 // The mailed link opened in a browser asks for a page; the program for JSON.
                 if (call.request.header("Accept").contains("text/html"))
                     return reply(call.respond, _invitationLinks.page(token));
                 return reply(call.respond, _invitationLinks.show(token));
-            } },
+            } }
+            .answeringAs({ "application/json", "text/html" }),
         Row { "POST", u"/invitations/:token/accept-with-registration"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 _invitationLinks.acceptWithRegistration(
