@@ -142,7 +142,8 @@ std::vector<Route<SignedInCall>> Api::csvImportRoutes()
         answer("GET", u"/csv-import/template"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _csvImport.templateFile(call.request);
-            }),
+            })
+            .answeringAs({ "text/csv" }),
         refuseOtherMethods(u"/csv-import/template"_s),
         unknownAction(u"/csv-import/*"_s),
     };

@@ -111,7 +111,7 @@ const BodyShape &quotePdfSettingsShape()
         optional("header_custom_text_font_size", typeSize().orNull()),
         optional("header_custom_text_justify", Shape::boolean()),
         optional("assigned_user_label", Shape::text().orNull()),
-        optional("pdf_logo_url", Shape::text(kPdfNote).orNull()),
+        optional("pdf_logo_url", Shape::webAddress(kPdfNote).orNull()),
         optional("footer_text", Shape::text(kPdfLongText).orNull()),
         optional("terms_text", Shape::text(kPdfLongText).orNull()),
         optional("thank_you_message", Shape::text(kPdfNote).orNull()),

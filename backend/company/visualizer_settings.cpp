@@ -107,8 +107,11 @@ const BodyShape &visualizerSettingsBody()
         optional("enabled", FieldShape::boolean()),
         optional("enabled_categories",
             FieldShape::arrayOf(FieldShape::choice({ "kitchen", "bathroom" }), 2)),
-        optional("enabled_scene_ids", FieldShape::arrayOf(FieldShape::text(64), 100)),
-        optional("embed_origins", FieldShape::arrayOf(FieldShape::text(255), 50)),
+        optional("enabled_scene_ids",
+            FieldShape::arrayOf(FieldShape::text(64), 100).naming("scenes the visualizer offers")),
+        optional("embed_origins",
+            FieldShape::arrayOf(FieldShape::text(255), 50)
+                .ruledBy("web origins (scheme, host and port), each once")),
     };
     return shape;
 }

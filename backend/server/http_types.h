@@ -48,6 +48,8 @@ struct Response {
     QByteArray location;
     // Further headers of this answer, written as given (for example what may frame a page).
     QList<QPair<QByteArray, QByteArray>> headers;
+    // Seconds after which a refused request may be sent again (Retry-After), when given.
+    int retryAfter = 0;
 
     static Response ok(Json data, int status = 200);
     static Response message(const QString &text, int status = 200);

@@ -24,6 +24,7 @@ struct Reply {
     QByteArray location; // where a redirect sends the reader
     QByteArray contentType;
     QByteArray contentSecurityPolicy; // who may frame a page, for one
+    QByteArray retryAfter; // when to send a refused request again
 
     [[nodiscard]] Json data() const
     {

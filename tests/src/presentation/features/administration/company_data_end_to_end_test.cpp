@@ -284,7 +284,7 @@ protected:
 // audit log, opened from the settings home after the restore and again at the end, tells each.
 TEST_F(CompanyDataEndToEnd, TheTrashTheTokensTheWebhooksAndTheirTrail)
 {
-    signInToBackend(true);
+    signInWithTheReceiver();
     server.script("POST", u"/hooks/torvanel"_s, ScriptedReply::json(200, Json { { "ok", true } }));
     postedId(u"/clients"_s, Json { { "name", "Marcenaria São Bento" } });
     const QString client = postedId(
