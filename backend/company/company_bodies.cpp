@@ -217,7 +217,8 @@ const BodyShape &mailServerBody()
         optional("encryption", Shape::choice({ "tls", "ssl" })),
         optional("username", Shape::text().orNull()),
         optional("password", Shape::text(1024).orNull()),
-        optional("from_email", Shape::text(254).orNull()),
+        optional("from_email",
+            Shape::email(254).orNull().ruledBy("given, unless the saved server has one")),
         optional("from_name", Shape::text().orNull()),
         optional("configured", Shape::boolean()),
     };

@@ -574,15 +574,6 @@ BEGIN
             AND counts.live > 1000 AND (counts.live - 1) % 1000 = 0;
 END;
 )sql",
-    // Activities a stage booked before kept the designer's "unconfirmed", a status the records
-    // do not know, and their kind under `activity_type` alone: such lists could not be read.
-    R"sql(
-UPDATE records SET data = json_set(data, '$.status', 'scheduled')
-    WHERE collection = 'activities' AND json_extract(data, '$.status') = 'unconfirmed';
-UPDATE records SET data = json_set(data, '$.type', json_extract(data, '$.activity_type'))
-    WHERE collection = 'activities' AND json_extract(data, '$.type') IS NULL
-        AND json_type(data, '$.activity_type') = 'text';
-)sql",
     // A write an operator makes while signed in as a user names the operator as its causer
     // and, here, the user on whose behalf it was made.
     R"sql(
@@ -591,6 +582,15 @@ CREATE TABLE IF NOT EXISTS audit_log_behalf (
     user_id INTEGER NOT NULL,
     user_name TEXT
 );
+)sql",
+    // Activities a stage booked before kept the designer's "unconfirmed", a status the records
+    // do not know, and their kind under `activity_type` alone: such lists could not be read.
+    R"sql(
+UPDATE records SET data = json_set(data, '$.status', 'scheduled')
+    WHERE collection = 'activities' AND json_extract(data, '$.status') = 'unconfirmed';
+UPDATE records SET data = json_set(data, '$.type', json_extract(data, '$.activity_type'))
+    WHERE collection = 'activities' AND json_extract(data, '$.type') IS NULL
+        AND json_type(data, '$.activity_type') = 'text';
 )sql",
 };
 

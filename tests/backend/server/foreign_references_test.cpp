@@ -337,8 +337,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrittenValues,
             R"({"doc_type":"quote","name":"Kitchens","settings":)"
             R"({"pdf_logo_url":"file:///home/ann/.ssh/id_rsa"}})",
             "settings.pdf_logo_url" },
-        ValueCase { "PdfLogoOnTheWeb", "PUT", "/companies/{company}/settings/quote-pdf",
-            R"({"pdf_logo_url":"https://oak.example/logo.png"})", nullptr },
+        // Only the company's own uploads: the program would fetch any address at every PDF.
+        ValueCase { "PdfLogoOfAnotherSite", "PUT", "/companies/{company}/settings/quote-pdf",
+            R"({"pdf_logo_url":"https://oak.example/logo.png"})", "pdf_logo_url" },
         ValueCase { "TestMailToAnyone", "POST",
             "/companies/{company}/settings/email-template/send-test",
             R"({"email":"someone@elsewhere.example"})", "email" },
