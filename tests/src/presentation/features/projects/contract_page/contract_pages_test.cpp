@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/projects/project_lookups_provider.h"
