@@ -34,9 +34,9 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/company/portal/portal_preview_pane.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
+#include "presentation/features/settings/shared/profile_image_picker_provider.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

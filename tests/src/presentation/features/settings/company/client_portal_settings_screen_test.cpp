@@ -3,7 +3,7 @@
 #include "core/services/image_picker_service.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 #include "presentation/features/settings/company/portal/portal_preview_pane.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
+#include "presentation/features/settings/shared/profile_image_picker_provider.h"
 
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
