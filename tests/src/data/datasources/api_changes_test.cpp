@@ -1,3 +1,4 @@
+#include "core/network/api_tables.h"
 #include "core/network/backend_resources.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,15 @@ struct ResourcePathCase {
 };
 
 // What a write's change notice refreshes decides which views reload: a miss leaves a screen
-// stale, an extra match reloads lists nobody needs (a chat message reloading the board).
-TEST(BackendResources, AWritesPathNamesWhatItChanged)
+// stale, an extra match reloads lists nobody needs (a chat message reloading the board). The
+// row of the program's tables whose template the path fills says it.
+TEST(ApiTableChanges, AWritesPathNamesWhatItChanged)
 {
     const ResourcePathCase cases[] {
         { "/projects", { res::projects } },
         { "/projects/12/stage", { res::projects } },
         { "projects/12/reorder?x=1", { res::projects } },
-        { "/projects/12/contracts", { res::contracts, res::projects } },
+        { "/contracts/12/send", { res::contracts, res::projects } },
         { "/projects/12/stage-preview", {} },
         { "/projects/12/messages", {} },
         { "/projects/12/messages/mark-read", {} },
@@ -57,7 +59,9 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/trash/clients/3/restore", { res::clients } },
         { "/trash/payments/3/restore",
             { res::payments, res::invoices, res::orders, res::projects } },
-        { "/trash/invoices/3", { res::invoices, res::orders, res::projects } },
+        { "/trash/invoices/3/restore", { res::invoices, res::orders, res::projects } },
+        // A kind the trash may show one day is restored, with nothing of it known here.
+        { "/trash/estimates/3/restore", {} },
         { "/client-reviews/4", { res::reviews, res::reviewStatistics } },
         { "/client-reviews/4/toggle-featured", { res::reviews } },
         { "/client-reviews/send-test-invitation", { res::reviewStatistics } },
@@ -77,7 +81,7 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/companies/1/invitations/9/resend", { res::teamInvitations } },
         { "/activities/8/reschedule", { res::activities } },
         { "/activities/batch/reschedule", { res::activities } },
-        { "/activities/8/reschedule-preview", {} },
+        { "/kanban-stages/7/notification-preview", {} },
         { "/schedule-templates/5", { res::scheduleTemplates } },
         { "/imports/calendar/commit", { res::activities } },
         { "/imports/calendar/parse", {} },
@@ -150,7 +154,7 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/webhooks/2/rotate-secret", { res::webhooks } },
         { "/facilities/3/set-main", { res::facilities } },
         { "/client-reviews/5/approve", { res::reviews, res::reviewStatistics } },
-        { "/clients/3/addresses", { res::addresses, res::clients } },
+        { "/addresses/4", { res::addresses, res::clients } },
         { "/addresses/4/set-primary", { res::addresses, res::clients } },
         { "/conversations/c1/messages", { res::conversations } },
         { "/conversations/c1/mark-read", { res::conversations } },
@@ -165,7 +169,8 @@ TEST(BackendResources, AWritesPathNamesWhatItChanged)
         { "/projectsx", {} },
     };
     for (const ResourcePathCase &each : cases) {
-        EXPECT_EQ(resourcesChangedBy(QString::fromLatin1(each.path)), each.resources) << each.path;
+        EXPECT_EQ(ApiTables::changedBy(QString::fromLatin1(each.path)), each.resources)
+            << each.path;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/network/api_constants.h"
+#include "data/datasources/api_constants.h"
 
 #include "core/errors/app_exception.h"
 
