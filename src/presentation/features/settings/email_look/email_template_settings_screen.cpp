@@ -622,6 +622,7 @@ void EmailTemplateSettingsScreen::render(const state::AsyncValue<EmailSettingsEd
         if (state.smtp)
             _mailServer->fill(*state.smtp);
         const auto holder = _scope.notifier(emailSettingsProvider);
+        // Kept: the preview renders the form as it was just filled, which no write announces.
         runAction(this, [holder] { return holder->loadPreview(); });
     }
     showPreview(state);
