@@ -268,7 +268,7 @@ QCoro::Task<Message> MessageDataSource::sendMessage(QString conversationId, Outg
 {
     const QString path = ApiConstants::conversationMessages(conversationId);
     http::Body body = conversationMessageBody(message);
-    co_return co_await postMessage(path, std::move(body));
+    co_return co_await postMessage(path, std::move(body), message.idempotencyKey);
 }
 
 QCoro::Task<Message> MessageDataSource::sendMediaMessage(
@@ -276,7 +276,7 @@ QCoro::Task<Message> MessageDataSource::sendMediaMessage(
 {
     const QString path = ApiConstants::conversationMessages(conversationId);
     http::Body form = mediaForm(media, false);
-    co_return co_await postMessage(path, std::move(form));
+    co_return co_await postMessage(path, std::move(form), media.idempotencyKey);
 }
 
 QCoro::Task<Message> MessageDataSource::sendProjectMessage(
@@ -284,7 +284,7 @@ QCoro::Task<Message> MessageDataSource::sendProjectMessage(
 {
     const QString path = messagingapi::projectMessages.path(projectId);
     http::Body body = projectMessageBody(message);
-    co_return co_await postMessage(path, std::move(body));
+    co_return co_await postMessage(path, std::move(body), message.idempotencyKey);
 }
 
 QCoro::Task<Message> MessageDataSource::sendProjectMediaMessage(
@@ -292,17 +292,18 @@ QCoro::Task<Message> MessageDataSource::sendProjectMediaMessage(
 {
     const QString path = messagingapi::projectMessages.path(projectId);
     http::Body form = mediaForm(media, true);
-    co_return co_await postMessage(path, std::move(form));
+    co_return co_await postMessage(path, std::move(form), media.idempotencyKey);
 }
 
-QCoro::Task<Message> MessageDataSource::postMessage(QString path, http::Body body)
+QCoro::Task<Message> MessageDataSource::postMessage(
+    QString path, http::Body body, QByteArray idempotencyKey)
 {
     auto call = apiCall([&]() -> QCoro::Task<Message> {
-        http::Response response;
-        if (auto *form = std::get_if<http::FormData>(&body))
-            response = co_await _client->postFormData(path, std::move(*form));
-        else
-            response = co_await _client->post(path, std::move(body));
+        http::RequestOptions options;
+        if (!idempotencyKey.isEmpty())
+            options.headers.set("Idempotency-Key", idempotencyKey);
+        auto posting = _client->post(path, std::move(body), {}, options);
+        const http::Response response = co_await std::move(posting);
         jsonio::requireObject(response.data, "reply body");
         const Json &message = messagereplies::extractMessageData(response.data);
         co_return Message::fromJson(messagereplies::normalizeMessage(message));

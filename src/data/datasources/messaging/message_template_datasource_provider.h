@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/messaging/message_template_datasource.h"
 #include "data/datasources/messaging/messaging_api.h"
 #include "data/models/messaging/sms_template.h"
