@@ -27,6 +27,8 @@ FieldShape invoiceLineShape()
         optional("price", FieldShape::signedMoney()),
         optional("unit_price", FieldShape::signedMoney()),
         optional("total", FieldShape::signedMoney()),
+        // What the quantity counts ("each", "sqft", "hour"...), as the order's line had it.
+        optional("unit", FieldShape::text(255).orNull()),
         optional("tax_category", FieldShape::text(255)),
         optional("is_taxable", FieldShape::boolean()),
         optional("area_name", FieldShape::text(255).orNull()),
