@@ -1,5 +1,6 @@
 #include "backend/projects/stage_actions.h"
 
+#include "backend/calendar/unconfirmed_bump.h"
 #include "backend/projects/stage_action_checks.h"
 #include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
@@ -357,7 +358,13 @@ Json StageActions::createActivities(const Run &run, const Json &action)
             request["client_id"] = client;
         if (confirmed)
             request["confirmed_at"] = run.today.toString(Qt::ISODate).toStdString();
-        writeAs(run, "POST", { u"activities"_s }, request);
+        const Json created = writeAs(run, "POST", { u"activities"_s }, request);
+        // The bump is the stage's rule, which no member sets on an activity: it is kept on the
+        // booked one for the calendar's sweep to carry out.
+        if (const std::optional<UnconfirmedBump> bump = unconfirmedBumpOf(activity);
+            bump && !confirmed && created.contains("id"))
+            _records.update({ run.companyId, "activities", std::nullopt }, recordId(created),
+                Json { { "auto_action_config", autoActionConfigOf(*bump) } });
     }
     return actionResult("create_activity", "success",
         "Scheduled " + std::to_string(planned.size()) + " activit"
