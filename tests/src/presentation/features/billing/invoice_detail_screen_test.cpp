@@ -399,6 +399,23 @@ TEST_F(InvoicePageTest, TheExportDialogPreviewsTheInvoicesDocument)
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
 }
 
+// The print template set as the default starts an invoice's export as it starts a quote's: its
+// whole look makes the document, its title and its footer among it.
+TEST_F(InvoicePageTest, TheExportStartsFromTheDefaultPrintTemplate)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    post(u"/companies/"_s + company + u"/document-templates"_s,
+        Json { { "name", "Statement" }, { "doc_type", "quote" }, { "is_default", true },
+            { "settings",
+                { { "default_pricing_mode", "detailed" }, { "document_title", "STATEMENT" },
+                    { "footer_text", "Oak Kitchens statement footer" } } } });
+    openInvoice(invoice("sent"));
+    const QString text = previewedPdfText();
+    ASSERT_FALSE(text.isEmpty());
+    for (const QString &shown : { u"STATEMENT"_s, u"Oak Kitchens statement footer"_s })
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+}
+
 // An invoice of a total and no lines, as an import or a lump sum comes, reads on its page and in
 // its document with a subtotal that, with the tax, makes its total.
 TEST_F(InvoicePageTest, AnInvoiceWithoutLinesShowsASubtotalThatMakesItsTotal)
