@@ -47,6 +47,23 @@ protected:
             ana);
     }
 
+    // João's client record and his kitchen's project, by their ids.
+    std::pair<std::string, std::string> joaosKitchen()
+    {
+        const std::string client
+            = backend
+                  ->json("POST", u"/clients"_s,
+                      Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } },
+                      ana)
+                  .data()["id"];
+        const std::string project
+            = backend
+                  ->json("POST", u"/projects"_s,
+                      Json { { "title", "Cozinha" }, { "client_id", client } }, ana)
+                  .data()["id"];
+        return { client, project };
+    }
+
     Json logEntry(const std::string &id)
     {
         return backend->get(u"/email-logs/"_s + QString::fromStdString(id), ana).data();
@@ -93,16 +110,7 @@ TEST_F(MailServer, TheConnectionTestSignsInAndTellsTheServersOwnWords)
 TEST_F(MailServer, AQuoteMailArrivesWithThePdfTheProgramShared)
 {
     ASSERT_EQ(saveServer("Correct horse 42").status, 200);
-    const std::string client
-        = backend
-              ->json("POST", u"/clients"_s,
-                  Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } }, ana)
-              .data()["id"];
-    const std::string project
-        = backend
-              ->json("POST", u"/projects"_s,
-                  Json { { "title", "Cozinha" }, { "client_id", client } }, ana)
-              .data()["id"];
+    const auto [client, project] = joaosKitchen();
     const QString quote
         = QString::fromStdString(backend
                                      ->json("POST", u"/quotes"_s,
@@ -156,16 +164,7 @@ TEST_F(MailServer, AStageMailIsReportedQueuedOnTheServerAndArrives)
                 ana)
             .status,
         200);
-    const std::string client
-        = backend
-              ->json("POST", u"/clients"_s,
-                  Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } }, ana)
-              .data()["id"];
-    const std::string project
-        = backend
-              ->json("POST", u"/projects"_s,
-                  Json { { "title", "Cozinha" }, { "client_id", client } }, ana)
-              .data()["id"];
+    const auto [client, project] = joaosKitchen();
     const Reply moved
         = backend->json("PATCH", u"/projects/"_s + QString::fromStdString(project) + u"/stage"_s,
             Json { { "stage", "design" } }, ana);

@@ -93,6 +93,14 @@ struct Shop {
         body.update(more);
         return textId(send("POST", u"/projects"_s, body).data());
     }
+    /// A new project of a new client, Lia Moss, at `email`.
+    QString clientsProject(const std::string &title, const char *email)
+    {
+        const QString client = textId(send("POST", u"/clients"_s,
+            Json { { "name", "Lia Moss" },
+                { "email", email } }).data());
+        return project(title, Json { { "client_id", client.toStdString() } });
+    }
     Json projectRecord(const QString &id) { return send("GET", u"/projects/"_s + id).data(); }
     /// Splits the project into one phase, standing in the project's stage; gives its id.
     QString phaseOf(const QString &projectId)
@@ -354,11 +362,7 @@ TEST(StageMovesStandIn, TheStagesMailsAreQueuedInTheOutbox)
                               { "template_slug", "design-started" } },
                 Json { { "type", "send_email" }, { "enabled", true },
                     { "recipient", "owner" } } }) } });
-    const QString client
-        = textId(shop.send("POST", u"/clients"_s,
-                         Json { { "name", "Lia Moss" }, { "email", "lia@example.com" } })
-                     .data());
-    const QString project = shop.project("Pantry", Json { { "client_id", client.toStdString() } });
+    const QString project = shop.clientsProject("Pantry", "lia@example.com");
     const Reply moved = shop.move(project, "design");
     ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
     for (const Json &result : moved.data()["action_results"])
@@ -388,11 +392,7 @@ TEST(StageMovesStandIn, AStageMailThatFailsIsReportedNotSent)
     shop.setStage("design",
         Json { { "auto_actions",
             Json::array({ Json { { "type", "notify_client" }, { "enabled", true } } }) } });
-    const QString client
-        = textId(shop.send("POST", u"/clients"_s,
-                         Json { { "name", "Lia Moss" }, { "email", "lia@moss.invalid" } })
-                     .data());
-    const QString project = shop.project("Pantry", Json { { "client_id", client.toStdString() } });
+    const QString project = shop.clientsProject("Pantry", "lia@moss.invalid");
     const Reply moved = shop.move(project, "design");
     ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
     const Json result = actionOf(moved.data()["action_results"], "notify_client");
