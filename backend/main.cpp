@@ -97,6 +97,10 @@ int main(int argc, char **argv)
         u"origin"_s });
     parser.addOption({ u"quick-password-hashes"_s,
         u"Hashes new passwords at the lowest cost; for test runs, whose accounts are thrown away."_s });
+    parser.addOption({ u"webhook-port"_s,
+        u"A port of this machine (127.0.0.1, ::1) that webhooks may call; repeatable. No other "
+        "port of it is ever called."_s,
+        u"port"_s });
     parser.addOption({ u"payments-sandbox"_s,
         u"Takes card payments with the sandbox's test cards instead of refusing them; for tests."_s });
     parser.addOption({ u"mail-authorities"_s,
@@ -136,6 +140,13 @@ int main(int argc, char **argv)
             || (origin.scheme() != u"http" && origin.scheme() != u"https"))) {
         return fail(u"--public-origin must be an http or https origin such as https://shop.test"_s);
     }
+    QList<quint16> webhookPorts;
+    for (const QString &given : parser.values(u"webhook-port"_s)) {
+        const uint webhookPort = given.toUInt(&portOk);
+        if (!portOk || webhookPort == 0 || webhookPort > 65535)
+            return fail(u"--webhook-port must be a number from 1 to 65535"_s);
+        webhookPorts.append(quint16(webhookPort));
+    }
     if (!host.isLoopback())
         logLine(
             u"warning: listening on a non-loopback address; anyone on the network can reach it"_s);
@@ -166,6 +177,7 @@ int main(int argc, char **argv)
         api.setMailOptions({ .authorities = parser.value(u"mail-authorities"_s).toStdString(),
             .firstRetrySeconds = retrySeconds,
             .attempts = 5 });
+        api.setWebhookPorts(webhookPorts);
         backend::Server server(api, backend::ConnectionLimits {}, logLine);
         const quint16 listening = server.start(host, quint16(port));
         if (listening == 0)

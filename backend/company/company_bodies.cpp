@@ -26,7 +26,19 @@ FieldShape whole(std::int64_t max)
 
 FieldShape colour()
 {
-    return Shape::text(32);
+    return Shape::colour();
+}
+
+// A time of a day's hours: the day ends after it starts, and a break has both its ends within it.
+FieldShape hour()
+{
+    return Shape::timeOfDay().ruledBy(
+        "a day ends after it starts; a break has its start and its end, within the day");
+}
+
+FieldShape webhookEvents()
+{
+    return Shape::arrayOf(Shape::text().naming("one of the webhook events"), 100);
 }
 
 FieldShape numberStart()
@@ -94,15 +106,19 @@ std::vector<BodyField> companyFields()
         optional("business_hours",
             Shape::object(weekdays(Shape::object({
                               required("enabled", Shape::boolean()),
-                              optional("start", Shape::timeOfDay().orNull()),
-                              optional("end", Shape::timeOfDay().orNull()),
-                              optional("lunch_start", Shape::timeOfDay().orNull()),
-                              optional("lunch_end", Shape::timeOfDay().orNull()),
+                              optional("start", hour().orNull()),
+                              optional("end", hour().orNull()),
+                              optional("lunch_start", hour().orNull()),
+                              optional("lunch_end", hour().orNull()),
                           })))
                 .orNull()),
         optional("default_project_deadline_days", whole(3650).orNull()),
         optional("disabled_modules", texts(100).orNull()),
-        optional("subdomain", Shape::text(63).orNull()),
+        optional("subdomain",
+            Shape::matching(50, "^([a-z0-9](-?[a-z0-9]){2,49})?$",
+                "3 to 50 small letters and digits, dashes between them")
+                .naming("a subdomain no other company uses, and no reserved word")
+                .orNull()),
         optional("portal_enabled", Shape::boolean()),
         optional("portal_settings", Shape::document().orNull()),
         optional("show_torvanel_badge", Shape::boolean()),
@@ -201,7 +217,8 @@ const BodyShape &mailServerBody()
         optional("encryption", Shape::choice({ "tls", "ssl" })),
         optional("username", Shape::text().orNull()),
         optional("password", Shape::text(1024).orNull()),
-        optional("from_email", Shape::text(254).orNull()),
+        optional("from_email",
+            Shape::email(254).orNull().ruledBy("given, unless the saved server has one")),
         optional("from_name", Shape::text().orNull()),
         optional("configured", Shape::boolean()),
     };
@@ -218,14 +235,14 @@ const BodyShape &emailTemplateBody()
         optional("footer_company_name", Shape::text().orNull()),
         optional("footer_address", Shape::text().orNull()),
         optional("footer_phone", Shape::text(64).orNull()),
-        optional("footer_email", Shape::text().orNull()),
-        optional("footer_website", Shape::text(kNote).orNull()),
+        optional("footer_email", Shape::emailOrNone().orNull()),
+        optional("footer_website", Shape::webAddress(kNote).orNull()),
         optional("footer_text", Shape::text(kNote).orNull()),
         optional("footer_social_links",
-            Shape::object({ optional("facebook", Shape::text(kNote).orNull()),
-                              optional("instagram", Shape::text(kNote).orNull()),
-                              optional("linkedin", Shape::text(kNote).orNull()),
-                              optional("twitter", Shape::text(kNote).orNull()) })
+            Shape::object({ optional("facebook", Shape::webAddress(kNote).orNull()),
+                              optional("instagram", Shape::webAddress(kNote).orNull()),
+                              optional("linkedin", Shape::webAddress(kNote).orNull()),
+                              optional("twitter", Shape::webAddress(kNote).orNull()) })
                 .orNull()),
         optional("button_background_color", colour()),
         optional("button_text_color", colour()),
@@ -235,7 +252,7 @@ const BodyShape &emailTemplateBody()
         optional("force_own_mailbox", Shape::boolean()),
         optional("mail_routing", Shape::document().orNull()),
         optional("reply_to_mode", Shape::choice({ "company", "custom", "sender" })),
-        optional("reply_to_email", Shape::text().orNull()),
+        optional("reply_to_email", Shape::emailOrNone().orNull()),
         optional("reply_to_routing", Shape::document().orNull()),
     };
     return shape;
@@ -248,11 +265,11 @@ const BodyShape &calendarSettingsBody()
         optional("facility_id", Shape::reference().orNull()),
         optional("work_hours",
             Shape::object(weekdays(Shape::object({
-                required("start", Shape::timeOfDay()),
-                required("end", Shape::timeOfDay()),
+                required("start", hour()),
+                required("end", hour()),
                 required("enabled", Shape::boolean()),
-                optional("break_start", Shape::timeOfDay().orNull()),
-                optional("break_end", Shape::timeOfDay().orNull()),
+                optional("break_start", hour().orNull()),
+                optional("break_end", hour().orNull()),
             })))),
         optional("time_slot_duration", minutes),
         optional("default_durations", Shape::object(BodyShape::mapOf(minutes, 100))),
@@ -334,8 +351,10 @@ const BodyShape &jobWorkflowBody()
         optional("checklist_templates",
             Shape::object(BodyShape::mapOf(Shape::arrayOf(Shape::text(500), 500), 200))),
         optional("checklist_category_order", texts()),
-        optional(
-            "checklist_category_stages", Shape::object(BodyShape::mapOf(Shape::text(64), 200))),
+        optional("checklist_category_stages",
+            Shape::object(BodyShape::mapOf(
+                Shape::text(64).naming("one of the company's stages, or the one kept before"),
+                200))),
         optional("checklist_category_icons", Shape::object(BodyShape::mapOf(Shape::text(64), 200))),
         optional(
             "checklist_category_colors", Shape::object(BodyShape::mapOf(Shape::text(16), 200))),
@@ -457,7 +476,8 @@ const BodyShape &smsSettingsBody()
 {
     static const BodyShape shape {
         optional("enabled", Shape::boolean()),
-        optional("events", texts(100)),
+        optional("events",
+            Shape::arrayOf(Shape::text().naming("one of the text messages' events"), 100)),
     };
     return shape;
 }
@@ -534,7 +554,8 @@ const BodyShape &apiTokenBody()
 {
     static const BodyShape shape {
         required("name", Shape::text()),
-        optional("permissions", texts(100)),
+        optional(
+            "permissions", Shape::arrayOf(Shape::text().naming("one of the API's scopes"), 100)),
         optional("expires_in_days", Shape::integer(1, 3650).orNull()),
     };
     return shape;
@@ -544,8 +565,8 @@ const BodyShape &webhookBody()
 {
     static const BodyShape shape {
         required("name", Shape::text()),
-        required("url", Shape::text(kNote)),
-        required("events", texts(100)),
+        required("url", Shape::webAddress(kNote).filled()),
+        required("events", webhookEvents()),
     };
     return shape;
 }
@@ -554,8 +575,8 @@ const BodyShape &webhookChangeBody()
 {
     static const BodyShape shape {
         optional("name", Shape::text()),
-        optional("url", Shape::text(kNote)),
-        optional("events", texts(100)),
+        optional("url", Shape::webAddress(kNote).filled()),
+        optional("events", webhookEvents()),
     };
     return shape;
 }
@@ -608,7 +629,7 @@ const BodyShape &departmentBody()
     static const BodyShape shape {
         optional("name", Shape::text()),
         optional("description", Shape::text(kNote).orNull()),
-        optional("color", colour().orNull()),
+        optional("color", colour()),
         optional("activity_types", texts(100).orNull()),
         optional("member_ids", Shape::arrayOf(Shape::reference()).orNull()),
         optional("role_ids", Shape::arrayOf(Shape::reference()).orNull()),

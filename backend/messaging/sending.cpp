@@ -13,6 +13,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
+#include "backend/team/people.h"
 
 #include <QDateTime>
 
@@ -378,7 +379,8 @@ void Sending::storeDocument(std::int64_t companyId, const std::string &name, con
     write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
 }
 
-void Sending::testMail(std::int64_t companyId, const Request &request, const Responder &respond)
+void Sending::testMail(const Session &session, std::int64_t companyId, const Request &request,
+    const Responder &respond)
 {
     const Json body = parseObjectBody(request.body);
     checkHeaderFields(body);
@@ -387,6 +389,15 @@ void Sending::testMail(std::int64_t companyId, const Request &request, const Res
     reader.throwIfFailed();
     if (!looksLikeEmail(*email))
         throw ApiError::validation({ { "email", "The address is not valid." } });
+    const QString to = fromStd(*email).trimmed();
+    const auto user = findPerson(_db, session.userId);
+    const QString companyAddress = fromStd(companyEmail(_db, companyId)).trimmed();
+    const bool own = (user && to.compare(fromStd(user->email), Qt::CaseInsensitive) == 0)
+        || (!companyAddress.isEmpty() && to.compare(companyAddress, Qt::CaseInsensitive) == 0);
+    if (!own) {
+        throw ApiError::validation({ { "email",
+            "A test goes to your own address or to the company's, not to anyone else." } });
+    }
     const MailReader company = companyReader(_db, companyId);
     const OutgoingMail mail { "test", *email,
         company.say({ "Test e-mail", "E-mail de teste", "Correo de prueba" }),

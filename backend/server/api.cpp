@@ -22,6 +22,8 @@ bool isWrite(const QByteArray &method)
     return method != "GET";
 }
 
+constexpr int kBusyRetryAfterSeconds = 2;
+
 } // namespace
 
 Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
@@ -208,6 +210,13 @@ void Api::dispatch(Request request, const Responder &respond)
             route(request, deferred);
     } catch (const ApiError &error) {
         immediate = error.toResponse();
+    } catch (const DatabaseBusy &) {
+        // Another connection holds the database: nothing of the request was kept, and it can
+        // be sent again once that lock is gone.
+        immediate = ApiError(503, "database_busy",
+            "The database is busy with another program's work. Try again shortly.")
+                        .toResponse();
+        immediate->retryAfter = kBusyRetryAfterSeconds;
     } catch (const std::exception &fault) {
         _log(u"request failed: "_s + QString::fromUtf8(fault.what()));
         immediate = ApiError(500, "server_error", "The server could not complete the request.")
@@ -236,20 +245,57 @@ bool Api::declaresBody(const QByteArray &method, const QStringList &segments) co
         });
 }
 
+bool Api::leavesReadToStore(const QStringList &segments) const
+{
+    return std::any_of(
+        _signedInRoutes.begin(), _signedInRoutes.end(), [&](const Route<SignedInCall> &route) {
+            const bool reads = route.method == "GET"
+                || (route.method.isEmpty()
+                    && std::find(route.methods.begin(), route.methods.end(), "GET")
+                        != route.methods.end());
+            return reads && !route.checksOnly && route.role == RowRole::Answers
+                && !route.pattern.text().endsWith(u'*') && route.pattern.match(segments);
+        });
+}
+
 std::vector<DescribedRow> Api::describedRows() const
 {
     std::vector<DescribedRow> rows;
     rows.reserve(_openRoutes.size() + _signedInRoutes.size());
-    for (const Route<OpenCall> &route : _openRoutes) {
-        // The last open row hands everything else to the signed-in rows.
-        if (route.pattern.text() != u"/*")
-            rows.push_back(
-                { route.method, route.pattern.text(), route.right, route.body, route.checksOnly });
+    for (const Route<OpenCall> &route : _openRoutes)
+        rows.push_back(DescribedRow::of(route));
+    for (std::size_t index = 0; index < _signedInRoutes.size(); ++index) {
+        DescribedRow row = DescribedRow::of(_signedInRoutes[index]);
+        if (std::any_of(row.answeredPaths.begin(), row.answeredPaths.end(),
+                [](const AnsweredPath &path) { return path.pattern.contains(u":collection"); }))
+            row.collectionWords = collectionsAnsweredBy(index);
+        rows.push_back(std::move(row));
     }
-    for (const Route<SignedInCall> &route : _signedInRoutes)
-        rows.push_back(
-            { route.method, route.pattern.text(), route.right, route.body, route.checksOnly });
     return rows;
+}
+
+std::vector<std::string> Api::collectionsAnsweredBy(std::size_t index) const
+{
+    // The record's path as a request names it: any id stands for the record.
+    QStringList base
+        = _signedInRoutes[index].pattern.text().chopped(2).split(u'/', Qt::SkipEmptyParts);
+    for (QString &segment : base) {
+        if (segment.startsWith(u':'))
+            segment = u"1"_s;
+    }
+    std::vector<std::string> words;
+    for (const QString &word : Resources::nestedCollections()) {
+        const QStringList segments = base + QStringList { word };
+        // A row above that answers or refuses the collection's own path takes it first.
+        const bool takenAbove = std::any_of(_signedInRoutes.begin(),
+            _signedInRoutes.begin() + std::ptrdiff_t(index), [&](const Route<SignedInCall> &route) {
+                return !route.checksOnly && route.role != RowRole::Passes
+                    && route.pattern.match(segments);
+            });
+        if (!takenAbove)
+            words.push_back(word.toStdString());
+    }
+    return words;
 }
 
 void Api::route(const Request &request, const Responder &respond)
@@ -261,8 +307,11 @@ void Api::route(const Request &request, const Responder &respond)
     // An open row that names `signedIn()` (the account's own paths) asks for the session before
     // its body is looked at: a caller without one learns nothing of the shape.
     const auto open = [this, &request](const RouteRight &right, const PathMatch &) {
-        if (right.kind() == RouteRight::Kind::SignedIn)
-            requireSession(_db, request);
+        if (right.kind() != RouteRight::Kind::SignedIn)
+            return;
+        const Session session = requireSession(_db, request);
+        if (session.impersonatorId && right.refusedInsideImpersonation(request.method))
+            refuseInsideImpersonation();
     };
     if (!dispatchRoute(
             _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
@@ -272,7 +321,7 @@ void Api::route(const Request &request, const Responder &respond)
 void Api::routeSignedIn(const Request &request, const Responder &given)
 {
     const Session session = requireSession(_db, request);
-    const auto acting = _auditTrail.actingAs(session.userId);
+    const auto acting = _auditTrail.actingAs(session.userId, session.impersonatorId);
     // The clients' own paths refuse such a member; what other records embed of a client is cut
     // down here, whichever path gave it.
     const Responder respond = seesClientContacts(session) ? given : [given](Response response) {

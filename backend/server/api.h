@@ -159,6 +159,12 @@ public:
         _companies.holdNewCompaniesForReview(!emails.isEmpty());
     }
 
+    /// The ports of this machine that webhooks may call (`--webhook-port`).
+    void setWebhookPorts(const QList<quint16> &ports)
+    {
+        _webhookDeliveries.allowLoopbackPorts(ports);
+    }
+
     /// Card payments go to the card sandbox (`--payments-sandbox`) instead of being refused.
     void enablePaymentsSandbox() { _cardSandbox.enable(); }
     /// How the companies' mail servers are reached: the certificate authorities to trust in
@@ -249,6 +255,12 @@ private:
     /// Whether a row of the signed-in table that takes `method` on the path declared the shape
     /// of its body: the stored collections keep only a body some row checked.
     [[nodiscard]] bool declaresBody(const QByteArray &method, const QStringList &segments) const;
+    /// The collections under a record that the stored row at `index` of the signed-in table
+    /// answers: those no row above it takes.
+    [[nodiscard]] std::vector<std::string> collectionsAnsweredBy(std::size_t index) const;
+    /// Whether a row of the signed-in table above the stored collections answers GET on the path
+    /// and leaves the read to them: a path no row names reads as not found.
+    [[nodiscard]] bool leavesReadToStore(const QStringList &segments) const;
 
     Log _log;
     Database _db;

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 
 #include <sodium.h>
@@ -48,17 +49,16 @@ QString generatedName(const QString &originalName, const QByteArray &bytes)
     return name;
 }
 
+constexpr const char *kPlainBytes = "application/octet-stream";
+
 // Served types are limited to harmless ones; anything else goes out as plain bytes.
 QByteArray servedType(const QByteArray &stored)
 {
-    static const QList<QByteArray> kAllowed = { "image/jpeg", "image/png", "image/gif",
-        "image/webp", "application/pdf", "text/plain", "audio/mpeg", "audio/mp4", "audio/wav",
-        "video/mp4", "video/quicktime", "application/json", "application/msword",
-        "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
-        "application/vnd.ms-excel",
-        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" };
+    const std::vector<QByteArray> &allowed = servedFileTypes();
     const QByteArray type = stored.split(';').first().trimmed().toLower();
-    return kAllowed.contains(type) ? type : QByteArray("application/octet-stream");
+    return std::find(allowed.begin(), allowed.end(), type) != allowed.end()
+        ? type
+        : QByteArray(kPlainBytes);
 }
 
 QByteArray storedType(const FormPart &file)
@@ -70,6 +70,17 @@ QByteArray storedType(const FormPart &file)
 }
 
 } // namespace
+
+const std::vector<QByteArray> &servedFileTypes()
+{
+    static const std::vector<QByteArray> kServed = { "image/jpeg", "image/png", "image/gif",
+        "image/webp", "application/pdf", "text/plain", "audio/mpeg", "audio/mp4", "audio/wav",
+        "video/mp4", "video/quicktime", "application/json", "application/msword",
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+        "application/vnd.ms-excel",
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", kPlainBytes };
+    return kServed;
+}
 
 std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes)
 {

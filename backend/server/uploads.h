@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace backend {
 
@@ -21,6 +22,9 @@ void requireLogoPicture(const FormPart &file, const std::string &field);
 /// Whether files of `folder` are logos ("company_logos", "company_pdf_logos", ...), which are
 /// pictures only.
 bool isLogoFolder(const QString &folder);
+/// The types a stored file may go out as: the harmless kinds a file is served as, and plain
+/// bytes for anything else.
+const std::vector<QByteArray> &servedFileTypes();
 
 /// Uploaded files: stored under the data folder's "uploads" folder with generated names, and
 /// served back to the company that uploaded them. A name or folder that a request gives is only

@@ -88,6 +88,8 @@ Reply finish(QNetworkReply *reply)
         result.disposition = reply->rawHeader("Content-Disposition");
         result.location = reply->rawHeader("Location");
         result.contentType = reply->rawHeader("Content-Type");
+        result.contentSecurityPolicy = reply->rawHeader("Content-Security-Policy");
+        result.retryAfter = reply->rawHeader("Retry-After");
         result.json = Json::parse(result.bytes.begin(), result.bytes.end(), nullptr, false);
         if (result.json.is_discarded())
             result.json = nullptr;

@@ -67,9 +67,18 @@ struct BillingShop : SalesShop {
         return invoiceRecord(idOf(made));
     }
 
-    // Pays what is still due of the invoice.
+    // An invoice made from an order is a draft: it is issued before it is paid.
+    void issue(const std::string &invoiceId)
+    {
+        const Reply issued = backend.send(
+            "POST", u"/invoices/"_s + QString::fromStdString(invoiceId) + u"/activate"_s, {}, ann);
+        EXPECT_LT(issued.status, 300) << issued.bytes.toStdString();
+    }
+
+    // Pays what is still due of the invoice, issuing it first.
     void payInFull(const Json &invoice)
     {
+        issue(invoice["id"].get<std::string>());
         const Reply paid
             = pay(QString::fromStdString(invoice["id"].get<std::string>()), invoice["balance_due"]);
         ASSERT_EQ(paid.status, 201) << paid.bytes.toStdString();
@@ -445,8 +454,9 @@ TEST(OrderBillTo, CarriesTheQuotesAccountAndClientToEveryReader)
         EXPECT_EQ(shown["project_name"], "Ellis kitchen");
     }
 
+    s.issue(invoiceId);
     const Reply paid = s.pay(QString::fromStdString(invoiceId), 100);
-    ASSERT_EQ(paid.status, 201);
+    ASSERT_EQ(paid.status, 201) << paid.bytes.toStdString();
     const Json payment = s.listed(u"/payments"_s, paid.data()["id"]);
     ASSERT_TRUE(payment.is_object());
     EXPECT_EQ(payment["client_name"], "Jordan Ellis");

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -209,19 +207,12 @@ TEST(ActivityViewsOfAnOlderRun, AStagesActivitiesOfAnUnknownStatusReadAgain)
             Json { { "type", "measurement" }, { "scheduled_date", "2026-03-02" },
                 { "status", "scheduled" } });
     }
-    sqlite3 *db = nullptr;
-    const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
-    ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-    sqlite3_stmt *version = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
-    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-    const std::int64_t current = sqlite3_column_int64(version, 0);
-    sqlite3_finalize(version);
-    sqlite3_close(db);
+    // The data file as it was before such activities were mended (the schema's version 24),
+    // whatever steps came after.
     queryplans::rewriteDataFile(folder.path(),
         "UPDATE records SET data = json_remove(json_set(data, '$.status', 'unconfirmed', "
         "'$.activity_type', 'measurement'), '$.type') WHERE id = "
-            + booked.toStdString() + "; PRAGMA user_version = " + std::to_string(current - 1));
+            + booked.toStdString() + "; PRAGMA user_version = 24");
 
     queryplans::InProcess reopened(folder.path());
     reopened.signInAgain();

@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/models/projects/stage_transition_preview.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -86,7 +86,7 @@ protected:
     ProjectsBoardEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         container.overrideWith(currentCompanyIdProvider,
             [company = companyId](state::Ref &) { return std::optional<QString>(company); });
         // The page reads the membership's rights from the owner's session.

@@ -178,7 +178,7 @@ TEST(PageMarks, AnOlderDataFileGainsTheMarksOfItsListsWhenOpened)
             for (int i = 0; i < 1500; ++i)
                 ids.push_back(store.add(i));
         });
-        // The data file as it was before the page marks were kept (the schema's version 22).
+        // The schema's version before the marks were kept, whatever steps came after.
         const std::string older = "DROP TABLE page_marks; DROP TABLE page_marks_held; "
                                   "DROP TRIGGER records_counted_insert; "
                                   "CREATE TRIGGER records_counted_insert AFTER INSERT ON records "

@@ -2,7 +2,7 @@
 
 #include "core/config/env_config.h"
 #include "core/network/token_invalidation_manager.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 
 #include "http/cancel_token.h"
@@ -44,7 +44,7 @@ QCoro::Task<std::optional<QByteArray>> fetchPdfAsset(
 std::optional<QByteArray> pdfAssetAuthorization(state::Scope &scope, const QString &url)
 {
     const QUrl address(url);
-    const QUrl backend(scope.read(dioProvider)->options().baseUrl);
+    const QUrl backend(scope.read(httpClientProvider)->options().baseUrl);
     const bool web = address.scheme() == u"http"_s || address.scheme() == u"https"_s;
     if (!web || address.host().isEmpty() || address.scheme() != backend.scheme()
         || address.host().compare(backend.host(), Qt::CaseInsensitive) != 0

@@ -190,7 +190,7 @@ class CompanyPictures : public nettest::SharedClientTest { };
 // fetches them with the session, and sends it nowhere else.
 TEST_F(CompanyPictures, TheBackendsOwnFilesAreFetchedWithTheSessionOnly)
 {
-    container.overrideWithValue(dioProvider, client);
+    container.overrideWithValue(httpClientProvider, client);
     container.read(tokenInvalidationManagerProvider)->setToken(u"tok-9"_s, u"7"_s);
     const QByteArray picture(512, 'p');
     server.script("GET", u"/api/v1/storage/files/logo.png"_s,

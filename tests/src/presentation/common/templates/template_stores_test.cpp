@@ -76,7 +76,7 @@ TEST_F(TemplateStores, WorkflowEmailsFollowEachWriteAndNoFailedOne)
         (QStringList { u"Welcome"_s, u"Welcome (Copy)"_s }));
 
     // An update sends only what changed of the template as it was read.
-    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     const WorkflowEmailTemplateFields read = welcome;
     welcome.name = u"Welcome aboard"_s;
     welcome.replyToMode = u"custom"_s;

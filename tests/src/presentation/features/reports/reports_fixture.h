@@ -140,7 +140,7 @@ protected:
     void watchQueries()
     {
         queries = std::make_shared<SentQueries>();
-        container.read(dioProvider)->addInterceptor(queries);
+        container.read(httpClientProvider)->addInterceptor(queries);
     }
 
     void scriptReports(const Json &data)

@@ -24,7 +24,7 @@ using testsupport::ScriptedReply;
 /// backend stand-in or of the scripted server.
 class SettingsScreenTest : public authtest::AuthScreenTest {
 protected:
-    /// Registers Ana on the backend stand-in (started with `options`) and signs in; with a
+    /// Registers Ana on the backend stand-in, started with `options`, and signs in; with a
     /// company she owns when asked.
     void signInToBackend(bool withCompany, QStringList options = {})
     {

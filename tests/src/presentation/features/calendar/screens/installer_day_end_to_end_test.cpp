@@ -762,7 +762,7 @@ struct OtherInstance {
             std::make_shared<PreferencesSource>(
                 [this]() -> prefs::Preferences & { return preferences; }));
         container.overrideWithValue(
-            dioProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
+            httpClientProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
     }
     ~OtherInstance() { delete window; }
 

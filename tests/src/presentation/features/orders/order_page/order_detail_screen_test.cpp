@@ -729,6 +729,10 @@ TEST_F(OrderPageTest, AnOrderWhoseInvoicesArePaidIsPaidAndOffersNoPayment)
     const QString id = QString::fromStdString(made["id"].get<std::string>());
     for (const char *mode : { "deposit_first", "full" }) {
         const Json invoice = post(u"/invoices/from-order/"_s + id, Json { { "mode", mode } });
+        // An invoice made from an order is a draft until it is issued.
+        post(u"/invoices/"_s + QString::fromStdString(invoice["id"].get<std::string>())
+                + u"/activate"_s,
+            Json::object());
         post(u"/payments"_s,
             Json { { "invoice_id", invoice["id"] }, { "amount", invoice["balance_due"] },
                 { "payment_method", "Cash" }, { "payment_date", "2027-01-02" },

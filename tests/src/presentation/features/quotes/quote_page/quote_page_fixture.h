@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/projects/stage_move/stage_move_notice.h"

@@ -62,7 +62,7 @@ protected:
         QStringList backendOptions = {})
     {
         signInToBackend(true, std::move(backendOptions));
-        log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+        log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
         open(u"/settings/email-template"_s, locale, size);
         ASSERT_TRUE(waitUntil([this] { return previewHtml().contains(u"Oak &amp; Co"_s); }));
     }
@@ -429,7 +429,7 @@ TEST_F(EmailLookScreen, ResetFromTheMenuPutsTheDefaultsBackInTheForm)
                           + u"/settings/email-template"_s,
                       Json { { "header_background_color", "#2E7D32" },
                           { "footer_company_name", "Oak & Co Cabinetry" } }));
-    log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     open(u"/settings/email-template"_s, QLocale(QLocale::English), QSize(1280, 720));
     auto *company = find<ui::TextField>("emailLookCompany");
     ASSERT_TRUE(waitUntil([company] { return company->text() == u"Oak & Co Cabinetry"_s; }));

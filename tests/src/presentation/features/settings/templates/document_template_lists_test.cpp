@@ -155,7 +155,7 @@ TEST_F(DocumentTemplateListsEndToEnd, RequiringTheSignOffIsStoredInTheCalendarSe
                     ->isAncestorOf(inUse.first()));
     EXPECT_FALSE(window->findChild<QWidget *>(u"installSignOffNoActiveTemplate"_s));
 
-    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     QTest::mouseClick(require, Qt::LeftButton);
     EXPECT_FALSE(require->isEnabled()) << "one save at a time";
     ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s))

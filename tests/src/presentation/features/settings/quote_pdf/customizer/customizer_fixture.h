@@ -2,7 +2,7 @@
 
 #include "../../settings_screen_fixture.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/services/image_picker_service.h"
 #include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_form.h"
@@ -57,7 +57,7 @@ protected:
     /// Logs the requests the application sends from now on.
     void logRequests()
     {
-        log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+        log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     }
 
     /// The settings the application sent to the company's quote PDF settings, in order.
