@@ -3,7 +3,7 @@
 #include "../../../../core/network/network_fixture.h"
 #include "../../../../features/layout/shop/kitchen_fixtures.h"
 #include "../../../../features/layout/shop/pdf_reading.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "features/layout/drawing/kitchen_scene.h"
 #include "l10n/localization_scope.h"
 #include "ui/snack_bar.h"
@@ -34,7 +34,7 @@ protected:
     {
         container.overrideWithValue(
             apiClientProvider, std::make_shared<ApiClient>(client, context));
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         testsupport::awaitTask(
             container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok-3"_s));
     }
