@@ -264,8 +264,8 @@ TEST_F(InvoicePageTest, AnOrdersInvoiceBillsTheAccountAtTheOrdersQuantities)
         (QStringList { u"Base cabinet B24 | 6 x $450.00 = $2,700.00"_s,
             u"Base cabinet B24 (island) | 2 x $450.00 = $900.00"_s,
             u"Wall cabinet W3030 | 3 x $189.99 = $569.97"_s,
-            u"Quartz top | 42.50 sq ft x $68.40 = $2,907.00"_s,
-            u"Install crew | 12 hour x $85.00 = $1,020.00"_s }));
+            u"Quartz top | 42.5 sq ft x $68.40 = $2,907.00"_s,
+            u"Install crew | 12 hr x $85.00 = $1,020.00"_s }));
 
     const QuotePdfBuildResult built = testsupport::awaitTask(buildInvoicePdf(container,
         AppLocalizations(u"en"_s), QString::fromStdString(id), { .pricingMode = u"detailed"_s }));
