@@ -216,7 +216,9 @@ const BodyShape &mailServerBody()
         optional("port", Shape::integer(1, 65535)),
         optional("encryption", Shape::choice({ "tls", "ssl" })),
         optional("username", Shape::text().orNull()),
-        optional("password", Shape::text(1024).orNull()),
+        optional("password",
+            Shape::text(1024).orNull().ruledBy(
+                "typed again when the host or the user name changes")),
         optional("from_email",
             Shape::email(254).orNull().ruledBy("given, unless the saved server has one")),
         optional("from_name", Shape::text().orNull()),
