@@ -51,7 +51,7 @@ int taxColumnWidth(const AppLocalizations &l10n)
 
 // A line's quantity as the user reads it: the number as their language writes it, and what it
 // counts in the catalogue's words; a unit the shop typed itself stands as typed.
-QString quantityText(
+QString lineQuantityText(
     const InvoiceLineItem &line, const InvoicePageFormats &formats, const AppLocalizations &l10n)
 {
     const QString unit = line.unit.value_or(QString()).trimmed();
@@ -70,7 +70,7 @@ InvoiceLineRow lineRow(const InvoiceLineItem &line, const QString &description,
     bool narrow)
 {
     InvoiceLineRow row { .description = description,
-        .quantity = quantityText(line, formats, l10n),
+        .quantity = lineQuantityText(line, formats, l10n),
         .price = formats.amount(line.price, invoice.currency),
         .amount = formats.amount(invoiceLineAmount(line), invoice.currency),
         .taxable = resolveInvoiceLineItemIsTaxable(line.toJson()) };
