@@ -583,7 +583,8 @@ QCoro::Task<> ClientPortalSettingsScreen::fetchLogo(QString url)
         url, backendWebOrigin(_scope.read(httpClientProvider)->options().baseUrl));
     std::optional<QByteArray> bytes;
     try {
-        bytes = co_await fetchPdfAsset(address, kPortalLogoTimeout, kPdfAssetMaxBytes);
+        auto fetching = fetchCompanyPicture(_scope, address, kPortalLogoTimeout);
+        bytes = co_await std::move(fetching);
     } catch (...) {
         debugLog(
             u"Failed to load portal logo: "_s + friendlyErrorMessage(std::current_exception()));
