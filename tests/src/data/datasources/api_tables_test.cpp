@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <nlohmann/json.hpp>
@@ -66,6 +67,20 @@ bool isPlaceholder(const QString &segment)
     return segment.startsWith(u'{') && segment.endsWith(u'}');
 }
 
+// Whether a template segment with a parameter inside it (`export.{format}`) can be filled as
+// the described word (`export.csv`).
+bool filledAs(const QString &own, const QString &word)
+{
+    if (!own.contains(u'{'))
+        return false;
+    static const QRegularExpression parameter(u"\\{[^}]*\\}"_s);
+    QStringList pieces;
+    for (const QString &piece : own.split(parameter))
+        pieces << QRegularExpression::escape(piece);
+    const QRegularExpression filled(QRegularExpression::anchoredPattern(pieces.join(u"[^/]+"_s)));
+    return filled.match(word).hasMatch();
+}
+
 // How closely a described path takes a row's template: one mark a segment, 2 where both name
 // the same word, 1 where a parameter stands on either side; empty where it does not take it.
 std::vector<int> closeness(const QStringList &row, const DescribedPath &described)
@@ -79,9 +94,9 @@ std::vector<int> closeness(const QStringList &row, const DescribedPath &describe
         if (isPlaceholder(own)) {
             marks.push_back(1);
         } else if (!segment.parameter) {
-            if (segment.word != own)
+            if (segment.word != own && !filledAs(own, segment.word))
                 return {};
-            marks.push_back(2);
+            marks.push_back(segment.word == own ? 2 : 1);
         } else if (segment.words.isEmpty() || segment.words.contains(own)) {
             marks.push_back(1);
         } else {
@@ -99,16 +114,17 @@ QStringList mismatches(
     const QStringList segments = row.pattern.split(u'/', Qt::SkipEmptyParts);
     std::vector<int> best;
     std::vector<const Json *> operations;
+    // The stand-in passes a request its closest row does not serve on to the next row that
+    // takes its path, so the closest path serving the method is the one that answers.
+    const std::string name = method.toLower().toStdString();
     for (const DescribedPath &path : described) {
         std::vector<int> marks = closeness(segments, path);
-        if (marks.empty() || marks < best)
+        if (marks.empty() || marks < best || !path.item->contains(name))
             continue;
         if (best < marks)
             operations.clear();
         best = std::move(marks);
-        const std::string name = method.toLower().toStdString();
-        if (path.item->contains(name))
-            operations.push_back(&(*path.item)[name]);
+        operations.push_back(&(*path.item)[name]);
     }
     const QString operation = QString::fromLatin1(method) + u' ' + row.pattern;
     if (operations.empty())
@@ -173,15 +189,19 @@ protected:
         ASSERT_FALSE(standIn->baseUrl().isEmpty()) << standIn->failure().toStdString();
         http::Client client({ .baseUrl = standIn->baseUrl() });
         const http::Response response = QCoro::waitFor(client.get(u"/openapi.json"_s));
-        paths = new std::vector<DescribedPath>(describedPaths(response.data));
+        description = new Json(response.data);
+        paths = new std::vector<DescribedPath>(describedPaths(*description));
     }
     static void TearDownTestSuite()
     {
         delete paths;
+        delete description;
         delete standIn;
     }
 
     static inline authtest::BackendStandIn *standIn = nullptr;
+    // The paths point into the description, which lives as long as they do.
+    static inline Json *description = nullptr;
     static inline std::vector<DescribedPath> *paths = nullptr;
 };
 

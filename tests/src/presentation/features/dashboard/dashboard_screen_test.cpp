@@ -279,8 +279,8 @@ TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetG
 
 TEST_F(DashboardScreenTest, TheComingHolidaysLeadToTheCalendarSettings)
 {
-    const QString path = companyapi::companySettingsSection.path(
-        container.read(authProvider).user->company->id, u"calendar/holidays"_s);
+    const QString path
+        = companyapi::companySettingsHolidays.path(container.read(authProvider).user->company->id);
     const auto api = container.read(apiClientProvider);
     const auto dated = [](int days) {
         return QDate::currentDate().addDays(days).toString(Qt::ISODate).toStdString();
