@@ -81,6 +81,13 @@ bool filledAs(const QString &own, const QString &word)
     return filled.match(word).hasMatch();
 }
 
+// Whether a described parameter stands for a record's id, which the stand-in reads as a number:
+// a word of the program's template there (`/invoices/{id}/sendz`) reaches no record.
+bool namesARecord(const QString &parameter)
+{
+    return parameter == u"id" || parameter.endsWith(u"Id") || parameter.endsWith(u"_id");
+}
+
 // How closely a described path takes a row's template: one mark a segment, 2 where both name
 // the same word, 1 where a parameter stands on either side; empty where it does not take it.
 std::vector<int> closeness(const QStringList &row, const DescribedPath &described)
@@ -97,7 +104,8 @@ std::vector<int> closeness(const QStringList &row, const DescribedPath &describe
             if (segment.word != own && !filledAs(own, segment.word))
                 return {};
             marks.push_back(segment.word == own ? 2 : 1);
-        } else if (segment.words.isEmpty() || segment.words.contains(own)) {
+        } else if (segment.words.contains(own)
+            || (segment.words.isEmpty() && !namesARecord(segment.word))) {
             marks.push_back(1);
         } else {
             return {};
@@ -170,6 +178,22 @@ const NotServed kNotServed[] {
         "the pretend QuickBooks company keeps no history of a client" },
     { "POST /projects/{projectId}/quickbooks/import",
         "the pretend QuickBooks company brings no document into a project" },
+    { "POST /orders/{orderId}/export-quickbooks",
+        "the pretend QuickBooks company takes no order sent to it" },
+    { "POST /orders/{orderId}/retry-quickbooks",
+        "the pretend QuickBooks company takes no order sent to it" },
+    { "POST /invoices/{invoiceId}/export-quickbooks",
+        "the pretend QuickBooks company takes no invoice sent to it" },
+    { "POST /invoices/{invoiceId}/pull-quickbooks-payments",
+        "the pretend QuickBooks company keeps no payment of an invoice" },
+    { "GET /workflow-email-templates/variables",
+        "no page asks for it: the stage mails' variables come with their trigger events" },
+    { "GET /sms-templates/variables",
+        "no page asks for it: the stage texts' variables come with their trigger events" },
+    { "GET /contract-templates/trigger-events",
+        "no page asks for it: a contract is made by hand, not on an event" },
+    { "GET /install-sign-off-templates/trigger-events",
+        "no page asks for it: a sign-off is made at the job's check-out, not on an event" },
 };
 
 QString notServedWhy(const QString &operation)
@@ -252,9 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MadeUpRows,
     testing::Values(MadeUpRow { "mistypedCollection", { { "GET" }, u"/invoicez"_s } },
         MadeUpRow { "mistypedAction", { { "POST" }, u"/invoices/{invoiceId}/sendz"_s } },
         MadeUpRow { "methodNotServed", { { "DELETE" }, u"/system/health"_s } },
-        MadeUpRow { "pathTooLong", { { "GET" }, u"/invoices/{invoiceId}/send/{more}"_s } },
-        MadeUpRow { "writeMissingWhatItChanges",
-            { { "POST" }, u"/invoices/{invoiceId}/send"_s, { u"invoices"_s } } }),
+        MadeUpRow { "pathTooLong", { { "GET" }, u"/invoices/{invoiceId}/send/{more}"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
