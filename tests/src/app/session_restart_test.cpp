@@ -94,6 +94,17 @@ protected:
         QTest::mouseClick(signIn, Qt::LeftButton);
     }
 
+    /// The server stops and the application starts again from what it kept, until it is past its
+    /// first page and signed in.
+    void launchWithTheServerDown()
+    {
+        backend->stop();
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return session().status == AuthStatus::authenticated && where() != u"/splash"_s;
+        })) << where().toStdString();
+    }
+
     /// The application goes away with all it held in memory.
     void quit()
     {
@@ -145,11 +156,7 @@ TEST_F(RestartWhileTheServerIsDown, TheKeptSessionOpensAndGoesOnWhenTheServerAns
     sendElsewhere(
         "PUT", u"/auth/profile"_s, Json { { "name", "Ana Lima" }, { "email", "ana@shop.com" } });
 
-    backend->stop();
-    ASSERT_NO_FATAL_FAILURE(launch());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return session().status == AuthStatus::authenticated && where() != u"/splash"_s;
-    })) << where().toStdString();
+    ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
     const QString opened = where();
     EXPECT_FALSE(opened.startsWith(u"/auth"_s)) << opened.toStdString();
     EXPECT_EQ(session().user->name, u"Ana Souza"_s);
@@ -202,11 +209,7 @@ TEST_F(RestartWhileTheServerIsDown, TheDayGoesOnInTheUsersZoneAndUnitsAndTakesTh
     // Changed on another computer while this one is away; then the server stops.
     sendElsewhere("PUT", u"/auth/settings"_s,
         Json { { "timezone", "America/Denver" }, { "measurement_unit", "metric" } });
-    backend->stop();
-    ASSERT_NO_FATAL_FAILURE(launch());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return session().status == AuthStatus::authenticated && where() != u"/splash"_s;
-    })) << where().toStdString();
+    ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
     const QString opened = where();
     EXPECT_FALSE(opened.startsWith(u"/initial-preferences"_s)) << opened.toStdString();
     EXPECT_FALSE(showsSignIn());
