@@ -13,6 +13,7 @@ with open(sys.argv[1], 'rb') as f:
     message = email.message_from_binary_file(f, policy=policy.default)
 print(json.dumps({'subject': str(message['subject']), 'from': str(message['from']),
                   'reply_to': str(message['reply-to'] or ''), 'to': str(message['to']),
+                  'cc': str(message['cc'] or ''),
                   'type': message.get_content_type(), 'html': message.get_content()}))
 )"_s;
 

@@ -302,8 +302,12 @@ void QuoteSendDialog::showPreview()
 
 QCoro::Task<std::optional<QuoteAttachedPdf>> QuoteSendDialog::attachedPdf()
 {
-    if (_pdf)
-        co_return _pdf;
+    // A copy: `co_return _pdf` would move the held document out, and the next caller (the
+    // preview, then the send) would get an empty one.
+    if (_pdf) {
+        const std::optional<QuoteAttachedPdf> held = _pdf;
+        co_return held;
+    }
     const QPointer<QuoteSendDialog> self(this);
     const QString mode = _pricingMode;
     QuotePdfOptions options;
