@@ -331,12 +331,12 @@ Response KanbanStages::reorder(std::int64_t companyId, const Json &body)
     return Response::ok(Json(stages(companyId, false)));
 }
 
-Response KanbanStages::reset(std::int64_t companyId)
+Response KanbanStages::reset(std::int64_t companyId, const std::string &language)
 {
     const RecordScope scope = scopeOf(companyId, kStageCollection);
     for (const Json &stage : stages(companyId, false))
         _records.remove(scope, recordId(stage));
-    seedKanbanStages(_records, companyId);
+    seedKanbanStages(_records, companyId, language);
     return Response::ok(Json(stages(companyId, false)));
 }
 

@@ -71,6 +71,7 @@ void ReceiptOpenInvoices::render()
         auto *failure = new ui::InlineMessage;
         failure->setObjectName(u"receiptOpenInvoicesError"_s);
         failure->showError(texts::errorLoadingData(l10n), texts::retry(l10n));
+        // Kept: the retry of a failed read.
         connect(failure, &ui::InlineMessage::actionTriggered, this,
             [this, query] { _scope.invalidate(invoicesProvider(query)); });
         _rows->addWidget(failure);

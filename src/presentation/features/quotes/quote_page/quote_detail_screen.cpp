@@ -114,7 +114,7 @@ namespace {
 constexpr int kPageMargin = 16;
 constexpr int kQuoteBlockGap = 16;
 constexpr int kNarrowCardsBelow = 600;
-constexpr std::chrono::seconds kRefreshEvery { 30 };
+constexpr std::chrono::seconds kQuoteRefreshEvery { 30 };
 
 /// A column of blocks, the action panel set 24 below the blocks before it.
 QWidget *blockColumn(const QList<QWidget *> &blocks, QWidget *actions = nullptr)
@@ -172,9 +172,9 @@ QuoteDetailScreen::QuoteDetailScreen(state::Scope &scope, QuoteDetailArgs args, 
     connect(_refresh, &ClockTimer::timeout, this, [this] {
         if (loadedQuote())
             reload();
-        _refresh->start(kRefreshEvery);
+        _refresh->start(kQuoteRefreshEvery);
     });
-    _refresh->start(kRefreshEvery);
+    _refresh->start(kQuoteRefreshEvery);
     // The terms card and the action panel follow the company's deposit and terms settings.
     _pricing
         = state::watch(scope, pricingSettingsProvider, this, [this](const auto &) { render(); });

@@ -237,6 +237,9 @@ TEST_F(AccountPage, TheTaxRateReadsByNameAndTheNotesAloneAreEdited)
         return false;
     };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows(u"State (7.0%)"_s); }));
+    // An account without clients says so, not that no account was found.
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return shows(u"No clients linked to this account yet"_s); }));
 
     testsupport::whenShown<QDialog>([](QDialog *dialog) {
         ASSERT_NE(dialog->findChild<QPlainTextEdit *>(), nullptr);
