@@ -77,9 +77,11 @@ QSize SegmentedButton::sizeHint() const
 {
     const Theme &t = theme();
     const QFontMetrics metrics(t.font(t.text.labelLarge));
+    // A pixel on each side goes to the segment's outline, and the division into equal segments
+    // rounds down: without them a segment as wide as asked cut its own label.
     int widest = 0;
     for (int i = 0; i < count(); ++i)
-        widest = qMax(widest, metrics.horizontalAdvance(item(i).label) + 24 + 26);
+        widest = qMax(widest, metrics.horizontalAdvance(item(i).label) + 24 + 26 + 4);
     return { 4 + widest * count(), t.components.segmentedButton.height + 4 };
 }
 

@@ -189,6 +189,8 @@ QWidget *QuoteSendDialog::previewPanel()
     tabs->setObjectName(u"sendQuotePreviewTabs"_s);
     tabs->addSegment(u"Email"_s, u"email"_s);
     tabs->addSegment(u"PDF"_s, u"picture_as_pdf"_s);
+    // The selected tab shows no check mark: the two labels keep their room.
+    tabs->setShowsSelectedIcon(false);
     tabs->setSelected({ 0 });
     column->addWidget(tabs, 0, Qt::AlignLeft);
     auto *pages = new QStackedLayout;
