@@ -97,8 +97,20 @@ int main(int argc, char **argv)
         u"origin"_s });
     parser.addOption({ u"quick-password-hashes"_s,
         u"Hashes new passwords at the lowest cost; for test runs, whose accounts are thrown away."_s });
+    parser.addOption({ u"webhook-port"_s,
+        u"A port of this machine (127.0.0.1, ::1) that webhooks may call; repeatable. No other "
+        "port of it is ever called."_s,
+        u"port"_s });
     parser.addOption({ u"payments-sandbox"_s,
         u"Takes card payments with the sandbox's test cards instead of refusing them; for tests."_s });
+    parser.addOption({ u"mail-authorities"_s,
+        u"Certificate authorities (PEM) the companies' mail servers are checked against instead "
+        "of the system's; for tests."_s,
+        u"file"_s });
+    parser.addOption({ u"mail-retry-seconds"_s,
+        u"Seconds before a mail the company's server refused is tried again; each later wait is "
+        "five times longer (default 60)."_s,
+        u"seconds"_s, u"60"_s });
     parser.process(application);
 
     if (sodium_init() < 0)
@@ -128,6 +140,13 @@ int main(int argc, char **argv)
             || (origin.scheme() != u"http" && origin.scheme() != u"https"))) {
         return fail(u"--public-origin must be an http or https origin such as https://shop.test"_s);
     }
+    QList<quint16> webhookPorts;
+    for (const QString &given : parser.values(u"webhook-port"_s)) {
+        const uint webhookPort = given.toUInt(&portOk);
+        if (!portOk || webhookPort == 0 || webhookPort > 65535)
+            return fail(u"--webhook-port must be a number from 1 to 65535"_s);
+        webhookPorts.append(quint16(webhookPort));
+    }
     if (!host.isLoopback())
         logLine(
             u"warning: listening on a non-loopback address; anyone on the network can reach it"_s);
@@ -151,6 +170,14 @@ int main(int argc, char **argv)
         api.setOperators(parser.values(u"operator"_s));
         if (parser.isSet(u"payments-sandbox"_s))
             api.enablePaymentsSandbox();
+        bool retryOk = false;
+        const qlonglong retrySeconds = parser.value(u"mail-retry-seconds"_s).toLongLong(&retryOk);
+        if (!retryOk || retrySeconds < 1)
+            return fail(u"--mail-retry-seconds must be a whole number of seconds above 0"_s);
+        api.setMailOptions({ .authorities = parser.value(u"mail-authorities"_s).toStdString(),
+            .firstRetrySeconds = retrySeconds,
+            .attempts = 5 });
+        api.setWebhookPorts(webhookPorts);
         backend::Server server(api, backend::ConnectionLimits {}, logLine);
         const quint16 listening = server.start(host, quint16(port));
         if (listening == 0)
@@ -159,8 +186,11 @@ int main(int argc, char **argv)
             ? u'[' + host.toString() + u']'
             : host.toString();
         const QString base = u"http://"_s + authority + u':' + QString::number(listening);
-        api.setPublicBase(base + u"/api/v1"_s);
-        api.setPublicOrigin(parser.isSet(u"public-origin"_s) ? origin.toString() : base);
+        // Stored files and links are handed out under the public origin: behind a relay the
+        // program reaches them there, and sends its session only to its own origin.
+        const QString publicOrigin = parser.isSet(u"public-origin"_s) ? origin.toString() : base;
+        api.setPublicBase(publicOrigin + u"/api/v1"_s);
+        api.setPublicOrigin(publicOrigin);
         std::printf("listening on %s\n", qPrintable(base));
         std::fflush(stdout);
         const int code = QCoreApplication::exec();

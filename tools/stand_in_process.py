@@ -1,5 +1,7 @@
 """The stand-in as a process the tools start, and the requests they send it over loopback."""
 
+import email
+import email.policy
 import json
 import os
 import signal
@@ -26,6 +28,7 @@ class StandIn:
 
     def __init__(self, program, data, log_path=None, arguments=()):
         self.port = free_port()
+        self.data = data
         self.log_path = log_path
         self.log = open(log_path, "wb") if log_path else subprocess.DEVNULL
         self.process = subprocess.Popen(
@@ -70,6 +73,23 @@ class StandIn:
         self.log.flush()
         with open(self.log_path, "rb") as f:
             return f.read().decode("utf-8", "replace")
+
+    def mails_to(self, address):
+        """The decoded bodies of the mails to `address` in the outbox, oldest first: where the
+        links the stand-in sends are read, since its log keeps them masked."""
+        folder = os.path.join(self.data, "outbox")
+        bodies = []
+        names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+        for name in names:
+            if not name.endswith(".eml"):
+                continue
+            with open(os.path.join(folder, name), "rb") as f:
+                message = email.message_from_binary_file(f, policy=email.policy.default)
+            if address.lower() not in str(message.get("To", "")).lower():
+                continue
+            parts = [part for part in message.walk() if part.get_content_maintype() == "text"]
+            bodies.append("\n".join(part.get_content() for part in parts))
+        return bodies
 
     def kill(self):
         """Ends it as a crash would (SIGKILL)."""

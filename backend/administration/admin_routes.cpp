@@ -12,11 +12,12 @@ namespace backend {
 std::vector<Route<SignedInCall>> Api::adminRoutes()
 {
     return {
-        { {}, u"/admin/*"_s, signedIn(),
+        Route<SignedInCall> { {}, u"/admin/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 _admin.requireOperator(call.session);
                 return false;
-            } },
+            } }
+            .passing(),
         answer("GET", u"/admin/dashboard"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _admin.dashboard(call.request);
@@ -86,12 +87,14 @@ std::vector<Route<SignedInCall>> Api::adminRoutes()
 
 std::vector<Route<OpenCall>> Api::adminOpenRoutes()
 {
+    using Row = Route<OpenCall>;
     return {
-        { {}, u"/company-deletion/cancel"_s, publicRow(),
+        Row { {}, u"/company-deletion/cancel"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _companyReviews.handleLink(call.request, call.request.segments));
-            } },
+            } }
+            .serving({ "GET" }),
     };
 }
 

@@ -152,8 +152,12 @@ const QStringList &subjectTypeChoices()
 }
 
 // An entry as the audit log reads it, from a row of `kEntryColumns`.
-constexpr const char *kEntryColumns = "SELECT id, causer_id, causer_name, subject_type, "
-                                      "subject_id, subject_label, event, properties, created_at";
+constexpr const char *kEntryColumns
+    = "SELECT id, causer_id, causer_name, subject_type, subject_id, subject_label, event, "
+      "properties, created_at, behalf.user_id, behalf.user_name";
+// The entries with the user an operator acted for, when one did.
+constexpr const char *kEntries
+    = " FROM audit_logs LEFT JOIN audit_log_behalf AS behalf ON behalf.entry_id = audit_logs.id";
 Json entryOf(const Statement &read)
 {
     const std::string event = read.text(6).toStdString();
@@ -163,6 +167,8 @@ Json entryOf(const Statement &read)
         { "subject_label", read.isNull(5) ? Json() : Json(read.text(5).toStdString()) },
         { "causer_id", read.isNull(1) ? Json() : Json(std::to_string(read.integer(1))) },
         { "causer_name", read.isNull(2) ? Json() : Json(read.text(2).toStdString()) },
+        { "on_behalf_of_id", read.isNull(9) ? Json() : Json(std::to_string(read.integer(9))) },
+        { "on_behalf_of_name", read.isNull(10) ? Json() : Json(read.text(10).toStdString()) },
         { "properties", parseStored(read.bytes(7)) },
         { "created_at", read.text(8).toStdString() } };
 }
@@ -236,6 +242,10 @@ void AuditTrail::note(std::int64_t companyId, std::optional<std::int64_t> causer
         "INSERT INTO audit_logs (company_id, causer_id, causer_name, subject_type, subject_id, "
         "subject_label, event, properties, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, companyId);
+    // Inside an impersonation the operator made the write, for the user.
+    const std::optional<std::int64_t> onBehalfOf = _impersonator ? causerId : std::nullopt;
+    if (_impersonator)
+        causerId = _impersonator;
     const auto person = causerId ? findPerson(_db, *causerId) : std::nullopt;
     if (person)
         insert.bind(2, person->id).bind(3, person->name);
@@ -247,6 +257,11 @@ void AuditTrail::note(std::int64_t companyId, std::optional<std::int64_t> causer
     else
         insert.bind(6, label);
     insert.bind(7, event).bind(8, dumpJson(properties)).bind(9, nowText()).run();
+    if (const auto user = onBehalfOf ? findPerson(_db, *onBehalfOf) : std::nullopt) {
+        auto behalf = _db.prepare(
+            "INSERT INTO audit_log_behalf (entry_id, user_id, user_name) VALUES (?, ?, ?)");
+        behalf.bind(1, _db.lastInsertId()).bind(2, user->id).bind(3, user->name).run();
+    }
 }
 
 Response AuditTrail::list(const Session &session, const Request &request)
@@ -269,16 +284,18 @@ Response AuditTrail::list(const Session &session, const Request &request)
         throw ApiError::validation({ { "causer_id", "Name a user by their id." } });
 
     // Every filter is bound; an empty one matches everything.
-    const char *conditions
-        = " FROM audit_logs WHERE company_id = ?1"
-          " AND (?2 = '' OR causer_id = CAST(?2 AS INTEGER))"
+    const std::string conditions = std::string(kEntries)
+        + " WHERE company_id = ?1"
+          " AND (?2 = '' OR causer_id = CAST(?2 AS INTEGER)"
+          " OR behalf.user_id = CAST(?2 AS INTEGER))"
           " AND (?3 = '' OR subject_type = ?3)"
           " AND (?4 = '' OR event = ?4)"
           " AND (?5 = '' OR created_at >= ?5)"
           " AND (?6 = '' OR created_at < ?6)"
           " AND (?7 = '' OR COALESCE(subject_label, '') LIKE ?7 ESCAPE '\\'"
-          " OR COALESCE(causer_name, '') LIKE ?7 ESCAPE '\\' OR subject_type LIKE ?7 ESCAPE '\\'"
-          " OR properties LIKE ?7 ESCAPE '\\')";
+          " OR COALESCE(causer_name, '') LIKE ?7 ESCAPE '\\'"
+          " OR COALESCE(behalf.user_name, '') LIKE ?7 ESCAPE '\\'"
+          " OR subject_type LIKE ?7 ESCAPE '\\' OR properties LIKE ?7 ESCAPE '\\')";
     const auto bindFilters = [&](Statement &statement) {
         statement.bind(1, companyId).bind(2, causer).bind(3, subjectType).bind(4, event);
         statement.bind(5, from ? from->toString(Qt::ISODate) : QString());
@@ -317,8 +334,8 @@ Response AuditTrail::trail(
     const std::int64_t count = queryNumber(request, u"per_page"_s, kTrailSize, kTrailSize);
     if (!_records.find({ companyId, collection, std::nullopt }, id))
         throw ApiError::notFound();
-    const std::string sql = std::string(kEntryColumns)
-        + " FROM audit_logs WHERE company_id = ? AND subject_type = ? AND subject_id = ? "
+    const std::string sql = std::string(kEntryColumns) + kEntries
+        + " WHERE company_id = ? AND subject_type = ? AND subject_id = ? "
           "ORDER BY id DESC LIMIT ?";
     auto read = _db.prepare(sql.c_str());
     read.bind(1, companyId).bind(2, std::string(subjectTypeOf(collection)));

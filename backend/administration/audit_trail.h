@@ -26,24 +26,37 @@ public:
         , _events(events)
     { }
 
-    /// The writes made while the returned value lives are the user's.
+    /// The writes made while the returned value lives are the user's; while an operator is
+    /// signed in as the user (`impersonator`), every entry names the operator as its causer,
+    /// on the user's behalf.
     class Acting {
     public:
-        Acting(AuditTrail &trail, std::int64_t userId)
+        Acting(AuditTrail &trail, std::int64_t userId, std::optional<std::int64_t> impersonator)
             : _trail(trail)
             , _previous(trail._causer)
+            , _previousImpersonator(trail._impersonator)
         {
             trail._causer = userId;
+            trail._impersonator = impersonator;
         }
-        ~Acting() { _trail._causer = _previous; }
+        ~Acting()
+        {
+            _trail._causer = _previous;
+            _trail._impersonator = _previousImpersonator;
+        }
         Acting(const Acting &) = delete;
         Acting &operator=(const Acting &) = delete;
 
     private:
         AuditTrail &_trail;
         std::optional<std::int64_t> _previous;
+        std::optional<std::int64_t> _previousImpersonator;
     };
-    [[nodiscard]] Acting actingAs(std::int64_t userId) { return { *this, userId }; }
+    [[nodiscard]] Acting actingAs(
+        std::int64_t userId, std::optional<std::int64_t> impersonator = std::nullopt)
+    {
+        return { *this, userId, impersonator };
+    }
 
     /// A record of `scope` was created, updated, deleted or restored from the trash (`event`);
     /// `before` and `after` are its fields (empty objects where there are none; a restore's
@@ -77,6 +90,7 @@ private:
     Records &_records;
     ServiceEvents &_events;
     std::optional<std::int64_t> _causer;
+    std::optional<std::int64_t> _impersonator;
 };
 
 } // namespace backend

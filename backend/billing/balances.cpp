@@ -154,7 +154,10 @@ Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId)
                 counted.push_back(std::move(payment));
         }
     };
-    if (const auto quoteId = idOf(order, "quote_id"))
+    // A cancelled order no longer counts its quote's deposits: they pay the order made in its
+    // place.
+    if (const auto quoteId = idOf(order, "quote_id");
+        quoteId && textOf(order, "status") != "cancelled")
         take("quote_id", std::to_string(*quoteId));
     take("order_id", std::to_string(orderId));
     for (const Json &invoice :

@@ -9,7 +9,7 @@ namespace {
 // Dates travel as yyyy-MM-dd or as a whole timestamp; the handlers read the date in them.
 FieldShape bodyDateText()
 {
-    return FieldShape::text(64);
+    return FieldShape::dated(64);
 }
 
 FieldShape emailText()
@@ -26,7 +26,9 @@ FieldShape invoiceLineShape()
         optional("quantity", FieldShape::quantity()),
         optional("price", FieldShape::signedMoney()),
         optional("unit_price", FieldShape::signedMoney()),
-        optional("total", FieldShape::signedMoney()),
+        optional("total",
+            FieldShape::signedMoney().ruledBy(
+                "the line's quantity times its price, less its discount")),
         optional("tax_category", FieldShape::text(255)),
         optional("is_taxable", FieldShape::boolean()),
         optional("area_name", FieldShape::text(255).orNull()),
@@ -45,18 +47,21 @@ const BodyShape &invoiceBody()
         optional("order_id", FieldShape::reference().orNull()),
         optional("bill_to_type", FieldShape::choice({ "client", "account" })),
         optional("bill_to_account_id", FieldShape::reference().orNull()),
-        optional("status", FieldShape::choice({ "draft", "sent", "cancelled" })),
+        optional("status",
+            FieldShape::choice({ "draft", "sent", "cancelled" })
+                .ruledBy("a new invoice is a draft or sent")),
         optional("invoice_number", FieldShape::text(255)),
         optional("po_number", FieldShape::text(255).orNull()),
         optional("issue_date", bodyDateText()),
         optional("due_date", bodyDateText()),
-        optional("currency", FieldShape::text(3)),
+        optional("currency", FieldShape::currency()),
         optional("line_items", FieldShape::arrayOf(invoiceLineShape())),
-        optional("subtotal", FieldShape::money()),
+        optional("subtotal", FieldShape::money().ruledBy("what the lines add up to")),
         optional("tax", FieldShape::money()),
         optional("tax_rate_id", FieldShape::reference().orNull()),
         optional("discount_amount", FieldShape::money()),
-        optional("total", FieldShape::money()),
+        optional(
+            "total", FieldShape::money().ruledBy("the subtotal less the discount, with the tax")),
         optional("notes", FieldShape::text(2000).orNull()),
         optional("terms", FieldShape::text(20000).orNull()),
         // The uploads as the upload answered them; the editor keeps them whole.
@@ -88,7 +93,10 @@ const BodyShape &paymentBody()
 {
     static const BodyShape shape {
         optional("amount", FieldShape::money()),
-        optional("payment_method", FieldShape::text(64)),
+        optional("payment_method",
+            FieldShape::text(64).naming(
+                "a method every company takes (cash, check, credit_card, card, bank_transfer, ach, "
+                "pix, other) or one of the company's, by its name")),
         optional("payment_date", bodyDateText()),
         optional("status", FieldShape::choice({ "pending", "completed", "failed" })),
         optional("invoice_id", FieldShape::reference().orNull()),
@@ -99,7 +107,8 @@ const BodyShape &paymentBody()
         optional("reference_number", FieldShape::text(255).orNull()),
         optional("description", FieldShape::text(2000).orNull()),
         optional("notes", FieldShape::text(2000).orNull()),
-        optional("check_photo_path", FieldShape::text(1024).orNull()),
+        optional("check_photo_path",
+            FieldShape::text(1024).naming("a file stored for the company").orNull()),
         optional("is_deposit", FieldShape::boolean()),
         optional("deposit_payment_url", FieldShape::text(2048).orNull()),
         // The books' own marks, kept as an import from them gives them.
@@ -117,7 +126,8 @@ const BodyShape &paymentMethodBody()
         optional("is_active", FieldShape::boolean()),
         optional("sequence", FieldShape::integer(0, 1000000)),
         // The gateway is named by its key ("quickbooks"), not by a record of the company.
-        optional("payment_gateway_id", FieldShape::shortText().orNull()),
+        optional("payment_gateway_id",
+            FieldShape::shortText().naming("a gateway the company has configured").orNull()),
         optional("gateway_name", FieldShape::shortText().orNull()),
     };
     return shape;

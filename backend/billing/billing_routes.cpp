@@ -74,8 +74,7 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _invoices.create(
-                    requireCompany(call.session), parseRequiredBody(call.request.body));
+                return _invoices.create(call.session, parseRequiredBody(call.request.body));
             })
             .takes(invoiceBody()),
         { "GET", u"/invoices"_s, need("invoices.view"),
@@ -144,17 +143,21 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
         refuseCardDataOn(u"/payments/*"_s),
         // Refunding is a right of its own; every other write of a payment needs the right to
         // record one.
-        { "POST", u"/payments/:id/refund"_s, need("payments.refund"),
-            [](const SignedInCall &, const PathMatch &) { return false; } },
-        // The company's payments are listed and read by who may see payments, as an invoice's are.
-        { {}, u"/payments"_s, need("payments.view").toWrite("payments.create"),
-            [](const SignedInCall &, const PathMatch &) { return false; } },
-        { {}, u"/payments/:id"_s, need("payments.view").toWrite("payments.create"),
-            [](const SignedInCall &, const PathMatch &) { return false; } },
+        Row { "POST", u"/payments/:id/refund"_s, need("payments.refund"),
+            [](const SignedInCall &, const PathMatch &) { return false; } }
+            .passing(),
+        // The company's payments are listed and read by who may see payments, as an invoice's
+        // are: the stored collection answers the reads.
+        Row { {}, u"/payments"_s, need("payments.view").toWrite("payments.create"),
+            [](const SignedInCall &, const PathMatch &) { return false; } }
+            .serving({ "GET" }),
+        Row { {}, u"/payments/:id"_s, need("payments.view").toWrite("payments.create"),
+            [](const SignedInCall &, const PathMatch &) { return false; } }
+            .serving({ "GET" }),
         answer("POST", u"/payments"_s, need("payments.create"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _payments.create(
-                    requireCompany(call.session), parseRequiredBody(call.request.body));
+                return _payments.create(requireCompany(call.session),
+                    parseRequiredBody(call.request.body), &call.session);
             })
             .takes(paymentBody()),
         answer("GET", u"/payments/stats"_s, need("payments.view"),
@@ -185,6 +188,7 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
                 }) }
             .takes(BodyShape::none()),
         needCompany(u"/payment-plans/*"_s),
+        storedRecords(_resources, "GET", u"/payment-plans"_s, need("payments.view")),
         refuseCardDataOn(u"/payment-plans/*"_s),
         answer("POST", u"/payment-plans"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -200,6 +204,7 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             })
             .takes(installmentsBody()),
         needCompany(u"/installments/*"_s),
+        storedRecords(_resources, "GET", u"/installments/:id"_s, need("payments.view")),
         checks(u"/installments/:id/*"_s, checkRecord("installments")),
         refuseCardDataOn(u"/installments/*"_s),
         answerById("PUT", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment)
@@ -241,7 +246,8 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _commissions.create(call.session, parseObjectBody(call.request.body));
             })
-            .takes(commissionBody()),
+            .takes(commissionBody().requiring(
+                { "recipient_type", "commission_type", "commission_rate_type" })),
         answer("GET", u"/commissions/summary"_s, need("commissions.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 requireQueryShape(call.request, commissionSummaryQuery());
@@ -289,7 +295,7 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
                 return _paymentMethods.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             })
-            .takes(paymentMethodBody()),
+            .takes(paymentMethodBody().requiring({ "name" })),
         answer("POST", u"/payment-methods/reorder"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _paymentMethods.reorder(

@@ -2,19 +2,17 @@
 
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_payment_links.h"
+#include "backend/messaging/mail_words.h"
+#include "backend/messaging/template_fill.h"
 #include "backend/projects/job_header_pdf.h"
-#include "backend/quotes/currency_signs.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
+#include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/uploaded_pdf.h"
 
-#include "document_figures/document_figures.h"
-
 #include <QDate>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -39,40 +37,18 @@ const FormPart *partNamed(const QList<FormPart> &parts, const QString &name)
 
 std::string htmlText(const std::string &text)
 {
-    return toStd(QString::fromStdString(text).toHtmlEscaped());
+    return escapeHtml(text);
 }
 
-// The locale the invoice's reader writes in: the bill-to account's or the client's, else the
-// company's, else American English.
-QLocale mailLocale(Database &db, Records &records, std::int64_t companyId, const Json &invoice)
+// The invoice's reader: the bill-to account or the client, whose locale the mail is written in.
+Json readerRecord(Records &records, std::int64_t companyId, const Json &invoice)
 {
     const bool account = textOf(invoice, "bill_to_type") == "account";
     const auto readerId = idOf(invoice, account ? "bill_to_account_id" : "client_id");
     const auto reader = readerId
         ? records.find(scopeOf(companyId, account ? "accounts" : "clients"), *readerId)
         : std::nullopt;
-    std::string written = reader ? textOf(*reader, "locale") : std::string();
-    if (written.empty())
-        written = companyLocale(db, companyId);
-    return written.empty() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                           : QLocale(QString::fromStdString(written));
-}
-
-std::string moneyText(double amount, const QString &currency, const QLocale &locale)
-{
-    const double cents = documentfigures::fromCents(documentfigures::toCents(amount));
-    return toStd(locale.toCurrencyString(cents, currencySign(currency, locale), 2));
-}
-
-// The day in the locale's long form without the weekday ("January 31, 2027", "31 de janeiro de
-// 2027"); the text as stored when it is no date.
-std::string dayText(const std::string &stored, const QLocale &locale)
-{
-    const QDate day = QDate::fromString(fromStd(stored.substr(0, 10)), Qt::ISODate);
-    if (!day.isValid())
-        return stored;
-    static const QRegularExpression weekday(u"dddd,?\\s*"_s);
-    return toStd(locale.toString(day, locale.dateFormat(QLocale::LongFormat).remove(weekday)));
+    return reader.value_or(Json());
 }
 
 QString invoiceCurrency(Database &db, std::int64_t companyId, const Json &invoice)
@@ -83,10 +59,9 @@ QString invoiceCurrency(Database &db, std::int64_t companyId, const Json &invoic
     return fromStd(companyCurrency(db, companyId).value_or("USD"));
 }
 
-// Whom the invoice's mail greets, and the addresses it goes to: the account it bills, then its
-// client (the project's when it names none), each that has an e-mail address.
+// The addresses the invoice's mail goes to: the account it bills, then its client (the
+// project's when it names none), each that has an e-mail address.
 struct Addressees {
-    std::string greeted;
     Json contacts = Json::array();
 };
 
@@ -95,10 +70,6 @@ Addressees addresseesOf(Records &records, std::int64_t companyId, const Json &in
     const Json billed
         = withBilledParties(records, companyId, billToOf(records, companyId, invoice));
     Addressees addressees;
-    // A person is greeted by name; an account without one of its people on the invoice by its own.
-    addressees.greeted = textOf(billed, "client_name");
-    if (addressees.greeted.empty())
-        addressees.greeted = textOf(billed, "account_name");
     const auto add = [&](const std::string &name, const std::string &email, const char *label) {
         if (!email.empty())
             addressees.contacts.push_back(
@@ -144,27 +115,45 @@ Response InvoiceDelivery::sharePdf(
         201);
 }
 
-Json InvoiceDelivery::mailAttachments(std::int64_t companyId, const Json &invoice, bool useShared)
+std::vector<MailAttachment> InvoiceDelivery::mailFiles(
+    std::int64_t companyId, const Json &invoice, bool useShared)
 {
     using namespace invoicedelivery;
-    Json attachments = Json::array();
+    std::vector<MailAttachment> files;
     if (useShared) {
         for (const Json &pdf : recordsWhere(_records, scopeOf(companyId, kKeptPdfs), "invoice_id",
                  invoice["id"].get<std::string>()))
-            attachments.push_back(Json { { "file_name", pdf.value("file_name", Json("")) },
-                { "label", pdf.value("label", Json("")) },
-                { "size", pdf.value("size", Json(0)) } });
-        if (!attachments.empty())
-            return attachments;
+            files.push_back({ textOf(pdf, "file_name"), "application/pdf",
+                QByteArray::fromBase64(QByteArray::fromStdString(textOf(pdf, "content"))) });
+        if (!files.empty())
+            return files;
     }
     const std::string number = textOf(invoice, "invoice_number");
-    const QLocale locale = mailLocale(_db, _records, companyId, invoice);
-    const QByteArray own = jobHeaderPdf({ u"Invoice %1"_s.arg(fromStd(number)),
-        u"Total: %1"_s.arg(fromStd(moneyText(
-            amountOf(invoice, "total"), invoiceCurrency(_db, companyId, invoice), locale))),
-        u"Due: %1"_s.arg(fromStd(dayText(textOf(invoice, "due_date"), locale))) });
-    attachments.push_back(Json {
-        { "file_name", "Invoice " + number + ".pdf" }, { "label", "" }, { "size", own.size() } });
+    const MailReader reader = readerOf(_db, companyId, readerRecord(_records, companyId, invoice));
+    const std::string title = reader.say({ "Invoice", "Fatura", "Factura" }) + " " + number;
+    const QByteArray own = jobHeaderPdf({ fromStd(title),
+        u"Total: %1"_s.arg(fromStd(moneyText(amountOf(invoice, "total"),
+            toStd(invoiceCurrency(_db, companyId, invoice)), reader.locale))),
+        fromStd(reader.say({ "Due", "Vencimento", "Vencimiento" })) + u": "_s
+            + fromStd(dayText(textOf(invoice, "due_date"), reader.locale)) });
+    files.push_back({ title + ".pdf", "application/pdf", own });
+    return files;
+}
+
+Json InvoiceDelivery::mailAttachments(std::int64_t companyId, const Json &invoice, bool useShared)
+{
+    using namespace invoicedelivery;
+    std::vector<Json> kept;
+    if (useShared)
+        kept = recordsWhere(_records, scopeOf(companyId, kKeptPdfs), "invoice_id",
+            invoice["id"].get<std::string>());
+    const std::vector<MailAttachment> files = mailFiles(companyId, invoice, useShared);
+    Json attachments = Json::array();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        attachments.push_back(Json { { "file_name", files[i].fileName },
+            { "label", i < kept.size() ? kept[i].value("label", Json("")) : Json("") },
+            { "size", files[i].bytes.size() } });
+    }
     return attachments;
 }
 
@@ -172,29 +161,42 @@ InvoiceDelivery::InvoiceMail InvoiceDelivery::mailOf(std::int64_t companyId, con
     const std::string &note, const std::optional<QString> &payLink, const Json &attachments)
 {
     using namespace invoicedelivery;
-    const Addressees addressees = addresseesOf(_records, companyId, invoice);
-    const std::string number = textOf(invoice, "invoice_number");
-    const QLocale locale = mailLocale(_db, _records, companyId, invoice);
+    const Json readerAt = readerRecord(_records, companyId, invoice);
+    const MailReader reader = readerOf(_db, companyId, readerAt);
+    TemplateFill fill(_db, _records);
+    FillSource source;
+    source.invoice = invoice;
+    source.client = fill.clientOfRecord(companyId, invoice);
+    // An account without one of its people on the invoice is greeted by its own name.
+    if (!source.client.is_object() && readerAt.is_object())
+        source.client = readerAt;
+    source.project = fill.linked(companyId, invoice, "project_id", "projects");
+    if (payLink)
+        source.given["invoice_link"] = toStd(*payLink);
+    const FilledTemplate filled = fill.workflowMail(companyId, "invoice_sent", source, reader);
+    InvoiceMail mail { filled.subject, filled.html, filled.replyToMode, filled.replyToEmail };
     const double due = invoice.contains("balance_due") ? amountOf(invoice, "balance_due")
                                                        : amountOf(invoice, "total");
-    InvoiceMail mail { "Your invoice" + (number.empty() ? "" : " " + number), {} };
-    mail.html = addressees.greeted.empty() ? std::string("<p>Hello,</p>")
-                                           : "<p>Hello " + htmlText(addressees.greeted) + ",</p>";
     if (!note.empty())
         mail.html += "<p>" + htmlText(note) + "</p>";
-    mail.html += "<p>Your invoice " + htmlText(number) + " is ready.</p>";
-    mail.html += "<p>Amount due: "
-        + htmlText(moneyText(due, invoiceCurrency(_db, companyId, invoice), locale));
+    mail.html += "<p>" + reader.say({ "Amount due", "Valor a pagar", "Importe a pagar" }) + ": "
+        + htmlText(moneyText(due, toStd(invoiceCurrency(_db, companyId, invoice)), reader.locale));
     if (const std::string dueDate = textOf(invoice, "due_date"); !dueDate.empty())
-        mail.html += "<br>Due date: " + htmlText(dayText(dueDate, locale));
+        mail.html += "<br>" + reader.say({ "Due date", "Vencimento", "Vencimiento" }) + ": "
+            + htmlText(dayText(dueDate, reader.locale));
     mail.html += "</p>";
-    if (payLink)
-        mail.html += "<p>Pay online: " + htmlText(toStd(*payLink)) + "</p>";
+    if (payLink) {
+        const std::string link = htmlText(toStd(*payLink));
+        mail.html += "<p><a href=\"" + link + "\">"
+            + reader.say({ "Pay online", "Pagar online", "Pagar en línea" }) + "</a>: " + link
+            + "</p>";
+    }
     QStringList files;
     for (const Json &attachment : attachments)
         files << fromStd(textOf(attachment, "file_name"));
     if (!files.isEmpty())
-        mail.html += "<p>Attached: " + htmlText(toStd(files.join(u", "_s))) + "</p>";
+        mail.html += "<p>" + reader.say({ "Attached", "Anexos", "Adjuntos" }) + ": "
+            + htmlText(toStd(files.join(u", "_s))) + "</p>";
     return mail;
 }
 

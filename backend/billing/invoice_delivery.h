@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/messaging/mail_message.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -27,10 +29,14 @@ public:
     struct InvoiceMail {
         std::string subject;
         std::string html;
+        std::string replyToMode; // the template's own rule; empty for the company's
+        std::string replyToEmail;
     };
-    /// The invoice's mail as its client reads it: the greeting, the sender's `note`, the amount
-    /// due in the invoice's currency and its due date in its reader's locale, the link to pay
-    /// it online (`payLink`, none when the invoice is not to pay) and the PDFs it carries.
+    /// The invoice's mail as its reader (the account it bills, else its client) reads it, in
+    /// the reader's language: the company's invoice_sent template (else the default one) filled
+    /// for the invoice, the sender's `note`, the amount due in the invoice's currency and its
+    /// due date in the reader's locale, the link to pay it online (`payLink`, none when the
+    /// invoice is not to pay) and the names of the PDFs it carries.
     InvoiceMail mailOf(std::int64_t companyId, const Json &invoice, const std::string &note,
         const std::optional<QString> &payLink, const Json &attachments);
 
@@ -43,8 +49,11 @@ public:
     /// GET /invoices/defaults: the terms and notes a new invoice starts with.
     static Response defaults();
 
-    /// The PDFs an invoice's e-mail carries, as its log shows them: those kept for it when the
-    /// send asks for them, else one PDF of the stand-in's own.
+    /// The PDFs an invoice's e-mail carries: those kept for it when the send asks for them, else
+    /// one PDF of the stand-in's own.
+    std::vector<MailAttachment> mailFiles(
+        std::int64_t companyId, const Json &invoice, bool useShared);
+    /// The same files as the e-mail log shows them (`file_name`, `label`, `size`).
     Json mailAttachments(std::int64_t companyId, const Json &invoice, bool useShared);
 
 private:

@@ -1,4 +1,5 @@
 #include "backend/billing/invoice_payment_links.h"
+#include "backend/company/secrets.h"
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -6,6 +7,7 @@
 #include "backend/server/link_secrets.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
+#include "document_figures/document_figures.h"
 
 #include <QTimeZone>
 
@@ -107,12 +109,23 @@ Response InvoicePaymentLinks::open(const QString &token)
     if (!invoice->contains("first_viewed_at") || invoice->at("first_viewed_at").is_null())
         changes["first_viewed_at"] = now;
     _records.update(scope, invoiceId, changes);
-    return Response::ok(Json { { "invoice_number", invoice->value("invoice_number", Json()) },
+    const Json due = invoice->value("balance_due", invoice->value("total", Json(0)));
+    Json answer { { "invoice_number", invoice->value("invoice_number", Json()) },
         { "status", invoice->value("status", Json()) },
         { "currency", invoice->value("currency", Json("USD")) },
-        { "total", invoice->value("total", Json(0)) },
-        { "balance_due", invoice->value("balance_due", invoice->value("total", Json(0))) },
-        { "due_date", invoice->value("due_date", Json()) } });
+        { "total", invoice->value("total", Json(0)) }, { "balance_due", due },
+        { "due_date", invoice->value("due_date", Json()) }, { "card_fee", nullptr } };
+    // Paid by card, the balance carries the fee the company's gateway adds.
+    if (std::optional<Json> fee = companyCardFee(_db, companyId)) {
+        const documentfigures::Cents owed
+            = documentfigures::toCents(amountOf(answer, "balance_due"));
+        const documentfigures::Cents added
+            = documentfigures::percentOf(owed, fee->at("rate").get<double>());
+        (*fee)["amount"] = documentfigures::fromCents(added);
+        (*fee)["card_total"] = documentfigures::fromCents(owed + added);
+        answer["card_fee"] = std::move(*fee);
+    }
+    return Response::ok(std::move(answer));
 }
 
 void InvoicePaymentLinks::endOpenEndedLinks()

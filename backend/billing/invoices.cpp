@@ -1,5 +1,7 @@
 #include "backend/billing/invoices.h"
 
+#include "backend/projects/stage_automation.h"
+
 #include "backend/billing/balances.h"
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_totals.h"
@@ -152,6 +154,15 @@ void checkBillTo(FieldReader &reader, Records &records, std::int64_t companyId, 
         reader.fail("bill_to_account_id", "Choose an account of the company to bill.");
 }
 
+// The company's invoice setting `key`, `fallback` while it has set none.
+std::string invoiceSetting(
+    Database &db, std::int64_t companyId, const char *key, const char *fallback)
+{
+    const std::optional<Json> settings = loadCompanyDocument(db, companyId, "settings/invoice");
+    const std::string chosen = settings && settings->is_object() ? textOf(*settings, key) : "";
+    return chosen.empty() ? fallback : chosen;
+}
+
 ApiError invoiceExists(const Json &invoice)
 {
     ApiError error(422, "invoice_exists", "Invoice already exists for this order");
@@ -185,7 +196,7 @@ Response Invoices::paymentLink(
         fields["client_id"] = project["client_id"];
     if (description && *description)
         fields["notes"] = **description;
-    Response created = create(companyId, std::move(fields));
+    Response created = create(session, std::move(fields));
     const Json invoice = created.body["data"];
     return Response::ok(Json { { "invoice", invoice }, { "email_sent", false },
         { "message",
@@ -193,8 +204,9 @@ Response Invoices::paymentLink(
             "it carries no payment link." } });
 }
 
-Response Invoices::create(std::int64_t companyId, Json fields)
+Response Invoices::create(const Session &session, Json fields)
 {
+    const std::int64_t companyId = requireCompany(session);
     requireReferences(_db, _records, companyId, fields);
     FieldReader reader(fields);
     checkAmounts(reader, fields);
@@ -228,6 +240,7 @@ Response Invoices::create(std::int64_t companyId, Json fields)
     if (!fields.contains("total"))
         fields["total"] = 0;
     const Json created = _records.insert(scopeOf(companyId, kInvoices), fields);
+    _automation.onEvent(&session, companyId, idOf(created, "project_id"), "invoice_created");
     Response response = Response::ok(settleInvoice(_records, companyId, recordId(created)), 201);
     response.body["message"] = "Created";
     return response;
@@ -355,6 +368,8 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
     }
 
     const double orderTotal = roundedToCents(amountOf(order, "total"));
+    const double orderTax = roundedToCents(amountOf(order, "tax"));
+    const bool taxOnTheLast = effectiveTaxAllocation(companyId, order) == "last_invoice";
     Json fields = billToOf(_records, companyId, order);
     fields.update(Json { { "order_id", std::to_string(orderId) },
         { "order_number", order.value("number", Json()) },
@@ -365,44 +380,104 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
     // The prices of a tax-inclusive order hold its tax: the invoice's total is its lines'.
     if (order.value("tax_inclusive", Json(false)) == Json(true))
         fields["tax_inclusive"] = true;
+    const bool holdsTax = flagOf(order, "tax_inclusive");
     if (mode == "deposit_first") {
         const double deposit = requiredDeposit(order);
         if (deposit <= 0 || deposit >= orderTotal)
             throw refusal("mode", "The order has no deposit to invoice first.");
+        // Spread proportionally, the deposit carries its share of the tax; with all the tax on
+        // the last invoice it carries none.
+        const double tax = taxOnTheLast || orderTotal <= 0
+            ? 0.0
+            : documentfigures::fromCents(documentfigures::percentOf(
+                documentfigures::toCents(orderTax), deposit * 100 / orderTotal));
+        const double net = holdsTax ? deposit : roundedToCents(deposit - tax);
         fields["invoice_type"] = "deposit";
-        fields["line_items"] = singleLine("Deposit for order " + textOf(order, "number"), deposit);
-        fields["subtotal"] = deposit;
-        fields["tax"] = 0;
+        fields["line_items"] = singleLine("Deposit for order " + textOf(order, "number"), net);
+        fields["subtotal"] = net;
+        fields["tax"] = tax;
         fields["total"] = deposit;
     } else if (depositInvoice) {
-        Json lines = invoiceLines(order);
-        lines.push_back(Json {
-            { "description",
-                "Less deposit invoiced (" + textOf(*depositInvoice, "invoice_number") + ")" },
-            { "quantity", 1 }, { "unit_price", -depositsInvoiced }, { "total", -depositsInvoiced },
-            { "is_taxable", false } });
+        const double depositTax = roundedToCents(amountOf(*depositInvoice, "tax"));
+        const double depositNet
+            = holdsTax ? depositsInvoiced : roundedToCents(depositsInvoiced - depositTax);
+        const double discount = roundedToCents(amountOf(order, "discount_amount"));
+        const std::string number = textOf(*depositInvoice, "invoice_number");
         fields["invoice_type"] = "final";
-        fields["line_items"] = std::move(lines);
+        fields["tax"] = roundedToCents(orderTax - depositTax);
+        if (taxOnTheLast && effectiveDisplayMode(companyId, order) == std::string("simple")) {
+            // Only the balance: what the order charges before tax, less the deposit's.
+            fields["line_items"] = singleLine(
+                "Balance of order " + textOf(order, "number") + " after deposit invoice " + number,
+                roundedToCents(amountOf(order, "subtotal") - depositNet));
+            fields["discount_amount"] = 0;
+        } else {
+            // The gross lines, the deposit credited.
+            Json lines = invoiceLines(order);
+            lines.push_back(Json { { "description", "Less deposit invoiced (" + number + ")" },
+                { "quantity", 1 }, { "unit_price", -depositNet }, { "total", -depositNet },
+                { "is_taxable", false } });
+            fields["line_items"] = std::move(lines);
+            fields["discount_amount"] = discount;
+        }
     } else {
         fields["invoice_type"] = "full";
         fields["line_items"] = invoiceLines(order);
     }
-    if (mode != "deposit_first") {
+    if (mode != "deposit_first" && !depositInvoice) {
         // The order's discount and tax; the subtotal and the total follow from the lines, or
         // stand as the order has them when it has none.
         const double discount = amountOf(order, "discount_amount");
-        fields["tax"] = roundedToCents(amountOf(order, "tax"));
+        fields["tax"] = orderTax;
         fields["discount_amount"] = roundedToCents(discount);
         if (fields["line_items"].empty()) {
             fields["subtotal"] = roundedToCents(amountOf(order, "subtotal") + discount);
             fields["total"] = orderTotal;
         }
     }
-    Response response = create(companyId, std::move(fields));
+    Response response = create(session, std::move(fields));
     const Json invoice = response.body["data"];
     applyOrderPayments(companyId, order, invoice);
     response.body["data"] = settleInvoice(_records, companyId, recordId(invoice));
     return response;
+}
+
+std::string Invoices::effectiveTaxAllocation(std::int64_t companyId, const Json &order)
+{
+    const std::string own = textOf(order, "tax_allocation_strategy");
+    return own.empty() ? invoiceSetting(_db, companyId, "tax_allocation_strategy", "proportional")
+                       : own;
+}
+
+std::string Invoices::effectiveDisplayMode(std::int64_t companyId, const Json &order)
+{
+    const std::string own = textOf(order, "invoice_display_mode");
+    return own.empty() ? invoiceSetting(_db, companyId, "invoice_display_mode", "simple") : own;
+}
+
+void Invoices::billTheRestOnceTheDepositIsPaid(std::int64_t companyId, const Json &payment)
+{
+    const auto invoiceId = idOf(payment, "invoice_id");
+    const auto paid
+        = invoiceId ? _records.find(scopeOf(companyId, kInvoices), *invoiceId) : std::nullopt;
+    if (!paid || textOf(*paid, "invoice_type") != "deposit" || textOf(*paid, "status") != "paid")
+        return;
+    const auto orderId = idOf(*paid, "order_id");
+    const auto order
+        = orderId ? _records.find(scopeOf(companyId, "orders"), *orderId) : std::nullopt;
+    if (!order || textOf(*order, "status") == "cancelled"
+        || effectiveTaxAllocation(companyId, *order) != "last_invoice")
+        return;
+    for (const Json &invoice :
+        recordsWhere(_records, scopeOf(companyId, kInvoices), "order_id", std::to_string(*orderId)))
+        if (textOf(invoice, "status") != "cancelled"
+            && textOf(invoice, "invoice_type") != "deposit")
+            return;
+    // The order's invoices come one after the other: the final one, with the tax, once the
+    // deposit is paid.
+    Session session;
+    session.companyId = companyId;
+    fromOrder(session, *orderId, Json { { "mode", "full" } });
 }
 
 void Invoices::applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice)

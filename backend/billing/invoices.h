@@ -11,6 +11,7 @@
 
 namespace backend {
 
+class StageAutomation;
 struct Session;
 
 /// The currency a company whose settings name none keeps its books in: the one it writes most
@@ -22,13 +23,15 @@ std::string mostWrittenCurrency(const std::vector<Json> &invoices);
 /// is due), the overdue and unpaid lists, an invoice's payments and the invoice statistics.
 class Invoices {
 public:
-    Invoices(Database &db, Records &records)
+    Invoices(Database &db, Records &records, StageAutomation &automation)
         : _db(db)
         , _records(records)
+        , _automation(automation)
     { }
 
-    /// The invoice actions under /invoices.
-    Response create(std::int64_t companyId, Json fields);
+    /// The invoice actions under /invoices. A new invoice runs the company's invoice_created
+    /// transition for its project.
+    Response create(const Session &session, Json fields);
     /// The overdue or unpaid invoices; nothing for other lists, which the collection serves.
     std::optional<Response> list(std::int64_t companyId, const Request &request);
     Response stats(std::int64_t companyId, const Request &request);
@@ -44,6 +47,15 @@ public:
     /// POST /projects/{id}/send-payment-link: a sent invoice of the amount for the project's
     /// client. The local backend takes no online payments, so the answer carries no link.
     Response paymentLink(const Session &session, const QString &projectId, const Request &request);
+    /// How the order's tax is spread over its invoices: its own choice, else the company's
+    /// invoice settings' ("proportional" or "last_invoice").
+    std::string effectiveTaxAllocation(std::int64_t companyId, const Json &order);
+    /// How the order's final invoice shows its lines: its own choice, else the company's
+    /// ("simple" or "gross_with_credit").
+    std::string effectiveDisplayMode(std::int64_t companyId, const Json &order);
+    /// After `payment` is recorded: once it pays a deposit invoice of an order whose tax all
+    /// goes on the last invoice, the final invoice of the rest is made, as the order page says.
+    void billTheRestOnceTheDepositIsPaid(std::int64_t companyId, const Json &payment);
 
 private:
     void applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice);
@@ -52,6 +64,7 @@ private:
 
     Database &_db;
     Records &_records;
+    StageAutomation &_automation;
 };
 
 } // namespace backend

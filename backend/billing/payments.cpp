@@ -1,6 +1,7 @@
 #include "backend/billing/payments.h"
 
 #include "backend/billing/balances.h"
+#include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -10,6 +11,7 @@
 #include "backend/team/rights.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,11 @@ bool isMethodName(const std::string &text)
     return std::all_of(name.begin(), name.end(),
         [](QChar c) { return c.isLetterOrNumber() || QStringView(u" -_.,/&'()#+").contains(c); });
 }
+
+// The methods every company takes, by the keys the application and the stand-in's own payments
+// (deposits, card payments) name them with; "deposit" is a deposit asked for on a quote.
+constexpr std::array kBuiltInMethods
+    = { "cash", "check", "credit_card", "card", "bank_transfer", "ach", "pix", "deposit", "other" };
 
 // Checks the members a payment is made of; `partial` checks only those given.
 void checkPayment(FieldReader &reader, const Json &body, bool partial)
@@ -81,11 +88,31 @@ Response Payments::remove(const Session &session, std::int64_t paymentId, const 
     return response;
 }
 
-Response Payments::create(std::int64_t companyId, Json body)
+void Payments::checkMethod(FieldReader &reader, std::int64_t companyId, const Json &body)
+{
+    const auto given = body.find("payment_method");
+    if (given == body.end() || !given->is_string())
+        return;
+    const QString method = fromStd(given->get<std::string>()).trimmed();
+    // "Credit Card", as the default list names it, is the key credit_card.
+    const QString key = method.toLower().replace(u' ', u'_');
+    if (std::ranges::any_of(kBuiltInMethods,
+            [&](const char *builtIn) { return key == QLatin1StringView(builtIn); }))
+        return;
+    for (const Json &stored :
+        _records.list(scopeOf(companyId, "payment-methods"), wholeCollection()).items) {
+        if (method.compare(fromStd(textOf(stored, "name")).trimmed(), Qt::CaseInsensitive) == 0)
+            return;
+    }
+    reader.fail("payment_method", "The payment method is not one of the company's methods.");
+}
+
+Response Payments::create(std::int64_t companyId, Json body, const Session *by)
 {
     requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
     checkPayment(reader, body, false);
+    checkMethod(reader, companyId, body);
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const double amount = roundedToCents(*numberOf(body, "amount"));
@@ -110,14 +137,15 @@ Response Payments::create(std::int64_t companyId, Json body)
     fields["sequence_number"] = number.sequence;
     const Json payment = _records.insert(scopeOf(companyId, kPayments), fields);
     settleAfterPayment(_records, companyId, payment);
+    Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, payment);
     const std::optional<std::int64_t> projectId = idOf(payment, "project_id");
     if (invoice && textOf(*invoice, "status") != "paid"
         && textOf(requireRecord(_records, scopeOf(companyId, "invoices"), recordId(*invoice)),
                "status")
             == "paid")
-        _automation.onEvent(companyId, projectId, "invoice_paid");
+        _automation.onEvent(by, companyId, projectId, "invoice_paid");
     if (flagOf(payment, "is_deposit"))
-        _automation.onEvent(companyId, projectId, "deposit_paid");
+        _automation.onEvent(by, companyId, projectId, "deposit_paid");
     Response response = Response::ok(payment, 201);
     response.body["message"] = "Created";
     return response;
@@ -134,6 +162,9 @@ std::optional<Json> Payments::invoiceTaking(
         throw refusal("invoice_id", "The invoice does not exist.");
     if (textOf(*invoice, "status") == "cancelled")
         throw refusal("invoice_id", "A cancelled invoice takes no payments.");
+    // A draft is not owed yet: it is sent (or activated) before it is paid.
+    if (textOf(*invoice, "status") == "draft")
+        throw refusal("invoice_id", "A draft invoice takes no payments; send it first.");
     double room = roundedToCents(amountOf(*invoice, "total") - amountOf(*invoice, "total_paid"));
     if (current && idOf(*current, "invoice_id") == id)
         room = roundedToCents(room + netAmount(*current));
@@ -147,6 +178,7 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json b
     requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
     checkPayment(reader, body, true);
+    checkMethod(reader, companyId, body);
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const RecordScope scope = scopeOf(companyId, kPayments);

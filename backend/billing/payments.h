@@ -9,6 +9,7 @@
 
 namespace backend {
 
+class FieldReader;
 struct Session;
 class StageAutomation;
 class Uploads;
@@ -24,8 +25,8 @@ public:
         , _automation(automation)
     { }
 
-    /// The payment actions under /payments.
-    Response create(std::int64_t companyId, Json body);
+    /// The payment actions under /payments; `by` is who records it, none for a card payment.
+    Response create(std::int64_t companyId, Json body, const Session *by = nullptr);
     Response stats(std::int64_t companyId);
     Response update(std::int64_t companyId, std::int64_t paymentId, Json body);
     /// DELETE /payments/{id}; `delete_in_quickbooks=1` is answered as not done.
@@ -38,6 +39,9 @@ public:
 private:
     Response remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId);
 
+    /// Refuses through `reader` a `payment_method` that is neither a method every company takes
+    /// nor one of the company's own, by name (a payment keeps no method of any text).
+    void checkMethod(FieldReader &reader, std::int64_t companyId, const Json &body);
     /// The invoice a payment is for, checked to take `amount` more; nothing without one.
     std::optional<Json> invoiceTaking(std::int64_t companyId, const Json &body, double amount,
         const std::optional<Json> &current);

@@ -37,8 +37,8 @@ Field minutes()
 
 Field activityStatus()
 {
-    return Field::choice({ "not_started", "auto_schedule", "scheduled", "confirmed", "unconfirmed",
-        "in_progress", "completed", "cancelled", "unassigned" });
+    return Field::choice({ "not_started", "auto_schedule", "scheduled", "confirmed", "in_progress",
+        "completed", "cancelled", "unassigned" });
 }
 
 // A signature drawn on the device, as a data URL of its picture.
@@ -86,11 +86,10 @@ Field longitudeField()
 
 const BodyShape &activityBody()
 {
-    // The activities booked with this one, on their own days; they share its project. Their
-    // type and day are asked for by the booking, which names every one missing at once.
+    // The activities booked with this one, on their own days; they share its project.
     static const BodyShape linked {
-        optional("type", Field::text(64)),
-        optional("scheduled_date", dayOrMoment()),
+        required("type", Field::text(64).filled()),
+        required("scheduled_date", Field::day()),
         optional("scheduled_time", timeText().orNull()),
         optional("duration_minutes", minutes().orNull()),
         optional("participant_ids", people()),
@@ -105,7 +104,7 @@ const BodyShape &activityBody()
         optional("phase_id", Field::reference().orNull()),
         optional("client_id", Field::reference().orNull()),
         optional("area_ids", Field::arrayOf(Field::text(64), 100)),
-        optional("scheduled_date", dayOrMoment().orNull()),
+        optional("scheduled_date", Field::dated(32).orNull()),
         optional("scheduled_time", timeText().orNull()),
         optional("end_time", timeText().orNull()),
         optional("duration_minutes", minutes().orNull()),
@@ -212,12 +211,12 @@ const BodyShape &batchRescheduleBody()
 {
     static const BodyShape move {
         required("id", Field::reference()),
-        required("scheduled_date", dayOrMoment()),
+        required("scheduled_date", Field::dated(32)),
         optional("scheduled_time", timeText().orNull()),
         optional("assigned_to", Field::reference().orNull()),
     };
     static const BodyShape shape {
-        required("updates", Field::arrayOf(Field::object(move))),
+        required("updates", Field::arrayOf(Field::object(move)).atLeast(1)),
         optional("force_schedule", Field::boolean()),
         optional("change_reason", Field::text(2000).orNull()),
     };
@@ -269,7 +268,8 @@ const BodyShape &taskBody()
         optional("priority", Field::choice({ "low", "medium", "high", "urgent" })),
         optional("status",
             Field::choice(
-                { "pending", "in_progress", "completed", "snoozed", "dismissed", "cancelled" })),
+                { "pending", "in_progress", "completed", "snoozed", "dismissed", "cancelled" })
+                .ruledBy("a change of a task leaves out cancelled")),
         optional("due_date", dayOrMoment().orNull()),
         optional("snoozed_until", dayOrMoment().orNull()),
         optional("project_id", Field::reference().orNull()),
@@ -323,7 +323,7 @@ const BodyShape &reminderChangesBody()
 const BodyShape &newRouteBody()
 {
     static const BodyShape shape = joined(routeSettings(),
-        { required("route_date", Field::text(10)),
+        { required("route_date", Field::day()),
             optional("assigned_to", Field::reference().orNull()),
             optional("crew_user_ids", people()), optional("auto_populate", Field::boolean()) });
     return shape;
@@ -344,19 +344,21 @@ const BodyShape &scheduleTemplateBody()
         optional("is_active", Field::boolean()),
         optional("sort_order", Field::integer(0, 1000000)),
         optional("items",
-            Field::arrayOf(Field::object({
-                               // A step as the template holds it, kept by its id.
-                               optional("id", Field::shortText()),
-                               required("activity_type", Field::text(64)),
-                               // Days after the first step's day, which is day 0.
-                               optional("offset_days", Field::integer(0, 3650)),
-                               optional("start_time", Field::timeOfDay().orNull()),
-                               optional("duration_minutes", Field::integer(1, 10080).orNull()),
-                               optional("participant_ids", Field::arrayOf(Field::reference(), 200)),
-                               optional("notes", Field::text(2000).orNull()),
-                               optional("sync_to_google", Field::boolean()),
-                               optional("sort_order", Field::integer(0, 1000000)),
-                           }),
+            Field::arrayOf(
+                Field::object({
+                    // A step as the template holds it, kept by its id.
+                    optional("id", Field::shortText()),
+                    required("activity_type",
+                        Field::text(64).naming("a built-in activity type or one of the company's")),
+                    // Days after the first step's day, which is day 0.
+                    optional("offset_days", Field::integer(0, 3650)),
+                    optional("start_time", Field::timeOfDay().orNull()),
+                    optional("duration_minutes", Field::integer(1, 10080).orNull()),
+                    optional("participant_ids", Field::arrayOf(Field::reference(), 200)),
+                    optional("notes", Field::text(2000).orNull()),
+                    optional("sync_to_google", Field::boolean()),
+                    optional("sort_order", Field::integer(0, 1000000)),
+                }),
                 200)),
     };
     return shape;
@@ -369,7 +371,7 @@ std::vector<BodyField> activityTypeFields()
 {
     return {
         optional("color_hex", Field::colour().orNull()),
-        optional("icon_name", Field::text(64).orNull()),
+        optional("icon_name", Field::choice(activityIconNames()).orNull()),
         optional("default_duration_minutes", Field::integer(1, 100000)),
         optional("tracks_time", Field::boolean()),
         optional("requires_travel", Field::boolean()),

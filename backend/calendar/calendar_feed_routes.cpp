@@ -10,10 +10,11 @@ std::vector<Route<OpenCall>> Api::calendarFeedOpenRoutes()
 {
     // Calendar programs read the feed without signing in: its address is the key.
     return {
-        { "GET", u"/calendar-feed/:file"_s, publicRow(),
+        Route<OpenCall> { "GET", u"/calendar-feed/:file"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _calendarFeed.serve(path.parameter(u"file"_s)));
-            } },
+            } }
+            .answeringAs({ "text/calendar" }),
     };
 }
 

@@ -68,6 +68,7 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
     };
     return joinedTables(calendarFeedRoutes(),
         std::vector<Row> {
+            storedRecords(_resources, "GET", u"/install-sign-offs"_s, need("calendar.view")),
             answer("POST", u"/install-sign-offs"_s, need("calendar.view"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _fieldWork.createSignOff(call.session, call.request);
@@ -119,7 +120,8 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                     return _fieldWork.internalNotes(
                         call.session, activity, call.request, std::nullopt);
                 })
-                .takes(internalNoteBody()),
+                .takes(internalNoteBody())
+                .serving({ "GET", "POST" }),
             Row { {}, u"/activities/:id/internal-notes/:note"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     const std::optional<std::int64_t> activity = parseId(path.parameter(u"id"_s));
@@ -128,13 +130,15 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                             _fieldWork.internalNotes(
                                 call.session, *activity, call.request, path.parameter(u"note"_s)));
                 } }
-                .takes(internalNoteBody()),
+                .takes(internalNoteBody())
+                .serving({ "GET", "PUT", "PATCH", "DELETE" }),
             // Deeper paths name no note: the activity is checked, then the note is absent.
             answerById({}, u"/activities/:id/internal-notes/*"_s, need("calendar.view"),
                 [this](const SignedInCall &call, std::int64_t activity) {
                     return _fieldWork.internalNotes(
                         call.session, activity, call.request, QString());
-                }),
+                })
+                .refusing(),
             answerById("GET", u"/activities/:id/checklist"_s, need("calendar.view"),
                 [this](const SignedInCall &call, std::int64_t activity) {
                     return _fieldWork.checklist(call.session, activity, call.request, false);
@@ -177,16 +181,18 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             activityStep(u"confirm"_s, BodyShape::none()),
             activityStep(u"unconfirm"_s, BodyShape::none()),
             activityStep(u"signature"_s, signatureBody()),
+            storedRecords(_resources, "GET", u"/activity-photos/:id"_s, need("calendar.view")),
             answer("DELETE", u"/activity-photos/:id"_s, need("calendar.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _calendar.deletePhoto(call.session, requireId(path));
                 })
                 .takes(BodyShape::none()),
-            { "GET", u"/activities/*"_s, need("calendar.view"),
+            Row { "GET", u"/activities/*"_s, need("calendar.view"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     _calendar.rollOverdue(call.session);
                     return false;
-                } },
+                } }
+                .passing(),
             { "GET", u"/activities"_s, need("calendar.view"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     if (call.request.query.hasQueryItem(u"q"_s))
@@ -223,7 +229,8 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _calendar.photos(call.session, requireId(path), call.request);
                 })
-                .takes(BodyShape::form()),
+                .takes(BodyShape::form())
+                .serving({ "GET", "POST" }),
             Row { "POST", u"/imports/calendar/parse"_s, need("calendar.manage"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return reply(call.respond, _calendarImport.parse(call.session, call.request));
@@ -246,11 +253,12 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _tasks.create(call.session, call.request);
                 })
-                .takes(taskBody()),
-            answer({}, u"/tasks"_s, anyMember(),
+                .takes(taskBody().requiring({ "title" })),
+            answer("GET", u"/tasks"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _tasks.list(call.session, call.request);
                 }),
+            refuseOtherMethods(u"/tasks"_s),
             answer("GET", u"/tasks/stats"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _tasks.stats(call.session);
@@ -263,6 +271,7 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _tasks.requestedOfOthers(call.session);
                 }),
+            storedRecords(_resources, "GET", u"/tasks/:id"_s, anyMember()),
             answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
             answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
             answerById("POST", u"/tasks/:id/comments"_s, anyMember(),
@@ -273,7 +282,8 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             answerById({}, u"/tasks/:id/comments"_s, anyMember(),
                 [this](const SignedInCall &call, std::int64_t task) {
                     return _tasks.comments(call.session, task, call.request);
-                }),
+                })
+                .serving({ "GET" }),
             Row { {}, u"/tasks/:id/comments/:comment"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     const std::optional<std::int64_t> task = parseId(path.parameter(u"id"_s));
@@ -282,12 +292,14 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                             _tasks.comment(
                                 call.session, *task, path.parameter(u"comment"_s), call.request));
                 } }
-                .takes(BodyShape { optional("body", FieldShape::text(10000)) }),
+                .takes(BodyShape { optional("body", FieldShape::text(10000)) })
+                .serving({ "GET", "PUT", "PATCH", "DELETE" }),
             answerById({}, u"/tasks/:id/comments/*"_s, anyMember(),
                 [this](const SignedInCall &call, std::int64_t task) -> Response {
                     _tasks.commentsOf(call.session, task);
                     throw ApiError::notFound();
-                }),
+                })
+                .refusing(),
         },
         ownedFileRows(owned,
             { u"/activities/:id"_s, u"files"_s, u"folders"_s, "calendar.view", "calendar.view" }),
@@ -333,7 +345,7 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                     [this](const SignedInCall &call, const PathMatch &) {
                         return _dailyRoutes.autoPlan(requireCompany(call.session), call.request);
                     })
-                    .takes(BodyShape { required("date", FieldShape::text(10)) }),
+                    .takes(BodyShape { required("date", FieldShape::day()) }),
                 checks(u"/daily-routes/:id/*"_s,
                     [this](const SignedInCall &call, const PathMatch &path) {
                         static_cast<void>(_dailyRoutes.requireRoute(
@@ -421,13 +433,15 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                             throw ApiError::notFound();
                         return reply(call.respond, _reminders.list(company, call.request));
                     } }
-                    .takes(reminderRecordBody()),
-                { {}, u"/reminders/:id/*"_s, anyMember(),
+                    .takes(reminderRecordBody())
+                    .serving({ "GET" }),
+                Row { {}, u"/reminders/:id/*"_s, anyMember(),
                     reminder([this](const SignedInCall &call, const PathMatch &path) {
                         _reminders.synced(call.session);
                         requireId(path);
                         return false;
-                    }) },
+                    }) }
+                    .passing(),
                 { "GET", u"/reminders/:id"_s, anyMember(),
                     reminder([this](const SignedInCall &call, const PathMatch &path) {
                         return reply(call.respond,
@@ -456,10 +470,11 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                             _reminders.cancel(requireCompany(call.session), requireId(path)));
                     }) }
                     .takes(BodyShape::none()),
-                { {}, u"/reminders/:id/*"_s, anyMember(),
+                Row { {}, u"/reminders/:id/*"_s, anyMember(),
                     reminder([](const SignedInCall &, const PathMatch &) -> bool {
                         throw ApiError::notFound();
-                    }) },
+                    }) }
+                    .refusing(),
                 storedRecords(_resources, "GET", u"/activities"_s, need("calendar.view")),
                 storedRecords(_resources, "GET", u"/activities/:id"_s, need("calendar.view")),
                 storedRecords(_resources, "DELETE", u"/activities/:id"_s, need("calendar.delete"))
@@ -476,6 +491,8 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                             _activityTypes.checkTemplateSteps(
                                 requireCompany(call.session), parseObjectBody(call.request.body));
                     }),
+                storedRecords(_resources, "GET", u"/schedule-templates"_s, anyMember()),
+                storedRecords(_resources, "GET", u"/schedule-templates/:id"_s, anyMember()),
                 storedRecords(_resources, "POST", u"/schedule-templates"_s, need("company.edit"))
                     .takes(scheduleTemplateBody()),
                 storedRecords(

@@ -1,6 +1,7 @@
 #include "backend/calendar/company_activity_types.h"
 
 #include "backend/calendar/activity_type_keys.h"
+#include "backend/company/transition_rules_check.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
@@ -177,6 +178,7 @@ Response CompanyActivityTypes::remove(const Session &session, std::int64_t typeI
         return response;
     }
     _records.remove(scope, typeId, session.userId);
+    dropRulesOfActivityType(_db, companyId, type.value("key", std::string()));
     return Response::message(u"Activity type deleted"_s);
 }
 

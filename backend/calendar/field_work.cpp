@@ -1,5 +1,7 @@
 #include "backend/calendar/field_work.h"
 
+#include "backend/messaging/template_fill.h"
+
 #include "backend/calendar/activity_people.h"
 #include "backend/calendar/linked_activities.h"
 #include "backend/projects/stage_automation.h"
@@ -143,20 +145,14 @@ ApiError calendarWarning(const std::vector<std::string> &warnings)
     return warning;
 }
 
-const char *const kDefaultSignOffBody
-    = "<p>I, {{client_name}}, confirm that the installation of {{project_title}} on "
-      "{{activity_date}} was completed by {{company_name}}.</p>";
-
-// The activity's day as the shop's country writes it in a document: month first in the United
-// States and Canada, day first elsewhere. A day that cannot be read stays as stored.
-std::string signOffDay(const std::string &stored, const std::string &country)
-{
-    const QDate day = QDate::fromString(QString::fromStdString(stored.substr(0, 10)), Qt::ISODate);
-    if (!day.isValid())
-        return stored;
-    const bool monthFirst = country == "US" || country == "CA";
-    return day.toString(monthFirst ? u"MM/dd/yyyy"_s : u"dd/MM/yyyy"_s).toStdString();
-}
+// The sign-off's text of a company without a template of its own, in its language.
+const Words kDefaultSignOffBody { "<p>I, {{client_name}}, confirm that the installation of "
+                                  "{{project_title}} on {{install_date}} was completed by "
+                                  "{{company_name}}.</p>",
+    "<p>Eu, {{client_name}}, confirmo que a instalação de {{project_title}} em {{install_date}} "
+    "foi concluída por {{company_name}}.</p>",
+    "<p>Yo, {{client_name}}, confirmo que la instalación de {{project_title}} del "
+    "{{install_date}} fue terminada por {{company_name}}.</p>" };
 
 } // namespace
 
@@ -320,7 +316,7 @@ Response FieldWork::action(
     changes["last_changed_by"] = session.userId;
     const Json saved = saveChange(session, id, word.toStdString(), current, changes);
     if (word == u"complete" || word == u"confirm")
-        _automation.onActivityEvent(companyId, saved, word == u"complete", true);
+        _automation.onActivityEvent(&session, companyId, saved, word == u"complete", true);
     return Response::ok(saved);
 }
 
@@ -362,7 +358,7 @@ void FieldWork::moveProjectOnCompletion(
     if (!projectId)
         return;
     _automation.moves().move(
-        requireCompany(session), *projectId, Json { { "stage", *stage } }, false);
+        &session, requireCompany(session), *projectId, Json { { "stage", *stage } }, false);
 }
 
 Json FieldWork::saveChange(const Session &session, std::int64_t id, const std::string &event,
@@ -547,7 +543,7 @@ Response FieldWork::book(
         return Response::ok(saveChange(session, *id, "updated", activity(companyId, *id), fields));
     Json created = _records.insert(activities(companyId), fields);
     recordAudit(session, idOf(created), "created", Json::object(), created);
-    _automation.onActivityEvent(companyId, created, false);
+    _automation.onActivityEvent(&session, companyId, created, false);
     Json createdLinked = Json::array();
     for (Json entry : linked) {
         for (const char *shared : { "project_id", "client_id" }) {
@@ -1003,24 +999,21 @@ Response FieldWork::createSignOff(const Session &session, const Request &request
         if (auto found = _records.find({ companyId, "clients", std::nullopt }, *clientId))
             client = std::move(*found);
     }
-    const std::string companyName = backend::companyName(_db, companyId);
 
-    ListQuery templates;
-    templates.limit = 1;
-    const auto page
-        = _records.list({ companyId, "install-sign-off-templates", std::nullopt }, templates);
-    const Json templ = page.items.empty() ? Json() : page.items.front();
-    std::string html = templ.is_object() ? textIn(templ, "body_html") : kDefaultSignOffBody;
+    // The company's first active template in list order, else the default text.
+    TemplateFill fill(_db, _records);
+    const Json templ = fill.templateFor(companyId, "install-sign-off-templates", "");
+    FillSource source;
+    source.client = client;
+    source.project = project;
+    source.activity = target;
     // Every value comes from what users typed, so it is escaped before it joins the HTML.
-    const std::pair<const char *, std::string> variables[]
-        = { { "{{client_name}}", textIn(client, "name") },
-              { "{{project_title}}", textIn(project, "title") },
-              { "{{project_code}}", textIn(project, "code") },
-              { "{{activity_date}}",
-                  signOffDay(textIn(target, "scheduled_date"), companyCountry(_db, companyId)) },
-              { "{{company_name}}", companyName } };
-    for (const auto &[name, value] : variables)
-        html = replaceAll(html, name, escapeHtml(value));
+    const MailReader company = companyReader(_db, companyId);
+    const std::string html
+        = fill.fill(companyId, kSignOffDocument, {},
+                  templ.is_object() ? textIn(templ, "body_html") : company.say(kDefaultSignOffBody),
+                  source, company)
+              .html;
 
     Json signOff = _records.insert(signOffs(companyId),
         Json { { "project_id", project.value("id", Json()) },
@@ -1028,8 +1021,10 @@ Response FieldWork::createSignOff(const Session &session, const Request &request
             { "scheduled_activity_id", std::to_string(*activityId) },
             { "install_sign_off_template_id", templ.is_object() ? templ["id"] : Json() },
             { "title",
-                templ.is_object() ? templ.value("name", Json("Installation sign-off"))
-                                  : Json("Installation sign-off") },
+                templ.is_object()
+                    ? templ.value("name", Json(""))
+                    : Json(company.say({ "Installation sign-off", "Termo de aceite da instalação",
+                        "Conformidad de la instalación" })) },
             { "body_html", html }, { "status", "draft" }, { "is_signed", false },
             { "is_accepted", false }, { "can_be_signed", true },
             { "created_by", std::to_string(session.userId) } });

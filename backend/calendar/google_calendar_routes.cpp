@@ -51,7 +51,8 @@ std::vector<Route<SignedInCall>> Api::googleCalendarRoutes()
              u"/google-calendar/calendars", u"/google-calendar/sync-settings",
              u"/google-calendar/sync", u"/google-calendar/events", u"/google-calendar/disconnect" })
         rows.push_back(refuseOtherMethods(QString::fromUtf16(path)));
-    rows.push_back({ {}, u"/google-calendar/*"_s, anyMember(), notFound });
+    rows.push_back(
+        Route<SignedInCall> { {}, u"/google-calendar/*"_s, anyMember(), notFound }.refusing());
     return rows;
 }
 

@@ -30,9 +30,10 @@ BodyShape changesOfRecord(const BodyShape &created)
 // The boxes, labour and custom lines of a pricing request, with its discount and tax.
 std::vector<BodyField> pricingFields()
 {
+    // A box is ordered whole: the bill and the manufacturer's order count the same boxes.
     const Field box = Field::object({
         optional("catalog_item_id", Field::reference()),
-        optional("qty", Field::quantity()),
+        optional("qty", Field::integer(1, 1000000)),
         optional("hinge", Field::text(255).orNull()),
         optional("mods",
             Field::arrayOf(Field::object(
@@ -55,7 +56,8 @@ std::vector<BodyField> pricingFields()
         optional("custom", Field::arrayOf(custom)),
         optional("discount",
             Field::object({ optional("type", Field::choice({ "percentage", "fixed" })),
-                              optional("value", Field::money()) })
+                              optional("value",
+                                  Field::money().ruledBy("at most 100 when type is percentage")) })
                 .orNull()),
         optional("tax_percentage", Field::percent().orNull()),
     };
@@ -66,7 +68,7 @@ std::vector<BodyField> pricingFields()
 Field priceListRow()
 {
     return Field::object({
-        required("sku", Field::text(255)),
+        required("sku", Field::productCode()),
         optional("kind", catalogItemKind()),
         optional("list_price", Field::money()),
         optional("description", Field::text(2000).orNull()),
@@ -85,7 +87,7 @@ Field priceListRow()
 Field importedEvent()
 {
     return Field::object({
-        optional("date", Field::text(255).orNull()),
+        required("date", Field::day()),
         optional("type", Field::text(255).orNull()),
         optional("type_raw", Field::text(255).orNull()),
         optional("start_time", Field::text(255).orNull()),
@@ -112,7 +114,7 @@ const BodyShape &catalogItemBody()
 {
     static const BodyShape shape {
         required("line_id", Field::reference()),
-        required("sku", Field::text(255)),
+        required("sku", Field::productCode()),
         optional("kind", catalogItemKind()),
         optional("description", Field::text(2000).orNull()),
         optional("width_in", catalogSize().orNull()),
@@ -185,7 +187,7 @@ const BodyShape &catalogMultiplierBody()
     static const BodyShape shape {
         optional("manufacturer_id", Field::reference().orNull()),
         optional("line_id", Field::reference().orNull()),
-        optional("cost_multiplier", Field::number(0, 1000)),
+        optional("cost_multiplier", Field::number(0, 1000).ruledBy("above zero")),
         optional("sell_markup", Field::number(0, 1000).orNull()),
     };
     return shape;
@@ -194,7 +196,7 @@ const BodyShape &catalogMultiplierBody()
 const BodyShape &runRatesBody()
 {
     static const BodyShape shape {
-        optional("base", Field::money().orNull()),
+        optional("base", Field::money().ruledBy("at least one rate is given").orNull()),
         optional("wall", Field::money().orNull()),
         optional("tall", Field::money().orNull()),
     };

@@ -47,6 +47,7 @@ std::vector<Route<SignedInCall>> Api::catalogRoutes()
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _catalogRecords.manufacturers(call.session);
                 }),
+            storedRecords(_resources, "GET", u"/catalog/manufacturers/:id"_s, anyMember()),
             checks(u"/catalog/manufacturers/:id"_s,
                 [this](const SignedInCall &call, const PathMatch &path) {
                     _catalogRecords.refuseLibraryChange(call.session, call.request,
@@ -61,6 +62,7 @@ std::vector<Route<SignedInCall>> Api::catalogRoutes()
             storedRecords(_resources, "DELETE", u"/catalog/manufacturers/:id"_s,
                 need("pricing.manage_price_lists"))
                 .takes(BodyShape::none()),
+            storedRecords(_resources, "GET", u"/catalog/lines/:id"_s, anyMember()),
             checks(u"/catalog/lines/:id"_s,
                 [this](const SignedInCall &call, const PathMatch &path) {
                     _catalogRecords.refuseLibraryChange(
@@ -189,8 +191,9 @@ std::vector<Route<SignedInCall>> Api::catalogRoutes()
             storedRecords(_resources, "DELETE", u"/catalog/multipliers/:id"_s,
                 need("pricing.manage_price_lists"))
                 .takes(BodyShape::none()),
-            { {}, u"/catalog/multipliers/*"_s, anyMember(),
-                [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
+            Row { {}, u"/catalog/multipliers/*"_s, anyMember(),
+                [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } }
+                .refusing(),
             // Labour rates are costs.
             storedRecords(_resources, {}, u"/catalog/labor-rates/*"_s,
                 need("pricing.view_costs").toWrite("pricing.manage_price_lists"))

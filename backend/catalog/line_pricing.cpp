@@ -526,6 +526,7 @@ Response LinePricing::saveToQuote(
     if (std::ranges::all_of(
             quote.at("line_items"), [](const Json &line) { return flagOf(line, "unpriced"); }))
         throw refusal("items", "Nothing in the request has a price: the quote keeps its lines.");
+    requireFiguresFollow(Json::object(), quote);
     Json stored { { "line_items", quote.at("line_items") }, { "catalog_input", body } };
     for (const char *key : { "discount_type", "discount_value", "discount_amount", "subtotal",
              "tax", "total", "deposit_amount", "deposit_percentage" }) {

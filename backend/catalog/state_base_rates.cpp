@@ -147,15 +147,21 @@ Response StateBaseRates::apply(std::int64_t companyId)
             { "state_base", true } }));
 }
 
-std::optional<double> StateBaseRates::defaultPercentage(Records &records, std::int64_t companyId)
+std::optional<Json> StateBaseRates::defaultRate(Records &records, std::int64_t companyId)
 {
-    for (const Json &taxRate : records.list(taxRatesOf(companyId), everyTaxRate()).items) {
+    for (Json &taxRate : records.list(taxRatesOf(companyId), everyTaxRate()).items) {
         const auto percentage = taxRate.find("tax_percentage");
         if (taxRate.value("is_default", false) && taxRate.value("is_active", true)
             && percentage != taxRate.end() && percentage->is_number())
-            return percentage->get<double>();
+            return std::move(taxRate);
     }
     return std::nullopt;
+}
+
+std::optional<double> StateBaseRates::defaultPercentage(Records &records, std::int64_t companyId)
+{
+    const std::optional<Json> rate = defaultRate(records, companyId);
+    return rate ? std::optional(rate->at("tax_percentage").get<double>()) : std::nullopt;
 }
 
 } // namespace backend

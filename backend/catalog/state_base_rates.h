@@ -28,6 +28,8 @@ public:
     /// refused (422).
     Response apply(std::int64_t companyId);
 
+    /// The company's active default tax rate, none without one.
+    [[nodiscard]] static std::optional<Json> defaultRate(Records &records, std::int64_t companyId);
     /// The percentage of the company's active default tax rate, none without one.
     [[nodiscard]] static std::optional<double> defaultPercentage(
         Records &records, std::int64_t companyId);

@@ -74,7 +74,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 [this](const SignedInCall &call, std::int64_t client) {
                     return _settings.address(call.session, client, call.request, std::nullopt);
                 })
-                .takes(clientAddressBody()),
+                .takes(clientAddressBody())
+                .serving({ "GET", "POST" }),
             Row { {}, u"/clients/:id/addresses/:address"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     const std::optional<std::int64_t> client = parseId(path.parameter(u"id"_s));
@@ -83,7 +84,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                             _settings.address(
                                 call.session, *client, call.request, path.parameter(u"address"_s)));
                 } }
-                .takes(clientAddressBody()),
+                .takes(clientAddressBody())
+                .serving({ "GET", "PUT", "PATCH", "DELETE" }),
             answer("POST", u"/clients/:id/contacts/:contact/set-primary"_s,
                 need("crm.edit_clients"),
                 [this](const SignedInCall &call, const PathMatch &path) {
@@ -218,7 +220,9 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                     return _accountTypes.create(
                         requireCompany(call.session), parseObjectBody(call.request.body));
                 })
-                .takes(BodyShape { optional("name", FieldShape::text(100)) }),
+                .takes(BodyShape { required(
+                    "name", FieldShape::text(100).filled().naming("a name no other type has")) }),
+            storedRecords(_resources, "GET", u"/account-types/:id"_s, need("crm.view_clients")),
             answerById("PUT", u"/account-types/:id"_s, need("crm.edit_clients"), changeAccountType)
                 .takes(BodyShape { optional("name", FieldShape::text(100)),
                     optional("is_active", FieldShape::boolean()) }),
@@ -227,6 +231,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 .takes(BodyShape { optional("name", FieldShape::text(100)),
                     optional("is_active", FieldShape::boolean()) }),
             needCompany(u"/addresses"_s),
+            storedRecords(_resources, "GET", u"/addresses"_s, need("crm.view_clients")),
+            storedRecords(_resources, "GET", u"/addresses/:id"_s, need("crm.view_clients")),
             answer("POST", u"/addresses"_s, need("crm.create_clients"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _clientAddresses.add(
@@ -264,7 +270,7 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 [this](const SignedInCall &call, const PathMatch &) {
                     return reply(call.respond, _leadSources.create(call.session, call.request));
                 } }
-                .takes(leadSourceBody()),
+                .takes(leadSourceBody().requiring({ "name" })),
             Row { "PUT", u"/lead-sources/:id"_s, need("crm.edit_clients"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return reply(call.respond,
@@ -354,7 +360,8 @@ std::vector<Route<OpenCall>> Api::clientOpenRoutes()
                 return reply(
                     call.respond, _leadSources.receive(path.parameter(u"token"_s), call.request));
             } }
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .serving({ "POST" }),
     };
 }
 

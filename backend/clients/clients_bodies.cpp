@@ -158,7 +158,7 @@ const BodyShape &clientAddressBody()
 const BodyShape &clientGroupingBody()
 {
     static const BodyShape shape {
-        optional("client_ids", FieldShape::arrayOf(FieldShape::reference())),
+        required("client_ids", FieldShape::arrayOf(FieldShape::reference()).atLeast(1)),
         optional("account_id", FieldShape::reference().orNull()),
         optional("name", FieldShape::text(255)),
         optional("type", FieldShape::text(100)),

@@ -137,9 +137,10 @@ Response ContactImport::import(const Session &session, const Json &body)
                         changes[field.clientKey] = given;
                 }
                 if (!changes.empty()) {
-                    entry.updated.push_back(
-                        { "clients", recordId(client), earlierValues(client, changes) });
+                    Json before = earlierValues(client, changes);
                     client = *_records.update(clientsScope, recordId(client), changes);
+                    entry.updated.push_back({ "clients", recordId(client), std::move(before),
+                        earlierValues(client, changes) });
                 }
                 ++merged;
                 continue;

@@ -1,5 +1,6 @@
 #include "backend/clients/crm_support.h"
 
+#include "backend/catalog/state_base_rates.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -49,6 +50,12 @@ Response CrmSupport::pricingSettingsOf(
                 settings[key] = value;
         } catch (const ApiError &) {
             // Nothing stored yet.
+        }
+        // Without a rate chosen here, the company's default tax rate is the one quotes take, as
+        // the catalog prices them.
+        if (settings.value("default_tax_rate_id", Json()).is_null()) {
+            if (const std::optional<Json> rate = StateBaseRates::defaultRate(_records, companyId))
+                settings["default_tax_rate_id"] = rate->at("id");
         }
         return Response::ok(settings);
     }

@@ -3,11 +3,13 @@
 #include "backend/clients/csv_table.h"
 #include "backend/clients/import_batches.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/address_checks.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 #include "document_figures/document_figures.h"
+#include "spreadsheet_text/spreadsheet_text.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -350,12 +352,25 @@ public:
             const auto found = index.find(key);
             return found == index.end() ? nullptr : &_byId.at(found->second);
         };
-        if (const Json *byEmail = look(_byEmail, lowered(cellText(row, "email"))))
+        const std::string email = lowered(cellText(row, "email"));
+        if (const Json *byEmail = look(_byEmail, email))
             return byEmail;
         const std::string phone = phoneDigits(cellText(row, "phone"));
         if (const Json *byPhone = phone.size() >= 6 ? look(_byPhone, phone) : nullptr)
             return byPhone;
+        // A row that names a person by e-mail or phone and matches nobody by them is someone
+        // new, whoever shares the name: only a row of no e-mail and no phone goes by its name.
+        if (!email.empty() || !phone.empty())
+            return nullptr;
         return look(_byName, lowered(cellText(row, "name")));
+    }
+
+    /// The client that already goes by the row's name, if any.
+    [[nodiscard]] const Json *sameName(const Json &row) const
+    {
+        const std::string name = lowered(cellText(row, "name"));
+        const auto found = name.empty() ? _byName.end() : _byName.find(name);
+        return found == _byName.end() ? nullptr : &_byId.at(found->second);
     }
 
     /// The client a quote's or project's row names by `client_email` or `client_name`.
@@ -384,6 +399,30 @@ std::string rowRefusal(const ApiError &error)
     return text;
 }
 
+/// Whether a phone is written as one: at least six digits, with only the marks phones are
+/// written with ("+55 (11) 91234-5678", "555.0100 ext. 12").
+bool looksLikePhone(const std::string &text)
+{
+    static const QRegularExpression shape(
+        u"^\\+?[0-9 ().\\-/]+((x|ext\\.?) ?[0-9]+)?$"_s, QRegularExpression::CaseInsensitiveOption);
+    return phoneDigits(text).size() >= 6 && shape.match(QString::fromStdString(text)).hasMatch();
+}
+
+/// What is wrong with a row's name or e-mail or phone, as its refusal says; empty when
+/// nothing is.
+std::string rowFault(const Json &row, const char *nameKey)
+{
+    const QString name = QString::fromStdString(cellText(row, nameKey));
+    if (!name.isEmpty() && spreadsheettext::startsAFormula(name.at(0).unicode()))
+        return "The " + std::string(nameKey == std::string("name") ? "name" : "title")
+            + " begins as a spreadsheet formula.";
+    if (const std::string email = cellText(row, "email"); !email.empty() && !looksLikeEmail(email))
+        return "\"" + email + "\" is no e-mail address.";
+    if (const std::string phone = cellText(row, "phone"); !phone.empty() && !looksLikePhone(phone))
+        return "\"" + phone + "\" is no phone number.";
+    return {};
+}
+
 /// The given fields of a client row, in the order of the kind's fields.
 Json clientFields(const Json &row)
 {
@@ -393,6 +432,20 @@ Json clientFields(const Json &row)
             fields[field.key] = value;
     }
     return fields;
+}
+
+/// What is wrong with a record's cells beside a header of `columns`: fewer cells, or more that
+/// hold anything; empty when nothing is.
+std::string cellCountFault(const QStringList &cells, qsizetype columns)
+{
+    if (cells.size() < columns)
+        return "The row has " + std::to_string(cells.size()) + " of the " + std::to_string(columns)
+            + " columns.";
+    for (qsizetype i = columns; i < cells.size(); ++i) {
+        if (!cells.at(i).trimmed().isEmpty())
+            return "The row has cells beyond the " + std::to_string(columns) + " columns.";
+    }
+    return {};
 }
 
 bool isEmptyField(const Json &record, const std::string &key)
@@ -437,6 +490,15 @@ struct CsvImport::Outcome {
     std::int64_t skipped = 0;
     Json errors = Json::array();
     std::vector<std::pair<std::string, std::int64_t>> created;
+    /// Rows imported as new clients that share a name with a client already there.
+    Json possibleDuplicates = Json::array();
+
+    [[nodiscard]] Json reply(const std::string &type) const
+    {
+        return { { "imported", imported }, { "updated", static_cast<std::int64_t>(updated.size()) },
+            { "skipped", skipped }, { "errors", errors }, { "type", type },
+            { "possible_duplicates", possibleDuplicates } };
+    }
 };
 
 Response CsvImport::preview(const Session &session, const Request &request)
@@ -502,17 +564,24 @@ Response CsvImport::importJson(const Session &session, const Request &request)
     const std::string strategy = body.value("dedupe_strategy", Json("merge")).is_string()
         ? body.value("dedupe_strategy", std::string("merge"))
         : std::string("merge");
-    const Outcome outcome = importRows(
-        session, kind.type, rows, strategy, body.value("first_row", std::int64_t { 1 }));
+    // The rows as the spreadsheet numbers them when the application sends them, else one after
+    // another from the batch's first.
+    std::vector<std::int64_t> numbers;
+    const std::int64_t firstRow = body.value("first_row", std::int64_t { 1 });
+    const Json given = body.value("rows", Json::array());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        numbers.push_back(i < given.size() && given[i].is_number_integer()
+                ? given[i].get<std::int64_t>()
+                : firstRow + static_cast<std::int64_t>(i));
+    Outcome outcome;
+    importRows(session, kind.type, rows, numbers, strategy, outcome);
     const auto optionalText = [&body](const char *key) -> std::optional<std::string> {
         const auto found = body.find(key);
         return found != body.end() && found->is_string() ? std::optional(found->get<std::string>())
                                                          : std::nullopt;
     };
     recordBatch(session, kind.type, outcome, optionalText("file_name"), optionalText("import_key"));
-    return Response::ok({ { "imported", outcome.imported },
-        { "updated", static_cast<std::int64_t>(outcome.updated.size()) },
-        { "skipped", outcome.skipped }, { "errors", outcome.errors }, { "type", kind.type } });
+    return Response::ok(outcome.reply(kind.type));
 }
 
 Response CsvImport::importUpload(
@@ -528,16 +597,29 @@ Response CsvImport::importUpload(
         ? keysFromMapping(table, *mappingText)
         : suggestedKeys(table.headers, kind);
     const std::optional<QString> strategy = formField(request, u"dedupe_strategy"_s);
-    const Outcome outcome = importRows(session, kind.type, mappedRows(table, keys),
-        strategy && !strategy->isEmpty() ? strategy->toStdString() : "merge", 1);
+    Outcome outcome;
+    // A record of other cells than the header's has its cells under the wrong columns.
+    std::vector<Json> rows;
+    std::vector<std::int64_t> numbers;
+    const std::vector<Json> mapped = mappedRows(table, keys);
+    for (std::size_t i = 0; i < mapped.size(); ++i) {
+        if (const std::string fault = cellCountFault(table.rows[i], table.headers.size());
+            !fault.empty()) {
+            outcome.errors.push_back({ { "row", table.lines[i] }, { "message", fault } });
+            continue;
+        }
+        rows.push_back(mapped[i]);
+        numbers.push_back(table.lines[i]);
+    }
+    importRows(session, kind.type, rows, numbers,
+        strategy && !strategy->isEmpty() ? strategy->toStdString() : "merge", outcome);
     recordBatch(session, kind.type, outcome, file.fileName->toStdString(), std::nullopt);
-    return Response::ok({ { "imported", outcome.imported },
-        { "updated", static_cast<std::int64_t>(outcome.updated.size()) },
-        { "skipped", outcome.skipped }, { "errors", outcome.errors }, { "type", kind.type } });
+    return Response::ok(outcome.reply(kind.type));
 }
 
-CsvImport::Outcome CsvImport::importRows(const Session &session, const std::string &type,
-    const std::vector<Json> &rows, const std::string &strategy, std::int64_t firstRow)
+void CsvImport::importRows(const Session &session, const std::string &type,
+    const std::vector<Json> &rows, const std::vector<std::int64_t> &numbers,
+    const std::string &strategy, Outcome &outcome)
 {
     if (strategy != "skip" && strategy != "merge" && strategy != "overwrite")
         throw ApiError::validation({ { "dedupe_strategy", "Choose skip, merge or overwrite." } });
@@ -545,14 +627,18 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
     if (type == "clients" && strategy != "skip")
         requirePermission(session, "crm.edit_clients");
     ClientIndex clients(_records, companyId);
-    Outcome outcome;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Json &row = rows[i];
-        const std::int64_t number = firstRow + static_cast<std::int64_t>(i);
+        const std::int64_t number = numbers[i];
         const auto refuse = [&outcome, number](const std::string &message) {
             outcome.errors.push_back({ { "row", number }, { "message", message } });
         };
         try {
+            if (const std::string fault = rowFault(row, type == "clients" ? "name" : "title");
+                !fault.empty()) {
+                refuse(fault);
+                continue;
+            }
             if (type == "clients") {
                 const Json fields = clientFields(row);
                 if (!fields.contains("name")) {
@@ -561,10 +647,16 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
                 }
                 const Json *existing = clients.match(fields);
                 if (!existing) {
+                    const Json *namesake = clients.sameName(fields);
+                    const Json namesakeId = namesake ? namesake->at("id") : Json();
                     const Json client = _writers.createClient(session, fields);
                     clients.add(client);
                     outcome.created.emplace_back("clients", recordId(client));
                     ++outcome.imported;
+                    if (!namesakeId.is_null())
+                        outcome.possibleDuplicates.push_back({ { "row", number },
+                            { "name", fields.at("name") }, { "client_id", client.at("id") },
+                            { "existing_client_id", namesakeId } });
                     continue;
                 }
                 Json changes = Json::object();
@@ -579,9 +671,10 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
                     ++outcome.skipped;
                     continue;
                 }
-                outcome.updated.push_back(
-                    { "clients", recordId(*existing), earlierValues(*existing, changes) });
+                Json before = earlierValues(*existing, changes);
                 const Json client = _writers.updateClient(session, recordId(*existing), changes);
+                outcome.updated.push_back({ "clients", recordId(client), std::move(before),
+                    earlierValues(client, changes) });
                 clients.add(client);
                 continue;
             }
@@ -633,7 +726,6 @@ CsvImport::Outcome CsvImport::importRows(const Session &session, const std::stri
             refuse(rowRefusal(error));
         }
     }
-    return outcome;
 }
 
 void CsvImport::recordBatch(const Session &session, const std::string &type, const Outcome &outcome,

@@ -28,10 +28,13 @@ struct CsvImportWriters {
 /// the file each field is suggested from. `importJson` takes rows the application read and
 /// mapped itself, in batches (`type`, `data`, `dedupe_strategy`, and `first_row`, `import_key`
 /// and `file_name` so that the batches of one file number their rows and make one entry of the
-/// import history); the upload routes read and map the file here. A client row that matches a
-/// client by e-mail, phone or name is skipped, merged into it (its empty fields filled) or
-/// overwrites it, by `dedupe_strategy`. Each row that is refused is reported with its number;
-/// the others are kept. The saved mappings are the company's, per kind.
+/// import history, and `rows`, each row's number in the spreadsheet); the upload routes read and
+/// map the file here. A client row that matches a client by e-mail or phone, or by name when it
+/// gives neither, is skipped, merged into it (its empty fields filled) or overwrites it, by
+/// `dedupe_strategy`; a new client that shares a name with one already there is listed under
+/// `possible_duplicates`. A row whose e-mail or phone is none, whose name or title starts a
+/// spreadsheet formula, or whose cells do not fit the header's columns is refused and reported
+/// with its row; the others are kept. The saved mappings are the company's, per kind.
 class CsvImport {
 public:
     CsvImport(Records &records, CsvImportWriters writers)
@@ -52,8 +55,9 @@ public:
 
 private:
     struct Outcome;
-    Outcome importRows(const Session &session, const std::string &type,
-        const std::vector<Json> &rows, const std::string &strategy, std::int64_t firstRow);
+    /// Imports `rows`, each numbered as its spreadsheet row, into `outcome`.
+    void importRows(const Session &session, const std::string &type, const std::vector<Json> &rows,
+        const std::vector<std::int64_t> &numbers, const std::string &strategy, Outcome &outcome);
     void recordBatch(const Session &session, const std::string &type, const Outcome &outcome,
         const std::optional<std::string> &fileName, const std::optional<std::string> &importKey);
 

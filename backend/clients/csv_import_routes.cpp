@@ -21,14 +21,20 @@ Request jsonWrite(QByteArray method, QStringList segments, const Json &body)
     return write;
 }
 
+// The right to create the records of the kind a body names.
+const std::string kKindsRight
+    = "crm.create_clients, crm.create_quotes or projects.create, by the kind it names";
+
 const BodyShape &csvJsonImportBody()
 {
     static const BodyShape shape {
         required("type",
-            FieldShape::choice({ "clients", "customers", "contacts", "quotes", "projects" })),
+            FieldShape::choice({ "clients", "customers", "contacts", "quotes", "projects" })
+                .needing(kKindsRight)),
         required("data", FieldShape::arrayOf(FieldShape::document(), 1000)),
         optional("dedupe_strategy", FieldShape::choice({ "skip", "merge", "overwrite" })),
         optional("first_row", FieldShape::integer(1, 10000000)),
+        optional("rows", FieldShape::arrayOf(FieldShape::integer(1, 10000000), 1000)),
         optional("import_key", FieldShape::text(64)),
         optional("file_name", FieldShape::text(255)),
     };
@@ -39,7 +45,8 @@ const BodyShape &csvMappingBody()
 {
     static const BodyShape shape {
         required("type",
-            FieldShape::choice({ "clients", "customers", "contacts", "quotes", "projects" })),
+            FieldShape::choice({ "clients", "customers", "contacts", "quotes", "projects" })
+                .needing(kKindsRight)),
         required("name", FieldShape::filledText(255)),
         required("mapping", FieldShape::document()),
         optional("dedupe_strategy", FieldShape::choice({ "skip", "merge", "overwrite" }).orNull()),
@@ -141,7 +148,8 @@ std::vector<Route<SignedInCall>> Api::csvImportRoutes()
         answer("GET", u"/csv-import/template"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _csvImport.templateFile(call.request);
-            }),
+            })
+            .answeringAs({ "text/csv" }),
         refuseOtherMethods(u"/csv-import/template"_s),
         unknownAction(u"/csv-import/*"_s),
     };

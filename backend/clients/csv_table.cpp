@@ -1,105 +1,52 @@
 #include "backend/clients/csv_table.h"
 
-#include <QHash>
-#include <QStringDecoder>
+#include "backend/server/http_types.h"
 
-using namespace Qt::StringLiterals;
+#include "csv_reader/csv_reader.h"
 
 namespace backend {
 
 namespace {
 
-bool isBlankRecord(const QStringList &cells)
+std::string refusalText(const csvreader::Unreadable &refused)
 {
-    for (const QString &cell : cells) {
-        if (!cell.trimmed().isEmpty())
-            return false;
+    switch (refused.reason()) {
+    case csvreader::Refusal::NotText:
+        return "The file holds bytes that are no text: save it from the spreadsheet as CSV.";
+    case csvreader::Refusal::OtherEncoding:
+        return "The file's text is in " + refused.detail()
+            + ", which cannot be read: save it as CSV UTF-8.";
+    case csvreader::Refusal::UnclosedQuote:
+        break;
     }
-    return true;
-}
-
-QStringList namedHeaders(const QStringList &cells)
-{
-    QHash<QString, int> seen;
-    QStringList names;
-    for (const QString &cell : cells) {
-        QString name = cell.trimmed();
-        if (name.isEmpty())
-            name = u"Column"_s;
-        const int count = ++seen[name];
-        names.append(count == 1 ? name : name + u" ("_s + QString::number(count) + u')');
-    }
-    return names;
+    return "The quoted cell of row " + std::to_string(refused.row())
+        + " is never closed: every line after it would be one cell.";
 }
 
 } // namespace
 
-std::vector<QStringList> splitCsvRecords(const QString &text)
-{
-    std::vector<QStringList> records;
-    QStringList cells;
-    QString cell;
-    bool quoted = false;
-    bool recordStarted = false;
-    const qsizetype length = text.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = text.at(i);
-        recordStarted = true;
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < length && text.at(i + 1) == u'"') {
-                    cell.append(u'"');
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                cell.append(c);
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            cells.append(cell);
-            cell.clear();
-        } else if (c == u'\n' || c == u'\r') {
-            if (c == u'\r' && i + 1 < length && text.at(i + 1) == u'\n')
-                ++i;
-            cells.append(cell);
-            cell.clear();
-            records.push_back(cells);
-            cells.clear();
-            recordStarted = false;
-        } else {
-            cell.append(c);
-        }
-    }
-    if (recordStarted) {
-        cells.append(cell);
-        records.push_back(cells);
-    }
-    return records;
-}
-
 CsvTable readCsvTable(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    CsvTable table;
-    table.replacedBytes = decoder.hasError();
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    bool headerRead = false;
-    for (QStringList &record : splitCsvRecords(text)) {
-        if (isBlankRecord(record))
-            continue;
-        if (!headerRead) {
-            table.headers = namedHeaders(record);
-            headerRead = true;
-        } else {
-            table.rows.push_back(std::move(record));
+    try {
+        const csvreader::Table read
+            = csvreader::readTable(std::string_view(bytes.constData(), bytes.size()));
+        CsvTable table;
+        for (const std::string &header : read.headers)
+            table.headers.append(QString::fromStdString(header));
+        table.rows.reserve(read.rows.size());
+        table.lines.reserve(read.rows.size());
+        for (const csvreader::Record &record : read.rows) {
+            QStringList cells;
+            cells.reserve(qsizetype(record.cells.size()));
+            for (const std::string &cell : record.cells)
+                cells.append(QString::fromStdString(cell));
+            table.rows.push_back(std::move(cells));
+            table.lines.push_back(record.row);
         }
+        return table;
+    } catch (const csvreader::Unreadable &refused) {
+        throw ApiError::validation({ { "file", refusalText(refused) } });
     }
-    return table;
 }
 
 } // namespace backend

@@ -4,26 +4,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 namespace backend {
 
-/// A CSV file read as RFC 4180 has it: cells split at commas, a quoted cell may hold commas,
-/// doubled quotes and line breaks, and CR LF or LF ends a record. A byte-order mark is dropped,
-/// bytes that are no UTF-8 read as U+FFFD, and records of blanks alone are passed over.
+/// An uploaded CSV file as the shared reader reads it (`csvreader::TableStream`): its encoding
+/// and separator told from its start, its records as spreadsheets write them, records of blanks
+/// alone passed over.
 struct CsvTable {
-    /// The first record's cells, trimmed: an empty one is "Column", and a name met again is
-    /// followed by " (2)", " (3)"... so that every column can be told apart.
+    /// The first record's cells as column names: trimmed, an empty one "Column", and a name met
+    /// again followed by " (2)", " (3)"...
     QStringList headers;
     /// The other records, each cell as it stands.
     std::vector<QStringList> rows;
-    /// Whether some bytes were no UTF-8.
-    bool replacedBytes = false;
+    /// The row of the file each record is, as a spreadsheet numbers it.
+    std::vector<std::int64_t> lines;
 };
 
+/// Throws ApiError (422, on `file`) naming what cannot be read and where.
 CsvTable readCsvTable(const QByteArray &bytes);
-
-/// The records of a text, each a list of its cells, before any header is told apart.
-std::vector<QStringList> splitCsvRecords(const QString &text);
 
 } // namespace backend

@@ -15,7 +15,7 @@ Json updatedRecordsJson(const std::vector<UpdatedRecord> &updated)
     Json list = Json::array();
     for (const UpdatedRecord &record : updated)
         list.push_back({ { "collection", record.collection }, { "id", record.id },
-            { "before", record.before } });
+            { "before", record.before }, { "after", record.after } });
     return list;
 }
 

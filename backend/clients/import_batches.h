@@ -11,11 +11,13 @@
 namespace backend {
 
 /// A record an import changed, with what its changed fields held before (null where one was
-/// empty): what undoing the import writes back.
+/// empty), what undoing the import writes back, and what the import wrote in them, by which the
+/// undo tells a field edited since.
 struct UpdatedRecord {
     std::string collection;
     std::int64_t id = 0;
     Json before;
+    Json after;
 };
 
 /// What `record` holds of the keys of `changes`, as the `before` of an UpdatedRecord.

@@ -146,15 +146,38 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
             _records.remove(scopeOf(companyId, collection.c_str()), *id, session.userId);
     }
     // From the last change back, so that a record the import changed twice gets what it held
-    // before the first; one removed since stays removed.
+    // before the first; one removed since stays removed. A field that holds other than what the
+    // import wrote was edited since: the edit stays, and the reply lists it.
+    Json keptEdits = Json::array();
     for (auto change = updated.rbegin(); change != updated.rend(); ++change) {
         const std::string collection = textOf(*change, "collection");
-        if (const std::optional<std::int64_t> id = idOf(*change, "id"))
-            _records.update(scopeOf(companyId, collection.c_str()), *id,
-                change->value("before", Json::object()));
+        const std::optional<std::int64_t> id = idOf(*change, "id");
+        if (!id)
+            continue;
+        const RecordScope scope = scopeOf(companyId, collection.c_str());
+        const std::optional<Json> record = _records.find(scope, *id);
+        if (!record)
+            continue;
+        const Json before = change->value("before", Json::object());
+        const Json after = change->value("after", Json());
+        Json restored = Json::object();
+        for (const auto &[key, value] : before.items()) {
+            if (after.is_object() && after.contains(key)
+                && record->value(key, Json()) != after.at(key)) {
+                keptEdits.push_back(
+                    { { "record_type", singular(collection) }, { "record_id", std::to_string(*id) },
+                        { "record_name", nameOf(*record) }, { "field", key } });
+                continue;
+            }
+            restored[key] = value;
+        }
+        if (!restored.empty())
+            _records.update(scope, *id, restored);
     }
-    return Response::ok(entryView(*_records.update(
-        batches, batchId, Json { { "status", "reverted" }, { "reverted_at", nowText() } })));
+    Json reverted = entryView(*_records.update(
+        batches, batchId, Json { { "status", "reverted" }, { "reverted_at", nowText() } }));
+    reverted["kept_edits"] = std::move(keptEdits);
+    return Response::ok(std::move(reverted));
 }
 
 Json ImportHistory::conflictsOf(std::int64_t companyId, const Json &created)

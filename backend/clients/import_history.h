@@ -23,7 +23,8 @@ public:
     /// the user who imported.
     Response list(std::int64_t companyId, const Request &request);
     /// POST /import-batches/{id}/revert: removes the entry's records, gives the ones it changed
-    /// back what they held before, and marks it "reverted";
+    /// back what they held before, but for fields edited since (listed in `kept_edits`: the
+    /// record's type, id and name and the field), and marks it "reverted";
     /// 409 with the conflicts, removing nothing, while records hang on any of them; 422 for an
     /// entry undone already.
     Response revert(const Session &session, std::int64_t batchId);

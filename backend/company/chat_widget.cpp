@@ -1,5 +1,7 @@
 #include "backend/company/chat_widget.h"
 
+#include "backend/server/html_text.h"
+
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -24,7 +26,7 @@ Json chatWidgetDefaults()
 
 std::string escapedHtml(const std::string &text)
 {
-    return QString::fromStdString(text).toHtmlEscaped().replace(u"'"_s, u"&#39;"_s).toStdString();
+    return escapeHtml(text);
 }
 
 std::string attributeText(const Json &value)

@@ -5,6 +5,7 @@
 #include "backend/administration/company_reviews.h"
 
 #include "backend/company/company_bodies.h"
+#include "backend/company/quote_pdf_settings_check.h"
 #include "backend/company/settings_defaults.h"
 #include "backend/company/subdomains.h"
 #include "backend/company/transition_rules_check.h"
@@ -28,6 +29,17 @@ using namespace Qt::StringLiterals;
 namespace backend {
 
 namespace {
+
+// The logos a company form carries are pictures, checked before anything is stored.
+void requireLogoPictures(const Request &request)
+{
+    if (!request.form)
+        return;
+    for (const FormPart &part : *request.form) {
+        if (part.fileName && (part.name == u"logo" || part.name == u"dashboard_logo"))
+            requireLogoPicture(part, part.name.toStdString());
+    }
+}
 
 const std::set<QString> kCompanyCollections
     = { u"roles"_s, u"document-templates"_s, u"media"_s, u"tax-rates"_s };
@@ -166,6 +178,12 @@ Response Companies::handle(const Session &session, const Request &request, const
         if (section == "settings/job-workflow"
             && (request.method == "PUT" || request.method == "PATCH"))
             requireChecklistStages(*companyId, parseObjectBody(request.body));
+        if (section == "settings/quote-pdf" && request.method != "GET") {
+            FieldErrors errors;
+            checkPdfLogo(parseObjectBody(request.body), "", _uploads, *companyId, errors);
+            if (!errors.empty())
+                throw ApiError::validation(std::move(errors));
+        }
         const Json defaults = section == "settings/quote-pdf"
             ? quotePdfDefaults(companyCountry(_db, *companyId))
             : settingsDefaults(section);
@@ -214,6 +232,7 @@ Response Companies::create(const Session &session, const Request &request)
     reader.throwIfFailed();
     requireFreeSubdomain(_db, fields, std::nullopt);
 
+    requireLogoPictures(request);
     auto insert
         = _db.prepare("INSERT INTO companies (data, created_at, updated_at) VALUES ('{}', ?, ?)");
     insert.bind(1, now).bind(2, now).run();
@@ -270,6 +289,7 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         changes.value("business_hours", Json()), "business_hours", "lunch_start", "lunch_end");
     requireFreeSubdomain(_db, changes, companyId);
     refuseStartsPassedOver(changes, companyId);
+    requireLogoPictures(request);
     auto read = _db.prepare("SELECT data FROM companies WHERE id = ?");
     read.bind(1, companyId);
     read.step();

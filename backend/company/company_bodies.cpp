@@ -26,7 +26,19 @@ FieldShape whole(std::int64_t max)
 
 FieldShape colour()
 {
-    return Shape::text(32);
+    return Shape::colour();
+}
+
+// A time of a day's hours: the day ends after it starts, and a break has both its ends within it.
+FieldShape hour()
+{
+    return Shape::timeOfDay().ruledBy(
+        "a day ends after it starts; a break has its start and its end, within the day");
+}
+
+FieldShape webhookEvents()
+{
+    return Shape::arrayOf(Shape::text().naming("one of the webhook events"), 100);
 }
 
 FieldShape numberStart()
@@ -94,15 +106,19 @@ std::vector<BodyField> companyFields()
         optional("business_hours",
             Shape::object(weekdays(Shape::object({
                               required("enabled", Shape::boolean()),
-                              optional("start", Shape::timeOfDay().orNull()),
-                              optional("end", Shape::timeOfDay().orNull()),
-                              optional("lunch_start", Shape::timeOfDay().orNull()),
-                              optional("lunch_end", Shape::timeOfDay().orNull()),
+                              optional("start", hour().orNull()),
+                              optional("end", hour().orNull()),
+                              optional("lunch_start", hour().orNull()),
+                              optional("lunch_end", hour().orNull()),
                           })))
                 .orNull()),
         optional("default_project_deadline_days", whole(3650).orNull()),
         optional("disabled_modules", texts(100).orNull()),
-        optional("subdomain", Shape::text(63).orNull()),
+        optional("subdomain",
+            Shape::matching(50, "^([a-z0-9](-?[a-z0-9]){2,49})?$",
+                "3 to 50 small letters and digits, dashes between them")
+                .naming("a subdomain no other company uses, and no reserved word")
+                .orNull()),
         optional("portal_enabled", Shape::boolean()),
         optional("portal_settings", Shape::document().orNull()),
         optional("show_torvanel_badge", Shape::boolean()),
@@ -140,7 +156,7 @@ std::vector<BodyField> companyFields()
         optional("order_number_start", numberStart()),
         optional("invoice_number_start", numberStart()),
         optional("payment_number_start", numberStart()),
-        optional("project_code_prefix", Shape::text(16)),
+        optional("project_code_prefix", Shape::alphanumeric(16)),
         optional("project_code_start", numberStart()),
         optional("requisition_workflow_required", Shape::boolean()),
         optional("requisition_auto_approve_privileged", Shape::boolean()),
@@ -196,12 +212,15 @@ const BodyShape &chatWidgetBody()
 const BodyShape &mailServerBody()
 {
     static const BodyShape shape {
-        optional("host", Shape::text()),
+        optional("host", Shape::filledText()),
         optional("port", Shape::integer(1, 65535)),
-        optional("encryption", Shape::text(16)),
+        optional("encryption", Shape::choice({ "tls", "ssl" })),
         optional("username", Shape::text().orNull()),
-        optional("password", Shape::text(1024).orNull()),
-        optional("from_email", Shape::text().orNull()),
+        optional("password",
+            Shape::text(1024).orNull().ruledBy(
+                "typed again when the host or the user name changes")),
+        optional("from_email",
+            Shape::email(254).orNull().ruledBy("given, unless the saved server has one")),
         optional("from_name", Shape::text().orNull()),
         optional("configured", Shape::boolean()),
     };
@@ -218,14 +237,14 @@ const BodyShape &emailTemplateBody()
         optional("footer_company_name", Shape::text().orNull()),
         optional("footer_address", Shape::text().orNull()),
         optional("footer_phone", Shape::text(64).orNull()),
-        optional("footer_email", Shape::text().orNull()),
-        optional("footer_website", Shape::text(kNote).orNull()),
+        optional("footer_email", Shape::emailOrNone().orNull()),
+        optional("footer_website", Shape::webAddress(kNote).orNull()),
         optional("footer_text", Shape::text(kNote).orNull()),
         optional("footer_social_links",
-            Shape::object({ optional("facebook", Shape::text(kNote).orNull()),
-                              optional("instagram", Shape::text(kNote).orNull()),
-                              optional("linkedin", Shape::text(kNote).orNull()),
-                              optional("twitter", Shape::text(kNote).orNull()) })
+            Shape::object({ optional("facebook", Shape::webAddress(kNote).orNull()),
+                              optional("instagram", Shape::webAddress(kNote).orNull()),
+                              optional("linkedin", Shape::webAddress(kNote).orNull()),
+                              optional("twitter", Shape::webAddress(kNote).orNull()) })
                 .orNull()),
         optional("button_background_color", colour()),
         optional("button_text_color", colour()),
@@ -235,7 +254,7 @@ const BodyShape &emailTemplateBody()
         optional("force_own_mailbox", Shape::boolean()),
         optional("mail_routing", Shape::document().orNull()),
         optional("reply_to_mode", Shape::choice({ "company", "custom", "sender" })),
-        optional("reply_to_email", Shape::text().orNull()),
+        optional("reply_to_email", Shape::emailOrNone().orNull()),
         optional("reply_to_routing", Shape::document().orNull()),
     };
     return shape;
@@ -248,11 +267,11 @@ const BodyShape &calendarSettingsBody()
         optional("facility_id", Shape::reference().orNull()),
         optional("work_hours",
             Shape::object(weekdays(Shape::object({
-                required("start", Shape::timeOfDay()),
-                required("end", Shape::timeOfDay()),
+                required("start", hour()),
+                required("end", hour()),
                 required("enabled", Shape::boolean()),
-                optional("break_start", Shape::timeOfDay().orNull()),
-                optional("break_end", Shape::timeOfDay().orNull()),
+                optional("break_start", hour().orNull()),
+                optional("break_end", hour().orNull()),
             })))),
         optional("time_slot_duration", minutes),
         optional("default_durations", Shape::object(BodyShape::mapOf(minutes, 100))),
@@ -334,8 +353,10 @@ const BodyShape &jobWorkflowBody()
         optional("checklist_templates",
             Shape::object(BodyShape::mapOf(Shape::arrayOf(Shape::text(500), 500), 200))),
         optional("checklist_category_order", texts()),
-        optional(
-            "checklist_category_stages", Shape::object(BodyShape::mapOf(Shape::text(64), 200))),
+        optional("checklist_category_stages",
+            Shape::object(BodyShape::mapOf(
+                Shape::text(64).naming("one of the company's stages, or the one kept before"),
+                200))),
         optional("checklist_category_icons", Shape::object(BodyShape::mapOf(Shape::text(64), 200))),
         optional(
             "checklist_category_colors", Shape::object(BodyShape::mapOf(Shape::text(16), 200))),
@@ -395,12 +416,25 @@ const BodyShape &invoiceSettingsBody()
 
 const BodyShape &companyNotificationsBody()
 {
+    // A type's entry and the deadline reminders: on or off, and the channels a notice takes.
+    const auto channels = Shape::arrayOf(Shape::choice({ "push", "email", "in_app" }), 3);
+    const auto entry
+        = Shape::object({ optional("enabled", Shape::boolean()), optional("channels", channels) });
+    // Days of a client schedule: after a quote was sent; around an invoice's due date.
+    const auto schedule = [](std::int64_t first, std::int64_t last) {
+        return Shape::object({ optional("enabled", Shape::boolean()),
+            optional("days", Shape::arrayOf(Shape::integer(first, last), 60)) });
+    };
     static const BodyShape shape {
-        optional("activity_notifications", Shape::document()),
-        optional("deadline_reminders", Shape::document()),
+        optional("activity_notifications",
+            Shape::object({ optional("activity_assigned", entry),
+                optional("activity_completed", entry), optional("stage_changed", entry) })),
+        optional("deadline_reminders",
+            Shape::object({ optional("enabled", Shape::boolean()), optional("channels", channels),
+                optional("days_before", Shape::arrayOf(Shape::integer(0, 365), 60)) })),
         optional("client_activity_reminders", Shape::boolean()),
-        optional("client_quote_follow_ups", Shape::document()),
-        optional("client_invoice_reminders", Shape::document()),
+        optional("client_quote_follow_ups", schedule(0, 365)),
+        optional("client_invoice_reminders", schedule(-365, 365)),
         optional("payment_received",
             Shape::object({
                 optional("enabled", Shape::boolean()),
@@ -444,7 +478,8 @@ const BodyShape &smsSettingsBody()
 {
     static const BodyShape shape {
         optional("enabled", Shape::boolean()),
-        optional("events", texts(100)),
+        optional("events",
+            Shape::arrayOf(Shape::text().naming("one of the text messages' events"), 100)),
     };
     return shape;
 }
@@ -521,7 +556,8 @@ const BodyShape &apiTokenBody()
 {
     static const BodyShape shape {
         required("name", Shape::text()),
-        optional("permissions", texts(100)),
+        optional(
+            "permissions", Shape::arrayOf(Shape::text().naming("one of the API's scopes"), 100)),
         optional("expires_in_days", Shape::integer(1, 3650).orNull()),
     };
     return shape;
@@ -531,8 +567,8 @@ const BodyShape &webhookBody()
 {
     static const BodyShape shape {
         required("name", Shape::text()),
-        required("url", Shape::text(kNote)),
-        required("events", texts(100)),
+        required("url", Shape::webAddress(kNote).filled()),
+        required("events", webhookEvents()),
     };
     return shape;
 }
@@ -541,8 +577,8 @@ const BodyShape &webhookChangeBody()
 {
     static const BodyShape shape {
         optional("name", Shape::text()),
-        optional("url", Shape::text(kNote)),
-        optional("events", texts(100)),
+        optional("url", Shape::webAddress(kNote).filled()),
+        optional("events", webhookEvents()),
     };
     return shape;
 }
@@ -595,7 +631,7 @@ const BodyShape &departmentBody()
     static const BodyShape shape {
         optional("name", Shape::text()),
         optional("description", Shape::text(kNote).orNull()),
-        optional("color", colour().orNull()),
+        optional("color", colour()),
         optional("activity_types", texts(100).orNull()),
         optional("member_ids", Shape::arrayOf(Shape::reference()).orNull()),
         optional("role_ids", Shape::arrayOf(Shape::reference()).orNull()),

@@ -61,9 +61,11 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
     // A collection of the company's own (`/companies/{id}/...`, served below): every member
     // reads it, and changing it is changing the company.
     const auto companyCollection = [](const QString &name) -> Row {
-        return { {}, u"/companies/:id/"_s + name + u"/*"_s,
+        return Row {
+            {}, u"/companies/:id/"_s + name + u"/*"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
-            [](const SignedInCall &, const PathMatch &) { return false; } };
+            [](const SignedInCall &, const PathMatch &) { return false; }
+        }.passing();
     };
     const auto sendingSetting = [this](Response (Sending::*action)(std::int64_t, const Request &)) {
         return [this, action](const SignedInCall &call, const PathMatch &path) {
@@ -168,7 +170,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _peerReviews.list(path.parameter(u"id"_s));
             }),
         // API tokens and webhooks: every path needs the right to edit the company.
-        { {}, u"/api-tokens/*"_s, anyMember(), editCompany },
+        // Inside an impersonation no token is made, revoked or deleted.
+        Row { {}, u"/api-tokens/*"_s, anyMember().ownHandsOnly(), editCompany }.passing(),
         answer("GET", u"/api-tokens/scopes"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::tokenScopes(); }),
         answer("GET", u"/api-tokens"_s, need("company.edit"),
@@ -182,12 +185,13 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _secrets.createToken(company, call.request);
             })
             .takes(apiTokenBody()),
-        { {}, u"/api-tokens"_s, anyMember(), notFound },
-        { {}, u"/api-tokens/:id/*"_s, anyMember(),
+        Row { {}, u"/api-tokens"_s, anyMember(), notFound }.refusing(),
+        Row { {}, u"/api-tokens/:id/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _secrets.requireToken(requireCompany(call.session), path.parameter(u"id"_s));
                 return false;
-            } },
+            } }
+            .passing(),
         answer("POST", u"/api-tokens/:id/revoke"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t company = requireCompany(call.session);
@@ -202,23 +206,25 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     company, _secrets.requireToken(company, path.parameter(u"id"_s)));
             })
             .takes(BodyShape::none()),
-        { {}, u"/api-tokens/:id/*"_s, anyMember(), refuseOnThisPath },
-        { {}, u"/webhooks/*"_s, anyMember(), editCompany },
+        Row { {}, u"/api-tokens/:id/*"_s, anyMember(), refuseOnThisPath }.refusing(),
+        Row { {}, u"/webhooks/*"_s, anyMember(), editCompany }.passing(),
         answer("GET", u"/webhooks/events"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::webhookEvents(); }),
-        { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(),
+        Row { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _webhookDeliveries.requireDelivery(
                     requireCompany(call.session), path.parameter(u"delivery"_s));
                 return false;
-            } },
+            } }
+            .passing(),
         answer("POST", u"/webhooks/deliveries/:delivery/replay"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _webhookDeliveries.replay(
                     requireCompany(call.session), path.parameter(u"delivery"_s));
             })
             .takes(BodyShape::none()),
-        { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(), refuseOnThisPath },
+        Row { {}, u"/webhooks/deliveries/:delivery/replay"_s, anyMember(), refuseOnThisPath }
+            .refusing(),
         answer("GET", u"/webhooks"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.webhookList(requireCompany(call.session));
@@ -228,12 +234,13 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _secrets.createWebhook(requireCompany(call.session), call.request);
             })
             .takes(webhookBody()),
-        { {}, u"/webhooks"_s, anyMember(), notFound },
-        { {}, u"/webhooks/:id/*"_s, anyMember(),
+        Row { {}, u"/webhooks"_s, anyMember(), notFound }.refusing(),
+        Row { {}, u"/webhooks/:id/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _secrets.requireWebhook(requireCompany(call.session), path.parameter(u"id"_s));
                 return false;
-            } },
+            } }
+            .passing(),
         answer("PUT", u"/webhooks/:id"_s, need("company.edit"), changeWebhook)
             .takes(webhookChangeBody()),
         answer("PATCH", u"/webhooks/:id"_s, need("company.edit"), changeWebhook)
@@ -267,25 +274,26 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     company, _secrets.requireWebhook(company, path.parameter(u"id"_s)));
             })
             .takes(BodyShape::none()),
-        { {}, u"/webhooks/:id/*"_s, anyMember(), refuseOnThisPath },
+        Row { {}, u"/webhooks/:id/*"_s, anyMember(), refuseOnThisPath }.refusing(),
         needCompany(u"/payment-gateways/*"_s),
         answer("GET", u"/payment-gateways"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _secrets.gatewayList(requireCompany(call.session));
             }),
-        { {}, u"/payment-gateways"_s, anyMember(), notFound },
-        { {}, u"/payment-gateways/:gateway/*"_s, anyMember(),
+        Row { {}, u"/payment-gateways"_s, anyMember(), notFound }.refusing(),
+        Row { {}, u"/payment-gateways/:gateway/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _secrets.requireGateway(call.session, path.parameter(u"gateway"_s));
                 return false;
-            } },
+            } }
+            .passing(),
         answer("POST", u"/payment-gateways/:gateway/test"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.testGateway(
                     requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
             })
             .takes(paymentGatewayTestBody()),
-        { {}, u"/payment-gateways/:gateway/:action/*"_s, anyMember(), notFound },
+        Row { {}, u"/payment-gateways/:gateway/:action/*"_s, anyMember(), notFound }.refusing(),
         answer("DELETE", u"/payment-gateways/:gateway"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.disconnectGateway(
@@ -296,14 +304,22 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             .takes(paymentGatewayBody()),
         answer("PUT", u"/payment-gateways/:gateway"_s, need("company.edit"), saveGateway)
             .takes(paymentGatewayBody()),
-        { {}, u"/payment-gateways/:gateway"_s, anyMember(), refuseOnThisPath },
+        Row { {}, u"/payment-gateways/:gateway"_s, anyMember(), refuseOnThisPath }.refusing(),
+        answer("DELETE", u"/companies/:id/settings/email-template/smtp"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                return _secrets.smtp(
+                    _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
+            })
+            .takes(BodyShape::none()),
         answer({}, u"/companies/:id/settings/email-template/smtp"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _secrets.smtp(
                     _secrets.editedCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
-            .takes(mailServerBody()),
+            .takes(mailServerBody().requiring({ "host" }))
+            .serving({ "PUT", "PATCH" }),
         answer("POST", u"/companies/:id/portal-preview-token"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -311,50 +327,65 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _secrets.editedCompany(call.session, path.parameter(u"id"_s)));
             })
             .takes(BodyShape::none()),
-        { {}, u"/companies/:id/portal-preview-token"_s, anyMember(),
+        Row { {}, u"/companies/:id/portal-preview-token"_s, anyMember(),
             [this, refuseOnThisPath](const SignedInCall &call, const PathMatch &path) -> bool {
                 _secrets.editedCompany(call.session, path.parameter(u"id"_s));
                 return refuseOnThisPath(call, path);
-            } },
-        answer("POST", u"/companies/:id/settings/email-template/send-test"_s,
-            need("company.edit").inPathCompany(), sendingSetting(&Sending::testMail))
-            .takes(BodyShape { required("email", FieldShape::text()) }),
+            } }
+            .refusing(),
+        Row { "POST", u"/companies/:id/settings/email-template/send-test"_s,
+            need("company.edit").inPathCompany(),
+            [this](const SignedInCall &call, const PathMatch &path) {
+                const std::int64_t company
+                    = _sending.settingCompany(call.session, path.parameter(u"id"_s));
+                _sending.testMail(call.session, company, call.request, call.respond);
+                return true;
+            } }
+            .takes(BodyShape { required(
+                "email", FieldShape::email().naming("your own address or the company's")) }),
         answer({}, u"/companies/:id/settings/email-template/send-test"_s,
-            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting)
+            .refusing(),
         answer("POST", u"/companies/:id/settings/sms/send-test"_s,
             need("company.edit").inPathCompany(), sendingSetting(&Sending::testText))
-            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
+            .takes(BodyShape { required("phone", FieldShape::phone()) }),
         answer({}, u"/companies/:id/settings/sms/send-test"_s,
-            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting)
+            .refusing(),
         answer("POST", u"/companies/:id/settings/sms/sandbox/request-verification"_s,
             need("company.edit").inPathCompany(), sendingSetting(&Sending::requestCode))
-            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
+            .takes(BodyShape { required("phone", FieldShape::phone()) }),
         answer({}, u"/companies/:id/settings/sms/sandbox/request-verification"_s,
-            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting)
+            .refusing(),
         answer("POST", u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
             need("company.edit").inPathCompany(), sendingSetting(&Sending::confirmCode))
-            .takes(BodyShape {
-                required("phone", FieldShape::text(64)), required("code", FieldShape::text(16)) }),
+            .takes(BodyShape { required("phone", FieldShape::phone()),
+                required("code", FieldShape::text(16).naming("the code sent to the phone")) }),
         answer({}, u"/companies/:id/settings/sms/sandbox/confirm-verification"_s,
-            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting)
+            .refusing(),
         answer("DELETE", u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
             need("company.edit").inPathCompany(), sendingSetting(&Sending::removeNumber))
-            .takes(BodyShape { required("phone", FieldShape::text(64)) }),
+            .takes(BodyShape { required("phone", FieldShape::phone()) }),
         answer({}, u"/companies/:id/settings/sms/sandbox/verified-numbers"_s,
-            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting),
-        { {}, u"/companies/:id/settings/:section/*"_s,
+            anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting)
+            .refusing(),
+        Row { {}, u"/companies/:id/settings/:section/*"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _settings.memberCompany(call.session, path.parameter(u"id"_s));
                 return false;
-            } },
+            } }
+            .passing(),
         answer({}, u"/companies/:id/settings/calendar"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.calendar(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
-            .takes(calendarSettingsBody()),
+            .takes(calendarSettingsBody())
+            .serving({ "GET", "PUT", "PATCH" }),
         answer("POST", u"/companies/:id/settings/calendar/holidays"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -370,34 +401,38 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     path.parameter(u"date"_s), call.request);
             })
             .takes(BodyShape::none()),
-        { {}, u"/companies/:id/settings/calendar/*"_s,
+        Row { {}, u"/companies/:id/settings/calendar/*"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) -> bool {
                 _settings.refuseCalendar(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request,
                     path.rest);
-            } },
+            } }
+            .refusing(),
         answer({}, u"/companies/:id/settings/activity-colors"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.activityColors(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
-            .takes(activityColorsBody()),
+            .takes(activityColorsBody())
+            .serving({ "GET", "PUT", "PATCH" }),
         answer({}, u"/companies/:id/settings/kanban-card-styles"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.cardStyles(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
-            .takes(BodyShape { optional("styles", FieldShape::document()) }),
+            .takes(BodyShape { required("styles", FieldShape::document()) })
+            .serving({ "GET", "PUT", "PATCH" }),
         answer({}, u"/companies/:id/settings/shop"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.shop(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
-            .takes(shopSettingsBody()),
+            .takes(shopSettingsBody())
+            .serving({ "GET", "PUT", "PATCH" }),
         answer("POST", u"/companies/:id/settings/onboarding/dismiss-item"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -411,7 +446,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _emailLook.settings(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
-            .takes(emailTemplateBody()),
+            .takes(emailTemplateBody())
+            .serving({ "GET", "PUT", "PATCH" }),
         answer("GET", u"/companies/:id/settings/email-template/wrapper"_s,
             anyMember().inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -447,20 +483,23 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)));
             })
             .takes(BodyShape::none()),
-        answer("POST", u"/companies/:id/settings/email-template/smtp/test"_s,
+        Row { "POST", u"/companies/:id/settings/email-template/smtp/test"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
-                return _emailLook.testMailServer(
-                    _settings.memberCompany(call.session, path.parameter(u"id"_s)));
-            })
+                _emailLook.testMailServer(
+                    _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.respond);
+                return true;
+            } }
             .takes(BodyShape::none()),
-        Row { {}, u"/companies/:id/pricing/settings"_s, anyMember(),
+        Row { {}, u"/companies/:id/pricing/settings"_s,
+            anyMember().toWrite("pricing.manage_settings").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _crmSupport.pricingSettings(
                         call.session, path.parameter(u"id"_s), call.request));
             } }
-            .takes(pricingSettingsBody()),
+            .takes(pricingSettingsBody())
+            .serving({ "GET", "PUT" }),
         Row { "POST", u"/companies/check-subdomain"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, checkSubdomain(_db, call.request));
@@ -481,50 +520,70 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             .takes(BodyShape::none()),
         // The company's own writes, each with the body it takes.
         companyPath("POST", u"/companies"_s).takes(newCompanyBody()),
-        companyPath("PUT", u"/companies/:id"_s).takes(companyChangesBody()),
-        companyPath("PATCH", u"/companies/:id"_s).takes(companyChangesBody()),
-        companyPath("POST", u"/companies/:id/resubmit"_s).takes(BodyShape::none()),
+        companyPathWith("PUT", u"/companies/:id"_s, need("company.edit").inPathCompany())
+            .takes(companyChangesBody()),
+        companyPathWith("PATCH", u"/companies/:id"_s, need("company.edit").inPathCompany())
+            .takes(companyChangesBody()),
+        companyPathWith("POST", u"/companies/:id/resubmit"_s, need("company.edit").inPathCompany())
+            .takes(BodyShape::none()),
         companyPathWith({}, u"/companies/:id/settings/job-workflow"_s,
             anyMember().toWrite("company.edit").inPathCompany())
-            .takes(jobWorkflowBody()),
+            .takes(jobWorkflowBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
         companyPath("GET", u"/companies/:id/settings/quote-pdf"_s),
         companyPathWith(
             "PUT", u"/companies/:id/settings/quote-pdf"_s, need("company.edit").inPathCompany())
             .takes(quotePdfBody()),
         companyPathWith({}, u"/companies/:id/settings/quote-workflow"_s,
             anyMember().toWrite("company.edit").inPathCompany())
-            .takes(quoteWorkflowBody()),
+            .takes(quoteWorkflowBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
         companyPathWith({}, u"/companies/:id/settings/crm-workflow"_s,
             anyMember().toWrite("company.edit").inPathCompany())
-            .takes(crmWorkflowBody()),
-        companyPath({}, u"/companies/:id/settings/invoice"_s).takes(invoiceSettingsBody()),
+            .takes(crmWorkflowBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
+        companyPath({}, u"/companies/:id/settings/invoice"_s)
+            .takes(invoiceSettingsBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
         answer({}, u"/companies/:id/settings/notifications"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.notifications(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
-            .takes(companyNotificationsBody()),
-        companyPath({}, u"/companies/:id/settings/quote-widget"_s).takes(quoteWidgetBody()),
-        companyPath({}, u"/companies/:id/settings/onboarding"_s).takes(onboardingBody()),
+            .takes(companyNotificationsBody())
+            .serving({ "GET", "PUT", "PATCH" }),
+        companyPath({}, u"/companies/:id/settings/quote-widget"_s)
+            .takes(quoteWidgetBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
+        companyPath({}, u"/companies/:id/settings/onboarding"_s)
+            .takes(onboardingBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
         answer({}, u"/companies/:id/settings/sms"_s,
             anyMember().toWrite("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _settings.sms(
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
-            .takes(smsSettingsBody()),
-        companyPath({}, u"/companies/:id/settings/pricing"_s).takes(pricingSettingsBody()),
+            .takes(smsSettingsBody())
+            .serving({ "GET", "PUT", "PATCH" }),
+        companyPath({}, u"/companies/:id/settings/pricing"_s)
+            .takes(pricingSettingsBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
         // The settings of no page take nothing.
-        companyPath({}, u"/companies/:id/settings/:section"_s).takes(BodyShape::none()),
+        companyPath({}, u"/companies/:id/settings/:section"_s)
+            .takes(BodyShape::none())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
         companyPath("POST", u"/companies/:id/tax-rates"_s).takes(newTaxRateBody()),
-        companyPath({}, u"/companies/:id/tax-rates/:rate"_s).takes(taxRateChangesBody()),
+        companyPath({}, u"/companies/:id/tax-rates/:rate"_s)
+            .takes(taxRateChangesBody())
+            .serving({ "GET", "PUT", "PATCH", "DELETE" }),
         answerById("POST", u"/companies/:id/document-templates"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, std::int64_t company) {
                 return _documentTemplates.create(company, call.request);
             })
-            .takes(documentTemplateBody()),
+            .takes(documentTemplateBody().requiring({ "doc_type", "name" })),
         answer("PUT", u"/companies/:id/document-templates/:template"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -543,13 +602,23 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath("DELETE", u"/companies/:id/document-templates/:template"_s)
             .takes(BodyShape::none()),
         refuseOtherMethods(u"/companies/:id/document-templates/:template"_s),
-        companyPath({}, u"/companies/:id/roles/:role"_s).takes(BodyShape::none()),
-        companyPath({}, u"/companies/:id/media/:media"_s).takes(BodyShape::none()),
-        { {}, u"/companies/*"_s, signedIn(),
+        companyPath({}, u"/companies/:id/roles/:role"_s)
+            .takes(BodyShape::none())
+            .serving({ "GET", "DELETE" }),
+        companyPath({}, u"/companies/:id/media/:media"_s)
+            .takes(BodyShape::none())
+            .serving({ "GET" }),
+        // The company's list, its record and its collections' lists, read.
+        Row { {}, u"/companies/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _companies.handle(call.session, call.request, path.rest));
-            } },
+            } }
+            .answeringAt({ { { "GET" }, u"/companies"_s }, { { "GET" }, u"/companies/:id"_s },
+                { { "GET" }, u"/companies/:id/roles"_s },
+                { { "GET" }, u"/companies/:id/tax-rates"_s },
+                { { "GET" }, u"/companies/:id/document-templates"_s },
+                { { "GET" }, u"/companies/:id/media"_s } }),
         answer("GET", u"/facilities"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _facilities.list(call.session, call.request);
@@ -558,7 +627,7 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _facilities.create(call.session, call.request);
             })
-            .takes(facilityBody()),
+            .takes(facilityBody().requiring({ "name" })),
         answer("GET", u"/facilities/consolidated-report"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _facilities.consolidatedReport(call.session);
@@ -595,6 +664,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 checkServiceAreaWrite(_records, call, path);
             }),
+        storedRecords(_resources, "GET", u"/facilities/:id/service-areas"_s, anyMember()),
+        storedRecords(_resources, "GET", u"/facilities/:id/service-areas/:area"_s, anyMember()),
         storedRecords(
             _resources, "POST", u"/facilities/:id/service-areas"_s, need("facilities.manage"))
             .takes(serviceAreaBody()),
@@ -604,6 +675,11 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         storedRecords(_resources, "DELETE", u"/facilities/:id/service-areas/:area"_s,
             need("facilities.manage"))
             .takes(BodyShape::none()),
+        // An older run's service areas, kept at the top level.
+        storedRecords(_resources, "GET", u"/service-areas"_s, anyMember()),
+        storedRecords(_resources, "GET", u"/service-areas/:id"_s, anyMember()),
+        storedRecords(_resources, "GET", u"/widget-blocks"_s, anyMember()),
+        storedRecords(_resources, "GET", u"/widget-blocks/:id"_s, anyMember()),
         storedRecords(_resources, "POST", u"/widget-blocks"_s, anyMember())
             .takes(widgetBlockBody()),
         storedRecords(_resources, "DELETE", u"/widget-blocks/:id"_s, anyMember())
@@ -613,25 +689,30 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
 
 std::vector<Route<OpenCall>> Api::companyOpenRoutes()
 {
+    using Row = Route<OpenCall>;
     return {
-        { {}, u"/portal/*"_s, publicRow(),
+        Row { {}, u"/portal/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
-            } },
+            } }
+            .answeringAt({ { { "GET" }, u"/portal/magic/:token"_s } }),
         // The public API: an outside application's token stands in for a session.
         { "GET", u"/public/clients"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, _publicApi.clients(call.request));
             } },
-        { {}, u"/public/clients"_s, publicRow(),
-            [](const OpenCall &, const PathMatch &) -> bool { refuseMethod(); } },
-        { {}, u"/public/*"_s, publicRow(),
-            [](const OpenCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
+        Row { {}, u"/public/clients"_s, publicRow(),
+            [](const OpenCall &, const PathMatch &) -> bool { refuseMethod(); } }
+            .refusing(),
+        Row { {}, u"/public/*"_s, publicRow(),
+            [](const OpenCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } }
+            .refusing(),
         // The widget's page is opened by the company's visitors, who have no session.
-        { "GET", u"/widget/visualizer.html"_s, publicRow(),
+        Row { "GET", u"/widget/visualizer.html"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, _visualizerSettings.widgetPage(call.request));
-            } },
+            } }
+            .answeringAs({ "text/html" }),
     };
 }
 

@@ -22,8 +22,8 @@ Json requireTemplate(Records &records, std::int64_t companyId, std::int64_t temp
 }
 
 // The members a write may set, with what the stand-in keeps itself left out; refuses a look
-// that cannot be printed.
-Json checkedFields(const Request &request, bool creating)
+// that cannot be printed, or whose logo is no file of the company's.
+Json checkedFields(const Request &request, bool creating, Uploads &uploads, std::int64_t companyId)
 {
     Json fields = parseObjectBody(request.body);
     for (const char *key : { "id", "company_id", "created_at", "updated_at" })
@@ -39,6 +39,7 @@ Json checkedFields(const Request &request, bool creating)
     if (const auto settings = fields.find("settings"); settings != fields.end()) {
         FieldErrors errors;
         checkQuotePdfSettings(*settings, "settings.", errors);
+        checkPdfLogo(*settings, "settings.", uploads, companyId, errors);
         if (!errors.empty())
             throw ApiError::validation(std::move(errors));
     }
@@ -49,7 +50,7 @@ Json checkedFields(const Request &request, bool creating)
 
 Response DocumentTemplates::create(std::int64_t companyId, const Request &request)
 {
-    Json fields = checkedFields(request, true);
+    Json fields = checkedFields(request, true, _uploads, companyId);
     if (!fields.contains("is_default"))
         fields["is_default"] = false;
     if (!fields.contains("sort_order"))
@@ -66,7 +67,7 @@ Response DocumentTemplates::change(
     std::int64_t companyId, std::int64_t templateId, const Request &request)
 {
     requireTemplate(_records, companyId, templateId);
-    const Json fields = checkedFields(request, false);
+    const Json fields = checkedFields(request, false, _uploads, companyId);
     const Json changed = *_records.update(templatesOf(companyId), templateId, fields);
     if (changed.value("is_default", false))
         clearDefaults(companyId, textOf(changed, "doc_type"), templateId);

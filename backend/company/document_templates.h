@@ -2,6 +2,7 @@
 
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
+#include "backend/server/uploads.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +14,9 @@ namespace backend {
 /// the default of its kind. The reads and deletions are the company collection's.
 class DocumentTemplates {
 public:
-    explicit DocumentTemplates(Records &records)
+    DocumentTemplates(Records &records, Uploads &uploads)
         : _records(records)
+        , _uploads(uploads)
     { }
 
     /// POST /companies/{id}/document-templates: a kind, a name and a look that can be printed.
@@ -31,6 +33,7 @@ private:
         std::int64_t companyId, const std::string &docType, std::optional<std::int64_t> keep);
 
     Records &_records;
+    Uploads &_uploads;
 };
 
 } // namespace backend

@@ -1,8 +1,11 @@
 #include "backend/company/email_look.h"
 
+#include "backend/messaging/mail_words.h"
 #include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
+#include "backend/server/deferred_answer.h"
+#include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 
 #include <QRegularExpression>
@@ -43,7 +46,7 @@ std::string lookText(const Json &look, const char *key)
 
 std::string escaped(const std::string &value)
 {
-    return fromStd(value).toHtmlEscaped().toStdString();
+    return escapeHtml(value);
 }
 
 // What of a look cannot be stored or drawn; the body's shape has already been checked.
@@ -123,16 +126,22 @@ std::string footerHtml(const Json &look, const std::string &company)
     return footer;
 }
 
-// A message as a client would get it, with a button in the look's button colours.
-std::string sampleBody(const Json &look)
+// A message as a client would get it, in the company's language, with a button in the look's
+// button colours.
+std::string sampleBody(const Json &look, const MailReader &company)
 {
-    return "<p>Hello Maria Souza,</p><p>Your quote Q-1042 for the kitchen cabinets is ready: "
-           "12 base units and 8 wall units, $18,430.50 after the 5% discount.</p>"
-           "<p><a style=\"display: inline-block; padding: 12px 24px; border-radius: 4px; "
-           "text-decoration: none; background: "
-        + lookColour(look, "button_background_color")
-        + "; color: " + lookColour(look, "button_text_color")
-        + "\" href=\"https://example.com/quote\">View quote</a></p>";
+    return company.say({ "<p>Hello Maria Souza,</p><p>Your quote Q-1042 for the kitchen "
+                         "cabinets is ready: 12 base units and 8 wall units, $18,430.50 after "
+                         "the 5% discount.</p>",
+               "<p>Olá Maria Souza,</p><p>Seu orçamento Q-1042 dos armários da cozinha está "
+               "pronto: 12 armários de base e 8 aéreos, R$ 18.430,50 com 5% de desconto.</p>",
+               "<p>Hola María Souza,</p><p>Su presupuesto Q-1042 de los muebles de cocina está "
+               "listo: 12 bajos y 8 altos, 18.430,50 $ con el 5% de descuento.</p>" })
+        + "<p><a style=\"display: inline-block; padding: 12px 24px; border-radius: 4px; "
+          "text-decoration: none; background: "
+        + lookColour(look, "button_background_color") + "; color: "
+        + lookColour(look, "button_text_color") + "\" href=\"https://example.com/quote\">"
+        + company.say({ "View quote", "Ver orçamento", "Ver presupuesto" }) + "</a></p>";
 }
 
 } // namespace
@@ -228,7 +237,8 @@ Response EmailLook::preview(std::int64_t companyId, const Request &request)
         for (const auto &[key, value] : override.items())
             shown[key] = value;
     }
-    return Response::ok(Json { { "html", frame(companyId, shown, sampleBody(shown)) } });
+    return Response::ok(Json {
+        { "html", frame(companyId, shown, sampleBody(shown, companyReader(_db, companyId))) } });
 }
 
 Response EmailLook::wrapper(std::int64_t companyId)
@@ -278,25 +288,31 @@ Response EmailLook::removeLogo(std::int64_t companyId)
     return Response::message(u"Logo removed"_s);
 }
 
-Response EmailLook::testMailServer(std::int64_t companyId)
+void EmailLook::testMailServer(std::int64_t companyId, const Responder &respond)
 {
-    const Json data = stored(companyId);
-    const auto server = data.find(kMailServer);
-    if (server == data.end() || !server->is_object())
+    const std::optional<MailServer> server = _delivery.serverOf(companyId);
+    if (!server)
         throw ApiError(422, "no_mail_server", "No outgoing mail server is saved.");
-    if (QString::fromStdString(lookText(*server, "host"))
-            .endsWith(u".invalid"_s, Qt::CaseInsensitive))
-        throw ApiError(
-            422, "mail_server_unreachable", "The outgoing mail server cannot be reached.");
-    return Response::message(
-        u"The mail server's settings are complete; the local backend connects to no server."_s);
+    _delivery.check(*server, [respond](const ServerAnswer &answer) {
+        answerDeferred(respond, [&answer] {
+            if (!answer.ok)
+                throw ApiError(422, "mail_server_refused", answer.words);
+            Response response = Response::message(
+                QString::fromStdString(answer.words.empty() ? "OK" : answer.words));
+            response.body["data"] = Json { { "server_answer", answer.words } };
+            return response;
+        });
+    });
 }
 
 DressedMail EmailLook::dress(std::int64_t companyId, const OutgoingMail &mail)
 {
     const Json shown = look(companyId);
-    const std::string mode = lookText(shown, "reply_to_mode");
-    std::string replyTo = mode == "custom" ? lookText(shown, "reply_to_email")
+    // A template's own rule stands before the company's.
+    const bool own = !mail.replyToMode.empty();
+    const std::string mode = own ? mail.replyToMode : lookText(shown, "reply_to_mode");
+    const std::string custom = own ? mail.replyToEmail : lookText(shown, "reply_to_email");
+    std::string replyTo = mode == "custom" ? custom
         : mode == "sender"                 ? mail.senderEmail
                                            : std::string();
     if (replyTo.empty())
@@ -330,8 +346,10 @@ std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std
         + "</h2></td></tr><tr><td>" + bodyHtml + "</td></tr><tr><td style=\"padding-bottom: 20px\">"
         + footerHtml(look, company)
         + "</td></tr></table>"
-          "<table style=\"margin-top: 20px\"><tr><td>Sent with Torvanel</td></tr></table>"
-          "</td></tr></table></body></html>";
+          "<table style=\"margin-top: 20px\"><tr><td>"
+        + companyReader(_db, companyId)
+              .say({ "Sent with Torvanel", "Enviado com Torvanel", "Enviado con Torvanel" })
+        + "</td></tr></table></td></tr></table></body></html>";
 }
 
 } // namespace backend

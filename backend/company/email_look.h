@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/messaging/mail_delivery.h"
 #include "backend/messaging/outbox.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
@@ -15,9 +16,10 @@ namespace backend {
 /// server, and the frame every e-mail of the company is sent in.
 class EmailLook {
 public:
-    EmailLook(Database &db, Uploads &uploads)
+    EmailLook(Database &db, Uploads &uploads, MailDelivery &delivery)
         : _db(db)
         , _uploads(uploads)
+        , _delivery(delivery)
     { }
 
     /// GET, PUT and PATCH /companies/{id}/settings/email-template: the stored look over the
@@ -39,13 +41,14 @@ public:
     Response uploadLogo(std::int64_t companyId, const Request &request);
     /// DELETE .../logo.
     Response removeLogo(std::int64_t companyId);
-    /// POST .../smtp/test: nothing is connected to; a saved server passes unless its host is at
-    /// a ".invalid" domain, which can never exist.
-    Response testMailServer(std::int64_t companyId);
+    /// POST .../smtp/test: connects to the saved server, signs in and answers what the server
+    /// said, in its own words: 200 when it let the company in, else 422 `mail_server_refused`.
+    void testMailServer(std::int64_t companyId, const Responder &respond);
 
     /// `mail` as the company sends it: in its frame, under its name, replies going to the
-    /// company's address, the custom address or the member who sent it, as its rule says (the
-    /// company's address when the rule's own is missing).
+    /// company's address, the custom address or the member who sent it, as the mail's template
+    /// says, else as the company's rule says (the company's address when the rule's own is
+    /// missing, and for a mail nobody sent by hand).
     DressedMail dress(std::int64_t companyId, const OutgoingMail &mail);
     /// The company's look as stored over the defaults.
     Json look(std::int64_t companyId);
@@ -58,6 +61,7 @@ private:
 
     Database &_db;
     Uploads &_uploads;
+    MailDelivery &_delivery;
 };
 
 /// The look's keys as the company's e-mails read them, with their defaults.

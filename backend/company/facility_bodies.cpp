@@ -9,7 +9,8 @@ const BodyShape &facilityBody()
 {
     static const BodyShape shape {
         optional("name", FieldShape::shortText()),
-        optional("code", FieldShape::text(64).orNull()),
+        optional("code",
+            FieldShape::text(64).naming("a code no other facility of the company has").orNull()),
         optional("address", FieldShape::shortText().orNull()),
         optional("address_line_2", FieldShape::shortText().orNull()),
         optional("city", FieldShape::shortText().orNull()),
@@ -19,8 +20,9 @@ const BodyShape &facilityBody()
         optional("full_address", FieldShape::text(1024).orNull()),
         optional("latitude", latitudeField().orNull()),
         optional("longitude", longitudeField().orNull()),
-        optional("is_main", FieldShape::boolean()),
-        optional("is_active", FieldShape::boolean()),
+        optional("is_main",
+            FieldShape::boolean().ruledBy("a main facility stays so until another is made main")),
+        optional("is_active", FieldShape::boolean().ruledBy("true for the main facility")),
         // The facility's own settings and opening hours, which its page keeps whole.
         optional("settings", FieldShape::document().orNull()),
         optional("operating_hours", FieldShape::document().orNull()),

@@ -33,24 +33,27 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
         needCompany(u"/catalog/items/parse-price-list"_s),
         // Imports and syncs of a project's documents change its books: they need the right even
         // though nothing is sent from here.
-        { {}, u"/projects/:id/quickbooks/:action/*"_s, anyMember(),
+        Row { {}, u"/projects/:id/quickbooks/:action/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &) {
                 if (call.request.method != "GET")
                     requirePermission(call.session, "integrations.manage_quickbooks");
                 return false;
-            } },
+            } }
+            .passing(),
         answer("GET", u"/projects/:id/quickbooks/reconciliation/*"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 requireRecord(
                     _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
                 return OutsideServices::projectReconciliation();
-            }),
+            })
+            .answeringAt({ { { "GET" }, u"/projects/:id/quickbooks/reconciliation"_s } }),
         answer("GET", u"/projects/:id/quickbooks/customer-documents/*"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 requireRecord(
                     _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
                 return OutsideServices::projectCustomerDocuments();
-            }),
+            })
+            .answeringAt({ { { "GET" }, u"/projects/:id/quickbooks/customer-documents"_s } }),
         refuseCardDataOn(u"/quickbooks/payments/*"_s),
         answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -118,11 +121,11 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
     // The company's QuickBooks and CompanyCam and each member's Google Calendar, played by the
     // stand-in, then what no service here answers.
     std::vector<Row> unanswered = {
-        { {}, u"/quickbooks/*"_s, anyMember(), unreachable },
-        { {}, u"/geocoding/*"_s, signedIn(), unreachable },
-        { {}, u"/:records/:id/quickbooks/*"_s, anyMember(), unreachable },
-        { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable },
-        { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable },
+        Row { {}, u"/quickbooks/*"_s, anyMember(), unreachable }.refusing(),
+        Row { {}, u"/geocoding/*"_s, signedIn(), unreachable }.refusing(),
+        Row { {}, u"/:records/:id/quickbooks/*"_s, anyMember(), unreachable }.refusing(),
+        Row { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable }.refusing(),
+        Row { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable }.refusing(),
     };
     return joinedTables(std::move(guards), accountingRoutes(), companyCamRoutes(),
         googleCalendarRoutes(), std::move(unanswered));

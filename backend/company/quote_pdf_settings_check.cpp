@@ -1,5 +1,7 @@
 #include "backend/company/quote_pdf_settings_check.h"
 
+#include "backend/server/uploads.h"
+
 namespace backend {
 
 namespace {
@@ -35,9 +37,17 @@ const BodyShape &elementStyleShape()
     return shape;
 }
 
+// One style for each element of the page, by its key; no other key is stored.
 const BodyShape &elementStylesShape()
 {
-    static const BodyShape shape = BodyShape::mapOf(Shape::object(elementStyleShape()), 64);
+    static const BodyShape shape = [] {
+        std::vector<BodyField> elements;
+        for (const char *key : { "logo", "company_name", "company_info", "quote_badge", "bill_to",
+                 "project_info", "drawing", "table_header", "table_items", "totals", "notes",
+                 "valid_until", "terms", "thank_you", "footer" })
+            elements.push_back(optional(key, Shape::object(elementStyleShape())));
+        return BodyShape(std::move(elements));
+    }();
     return shape;
 }
 
@@ -56,8 +66,9 @@ const BodyShape &quotePdfSettingsShape()
         optional("header_font_size", typeSize()),
         optional("body_font_size", typeSize()),
         optional("footer_font_size", typeSize()),
-        optional("logo_width", Shape::number(1, 1000)),
-        optional("logo_height", Shape::number(1, 1000)),
+        // Twice the editor's largest box: the pages bound it further to what they can hold.
+        optional("logo_width", Shape::number(1, 400)),
+        optional("logo_height", Shape::number(1, 400)),
         optional("logo_position", Shape::choice({ "left", "center", "right" })),
         optional("margin_size", Shape::number(1, 200)),
         optional("page_format", Shape::choice({ "a4", "letter" })),
@@ -100,7 +111,8 @@ const BodyShape &quotePdfSettingsShape()
         optional("header_custom_text_font_size", typeSize().orNull()),
         optional("header_custom_text_justify", Shape::boolean()),
         optional("assigned_user_label", Shape::text().orNull()),
-        optional("pdf_logo_url", Shape::text(kPdfNote).orNull()),
+        optional("pdf_logo_url",
+            Shape::webAddress(kPdfNote).orNull().naming("a picture uploaded for the company")),
         optional("footer_text", Shape::text(kPdfLongText).orNull()),
         optional("terms_text", Shape::text(kPdfLongText).orNull()),
         optional("thank_you_message", Shape::text(kPdfNote).orNull()),
@@ -124,6 +136,19 @@ void checkQuotePdfSettings(const Json &settings, const std::string &prefix, Fiel
         return;
     }
     quotePdfSettingsShape().checkObject(settings, prefix, errors);
+}
+
+void checkPdfLogo(const Json &settings, const std::string &prefix, Uploads &uploads,
+    std::int64_t companyId, FieldErrors &errors)
+{
+    if (!settings.is_object())
+        return;
+    const auto logo = settings.find("pdf_logo_url");
+    if (logo == settings.end() || !logo->is_string() || logo->get<std::string>().empty())
+        return;
+    if (!uploads.holds(companyId, logo->get<std::string>()))
+        errors.emplace_back(
+            prefix + "pdf_logo_url", "The PDF logo must be a picture uploaded for the company.");
 }
 
 } // namespace backend

@@ -2,6 +2,7 @@
 
 #include "backend/calendar/calendar_feed.h"
 #include "backend/integrations/webhook_deliveries.h"
+#include "backend/quotes/sales_support.h"
 
 #include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
@@ -339,6 +340,32 @@ QByteArray Secrets::keepWebhookSecret(std::int64_t companyId, std::int64_t webho
     return secret;
 }
 
+std::optional<Json> companyCardFee(Database &db, std::int64_t companyId)
+{
+    // The default among the active gateways that can add a fee, else the first of them: the one
+    // whose program the payment pages tell and charge.
+    std::optional<Json> chosen;
+    for (const GatewayKind &kind : kGateways) {
+        if (!kind.surcharge)
+            continue;
+        const auto stored = loadCompanyDocument(db, companyId, std::string("gateways/") + kind.key);
+        if (!stored || stored->value("is_active", true) != true)
+            continue;
+        if (!chosen || stored->value("is_default", false) == true)
+            chosen = stored;
+        if (stored->value("is_default", false) == true)
+            break;
+    }
+    const Json settings = chosen ? chosen->value("settings", Json::object()) : Json::object();
+    if (!settings.is_object() || settings.value("surcharge_enabled", false) != true)
+        return std::nullopt;
+    const auto rate = settings.find("surcharge_rate");
+    return Json { { "mode",
+                      settings.value("surcharge_mode", Json()) == "dual_pricing" ? "dual_pricing"
+                                                                                 : "surcharge" },
+        { "rate", rate != settings.end() && rate->is_number() ? rate->get<double>() : 3.0 } };
+}
+
 Json Secrets::gatewayConfig(std::int64_t companyId, const GatewayKind &kind)
 {
     const auto stored = document(companyId, std::string("gateways/") + kind.key);
@@ -466,17 +493,34 @@ std::optional<Json> Secrets::document(std::int64_t companyId, const std::string 
 
 void Secrets::storeDocument(std::int64_t companyId, const std::string &name, const Json &data)
 {
-    if (data.is_null()) {
-        auto remove = _db.prepare(
-            "DELETE FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
-        remove.bind(1, companyId).bind(2, name).run();
-        return;
-    }
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
-        "VALUES (?, 0, ?, ?, ?)");
-    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+    storeCompanyDocument(_db, companyId, name, data);
 }
+
+namespace {
+
+// What a mail server's headers and envelope are written from: no line break in any of it, an
+// encryption the sender speaks and a sender address that is one.
+void checkMailServer(const Json &smtp)
+{
+    FieldErrors errors;
+    for (const char *key : { "host", "username", "from_email", "from_name" }) {
+        if (textOf(smtp, key).find_first_of("\r\n") != std::string::npos)
+            errors.emplace_back(key, "A line break cannot stand in a mail's header.");
+    }
+    if (const std::string host = textOf(smtp, "host");
+        host.find_first_of(" /@:\t") != std::string::npos) {
+        errors.emplace_back("host", "Give the server's host name alone, such as smtp.example.com.");
+    }
+    if (!looksLikeEmail(textOf(smtp, "from_email")))
+        errors.emplace_back("from_email", "Give the address the company's mails are sent from.");
+    if (smtp.contains("encryption") && !smtp["encryption"].is_null()
+        && textOf(smtp, "encryption") != "tls" && textOf(smtp, "encryption") != "ssl")
+        errors.emplace_back("encryption", "Choose tls (STARTTLS) or ssl.");
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+}
+
+} // namespace
 
 Response Secrets::smtp(std::int64_t companyId, const Request &request)
 {
@@ -495,15 +539,28 @@ Response Secrets::smtp(std::int64_t companyId, const Request &request)
     FieldReader reader(body);
     reader.requiredText("host");
     reader.throwIfFailed();
-    Json smtp = Json::object();
+    const Json kept = settings.value("smtp", Json::object());
+    Json smtp = request.method == "PATCH" && kept.is_object() ? kept : Json::object();
     for (const auto &[key, value] : body.items()) {
         if (key != "password")
             smtp[key] = value;
     }
-    if (const auto password = body.find("password");
-        password != body.end() && password->is_string() && !password->get<std::string>().empty()) {
-        storeDocument(companyId, secretName,
-            Json { { "password", _box.seal(password->get<std::string>()) } });
+    checkMailServer(smtp);
+    const auto given = body.find("password");
+    const bool newPassword
+        = given != body.end() && given->is_string() && !given->get<std::string>().empty();
+    // A password kept for one server and account is never handed to another.
+    const bool sameAccount = kept.is_object() && textOf(kept, "host") == textOf(smtp, "host")
+        && textOf(kept, "username") == textOf(smtp, "username");
+    if (!newPassword && !sameAccount && document(companyId, secretName)) {
+        if (!textOf(smtp, "username").empty())
+            throw ApiError::validation({ { "password",
+                "The server or the user name changed: type the password again." } });
+        storeDocument(companyId, secretName, nullptr);
+    }
+    if (newPassword) {
+        storeDocument(
+            companyId, secretName, Json { { "password", _box.seal(given->get<std::string>()) } });
     }
     smtp["password_set"] = document(companyId, secretName).has_value();
     settings["smtp"] = smtp;

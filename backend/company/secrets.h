@@ -14,6 +14,10 @@ namespace backend {
 struct Session;
 struct GatewayKind;
 
+/// The card fee the company's payment gateway adds to card payments, as its settings switch it
+/// on (`mode` "surcharge" or "dual_pricing", `rate` in percent); none while none adds one.
+std::optional<Json> companyCardFee(Database &db, std::int64_t companyId);
+
 /// Everything that hands out or keeps a secret: API tokens (random, shown once, kept only as
 /// hashes) and webhook signing secrets (random, shown once, kept sealed to sign with); magic,
 /// share, preview and feed links (random, expiring); the mail server's password and the card

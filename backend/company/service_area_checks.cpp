@@ -4,11 +4,25 @@
 #include "backend/server/json_text.h"
 #include "backend/server/records.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace backend {
 
 namespace {
 
 constexpr std::size_t kPolygonCorners = 3;
+
+// A corner given twice is one corner: three of the same point enclose nothing.
+std::size_t distinctCornersOf(const Json &points)
+{
+    std::vector<Json> distinct;
+    for (const Json &point : points) {
+        if (std::find(distinct.begin(), distinct.end(), point) == distinct.end())
+            distinct.push_back(point);
+    }
+    return distinct.size();
+}
 
 } // namespace
 
@@ -31,8 +45,8 @@ void checkServiceAreaWrite(Records &records, const SignedInCall &call, const Pat
     // A circle is made with its radius: without one it would cover nothing.
     if (type == "circle" && call.request.method == "POST" && !body.contains("radius_miles"))
         errors.emplace_back("radius_miles", "A circle needs a radius.");
-    if (points != body.end() && points->is_array() && points->size() < kPolygonCorners)
-        errors.emplace_back("polygon_points", "A polygon needs at least three points.");
+    if (points != body.end() && points->is_array() && distinctCornersOf(*points) < kPolygonCorners)
+        errors.emplace_back("polygon_points", "A polygon needs at least three different points.");
     else if (polygon && call.request.method == "POST" && points == body.end())
         errors.emplace_back("polygon_points", "A polygon needs at least three points.");
     if (!errors.empty())

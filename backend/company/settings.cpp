@@ -2,7 +2,6 @@
 
 #include "backend/company/settings_defaults.h"
 #include "backend/company/work_hours_check.h"
-#include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"
@@ -10,6 +9,8 @@
 
 #include <QDate>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -38,10 +39,7 @@ std::optional<Json> Settings::load(std::int64_t companyId, const std::string &na
 
 void Settings::store(std::int64_t companyId, const std::string &name, const Json &data)
 {
-    auto write = _db.prepare(
-        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
-        "VALUES (?, 0, ?, ?, ?)");
-    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+    storeCompanyDocument(_db, companyId, name, data);
 }
 
 std::optional<std::int64_t> Settings::companyFacility(
@@ -66,13 +64,42 @@ std::string Settings::facilityCalendarName(std::int64_t facilityId)
 Json Settings::calendarOf(std::int64_t companyId, std::optional<std::int64_t> facility)
 {
     Json data = companyCalendar(companyId);
-    if (facility) {
-        // A facility holds only what it set itself; the company's values show through the rest.
-        const Json own = load(companyId, facilityCalendarName(*facility)).value_or(Json::object());
-        for (const auto &[key, value] : own.items())
+    if (!facility)
+        return data;
+    // A facility holds only what it set itself, day by day and holiday by holiday; the
+    // company's values show through the rest.
+    const Json own = load(companyId, facilityCalendarName(*facility)).value_or(Json::object());
+    for (const auto &[key, value] : own.items()) {
+        if (key == "work_hours" && value.is_object() && data[key].is_object()) {
+            for (const auto &[day, hours] : value.items())
+                data[key][day] = hours;
+        } else if (key == "holidays" && value.is_object()) {
+            data[key] = facilityHolidays(holidaysOf(data), value);
+        } else {
             data[key] = value;
+        }
     }
     return data;
+}
+
+Json Settings::facilityHolidays(const Json &company, const Json &own)
+{
+    const Json added = own.value("added", Json::array());
+    const Json removed = own.value("removed", Json::array());
+    const auto dated = [](const Json &list, const Json &holiday) {
+        const Json date = holiday.is_object() ? holiday.value("date", Json()) : holiday;
+        return std::any_of(list.begin(), list.end(), [&date](const Json &entry) {
+            return (entry.is_object() ? entry.value("date", Json()) : entry) == date;
+        });
+    };
+    Json holidays = Json::array();
+    for (const Json &holiday : company) {
+        if (!dated(removed, holiday) && !dated(added, holiday))
+            holidays.push_back(holiday);
+    }
+    for (const Json &holiday : added)
+        holidays.push_back(holiday);
+    return holidays;
 }
 
 Json Settings::changeCalendar(
@@ -86,15 +113,52 @@ Json Settings::changeCalendar(
         return data;
     }
     // A value the facility is given that is the company's own follows the company from then
-    // on, so that the client's whole record keeps only what the facility changed.
+    // on, so that the client's whole record keeps only what the facility changed: a weekday and
+    // a holiday at a time, so that the company's later change of another day still reaches it.
     const std::string name = facilityCalendarName(*facility);
     const Json company = companyCalendar(companyId);
     Json own = load(companyId, name).value_or(Json::object());
     for (const auto &[key, value] : changes.items()) {
-        if (company.contains(key) && company[key] == value)
+        if (key == "work_hours" && value.is_object() && company.value(key, Json()).is_object()) {
+            Json days = own.value(key, Json::object());
+            if (!days.is_object())
+                days = Json::object();
+            for (const auto &[day, hours] : value.items()) {
+                if (company[key].value(day, Json()) == hours)
+                    days.erase(day);
+                else
+                    days[day] = hours;
+            }
+            if (days.empty())
+                own.erase(key);
+            else
+                own[key] = days;
+        } else if (key == "holidays" && value.is_array()) {
+            const Json theirs = holidaysOf(company);
+            Json added = Json::array();
+            Json removed = Json::array();
+            for (const Json &holiday : value) {
+                if (std::find(theirs.begin(), theirs.end(), holiday) == theirs.end())
+                    added.push_back(holiday);
+            }
+            for (const Json &holiday : theirs) {
+                const Json date = holiday.is_object() ? holiday.value("date", Json()) : Json();
+                const bool kept
+                    = std::any_of(value.begin(), value.end(), [&date](const Json &entry) {
+                          return entry.is_object() && entry.value("date", Json()) == date;
+                      });
+                if (!kept)
+                    removed.push_back(date);
+            }
+            if (added.empty() && removed.empty())
+                own.erase(key);
+            else
+                own[key] = Json { { "added", added }, { "removed", removed } };
+        } else if (company.contains(key) && company[key] == value) {
             own.erase(key);
-        else
+        } else {
             own[key] = value;
+        }
     }
     store(companyId, name, own);
     return calendarOf(companyId, facility);

@@ -68,6 +68,9 @@ private:
     };
     CalendarRequest calendarRequest(std::int64_t companyId, const Request &request);
     static Json holidaysOf(const Json &data);
+    /// A facility's holidays: the company's, less those the facility took out or holds in its
+    /// own way (`own`'s `removed` dates and `added` holidays), then its added ones.
+    static Json facilityHolidays(const Json &company, const Json &own);
     /// The holidays but those of `date`.
     static Json holidaysBut(const Json &holidays, const std::string &date);
     /// The shop settings as answered: the stored stock's members over its system's defaults.

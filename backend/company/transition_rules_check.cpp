@@ -2,6 +2,8 @@
 
 #include "backend/company/settings_defaults.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
+#include "backend/server/json_text.h"
 
 #include <set>
 
@@ -36,6 +38,19 @@ std::set<std::string> knownEvents(Records &records, std::int64_t companyId)
     return events;
 }
 
+constexpr const char *kCrmWorkflow = "settings/crm-workflow";
+
+Json storedWorkflow(Database &db, std::int64_t companyId)
+{
+    return loadCompanyDocument(db, companyId, kCrmWorkflow)
+        .value_or(settingsDefaults(kCrmWorkflow));
+}
+
+void storeWorkflow(Database &db, std::int64_t companyId, const Json &workflow)
+{
+    storeCompanyDocument(db, companyId, kCrmWorkflow, workflow);
+}
+
 } // namespace
 
 void checkTransitionRules(Records &records, std::int64_t companyId, const Json &body)
@@ -48,12 +63,15 @@ void checkTransitionRules(Records &records, std::int64_t companyId, const Json &
     FieldErrors errors;
     for (const auto &[event, rule] : rules->items()) {
         const std::string at = "automatic_transitions." + event;
-        if (!events.contains(event)) {
-            errors.emplace_back(at, "The company has no such event.");
+        if (!rule.is_object()) {
+            errors.emplace_back(at, "The rule " + event + " must be an object.");
             continue;
         }
-        if (!rule.is_object()) {
-            errors.emplace_back(at, "A rule must be an object.");
+        if (rule.value("enabled", true) == false)
+            continue;
+        if (!events.contains(event)) {
+            errors.emplace_back(
+                at, "The rule " + event + " is on for an event the company has none of.");
             continue;
         }
         for (const char *key : { "from_slug", "to_slug" }) {
@@ -66,11 +84,55 @@ void checkTransitionRules(Records &records, std::int64_t companyId, const Json &
                     || (std::string_view(key) == "to_slug"
                         && slug->get<std::string>() == "next_scheduled"));
             if (!named)
-                errors.emplace_back(at + "." + key, "The company has no such stage.");
+                errors.emplace_back(at + "." + key,
+                    "The rule " + event + " is on and names a stage the company has none of: "
+                        + (slug->is_string() ? slug->get<std::string>() : slug->dump()) + ".");
         }
     }
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));
+}
+
+void switchOffRulesOfStage(Database &db, std::int64_t companyId, const std::string &slug)
+{
+    Json workflow = storedWorkflow(db, companyId);
+    const auto rules = workflow.find("automatic_transitions");
+    if (slug.empty() || rules == workflow.end() || !rules->is_object())
+        return;
+    bool changed = false;
+    for (auto entry = rules->begin(); entry != rules->end(); ++entry) {
+        Json &rule = entry.value();
+        if (!rule.is_object() || rule.value("enabled", true) == false)
+            continue;
+        if (rule.value("from_slug", Json()) == Json(slug)
+            || rule.value("to_slug", Json()) == Json(slug)) {
+            rule["enabled"] = false;
+            changed = true;
+        }
+    }
+    if (changed)
+        storeWorkflow(db, companyId, workflow);
+}
+
+void dropRulesOfActivityType(Database &db, std::int64_t companyId, const std::string &key)
+{
+    const std::optional<Json> stored = loadCompanyDocument(db, companyId, kCrmWorkflow);
+    if (!stored || key.empty())
+        return;
+    Json workflow = *stored;
+    const auto rules = workflow.find("automatic_transitions");
+    if (rules == workflow.end() || !rules->is_object())
+        return;
+    // The built-in events stay: a type of the company may not take their names away.
+    const Json defaults = settingsDefaults(kCrmWorkflow).at("automatic_transitions");
+    std::size_t dropped = 0;
+    for (const char *suffix : { "_scheduled", "_completed" }) {
+        const std::string event = key + suffix;
+        if (!defaults.contains(event))
+            dropped += rules->erase(event);
+    }
+    if (dropped)
+        storeWorkflow(db, companyId, workflow);
 }
 
 } // namespace backend

@@ -107,8 +107,11 @@ const BodyShape &visualizerSettingsBody()
         optional("enabled", FieldShape::boolean()),
         optional("enabled_categories",
             FieldShape::arrayOf(FieldShape::choice({ "kitchen", "bathroom" }), 2)),
-        optional("enabled_scene_ids", FieldShape::arrayOf(FieldShape::text(64), 100)),
-        optional("embed_origins", FieldShape::arrayOf(FieldShape::text(255), 50)),
+        optional("enabled_scene_ids",
+            FieldShape::arrayOf(FieldShape::text(64), 100).naming("scenes the visualizer offers")),
+        optional("embed_origins",
+            FieldShape::arrayOf(FieldShape::text(255), 50)
+                .ruledBy("web origins (scheme, host and port), each once")),
     };
     return shape;
 }
@@ -189,8 +192,19 @@ Response VisualizerSettings::widgetPage(const Request &request)
         ? "<p>Pick a room scene to see your cabinets in it.</p><ul>" + offeredSceneItems(settings)
             + "</ul>"
         : "<p>This room visualizer is switched off.</p>";
-    return htmlPage(200, {}, name + " room visualizer", "body{font-family:sans-serif;margin:2em}",
-        "<h1>" + escapeHtml(name) + "</h1>" + body);
+    Response page = htmlPage(200, {}, name + " room visualizer",
+        "body{font-family:sans-serif;margin:2em}", "<h1>" + escapeHtml(name) + "</h1>" + body);
+    // Only the origins the company lists may frame the page (with the stand-in's own pages);
+    // an empty list lets every site embed it.
+    std::string ancestors;
+    for (const Json &origin : settings["embed_origins"]) {
+        if (origin.is_string() && !embedOriginRefusal(origin.get<std::string>()))
+            ancestors += " " + origin.get<std::string>();
+    }
+    if (!settings["embed_origins"].empty())
+        page.headers.append({ "Content-Security-Policy",
+            QByteArray::fromStdString("frame-ancestors 'self'" + ancestors) });
+    return page;
 }
 
 } // namespace backend

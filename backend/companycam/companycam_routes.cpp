@@ -40,7 +40,9 @@ std::vector<Route<SignedInCall>> Api::companyCamRoutes()
                 return _companyCam.connectWithToken(
                     company(call), call.session.userId, parseRequiredBody(call.request.body));
             })
-            .takes(BodyShape { required("access_token", FieldShape::text(255)) }),
+            .takes(BodyShape { required("access_token",
+                FieldShape::matching(255, "^[A-Za-z0-9._~-]{20,255}$",
+                    "20 to 255 letters, digits, dots, dashes, tildes or underscores")) }),
         answer("POST", u"/companycam/disconnect"_s, need(kConnectCompanyCam),
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _companyCam.disconnect(company(call));

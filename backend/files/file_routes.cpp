@@ -31,13 +31,14 @@ std::vector<Route<SignedInCall>> Api::fileRoutes()
                     call.respond, _uploads.upload(requireCompany(call.session), call.request));
             } }
             .takes(BodyShape::form()),
-        { "GET", u"/storage/files/:name"_s, anyMember(),
+        Row { "GET", u"/storage/files/:name"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const QString name = path.parameter(u"name"_s);
                 if (std::optional<Response> media = _messages.chatMedia(call.session, name))
                     return reply(call.respond, std::move(*media));
                 return reply(call.respond, _uploads.serve(requireCompany(call.session), name));
-            } },
+            } }
+            .answeringAs(servedFileTypes()),
         unknownAction(u"/storage/*"_s),
     };
 }
@@ -45,10 +46,11 @@ std::vector<Route<SignedInCall>> Api::fileRoutes()
 std::vector<Route<OpenCall>> Api::fileOpenRoutes()
 {
     return {
-        { "GET", u"/file-links/:token"_s, publicRow(),
+        Route<OpenCall> { "GET", u"/file-links/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
-            } },
+            } }
+            .answeringAs(servedFileTypes()),
     };
 }
 

@@ -45,11 +45,13 @@ std::vector<Route<SignedInCall>> Api::geocodingRoutes()
 
 std::vector<Route<OpenCall>> Api::geocodingOpenRoutes()
 {
+    using Row = Route<OpenCall>;
     return {
-        { {}, u"/map-tiles/*"_s, publicRow(),
+        Row { {}, u"/map-tiles/*"_s, publicRow(),
             [](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, mapTileResponse(call.request, path.rest));
-            } },
+            } }
+            .answeringAt({ { { "GET" }, u"/map-tiles/:style/:z/:x/:tile"_s, { "image/png" } } }),
     };
 }
 

@@ -380,6 +380,7 @@ Response Accounts::settings(const Request &request)
 Response Accounts::updateProfile(const Request &request)
 {
     const Session session = requireSession(_db, request);
+    const auto acting = _trail.actingAs(session.userId, session.impersonatorId);
     const Json body = parseObjectBody(request.body);
     FieldReader reader(body);
     const auto name = reader.requiredText("name");
@@ -403,6 +404,9 @@ Response Accounts::updateProfile(const Request &request)
     const bool newAddress = previous.step()
         && previous.text(0).compare(QString::fromStdString(*email), Qt::CaseInsensitive) != 0;
     previous.run();
+    // The login address would hand the account to whoever signs in as the user.
+    if (newAddress && session.impersonatorId)
+        refuseInsideImpersonation();
     if (newAddress)
         profile["email_verified_at"] = nullptr;
     saveProfile(session.userId, profile);

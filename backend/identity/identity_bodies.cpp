@@ -11,9 +11,18 @@ constexpr std::size_t kLongestAccountPassword = 1024;
 // A setting the device detects (a locale, a time zone, a currency's code).
 constexpr std::size_t kLongestDeviceSetting = 64;
 
+// A password's shortest length; shorter ones are refused where one is set.
+constexpr std::size_t kShortestNewPassword = 8;
+
 FieldShape accountPassword()
 {
     return Shape::text(kLongestAccountPassword);
+}
+
+// A password being set: long enough, and given twice alike.
+FieldShape newPassword(const std::string &confirmation)
+{
+    return accountPassword().atLeast(kShortestNewPassword).ruledBy("the same as " + confirmation);
 }
 
 FieldShape deviceSetting()
@@ -32,8 +41,8 @@ const BodyShape &registrationBody()
 {
     static const BodyShape shape {
         required("name", Shape::text()),
-        required("email", Shape::text()),
-        required("password", accountPassword()),
+        required("email", Shape::email().naming("an address no account has yet")),
+        required("password", newPassword("password_confirmation")),
         required("password_confirmation", accountPassword()),
         optional(
             "user_type", Shape::choice({ "fabricator", "professional", "homeowner" }).orNull()),
@@ -61,7 +70,7 @@ const BodyShape &passwordResetBody()
     static const BodyShape shape {
         required("email", Shape::text()),
         required("token", Shape::text(256)),
-        required("password", accountPassword()),
+        required("password", newPassword("password_confirmation")),
         required("password_confirmation", accountPassword()),
     };
     return shape;
@@ -71,7 +80,7 @@ const BodyShape &passwordChangeBody()
 {
     static const BodyShape shape {
         required("current_password", accountPassword()),
-        required("new_password", accountPassword()),
+        required("new_password", newPassword("new_password_confirmation")),
         required("new_password_confirmation", accountPassword()),
     };
     return shape;
@@ -81,7 +90,7 @@ const BodyShape &profileBody()
 {
     static const BodyShape shape {
         required("name", Shape::text()),
-        required("email", Shape::text()),
+        required("email", Shape::email().naming("an address no other account has")),
         optional("phone", Shape::text(64).orNull()),
         optional("avatar", Shape::text(2000).orNull()),
     };
@@ -146,14 +155,15 @@ const BodyShape &weekScheduleBody()
 const BodyShape &cardFieldsBody()
 {
     static const BodyShape shape {
-        optional("fields",
+        required("fields",
             Shape::arrayOf(Shape::object({
                                required("key", Shape::text(64)),
                                optional("visible", Shape::boolean()),
                                optional("zone", Shape::text(64)),
                                optional("order", Shape::integer(0, 1000)),
                            }),
-                100)),
+                100)
+                .naming("the card's fields by their keys, each once")),
     };
     return shape;
 }
@@ -161,13 +171,14 @@ const BodyShape &cardFieldsBody()
 const BodyShape &tableColumnsBody()
 {
     static const BodyShape shape {
-        optional("columns",
+        required("columns",
             Shape::arrayOf(Shape::object({
                                required("key", Shape::text(64)),
                                optional("visible", Shape::boolean()),
                                optional("order", Shape::integer(0, 1000)),
                            }),
-                100)),
+                100)
+                .naming("the table's columns by their keys, each once")),
     };
     return shape;
 }

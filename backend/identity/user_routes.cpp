@@ -53,20 +53,25 @@ std::vector<Route<SignedInCall>> Api::userRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _cardPreferences.cardFields(call.session, call.request));
             } }
-            .takes(cardFieldsBody()),
+            .takes(cardFieldsBody())
+            .serving({ "GET", "PUT" }),
         Row { {}, u"/me/preferences/project-table"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(
                     call.respond, _cardPreferences.tableColumns(call.session, call.request));
             } }
-            .takes(tableColumnsBody()),
-        Row { {}, u"/me/preferences/week-schedule"_s, signedIn(), preferenceDocument }.takes(
-            weekScheduleBody()),
-        Row { {}, u"/me/preferences/workspace-tabs"_s, signedIn(), preferenceDocument }.takes(
-            workspaceTabsBody()),
+            .takes(tableColumnsBody())
+            .serving({ "GET", "PUT" }),
+        Row { {}, u"/me/preferences/week-schedule"_s, signedIn(), preferenceDocument }
+            .takes(weekScheduleBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
+        Row { {}, u"/me/preferences/workspace-tabs"_s, signedIn(), preferenceDocument }
+            .takes(workspaceTabsBody())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
         // The preferences of no page take nothing.
-        Row { {}, u"/me/preferences/:name"_s, signedIn(), preferenceDocument }.takes(
-            BodyShape::none()),
+        Row { {}, u"/me/preferences/:name"_s, signedIn(), preferenceDocument }
+            .takes(BodyShape::none())
+            .serving({ "GET", "PUT", "PATCH", "POST" }),
         unknownAction(u"/me/*"_s),
     };
 }
@@ -93,11 +98,13 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
     // Any other path under `area` is an action the stand-in lacks; its message has always
     // named the area with a slash, also when nothing follows it.
     const auto unknownIn = [](const QString &area) -> Row {
-        return { {}, area + u"/*"_s, publicRow(),
+        return Row {
+            {}, area + u"/*"_s, publicRow(),
             [area](const OpenCall &call, const PathMatch &path) -> bool {
                 throw ApiError::notImplemented(
                     QString::fromLatin1(call.request.method), area + u'/' + path.rest.join(u'/'));
-            } };
+            }
+        }.refusing();
     };
     Accounts *const accounts = &_accounts;
     EmailVerification *const email = &_emailVerification;
@@ -113,7 +120,7 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
         later("POST", u"/auth/reset-password"_s, publicRow(),
             std::bind_front(&Accounts::resetPassword, accounts))
             .takes(passwordResetBody()),
-        later("POST", u"/auth/change-password"_s, signedIn(),
+        later("POST", u"/auth/change-password"_s, signedIn().ownHandsOnly(),
             std::bind_front(&Accounts::changePassword, accounts))
             .takes(passwordChangeBody()),
         now("POST", u"/auth/logout"_s, signedIn(), std::bind_front(&Accounts::logout, accounts))
@@ -127,9 +134,10 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
             .takes(profileBody()),
         now("PUT", u"/auth/user-type"_s, signedIn(),
             std::bind_front(&Accounts::updateUserType, accounts))
-            .takes(BodyShape {
-                optional("user_type",
-                    FieldShape::choice({ "fabricator", "professional", "homeowner" }).orNull()),
+            .takes(BodyShape { optional("user_type",
+                                   FieldShape::choice({ "fabricator", "professional", "homeowner" })
+                                       .orNull()
+                                       .ruledBy("given unless skip_settings is true")),
                 optional("skip_settings", FieldShape::boolean()) }),
         now("POST", u"/auth/request-deletion"_s, signedIn(),
             std::bind_front(&Accounts::requestDeletion, accounts))

@@ -35,6 +35,12 @@ bool isLoopbackAddress(const QUrl &url)
         || host == QHostAddress(QHostAddress::LocalHostIPv6);
 }
 
+// The port an address names, its scheme's own when it names none.
+int portOf(const QUrl &url)
+{
+    return url.port(url.scheme() == u"https" ? 443 : 80);
+}
+
 // A delivery as listed, from a row of `id, webhook_id, event, status, attempts,
 // response_status, error, created_at, delivered_at, body`.
 Json deliveryOf(Statement &row)
@@ -192,9 +198,10 @@ void WebhookDeliveries::attempt(std::int64_t deliveryId)
     if (!hook)
         return finish(deliveryId, "failed", std::nullopt, "The webhook no longer exists.");
     const QUrl url(fromStd(hook->value("url", std::string())));
-    if (!isLoopbackAddress(url)) {
+    if (!isLoopbackAddress(url) || !_loopbackPorts.contains(portOf(url))) {
         return finish(deliveryId, "not_delivered", std::nullopt,
-            "Not delivered: the local backend calls only 127.0.0.1 and ::1.");
+            "Not delivered: the local backend calls only the ports of this machine it was "
+            "started with (--webhook-port).");
     }
     const auto stored = loadCompanyDocument(_db, companyId, webhookSecretDocument(webhookId));
     const auto secret = stored && stored->contains("secret")
@@ -222,11 +229,11 @@ void WebhookDeliveries::attempt(std::int64_t deliveryId)
         reply->deleteLater();
         const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!code.isValid())
-            return finish(deliveryId, "failed", std::nullopt, toStd(reply->errorString()));
+            return finish(deliveryId, "failed", std::nullopt, "The receiver could not be reached.");
         const int status = code.toInt();
         const bool succeeded = status >= 200 && status < 300;
         finish(deliveryId, succeeded ? "succeeded" : "failed", status,
-            succeeded ? std::string() : "The receiver answered " + std::to_string(status) + ".");
+            succeeded ? std::string() : "The receiver did not take the delivery.");
     });
 }
 

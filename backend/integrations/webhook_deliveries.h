@@ -5,6 +5,7 @@
 #include "backend/server/records.h"
 #include "backend/server/sealed_box.h"
 
+#include <QList>
 #include <QNetworkAccessManager>
 
 #include <cstdint>
@@ -18,8 +19,10 @@ std::string webhookSecretDocument(std::int64_t webhookId);
 
 /// Calls the company's webhooks. A delivery is stored first and sent after the request that
 /// caused it has been answered, so that no write waits for a slow receiver; an attempt gives
-/// up after a time-out. Only loopback addresses (127.0.0.1, ::1) are called: a delivery to any
-/// other address is kept as `not_delivered` and the address is never contacted.
+/// up after a time-out. Only the loopback ports named at the start (127.0.0.1, ::1) are called: a
+/// delivery to any other address or port is kept as `not_delivered` and is never attempted, so
+/// that no webhook probes this machine's other services. A failed delivery keeps its status
+/// and a fixed text, never the receiver's answer or the socket's error.
 ///
 /// A call is a POST of the JSON body `{"id", "event", "created_at", "data"}` with the headers
 /// `X-Webhook-Event` (the event), `X-Webhook-Delivery` (the delivery's id) and
@@ -27,6 +30,9 @@ std::string webhookSecretDocument(std::int64_t webhookId);
 class WebhookDeliveries {
 public:
     WebhookDeliveries(Database &db, Records &records, const SealedBox &box);
+
+    /// The loopback ports deliveries may go to.
+    void allowLoopbackPorts(const QList<quint16> &ports) { _loopbackPorts = ports; }
 
     /// Sends `event` with `data` to each active webhook of the company that subscribed to it.
     void publish(std::int64_t companyId, const std::string &event, const Json &data);
@@ -56,6 +62,7 @@ private:
     Records &_records;
     const SealedBox &_box;
     QNetworkAccessManager _network;
+    QList<quint16> _loopbackPorts;
 };
 
 } // namespace backend

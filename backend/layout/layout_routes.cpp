@@ -13,8 +13,9 @@ std::vector<Route<SignedInCall>> Api::layoutRoutes()
         // A layout share is made, sent and revoked through its project's share paths only.
         storedRecords(_resources, "GET", u"/layout-shares"_s, need("drawings.view")),
         storedRecords(_resources, "GET", u"/layout-shares/:id"_s, need("drawings.view")),
-        { {}, u"/layout-shares/*"_s, signedIn(),
-            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
+        Route<SignedInCall> { {}, u"/layout-shares/*"_s, signedIn(),
+            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } }
+            .refusing(),
     };
 }
 
@@ -27,7 +28,9 @@ std::vector<Route<OpenCall>> Api::layoutOpenRoutes()
                 return replyOrPass(
                     call.respond, _layoutShares.handleLink(call.request, call.request.segments));
             } }
-            .takes(layoutShareAnswerBody()),
+            .takes(layoutShareAnswerBody())
+            .answeringAt({ { { "GET" }, u"/share/layout/:token"_s },
+                { { "POST" }, u"/share/layout/:token/response"_s } }),
     };
 }
 

@@ -40,17 +40,21 @@ std::vector<Route<SignedInCall>> Api::messageTemplateRows(
             [this, &kind](const SignedInCall &call, const PathMatch &) {
                 return _messageTemplates.create(call.session, kind, call.request);
             })
-            .takes(body),
+            .takes(kind.body == TemplateKind::Body::email
+                    ? body.requiring({ "name", "subject", "trigger_event" })
+                    : kind.body == TemplateKind::Body::text
+                    ? body.requiring({ "name", "body", "trigger_event" })
+                    : body.requiring({ "name", "body_html" })),
         answer("POST", base + u"/preview"_s, anyMember(),
             [this, &kind](const SignedInCall &call, const PathMatch &) {
-                return _messageTemplates.preview(kind, call.request);
+                return _messageTemplates.preview(call.session, kind, call.request);
             })
             .takes(previewBody),
     };
     if (kind.triggered()) {
         rows.push_back(answer("GET", base + u"/trigger-events"_s, anyMember(),
-            [this, &kind](const SignedInCall &, const PathMatch &) {
-                return _messageTemplates.triggerEvents(kind);
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.triggerEvents(call.session);
             }));
         rows.push_back(answer("POST", base + u"/seed-defaults"_s, edit,
             [this, &kind](const SignedInCall &call, const PathMatch &) {
@@ -62,8 +66,8 @@ std::vector<Route<SignedInCall>> Api::messageTemplateRows(
             }).takes(BodyShape::none()));
     } else {
         rows.push_back(answer("GET", base + u"/variables"_s, anyMember(),
-            [this, &kind](const SignedInCall &, const PathMatch &) {
-                return _messageTemplates.variables(kind);
+            [this, &kind](const SignedInCall &call, const PathMatch &) {
+                return _messageTemplates.variables(call.session, kind);
             }));
     }
     rows.push_back(answer("GET", base + u"/:id"_s, anyMember(),
@@ -119,6 +123,10 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
         };
     };
     std::vector<Row> rows {
+        // What was sent (or, here, written in place of sending), as the logs keep it.
+        storedRecords(_resources, "GET", u"/email-logs"_s, anyMember()),
+        storedRecords(_resources, "GET", u"/email-logs/:id"_s, anyMember()),
+        storedRecords(_resources, "GET", u"/sms-logs"_s, anyMember()),
         answer("POST", u"/email-logs/send"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _sending.custom(call.session, call.request);
@@ -134,10 +142,11 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
                 return _messages.start(call.session, call.request, false);
             })
             .takes(conversationBody()),
-        answer({}, u"/conversations"_s, need("messages.view").toWrite("messages.send"),
+        answer("GET", u"/conversations"_s, need("messages.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.conversations(call.session, call.request);
             }),
+        refuseOtherMethods(u"/conversations"_s),
         answer("POST", u"/conversations/group"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.start(call.session, call.request, true);
@@ -204,10 +213,12 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
                 if (!c.isGroup())
                     refuseUnknownConversationPath(call.request, c);
                 refuseMethod();
-            }),
+            })
+            .refusing(),
         conversation({}, u"/*"_s, need("messages.view").toWrite("messages.send"),
             [](const SignedInCall &call, const Messages::Conversation &c,
-                const PathMatch &) -> Response { refuseUnknownConversationPath(call.request, c); }),
+                const PathMatch &) -> Response { refuseUnknownConversationPath(call.request, c); })
+            .refusing(),
         answer("GET", u"/messages/unread-count"_s, need("messages.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _messages.unreadCount(call.session, call.request);
@@ -224,11 +235,12 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
             .takes(BodyShape::none()),
         // Every other path names one of the session's own notifications, which the rows below
         // then take as found.
-        { {}, u"/notifications/*"_s, anyMember(),
+        Row { {}, u"/notifications/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 _messages.requireNotification(call.session, path.rest.value(0));
                 return false;
-            } },
+            } }
+            .passing(),
         answer("PUT", u"/notifications/:id/read"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _messages.readNotification(call.session, requireId(path));

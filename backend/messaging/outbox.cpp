@@ -1,5 +1,7 @@
 #include "backend/messaging/outbox.h"
 
+#include "backend/messaging/mail_delivery.h"
+
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/token_masking.h"
@@ -33,15 +35,6 @@ void checkHeaders(const OutgoingMail &mail)
         throw ApiError::validation(std::move(errors));
 }
 
-// A header text as RFC 2047 words, so that any language stands in it.
-QByteArray encodedWord(const std::string &text)
-{
-    return "=?UTF-8?B?" + QByteArray::fromStdString(text).toBase64() + "?=";
-}
-
-// The stand-in's own sending address: its domain can never exist, so nothing reaches anybody.
-constexpr const char *kFromAddress = "mail@torvanel.invalid";
-
 } // namespace
 
 std::optional<std::string> headerFault(std::string_view text, bool address)
@@ -53,14 +46,31 @@ std::optional<std::string> headerFault(std::string_view text, bool address)
     return std::nullopt;
 }
 
-Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail)
+bool Outbox::throughServer(std::int64_t companyId) const
+{
+    return _delivery && _delivery->serverOf(companyId).has_value();
+}
+
+Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
+    std::function<void(const ServerAnswer &)> tried)
 {
     checkHeaders(mail);
-    _log(u"mail not delivered (local backend), "_s + fromStd(mail.type) + u" to "_s
-        + fromStd(mail.recipient) + u": "_s + fromStd(mail.subject) + u"\n"_s + fromStd(mail.body));
+    const std::optional<MailServer> server
+        = _delivery ? _delivery->serverOf(companyId) : std::nullopt;
+    // The log is read by more people than the mail: the links' tokens stay out of it.
+    _log((server ? u"mail to the company's server, "_s : u"mail not delivered (local backend), "_s)
+        + fromStd(mail.type) + u" to "_s + fromStd(mail.recipient) + u": "_s
+        + maskTokens(fromStd(mail.subject)) + u"\n"_s + maskTokens(fromStd(mail.body)));
     const bool unreachable = QString::fromStdString(mail.recipient).endsWith(u".invalid"_s);
     Json metadata = mail.metadata;
-    metadata["delivery"] = "written to the local backend's log only";
+    metadata["delivery"] = server ? "waiting for the company's mail server"
+                                  : "written to the local backend's log only";
+    if (!mail.files.empty() && !metadata.contains("attachments")) {
+        Json files = Json::array();
+        for (const MailAttachment &file : mail.files)
+            files.push_back(Json { { "file_name", file.fileName }, { "size", file.bytes.size() } });
+        metadata["attachments"] = files;
+    }
     Json entry { { "type", mail.type }, { "status", unreachable ? "failed" : "queued" },
         { "recipient_email", mail.recipient }, { "subject", mail.subject },
         { "body_html", toStd(maskTokens(fromStd(mail.body))) }, { "project_id", mail.projectId },
@@ -75,8 +85,34 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail)
     if (!mail.cc.empty())
         entry["cc"] = mail.cc;
     const Json logged = _records.insert({ companyId, "email-logs", std::nullopt }, entry);
-    if (!_folder.isEmpty() && _dress)
-        writeFile(companyId, mail, logged);
+    if (!_dress || unreachable || (!server && _folder.isEmpty()))
+        return logged;
+    const DressedMail dressed = _dress(companyId, mail);
+    MailParts parts { .fromName = dressed.fromName,
+        .fromAddress
+        = server && !server->fromEmail.empty() ? server->fromEmail : MailDelivery::kLocalFrom,
+        .to = mail.recipient,
+        .cc = {},
+        // The reply-to address comes from the company's settings, a template or a member's
+        // account; a line break in it would start a header of its own.
+        .replyTo = headerFault(dressed.replyTo, true) ? std::string() : dressed.replyTo,
+        .subject = mail.subject,
+        .messageId = idText(logged["id"]) + "@torvanel.invalid",
+        .date = clockNow(),
+        .html = dressed.html,
+        .attachments = mail.files };
+    std::vector<std::string> recipients { mail.recipient };
+    for (const Json &copy : mail.cc) {
+        if (!copy.is_string())
+            continue;
+        parts.cc.push_back(copy.get<std::string>());
+        recipients.push_back(copy.get<std::string>());
+    }
+    const QByteArray message = mailMessage(parts);
+    if (server)
+        _delivery->enqueue(companyId, idText(logged["id"]), recipients, message, std::move(tried));
+    else
+        writeFile(logged, message);
     return logged;
 }
 
@@ -87,32 +123,8 @@ bool Outbox::holdsFileOf(const Json &entry) const
             QString::fromStdString(entry["id"].get<std::string>()) + u".eml"_s));
 }
 
-void Outbox::writeFile(std::int64_t companyId, const OutgoingMail &mail, const Json &entry)
+void Outbox::writeFile(const Json &entry, const QByteArray &message)
 {
-    const DressedMail dressed = _dress(companyId, mail);
-    QByteArray message;
-    message += "From: " + encodedWord(dressed.fromName) + " <" + kFromAddress + ">\r\n";
-    message += "To: <" + QByteArray::fromStdString(mail.recipient) + ">\r\n";
-    if (!mail.cc.empty()) {
-        QByteArrayList copies;
-        for (const Json &copy : mail.cc)
-            copies << "<" + QByteArray::fromStdString(copy.get<std::string>()) + ">";
-        message += "Cc: " + copies.join(", ") + "\r\n";
-    }
-    // The reply-to address comes from the company's settings or a member's account; a line
-    // break in it would start a header of its own.
-    if (!dressed.replyTo.empty() && !headerFault(dressed.replyTo, true))
-        message += "Reply-To: <" + QByteArray::fromStdString(dressed.replyTo) + ">\r\n";
-    message += "Subject: " + encodedWord(mail.subject) + "\r\n";
-    message += "Date: " + clockNow().toUTC().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
-    message += "Message-ID: <" + QByteArray::fromStdString(entry["id"].get<std::string>())
-        + "@torvanel.invalid>\r\n";
-    message += "MIME-Version: 1.0\r\n";
-    message += "Content-Type: text/html; charset=utf-8\r\n";
-    message += "Content-Transfer-Encoding: base64\r\n\r\n";
-    const QByteArray body = QByteArray::fromStdString(dressed.html).toBase64();
-    for (qsizetype at = 0; at < body.size(); at += 76)
-        message += body.mid(at, 76) + "\r\n";
     QDir().mkpath(_folder);
     QFile file(
         QDir(_folder).filePath(QString::fromStdString(entry["id"].get<std::string>()) + u".eml"_s));

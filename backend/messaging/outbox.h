@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/messaging/mail_message.h"
+#include "backend/messaging/smtp_client.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 
@@ -9,8 +11,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace backend {
+
+class MailDelivery;
 
 /// One message the service would send.
 struct OutgoingMail {
@@ -24,6 +29,10 @@ struct OutgoingMail {
     Json cc = Json::array(); // the copies' addresses, kept with the entry
     Json metadata = Json::object(); // what the log shows of it: attachments, the sender
     std::string senderEmail = {}; // the member who sent it by hand; empty for an automatic one
+    // The template's own reply-to rule ("company", "custom", "sender"); empty: the company's.
+    std::string replyToMode = {};
+    std::string replyToEmail = {};
+    std::vector<MailAttachment> files = {}; // what the mail carries
 };
 
 /// How one of the company's mails goes out: its body in the company's frame, the name it is
@@ -42,10 +51,12 @@ inline constexpr std::size_t kMostRecipients = 50;
 /// Nothing when it can.
 std::optional<std::string> headerFault(std::string_view text, bool address);
 
-/// Where the stand-in's outgoing mail goes instead of a mail server: one line in the log, one
-/// entry in the company's e-mail log, whose status stays "queued" with no sending time, because
-/// nothing was delivered to anybody, and, given a folder, the message as a mail program would
-/// read it (RFC 5322, named by the log entry's id) dressed in the company's look. A recipient at a
+/// Where a company's outgoing mail goes: one entry in its e-mail log, and the message as a mail
+/// program reads it (RFC 5322 with MIME, its files attached) dressed in the company's look. A
+/// company that saved a mail server has the message sent through it (`MailDelivery`), the entry
+/// "queued" until the server took it; without one the message goes to the folder (named by the
+/// entry's id) and the entry stays "queued" with no sending time, because nothing was delivered
+/// to anybody. The log gets one line of it, its links' tokens masked. A recipient at a
 /// ".invalid" domain, which can never exist, is logged "failed" with the reason, so that failures
 /// and resends can be tried here.
 class Outbox {
@@ -53,28 +64,35 @@ public:
     using Log = std::function<void(const QString &)>;
     using Dress = std::function<DressedMail(std::int64_t companyId, const OutgoingMail &mail)>;
 
-    Outbox(Records &records, Log log, QString folder = {}, Dress dress = {})
+    Outbox(Records &records, Log log, QString folder = {}, Dress dress = {},
+        MailDelivery *delivery = nullptr)
         : _records(records)
         , _log(std::move(log))
         , _folder(std::move(folder))
         , _dress(std::move(dress))
+        , _delivery(delivery)
     { }
 
     /// Logs the message and adds its e-mail log entry; gives the entry. Refuses (422) a mail
     /// whose recipient, copies or subject cannot stand in its headers, whatever a sender made
-    /// them from, or that goes to more than kMostRecipients people.
-    Json send(std::int64_t companyId, const OutgoingMail &mail);
+    /// them from, or that goes to more than kMostRecipients people. `tried` hears how the
+    /// company's mail server took it, when the mail goes to one.
+    Json send(std::int64_t companyId, const OutgoingMail &mail,
+        std::function<void(const ServerAnswer &)> tried = {});
+    /// Whether the company's mails go through a mail server of its own.
+    [[nodiscard]] bool throughServer(std::int64_t companyId) const;
     /// Whether the message of the e-mail log entry `entry` that `send` gave lies in the folder:
     /// it went as far as this stand-in sends mail.
     [[nodiscard]] bool holdsFileOf(const Json &entry) const;
 
 private:
-    void writeFile(std::int64_t companyId, const OutgoingMail &mail, const Json &entry);
+    void writeFile(const Json &entry, const QByteArray &message);
 
     Records &_records;
     Log _log;
     QString _folder;
     Dress _dress;
+    MailDelivery *_delivery;
 };
 
 } // namespace backend

@@ -2,15 +2,18 @@
 
 #include "backend/billing/invoice_delivery.h"
 #include "backend/billing/invoice_payment_links.h"
+#include "backend/messaging/mail_words.h"
 #include "backend/quotes/quote_approval_rule.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/address_checks.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
+#include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
+#include "backend/team/people.h"
 
 #include <QDateTime>
 
@@ -28,18 +31,6 @@ constexpr int kCodeAttempts = 5;
 const char *const kNotDelivered
     = "The local backend delivers no mail or text messages: the message was written to its log "
       "and to the e-mail log only.";
-
-// The address of the member who sends a mail by hand, where its replies may go.
-std::string senderAddress(Database &db, std::int64_t userId)
-{
-    auto read = db.prepare("SELECT email FROM users WHERE id = ?");
-    read.bind(1, userId);
-    std::string address;
-    if (read.step())
-        address = read.text(0).toStdString();
-    read.run();
-    return address;
-}
 
 std::string textField(const Json &record, const char *key)
 {
@@ -152,36 +143,58 @@ Response Sending::sendDocument(
     std::string subject = "Your " + singular + (number.empty() ? "" : " " + number);
     std::string text = textField(body, "custom_message");
     // A quote's mail is the one its preview showed.
+    QuoteDelivery::QuoteMail quoteMail;
     if (quote) {
-        const QuoteDelivery::QuoteMail written = _quotes.mailOf(companyId, *document, body,
+        quoteMail = _quotes.mailOf(companyId, *document, body,
             _quotes.linksOfSending(companyId, *document, flagOf(body, "send_link"),
-                flagOf(body, "send_pdf"), textField(body, "pdf_url"))
-                + _quotes.attachedForms(companyId, body));
-        subject = written.subject;
-        text = written.html;
+                flagOf(body, "send_pdf"), textField(body, "pdf_url")),
+            _quotes.attachedForms(companyId, body));
+        subject = quoteMail.subject;
+        text = quoteMail.html;
     }
     Json metadata = Json::object();
+    std::vector<MailAttachment> files;
+    std::string replyToMode;
+    std::string replyToEmail;
+    if (quote) {
+        files = _quotes.mailFiles(companyId, *document, flagOf(body, "send_pdf"));
+        replyToMode = quoteMail.replyToMode;
+        replyToEmail = quoteMail.replyToEmail;
+    }
     if (invoice) {
         InvoiceDelivery delivery(_db, _records, _paymentLinks);
-        const Json attachments
-            = delivery.mailAttachments(companyId, *document, flagOf(body, "use_shared_pdfs"));
+        const bool shared = flagOf(body, "use_shared_pdfs");
+        const Json attachments = delivery.mailAttachments(companyId, *document, shared);
+        files = delivery.mailFiles(companyId, *document, shared);
         const InvoiceDelivery::InvoiceMail written = delivery.mailOf(
             companyId, *document, text, _paymentLinks.mailLink(companyId, *document), attachments);
         subject = written.subject;
         text = written.html;
+        replyToMode = written.replyToMode;
+        replyToEmail = written.replyToEmail;
         metadata["attachments"] = attachments;
     }
     const Json project = document->value("project_id", Json());
     const Json client = clientId.empty() ? Json() : Json(clientId);
-    _outbox.send(companyId,
-        OutgoingMail { singular, recipient, subject, text, project, client, Json::array(),
-            Json::array(), metadata });
+    const auto mailTo = [&](const std::string &to, const std::string &subjectLine) {
+        _outbox.send(companyId,
+            OutgoingMail { .type = singular,
+                .recipient = to,
+                .subject = subjectLine,
+                .body = text,
+                .projectId = project,
+                .clientId = client,
+                .metadata = metadata,
+                .replyToMode = replyToMode,
+                .replyToEmail = replyToEmail,
+                .files = files });
+    };
+    mailTo(recipient, subject);
+    const MailReader company = companyReader(_db, companyId);
     for (const Json &copy : body.value("cc", Json::array())) {
-        if (copy.is_string() && looksLikeEmail(copy.get<std::string>())) {
-            _outbox.send(companyId,
-                OutgoingMail { singular, copy.get<std::string>(), "Copy: your " + singular, text,
-                    project, client, Json::array(), Json::array(), metadata });
-        }
+        if (copy.is_string() && looksLikeEmail(copy.get<std::string>()))
+            mailTo(copy.get<std::string>(),
+                company.say({ "Copy", "Cópia", "Copia" }) + ": " + subject);
     }
     Json sent = *document;
     if (quote)
@@ -295,8 +308,7 @@ Response Sending::custom(const Session &session, const Request &request)
         { "sent_by_user_name", userName(_db, session.userId) } };
     Json entry = _outbox.send(companyId,
         OutgoingMail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
-            body.value("client_id", Json()), ids, cc, metadata,
-            senderAddress(_db, session.userId) });
+            body.value("client_id", Json()), ids, cc, metadata, userEmail(_db, session.userId) });
     Response response = Response::ok(entry, 201);
     response.body["message"] = kNotDelivered;
     return response;
@@ -386,7 +398,8 @@ void Sending::storeDocument(std::int64_t companyId, const std::string &name, con
     write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
 }
 
-Response Sending::testMail(std::int64_t companyId, const Request &request)
+void Sending::testMail(const Session &session, std::int64_t companyId, const Request &request,
+    const Responder &respond)
 {
     const Json body = parseObjectBody(request.body);
     checkHeaderFields(body);
@@ -395,14 +408,38 @@ Response Sending::testMail(std::int64_t companyId, const Request &request)
     reader.throwIfFailed();
     if (!looksLikeEmail(*email))
         throw ApiError::validation({ { "email", "The address is not valid." } });
-    const Json entry = _outbox.send(companyId,
-        OutgoingMail { "test", *email, "Test e-mail",
-            "This is a test of the company's e-mail template.", nullptr, nullptr });
-    // The outbox is where this stand-in's mail goes: a message written there was sent, one to
-    // an address that cannot exist or that no file holds was not.
+    const QString to = fromStd(*email).trimmed();
+    const auto user = findPerson(_db, session.userId);
+    const QString companyAddress = fromStd(companyEmail(_db, companyId)).trimmed();
+    const bool own = (user && to.compare(fromStd(user->email), Qt::CaseInsensitive) == 0)
+        || (!companyAddress.isEmpty() && to.compare(companyAddress, Qt::CaseInsensitive) == 0);
+    if (!own) {
+        throw ApiError::validation({ { "email",
+            "A test goes to your own address or to the company's, not to anyone else." } });
+    }
+    const MailReader company = companyReader(_db, companyId);
+    const OutgoingMail mail { "test", *email,
+        company.say({ "Test e-mail", "E-mail de teste", "Correo de prueba" }),
+        company.say({ "This is a test of the company's e-mail template.",
+            "Este é um teste do modelo de e-mail da empresa.",
+            "Esta es una prueba de la plantilla de correo de la empresa." }),
+        nullptr, nullptr };
+    if (_outbox.throughServer(companyId) && !fromStd(*email).endsWith(u".invalid"_s)) {
+        _outbox.send(companyId, mail, [respond](const ServerAnswer &answer) {
+            answerDeferred(respond, [&answer] {
+                if (!answer.ok)
+                    throw ApiError(422, "mail_server_refused", answer.words);
+                return Response::message(fromStd(answer.words));
+            });
+        });
+        return;
+    }
+    const Json entry = _outbox.send(companyId, mail);
+    // The outbox is where this stand-in's mail goes without a server: a message written there
+    // was sent, one to an address that cannot exist or that no file holds was not.
     if (entry["status"] == "failed" || !_outbox.holdsFileOf(entry))
-        return notDeliveredTest();
-    return Response::message(u"The test e-mail was written to the outbox."_s);
+        return respond(notDeliveredTest());
+    respond(Response::message(u"The test e-mail was written to the outbox."_s));
 }
 
 Response Sending::testText(std::int64_t companyId, const Request &request)

@@ -49,8 +49,14 @@ public:
     /// number checks: 404 unless the session's user is its member. Their body is read before
     /// their method is looked at, so a body that is no object is refused first.
     std::int64_t settingCompany(const Session &session, const QString &companyId);
-    /// POST /companies/{id}/settings/email-template/send-test and /sms/send-test.
-    Response testMail(std::int64_t companyId, const Request &request);
+    /// POST /companies/{id}/settings/email-template/send-test, in the company's language, to the
+    /// signed-in user's address or the company's own (any other is refused, 422: the stand-in
+    /// sends nobody else mail of its making): through the company's mail server, answered with
+    /// what the server said (422 `mail_server_refused` with its words when it refused), else to
+    /// the outbox.
+    void testMail(const Session &session, std::int64_t companyId, const Request &request,
+        const Responder &respond);
+    /// POST /companies/{id}/settings/sms/send-test.
     Response testText(std::int64_t companyId, const Request &request);
     /// POST /companies/{id}/settings/sms/sandbox/request-verification and
     /// /confirm-verification, and DELETE /companies/{id}/settings/sms/sandbox/verified-numbers.

@@ -17,11 +17,13 @@ std::vector<Route<OpenCall>> Api::paymentOpenRoutes()
                 return reply(
                     call.respond, _cardSandbox.tokenize(path.rest.join(u'/'), call.request));
             } }
-            .takes(cardTokenBody()),
-        { "GET", u"/payments-sandbox/card-form"_s, publicRow(),
+            .takes(cardTokenBody())
+            .answeringAt({ { { "POST" }, u"/payments-sandbox/tokens/:key"_s } }),
+        Row { "GET", u"/payments-sandbox/card-form"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, _cardSandbox.cardFormPage());
-            } },
+            } }
+            .answeringAs({ "text/html" }),
     };
 }
 

@@ -47,7 +47,8 @@ const BodyShape &cardTokenBody()
 const BodyShape &cardChargeBody()
 {
     static const BodyShape shape = [] {
-        std::vector<BodyField> fields = chargeOf(optional("card_token", FieldShape::text(255)));
+        std::vector<BodyField> fields = chargeOf(optional("card_token",
+            FieldShape::text(255).naming("a token the card form gave, not used yet")));
         fields.push_back(optional("save_card", FieldShape::boolean()));
         return BodyShape(std::move(fields));
     }();

@@ -3,10 +3,11 @@
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 
+#include "backend/messaging/template_fill.h"
 #include "backend/projects/job_header_pdf.h"
 #include "backend/projects/stage_automation.h"
+#include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
-#include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"
 #include "backend/server/session.h"
@@ -35,12 +36,6 @@ Json linkedRecord(Records &records, std::int64_t companyId, const Json &body, co
     return *found;
 }
 
-std::string contractPhoneOf(const Json &client)
-{
-    const std::string phone = textOf(client, "phone");
-    return phone.empty() ? textOf(client, "cell_phone") : phone;
-}
-
 ApiError outOfOrder(const std::string &message)
 {
     return ApiError(422, "invalid_state", message);
@@ -64,32 +59,49 @@ Response Contracts::create(std::int64_t companyId, const Request &request)
     const Json templ
         = linkedRecord(_records, companyId, body, "contract_template_id", "contract-templates");
     const Json project = linkedRecord(_records, companyId, body, "project_id", "projects");
-    Json client = Json::object();
-    if (const auto clientId = idOf(project, "client_id")) {
-        if (auto found = _records.find(scopeOf(companyId, "clients"), *clientId))
-            client = std::move(*found);
-    }
+    return Response::ok(withClient(companyId, make(companyId, templ, project)), 201);
+}
+
+Json Contracts::make(std::int64_t companyId, const Json &templ, const Json &project)
+{
+    TemplateFill fill(_db, _records);
+    FillSource source;
+    source.project = project;
+    source.client = clientOf(_records, companyId, project);
+    source.quote = latestQuote(_records, companyId, recordId(project));
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kContractNumbers);
+    source.given["contract_number"] = number.text;
+    source.given["contract_title"] = textOf(templ, "name");
     // Every value comes from what users typed, so it is escaped before it joins the HTML.
-    const std::pair<const char *, std::string> variables[]
-        = { { "{{client_name}}", textOf(client, "name") },
-              { "{{client_email}}", textOf(client, "email") },
-              { "{{client_phone}}", contractPhoneOf(client) },
-              { "{{project_title}}", textOf(project, "title") },
-              { "{{project_code}}", textOf(project, "code") },
-              { "{{project_address}}", textOf(project, "address") },
-              { "{{company_name}}", companyName(_db, companyId) },
-              { "{{contract_number}}", number.text }, { "{{date}}", todayText() } };
-    std::string html = textOf(templ, "body_html");
-    for (const auto &[name, value] : variables)
-        html = replaceAll(html, name, escapeHtml(value));
-    const Json stored = _records.insert(contractsOf(companyId),
+    const std::string html = fill.fill(companyId, kContractDocument, {}, textOf(templ, "body_html"),
+                                     source, companyReader(_db, companyId))
+                                 .html;
+    return _records.insert(contractsOf(companyId),
         Json { { "project_id", project["id"] }, { "client_id", textOrNull(project, "client_id") },
             { "contract_template_id", templ["id"] }, { "number", number.text },
             { "sequence_number", number.sequence },
             { "title", templ.value("name", Json("Contract")) }, { "body_html", html },
             { "status", "draft" }, { "has_signed_pdf", false } });
-    return Response::ok(withClient(companyId, stored), 201);
+}
+
+void Contracts::mail(std::int64_t companyId, const Json &contract, const std::string &recipient)
+{
+    TemplateFill fill(_db, _records);
+    FillSource source;
+    source.contract = contract;
+    source.project = fill.linked(companyId, contract, "project_id", "projects");
+    source.client = fill.clientOfRecord(companyId, contract);
+    const FilledTemplate filled = fill.workflowMail(
+        companyId, "contract_sent", source, fill.clientReader(companyId, source));
+    _outbox.send(companyId,
+        OutgoingMail { .type = "contract",
+            .recipient = recipient,
+            .subject = filled.subject,
+            .body = filled.html + "<hr>" + textOf(contract, "body_html"),
+            .projectId = textOrNull(contract, "project_id"),
+            .clientId = textOrNull(contract, "client_id"),
+            .replyToMode = filled.replyToMode,
+            .replyToEmail = filled.replyToEmail });
 }
 
 Response Contracts::ofProject(std::int64_t companyId, std::int64_t projectId)
@@ -103,8 +115,9 @@ Response Contracts::ofProject(std::int64_t companyId, std::int64_t projectId)
 }
 
 Response Contracts::send(
-    std::int64_t companyId, std::int64_t id, const Request &request, bool again)
+    const Session &session, std::int64_t id, const Request &request, bool again)
 {
+    const std::int64_t companyId = requireCompany(session);
     const Json contract
         = withClient(companyId, requireRecord(_records, contractsOf(companyId), id));
     const std::string status = textOf(contract, "status");
@@ -119,13 +132,11 @@ Response Contracts::send(
         recipient = trimmed(textOf(contract["client"], "email"));
     if (recipient.find('@') == std::string::npos)
         throw refusal("email", "Give an e-mail address to send the contract to.");
-    _outbox.send(companyId,
-        OutgoingMail { "contract", recipient,
-            "Contract " + textOf(contract, "number") + ": " + textOf(contract, "title"),
-            textOf(contract, "body_html"), textOrNull(contract, "project_id"),
-            textOrNull(contract, "client_id") });
+    mail(companyId, contract, recipient);
     const Json changed = *_records.update(
         contractsOf(companyId), id, Json { { "status", "sent" }, { "sent_at", nowText() } });
+    if (!again)
+        _automation.onEvent(&session, companyId, idOf(changed, "project_id"), "contract_sent");
     return Response::ok(withClient(companyId, changed));
 }
 
@@ -155,7 +166,7 @@ Response Contracts::update(const Session &session, std::int64_t id, const Reques
         return response;
     const std::optional<Json> contract = _records.find(scope, id);
     if (contract && textOf(*contract, "status") == "signed")
-        _automation.onEvent(companyId, idOf(*contract, "project_id"), "contract_signed");
+        _automation.onEvent(&session, companyId, idOf(*contract, "project_id"), "contract_signed");
     return response;
 }
 

@@ -15,10 +15,10 @@ class StageAutomation;
 struct Session;
 
 /// A project's contracts: generated from one of the company's contract templates, whose
-/// `{{name}}` variables are filled with the project's, client's and company's values, escaped;
-/// sent and resent to the client through the outbox. Signing happens on the client's side,
-/// which this stand-in does not serve: a contract is signed, and holds a signed PDF, when a
-/// change stores it so.
+/// variables are filled with the project's, client's, quote's and company's values, escaped;
+/// sent and resent to the client through the outbox with the company's contract_sent template.
+/// Signing happens on the client's side, which this stand-in does not serve: a contract is signed,
+/// and holds a signed PDF, when a change stores it so.
 class Contracts {
 public:
     Contracts(Database &db, Records &records, Resources &resources, Outbox &outbox,
@@ -36,11 +36,18 @@ public:
     Response create(std::int64_t companyId, const Request &request);
     Response show(std::int64_t companyId, std::int64_t id);
     /// POST /contracts/{id}/send, or /resend when `again`, and GET /contracts/{id}/signed-pdf.
-    Response send(std::int64_t companyId, std::int64_t id, const Request &request, bool again);
+    /// The first send runs the company's contract_sent transition for the contract's project.
+    Response send(const Session &session, std::int64_t id, const Request &request, bool again);
     Response signedPdf(std::int64_t companyId, std::int64_t id);
     /// PUT /contracts/{id}: stores the given members; the change that makes the contract
     /// "signed" runs the company's contract_signed transition for its project.
     Response update(const Session &session, std::int64_t id, const Request &request);
+
+    /// A new draft contract of `project` from the contract template `templ`; gives it stored.
+    Json make(std::int64_t companyId, const Json &templ, const Json &project);
+    /// Mails `contract` (with its client) to `recipient`: the company's contract_sent template
+    /// filled for it, else the default one, in the client's language, the contract below.
+    void mail(std::int64_t companyId, const Json &contract, const std::string &recipient);
 
 private:
     /// The stored contract with its client's `name` and `email` as they are now.

@@ -18,6 +18,12 @@ bool isFixedStage(const std::string &slug)
     return kFixed.contains(slug);
 }
 
+// The fixed stages that close a project: a working stage of the company's own never takes one.
+bool isClosingFixedStage(const std::string &slug)
+{
+    return slug == "completed" || slug == "cancelled" || slug == "lost";
+}
+
 std::int64_t sortOrderOf(const Json &stage)
 {
     const auto order = stage.find("sort_order");
@@ -31,6 +37,10 @@ std::string fixedStageOf(Records &records, std::int64_t companyId, const Json &s
     const std::string slug = textOf(stage, "slug");
     if (isFixedStage(slug))
         return slug;
+    if (stage.value("is_final", false) == true)
+        return "completed";
+    if (stage.value("is_cancelled", false) == true)
+        return "cancelled";
     ListQuery query;
     query.limit = 1000;
     std::vector<Json> board = records.list(scopeOf(companyId, kBoardStages), query).items;
@@ -40,8 +50,9 @@ std::string fixedStageOf(Records &records, std::int64_t companyId, const Json &s
     for (const Json &other : board) {
         if (recordId(other) == recordId(stage))
             break;
-        if (isFixedStage(textOf(other, "slug")))
-            fixed = textOf(other, "slug");
+        const std::string before = textOf(other, "slug");
+        if (isFixedStage(before) && !isClosingFixedStage(before))
+            fixed = before;
     }
     return fixed;
 }

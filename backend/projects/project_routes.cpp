@@ -24,8 +24,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
     const auto moveStage = [this](bool reorder) {
         return [this, reorder](const SignedInCall &call, const PathMatch &path) {
             const std::int64_t project = requireId(path);
-            return _stageMoves.move(
-                requireCompany(call.session), project, parseObjectBody(call.request.body), reorder);
+            return _stageMoves.move(&call.session, requireCompany(call.session), project,
+                parseObjectBody(call.request.body), reorder);
         };
     };
     // Every path of an estimate needs a company and an id that is a number.
@@ -39,8 +39,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             requireCompany(call.session), requireId(path), call.request);
     };
     const auto changeStage = [this](const SignedInCall &call, std::int64_t stage) {
-        return _kanbanStages.update(
-            requireCompany(call.session), stage, parseObjectBody(call.request.body));
+        return _kanbanStages.update(call.session, stage, parseObjectBody(call.request.body));
     };
     // The shared layout is a project's of the company; the method is looked at after that.
     const auto shareLayout = [this](auto action) {
@@ -118,10 +117,13 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _messages.startTyping(call.session, c);
                 })
                 .takes(BodyShape::none()),
-            channel({}, u"/typing"_s, need("messages.view").toWrite("messages.send"),
+            channel("GET", u"/typing"_s, need("messages.view"),
                 [this](const SignedInCall &call, const Messages::Channel &c) {
                     return _messages.typingIn(call.session, c);
                 }),
+            channel({}, u"/typing"_s, need("messages.view").toWrite("messages.send"),
+                [](const SignedInCall &, const Messages::Channel &) -> Response { refuseMethod(); })
+                .refusing(),
             // The counts and the read mark answer under the typing path too, as they always have.
             channel("GET", u"/messages/unread-count"_s, need("messages.view"), channelUnreadCounts),
             channel("GET", u"/typing/unread-count"_s, need("messages.view"), channelUnreadCounts),
@@ -139,17 +141,18 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 })
                 .takes(projectMessageBody().orForm()),
             channel({}, u"/messages"_s, need("messages.view").toWrite("messages.send"),
-                [](const SignedInCall &, const Messages::Channel &) -> Response {
-                    refuseMethod();
-                }),
+                [](const SignedInCall &, const Messages::Channel &) -> Response { refuseMethod(); })
+                .refusing(),
             channel({}, u"/messages/*"_s, need("messages.view").toWrite("messages.send"),
                 [](const SignedInCall &, const Messages::Channel &) -> Response {
                     throw ApiError::notFound();
-                }),
+                })
+                .refusing(),
             channel({}, u"/typing/*"_s, need("messages.view").toWrite("messages.send"),
                 [](const SignedInCall &, const Messages::Channel &) -> Response {
                     throw ApiError::notFound();
-                }),
+                })
+                .refusing(),
             answer("POST", u"/project-types/reorder"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _crmSupport.reorderProjectTypes(
@@ -174,10 +177,11 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                         _punchList.add(call.session, path.parameter(u"project"_s), call.request));
                 } }
                 .takes(punchItemBody()),
-            { {}, u"/projects/:project/punch-items"_s, anyMember(),
+            Row { {}, u"/projects/:project/punch-items"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &path) -> bool {
                     _punchList.refuseMethod(call.session, path.parameter(u"project"_s));
-                } },
+                } }
+                .refusing(),
             { "GET", u"/projects/:project/punch-items/:item"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return reply(call.respond,
@@ -197,11 +201,12 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                             call.session, path.parameter(u"project"_s), path.parameter(u"item"_s)));
                 } }
                 .takes(BodyShape::none()),
-            { {}, u"/projects/:project/punch-items/:item"_s, anyMember(),
+            Row { {}, u"/projects/:project/punch-items/:item"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &path) -> bool {
                     _punchList.refuseMethod(
                         call.session, path.parameter(u"project"_s), path.parameter(u"item"_s));
-                } },
+                } }
+                .refusing(),
             { "GET", u"/projects/:project/layout"_s, need("drawings.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return reply(call.respond,
@@ -214,8 +219,9 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                             call.session, path.parameter(u"project"_s), call.request));
                 } }
                 .takes(layoutBody()),
-            { {}, u"/projects/:project/layout"_s, anyMember(),
-                [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } },
+            Row { {}, u"/projects/:project/layout"_s, anyMember(),
+                [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } }
+                .refusing(),
             { "GET", u"/projects/:project/layout/presentation"_s, need("drawings.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return reply(call.respond,
@@ -297,13 +303,14 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _projectEstimates.send(requireCompany(call.session), requireId(path));
                 })
                 .takes(BodyShape::none()),
-            { "POST", u"/project-estimates/:id/:action"_s, need("crm.edit_quotes"),
+            Row { "POST", u"/project-estimates/:id/:action"_s, need("crm.edit_quotes"),
                 [this](const SignedInCall &call, const PathMatch &path) -> bool {
                     requireRecord(_records,
                         scopeOf(requireCompany(call.session), "project-estimates"),
                         requireId(path));
                     refuseUnknownAction(call.request);
-                } },
+                } }
+                .refusing(),
             answer("GET", u"/projects/pending-warnings"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _stageRequirements.pendingWarnings(
@@ -338,22 +345,25 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _visualizerSessions.remove(call.session, requireId(path));
                 })
                 .takes(BodyShape::none()),
-            { {}, u"/visualizer/photo-sessions/:id"_s, anyMember(),
+            Row { {}, u"/visualizer/photo-sessions/:id"_s, anyMember(),
                 [](const SignedInCall &, const PathMatch &path) -> bool {
                     requireId(path);
                     refuseMethod();
-                } },
+                } }
+                .refusing(),
             answer("GET", u"/projects/:id/contracts"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     const std::int64_t project = requireId(path);
                     return _contracts.ofProject(requireCompany(call.session), project);
                 }),
-            { {}, u"/contracts/*"_s, anyMember(),
+            Row { {}, u"/contracts/*"_s, anyMember(),
                 [](const SignedInCall &call, const PathMatch &path) {
                     if (path.rest.size() <= 2)
                         requireCompany(call.session);
                     return false;
-                } },
+                } }
+                .passing(),
+            storedRecords(_resources, "GET", u"/contracts"_s, need("projects.view")),
             answer("POST", u"/contracts"_s, need("projects.edit"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _contracts.create(requireCompany(call.session), call.request);
@@ -365,20 +375,19 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 }),
             answerById("POST", u"/contracts/:id/send"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t contract) {
-                    return _contracts.send(
-                        requireCompany(call.session), contract, call.request, false);
+                    return _contracts.send(call.session, contract, call.request, false);
                 })
                 .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
             answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t contract) {
-                    return _contracts.send(
-                        requireCompany(call.session), contract, call.request, true);
+                    return _contracts.send(call.session, contract, call.request, true);
                 })
                 .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
             answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.signedPdf(requireCompany(call.session), contract);
-                }),
+                })
+                .answeringAs({ "application/pdf" }),
             answer("POST", u"/projects/:id/layout/share/send"_s, need("drawings.edit"),
                 shareLayout(
                     [this](const SignedInCall &call, std::int64_t company, const Json &project) {
@@ -389,7 +398,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 need("projects.view").toWrite("drawings.edit"),
                 shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
                     refuseMethod();
-                })),
+                }))
+                .refusing(),
             answer("GET", u"/projects/:id/layout/share"_s, need("drawings.view"),
                 shareLayout(
                     [this](const SignedInCall &, std::int64_t company, const Json &project) {
@@ -411,7 +421,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 need("drawings.view").toWrite("drawings.edit"),
                 shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
                     refuseMethod();
-                })),
+                }))
+                .refusing(),
             answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
                 .takes(stageMoveBody()),
             answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
@@ -520,10 +531,11 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                             path.parameter(u"item"_s), path.parameter(u"action"_s), call.request);
                     }) }
                 .takes(BodyShape { optional("option", FieldShape::text(255).orNull()) }),
-            { {}, u"/projects/:id/checklist/*"_s, anyMember(),
+            Row { {}, u"/projects/:id/checklist/*"_s, anyMember(),
                 onChecklist([](const SignedInCall &, std::int64_t, const PathMatch &) -> Response {
                     throw ApiError::notFound();
-                }) },
+                }) }
+                .refusing(),
             Row { "POST", u"/projects/:id/files"_s, need("projects.edit"),
                 withCompany([this](const SignedInCall &call, std::int64_t company,
                                 const PathMatch &path) -> std::optional<Response> {
@@ -570,7 +582,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             answerById("GET", u"/projects/:id/job-header-pdf"_s, need("projects.view"),
                 ofProject([this](std::int64_t company, std::int64_t project) {
                     return _projectRecords.jobHeader(company, project);
-                })),
+                }))
+                .answeringAs({ "application/pdf" }),
             answerById("POST", u"/projects/:id/generate-code"_s, need("projects.edit"),
                 ofProject([this](std::int64_t company, std::int64_t project) {
                     return _projectRecords.generateCode(company, project);
@@ -584,6 +597,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                         call.session, project, parseObjectBody(call.request.body));
                 })
                 .takes(BodyShape { required("note", FieldShape::text(10000)) }),
+            storedRecords(_resources, "GET", u"/projects/:id/notes"_s, need("projects.view")),
             answerById("POST", u"/projects/:id/phases"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t project) {
                     const std::int64_t company = requireCompany(call.session);
@@ -601,30 +615,31 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                             _projectRecords.phase(
                                 requireCompany(call.session), *phase, call.request));
                 } }
-                .takes(phaseBody()),
-            { {}, u"/kanban-stages/*"_s, anyMember(),
+                .takes(phaseBody())
+                .serving({ "GET", "PUT", "PATCH", "DELETE" }),
+            Row { {}, u"/kanban-stages/*"_s, anyMember(),
                 [](const SignedInCall &call, const PathMatch &path) {
                     if (path.rest.size() <= 2)
                         requireCompany(call.session);
                     return false;
-                } },
+                } }
+                .passing(),
             answer("GET", u"/kanban-stages"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _kanbanStages.list(requireCompany(call.session), false);
                 }),
             answer("POST", u"/kanban-stages"_s, need("projects.manage_stages"),
                 [this](const SignedInCall &call, const PathMatch &) {
-                    return _kanbanStages.create(
-                        requireCompany(call.session), parseObjectBody(call.request.body));
+                    return _kanbanStages.create(call.session, parseObjectBody(call.request.body));
                 })
-                .takes(kanbanStageBody()),
+                .takes(kanbanStageBody().requiring({ "name" })),
             answer("GET", u"/kanban-stages/trashed"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _kanbanStages.list(requireCompany(call.session), true);
                 }),
             answer("GET", u"/kanban-stages/auto-action-types"_s, need("projects.view"),
-                [](const SignedInCall &, const PathMatch &) {
-                    return KanbanStages::actionTypes();
+                [this](const SignedInCall &call, const PathMatch &) {
+                    return _kanbanStages.actionTypes(requireCompany(call.session));
                 }),
             answer("GET", u"/kanban-stages/workflow-email-templates"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &) {
@@ -689,6 +704,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 .takes(contractChangesBody()),
             storedRecords(_resources, "DELETE", u"/contracts/:id"_s, need("projects.edit"))
                 .takes(BodyShape::none()),
+            storedRecords(_resources, "GET", u"/project-types"_s, anyMember()),
+            storedRecords(_resources, "GET", u"/project-types/:id"_s, anyMember()),
             storedRecords(_resources, "POST", u"/project-types"_s, anyMember())
                 .takes(projectTypeBody()),
             storedRecords(_resources, "PUT", u"/project-types/:id"_s, anyMember())

@@ -36,7 +36,7 @@ Field ids()
 // A project of no client or account writes its empty id.
 Field idOrEmpty()
 {
-    return Field::text(20).orNull();
+    return Field::reference().orNull();
 }
 
 // What the server adds to a project on reading, written back by the application with the
@@ -377,7 +377,7 @@ const BodyShape &kanbanStageBody()
     };
     static const BodyShape shape {
         optional("name", Field::text(100)),
-        optional("color_hex", Field::text(7)),
+        optional("color_hex", Field::colour()),
         optional("icon_name", Field::text(64)),
         optional("is_default", Field::boolean()),
         optional("is_final", Field::boolean()),
@@ -388,7 +388,8 @@ const BodyShape &kanbanStageBody()
         optional("stage_role", Field::text(64).orNull()),
         optional("allowed_transitions", ids().orNull()),
         // Each action keeps the settings of its kind, which the stage's editor sets whole.
-        optional("auto_actions", Field::arrayOf(Field::document(), 50)),
+        optional("auto_actions",
+            Field::arrayOf(Field::document(), 50).ruledBy("each action of a known type")),
         optional("requirements", Field::arrayOf(Field::object(requirement), 50)),
         // The server numbers the stages and names them from their names: these are not kept.
         optional("slug", Field::text(64)),
@@ -434,10 +435,10 @@ const BodyShape &contractChangesBody()
 const BodyShape &contractTemplateBody()
 {
     static const BodyShape shape {
-        optional("name", Field::text(255)),
+        optional("name", Field::text(255).filled()),
         optional("slug", Field::text(100)),
         optional("description", Field::text(2000).orNull()),
-        optional("body_html", Field::text(200000)),
+        optional("body_html", Field::text(200000).filled()),
         optional("is_active", Field::boolean()),
         optional("is_default", Field::boolean()),
     };

@@ -1,14 +1,18 @@
 #include "backend/projects/stage_action_checks.h"
 
+#include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/rights.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +63,25 @@ void checkTime(const Json &entry, const char *key, const std::string &type)
         refuseAction(type, std::string(key) + " must be a time given as HH:MM.");
 }
 
+// The rights of the direct requests an action of the type makes, as their rows ask for them.
+std::vector<const char *> rightsOfActionType(const std::string &type, const Json &action)
+{
+    if (type == "create_activity")
+        return { "calendar.create" };
+    if (type == "update_field" || type == "send_contract")
+        return { "projects.edit" };
+    if (type == "notify_client" || type == "send_email")
+        return { "messages.send" };
+    if (type != "request_deposit")
+        return {};
+    std::vector<const char *> rights;
+    if (action.value("create_payment", true) == true)
+        rights.push_back("crm.edit_quotes");
+    if (action.value("notify_client", true) == true)
+        rights.push_back("crm.send_quotes");
+    return rights;
+}
+
 class SettingsCheck {
 public:
     SettingsCheck(Database &db, Records &records, std::int64_t companyId)
@@ -70,6 +93,15 @@ public:
     void check(const Json &action) const
     {
         const std::string type = textOf(action, "type");
+        if (type == "update_field") {
+            try {
+                stageFieldUpdateOf(action, QDate(2000, 1, 1));
+            } catch (const ApiError &refused) {
+                refuseAction(type, refused.what());
+            }
+        }
+        if (type == "create_task")
+            checkTask(action, type);
         for (const char *key : { "template_slug", "email_template_slug" })
             checkSlug(action, key, "workflow-email-templates", type);
         checkSlug(action, "sms_template_slug", "sms-templates", type);
@@ -96,6 +128,24 @@ public:
     }
 
 private:
+    void checkTask(const Json &action, const std::string &type) const
+    {
+        if (const Json rule = action.value("assign_to", Json()); !rule.is_null()
+            && !isKnownSetting(rule,
+                { "project_owner", "current_user", "salesperson", "assigned_user", "specific_user",
+                    "specific_members", "department" }))
+            refuseAction(type, "assign_to holds an unknown value.");
+        if (const Json priority = action.value("priority", Json());
+            !priority.is_null() && !isKnownSetting(priority, { "low", "medium", "high", "urgent" }))
+            refuseAction(type, "priority holds an unknown value.");
+        const Json department = action.value("assign_to_department_id", Json());
+        if (department.is_null())
+            return;
+        const auto id = parseId(QString::fromStdString(idText(department)));
+        if (!id || !_records.find(scopeOf(_companyId, "departments"), *id))
+            refuseAction(type, "assign_to_department_id names no department of the company.");
+    }
+
     void checkSlug(
         const Json &action, const char *key, const char *collection, const std::string &type) const
     {
@@ -145,12 +195,39 @@ private:
 
 } // namespace
 
-void checkActionSettings(
-    Database &db, Records &records, std::int64_t companyId, const Json &actions)
+void checkActionSettings(Database &db, Records &records, const Session &saver, const Json &actions)
 {
-    const SettingsCheck check(db, records, companyId);
-    for (const Json &action : actions)
+    const SettingsCheck check(db, records, *saver.companyId);
+    for (const Json &action : actions) {
+        // As a direct request is, the saver is refused for a right before the settings are read.
+        // An action off now may be switched on by a move's choice: it is the saver's all the same.
+        for (const char *right : rightsOfActionType(textOf(action, "type"), action))
+            requirePermission(saver, right);
         check.check(action);
+    }
+}
+
+std::optional<Session> actionsSaverOf(Database &db, const Json &stage, std::int64_t companyId)
+{
+    std::optional<std::int64_t> saverId = idOf(stage, "actions_saved_by");
+    // Actions saved before their saver was kept are the company's: its owner's.
+    if (!saverId) {
+        auto owner = db.prepare(
+            "SELECT user_id FROM memberships WHERE company_id = ? AND role = 'owner' LIMIT 1");
+        owner.bind(1, companyId);
+        if (owner.step())
+            saverId = owner.integer(0);
+        owner.run();
+    }
+    if (!saverId)
+        return std::nullopt;
+    Session saver;
+    saver.userId = *saverId;
+    try {
+        return memberSession(db, saver, companyId);
+    } catch (const ApiError &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace backend

@@ -4,14 +4,24 @@
 #include "backend/server/records.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace backend {
 
-/// Refuses (422 on `auto_actions`) a stage's automatic actions whose settings do not hold for
-/// their type: templates and contract templates must be the company's, day counts 0 or more,
-/// times HH:MM, people members of the company, roles and channels known ones. The type itself
+struct Session;
+
+/// Refuses a stage's automatic actions that `saver` could not have stored: 422 on
+/// `auto_actions` for settings that do not hold for their type (templates, contract templates
+/// and departments must be the company's, day counts 0 or more, times HH:MM, people members of
+/// the company, roles and channels known ones, a field update one of the fields offered with a
+/// value it takes), 403 for an action whose direct request the saver holds no right to (an
+/// activity needs `calendar.create`, a field or a contract `projects.edit`, a mail
+/// `messages.send`, a deposit request `crm.edit_quotes` and `crm.send_quotes`). The type itself
 /// is checked by the caller.
-void checkActionSettings(
-    Database &db, Records &records, std::int64_t companyId, const Json &actions);
+void checkActionSettings(Database &db, Records &records, const Session &saver, const Json &actions);
+
+/// The member who last saved the stage's automatic actions (the company's owner for actions
+/// saved before the saver was kept), acting in the company; none when that member has left it.
+std::optional<Session> actionsSaverOf(Database &db, const Json &stage, std::int64_t companyId);
 
 } // namespace backend

@@ -1,13 +1,19 @@
 #include "backend/projects/stage_actions.h"
 
+#include "backend/projects/stage_action_checks.h"
 #include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reviews/review_requests.h"
-#include "backend/server/records.h"
+#include "backend/server/company_documents.h"
+#include "backend/server/json_text.h"
+#include "backend/server/session.h"
+#include "backend/team/people.h"
+#include "backend/team/rights.h"
 
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -19,21 +25,18 @@ namespace {
 struct StageActionKind {
     const char *type;
     const char *skipFlag;
-    const char *notSent; // the message when this server cannot carry it out; null when it can
 };
 
 const std::array<StageActionKind, 9> kStageActionKinds { {
-    { "notify_client", "skip_client_notification",
-        "E-mail not sent: this server sends no e-mail." },
-    { "send_email", "skip_client_notification", "E-mail not sent: this server sends no e-mail." },
-    { "notify_team", "skip_notify_team", "Team not notified: this server sends no notifications." },
-    { "create_activity", "skip_auto_scheduling", nullptr },
-    { "update_field", "skip_update_field", nullptr },
-    { "request_review", "skip_review_request", nullptr },
-    { "send_contract", "skip_send_contract", "Contract not sent: this server sends no e-mail." },
-    { "create_task", "skip_create_task", nullptr },
-    { "request_deposit", "skip_request_deposit",
-        "Deposit request not sent: this server sends no e-mail." },
+    { "notify_client", "skip_client_notification" },
+    { "send_email", "skip_client_notification" },
+    { "notify_team", "skip_notify_team" },
+    { "create_activity", "skip_auto_scheduling" },
+    { "update_field", "skip_update_field" },
+    { "request_review", "skip_review_request" },
+    { "send_contract", "skip_send_contract" },
+    { "create_task", "skip_create_task" },
+    { "request_deposit", "skip_request_deposit" },
 } };
 
 const StageActionKind *stageActionKindOf(const std::string &type)
@@ -43,19 +46,6 @@ const StageActionKind *stageActionKindOf(const std::string &type)
             return &kind;
     }
     return nullptr;
-}
-
-// Members a field update may not set: the record's identity, its stage and its place.
-bool isProtectedByStages(const std::string &field)
-{
-    static const char *const kProtected[] = { "id", "company_id", "created_at", "updated_at",
-        "deleted_at", "kanban_stage_id", "kanban_stage", "stage", "stage_changed_at",
-        "kanban_order", "days_in_stage", "phases", "code" };
-    for (const char *key : kProtected) {
-        if (field == key)
-            return true;
-    }
-    return field.empty() || isServerKey(field);
 }
 
 Json actionResult(const std::string &type, const char *status, const std::string &message)
@@ -74,13 +64,104 @@ void checkObjectList(const Json &body, const char *key)
         throw refusal(key, std::string("The field ") + key + " must be a list of objects.");
 }
 
-std::string activityTimeOf(const Json &activity)
+// The texts this server writes for a company, in the company's language.
+struct StageWords {
+    const char *depositTask; // the deposit, the project
+    const char *teamNotice; // the project, the stage
+};
+
+const StageWords &stageWordsOf(const std::string &locale)
 {
-    const std::string time = textOf(activity, "time");
-    return time.size() >= 4 && time.find(':') != std::string::npos ? time : std::string("09:00");
+    static const StageWords kEnglish { "Collect the deposit of %1 for %2", "%1 moved to %2" };
+    static const StageWords kPortuguese { "Receber o sinal de %1 de %2", "%1 passou para %2" };
+    static const StageWords kSpanish { "Cobrar el anticipo de %1 de %2", "%1 pasó a %2" };
+    if (locale.starts_with("pt"))
+        return kPortuguese;
+    if (locale.starts_with("es"))
+        return kSpanish;
+    return kEnglish;
+}
+
+// A refusal of the direct request as the move's answer: its status and code stay, its message
+// says which action it was, and its fields are named under the action's place in the move.
+ApiError refusedAction(const ApiError &refused, const std::string &where, const std::string &type)
+{
+    FieldErrors errors;
+    for (const auto &[field, message] : refused.errors())
+        errors.emplace_back(where + "." + field, message);
+    if (errors.empty())
+        errors.emplace_back(where, refused.what());
+    ApiError error(refused.status(), refused.errorCode(),
+        "The stage's action " + type + " was refused: " + refused.what(), std::move(errors));
+    error.extra = refused.extra;
+    return error;
+}
+
+Json userIdJson(const Json &value)
+{
+    const std::string text = idText(value);
+    return text.empty() ? Json() : Json(text);
+}
+
+// The e-mail addresses a list gives, the empty ones left out.
+std::vector<std::string> addressList(const Json &value)
+{
+    std::vector<std::string> texts;
+    if (!value.is_array())
+        return texts;
+    for (const Json &item : value) {
+        if (item.is_string() && !item.get<std::string>().empty())
+            texts.push_back(item.get<std::string>());
+    }
+    return texts;
+}
+
+// The ids of a list of people, given as texts or numbers.
+std::vector<std::string> idList(const Json &value)
+{
+    std::vector<std::string> ids;
+    if (!value.is_array())
+        return ids;
+    for (const Json &item : value) {
+        if (const std::string id = idText(item); !id.empty())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+// An activity of no kind named is an appointment, as the designer's first activity is.
+std::string activityTypeKey(const Json &entry)
+{
+    const std::string type = textOf(entry, "activity_type");
+    return type.empty() ? std::string("appointment") : type;
 }
 
 } // namespace
+
+struct StageActions::Run {
+    const Session &actor;
+    std::int64_t companyId;
+    const Json &project;
+    const Json &stage;
+    const Json &body;
+    Json client;
+    QDate today;
+    std::string where; // the action's place in the move: "auto_actions.2"
+
+    /// `text` with the stage's variables filled with the project's values.
+    [[nodiscard]] std::string filled(const std::string &text) const
+    {
+        return toStd(fromStd(text)
+                         .replace(u":client"_s, fromStd(clientNameOf(client)))
+                         .replace(u":project"_s, fromStd(projectNameOf(project)))
+                         .replace(u":stage"_s, fromStd(textOf(stage, "name"))));
+    }
+    [[nodiscard]] Json recipientOverride(const char *type) const
+    {
+        const Json overrides = body.value("recipient_overrides", Json());
+        return overrides.is_object() ? overrides.value(type, Json()) : Json();
+    }
+};
 
 void StageActions::checkBody(const Json &body)
 {
@@ -112,78 +193,399 @@ void StageActions::checkBody(const Json &body)
     }
 }
 
-Json StageActions::run(
-    std::int64_t companyId, const Json &project, const Json &stage, const Json &body)
+Json StageActions::run(const Session *mover, std::int64_t companyId, const Json &project,
+    const Json &stage, const Json &body)
 {
+    // A move no person made acts as the member who saved the stage's actions, as far as that
+    // member still may.
+    std::optional<Session> saver;
+    if (!mover) {
+        saver = actionsSaverOf(_db, stage, companyId);
+        if (!saver && (!enabledActions(stage).empty() || body.contains("additional_actions")))
+            throw ApiError(403, "permission_denied",
+                "No member of the company may carry out this stage's actions.");
+    }
+    const Session &actor = mover ? *mover : *saver;
+    Run run { actor, companyId, project, stage, body, clientOf(_records, companyId, project),
+        companyToday(_db, companyId), {} };
     Json results = Json::array();
     bool activitiesDone = false;
-    for (const Json &action : enabledActions(stage))
-        results.push_back(runOne(companyId, project, stage, action, body, activitiesDone));
+    const std::vector<Json> stored = enabledActions(stage);
+    for (std::size_t index = 0; index < stored.size(); ++index) {
+        run.where = "auto_actions." + std::to_string(index);
+        results.push_back(runOne(run, stored[index], activitiesDone));
+    }
     if (const auto extra = body.find("additional_actions");
         extra != body.end() && extra->is_array()) {
-        for (const Json &action : *extra)
-            results.push_back(runOne(companyId, project, stage, action, body, activitiesDone));
+        for (std::size_t index = 0; index < extra->size(); ++index) {
+            run.where = "additional_actions." + std::to_string(index);
+            results.push_back(runOne(run, (*extra)[index], activitiesDone));
+        }
     }
     const auto overrides = body.find("activity_overrides");
     if (!activitiesDone && overrides != body.end() && overrides->is_array() && !overrides->empty()
-        && !flagOf(body, "skip_auto_scheduling"))
-        results.push_back(createActivities(companyId, project, Json::object(), body));
+        && !flagOf(body, "skip_auto_scheduling")) {
+        run.where = "activity_overrides";
+        results.push_back(createActivities(run, Json::object()));
+    }
     return results;
 }
 
-Json StageActions::runOne(std::int64_t companyId, const Json &project, const Json &stage,
-    const Json &action, const Json &body, bool &activitiesDone)
+Json StageActions::runOne(const Run &run, const Json &action, bool &activitiesDone)
 {
     const std::string type = textOf(action, "type");
     const StageActionKind *kind = stageActionKindOf(type);
     if (!kind)
         return actionResult(type, "error", "Unknown action.");
-    if (flagOf(body, kind->skipFlag))
+    if (flagOf(run.body, kind->skipFlag))
         return actionResult(type, "skipped", "Skipped for this move.");
-    if (kind->notSent) {
-        if (type == "notify_client"
-            || (type == "send_email"
-                && action.value("recipient", Json("client")) == Json("client")))
-            logClientMail(companyId, project, stage, action);
-        return actionResult(type, "skipped", kind->notSent);
-    }
     if (type == "create_activity") {
         if (activitiesDone)
             return actionResult(type, "skipped", "The activities were already scheduled.");
         activitiesDone = true;
-        return createActivities(companyId, project, action, body);
     }
-    if (type == "create_task")
-        return createTasks(companyId, project, action);
-    if (type == "request_review")
-        return requestReview(companyId, project);
-    return updateField(companyId, project, action);
-}
-
-void StageActions::logClientMail(
-    std::int64_t companyId, const Json &project, const Json &stage, const Json &action)
-{
-    const Json client = clientOf(_records, companyId, project);
-    const std::string email = client.is_object() ? textOf(client, "email") : std::string();
-    if (email.empty())
-        return;
-    const auto [subject, html] = _preview.mailOf(companyId, stage, project, action);
     try {
-        _outbox.send(companyId,
-            OutgoingMail { .type = textOf(action, "type"),
-                .recipient = email,
-                .subject = subject,
-                .body = html,
-                .projectId = project.value("id", Json()),
-                .clientId = project.value("client_id", Json()) });
-    } catch (const ApiError &) {
-        // A subject the template made unfit for a header: the move stands, reported as unsent.
+        return carryOut(run, type, action);
+    } catch (const ApiError &refused) {
+        throw refusedAction(refused, run.where, type);
     }
 }
 
-Json StageActions::requestReview(std::int64_t companyId, const Json &project)
+Json StageActions::carryOut(const Run &run, const std::string &type, const Json &action)
 {
-    switch (requestReviewFromStage(_db, _records, companyId, project)) {
+    if (type == "create_activity")
+        return createActivities(run, action);
+    if (type == "create_task")
+        return createTasks(run, action);
+    if (type == "update_field")
+        return updateField(run, action);
+    if (type == "notify_client")
+        return mailClient(run, action, "notify_client");
+    if (type == "send_email")
+        return sendEmail(run, action);
+    if (type == "notify_team")
+        return notifyTeam(run, action);
+    if (type == "send_contract")
+        return sendContract(run, action);
+    if (type == "request_deposit")
+        return requestDeposit(run, action);
+    return requestReview(run);
+}
+
+Json StageActions::writeAs(
+    const Run &run, const QByteArray &method, const QStringList &segments, const Json &body)
+{
+    return _writeAs(run.actor, method, segments, body);
+}
+
+StageActions::Assignees StageActions::assigneesOf(const Run &run, const Json &entry)
+{
+    Assignees people;
+    // What the move's own activities name stands as given.
+    if (entry.contains("assigned_to") || entry.contains("participant_ids")) {
+        people.assignedTo = userIdJson(entry.value("assigned_to", Json()));
+        for (const std::string &id : idList(entry.value("participant_ids", Json())))
+            people.everyone.push_back(id);
+        if (people.assignedTo.is_null() && !people.everyone.empty())
+            people.assignedTo = people.everyone.front();
+        if (!people.assignedTo.is_null() || !people.everyone.empty())
+            return people;
+    }
+    const std::string rule = textOf(entry, "assign_to");
+    const Json mover = Json(std::to_string(run.actor.userId));
+    if (rule == "current_user") {
+        people.assignedTo = mover;
+    } else if (rule == "salesperson") {
+        people.assignedTo = userIdJson(run.project.value("salesperson_id", Json()));
+    } else if (rule == "assigned_user") {
+        people.assignedTo = userIdJson(run.project.value("assigned_to", Json()));
+    } else if (rule == "specific_user") {
+        people.assignedTo = userIdJson(entry.value("assign_to_user_id", Json()));
+    } else if (rule == "specific_members") {
+        for (const std::string &id : idList(entry.value("member_ids", Json())))
+            people.everyone.push_back(id);
+    } else if (rule == "department") {
+        for (const std::int64_t member : departmentMembers(
+                 _db, run.companyId, idText(entry.value("assign_to_department_id", Json()))))
+            people.everyone.push_back(std::to_string(member));
+    }
+    if (people.assignedTo.is_null() && !people.everyone.empty())
+        people.assignedTo = people.everyone.front();
+    // The project's owner is the member it is assigned to, else its salesperson; a project of
+    // neither is the mover's.
+    if (people.assignedTo.is_null()) {
+        people.assignedTo = userIdJson(run.project.value("assigned_to", Json()));
+        if (people.assignedTo.is_null())
+            people.assignedTo = userIdJson(run.project.value("salesperson_id", Json()));
+        if (people.assignedTo.is_null())
+            people.assignedTo = mover;
+    }
+    return people;
+}
+
+Json StageActions::createActivities(const Run &run, const Json &action)
+{
+    const auto overrides = run.body.find("activity_overrides");
+    std::vector<Json> planned;
+    if (overrides != run.body.end() && overrides->is_array()) {
+        for (const Json &activity : *overrides) {
+            Json entry = activity;
+            if (textOf(activity, "scheduled_date").empty())
+                entry = plannedActivities(activity, run.today).front();
+            planned.push_back(std::move(entry));
+        }
+    } else {
+        planned = plannedActivities(action, run.today);
+    }
+    const std::string projectId = textOf(run.project, "id");
+    for (const Json &activity : planned) {
+        const Assignees people = assigneesOf(run, activity);
+        const std::string time = textOf(activity, "time");
+        // The designer's choice of status is whether the client confirmed the booking.
+        const bool confirmed = textOf(activity, "initial_status") == "confirmed";
+        Json request { { "type", activityTypeKey(activity) },
+            { "title", run.filled(textOf(activity, "title")) },
+            { "status", confirmed ? "confirmed" : "scheduled" }, { "project_id", projectId },
+            { "scheduled_date", textOf(activity, "scheduled_date").substr(0, 10) },
+            // An activity of no time lasts the whole day.
+            { "scheduled_time", time.empty() ? Json() : Json(time) },
+            { "assigned_to", people.assignedTo } };
+        if (!people.everyone.empty())
+            request["participant_ids"] = people.everyone;
+        if (const Json client = userIdJson(run.project.value("client_id", Json()));
+            !client.is_null())
+            request["client_id"] = client;
+        if (confirmed)
+            request["confirmed_at"] = run.today.toString(Qt::ISODate).toStdString();
+        writeAs(run, "POST", { u"activities"_s }, request);
+    }
+    return actionResult("create_activity", "success",
+        "Scheduled " + std::to_string(planned.size()) + " activit"
+            + (planned.size() == 1 ? "y." : "ies."));
+}
+
+Json StageActions::createTasks(const Run &run, const Json &action)
+{
+    const std::vector<Json> tasks = plannedTasks(action, run.today);
+    for (const Json &task : tasks) {
+        const Assignees people = assigneesOf(run, task);
+        const std::string title = run.filled(textOf(task, "title"));
+        Json request { { "title", title.empty() ? run.filled(":stage - :project") : title },
+            { "priority", task.value("priority", Json("medium")) },
+            { "due_date", task.value("due_date", Json()) },
+            { "project_id", textOf(run.project, "id") }, { "assigned_to", people.assignedTo },
+            { "source_type", "stage_automation" }, { "source_action", "create_task" } };
+        if (const std::string description = textOf(task, "description"); !description.empty())
+            request["description"] = run.filled(description);
+        if (!people.everyone.empty())
+            request["assigned_to_ids"] = people.everyone;
+        writeAs(run, "POST", { u"tasks"_s }, request);
+    }
+    return actionResult("create_task", "success",
+        "Created " + std::to_string(tasks.size()) + " task" + (tasks.size() == 1 ? "." : "s."));
+}
+
+Json StageActions::updateField(const Run &run, const Json &action)
+{
+    const StageFieldUpdate update = stageFieldUpdateOf(action, run.today);
+    if (!update.value)
+        return actionResult("update_field", "skipped", "No value is set for " + update.field + ".");
+    writeAs(run, "PATCH", { u"projects"_s, fromStd(textOf(run.project, "id")) },
+        Json { { update.field, *update.value } });
+    return actionResult("update_field", "success", "Set " + update.field + ".");
+}
+
+std::size_t StageActions::mail(
+    const Run &run, const Json &action, const std::vector<std::string> &recipients)
+{
+    const FilledTemplate filled = _preview.mailOf(run.companyId, run.stage, run.project, action);
+    std::size_t sent = 0;
+    for (const std::string &recipient : recipients) {
+        try {
+            _outbox.send(run.companyId,
+                OutgoingMail { .type = textOf(action, "type"),
+                    .recipient = recipient,
+                    .subject = filled.subject,
+                    .body = filled.html,
+                    .projectId = run.project.value("id", Json()),
+                    .clientId = run.project.value("client_id", Json()),
+                    .replyToMode = filled.replyToMode,
+                    .replyToEmail = filled.replyToEmail });
+        } catch (const ApiError &) {
+            // A subject the template made unfit for a header: the move stands, this one unsent.
+            continue;
+        }
+        ++sent;
+    }
+    return sent;
+}
+
+Json StageActions::mailClient(const Run &run, const Json &action, const char *override)
+{
+    const std::string type = textOf(action, "type");
+    // The client's mail is one a member could send from a template by hand.
+    requirePermission(run.actor, "messages.send");
+    const Json channels = action.value("channels", Json::array({ "email" }));
+    const bool byMail = !channels.is_array()
+        || std::find(channels.begin(), channels.end(), Json("email")) != channels.end();
+    const bool byText = channels.is_array()
+        && std::find(channels.begin(), channels.end(), Json("sms")) != channels.end();
+    std::vector<std::string> recipients = addressList(action.value("recipient_emails", Json()));
+    if (const Json given = run.recipientOverride(override); given.is_object())
+        recipients = addressList(given.value("emails", Json()));
+    if (recipients.empty() && run.client.is_object() && !textOf(run.client, "email").empty())
+        recipients.push_back(textOf(run.client, "email"));
+    const std::string textNote = byText ? " Text messages are not set up: no text was sent." : "";
+    if (!byMail)
+        return actionResult(type, "skipped", "Text messages are not set up: nothing was sent.");
+    if (recipients.empty())
+        return actionResult(type, "error", "The project's client has no e-mail address.");
+    mail(run, action, recipients);
+    return actionResult(
+        type, "success", "E-mail queued for " + recipients.front() + "." + textNote);
+}
+
+Json StageActions::sendEmail(const Run &run, const Json &action)
+{
+    const std::string recipient = textOf(action, "recipient");
+    if (recipient.empty() || recipient == "client")
+        return mailClient(run, action, "notify_client");
+    requirePermission(run.actor, "messages.send");
+    std::vector<std::int64_t> members;
+    const auto add = [&members](const Json &id) {
+        if (const auto user = parseId(fromStd(idText(id))))
+            members.push_back(*user);
+    };
+    if (recipient == "owner")
+        add(assigneesOf(run, Json { { "assign_to", "project_owner" } }).assignedTo);
+    else if (recipient == "assigned")
+        add(run.project.value("assigned_to", Json()));
+    else
+        for (const std::string &id : idList(action.value("member_ids", Json())))
+            add(id);
+    std::vector<std::string> addresses;
+    for (const std::int64_t member : members) {
+        const auto person
+            = membershipOf(_db, member, run.companyId) ? findPerson(_db, member) : std::nullopt;
+        if (person && !person->email.empty())
+            addresses.push_back(person->email);
+    }
+    if (addresses.empty())
+        return actionResult("send_email", "error", "No member to mail has an e-mail address.");
+    mail(run, action, addresses);
+    return actionResult(
+        "send_email", "success", "E-mail queued for " + std::to_string(addresses.size()) + ".");
+}
+
+Json StageActions::notifyTeam(const Run &run, const Json &action)
+{
+    std::vector<std::int64_t> members;
+    if (const Json given = run.recipientOverride("notify_team"); given.is_object()) {
+        for (const std::string &id : idList(given.value("member_ids", Json())))
+            if (const auto user = parseId(fromStd(id)))
+                members.push_back(*user);
+    } else {
+        members = teamMembersOf(_db, run.companyId,
+            action.value("roles", Json::array({ "owner", "admin" })),
+            action.value("member_ids", Json()));
+    }
+    const StageWords &words = stageWordsOf(companyLocale(_db, run.companyId));
+    const std::string title
+        = toStd(QString::fromUtf8(words.teamNotice)
+                    .arg(fromStd(projectNameOf(run.project)), fromStd(textOf(run.stage, "name"))));
+    const std::string message = textOf(action, "message");
+    std::size_t told = 0;
+    for (const std::int64_t member : members) {
+        // Only the company's own members hear of its projects.
+        if (!membershipOf(_db, member, run.companyId))
+            continue;
+        _records.insert({ run.companyId, "notifications", std::nullopt },
+            Json { { "user_id", std::to_string(member) }, { "type", "project_stage_changed" },
+                { "title", title }, { "body", message.empty() ? title : run.filled(message) },
+                { "data",
+                    Json { { "project_id", textOf(run.project, "id") },
+                        { "kanban_stage_id", std::to_string(recordId(run.stage)) } } },
+                { "read_at", nullptr } });
+        ++told;
+    }
+    return actionResult("notify_team", told ? "success" : "skipped",
+        told ? "Notified " + std::to_string(told) + " team member" + (told == 1 ? "." : "s.")
+             : std::string("No team member to notify."));
+}
+
+Json StageActions::sendContract(const Run &run, const Json &action)
+{
+    const Json templateId = action.value("contract_template_id", Json());
+    if (templateId.is_null())
+        return actionResult("send_contract", "error", "No contract template is chosen.");
+    std::vector<std::string> recipients = addressList(action.value("recipient_emails", Json()));
+    if (const Json given = run.recipientOverride("send_contract"); given.is_object())
+        recipients = addressList(given.value("emails", Json()));
+    if (recipients.empty() && run.client.is_object() && !textOf(run.client, "email").empty())
+        recipients.push_back(textOf(run.client, "email"));
+    if (recipients.empty())
+        return actionResult(
+            "send_contract", "error", "The project's client has no e-mail address.");
+    const Json contract = writeAs(run, "POST", { u"contracts"_s },
+        Json {
+            { "contract_template_id", templateId }, { "project_id", textOf(run.project, "id") } });
+    const QString contractId = fromStd(idText(contract.value("id", Json())));
+    writeAs(run, "POST", { u"contracts"_s, contractId, u"send"_s },
+        Json { { "email", recipients.front() } });
+    return actionResult("send_contract", "success",
+        "Contract " + textOf(contract, "number") + " sent to " + recipients.front() + ".");
+}
+
+Json StageActions::requestDeposit(const Run &run, const Json &action)
+{
+    const Json quote = latestQuote(_records, run.companyId, recordId(run.project));
+    if (!quote.is_object())
+        return actionResult("request_deposit", "skipped", "The project has no quote.");
+    const double amount = depositOf(action, quote);
+    if (amount <= 0)
+        return actionResult("request_deposit", "skipped", "The quote asks for no deposit.");
+    const QString quoteId = fromStd(std::to_string(recordId(quote)));
+    std::vector<std::string> done;
+    if (action.value("create_payment", true) == true) {
+        Json pending { { "deposit_required", true } };
+        if (requiredDeposit(quote) != amount)
+            pending["deposit_amount"] = amount;
+        if (!flagOf(quote, "deposit_required") || pending.contains("deposit_amount")) {
+            writeAs(run, "PATCH", { u"quotes"_s, quoteId }, pending);
+            done.push_back("receivable recorded");
+        }
+    }
+    if (action.value("create_task", true) == true) {
+        const StageWords &words = stageWordsOf(companyLocale(_db, run.companyId));
+        const std::string currency
+            = textOf(quote, "currency").empty() ? "USD" : textOf(quote, "currency");
+        const QString due = QString::number(amount, 'f', 2) + u' ' + fromStd(currency);
+        Json task { { "title",
+                        toStd(QString::fromUtf8(words.depositTask)
+                                  .arg(due, fromStd(projectNameOf(run.project)))) },
+            { "priority", "high" }, { "due_date", run.today.toString(Qt::ISODate).toStdString() },
+            { "project_id", textOf(run.project, "id") },
+            { "assigned_to", assigneesOf(run, Json::object()).assignedTo },
+            { "source_type", "stage_automation" }, { "source_action", "request_deposit" } };
+        writeAs(run, "POST", { u"tasks"_s }, task);
+        done.push_back("collection task created");
+    }
+    if (action.value("notify_client", true) == true) {
+        if (!run.client.is_object() || textOf(run.client, "email").empty())
+            return actionResult("request_deposit", "error",
+                "The project's client has no e-mail address to send the deposit request to.");
+        writeAs(run, "POST", { u"quotes"_s, quoteId, u"deposit-request"_s }, Json::object());
+        done.push_back("payment link mailed to " + textOf(run.client, "email"));
+    }
+    std::string message = "Deposit of " + QString::number(amount, 'f', 2).toStdString() + ":";
+    for (std::size_t index = 0; index < done.size(); ++index)
+        message += (index ? ", " : " ") + done[index];
+    return actionResult("request_deposit", "success", message + ".");
+}
+
+Json StageActions::requestReview(const Run &run)
+{
+    switch (requestReviewFromStage(_db, _records, run.companyId, run.project)) {
     case StageReviewRequest::planned:
         return actionResult("request_review", "success",
             "Review request queued: the client is mailed after the company's delay.");
@@ -197,70 +599,6 @@ Json StageActions::requestReview(std::int64_t companyId, const Json &project)
         break;
     }
     return actionResult("request_review", "error", "The project's client has no e-mail address.");
-}
-
-Json StageActions::createActivities(
-    std::int64_t companyId, const Json &project, const Json &action, const Json &body)
-{
-    const QDate today = companyToday(_db, companyId);
-    const auto overrides = body.find("activity_overrides");
-    std::vector<Json> planned;
-    if (overrides != body.end() && overrides->is_array()) {
-        for (const Json &activity : *overrides) {
-            Json entry = activity;
-            if (textOf(activity, "scheduled_date").empty()) {
-                entry = plannedActivities(activity, today).front();
-            }
-            planned.push_back(std::move(entry));
-        }
-    } else {
-        planned = plannedActivities(action, today);
-    }
-    const std::string projectId = textOf(project, "id");
-    const QString projectName = QString::fromStdString(textOf(project, "title"));
-    for (const Json &activity : planned) {
-        // A stage's titles name the project they are made for as ":project".
-        const std::string title = QString::fromStdString(textOf(activity, "title"))
-                                      .replace(u":project"_s, projectName)
-                                      .toStdString();
-        Json fields { { "title", title },
-            { "activity_type", activity.value("activity_type", Json("appointment")) },
-            { "scheduled_date", textOf(activity, "scheduled_date").substr(0, 10) },
-            { "scheduled_time", activityTimeOf(activity) },
-            { "status", activity.value("initial_status", Json("unconfirmed")) },
-            { "project_id", projectId }, { "client_id", project.value("client_id", Json()) },
-            { "assigned_to", activity.value("assigned_to", Json()) },
-            { "participant_ids", activity.value("participant_ids", Json::array()) },
-            { "source", "stage_automation" } };
-        _records.insert(scopeOf(companyId, "activities"), fields);
-    }
-    return actionResult("create_activity", "success",
-        "Scheduled " + std::to_string(planned.size()) + " activit"
-            + (planned.size() == 1 ? "y." : "ies."));
-}
-
-Json StageActions::createTasks(std::int64_t companyId, const Json &project, const Json &action)
-{
-    const auto tasks = plannedTasks(action, companyToday(_db, companyId));
-    for (Json task : tasks) {
-        task["project_id"] = textOf(project, "id");
-        task["status"] = "pending";
-        task["source"] = "stage_automation";
-        _records.insert(scopeOf(companyId, "tasks"), task);
-    }
-    return actionResult("create_task", "success",
-        "Created " + std::to_string(tasks.size()) + " task" + (tasks.size() == 1 ? "." : "s."));
-}
-
-Json StageActions::updateField(std::int64_t companyId, const Json &project, const Json &action)
-{
-    const std::string field = textOf(action, "field");
-    if (isProtectedByStages(field) || !action.contains("value"))
-        return actionResult("update_field", "error", "This field cannot be set by a stage.");
-    const auto id = idOf(project, "id");
-    _records.update(scopeOf(companyId, "projects"), *id, Json { { field, action["value"] } });
-    const std::string label = textOf(action, "label");
-    return actionResult("update_field", "success", "Set " + (label.empty() ? field : label) + ".");
 }
 
 } // namespace backend

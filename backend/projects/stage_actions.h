@@ -5,48 +5,74 @@
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
+#include "backend/server/write_as.h"
 
 #include <cstdint>
 
 namespace backend {
 
+struct Session;
+
 /// Carries out, for a project that has just entered a stage, the stage's enabled automatic
-/// actions and the move's additional ones, as the move's body allows. Activities, tasks, field
-/// updates and review requests (queued as a completion's are) are made for real; e-mails, team
-/// notices, contracts and deposit requests are reported as not sent, since this server sends
-/// nothing. The client's e-mails go to the outbox, whose log keeps them as not sent.
+/// actions and the move's additional ones, as the move's body allows. Each runs as the person
+/// who moved the project, as the direct request it stands for would (an activity as POST
+/// /activities, a task as POST /tasks, a field as PATCH /projects/{id}, a contract as POST
+/// /contracts and its send, a deposit as the quote's change and its deposit request), with
+/// that request's right, body, reference checks and handler: an action that request would be
+/// refused for refuses the move with the same answer, the action named. A move made for no
+/// person (a client's answer on a link) runs the stage's actions as the member who saved them.
+/// Mails go to the outbox, team notices to the members' notifications.
 class StageActions {
 public:
-    StageActions(Database &db, Records &records, Outbox &outbox)
+    StageActions(Database &db, Records &records, Outbox &outbox, WriteAs writeAs)
         : _db(db)
         , _records(records)
         , _outbox(outbox)
+        , _writeAs(std::move(writeAs))
         , _preview(db, records)
     { }
 
     /// One result (`type`, `status`, `message`) per action, in the stage's order and then the
-    /// additional actions' order. Refuses a malformed body before anything is done.
-    Json run(std::int64_t companyId, const Json &project, const Json &stage, const Json &body);
+    /// additional actions' order. Refuses a malformed body before anything is done. `mover` is
+    /// the person who moved the project, none for a move no person made.
+    Json run(const Session *mover, std::int64_t companyId, const Json &project, const Json &stage,
+        const Json &body);
 
     /// Refuses a move body whose skip flags, overrides or additional actions are malformed.
     static void checkBody(const Json &body);
 
 private:
-    Json runOne(std::int64_t companyId, const Json &project, const Json &stage, const Json &action,
-        const Json &body, bool &activitiesDone);
-    Json createActivities(
-        std::int64_t companyId, const Json &project, const Json &action, const Json &body);
-    Json createTasks(std::int64_t companyId, const Json &project, const Json &action);
-    Json updateField(std::int64_t companyId, const Json &project, const Json &action);
+    struct Run;
+    Json runOne(const Run &run, const Json &action, bool &activitiesDone);
+    Json carryOut(const Run &run, const std::string &type, const Json &action);
+    Json createActivities(const Run &run, const Json &action);
+    Json createTasks(const Run &run, const Json &action);
+    Json updateField(const Run &run, const Json &action);
+    Json mailClient(const Run &run, const Json &action, const char *override);
+    Json sendEmail(const Run &run, const Json &action);
+    Json notifyTeam(const Run &run, const Json &action);
+    Json sendContract(const Run &run, const Json &action);
+    Json requestDeposit(const Run &run, const Json &action);
     /// Queues the project's one review request.
-    Json requestReview(std::int64_t companyId, const Json &project);
-    /// Logs the client's mail of a notify_client or send_email action in the outbox.
-    void logClientMail(
-        std::int64_t companyId, const Json &project, const Json &stage, const Json &action);
+    Json requestReview(const Run &run);
+
+    /// The member a stage's assignee rule names for the project: `assign_to` of the action
+    /// (the project's owner when it names none), and the people who take part.
+    struct Assignees {
+        Json assignedTo;
+        Json everyone = Json::array();
+    };
+    Assignees assigneesOf(const Run &run, const Json &entry);
+    /// The mail of `action` to `recipients`, in the outbox; gives how many were written.
+    std::size_t mail(
+        const Run &run, const Json &action, const std::vector<std::string> &recipients);
+    Json writeAs(
+        const Run &run, const QByteArray &method, const QStringList &segments, const Json &body);
 
     Database &_db;
     Records &_records;
     Outbox &_outbox;
+    WriteAs _writeAs;
     StagePreview _preview;
 };
 

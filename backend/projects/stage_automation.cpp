@@ -5,11 +5,23 @@
 #include "backend/server/company_documents.h"
 #include "stage_transition/stage_transition.h"
 
+#include <algorithm>
+
 namespace backend {
 
 namespace {
 
 constexpr const char *kWorkflow = "settings/crm-workflow";
+// A target that is the stage of the project's next open activity.
+constexpr const char *kNextScheduled = "next_scheduled";
+
+// The kind of an activity as the events name it: the built-in events name the installation in
+// full.
+std::string eventTypeOf(const Json &activity)
+{
+    const std::string type = textOf(activity, "type");
+    return type == "install" ? std::string("installation") : type;
+}
 
 std::optional<std::string> ruleSlugOf(const Json &rule, const char *key)
 {
@@ -71,29 +83,61 @@ std::string StageAutomation::currentSlug(std::int64_t companyId, const Json &pro
     return stage.empty() ? std::string("lead") : stage;
 }
 
-void StageAutomation::onEvent(std::int64_t companyId, std::optional<std::int64_t> projectId,
-    std::string_view event, const Json &choices)
+std::string StageAutomation::nextScheduledSlug(std::int64_t companyId, std::int64_t projectId)
 {
-    run(companyId, projectId, event, choices, std::nullopt);
+    std::vector<Json> open;
+    for (Json &activity : recordsWhere(
+             _records, scopeOf(companyId, "activities"), "project_id", std::to_string(projectId))) {
+        const std::string status = textOf(activity, "status");
+        if (status != "completed" && status != "cancelled"
+            && !textOf(activity, "scheduled_date").empty())
+            open.push_back(std::move(activity));
+    }
+    if (open.empty())
+        return {};
+    const auto when = [](const Json &activity) {
+        return textOf(activity, "scheduled_date").substr(0, 10) + " "
+            + textOf(activity, "scheduled_time");
+    };
+    const Json next = *std::min_element(open.begin(), open.end(),
+        [&when](const Json &a, const Json &b) { return when(a) < when(b); });
+    const std::string type = eventTypeOf(next);
+    // The activity's stage is where its scheduling leads, else the stage made for its kind.
+    if (const auto rule = ruleFor(companyId, type + "_scheduled")) {
+        const std::string to = textOf(*rule, "to_slug");
+        if (!to.empty() && to != kNextScheduled
+            && !recordsWhere(_records, scopeOf(companyId, "kanban-stages"), "slug", to).empty())
+            return to;
+    }
+    const auto roled
+        = recordsWhere(_records, scopeOf(companyId, "kanban-stages"), "stage_role", type);
+    return roled.empty() ? std::string() : textOf(roled.front(), "slug");
+}
+
+void StageAutomation::onEvent(const Session *by, std::int64_t companyId,
+    std::optional<std::int64_t> projectId, std::string_view event, const Json &choices)
+{
+    run(by, companyId, projectId, event, choices, std::nullopt);
 }
 
 void StageAutomation::onActivityEvent(
-    std::int64_t companyId, const Json &activity, bool completed, bool confirmed)
+    const Session *by, std::int64_t companyId, const Json &activity, bool completed, bool confirmed)
 {
-    std::string type = textOf(activity, "type");
+    const std::string type = eventTypeOf(activity);
     if (type.empty())
         return;
-    // The built-in events name the installation in full.
-    if (type == "install")
-        type = "installation";
-    run(companyId, idOf(activity, "project_id"), type + (completed ? "_completed" : "_scheduled"),
-        Json::object(), completed ? std::nullopt : std::optional(confirmed));
+    const auto projectId = idOf(activity, "project_id");
+    run(by, companyId, projectId, type + (completed ? "_completed" : "_scheduled"), Json::object(),
+        completed ? std::nullopt : std::optional(confirmed));
+    if (completed && projectId && _moves.rules().openActivitiesOf(companyId, *projectId) == 0)
+        run(by, companyId, projectId, "all_activities_completed", Json::object(), std::nullopt);
 }
 
-void StageAutomation::run(std::int64_t companyId, std::optional<std::int64_t> projectId,
-    std::string_view event, const Json &choices, std::optional<bool> confirmed)
+void StageAutomation::run(const Session *by, std::int64_t companyId,
+    std::optional<std::int64_t> projectId, std::string_view event, const Json &choices,
+    std::optional<bool> confirmed)
 {
-    if (!projectId)
+    if (!projectId || _held > 0)
         return;
     const std::optional<Json> rule = ruleFor(companyId, event);
     const std::optional<Json> project = _records.find(scopeOf(companyId, "projects"), *projectId);
@@ -105,22 +149,27 @@ void StageAutomation::run(std::int64_t companyId, std::optional<std::int64_t> pr
             return;
         transition.requireConfirmation = false;
     }
+    if (transition.toSlug == kNextScheduled)
+        transition.toSlug = nextScheduledSlug(companyId, *projectId);
     const std::optional<std::string> to
         = stagetransition::targetOf(transition, currentSlug(companyId, *project));
     if (!to)
         return;
+    // A move refused whole leaves nothing of itself, and the event's own write stands.
+    _db.execute("SAVEPOINT stage_rule");
     try {
-        _moves.move(companyId, *projectId, moveBody(choices, *to), false);
+        _moves.move(by, companyId, *projectId, moveBody(choices, *to), false);
+        _db.execute("RELEASE stage_rule");
     } catch (const ApiError &) {
-        // A stage the company does not have, or whose entry checks refuse the project: the
-        // project stays where it is and the event's own write stands.
+        _db.execute("ROLLBACK TO stage_rule");
+        _db.execute("RELEASE stage_rule");
     }
 }
 
-void StageAutomation::onQuoteEvent(
-    std::int64_t companyId, const Json &quote, std::string_view event, const Json &choices)
+void StageAutomation::onQuoteEvent(const Session *by, std::int64_t companyId, const Json &quote,
+    std::string_view event, const Json &choices)
 {
-    onEvent(companyId, idOf(quote, "project_id"), event, choices);
+    onEvent(by, companyId, idOf(quote, "project_id"), event, choices);
 }
 
 } // namespace backend

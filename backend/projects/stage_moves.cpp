@@ -26,8 +26,8 @@ std::int64_t kanbanOrderOf(const Json &project)
 
 } // namespace
 
-Response StageMoves::move(
-    std::int64_t companyId, std::int64_t projectId, const Json &body, bool reorder)
+Response StageMoves::move(const Session *mover, std::int64_t companyId, std::int64_t projectId,
+    const Json &body, bool reorder)
 {
     const RecordScope scope = scopeOf(companyId, kMovedProjects);
     const Json project = requireRecord(_records, scope, projectId);
@@ -53,6 +53,7 @@ Response StageMoves::move(
     const bool moving = target && targetId != fromStageId;
     if (moving) {
         _rules.checkEntry(companyId, fromStageId, *target, projectId);
+        _rules.checkFinalEntry(companyId, *target, projectId);
         Json changes { { "kanban_stage_id", targetId },
             { "stage", fixedStageOf(_records, companyId, *target) },
             { "stage_changed_at", nowText() } };
@@ -64,7 +65,7 @@ Response StageMoves::move(
     if (!targetId.empty() && (moving || place))
         renumber(companyId, targetId, projectId, place.value_or(0));
     const Json results = moving
-        ? _actions.run(companyId, *_records.find(scope, projectId), *target, body)
+        ? _actions.run(mover, companyId, *_records.find(scope, projectId), *target, body)
         : Json::array();
     return Response::ok(
         Json { { "project", _resources.decorate(scope, *_records.find(scope, projectId)) },

@@ -5,6 +5,7 @@
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
+#include "backend/server/write_as.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,16 +22,22 @@ struct Session;
 /// anew, and the target stage's automatic actions are carried out and reported.
 class StageMoves {
 public:
-    StageMoves(Database &db, Records &records, Resources &resources, Outbox &outbox)
+    StageMoves(
+        Database &db, Records &records, Resources &resources, Outbox &outbox, WriteAs writeAs)
         : _db(db)
         , _records(records)
         , _resources(resources)
         , _rules(db, records)
-        , _actions(db, records, outbox)
+        , _actions(db, records, outbox, std::move(writeAs))
     { }
 
-    /// PATCH or PUT /projects/{id}/stage, and /projects/{id}/reorder when `reorder`.
-    Response move(std::int64_t companyId, std::int64_t projectId, const Json &body, bool reorder);
+    /// PATCH or PUT /projects/{id}/stage, and /projects/{id}/reorder when `reorder`, made by
+    /// `mover` in `companyId`; none for a move that no person asked for. A refused action of
+    /// the target stage refuses the move.
+    Response move(const Session *mover, std::int64_t companyId, std::int64_t projectId,
+        const Json &body, bool reorder);
+    /// What a card must pass to enter a stage.
+    StageRules &rules() { return _rules; }
 
 private:
     /// Numbers the projects of the stage 0, 1, ... with `projectId` at `place` (clamped),

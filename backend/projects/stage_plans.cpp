@@ -2,8 +2,15 @@
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
+#include "backend/server/json_text.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
 
 namespace backend {
 
@@ -91,17 +98,103 @@ std::vector<Json> plannedActivities(const Json &action, QDate today)
 std::vector<Json> plannedTasks(const Json &action, QDate today)
 {
     std::vector<Json> planned;
-    for (const Json &entry : planEntriesOf(action, "tasks")) {
-        const std::string title = textOf(entry, "title");
-        Json task { { "title", title.empty() ? "Untitled task" : title },
-            { "priority", entry.value("priority", Json("medium")) }, { "due_date", nullptr } };
-        const std::int64_t days
-            = planWholeOr(entry, "due_days", planWholeOr(entry, "days_from_now", -1));
-        if (days >= 0)
-            task["due_date"] = planDateText(today.addDays(days));
+    for (Json task : planEntriesOf(action, "tasks")) {
+        task.erase("type");
+        task.erase("enabled");
+        const std::int64_t days = std::max<std::int64_t>(
+            0, planWholeOr(task, "due_days", planWholeOr(task, "days_from_now", 0)));
+        task["due_date"] = planDateText(today.addDays(days));
+        if (!task.contains("priority") || !task["priority"].is_string())
+            task["priority"] = "medium";
         planned.push_back(std::move(task));
     }
     return planned;
+}
+
+StageFieldUpdate stageFieldUpdateOf(const Json &action, QDate today)
+{
+    static const std::set<std::string> kPriorities = { "low", "medium", "high", "urgent" };
+    static const std::set<std::string> kStages = { "lead", "design", "quoted", "approved",
+        "production", "installation", "completed", "cancelled", "lost" };
+    std::string field = textOf(action, "field");
+    if (field.empty())
+        field = "priority";
+    else if (field == "notes")
+        field = "internal_notes";
+    else if (field == "estimated_completion_date")
+        field = "deadline";
+    if (field != "priority" && field != "stage" && field != "internal_notes" && field != "deadline")
+        throw refusal("field", "A stage sets only the priority, status, notes or deadline.");
+    const Json value = action.value("value", Json());
+    if (value.is_null())
+        return { field, std::nullopt };
+    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    if (!value.is_string() || (field == "priority" && !kPriorities.contains(text))
+        || (field == "stage" && !kStages.contains(text)))
+        throw refusal("value", "The value does not suit the field " + field + ".");
+    if (field != "deadline")
+        return { field, value };
+    // A deadline is a number of days from the day the project enters the stage, or a day.
+    static const QRegularExpression kDays(u"^\\s*\\+?\\s*(\\d{1,4})\\s*$"_s);
+    if (const auto days = kDays.match(fromStd(text)); days.hasMatch())
+        return { field, Json(planDateText(today.addDays(days.captured(1).toLongLong()))) };
+    if (isDateText(text))
+        return { field, value };
+    throw refusal("value", "A deadline is a number of days such as +3, or a day.");
+}
+
+std::vector<std::int64_t> departmentMembers(
+    Database &db, std::int64_t companyId, const std::string &departmentId)
+{
+    std::vector<std::int64_t> members;
+    if (departmentId.empty())
+        return members;
+    auto read = db.prepare(
+        "SELECT user_id FROM memberships WHERE company_id = ? AND blocked_at IS NULL "
+        "AND CAST(json_extract(details, '$.department_id') AS TEXT) = ? ORDER BY user_id");
+    read.bind(1, companyId).bind(2, departmentId);
+    while (read.step())
+        members.push_back(read.integer(0));
+    read.run();
+    return members;
+}
+
+std::vector<std::int64_t> teamMembersOf(
+    Database &db, std::int64_t companyId, const Json &roles, const Json &memberIds)
+{
+    const Json named = memberIds.is_array() ? memberIds : Json::array();
+    const Json byRole = roles.is_array() ? roles : Json::array();
+    auto read = db.prepare("SELECT user_id, role FROM memberships WHERE company_id = ? "
+                           "AND blocked_at IS NULL ORDER BY created_at, user_id");
+    read.bind(1, companyId);
+    std::vector<std::int64_t> members;
+    while (read.step()) {
+        const std::int64_t id = read.integer(0);
+        const bool isNamed = std::any_of(named.begin(), named.end(),
+            [id](const Json &given) { return idText(given) == std::to_string(id); });
+        const Json role(read.text(1).toStdString());
+        if (isNamed || std::find(byRole.begin(), byRole.end(), role) != byRole.end())
+            members.push_back(id);
+    }
+    read.run();
+    return members;
+}
+
+std::string clientNameOf(const Json &client)
+{
+    if (!client.is_object())
+        return {};
+    const std::string name = textOf(client, "name");
+    if (!name.empty())
+        return name;
+    return toStd(
+        fromStd(textOf(client, "first_name") + " " + textOf(client, "last_name")).trimmed());
+}
+
+std::string projectNameOf(const Json &project)
+{
+    const std::string name = textOf(project, "name");
+    return name.empty() ? textOf(project, "title") : name;
 }
 
 Json clientOf(Records &records, std::int64_t companyId, const Json &project)

@@ -14,49 +14,6 @@ namespace backend {
 namespace {
 
 constexpr const char *kWorkflowTemplates = "workflow-email-templates";
-const char *const kDefaultSubject = "Your project {{project_name}} is now in {{stage_name}}";
-const char *const kDefaultBody = "<p>Hello {{client_name}},</p><p>Your project "
-                                 "<strong>{{project_name}}</strong> has moved to "
-                                 "{{stage_name}}.</p>";
-const char *const kSampleProject = "Walnut kitchen remodel";
-const char *const kSampleClient = "Alex Sample";
-
-std::string previewProjectName(const Json &project)
-{
-    const std::string name = textOf(project, "name");
-    return name.empty() ? textOf(project, "title") : name;
-}
-
-std::string previewClientName(const Json &client)
-{
-    if (!client.is_object())
-        return {};
-    const std::string name = textOf(client, "name");
-    if (!name.empty())
-        return name;
-    return QString::fromStdString(textOf(client, "first_name") + " " + textOf(client, "last_name"))
-        .trimmed()
-        .toStdString();
-}
-
-std::string htmlEscaped(const std::string &text)
-{
-    return QString::fromStdString(text).toHtmlEscaped().toStdString();
-}
-
-// Puts the values in place of their {{key}} placeholders; `escape` for HTML.
-std::string filledTemplate(
-    std::string text, const std::vector<std::pair<std::string, std::string>> &values, bool escape)
-{
-    for (const auto &[key, value] : values) {
-        const std::string placeholder = "{{" + key + "}}";
-        const std::string replacement = escape ? htmlEscaped(value) : value;
-        for (auto at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + replacement.size()))
-            text.replace(at, placeholder.size(), replacement);
-    }
-    return text;
-}
 
 Json firstActionOfType(const std::vector<Json> &actions, const char *type)
 {
@@ -86,7 +43,7 @@ Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, c
     Json data = Json::object();
     if (const Json notify = firstActionOfType(actions, "notify_client"); notify.is_object()) {
         data["email_notification"] = Json { { "enabled", true }, { "client_email", clientEmail },
-            { "client_name", previewClientName(client) },
+            { "client_name", clientNameOf(client) },
             { "channels", notify.value("channels", Json::array({ "email" })) },
             { "recipients", recipients } };
     }
@@ -165,37 +122,30 @@ Json StagePreview::recipientsOf(std::int64_t companyId, const Json &client)
         return recipients;
     if (const std::string email = textOf(client, "email"); !email.empty())
         recipients.push_back(
-            Json { { "email", email }, { "label", previewClientName(client) }, { "on", true } });
+            Json { { "email", email }, { "label", clientNameOf(client) }, { "on", true } });
     ListQuery query;
     query.limit = 100;
     const RecordScope contacts { companyId, "clients/contacts", recordId(client) };
     for (const Json &contact : _records.list(contacts, query).items) {
         if (const std::string email = textOf(contact, "email"); !email.empty())
-            recipients.push_back(Json {
-                { "email", email }, { "label", previewClientName(contact) }, { "on", false } });
+            recipients.push_back(
+                Json { { "email", email }, { "label", clientNameOf(contact) }, { "on", false } });
     }
     return recipients;
 }
 
 Json StagePreview::teamRecipients(std::int64_t companyId, const Json &action)
 {
-    const Json memberIds = action.value("member_ids", Json::array());
-    const Json roles = action.value("roles", Json::array());
-    auto members = _db.prepare("SELECT user_id, role FROM memberships WHERE company_id = ? "
-                               "AND blocked_at IS NULL ORDER BY created_at, user_id");
-    members.bind(1, companyId);
     Json recipients = Json::array();
-    while (members.step()) {
-        const std::string id = std::to_string(members.integer(0));
-        const std::string role = members.text(1).toStdString();
-        const bool named
-            = std::find(memberIds.begin(), memberIds.end(), Json(id)) != memberIds.end();
-        const bool byRole = std::find(roles.begin(), roles.end(), Json(role)) != roles.end();
-        if (named || byRole)
-            recipients.push_back(Json { { "member_id", id },
-                { "name", userName(_db, members.integer(0)) }, { "role", role }, { "on", true } });
+    for (const std::int64_t member :
+        teamMembersOf(_db, companyId, action.value("roles", Json::array({ "owner", "admin" })),
+            action.value("member_ids", Json()))) {
+        const auto membership = membershipOf(_db, member, companyId);
+        recipients.push_back(
+            Json { { "member_id", std::to_string(member) }, { "name", userName(_db, member) },
+                { "role", membership ? membership->first.toStdString() : std::string() },
+                { "on", true } });
     }
-    members.run();
     return recipients;
 }
 
@@ -214,29 +164,25 @@ Json StagePreview::templateOf(std::int64_t companyId, const Json &body)
     return nullptr;
 }
 
-std::pair<std::string, std::string> StagePreview::filledMail(
-    const Json &stored, const Json &stage, const Json &project, const Json &client)
+FilledTemplate StagePreview::filledMail(
+    std::int64_t companyId, const Json &body, const FillSource &source)
 {
-    const std::vector<std::pair<std::string, std::string>> values {
-        { "project_name", previewProjectName(project) },
-        { "client_name", previewClientName(client) }, { "stage_name", textOf(stage, "name") }
-    };
-    const std::string subject = filledTemplate(
-        stored.is_object() && !textOf(stored, "subject").empty() ? textOf(stored, "subject")
-                                                                 : kDefaultSubject,
-        values, false);
-    // The app keeps a template's body as "body_html"; "body" is the older name.
-    std::string body = stored.is_object() ? textOf(stored, "body_html") : std::string();
-    if (body.empty() && stored.is_object())
-        body = textOf(stored, "body");
-    return { subject, filledTemplate(body.empty() ? kDefaultBody : body, values, true) };
+    TemplateFill fill(_db, _records);
+    Json stored = templateOf(companyId, body);
+    if (stored.is_object() && stored.value("is_active", true) != true)
+        stored = nullptr;
+    return fill.workflowMail(
+        companyId, "stage_changed", source, fill.clientReader(companyId, source), stored);
 }
 
-std::pair<std::string, std::string> StagePreview::mailOf(
+FilledTemplate StagePreview::mailOf(
     std::int64_t companyId, const Json &stage, const Json &project, const Json &action)
 {
-    return filledMail(
-        templateOf(companyId, action), stage, project, clientOf(_records, companyId, project));
+    FillSource source;
+    source.project = project;
+    source.stage = stage;
+    source.client = clientOf(_records, companyId, project);
+    return filledMail(companyId, action, source);
 }
 
 Response StagePreview::travelInfo(std::int64_t companyId, std::int64_t projectId)
@@ -253,14 +199,16 @@ Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId
     reader.throwIfFailed();
     const auto projectId = idOf(body, "project_id");
     // Without a project the texts are filled with sample values, and the reply says so.
-    Json project = Json { { "name", kSampleProject } };
-    Json client = Json { { "name", kSampleClient } };
+    FillSource source = TemplateFill(_db, _records).sampleSource(companyId);
+    source.stage = stage;
     if (projectId) {
-        project = requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
-        client = clientOf(_records, companyId, project);
+        source.project = requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
+        source.client = clientOf(_records, companyId, source.project);
     }
     const Json stored = templateOf(companyId, body);
-    const auto [subject, html] = filledMail(stored, stage, project, client);
+    const FilledTemplate mail = filledMail(companyId, body, source);
+    const std::string &subject = mail.subject;
+    const std::string &html = mail.html;
     return Response::ok(Json { { "type", *type }, { "sample_data", !projectId.has_value() },
         { "template_id", stored.is_object() ? stored.value("id", Json()) : Json() },
         { "previews",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/messaging/template_fill.h"
 #include "backend/projects/stage_rules.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
@@ -32,9 +33,11 @@ public:
     Response travelInfo(std::int64_t companyId, std::int64_t projectId);
     /// POST /kanban-stages/{id}/notification-preview.
     Response notification(std::int64_t companyId, std::int64_t stageId, const Json &body);
-    /// The subject and HTML of the mail that `action` (naming its template by id or slug, else
-    /// the default one) sends for the project as it enters `stage`.
-    std::pair<std::string, std::string> mailOf(
+    /// The mail that `action` sends to the client as the project enters `stage`: the active
+    /// template it names by id or slug, else the company's first active stage_changed template,
+    /// else the default one, filled for the project, its client and the stage in the client's
+    /// language, with the template's reply-to rule.
+    FilledTemplate mailOf(
         std::int64_t companyId, const Json &stage, const Json &project, const Json &action);
 
 private:
@@ -44,9 +47,8 @@ private:
     Json teamRecipients(std::int64_t companyId, const Json &action);
     /// The stored workflow template of that id or slug, or null.
     Json templateOf(std::int64_t companyId, const Json &body);
-    /// The template's subject and HTML (the default ones where it has none) for the project.
-    static std::pair<std::string, std::string> filledMail(
-        const Json &stored, const Json &stage, const Json &project, const Json &client);
+    /// The mail of the template the body names (active), else of the company's, for `source`.
+    FilledTemplate filledMail(std::int64_t companyId, const Json &body, const FillSource &source);
 
     Database &_db;
     Records &_records;

@@ -1,6 +1,8 @@
 #include "backend/projects/stage_rules.h"
 
+#include "backend/company/settings_defaults.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 
 #include <algorithm>
 
@@ -68,6 +70,41 @@ void StageRules::checkEntry(
             "The stage " + stageNameOf(target) + " already holds its limit of "
                 + std::to_string(limit->get<std::int64_t>()) + " card(s).");
     }
+}
+
+void StageRules::checkFinalEntry(std::int64_t companyId, const Json &target, std::int64_t projectId)
+{
+    if (target.value("is_final", false) != true)
+        return;
+    const char *kWorkflow = "settings/crm-workflow";
+    const Json stored = loadCompanyDocument(_db, companyId, kWorkflow).value_or(Json::object());
+    Json rule = stored.value("automatic_transitions", Json::object())
+                    .value("all_activities_completed", Json());
+    if (!rule.is_object())
+        rule = settingsDefaults(kWorkflow)["automatic_transitions"].value(
+            "all_activities_completed", Json::object());
+    if (rule.value("enabled", true) != true)
+        return;
+    if (const std::int64_t open = openActivitiesOf(companyId, projectId); open > 0)
+        throw ApiError(422, "open_activities",
+            "The project still has " + std::to_string(open) + " open activit"
+                + (open == 1 ? "y" : "ies") + ": it moves to " + stageNameOf(target)
+                + " once they are completed.");
+}
+
+std::int64_t StageRules::openActivitiesOf(std::int64_t companyId, std::int64_t projectId)
+{
+    auto count = _db.prepare("SELECT COUNT(*) FROM records WHERE company_id = ? "
+                             "AND collection = 'activities' AND deleted_at IS NULL "
+                             "AND CAST(json_extract(data, '$.project_id') AS TEXT) = ? "
+                             "AND COALESCE(json_extract(data, '$.status'), '') "
+                             "NOT IN ('completed', 'cancelled')");
+    count.bind(1, companyId).bind(2, std::to_string(projectId));
+    std::int64_t open = 0;
+    if (count.step())
+        open = count.integer(0);
+    count.run();
+    return open;
 }
 
 std::int64_t StageRules::cardsIn(

@@ -30,6 +30,13 @@ public:
     void checkEntry(std::int64_t companyId, const std::string &fromStageId, const Json &target,
         std::int64_t cardId);
 
+    /// Refuses (422 `open_activities`) the move of the project into the final stage `target`
+    /// while it has open activities and the company's rule `all_activities_completed` is on:
+    /// that rule moves it once the last one is done.
+    void checkFinalEntry(std::int64_t companyId, const Json &target, std::int64_t projectId);
+    /// The project's activities that are neither completed nor cancelled.
+    std::int64_t openActivitiesOf(std::int64_t companyId, std::int64_t projectId);
+
 private:
     /// The cards (projects and phases) standing in the stage, `cardId` left out.
     std::int64_t cardsIn(std::int64_t companyId, const std::string &stageId, std::int64_t cardId);

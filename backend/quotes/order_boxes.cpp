@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -73,6 +74,39 @@ Json boxDescription(Records &records, std::int64_t companyId, const Json &item)
     return parts.isEmpty() ? Json() : Json(parts.join(u", "_s).toStdString());
 }
 
+// A line of work rather than of goods: nothing a manufacturer makes.
+bool isWork(const Json &line)
+{
+    static const QStringList kWork { u"labor"_s, u"installation"_s, u"delivery"_s, u"fabrication"_s,
+        u"service"_s, u"discount"_s };
+    return kWork.contains(QString::fromStdString(textOf(line, "tax_category")).toLower())
+        || kWork.contains(QString::fromStdString(textOf(line, "type")).toLower());
+}
+
+// The goods of a quote typed by hand, as the manufacturer is to make them: each line of a whole
+// number of pieces, by its name and SKU, at its price; work and parts of a piece are left out.
+Json typedLineBoxes(const Json &quote)
+{
+    Json boxes = Json::array();
+    const auto lines = quote.find("line_items");
+    if (lines == quote.end() || !lines->is_array())
+        return boxes;
+    for (const Json &line : *lines) {
+        if (!line.is_object() || isWork(line))
+            continue;
+        const auto qty = numberOf(line, "qty");
+        if (!qty || *qty < 1 || *qty != std::floor(*qty))
+            continue;
+        const std::string name = textOf(line, "name");
+        boxes.push_back(Json { { "box", static_cast<std::int64_t>(boxes.size()) },
+            { "catalog_item_id", nullptr }, { "sku", textOrNull(line, "sku") },
+            { "description", name.empty() ? Json() : Json(name) },
+            { "qty", static_cast<std::int64_t>(*qty) }, { "hinge", textOrNull(line, "hinge") },
+            { "mods", Json::array() }, { "unit_price", line.value("unit_price", Json()) } });
+    }
+    return boxes;
+}
+
 } // namespace
 
 Json quoteBoxes(Records &records, std::int64_t companyId, const Json &quote)
@@ -80,8 +114,8 @@ Json quoteBoxes(Records &records, std::int64_t companyId, const Json &quote)
     Json boxes = Json::array();
     const Json input = quote.value("catalog_input", Json::object());
     const auto items = input.is_object() ? input.find("items") : input.end();
-    if (!input.is_object() || items == input.end() || !items->is_array())
-        return boxes;
+    if (!input.is_object() || items == input.end() || !items->is_array() || items->empty())
+        return typedLineBoxes(quote);
     std::map<std::int64_t, std::vector<Json>> prices = linePricesByItem(quote);
     std::map<std::int64_t, std::size_t> pricesTaken;
     const RecordScope catalog = scopeOf(companyId, "catalog/items");

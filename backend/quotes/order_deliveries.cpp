@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +95,17 @@ std::optional<std::int64_t> lineOf(const Json &claim, const Json &delivery)
     return std::nullopt;
 }
 
+// The boxes of a line a recorded delivery took off what is due: all that was due for a line it
+// checked, but those left for a later truck. An entry recorded before deliveries kept it took
+// the whole line, or nothing when it was left for later.
+std::int64_t deliveredOf(const Json &item)
+{
+    if (const auto kept = item.find("delivered_qty");
+        kept != item.end() && kept->is_number_integer())
+        return kept->get<std::int64_t>();
+    return textOf(item, "status") == kNotOnTruck ? 0 : item.value("ordered_qty", std::int64_t(1));
+}
+
 std::string kindWords(const std::string &kind)
 {
     if (kind == "missing")
@@ -160,6 +172,14 @@ Response OrderDeliveries::record(
     const auto given = body.find("items");
     if (given == body.end() || !given->is_array() || given->empty())
         throw ApiError::validation({ { "items", "List the boxes checked." } });
+    // What each line still awaits: ordered less what earlier trucks brought.
+    std::map<std::int64_t, std::int64_t> delivered;
+    for (const Json &earlier :
+        _records.list(deliveriesScope(companyId, orderId), wholeCollection()).items) {
+        for (const Json &item : earlier.value("items", Json::array()))
+            if (const auto number = boxOf(item))
+                delivered[*number] += deliveredOf(item);
+    }
     Json items = Json::array();
     std::set<std::int64_t> seen;
     for (std::size_t index = 0; index < given->size(); ++index) {
@@ -175,16 +195,25 @@ Response OrderDeliveries::record(
             throw ApiError::validation({ { field + ".box", "The box is listed twice." } });
         const std::string status = textOf(entry, "status");
         const std::int64_t ordered = box->value("qty", std::int64_t(1));
+        const std::int64_t due = std::max<std::int64_t>(ordered - delivered[*number], 0);
+        if (due == 0)
+            throw ApiError::validation({ { field + ".box",
+                "Every box of this line was recorded on an earlier delivery." } });
         Json item { { "box", *number },
             { "catalog_item_id", box->value("catalog_item_id", Json()) },
             { "sku", box->value("sku", Json()) },
             { "description", box->value("description", Json()) }, { "ordered_qty", ordered },
-            { "status", status } };
+            { "due_qty", due }, { "status", status } };
+        // A problem names the boxes it affects, the rest of the line came as ordered; boxes
+        // left for a later truck are named the same way, the rest of the line came.
+        const std::int64_t qty = wholeCountOf(entry, "qty", field + ".qty").value_or(due);
+        if (status != "ok" && (qty < 1 || qty > due))
+            throw ApiError::validation({ { field + ".qty",
+                "Between 1 and the " + std::to_string(due) + " boxes still due on the line." } });
+        item["delivered_qty"] = status == kNotOnTruck ? due - qty : due;
+        if (status == kNotOnTruck)
+            item["qty"] = qty;
         if (isProblem(item)) {
-            const std::int64_t qty = wholeCountOf(entry, "qty", field + ".qty").value_or(ordered);
-            if (qty < 1 || qty > ordered)
-                throw ApiError::validation(
-                    { { field + ".qty", "Between 1 and the boxes ordered on the line." } });
             item["qty"] = qty;
             if (entry.contains("photo_url") && !entry["photo_url"].is_null()) {
                 requireStoredFile(companyId, entry["photo_url"], field + ".photo_url");

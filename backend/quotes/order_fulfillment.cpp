@@ -93,8 +93,9 @@ Response OrderFulfillment::read(std::int64_t companyId, std::int64_t orderId)
 Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
 {
     // An order keeps the boxes it was placed with; one stored without them (made on the
-    // generic path) reads its quote's.
-    if (const auto kept = order.find("boxes"); kept != order.end() && kept->is_array())
+    // generic path, or from a quote typed by hand by an older run) reads its quote's.
+    if (const auto kept = order.find("boxes");
+        kept != order.end() && kept->is_array() && !kept->empty())
         return *kept;
     const auto quoteId = idOf(order, "quote_id");
     const auto quote
@@ -139,6 +140,8 @@ void OrderFulfillment::mailPurchaseOrder(
     QStringList pdfLines { QString::fromStdString("Purchase order " + label),
         QString::fromStdString("From: " + company),
         QString::fromStdString("Manufacturer: " + textOf(placed, "manufacturer_name")) };
+    if (const std::string site = shipTo(companyId, order); !site.empty())
+        pdfLines << QString::fromStdString("Ship to: " + site);
     pdfLines += list.split(u'\n', Qt::SkipEmptyParts);
     const QByteArray pdf = jobHeaderPdf(pdfLines);
     QString fileName = QString::fromStdString(label);
@@ -153,6 +156,22 @@ void OrderFulfillment::mailPurchaseOrder(
             "Please make and ship the boxes below for " + label + ".\n\n" + list.toStdString(),
             order.value("project_id", Json()), order.value("client_id", Json()), Json::array(),
             Json::array(), metadata });
+}
+
+std::string OrderFulfillment::shipTo(std::int64_t companyId, const Json &order)
+{
+    const auto projectId = idOf(order, "project_id");
+    const auto project
+        = projectId ? _records.find(scopeOf(companyId, "projects"), *projectId) : std::nullopt;
+    if (!project)
+        return {};
+    if (const std::string formatted = textOf(*project, "formatted_address"); !formatted.empty())
+        return formatted;
+    QStringList parts;
+    for (const char *key : { "address", "address_line_2", "city", "state", "zip_code" })
+        if (const std::string part = textOf(*project, key); !part.empty())
+            parts << QString::fromStdString(part);
+    return parts.join(QStringLiteral(", ")).toStdString();
 }
 
 Response OrderFulfillment::exportBoxes(

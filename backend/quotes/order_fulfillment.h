@@ -39,6 +39,8 @@ public:
 private:
     /// The purchase order's mail to the distributor: the box list, and its PDF attached.
     void mailPurchaseOrder(std::int64_t companyId, const Json &order, const Json &placed);
+    /// Where the boxes of the order go: its job site, written on one line; empty without one.
+    std::string shipTo(std::int64_t companyId, const Json &order);
 
     Database &_db;
     Records &_records;

@@ -16,6 +16,7 @@
 #include "backend/team/rights.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -129,7 +130,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
         _records.update(scopeOf(companyId, "quotes"), quoteId,
             Json { { "status", "accepted" }, { "accepted_at", nowText() } });
         setProjectValue(_records, companyId, quote, true);
-        _automation.onQuoteEvent(companyId, quote, "quote_accepted_internally");
+        _automation.onQuoteEvent(&session, companyId, quote, "quote_accepted_internally");
     }
 
     Json fields = orderFields(quote, body);
@@ -144,18 +145,18 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     fields["boxes"] = quoteBoxes(_records, companyId, quote);
     const Json created = _records.insert(scopeOf(companyId, kOrders), fields);
     const Json order = settleOrder(_records, companyId, recordId(created));
-    _automation.onQuoteEvent(companyId, quote, "order_created");
+    _automation.onQuoteEvent(&session, companyId, quote, "order_created");
     _records.insert(RecordScope { companyId, "quotes/approval-history", quoteId },
         Json { { "user_id", std::to_string(session.userId) }, { "actor_type", "user" },
             { "actor_name", userName(_db, session.userId) }, { "action", "converted_to_order" },
             { "action_label", nullptr }, { "comment", nullptr },
             { "metadata", Json { { "order_id", order["id"] } } } });
-    Response response = Response::ok(order, 201);
+    Response response = Response::ok(withParties(companyId, order), 201);
     response.body["message"] = "Order created";
     // The invoice comes with the order, unless the company invoices once an order is completed.
     if (!defersInvoices(_db, companyId)) {
-        const Response invoiced
-            = Invoices(_db, _records).fromOrder(session, recordId(order), Json::object());
+        const Response invoiced = Invoices(_db, _records, _automation)
+                                      .fromOrder(session, recordId(order), Json::object());
         response.body["invoice"] = invoiced.body["data"];
     }
     return response;
@@ -165,11 +166,10 @@ void Orders::orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std
 {
     if (!ordersOnAcceptance(_db, companyId) || liveOrderOf(companyId, quoteId))
         return;
-    Session session;
-    session.userId = userId;
-    session.companyId = companyId;
+    Session sender;
+    sender.userId = userId;
     try {
-        fromQuote(session, quoteId, Json::object());
+        fromQuote(memberSession(_db, sender, companyId), quoteId, Json::object());
     } catch (const ApiError &) {
         // What the shop asks of an order (a purchase order, a deposit, room under the credit
         // limit) still holds: the quote stays accepted and its order is made by hand.
@@ -199,7 +199,8 @@ void Orders::requireRepricable(std::int64_t companyId, std::int64_t quoteId)
 {
     if (const auto order = liveOrderOf(companyId, quoteId)) {
         ApiError error(409, "quote_has_order",
-            "This quote has an order: its boxes and prices stay as they were ordered.");
+            "This quote has an order: its lines and prices stay as they were ordered. Make a "
+            "new quote on the project for the change.");
         error.extra["order_id"] = (*order)["id"];
         throw error;
     }
@@ -313,9 +314,33 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
                     + textOf(*invoice, "invoice_number") + ", which the order is paid through.");
         payment["invoice_id"] = (*invoice)["id"];
     }
-    settleAfterPayment(
-        _records, companyId, _records.insert(scopeOf(companyId, "payments"), payment));
+    const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
+    settleAfterPayment(_records, companyId, recorded);
+    Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, recorded);
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
+}
+
+std::optional<Json> Orders::depositInvoiceOf(
+    std::int64_t companyId, std::int64_t quoteId, double amount)
+{
+    const std::optional<Json> live = liveOrderOf(companyId, quoteId);
+    if (!live)
+        return std::nullopt;
+    const std::int64_t orderId = recordId(*live);
+    const Json order = settleOrder(_records, companyId, orderId);
+    const double cents = roundedToCents(amount);
+    if (cents > amountOf(order, "balance_due"))
+        throw refusal("amount",
+            "The deposit is more than order " + textOf(order, "number") + " still owes ("
+                + QString::number(amountOf(order, "balance_due"), 'f', 2).toStdString() + ").");
+    const std::optional<Json> invoice = invoiceOwing(_records, companyId, orderId);
+    if (invoice && cents > amountOf(*invoice, "balance_due"))
+        throw refusal("amount",
+            "The deposit is more than invoice " + textOf(*invoice, "invoice_number")
+                + " of the order still owes ("
+                + QString::number(amountOf(*invoice, "balance_due"), 'f', 2).toStdString()
+                + "), which it is paid on.");
+    return invoice;
 }
 
 Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json changes)
@@ -331,9 +356,49 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json chang
 
 Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
 {
-    requireRecord(_records, scopeOf(companyId, kOrders), orderId);
-    return Response::ok(
-        *_records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } }));
+    cancelOrder(companyId, orderId);
+    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
+}
+
+void Orders::cancelOrder(std::int64_t companyId, std::int64_t orderId)
+{
+    const Json order = requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    if (textOf(order, "status") == "cancelled")
+        return;
+    // Money taken on the order or its invoices stays accounted for, as on a cancelled invoice:
+    // it is refunded or moved first. A deposit still only on the quote is the quote's, and goes
+    // to the order made in this one's place.
+    const RecordScope invoices = scopeOf(companyId, "invoices");
+    const std::vector<Json> billed
+        = recordsWhere(_records, invoices, "order_id", std::to_string(orderId));
+    // A payment taken on the order is its invoice's too: each counts once.
+    std::set<std::string> counted;
+    double paid = 0;
+    const auto add = [&](const char *key, std::int64_t id) {
+        for (const Json &payment :
+            recordsWhere(_records, scopeOf(companyId, "payments"), key, std::to_string(id)))
+            if (counted.insert(textOf(payment, "id")).second)
+                paid += netAmount(payment);
+    };
+    add("order_id", orderId);
+    for (const Json &invoice : billed)
+        add("invoice_id", recordId(invoice));
+    if (roundedToCents(paid) > 0) {
+        ApiError refused(409, "order_has_payments",
+            "Order " + textOf(order, "number") + " has "
+                + QString::number(roundedToCents(paid), 'f', 2).toStdString()
+                + " paid on it: refund the payments or move them to another invoice before "
+                  "cancelling it.");
+        refused.extra["amount_paid"] = roundedToCents(paid);
+        throw refused;
+    }
+    // Nothing was paid on its invoices: they bill nothing once the order is cancelled.
+    for (const Json &invoice : billed) {
+        if (textOf(invoice, "status") != "cancelled")
+            _records.update(invoices, recordId(invoice), Json { { "status", "cancelled" } });
+    }
+    _records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } });
+    settleOrder(_records, companyId, orderId);
 }
 
 Response Orders::read(std::int64_t companyId, std::int64_t orderId)
@@ -345,18 +410,19 @@ Response Orders::read(std::int64_t companyId, std::int64_t orderId)
 Json Orders::detailed(std::int64_t companyId, Json order)
 {
     order = withParties(companyId, std::move(order));
-    order["invoices"] = Invoices(_db, _records).ofOrder(companyId, recordId(order));
+    order["invoices"] = Invoices(_db, _records, _automation).ofOrder(companyId, recordId(order));
     order["project"] = projectOf(companyId, order);
     if (const auto creatorId = idOf(order, "created_by"))
         order["creator"]
             = Json { { "id", std::to_string(*creatorId) }, { "name", userName(_db, *creatorId) } };
-    // Whether the deposit is still owed is the quote's state now, not when the order was made.
+    // Whether the deposit is still owed, and whether the quote is accepted, is the quote's state
+    // now, not when the order was made.
     const auto quoteId = idOf(order, "quote_id");
     const std::optional<Json> quote
         = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
     if (quote && order.contains("quote") && order["quote"].is_object()) {
-        for (const char *key :
-            { "currency", "accepted_at", "deposit_required", "deposit_paid", "deposit_amount" })
+        for (const char *key : { "status", "currency", "accepted_at", "deposit_required",
+                 "deposit_paid", "deposit_amount" })
             order["quote"][key] = quote->value(key, Json());
     }
     return order;
@@ -418,6 +484,9 @@ Json Orders::withParties(std::int64_t companyId, Json order)
 {
     order = withBilledParties(_records, companyId, std::move(order));
     order["lead_name"] = order["client_name"];
+    // The order page tells from it whether the next invoices come by themselves.
+    order["effective_tax_allocation_strategy"]
+        = Invoices(_db, _records, _automation).effectiveTaxAllocation(companyId, order);
     return order;
 }
 

@@ -41,9 +41,19 @@ public:
     /// quote has none; made for `userId` as `fromQuote` makes it.
     void orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std::int64_t userId);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
+    /// Where a deposit of `amount` paid on the quote once its order exists goes: the invoice of
+    /// the order that still owes, so that the order and the invoice count it alike; none while
+    /// the quote has no order or its order no invoice. Refuses (422 `amount`) a deposit above
+    /// what the order or that invoice still owes.
+    std::optional<Json> depositInvoiceOf(
+        std::int64_t companyId, std::int64_t quoteId, double amount);
+    /// POST /orders/{id}/cancel: `cancelOrder`, answering the order.
     Response cancel(std::int64_t companyId, std::int64_t orderId);
-    /// Refuses (409 quote_has_order) catalog pricing saved onto a quote that has an order not
-    /// cancelled: the order was placed with the quote's boxes and prices as they were.
+    /// Cancels the order with its invoices, which must hold no payment (409 order_has_payments
+    /// otherwise): the deposit still on its quote is left to the order that replaces it.
+    void cancelOrder(std::int64_t companyId, std::int64_t orderId);
+    /// Refuses (409 quote_has_order) new lines, prices or catalog pricing for a quote that has an
+    /// order not cancelled: the order was placed with the quote's boxes and prices as they were.
     void requireRepricable(std::int64_t companyId, std::int64_t quoteId);
     /// POST /orders/{id}/disable-quickbooks: the order is left out of the QuickBooks export.
     Response disableQuickBooks(std::int64_t companyId, std::int64_t orderId);

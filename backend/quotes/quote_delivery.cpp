@@ -1,6 +1,11 @@
 #include "backend/quotes/quote_delivery.h"
 
 #include "backend/quotes/quote_approval_page.h"
+
+#include "backend/company/settings_defaults.h"
+#include "backend/messaging/mail_words.h"
+#include "backend/messaging/template_fill.h"
+#include "backend/projects/job_header_pdf.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/html_text.h"
 
@@ -61,8 +66,6 @@ Response publicQuote(const Json &quote)
 const char *const kPdfLinkKind = "quote-pdf";
 const char *const kViewLinkKind = "quote-view";
 constexpr std::int64_t kDaySeconds = 24 * 3600;
-constexpr std::int64_t kFollowUpDays = 3;
-constexpr int kFollowUpsAtMost = 3;
 // A quote's document stays far below this; a bigger upload is refused.
 constexpr qsizetype kPdfLimit = 20 * 1024 * 1024;
 
@@ -129,7 +132,7 @@ Response QuoteDelivery::emailPreview(
     const std::int64_t companyId = *session.companyId;
     const Json client = clientOf(_records, companyId, quote);
     const QuoteMail mail
-        = mailOf(companyId, quote, body, previewLinks(body) + attachedForms(companyId, body));
+        = mailOf(companyId, quote, body, previewLinks(body), attachedForms(companyId, body));
     Json contacts = Json::array();
     if (client.is_object() && !textOf(client, "email").empty()) {
         contacts.push_back(
@@ -160,19 +163,36 @@ QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
     std::int64_t companyId, const Json &quote, const std::string &link)
 {
     const Json client = clientOf(_records, companyId, quote);
-    const std::string number = textOf(quote, "number");
+    const MailReader reader = readerOf(_db, companyId, client);
+    const std::string number = escapeHtml(textOf(quote, "number"));
     const double due = std::max(0.0,
         roundedToCents(
             requiredDeposit(quote) - netPaid(_records, companyId, "quote_id", recordId(quote))));
-    const std::string currency
-        = textOf(quote, "currency").empty() ? "USD" : textOf(quote, "currency");
-    QuoteMail mail { "Deposit request for your quote" + (number.empty() ? "" : " " + number), {} };
-    mail.html
-        = "<p>Hello " + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
-    mail.html += "<p>To start work on quote " + escapeHtml(number) + ", please pay the deposit of "
-        + escapeHtml(QString::number(due, 'f', 2).toStdString() + " " + currency) + ".</p>";
-    mail.html += "<p>Pay the deposit online: " + escapeHtml(link) + "</p>";
-    mail.html += "<p>Once the deposit is received, we send you the invoice.</p>";
+    QuoteMail mail { reader.say(
+                         { "Deposit request for your quote", "Pedido de sinal do seu orçamento",
+                             "Solicitud de anticipo de su presupuesto" })
+            + (number.empty() ? "" : " " + textOf(quote, "number")),
+        {} };
+    mail.html = "<p>" + reader.say({ "Hello", "Olá", "Hola" }) + " "
+        + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    const std::string amount = escapeHtml(moneyText(due, currencyOf(quote), reader.locale));
+    mail.html += "<p>"
+        + reader.say({ "To start work on quote ", "Para começarmos o orçamento ",
+            "Para empezar el presupuesto " })
+        + number
+        + reader.say(
+            { ", please pay the deposit of ", ", pague o sinal de ", ", pague el anticipo de " })
+        + amount + ".</p>";
+    const std::string address = escapeHtml(link);
+    mail.html += "<p><a href=\"" + address + "\">"
+        + reader.say(
+            { "Pay the deposit online", "Pagar o sinal online", "Pagar el anticipo en línea" })
+        + "</a>: " + address + "</p>";
+    mail.html += "<p>"
+        + reader.say({ "Once the deposit is received, we send you the invoice.",
+            "Assim que recebermos o sinal, enviaremos a fatura.",
+            "Una vez recibido el anticipo, le enviamos la factura." })
+        + "</p>";
     return mail;
 }
 
@@ -332,7 +352,7 @@ Response QuoteDelivery::decideOnLink(const Link &link, const Request &request, b
     if (approve)
         setProjectValue(_records, link.companyId, updated, true);
     _automation.onQuoteEvent(
-        link.companyId, updated, approve ? "quote_accepted_by_client" : "quote_rejected");
+        nullptr, link.companyId, updated, approve ? "quote_accepted_by_client" : "quote_rejected");
     // A client's acceptance has no member of its own: the order is the sender's.
     if (approve)
         Orders(_db, _records, _automation)
@@ -395,35 +415,80 @@ void QuoteDelivery::countView(const Link &link, const char *source)
     _records.update(scopeOf(link.companyId, "quotes"), recordId(link.quote), changes);
 }
 
-QuoteDelivery::QuoteMail QuoteDelivery::mailOf(
-    std::int64_t companyId, const Json &quote, const Json &body, const std::string &extraLines)
+QuoteDelivery::QuoteMail QuoteDelivery::mailOf(std::int64_t companyId, const Json &quote,
+    const Json &body, const QuoteLinks &links, const std::string &forms)
 {
-    const Json client = clientOf(_records, companyId, quote);
-    const std::string number = textOf(quote, "number");
-    QuoteMail mail { "Your quote" + (number.empty() ? "" : " " + number), {} };
-    mail.html
-        = "<p>Hello " + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
+    TemplateFill fill(_db, _records);
+    FillSource source;
+    source.quote = quote;
+    source.client = clientOf(_records, companyId, quote);
+    source.project = fill.linked(companyId, quote, "project_id", "projects");
+    source.given["quote_link"] = links.view;
+    const MailReader reader = readerOf(_db, companyId, source.client);
+    const Json stored = fill.templateFor(companyId, "workflow-email-templates", "quote_sent");
+    const FilledTemplate filled
+        = fill.workflowMail(companyId, "quote_sent", source, reader, stored);
+    QuoteMail mail { filled.subject, filled.html, filled.replyToMode, filled.replyToEmail };
     const std::string message = textOf(body, "custom_message");
     if (!message.empty())
         mail.html += "<p>" + escapeHtml(message) + "</p>";
-    mail.html += "<p>Your quote " + escapeHtml(number) + " is ready for your review.</p>";
     if (flagOf(body, "send_pdf"))
-        mail.html += "<p>The quote is attached as a PDF.</p>";
-    for (const QString &line : fromStd(extraLines).split(u'\n', Qt::SkipEmptyParts))
-        mail.html += "<p>" + escapeHtml(toStd(line)) + "</p>";
+        mail.html += "<p>"
+            + reader.say({ "The quote is attached as a PDF.", "O orçamento segue anexo em PDF.",
+                "El presupuesto va adjunto en PDF." })
+            + "</p>";
+    const auto linkLine = [&](const std::string &url, const Words &label) {
+        const std::string address = escapeHtml(url);
+        mail.html
+            += "<p><a href=\"" + address + "\">" + reader.say(label) + "</a>: " + address + "</p>";
+    };
+    // A template that places the link itself has it where it put it.
+    const std::string used = textOf(stored.is_object() ? stored : Json::object(), "body_html");
+    if (!links.view.empty() && used.find("{{quote_link}}") == std::string::npos)
+        linkLine(links.view,
+            { "View and approve online", "Ver e aprovar online", "Ver y aprobar en línea" });
+    if (!links.pdf.empty())
+        linkLine(links.pdf, { "Quote PDF", "PDF do orçamento", "PDF del presupuesto" });
+    if (!forms.empty())
+        mail.html += "<p>"
+            + reader.say({ "Attached forms", "Formulários anexos", "Formularios adjuntos" }) + ": "
+            + escapeHtml(forms) + "</p>";
     return mail;
 }
 
-std::string QuoteDelivery::previewLinks(const Json &body) const
+std::vector<MailAttachment> QuoteDelivery::mailFiles(
+    std::int64_t companyId, const Json &quote, bool sendPdf)
+{
+    if (!sendPdf)
+        return {};
+    const MailReader reader = readerOf(_db, companyId, clientOf(_records, companyId, quote));
+    const std::string number = textOf(quote, "number");
+    const std::string name = reader.say({ "Quote", "Orçamento", "Presupuesto" })
+        + (number.empty() ? "" : " " + number) + ".pdf";
+    const Json share = quote.value("pdf_share", Json::object());
+    if (const std::string stored = textOf(share, "stored_name"); !stored.empty()) {
+        const Response file = _uploads.serve(companyId, fromStd(stored));
+        if (file.status == 200 && file.raw.startsWith("%PDF-"))
+            return { MailAttachment { name, "application/pdf", file.raw } };
+    }
+    // The program shared no PDF for this mail: the stand-in's own, with the quote's figures.
+    const QByteArray own = jobHeaderPdf(
+        { fromStd(reader.say({ "Quote", "Orçamento", "Presupuesto" }) + " " + number),
+            u"Total: %1"_s.arg(
+                fromStd(moneyText(amountOf(quote, "total"), currencyOf(quote), reader.locale))) });
+    return { MailAttachment { name, "application/pdf", own } };
+}
+
+QuoteDelivery::QuoteLinks QuoteDelivery::previewLinks(const Json &body) const
 {
     const std::string base = toStd(_uploads.publicBase());
-    std::string lines;
+    QuoteLinks links;
     if (flagOf(body, "send_link"))
-        lines += "\nView and approve online: " + base + "/quote-links/view/[token]";
+        links.view = base + "/quote-links/view/[token]";
     // The document is shared as the mail goes out, so its link stands in the preview without one.
     if (flagOf(body, "send_pdf"))
-        lines += "\nQuote PDF: " + base + "/quote-links/pdf/[token]";
-    return lines;
+        links.pdf = base + "/quote-links/pdf/[token]";
+    return links;
 }
 
 std::string QuoteDelivery::attachedForms(std::int64_t companyId, const Json &body)
@@ -441,20 +506,18 @@ std::string QuoteDelivery::attachedForms(std::int64_t companyId, const Json &bod
             throw ApiError::validation({ { "form_document_ids", "Choose forms of the company." } });
         names += (names.empty() ? "" : ", ") + textOf(*form, "name");
     }
-    return "\nAttached forms: " + names;
+    return names;
 }
 
-std::string QuoteDelivery::linksOfSending(std::int64_t companyId, const Json &quote, bool sendLink,
-    bool sendPdf, const std::string &pdfUrl)
+QuoteDelivery::QuoteLinks QuoteDelivery::linksOfSending(std::int64_t companyId, const Json &quote,
+    bool sendLink, bool sendPdf, const std::string &pdfUrl)
 {
-    std::string lines;
-    if (sendLink) {
-        lines += "\nView and approve online: "
-            + newLink(companyId, recordId(quote), kViewLinkKind, "/quote-links/view/",
-                validUntilOf({}, quote));
-    }
+    QuoteLinks links;
+    if (sendLink)
+        links.view = newLink(companyId, recordId(quote), kViewLinkKind, "/quote-links/view/",
+            validUntilOf({}, quote));
     if (!sendPdf || pdfUrl.empty())
-        return lines;
+        return links;
     const QByteArray token = fromStd(pdfUrl).section(u'/', -1).toUtf8();
     auto current = _db.prepare(
         "SELECT 1 FROM secrets WHERE kind = ? AND company_id = ? AND record_id = ? AND hash = ?");
@@ -466,8 +529,8 @@ std::string QuoteDelivery::linksOfSending(std::int64_t companyId, const Json &qu
     current.run();
     if (!known)
         throw ApiError::validation({ { "pdf_url", "Share the PDF again to send its link." } });
-    return lines + "\nQuote PDF: " + toStd(_uploads.publicBase()) + "/quote-links/pdf/"
-        + token.toStdString();
+    links.pdf = toStd(_uploads.publicBase()) + "/quote-links/pdf/" + token.toStdString();
+    return links;
 }
 
 void QuoteDelivery::hashClearPdfLinks()
@@ -494,15 +557,30 @@ Json QuoteDelivery::recordSent(const Session &session, std::int64_t quoteId, con
     if (!followUps.is_object())
         followUps = Json::object();
     if (!followUps.contains("stopped_at")) {
-        followUps["enabled"] = true;
+        // The company's schedule: one follow-up on each day it chose, counted from this send.
+        const Json settings = loadCompanyDocument(_db, companyId, "settings/notifications")
+                                  .value_or(settingsDefaults("settings/notifications"));
+        const Json schedule = settings.value("client_quote_follow_ups", Json::object());
+        std::vector<std::int64_t> days;
+        if (schedule.is_object() && schedule.value("enabled", Json(true)) != Json(false)) {
+            for (const Json &day : schedule.value("days", Json::array())) {
+                if (day.is_number_integer() && day.get<std::int64_t>() >= 0)
+                    days.push_back(day.get<std::int64_t>());
+            }
+        }
+        std::sort(days.begin(), days.end());
+        days.erase(std::unique(days.begin(), days.end()), days.end());
+        followUps["enabled"] = !days.empty();
         followUps["sent"] = followUps.value("sent", 0);
-        followUps["max"] = kFollowUpsAtMost;
-        followUps["next_at"]
-            = epochText(clockNow().toSecsSinceEpoch() + kFollowUpDays * kDaySeconds);
+        followUps["max"] = days.size();
+        followUps["days"] = days;
+        followUps["next_at"] = days.empty()
+            ? Json()
+            : Json(epochText(clockNow().toSecsSinceEpoch() + days.front() * kDaySeconds));
     }
     changes["follow_up_settings"] = followUps;
     const Json updated = *_records.update(scopeOf(companyId, "quotes"), quoteId, changes);
-    _automation.onQuoteEvent(companyId, updated, "quote_sent");
+    _automation.onQuoteEvent(&session, companyId, updated, "quote_sent");
     _quotes.log(session, quoteId, "sent", body.value("custom_message", Json()), "Sent to client",
         Json { { "send_pdf", flagOf(body, "send_pdf") }, { "send_link", flagOf(body, "send_link") },
             { "send_as_alternative", flagOf(body, "send_as_alternative") } });

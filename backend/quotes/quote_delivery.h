@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/messaging/mail_message.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -40,15 +42,27 @@ public:
     /// /pdf, and POST /quote-links/view/{token}/approve and /decline, with no session.
     std::optional<Response> handleLink(const Request &request, const QStringList &path);
 
-    /// A quote's e-mail as the client reads it, for the preview and the sending alike: the
-    /// greeting, the message, the ready line and the PDF line, then `extraLines` (the links and
-    /// the forms, one a line).
+    /// The links a quote's e-mail carries: the page to view and approve it on, and the PDF's
+    /// own link; empty when not sent.
+    struct QuoteLinks {
+        std::string view;
+        std::string pdf;
+    };
+    /// A quote's e-mail as the client reads it, in the client's language (else the company's),
+    /// for the preview and the sending alike: the company's quote_sent template (else the
+    /// default one) filled for the quote, the message typed, the PDF line, the links and the
+    /// forms (`forms`, a line of their names).
     struct QuoteMail {
         std::string subject;
         std::string html;
+        std::string replyToMode; // the template's own rule; empty for the company's
+        std::string replyToEmail;
     };
-    QuoteMail mailOf(
-        std::int64_t companyId, const Json &quote, const Json &body, const std::string &extraLines);
+    QuoteMail mailOf(std::int64_t companyId, const Json &quote, const Json &body,
+        const QuoteLinks &links, const std::string &forms);
+    /// The PDF a sent quote's e-mail carries when `sendPdf`: the one the program made and shared
+    /// for it, else one the stand-in makes.
+    std::vector<MailAttachment> mailFiles(std::int64_t companyId, const Json &quote, bool sendPdf);
     /// POST /quotes/{id}/deposit-request-preview: the deposit request's mail as the client will
     /// read it, its link masked, with the client's address among the contacts.
     Response depositRequestPreview(
@@ -60,11 +74,11 @@ public:
     /// The names of the company's forms the body attaches ("Attached forms: …"); another
     /// company's form is refused.
     std::string attachedForms(std::int64_t companyId, const Json &body);
-    /// The lines a sent quote's e-mail adds under its message: the view link when asked for
-    /// (made now), and the shared PDF's link when asked for and given (`pdfUrl`, as the share
-    /// made for this mail answered it): only its token's hash is kept, and a link that is not
-    /// the quote's current one is refused.
-    std::string linksOfSending(std::int64_t companyId, const Json &quote, bool sendLink,
+    /// The links a sent quote's e-mail carries: the view link when asked for (made now), and
+    /// the shared PDF's link when asked for and given (`pdfUrl`, as the share made for this mail
+    /// answered it): only its token's hash is kept, and a link that is not the quote's current
+    /// one is refused.
+    QuoteLinks linksOfSending(std::int64_t companyId, const Json &quote, bool sendLink,
         bool sendPdf, const std::string &pdfUrl);
     /// Keeps only the hashes of the PDF links an older run stored in clear with its quotes.
     void hashClearPdfLinks();
@@ -86,7 +100,7 @@ private:
         const char *route, std::int64_t expiresAt);
     Link liveLink(const char *kind, const QString &token);
     /// The links as the sending writes them, their tokens masked as the mail log keeps them.
-    std::string previewLinks(const Json &body) const;
+    QuoteLinks previewLinks(const Json &body) const;
     /// The client's decision on the approval page, signed with the name the form gives.
     Response decideOnLink(const Link &link, const Request &request, bool approve);
     bool anotherAcceptedQuote(const Link &link);

@@ -3,6 +3,8 @@
 #include "backend/quotes/sales_support.h"
 #include "document_figures/document_figures.h"
 
+#include <QString>
+
 #include <cmath>
 #include <string>
 
@@ -44,6 +46,11 @@ documentfigures::Inputs inputsOf(const Json &quote, const Json &lines, DepositTa
     if (deposit == DepositTaking::AsStored || in.deposit.paid)
         in.deposit.typedAmount = stored;
     return in;
+}
+
+std::string moneyText(double amount)
+{
+    return QString::number(documentfigures::roundedToCents(amount), 'f', 2).toStdString();
 }
 
 bool differs(const Json &sent, const char *key, double figured)
@@ -89,7 +96,8 @@ Json withQuoteFigures(Json quote, DepositTaking deposit)
     quote["tax"] = fromCents(figures.tax);
     quote["total"] = fromCents(figures.total);
     if (in.deposit.required) {
-        quote["deposit_amount"] = fromCents(figures.deposit);
+        // As asked: a deposit above the total is refused by the write, never cut down silently.
+        quote["deposit_amount"] = fromCents(figures.depositAsked);
         // Taken by the default percentage, the deposit is stored with it, so that it goes on
         // following the total; an amount stored without one was typed.
         if (!in.deposit.typedAmount && !in.deposit.percentage)
@@ -120,11 +128,21 @@ void requireFiguresFollow(const Json &sent, const Json &figured)
                 errors.emplace_back(key, "The amount does not follow from the quote's lines.");
         }
     }
-    if (const auto deposit = numberOf(sent, "deposit_amount")) {
+    // The deposit sent, or the one kept when the lines, the discount or the tax lowered the
+    // total under it: a client never owes a deposit above what the quote costs.
+    const auto deposit = numberOf(sent, "deposit_amount");
+    const auto kept = flagAt(figured, "deposit_required", false)
+        ? numberOf(figured, "deposit_amount")
+        : std::nullopt;
+    if (const auto asked = deposit ? deposit : kept) {
         const auto total = numberOf(figured, "total");
-        if (*deposit < 0
-            || (total && documentfigures::toCents(*deposit) > documentfigures::toCents(*total)))
-            errors.emplace_back("deposit_amount", "The deposit must be between 0 and the total.");
+        if (*asked < 0)
+            errors.emplace_back("deposit_amount", "The deposit cannot be below 0.");
+        else if (total && documentfigures::toCents(*asked) > documentfigures::toCents(*total))
+            errors.emplace_back("deposit_amount",
+                "The deposit of " + moneyText(*asked) + " is more than the quote's total of "
+                    + moneyText(total.value_or(0))
+                    + ": lower the deposit in the payment terms first.");
     }
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));

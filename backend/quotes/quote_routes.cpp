@@ -97,12 +97,13 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.detail(call.session, path.parameter(u"id"_s));
             }),
-        { {}, u"/quotes/:id/:action"_s, anyMember(),
+        Row { {}, u"/quotes/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
                 if (parseId(path.parameter(u"id"_s)))
                     requireCompany(call.session);
                 return false;
-            } },
+            } }
+            .passing(),
         answerById("GET", u"/quotes/:id/approval-history"_s, need("crm.view_quotes"),
             [this](const SignedInCall &call, std::int64_t quote) {
                 return _quotes.history(requireCompany(call.session), quote);
@@ -153,11 +154,12 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.read(requireCompany(call.session), order);
             }),
-        { "POST", u"/orders/:id/:action"_s, anyMember(),
+        Row { "POST", u"/orders/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &) {
                 requireCompany(call.session);
                 return false;
-            } },
+            } }
+            .passing(),
         answer("POST", u"/orders/from-quote/:id"_s, need("orders.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t quote = requireId(path);
@@ -190,12 +192,14 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [](const SignedInCall &call, const PathMatch &) -> bool {
                 refuseUnknownAction(call.request);
             } }
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .refusing(),
         Row { "POST", u"/orders/:id/retry-quickbooks"_s, need("orders.edit"),
             [](const SignedInCall &call, const PathMatch &) -> bool {
                 refuseUnknownAction(call.request);
             } }
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .refusing(),
         answerById("GET", u"/orders/:id/fulfillment"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.read(requireCompany(call.session), order);
@@ -210,18 +214,22 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
         answerById("GET", u"/orders/:id/fulfillment/export.csv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "csv");
-            }),
+            })
+            .answeringAs({ "text/csv" }),
         answerById("GET", u"/orders/:id/fulfillment/export.tsv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "tsv");
-            }),
+            })
+            .answeringAs({ "text/tab-separated-values" }),
         answerById("GET", u"/orders/:id/fulfillment/export.txt"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "txt");
-            }),
+            })
+            .answeringAs({ "text/plain" }),
         // No other file of the manufacturer order is made here.
-        { "GET", u"/orders/:id/fulfillment/*"_s, need("orders.view"),
-            [](const SignedInCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
+        Row { "GET", u"/orders/:id/fulfillment/*"_s, need("orders.view"),
+            [](const SignedInCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } }
+            .refusing(),
         answerById("POST", u"/orders/:id/deliveries"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderDeliveries.record(call.session, order, call.request);
@@ -299,11 +307,13 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
         storedRecords(
             _resources, {}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit"))
             .takes(BodyShape::none()),
+        storedRecords(_resources, "GET", u"/discount-presets"_s, anyMember()),
+        storedRecords(_resources, "GET", u"/discount-presets/:id"_s, anyMember()),
         answer("POST", u"/discount-presets"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _discountPresets.create(requireCompany(call.session), call.request);
             })
-            .takes(discountPresetBody()),
+            .takes(discountPresetBody().requiring({ "name", "type", "value" })),
         answerById("PUT", u"/discount-presets/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, std::int64_t preset) {
                 return _discountPresets.change(requireCompany(call.session), preset, call.request);
@@ -318,18 +328,25 @@ std::vector<Route<OpenCall>> Api::quoteOpenRoutes()
 {
     using Row = Route<OpenCall>;
     return {
-        { "GET", u"/quote-links/*"_s, publicRow(),
+        // A program reads the quote's public fields, a browser its page; the PDF as a file.
+        Row { "GET", u"/quote-links/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
-            } },
+            } }
+            .answeringAt(
+                { { { "GET" }, u"/quote-links/view/:token"_s, { "application/json", "text/html" } },
+                    { { "GET" }, u"/quote-links/view/:token/pdf"_s, { "application/pdf" } },
+                    { { "GET" }, u"/quote-links/pdf/:token"_s, { "application/pdf" } } }),
         // The quote's page posts the client's decision as an HTML form.
         Row { "POST", u"/quote-links/view/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
             } }
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .answeringAt({ { { "POST" }, u"/quote-links/view/:token/approve"_s, { "text/html" } },
+                { { "POST" }, u"/quote-links/view/:token/decline"_s, { "text/html" } } }),
     };
 }
 

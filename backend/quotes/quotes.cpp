@@ -1,6 +1,7 @@
 #include "backend/quotes/quotes.h"
 
 #include "backend/billing/balances.h"
+#include "backend/billing/invoices.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/orders.h"
 #include "backend/quotes/quote_figures.h"
@@ -65,6 +66,20 @@ void refuseStatusOfAction(const Json &stored, const Json &body)
         throw ApiError(422, "owned_field", "Some fields can only be changed by their own action.",
             { { "status",
                 "The quote is accepted and its acceptance cancelled by their actions." } });
+}
+
+// Whether the change touches what the quote charges: its lines, discount, tax or currency. An
+// ordered quote keeps them as ordered; the deposit and the terms stay the quote's to change.
+bool changesMoney(const Json &stored, const Json &changes)
+{
+    for (const char *key : { "line_items", "optional_items", "subtotal", "tax", "total",
+             "discount_type", "discount_value", "discount_amount", "discount_applies_to_tax",
+             "tax_inclusive", "currency" }) {
+        const auto given = changes.find(key);
+        if (given != changes.end() && *given != stored.value(key, Json()))
+            return true;
+    }
+    return false;
 }
 
 // A currency is named by its code of three capital letters, which the client reads its symbol by.
@@ -142,7 +157,7 @@ Response Quotes::create(const Session &session, const Request &request)
     requireFiguresFollow(fields, figured);
     const Json quote = _records.insert(scopeOf(companyId, kQuotes), figured);
     log(session, recordId(quote), "created", nullptr);
-    _automation.onQuoteEvent(companyId, quote, "quote_created");
+    _automation.onQuoteEvent(&session, companyId, quote, "quote_created");
     Response response = Response::ok(quote, 201);
     response.body["message"] = "Created";
     return response;
@@ -163,6 +178,8 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     requireCurrencyCode(changes);
     refuseOwnedChanges(merged, changes, kActionFields);
     refuseStatusOfAction(merged, changes);
+    if (changesMoney(before, changes))
+        Orders(_db, _records, _automation).requireRepricable(companyId, *id);
     for (const auto &[key, value] : changes.items())
         merged[key] = value;
     // A deposit sent is what the user set; one taken by its percentage follows what it is of,
@@ -307,7 +324,7 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
     Json updated = update(companyId, quoteId, changes);
     log(session, quoteId, "accepted_by_client", body.value("notes", Json()), "Marked as accepted");
     setProjectValue(_records, companyId, updated, true);
-    _automation.onQuoteEvent(companyId, updated, "quote_accepted_internally", body);
+    _automation.onQuoteEvent(&session, companyId, updated, "quote_accepted_internally", body);
     Orders(_db, _records, _automation).orderOnAcceptance(companyId, quoteId, session.userId);
     return Response::ok(std::move(updated));
 }
@@ -368,8 +385,9 @@ Response Quotes::cancelAcceptance(const Session &session, std::int64_t quoteId, 
     if (!openOrders.empty() && !flagOf(body, "confirm_cancel_with_orders"))
         throw quoteRefusal("quote_has_orders",
             "The quote has orders; confirm to cancel them with the acceptance.");
+    Orders ordersOfQuote(_db, _records, _automation);
     for (const std::int64_t orderId : openOrders)
-        _records.update(orders, orderId, Json { { "status", "cancelled" } });
+        ordersOfQuote.cancelOrder(companyId, orderId);
     const bool wasSent = quote.contains("sent_at") && !quote["sent_at"].is_null();
     Json updated = update(companyId, quoteId,
         Json { { "status", wasSent ? "sent" : "draft" }, { "accepted_at", nullptr },
@@ -407,6 +425,8 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
         throw ApiError::validation({ { "amount",
             due > 0 ? "The amount is more than the deposit still due."
                     : "Nothing is due on this quote: the deposit is paid." } });
+    const std::optional<Json> invoice
+        = Orders(_db, _records, _automation).depositInvoiceOf(companyId, quoteId, *amount);
     Json payment { { "quote_id", approverIdText(quoteId) },
         { "project_id", quote.value("project_id", Json()) },
         { "client_id", quote.value("client_id", Json()) }, { "amount", roundedToCents(*amount) },
@@ -415,8 +435,14 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
         { "reference_number", body.value("reference_number", Json()) },
         { "notes", body.value("notes", Json()) }, { "status", "completed" }, { "is_deposit", true },
         { "source", "manual" }, { "export_quickbooks", flagOf(body, "export_quickbooks") } };
-    settleAfterPayment(
-        _records, companyId, _records.insert(scopeOf(companyId, "payments"), payment));
+    if (invoice) {
+        payment["invoice_id"] = (*invoice)["id"];
+        payment["applied_to_invoice_id"] = (*invoice)["id"];
+        payment["is_applied_deposit"] = true;
+    }
+    const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
+    settleAfterPayment(_records, companyId, recorded);
+    Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, recorded);
 
     const double paid = netPaid(_records, companyId, "quote_id", quoteId);
     Json changes { { "deposit_paid", depositCovered(paid, required) },
@@ -424,7 +450,7 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
         { "deposit_payment_reference", body.value("reference_number", Json()) } };
     const Json updated = update(companyId, quoteId, changes);
     if (!flagOf(quote, "deposit_paid") && flagOf(updated, "deposit_paid"))
-        _automation.onQuoteEvent(companyId, updated, "deposit_paid");
+        _automation.onQuoteEvent(&session, companyId, updated, "deposit_paid");
     return Response::ok(Json { { "quote", updated } });
 }
 

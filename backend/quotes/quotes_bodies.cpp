@@ -89,6 +89,12 @@ Field quoteMaterialOption()
 }
 
 // How a deposit recorded by hand was paid.
+// A figure of the quote's, which its lines give when it has some.
+Field figured()
+{
+    return Field::money().ruledBy("what the quote's lines add up to, when it has lines");
+}
+
 Field manualPaymentMethod()
 {
     return Field::choice({ "cash", "check", "credit_card", "bank_transfer", "other" });
@@ -111,10 +117,10 @@ std::vector<BodyField> quoteFields()
         optional("title", Field::text(255).orNull()),
         optional("status",
             Field::choice({ "draft", "sent", "accepted", "rejected", "expired", "superseded" })),
-        optional("currency", Field::text(3)),
-        optional("subtotal", Field::money()),
-        optional("tax", Field::money()),
-        optional("total", Field::money()),
+        optional("currency", Field::currency()),
+        optional("subtotal", figured()),
+        optional("tax", figured()),
+        optional("total", figured()),
         optional("tax_inclusive", Field::boolean()),
         optional("valid_until", Field::text(255).orNull()),
         optional("line_items", Field::arrayOf(quoteLine())),
@@ -122,14 +128,15 @@ std::vector<BodyField> quoteFields()
         optional("notes", Field::text(2000).orNull()),
         optional("discount_type", Field::choice({ "none", "percentage", "fixed" }).orNull()),
         optional("discount_value", Field::money().orNull()),
-        optional("discount_amount", Field::money().orNull()),
+        optional("discount_amount", figured().orNull()),
         optional("discount_preset_id", Field::reference().orNull()),
         optional("discount_applies_to_tax", Field::boolean().orNull()),
         optional("payment_terms", Field::text(255)),
         optional("payment_terms_description", Field::text(2000).orNull()),
         optional("deposit_required", Field::boolean()),
         optional("deposit_percentage", Field::percent().orNull()),
-        optional("deposit_amount", Field::money().orNull()),
+        optional("deposit_amount",
+            Field::money().orNull().ruledBy("at most the quote's total, as its lines make it")),
         optional("deposit_paid", Field::boolean()),
         optional("deposit_paid_at", Field::text(255).orNull()),
         optional("deposit_payment_method", manualPaymentMethod().orNull()),
@@ -292,7 +299,8 @@ const BodyShape &orderFromQuoteBody()
         optional("po_number", Field::text(255).orNull()),
         optional("deposit_required", Field::boolean()),
         optional("deposit_percentage", Field::percent().orNull()),
-        optional("deposit_amount", Field::money().orNull()),
+        optional("deposit_amount",
+            Field::money().orNull().ruledBy("at most what the order's total leaves to pay")),
         optional("installments_count", Field::integer(0, 1000).orNull()),
         optional("skip_contract", Field::boolean()),
         optional("skip_deposit_requirement", Field::boolean()),
@@ -363,7 +371,7 @@ const BodyShape &discountPresetBody()
         optional("name", Field::shortText()),
         // A fixed amount off, or a percentage of the quote's total.
         optional("type", Field::choice({ "fixed", "percentage" })),
-        optional("value", Field::money()),
+        optional("value", Field::money().ruledBy("at most 100 when type is percentage")),
         optional("color", Field::text(32).orNull()),
         optional("is_active", Field::boolean()),
     };

@@ -259,6 +259,17 @@ std::string userName(Database &db, std::int64_t userId)
     return name;
 }
 
+std::string userEmail(Database &db, std::int64_t userId)
+{
+    auto read = db.prepare("SELECT email FROM users WHERE id = ?");
+    read.bind(1, userId);
+    std::string address;
+    if (read.step())
+        address = read.text(0).toStdString();
+    read.run();
+    return address;
+}
+
 std::int64_t nextNumberOfDocuments(Database &db, std::int64_t companyId, const DocumentKind &kind)
 {
     // The year of the records' own stamps, which the stand-in's clock gives.

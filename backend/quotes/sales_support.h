@@ -89,6 +89,8 @@ std::optional<bool> depositPaidAfterChange(Records &records, std::int64_t compan
 
 /// The user's display name, empty when unknown.
 std::string userName(Database &db, std::int64_t userId);
+/// The user's account address, where replies to a mail they sent by hand may go.
+std::string userEmail(Database &db, std::int64_t userId);
 
 /// A numbered kind of document: "Q-2026-00001", "O-2026-0001", "INV-2026-0001", "PAY-2026-0001".
 struct DocumentKind {

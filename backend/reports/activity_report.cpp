@@ -1,6 +1,7 @@
 #include "backend/reports/activity_report.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/reports/report_words.h"
 #include "backend/team/activity_rights.h"
 
 #include <algorithm>
@@ -19,13 +20,14 @@ bool isDoneOrCancelled(const Json &activity)
 // The built-in kinds by the names the calendar gives them; a company's own kind by its name.
 std::string activityTypeLabel(ReportSources &sources, const std::string &type)
 {
-    static const std::map<std::string, std::string> kBuiltIn
-        = { { "template", "Measure" }, { "fabrication", "Manufacturer order" },
-              { "layout", "Layout" }, { "install", "Installation" }, { "invoice", "Billing" },
-              { "repair", "Repair" }, { "delivery", "Delivery" }, { "appointment", "Appointment" },
-              { "measurement", "Measurement" }, { "inspection", "Inspection" },
-              { "removal", "Removal" }, { "pickup", "Pickup" }, { "estimate", "Estimate" } };
-    if (const auto found = kBuiltIn.find(type); found != kBuiltIn.end())
+    const ReportWords &w = reportWordsFor(sources.languageTag());
+    const std::map<std::string, std::string> builtIn
+        = { { "template", w.measure }, { "fabrication", w.manufacturerOrder },
+              { "layout", w.layout }, { "install", w.installation }, { "invoice", w.billing },
+              { "repair", w.repair }, { "delivery", w.delivery }, { "appointment", w.appointment },
+              { "measurement", w.measurement }, { "inspection", w.inspection },
+              { "removal", w.removal }, { "pickup", w.pickup }, { "estimate", w.estimate } };
+    if (const auto found = builtIn.find(type); found != builtIn.end())
         return found->second;
     for (const Json &kind : sources.all("company-activity-types")) {
         if (textOf(kind, "key") == type && !textOf(kind, "name").empty())

@@ -1,6 +1,5 @@
 #include "backend/reports/report_sources.h"
 
-#include "backend/billing/invoices.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reports/report_days.h"
 #include "backend/server/company_documents.h"
@@ -14,6 +13,8 @@ ReportSources::ReportSources(Database &db, Records &records, std::int64_t compan
     , _companyId(companyId)
     , _zone(companyZone(db, companyId))
     , _today(todayIn(_zone))
+    , _languageTag(companyLocale(db, companyId))
+    , _language(QString::fromStdString(_languageTag.empty() ? "en-US" : _languageTag))
 { }
 
 QDate ReportSources::firstDay()
@@ -68,8 +69,17 @@ const std::string &ReportSources::memberName(std::int64_t userId)
 const std::string &ReportSources::currency()
 {
     if (!_currency)
-        _currency = companyCurrency(_db, _companyId).value_or(mostWrittenCurrency(all("invoices")));
+        _currency = companyCurrency(_db, _companyId).value_or(firstWrittenCurrency());
     return *_currency;
+}
+
+std::string ReportSources::firstWrittenCurrency()
+{
+    const Json *first = nullptr;
+    for (const Json &invoice : all("invoices"))
+        if (!first || recordId(invoice) < recordId(*first))
+            first = &invoice;
+    return first ? currencyOf(*first) : currencyOf(Json::object());
 }
 
 bool ReportSources::inCurrency(const Json &document)

@@ -6,6 +6,8 @@
 
 #include "document_figures/document_figures.h"
 
+#include <QLocale>
+
 #include <QDate>
 #include <QTimeZone>
 
@@ -38,20 +40,27 @@ public:
     /// The name a member (or a former one) goes by.
     const std::string &memberName(std::int64_t userId);
 
-    /// The currency the figures are in: the company's (its pricing settings'), else the one it
-    /// writes most invoices in. Amounts of two currencies add up to nothing, so a document in
-    /// another one counts in no figure.
+    /// The currency the figures are in: the company's (its pricing settings'), else the one of
+    /// its first invoice, which later invoices never change. Amounts of two currencies add up to
+    /// nothing, so a document in another one counts in no figure: the report lists it apart.
     const std::string &currency();
     [[nodiscard]] bool inCurrency(const Json &document);
 
+    /// The company's language, for the words and the month names the reports write.
+    [[nodiscard]] const QLocale &language() const { return _language; }
+    [[nodiscard]] const std::string &languageTag() const { return _languageTag; }
+
 private:
     const std::map<std::string, const Json *> &byId(const char *collection);
+    std::string firstWrittenCurrency();
 
     Database &_db;
     Records &_records;
     std::int64_t _companyId;
     QTimeZone _zone;
     QDate _today;
+    std::string _languageTag;
+    QLocale _language;
     std::optional<std::string> _currency;
     std::map<std::string, std::vector<Json>> _collections;
     std::map<std::string, std::map<std::string, const Json *>> _indexes;

@@ -1,6 +1,7 @@
 #include "backend/reports/revenue_report.h"
 
 #include "backend/quotes/sales_support.h"
+#include "backend/reports/report_words.h"
 #include "backend/server/json_text.h"
 
 #include <algorithm>
@@ -50,30 +51,62 @@ Json paymentDayText(QDate day)
     return day.isValid() ? Json(day.toString(Qt::ISODate).toStdString()) : Json();
 }
 
+/// Every month from the first to the last, those without an invoice at zero, each labelled in the
+/// company's language, with its year where a month's name comes twice.
+Json monthsJson(
+    const std::map<QDate, Cents> &byMonth, QDate first, QDate last, const QLocale &language)
+{
+    std::map<QDate, Cents> every;
+    if (first.isValid() && last.isValid())
+        for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1))
+            every[month] = 0;
+    for (const auto &[month, amount] : byMonth)
+        every[month] += amount;
+    std::map<int, int> named;
+    for (const auto &[month, amount] : every)
+        ++named[month.month()];
+    Json months = Json::array();
+    for (const auto &[month, amount] : every)
+        months.push_back(Json { { "month", month.toString(u"yyyy-MM"_s).toStdString() },
+            { "label",
+                monthLabel(month.year(), month.month(), named[month.month()] > 1, language) },
+            { "amount", fromCents(amount) } });
+    return months;
+}
+
 } // namespace
 
 Json revenueReport(ReportSources &sources, const ReportPeriod &period, DaySpan &span)
 {
     const std::string today = sources.today().toString(Qt::ISODate).toStdString();
-    std::array<InvoiceStateTotal, 4> states { InvoiceStateTotal { "paid", "Paid" },
-        InvoiceStateTotal { "partially_paid", "Partially paid" },
-        InvoiceStateTotal { "overdue", "Overdue" }, InvoiceStateTotal { "sent", "Sent" } };
+    const ReportWords &words = reportWordsFor(sources.languageTag());
+    std::array<InvoiceStateTotal, 4> states { InvoiceStateTotal { "paid", words.paid },
+        InvoiceStateTotal { "partially_paid", words.partiallyPaid },
+        InvoiceStateTotal { "overdue", words.overdue }, InvoiceStateTotal { "sent", words.sent } };
     Cents total = 0;
     Cents balance = 0;
     std::int64_t count = 0;
-    std::map<std::string, Cents> byMonth;
+    std::map<QDate, Cents> byMonth;
+    // Invoices of other currencies, which no figure counts, by currency: count and total.
+    std::map<std::string, std::pair<std::int64_t, Cents>> otherCurrencies;
     for (const Json &invoice : sources.all("invoices")) {
-        if (!isIssuedInvoice(invoice) || !sources.inCurrency(invoice))
+        if (!isIssuedInvoice(invoice))
             continue;
         const QDate day = dayIn(invoice.value("issue_date", Json()), sources.zone());
         if (!period.holds(day))
             continue;
+        if (!sources.inCurrency(invoice)) {
+            auto &[others, sum] = otherCurrencies[currencyOf(invoice)];
+            ++others;
+            sum += centsOf(invoice, "total");
+            continue;
+        }
         span.add(day);
         const Cents amount = centsOf(invoice, "total");
         ++count;
         total += amount;
         balance += centsOf(invoice, "balance_due");
-        byMonth[day.toString(u"yyyy-MM"_s).toStdString()] += amount;
+        byMonth[QDate(day.year(), day.month(), 1)] += amount;
         const std::string status = textOf(invoice, "status");
         InvoiceStateTotal &state = status == "paid" ? states[0]
             : status == "partially_paid"            ? states[1]
@@ -88,15 +121,24 @@ Json revenueReport(ReportSources &sources, const ReportPeriod &period, DaySpan &
             byStatus.push_back(Json { { "status", state.status }, { "label", state.label },
                 { "amount", fromCents(state.amount) }, { "count", state.count } });
     }
-    Json months = Json::array();
-    for (const auto &[month, amount] : byMonth)
-        months.push_back(Json { { "month", month }, { "amount", fromCents(amount) } });
+    Json others = Json::array();
+    for (const auto &[currency, figures] : otherCurrencies)
+        others.push_back(Json { { "currency", currency }, { "invoices", figures.first },
+            { "total", fromCents(figures.second) } });
+    const QDate firstMonth = period.days ? period.days->first
+        : byMonth.empty()                ? QDate()
+                                         : byMonth.begin()->first;
+    const QDate lastMonth = period.days ? period.days->last
+        : byMonth.empty()               ? QDate()
+                                        : byMonth.rbegin()->first;
     const Cents paid = states[0].amount;
     const Cents partial = states[1].amount;
     return Json { { "orders_count", count }, { "total_revenue", fromCents(total) },
         { "paid", fromCents(paid) }, { "partial", fromCents(partial) },
         { "unpaid", fromCents(total - paid - partial) }, { "balance_due", fromCents(balance) },
-        { "by_status", std::move(byStatus) }, { "by_month", std::move(months) } };
+        { "by_status", std::move(byStatus) },
+        { "by_month", monthsJson(byMonth, firstMonth, lastMonth, sources.language()) },
+        { "currency", sources.currency() }, { "other_currencies", std::move(others) } };
 }
 
 Json paidByCustomer(ReportSources &sources, const ReportPeriod &period, DaySpan &span)

@@ -123,10 +123,20 @@ Json salesTaxReport(ReportSources &sources, const ReportPeriod &period, DaySpan 
                 { "state", rate ? textOrNull(*rate, "state") : Json() } };
         rateRow.totals.add(totals);
 
+        // The customer is whom the invoice bills: its account when it bills one, with the client
+        // as the contact, else the client.
         const Json *client = sources.named("clients", invoice, "client_id");
-        TaxRow &customer = byCustomer[client ? "id:" + textOf(*client, "id")
-                                             : "name:" + textOf(invoice, "client_name")];
-        if (customer.head.is_null())
+        const Json *account = textOf(invoice, "bill_to_type") == "account"
+            ? sources.named("accounts", invoice, "bill_to_account_id")
+            : nullptr;
+        TaxRow &customer = byCustomer[account ? "account:" + textOf(*account, "id")
+                : client                      ? "id:" + textOf(*client, "id")
+                                              : "name:" + textOf(invoice, "client_name")];
+        if (customer.head.is_null() && account)
+            customer.head = Json { { "name", textOf(*account, "name") },
+                { "contact_name", client ? Json(textOf(*client, "name")) : Json() },
+                { "tax_exempt", flagOf(*account, "tax_exempt") } };
+        else if (customer.head.is_null())
             customer.head = Json {
                 { "name", client ? textOf(*client, "name") : textOf(invoice, "client_name") },
                 { "contact_name", client ? textOrNull(*client, "contact_name") : Json() },

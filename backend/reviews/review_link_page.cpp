@@ -15,7 +15,7 @@ const char *const kReviewPageStyle
 const ReviewWords kReviewEnglish { "en", "How was your experience?", "Hello",
     "Thank you for choosing", "How did we do? Rate us from 1 to 5 stars here:",
     "(in your client's invitation, the link to rate the job)", "How did we do?",
-    "How was your experience with", "stars", "Comment (optional)", "Send",
+    "How was your experience with", "star", "stars", "Comment (optional)", "Send",
     "Thank you for your review!", "Would you share it on Google too?", "Review us on Google",
     "This review was already sent. Thank you!", "This link is no longer active.",
     "Please go back and choose from 1 to 5 stars." };
@@ -23,7 +23,7 @@ const ReviewWords kReviewEnglish { "en", "How was your experience?", "Hello",
 const ReviewWords kReviewPortuguese { "pt", "Como foi sua experiência?", "Olá",
     "Obrigado por escolher", "Como nos saímos? Avalie-nos de 1 a 5 estrelas aqui:",
     "(no convite do seu cliente, o link para avaliar o trabalho)", "Como nos saímos?",
-    "Como foi sua experiência com", "estrelas", "Comentário (opcional)", "Enviar",
+    "Como foi sua experiência com", "estrela", "estrelas", "Comentário (opcional)", "Enviar",
     "Obrigado pela sua avaliação!", "Pode compartilhá-la no Google também?", "Avalie-nos no Google",
     "Esta avaliação já foi enviada. Obrigado!", "Este link não está mais ativo.",
     "Volte e escolha de 1 a 5 estrelas." };
@@ -31,7 +31,7 @@ const ReviewWords kReviewPortuguese { "pt", "Como foi sua experiência?", "Olá"
 const ReviewWords kReviewSpanish { "es", "¿Cómo fue su experiencia?", "Hola",
     "Gracias por elegir a", "¿Qué tal lo hicimos? Califíquenos de 1 a 5 estrellas aquí:",
     "(en la invitación de su cliente, el enlace para calificar el trabajo)", "¿Qué tal lo hicimos?",
-    "¿Cómo fue su experiencia con", "estrellas", "Comentario (opcional)", "Enviar",
+    "¿Cómo fue su experiencia con", "estrella", "estrellas", "Comentario (opcional)", "Enviar",
     "¡Gracias por su reseña!", "¿La compartiría también en Google?", "Califíquenos en Google",
     "Esta reseña ya fue enviada. ¡Gracias!", "Este enlace ya no está activo.",
     "Vuelva y elija de 1 a 5 estrellas." };
@@ -57,7 +57,7 @@ Response reviewFormPage(const ReviewWords &words, const std::string &companyName
     for (int stars = 5; stars >= 1; --stars) {
         const std::string value = std::to_string(stars);
         body += "<label><input type=\"radio\" name=\"rating\" value=\"" + value + "\" required> "
-            + value + " " + escapeHtml(words.stars) + "</label>";
+            + value + " " + escapeHtml(stars == 1 ? words.star : words.stars) + "</label>";
     }
     body += "</fieldset><p><label for=\"comment\">" + escapeHtml(words.comment)
         + "</label></p><textarea id=\"comment\" name=\"comment\" rows=\"5\" maxlength=\"5000\">"

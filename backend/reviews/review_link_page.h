@@ -11,8 +11,8 @@ namespace backend {
 struct ReviewWords {
     const char *lang;
     const char *defaultSubject, *hello, *askFor, *rateHere, *testLink;
-    const char *pageTitle, *question, *stars, *comment, *send, *thanks, *onGoogle, *googleLink,
-        *alreadySent, *linkGone, *ratingNeeded;
+    const char *pageTitle, *question, *star, *stars, *comment, *send, *thanks, *onGoogle,
+        *googleLink, *alreadySent, *linkGone, *ratingNeeded;
 };
 
 const ReviewWords &reviewWordsFor(const std::string &locale);

@@ -14,18 +14,21 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
             return _clientReviews.moderate(call.session, requireId(path), action, call.request);
         };
     };
+    using Row = Route<SignedInCall>;
     return {
+        storedRecords(_resources, "GET", u"/reviews"_s, anyMember()),
         answer("POST", u"/reviews"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _peerReviews.create(call.session, call.request);
             })
             .takes(peerReviewBody()),
-        { {}, u"/client-reviews/*"_s, anyMember(),
+        Row { {}, u"/client-reviews/*"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
                 if (path.rest.size() <= 2)
                     requireCompany(call.session);
                 return false;
-            } },
+            } }
+            .passing(),
         answer("GET", u"/client-reviews"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.list(requireCompany(call.session), call.request);
@@ -44,7 +47,8 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.settings(requireCompany(call.session), call.request);
             })
-            .takes(clientReviewSettingsBody()),
+            .takes(clientReviewSettingsBody())
+            .serving({ "GET", "PUT", "PATCH" }),
         answer("POST", u"/client-reviews/send-test-invitation"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.sendTestInvitation(call.session);
@@ -59,18 +63,20 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
                 return _clientReviews.remove(call.session, requireId(path));
             })
             .takes(BodyShape::none()),
-        { {}, u"/client-reviews/:id"_s, anyMember(),
+        Row { {}, u"/client-reviews/:id"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &path) -> bool {
                 requireId(path);
                 refuseMethod();
-            } },
-        { {}, u"/client-reviews/:id/:action"_s, anyMember(),
+            } }
+            .refusing(),
+        Row { {}, u"/client-reviews/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &path) {
                 requireId(path);
                 if (call.request.method != "POST")
                     refuseMethod();
                 return false;
-            } },
+            } }
+            .passing(),
         answer("POST", u"/client-reviews/:id/approve"_s, need("company.edit"),
             moderateReview(u"approve"_s))
             .takes(BodyShape::none()),
@@ -86,7 +92,8 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
                     call.session, requireId(path), path.parameter(u"action"_s), call.request);
             })
             // A rejection may say why; the other actions take nothing.
-            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) })
+            .refusing(),
     };
 }
 
@@ -94,11 +101,12 @@ std::vector<Route<OpenCall>> Api::reviewOpenRoutes()
 {
     using Row = Route<OpenCall>;
     return {
-        { "GET", u"/review-links/:token"_s, publicRow(),
+        Row { "GET", u"/review-links/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _reviewRequests.open(call.request, path.parameter(u"token"_s)));
-            } },
+            } }
+            .answeringAs({ "application/json", "text/html" }),
         // The link's page posts the rating as an HTML form.
         Row { "POST", u"/review-links/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
@@ -111,14 +119,16 @@ std::vector<Route<OpenCall>> Api::reviewOpenRoutes()
                 return reply(call.respond, _reviewRequests.toGoogle(path.parameter(u"token"_s)));
             } },
         // The panel a company embeds is opened by its site's visitors, who have no session.
-        { "GET", u"/widget/reviews.js"_s, publicRow(),
+        Row { "GET", u"/widget/reviews.js"_s, publicRow(),
             [](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, ReviewWidget::script());
-            } },
-        { "GET", u"/widget/reviews.html"_s, publicRow(),
+            } }
+            .answeringAs({ "text/javascript" }),
+        Row { "GET", u"/widget/reviews.html"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, _reviewWidget.page(call.request));
-            } },
+            } }
+            .answeringAs({ "text/html" }),
     };
 }
 

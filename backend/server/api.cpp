@@ -2,6 +2,7 @@
 
 #include "backend/integrations/webhook_events.h"
 
+#include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/team/client_contacts.h"
 #include "backend/team/rights.h"
@@ -21,6 +22,8 @@ bool isWrite(const QByteArray &method)
     return method != "GET";
 }
 
+constexpr int kBusyRetryAfterSeconds = 2;
+
 } // namespace
 
 Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
@@ -39,10 +42,13 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _accounts(_db, _hasher, _companies, _serviceEvents, _auditTrail, _log)
     , _emailVerification(_db, _log)
     , _admin(_db, _serviceEvents, _auditTrail)
-    , _outbox(_records, _log, QDir(dataFolder).filePath(u"outbox"_s),
+    , _mailDelivery(_db, _records, _box)
+    , _outbox(
+          _records, _log, QDir(dataFolder).filePath(u"outbox"_s),
           [this](std::int64_t companyId, const OutgoingMail &mail) {
               return _emailLook.dress(companyId, mail);
-          })
+          },
+          &_mailDelivery)
     , _team(_db, _records, _outbox, _uploads, _auditTrail)
     , _accessRequests(_db, _records, _auditTrail)
     , _memberAccounts(_db, _hasher, _team)
@@ -52,16 +58,16 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _calendar(_db, _records, _uploads)
     , _calendarImport(_db, _records)
     , _settings(_db, _records, _resources)
-    , _emailLook(_db, _uploads)
+    , _emailLook(_db, _uploads, _mailDelivery)
     , _messages(_db, _records, _uploads)
     , _changelogInteractions(_db)
-    , _stageAutomation(_db, _records, _resources, _outbox)
+    , _stageAutomation(_db, _records, _resources, _outbox, writeAs())
     , _quotes(_db, _records, _stageAutomation)
     , _quoteDelivery(_db, _records, _uploads, _quotes, _stageAutomation)
     , _orders(_db, _records, _stageAutomation)
     , _orderFulfillment(_db, _records, _outbox)
     , _orderDeliveries(_db, _records, _orderFulfillment, _uploads, _outbox)
-    , _invoices(_db, _records)
+    , _invoices(_db, _records, _stageAutomation)
     , _invoiceDelivery(_db, _records, _invoicePaymentLinks)
     , _invoicePaymentLinks(_db, _records, _uploads)
     , _payments(_db, _records, _uploads, _stageAutomation)
@@ -100,7 +106,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
               return _secrets.gatewayConfigured(companyId, gateway);
           })
     , _sending(_db, _records, _outbox, _quoteDelivery, _invoicePaymentLinks, _log)
-    , _messageTemplates(_records, _outbox)
+    , _messageTemplates(_db, _records, _outbox)
     , _punchList(_records, _uploads)
     , _dailyRoutes(_db, _records)
     , _activityTypes(_db, _records)
@@ -125,7 +131,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _visualizerSessions(_db, _records)
     , _contracts(_db, _records, _resources, _outbox, _stageAutomation)
     , _layoutShares(_db, _records, _uploads, _outbox)
-    , _stageMoves(_db, _records, _resources, _outbox)
+    , _stageMoves(_db, _records, _resources, _outbox, writeAs())
     , _stagePreview(_db, _records)
     , _trackedSessions(_db)
     , _supportTickets(_db, _records, _uploads)
@@ -140,7 +146,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _lineSwatches(_records, _uploads)
     , _linePricing(_records)
     , _stateBaseRates(_db, _records)
-    , _documentTemplates(_records)
+    , _documentTemplates(_records, _uploads)
     , _discountPresets(_records)
     , _companyFiles(_db, _records, _uploads)
     , _peerReviews(_db, _records)
@@ -196,12 +202,20 @@ void Api::dispatch(Request request, const Responder &respond)
         }
         // Review requests go out with the first request after their delay.
         _reviewRequests.sendDue();
+        _mailDelivery.sendDue();
         if (isWrite(request.method))
             _db.transaction([&] { route(request, deferred); });
         else
             route(request, deferred);
     } catch (const ApiError &error) {
         immediate = error.toResponse();
+    } catch (const DatabaseBusy &) {
+        // Another connection holds the database: nothing of the request was kept, and it can
+        // be sent again once that lock is gone.
+        immediate = ApiError(503, "database_busy",
+            "The database is busy with another program's work. Try again shortly.")
+                        .toResponse();
+        immediate->retryAfter = kBusyRetryAfterSeconds;
     } catch (const std::exception &fault) {
         _log(u"request failed: "_s + QString::fromUtf8(fault.what()));
         immediate = ApiError(500, "server_error", "The server could not complete the request.")
@@ -230,20 +244,57 @@ bool Api::declaresBody(const QByteArray &method, const QStringList &segments) co
         });
 }
 
+bool Api::leavesReadToStore(const QStringList &segments) const
+{
+    return std::any_of(
+        _signedInRoutes.begin(), _signedInRoutes.end(), [&](const Route<SignedInCall> &route) {
+            const bool reads = route.method == "GET"
+                || (route.method.isEmpty()
+                    && std::find(route.methods.begin(), route.methods.end(), "GET")
+                        != route.methods.end());
+            return reads && !route.checksOnly && route.role == RowRole::Answers
+                && !route.pattern.text().endsWith(u'*') && route.pattern.match(segments);
+        });
+}
+
 std::vector<DescribedRow> Api::describedRows() const
 {
     std::vector<DescribedRow> rows;
     rows.reserve(_openRoutes.size() + _signedInRoutes.size());
-    for (const Route<OpenCall> &route : _openRoutes) {
-        // The last open row hands everything else to the signed-in rows.
-        if (route.pattern.text() != u"/*")
-            rows.push_back(
-                { route.method, route.pattern.text(), route.right, route.body, route.checksOnly });
+    for (const Route<OpenCall> &route : _openRoutes)
+        rows.push_back(DescribedRow::of(route));
+    for (std::size_t index = 0; index < _signedInRoutes.size(); ++index) {
+        DescribedRow row = DescribedRow::of(_signedInRoutes[index]);
+        if (std::any_of(row.answeredPaths.begin(), row.answeredPaths.end(),
+                [](const AnsweredPath &path) { return path.pattern.contains(u":collection"); }))
+            row.collectionWords = collectionsAnsweredBy(index);
+        rows.push_back(std::move(row));
     }
-    for (const Route<SignedInCall> &route : _signedInRoutes)
-        rows.push_back(
-            { route.method, route.pattern.text(), route.right, route.body, route.checksOnly });
     return rows;
+}
+
+std::vector<std::string> Api::collectionsAnsweredBy(std::size_t index) const
+{
+    // The record's path as a request names it: any id stands for the record.
+    QStringList base
+        = _signedInRoutes[index].pattern.text().chopped(2).split(u'/', Qt::SkipEmptyParts);
+    for (QString &segment : base) {
+        if (segment.startsWith(u':'))
+            segment = u"1"_s;
+    }
+    std::vector<std::string> words;
+    for (const QString &word : Resources::nestedCollections()) {
+        const QStringList segments = base + QStringList { word };
+        // A row above that answers or refuses the collection's own path takes it first.
+        const bool takenAbove = std::any_of(_signedInRoutes.begin(),
+            _signedInRoutes.begin() + std::ptrdiff_t(index), [&](const Route<SignedInCall> &route) {
+                return !route.checksOnly && route.role != RowRole::Passes
+                    && route.pattern.match(segments);
+            });
+        if (!takenAbove)
+            words.push_back(word.toStdString());
+    }
+    return words;
 }
 
 void Api::route(const Request &request, const Responder &respond)
@@ -255,8 +306,11 @@ void Api::route(const Request &request, const Responder &respond)
     // An open row that names `signedIn()` (the account's own paths) asks for the session before
     // its body is looked at: a caller without one learns nothing of the shape.
     const auto open = [this, &request](const RouteRight &right, const PathMatch &) {
-        if (right.kind() == RouteRight::Kind::SignedIn)
-            requireSession(_db, request);
+        if (right.kind() != RouteRight::Kind::SignedIn)
+            return;
+        const Session session = requireSession(_db, request);
+        if (session.impersonatorId && right.refusedInsideImpersonation(request.method))
+            refuseInsideImpersonation();
     };
     if (!dispatchRoute(
             _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
@@ -266,7 +320,7 @@ void Api::route(const Request &request, const Responder &respond)
 void Api::routeSignedIn(const Request &request, const Responder &given)
 {
     const Session session = requireSession(_db, request);
-    const auto acting = _auditTrail.actingAs(session.userId);
+    const auto acting = _auditTrail.actingAs(session.userId, session.impersonatorId);
     // The clients' own paths refuse such a member; what other records embed of a client is cut
     // down here, whichever path gave it.
     const Responder respond = seesClientContacts(session) ? given : [given](Response response) {
@@ -299,6 +353,40 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
               publishing(std::move(response));
           };
     dispatchSignedIn(SignedInCall { request, remembering, session });
+}
+
+WriteAs Api::writeAs()
+{
+    return [this](const Session &person, const QByteArray &method, const QStringList &segments,
+               const Json &body) {
+        Request request;
+        request.method = method;
+        request.segments = segments;
+        request.body = QByteArray::fromStdString(dumpJson(body));
+        std::optional<Response> answer;
+        const Responder keep = [&answer](Response response) { answer = std::move(response); };
+        const auto held = _stageAutomation.holdEvents();
+        dispatchSignedIn(SignedInCall { request, keep, person });
+        if (!answer)
+            throw ApiError(500, "server_error", "The server could not complete the request.");
+        if (answer->status >= 300) {
+            FieldErrors errors;
+            for (const auto &[field, messages] :
+                answer->body.value("errors", Json::object()).items()) {
+                for (const Json &message : messages)
+                    errors.emplace_back(
+                        field, message.is_string() ? message.get<std::string>() : message.dump());
+            }
+            ApiError refused(answer->status, answer->body.value("error_code", std::string()),
+                answer->body.value("message", std::string()), std::move(errors));
+            for (const auto &[key, value] : answer->body.items()) {
+                if (key != "success" && key != "message" && key != "error_code" && key != "errors")
+                    refused.extra[key] = value;
+            }
+            throw refused;
+        }
+        return answer->body.value("data", Json());
+    };
 }
 
 void Api::dispatchSignedIn(const SignedInCall &call)

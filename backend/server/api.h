@@ -75,6 +75,7 @@
 #include "backend/layout/layout_shares.h"
 #include "backend/layout/project_layouts.h"
 #include "backend/messaging/changelog_interactions.h"
+#include "backend/messaging/mail_delivery.h"
 #include "backend/messaging/message_templates.h"
 #include "backend/messaging/messages.h"
 #include "backend/messaging/outbox.h"
@@ -117,6 +118,7 @@
 #include "backend/server/sealed_box.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
+#include "backend/server/write_as.h"
 #include "backend/support/support_chat.h"
 #include "backend/support/support_tickets.h"
 #include "backend/team/access_requests.h"
@@ -156,8 +158,21 @@ public:
         _companies.holdNewCompaniesForReview(!emails.isEmpty());
     }
 
+    /// The ports of this machine that webhooks may call (`--webhook-port`).
+    void setWebhookPorts(const QList<quint16> &ports)
+    {
+        _webhookDeliveries.allowLoopbackPorts(ports);
+    }
+
     /// Card payments go to the card sandbox (`--payments-sandbox`) instead of being refused.
     void enablePaymentsSandbox() { _cardSandbox.enable(); }
+    /// How the companies' mail servers are reached: the certificate authorities to trust in
+    /// place of the system's (a test's own), and the first wait before a failed mail is tried
+    /// again.
+    void setMailOptions(MailDelivery::Options options)
+    {
+        _mailDelivery.setOptions(std::move(options));
+    }
 
     /// Tells `watcher` the text of every statement the requests run from now on (for checking
     /// their query plans); an empty one stops it.
@@ -184,6 +199,8 @@ private:
     void route(const Request &request, const Responder &respond);
     void routeSignedIn(const Request &request, const Responder &respond);
     void dispatchSignedIn(const SignedInCall &call);
+    /// Writes for a person through the signed-in rows, as stage actions make them.
+    WriteAs writeAs();
     std::vector<Route<OpenCall>> openRoutes();
     // The open rows of each area, in their own files.
     std::vector<Route<OpenCall>> paymentOpenRoutes();
@@ -237,6 +254,12 @@ private:
     /// Whether a row of the signed-in table that takes `method` on the path declared the shape
     /// of its body: the stored collections keep only a body some row checked.
     [[nodiscard]] bool declaresBody(const QByteArray &method, const QStringList &segments) const;
+    /// The collections under a record that the stored row at `index` of the signed-in table
+    /// answers: those no row above it takes.
+    [[nodiscard]] std::vector<std::string> collectionsAnsweredBy(std::size_t index) const;
+    /// Whether a row of the signed-in table above the stored collections answers GET on the path
+    /// and leaves the read to them: a path no row names reads as not found.
+    [[nodiscard]] bool leavesReadToStore(const QStringList &segments) const;
 
     Log _log;
     Database _db;
@@ -253,6 +276,7 @@ private:
     Accounts _accounts;
     EmailVerification _emailVerification;
     Admin _admin;
+    MailDelivery _mailDelivery;
     Outbox _outbox;
     Team _team;
     AccessRequests _accessRequests;

@@ -71,37 +71,85 @@ std::string rightText(const RouteRight &right, const QByteArray &method)
     return permission.empty() ? std::string("member") : permission;
 }
 
-Json operationOf(const DescribedRow &row, const QStringList &parameters)
+// The right asked first of an operation: rows above the one that answers, which let the request
+// through once their checks hold (a right needed under an area, say), ask theirs before it.
+std::string rightAskedFirst(const std::vector<DescribedRow> &rows, std::size_t answering,
+    const DescribedOperation &described)
 {
+    QStringList segments = described.pattern.split(u'/', Qt::SkipEmptyParts);
+    for (QString &segment : segments) {
+        if (segment.startsWith(u':'))
+            segment = u"1"_s;
+    }
+    const DescribedRow &row = rows[answering];
+    std::string asked = rightText(row.right, described.method);
+    for (std::size_t index = 0; index < answering; ++index) {
+        const DescribedRow &above = rows[index];
+        if (above.role != RowRole::Passes || above.checksOnly
+            || (!above.method.isEmpty() && above.method != described.method)
+            || !PathPattern(above.pattern).match(segments))
+            continue;
+        if (above.right.kind() != RouteRight::Kind::Member)
+            continue;
+        const std::string &permission = above.right.permissionFor(described.method);
+        if (!permission.empty())
+            return permission;
+        if (asked == "signed-in")
+            asked = "member";
+    }
+    return asked;
+}
+
+Json operationOf(const DescribedRow &row, const DescribedOperation &described,
+    const QStringList &parameters, const std::string &right)
+{
+    const QByteArray &method = described.method;
     Json operation { { "operationId",
-                         row.method.toLower().toStdString() + toStd(row.pattern).substr(0, 200) },
-        { "x-right", rightText(row.right, row.method) } };
+                         method.toLower().toStdString() + toStd(described.pattern).substr(0, 200) },
+        { "x-right", right } };
     if (row.right.kind() != RouteRight::Kind::Public)
         operation["security"] = Json::array({ { { "bearer", Json::array() } } });
     else
         operation["security"] = Json::array();
     Json parameterList = Json::array();
     for (const QString &name : parameters) {
+        Json schema { { "type", "string" }, { "minLength", 1 } };
+        if (name == u"collection" && !row.collectionWords.empty())
+            schema["enum"] = row.collectionWords;
         parameterList.push_back({ { "name", toStd(name) }, { "in", "path" }, { "required", true },
-            { "schema", { { "type", "string" }, { "minLength", 1 } } } });
+            { "schema", std::move(schema) } });
     }
     if (!parameterList.empty())
         operation["parameters"] = std::move(parameterList);
-    if (row.method != "GET" && row.body.declared()) {
+    if (method != "GET" && !row.body.declared()) {
+        // A stored record's write keeps the members it is given, whatever they are.
+        operation["requestBody"] = { { "required", method != "DELETE" },
+            { "content", { { "application/json", { { "schema", { { "type", "object" } } } } } } } };
+    } else if (method != "GET") {
+        // A write that takes members refuses an empty body; one that takes none takes it.
+        const bool required = !row.body.takesNothing();
         if (row.body.isForm()) {
-            operation["requestBody"] = { { "content",
-                { { "multipart/form-data", { { "schema", { { "type", "object" } } } } } } } };
+            operation["requestBody"] = { { "required", true },
+                { "content",
+                    { { "multipart/form-data", { { "schema", { { "type", "object" } } } } } } } };
         } else {
             Json content { { "application/json", { { "schema", row.body.schema() } } } };
             if (row.body.takesForm())
                 content["multipart/form-data"] = { { "schema", row.body.schema() } };
-            operation["requestBody"] = { { "required", false }, { "content", std::move(content) } };
+            operation["requestBody"]
+                = { { "required", required }, { "content", std::move(content) } };
         }
     }
+    Json success = Json::object();
+    for (const QByteArray &type : described.answerTypes) {
+        success[type.toStdString()] = type == "application/json"
+            ? Json { { "schema", answerSchema() } }
+            : Json { { "schema", { { "type", "string" } } } };
+    }
+    if (success.empty())
+        success["application/json"] = { { "schema", answerSchema() } };
     operation["responses"] = {
-        { "2XX",
-            { { "description", "Done" },
-                { "content", { { "application/json", { { "schema", answerSchema() } } } } } } },
+        { "2XX", { { "description", "Done" }, { "content", success } } },
         { "default",
             { { "description", "Refused" },
                 { "content",
@@ -112,32 +160,59 @@ Json operationOf(const DescribedRow &row, const QStringList &parameters)
 
 } // namespace
 
+std::vector<DescribedOperation> operationsOf(const DescribedRow &row)
+{
+    std::vector<DescribedOperation> operations;
+    if (row.checksOnly || row.role != RowRole::Answers)
+        return operations;
+    if (row.pattern.endsWith(u'*')) {
+        for (const AnsweredPath &answered : row.answeredPaths) {
+            for (const QByteArray &method : answered.methods) {
+                operations.push_back({ method, answered.pattern,
+                    answered.answerTypes.empty() ? row.answerTypes : answered.answerTypes });
+            }
+        }
+        return operations;
+    }
+    if (!row.method.isEmpty()) {
+        operations.push_back({ row.method, row.pattern, row.answerTypes });
+        return operations;
+    }
+    for (const QByteArray &method : row.methods)
+        operations.push_back({ method, row.pattern, row.answerTypes });
+    return operations;
+}
+
 Json describeApi(const std::vector<DescribedRow> &rows)
 {
     Json paths = Json::object();
-    QSet<QString> described;
+    QSet<QString> done;
     // Paths that differ in their parameters' names alone are one path: the first names them.
     QHash<QString, std::pair<QString, QStringList>> namedPaths;
-    for (const DescribedRow &row : rows) {
-        if (row.method.isEmpty() || row.checksOnly || row.pattern.endsWith(u'*'))
-            continue;
-        auto [path, parameters] = openApiPath(row.pattern);
-        QString hierarchy = path;
-        for (const QString &name : parameters)
-            hierarchy.replace(u'{' + name + u'}', u"{}"_s);
-        if (const auto named = namedPaths.constFind(hierarchy); named != namedPaths.constEnd())
-            std::tie(path, parameters) = *named;
-        else
-            namedPaths.insert(hierarchy, { path, parameters });
-        const QString key = QString::fromLatin1(row.method) + u' ' + hierarchy;
-        Json &operation = paths[toStd(path)][row.method.toLower().toStdString()];
-        if (!described.contains(key)) {
-            described.insert(key);
-            operation = operationOf(row, parameters);
-        } else if (row.method != "GET" && !operation.contains("requestBody")
-            && row.body.declared()) {
-            // A row above that only checks leaves the body to the row that answers.
-            operation["requestBody"] = operationOf(row, parameters)["requestBody"];
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const DescribedRow &row = rows[index];
+        for (const DescribedOperation &described : operationsOf(row)) {
+            const QByteArray &method = described.method;
+            auto [path, parameters] = openApiPath(described.pattern);
+            QString hierarchy = path;
+            for (const QString &name : parameters)
+                hierarchy.replace(u'{' + name + u'}', u"{}"_s);
+            if (const auto named = namedPaths.constFind(hierarchy); named != namedPaths.constEnd())
+                std::tie(path, parameters) = *named;
+            else
+                namedPaths.insert(hierarchy, { path, parameters });
+            const QString key = QString::fromLatin1(method) + u' ' + hierarchy;
+            Json &operation = paths[toStd(path)][method.toLower().toStdString()];
+            if (!done.contains(key)) {
+                done.insert(key);
+                operation = operationOf(
+                    row, described, parameters, rightAskedFirst(rows, index, described));
+            } else if (method != "GET" && !operation.contains("requestBody")
+                && row.body.declared()) {
+                // A row above that declares none leaves the body to the row below it.
+                operation["requestBody"]
+                    = operationOf(row, described, parameters, {})["requestBody"];
+            }
         }
     }
     return Json {

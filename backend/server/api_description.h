@@ -2,6 +2,7 @@
 
 #include "backend/server/body_shape.h"
 #include "backend/server/route_right.h"
+#include "backend/server/route_table.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,13 +18,38 @@ struct DescribedRow {
     RouteRight right;
     BodyShape body;
     bool checksOnly = false;
+    RowRole role = RowRole::Answers;
+    std::vector<QByteArray> methods; // a row of any method: the methods it answers
+    std::vector<QByteArray> answerTypes; // a success that is no JSON envelope: its media types
+    std::vector<AnsweredPath> answeredPaths; // a row ending in `*`: the paths it answers
+    // A stored row under a record: the collections (`:collection`) it answers there.
+    std::vector<std::string> collectionWords = {};
+
+    /// Builds the row as a table holds it.
+    template <typename Call> static DescribedRow of(const Route<Call> &route)
+    {
+        return { route.method, route.pattern.text(), route.right, route.body, route.checksOnly,
+            route.role, route.methods, route.answerTypes, route.answeredPaths };
+    }
 };
 
-/// The OpenAPI 3.1 description of the rows: every path a row with a method answers, its right,
-/// the body a write takes and the envelopes it answers with. The rows are in table order; where
-/// two name the same method and path, the first one's right is asked first and is the one
-/// described, and the body is the first one declared (a row that only checks takes none). Paths
-/// that end in `*` (areas the stand-in lacks, refusals) are left out.
+/// One operation a row answers: its method, its path pattern and what its successes are sent as
+/// (none: the JSON envelope).
+struct DescribedOperation {
+    QByteArray method;
+    QString pattern;
+    std::vector<QByteArray> answerTypes;
+};
+
+/// The operations a row answers: its own method and path, each of the methods a row of any
+/// method names, or the paths a row ending in `*` names. None for a row that only checks, lets
+/// requests through or refuses them.
+std::vector<DescribedOperation> operationsOf(const DescribedRow &row);
+
+/// The OpenAPI 3.1 description of the rows: every operation a row answers, its right, the body
+/// a write takes and what it answers with. The rows are in table order; where two name the same
+/// method and path, the first one's right is asked first and is the one described, and the body
+/// is the first one declared (a row that only checks takes none).
 Json describeApi(const std::vector<DescribedRow> &rows);
 
 } // namespace backend

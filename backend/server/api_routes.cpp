@@ -8,8 +8,9 @@ std::vector<Route<OpenCall>> Api::openRoutes()
 {
     using Row = Route<OpenCall>;
     std::vector<Row> serverRows = {
-        { {}, u"/"_s, publicRow(),
-            [](const OpenCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } },
+        Row { {}, u"/"_s, publicRow(),
+            [](const OpenCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } }
+            .refusing(),
         { "GET", u"/system/health"_s, publicRow(),
             [](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, Response::ok(Json { { "status", "ok" } }));
@@ -20,16 +21,18 @@ std::vector<Route<OpenCall>> Api::openRoutes()
                 description.body = describeApi(describedRows());
                 return reply(call.respond, std::move(description));
             } },
-        { {}, u"/system/health"_s, publicRow(),
-            [](const OpenCall &, const PathMatch &) -> bool { refuseMethod(); } },
+        Row { {}, u"/system/health"_s, publicRow(),
+            [](const OpenCall &, const PathMatch &) -> bool { refuseMethod(); } }
+            .refusing(),
     };
     // The last row hands every other path to the signed-in rows.
     std::vector<Row> signedInRows = {
-        { {}, u"/*"_s, publicRow(),
+        Row { {}, u"/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 routeSignedIn(call.request, call.respond);
                 return true;
-            } },
+            } }
+            .passing(),
     };
     return joinedTables(std::move(serverRows), paymentOpenRoutes(), accountingOpenRoutes(),
         companyCamOpenRoutes(), _googleCalendarConsent.routes(), calendarFeedOpenRoutes(),

@@ -63,6 +63,13 @@ bool isDay(const QString &text)
     return text.size() == 10 && QDate::fromString(text, Qt::ISODate).isValid();
 }
 
+constexpr const char *kDatedPattern = "^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])";
+
+bool isDated(const QString &text)
+{
+    return text.size() >= 10 && QDate::fromString(text.left(10), Qt::ISODate).isValid();
+}
+
 constexpr const char *kTimeOfDayPattern = "^([01][0-9]|2[0-3]):[0-5][0-9]$";
 
 const QRegularExpression &timeOfDayText()
@@ -92,11 +99,61 @@ FieldShape FieldShape::filledText(std::size_t maxLength)
     return shape;
 }
 
+FieldShape FieldShape::alphanumeric(std::size_t maxLength)
+{
+    FieldShape shape = text(maxLength);
+    shape._alphanumeric = true;
+    return shape;
+}
+
 FieldShape FieldShape::letterCode(std::size_t length)
 {
     FieldShape shape = text(length);
     shape._letters = length;
     return shape;
+}
+
+FieldShape FieldShape::matching(std::size_t maxLength, std::string pattern, std::string what)
+{
+    FieldShape shape = text(maxLength);
+    shape._matcher = std::make_shared<const QRegularExpression>(QString::fromStdString(pattern));
+    shape._pattern = std::move(pattern);
+    shape._patternWhat = std::move(what);
+    return shape;
+}
+
+FieldShape FieldShape::currency()
+{
+    return matching(3, "^[A-Z]{3}$", "a currency code of three capital letters");
+}
+
+FieldShape FieldShape::webAddress(std::size_t maxLength)
+{
+    return matching(maxLength,
+        "^(https?://([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:.]+\\])(:[0-9]{1,5})?([/?#][!-~]*)?)?$",
+        "an http or https address");
+}
+
+FieldShape FieldShape::productCode(std::size_t maxLength)
+{
+    return matching(maxLength, "^ *[A-Za-z0-9][A-Za-z0-9 ._/#()+-]*$",
+        "a code of letters and digits (with blanks and ._/#()+-)");
+}
+
+FieldShape FieldShape::email(std::size_t maxLength)
+{
+    return matching(maxLength, "^[^@\\s<>]+@[^@\\s<>]+\\.[^@\\s<>]+$", "an e-mail address");
+}
+
+FieldShape FieldShape::emailOrNone(std::size_t maxLength)
+{
+    return matching(
+        maxLength, "^([^@\\s<>]+@[^@\\s<>]+\\.[^@\\s<>]+)?$", "an e-mail address or empty");
+}
+
+FieldShape FieldShape::phone(std::size_t maxLength)
+{
+    return matching(maxLength, "^\\D*(\\d\\D*){7,16}$", "a phone number of 7 to 16 digits");
 }
 
 FieldShape FieldShape::colour()
@@ -117,6 +174,13 @@ FieldShape FieldShape::day()
 {
     FieldShape shape = text(10);
     shape._day = true;
+    return shape;
+}
+
+FieldShape FieldShape::dated(std::size_t maxLength)
+{
+    FieldShape shape = text(maxLength);
+    shape._dated = true;
     return shape;
 }
 
@@ -227,6 +291,41 @@ FieldShape FieldShape::orNull() const
     return shape;
 }
 
+FieldShape FieldShape::filled() const
+{
+    FieldShape shape = *this;
+    shape._filled = true;
+    return shape;
+}
+
+FieldShape FieldShape::atLeast(std::size_t length) const
+{
+    FieldShape shape = *this;
+    shape._minLength = length;
+    return shape;
+}
+
+FieldShape FieldShape::naming(std::string what) const
+{
+    FieldShape shape = *this;
+    shape._names = std::move(what);
+    return shape;
+}
+
+FieldShape FieldShape::ruledBy(std::string rule) const
+{
+    FieldShape shape = *this;
+    shape._rule = std::move(rule);
+    return shape;
+}
+
+FieldShape FieldShape::needing(std::string rights) const
+{
+    FieldShape shape = *this;
+    shape._needs = std::move(rights);
+    return shape;
+}
+
 void FieldShape::check(const Json &value, const std::string &where, FieldErrors &errors) const
 {
     const auto refuse = [&](const std::string &what) {
@@ -251,16 +350,26 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
                 refuse(std::to_string(_letters) + " letters");
         } else if (text.toUcs4().size() > qsizetype(_maxLength)) {
             refuse("at most " + std::to_string(_maxLength) + " characters");
+        } else if (text.toUcs4().size() < qsizetype(_minLength)) {
+            refuse("at least " + std::to_string(_minLength) + " characters");
         } else if (_filled && text.trimmed().isEmpty()) {
             refuse("filled in");
+        } else if (_alphanumeric && !std::all_of(text.begin(), text.end(), [](QChar c) {
+                       return c.unicode() < 128 && c.isLetterOrNumber();
+                   })) {
+            refuse("letters and digits only");
         } else if (_colour && !colourText().match(text).hasMatch()) {
             refuse("a colour written as #RRGGBB");
         } else if (_moment && !isMoment(text)) {
             refuse("a date or a moment in ISO 8601");
         } else if (_day && !isDay(text)) {
             refuse("a date written as YYYY-MM-DD");
+        } else if (_dated && !isDated(text)) {
+            refuse("a date written as YYYY-MM-DD, a time perhaps after it");
         } else if (_timeOfDay && !timeOfDayText().match(text).hasMatch()) {
             refuse("a time of day written as HH:MM");
+        } else if (!_pattern.empty() && !_matcher->match(text).hasMatch()) {
+            refuse(_patternWhat);
         }
         return;
     }
@@ -327,6 +436,10 @@ void FieldShape::check(const Json &value, const std::string &where, FieldErrors 
             refuse("a list of at most " + std::to_string(_maxLength) + " items");
             return;
         }
+        if (value.size() < _minLength) {
+            refuse("a list of at least " + std::to_string(_minLength) + " items");
+            return;
+        }
         for (std::size_t i = 0; i < value.size(); ++i)
             _item->check(value[i], where + "." + std::to_string(i), errors);
         return;
@@ -347,16 +460,24 @@ Json FieldShape::schema() const
         schema = { { "type", "string" }, { "maxLength", _maxLength } };
         if (_letters > 0)
             schema["pattern"] = "^[A-Za-z]{" + std::to_string(_letters) + "}$";
-        else if (_filled)
-            schema["pattern"] = "\\S";
+        else if (_alphanumeric)
+            schema["pattern"] = "^[A-Za-z0-9]*$";
         else if (_colour)
             schema["pattern"] = kColourPattern;
         else if (_moment)
             schema["pattern"] = kMomentPattern;
         else if (_day)
             schema["pattern"] = kDayPattern;
+        else if (_dated)
+            schema["pattern"] = kDatedPattern;
         else if (_timeOfDay)
             schema["pattern"] = kTimeOfDayPattern;
+        else if (!_pattern.empty())
+            schema["pattern"] = _pattern;
+        else if (_filled)
+            schema["pattern"] = "\\S";
+        if (_minLength > 0)
+            schema["minLength"] = _minLength;
         break;
     case Kind::Integer:
         schema = { { "type", "integer" }, { "minimum", _minInteger }, { "maximum", _maxInteger } };
@@ -382,11 +503,21 @@ Json FieldShape::schema() const
         break;
     case Kind::Array:
         schema = { { "type", "array" }, { "items", _item->schema() }, { "maxItems", _maxLength } };
+        if (_minLength > 0)
+            schema["minItems"] = _minLength;
         break;
     case Kind::Document:
         schema = { { "type", "object" } };
         break;
     }
+    if (_kind == Kind::Reference)
+        schema["x-names"] = "a record of the company";
+    if (!_names.empty())
+        schema["x-names"] = _names;
+    if (!_rule.empty())
+        schema["x-rule"] = _rule;
+    if (!_needs.empty())
+        schema["x-right"] = _needs;
     if (!_nullable)
         return schema;
     if (_kind == Kind::Reference)
@@ -449,6 +580,20 @@ BodyShape BodyShape::orForm() const
 {
     BodyShape shape = *this;
     shape._formToo = true;
+    return shape;
+}
+
+BodyShape BodyShape::requiring(std::initializer_list<const char *> names) const
+{
+    BodyShape shape = *this;
+    for (BodyField &field : shape._fields) {
+        if (std::none_of(names.begin(), names.end(),
+                [&field](const char *name) { return field.name == name; }))
+            continue;
+        field.required = true;
+        if (field.shape.kind() == FieldShape::Kind::Text)
+            field.shape = field.shape.filled();
+    }
     return shape;
 }
 

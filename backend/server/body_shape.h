@@ -2,6 +2,8 @@
 
 #include "backend/server/http_types.h"
 
+#include <QRegularExpression>
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -33,6 +35,9 @@ public:
     static FieldShape moment();
     /// A day alone, written as "2027-01-02".
     static FieldShape day();
+    /// Text that starts with a day of the calendar ("2027-01-02"), a time perhaps after it, as
+    /// the forms that keep a date send it.
+    static FieldShape dated(std::size_t maxLength = 40);
     /// A time of day on a 24-hour clock, written as "08:30".
     static FieldShape timeOfDay();
     /// A name, a title or a code: text of at most 255 characters.
@@ -42,6 +47,26 @@ public:
     static FieldShape filledText(std::size_t maxLength = 255);
     /// A code of exactly `length` Latin letters, either case: a state or a country.
     static FieldShape letterCode(std::size_t length);
+    /// At most `maxLength` Latin letters and digits, nothing else: a prefix of printed codes.
+    static FieldShape alphanumeric(std::size_t maxLength);
+    /// A currency's code: three capital letters ("USD", "BRL").
+    static FieldShape currency();
+    /// The address of a page or a picture on the web: http or https and a host; empty for none.
+    /// A file of this machine or a bare path is none of them.
+    static FieldShape webAddress(std::size_t maxLength = 2048);
+    /// A product's code (a SKU): a letter or a digit first (blanks before it), then letters,
+    /// digits, blanks and `._/#()+-`, so that it is never read as a formula, markup or a control
+    /// character.
+    static FieldShape productCode(std::size_t maxLength = 255);
+    /// Text of at most `maxLength` characters in the form of the regular expression `pattern`,
+    /// which a refusal calls `what`.
+    static FieldShape matching(std::size_t maxLength, std::string pattern, std::string what);
+    /// An e-mail address: a name, "@" and a domain with a dot, no blanks or angle brackets.
+    static FieldShape email(std::size_t maxLength = 255);
+    /// The same, or empty for none.
+    static FieldShape emailOrNone(std::size_t maxLength = 255);
+    /// A phone number: 7 to 16 digits, whatever marks stand between them.
+    static FieldShape phone(std::size_t maxLength = 64);
     /// A whole number in [min, max].
     static FieldShape integer(std::int64_t min, std::int64_t max);
     /// A finite number from min to max, both included; a number written as decimal text is taken
@@ -73,6 +98,19 @@ public:
 
     /// The same, null taken too.
     [[nodiscard]] FieldShape orNull() const;
+    /// The same text, holding more than blanks.
+    [[nodiscard]] FieldShape filled() const;
+    /// The same text of at least `length` characters, or list of at least `length` items.
+    [[nodiscard]] FieldShape atLeast(std::size_t length) const;
+    /// The same, naming `what` among what is stored (a record, a file, a stage, a scope): a
+    /// value of the right form that names none is refused too, which no form can tell.
+    [[nodiscard]] FieldShape naming(std::string what) const;
+    /// The same, also held to `rule`, which weighs the body's other members or what is stored
+    /// ("ends after `start`"); the description states it in words beside the form.
+    [[nodiscard]] FieldShape ruledBy(std::string rule) const;
+    /// The same, its value needing `rights` of whoever writes it beyond the route's own (a
+    /// role to give, say), which the description names.
+    [[nodiscard]] FieldShape needing(std::string rights) const;
 
     [[nodiscard]] Kind kind() const { return _kind; }
     /// Adds to `errors` why `value` does not fit, if it does not; `where` names the member
@@ -91,8 +129,13 @@ private:
     Kind _kind;
     bool _nullable = false;
     std::size_t _maxLength = 0;
+    std::size_t _minLength = 0;
+    std::string _names;
+    std::string _rule;
+    std::string _needs;
     bool _filled = false;
     std::size_t _letters = 0;
+    bool _alphanumeric = false;
     std::int64_t _minInteger = 0;
     std::int64_t _maxInteger = 0;
     double _minNumber = 0;
@@ -101,7 +144,12 @@ private:
     bool _colour = false;
     bool _moment = false;
     bool _day = false;
+    bool _dated = false;
     bool _timeOfDay = false;
+    // A form the text must match (the schema's `pattern`) and what the refusal calls it.
+    std::string _pattern;
+    std::string _patternWhat;
+    std::shared_ptr<const QRegularExpression> _matcher;
     std::vector<std::string> _words;
     std::shared_ptr<const BodyShape> _members;
     std::shared_ptr<const FieldShape> _item;
@@ -141,9 +189,14 @@ public:
     /// The same members as JSON, or as a multipart form that brings a file along: the handler
     /// reads the form's parts into members (and may check them with `checkFields`).
     [[nodiscard]] BodyShape orForm() const;
+    /// The same members, those named required and, where they are texts, filled in: what a
+    /// new record needs where a change of one may leave them out.
+    [[nodiscard]] BodyShape requiring(std::initializer_list<const char *> names) const;
 
     [[nodiscard]] bool declared() const { return _kind != Kind::Undeclared; }
     [[nodiscard]] bool isForm() const { return _kind == Kind::Form; }
+    /// Whether the route takes no members at all (an empty body or `{}`).
+    [[nodiscard]] bool takesNothing() const { return _kind == Kind::None; }
     /// Whether a multipart form is taken, alone or beside a JSON body.
     [[nodiscard]] bool takesForm() const { return _kind == Kind::Form || _formToo; }
     [[nodiscard]] const std::vector<BodyField> &fields() const { return _fields; }

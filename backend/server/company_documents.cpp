@@ -1,5 +1,6 @@
 #include "backend/server/company_documents.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/database.h"
 #include "backend/server/json_text.h"
 
@@ -55,6 +56,21 @@ std::string countryCodeOf(const std::string &stored)
     return text.size() == 2 ? text.toUpper().toStdString() : text.toStdString();
 }
 
+void storeCompanyDocument(
+    Database &db, std::int64_t companyId, const std::string &name, const Json &data)
+{
+    if (data.is_null()) {
+        auto remove
+            = db.prepare("DELETE FROM documents WHERE company_id = ? AND user_id = 0 AND name = ?");
+        remove.bind(1, companyId).bind(2, name).run();
+        return;
+    }
+    auto write = db.prepare(
+        "INSERT OR REPLACE INTO documents (company_id, user_id, name, data, updated_at) "
+        "VALUES (?, 0, ?, ?, ?)");
+    write.bind(1, companyId).bind(2, name).bind(3, dumpJson(data)).bind(4, nowText()).run();
+}
+
 std::string companyName(Database &db, std::int64_t companyId)
 {
     return companyRecordText(db, companyId, "$.name");
@@ -63,6 +79,11 @@ std::string companyName(Database &db, std::int64_t companyId)
 std::string companyEmail(Database &db, std::int64_t companyId)
 {
     return companyRecordText(db, companyId, "$.email");
+}
+
+std::string companyPhone(Database &db, std::int64_t companyId)
+{
+    return companyRecordText(db, companyId, "$.phone");
 }
 
 std::string companyLocale(Database &db, std::int64_t companyId)

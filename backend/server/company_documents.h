@@ -15,10 +15,16 @@ class Database;
 std::optional<Json> loadCompanyDocument(
     Database &db, std::int64_t companyId, const std::string &name);
 
+/// Keeps `data` as the company's document `name`; null removes it.
+void storeCompanyDocument(
+    Database &db, std::int64_t companyId, const std::string &name, const Json &data);
+
 /// The company's name as stored; empty for a company that is gone.
 std::string companyName(Database &db, std::int64_t companyId);
 /// The company's e-mail address as stored; empty when it has none.
 std::string companyEmail(Database &db, std::int64_t companyId);
+/// The company's phone number as stored; empty when it has none.
+std::string companyPhone(Database &db, std::int64_t companyId);
 /// The company's language as stored ("pt-BR"); empty when it names none.
 std::string companyLocale(Database &db, std::int64_t companyId);
 /// The language the stand-in writes what it seeds for the company in ("pt-BR"): the company's

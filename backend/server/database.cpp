@@ -574,9 +574,61 @@ BEGIN
             AND counts.live > 1000 AND (counts.live - 1) % 1000 = 0;
 END;
 )sql",
+    // A write an operator makes while signed in as a user names the operator as its causer
+    // and, here, the user on whose behalf it was made.
+    R"sql(
+CREATE TABLE IF NOT EXISTS audit_log_behalf (
+    entry_id INTEGER PRIMARY KEY REFERENCES audit_logs(id) ON DELETE CASCADE,
+    user_id INTEGER NOT NULL,
+    user_name TEXT
+);
+)sql",
+    // Activities a stage booked before kept the designer's "unconfirmed", a status the records
+    // do not know, and their kind under `activity_type` alone: such lists could not be read.
+    R"sql(
+UPDATE records SET data = json_set(data, '$.status', 'scheduled')
+    WHERE collection = 'activities' AND json_extract(data, '$.status') = 'unconfirmed';
+UPDATE records SET data = json_set(data, '$.type', json_extract(data, '$.activity_type'))
+    WHERE collection = 'activities' AND json_extract(data, '$.type') IS NULL
+        AND json_type(data, '$.activity_type') = 'text';
+)sql",
 };
 
+// How long a statement waits for another connection's lock, and how often a transaction's
+// start is tried again after that: the stand-in answers every request on one thread, so a
+// lock held outside stalls them all for at most this long before they are answered 503.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kBeginTries = 2;
+
+bool isBusy(sqlite3 *db)
+{
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+[[noreturn]] void fail(sqlite3 *db, const std::string &message)
+{
+    if (isBusy(db))
+        throw DatabaseBusy(message);
+    throw DatabaseError(message);
+}
+
 } // namespace
+
+Statement::~Statement()
+{
+    if (_statement)
+        sqlite3_reset(_statement);
+}
+
+Statement &Statement::operator=(Statement &&other) noexcept
+{
+    if (_statement && _statement != other._statement)
+        sqlite3_reset(_statement);
+    _db = other._db;
+    _statement = std::exchange(other._statement, nullptr);
+    return *this;
+}
 
 Statement &Statement::bind(int index, std::int64_t value)
 {
@@ -615,7 +667,7 @@ bool Statement::step()
         return true;
     if (code == SQLITE_DONE)
         return false;
-    throw DatabaseError(sqlite3_errmsg(_db));
+    fail(_db, sqlite3_errmsg(_db));
 }
 
 void Statement::run()
@@ -642,7 +694,7 @@ bool Statement::isNull(int column) const
 void Statement::check(int code) const
 {
     if (code != SQLITE_OK)
-        throw DatabaseError(sqlite3_errmsg(_db));
+        fail(_db, sqlite3_errmsg(_db));
 }
 
 Database::Database(const QString &path)
@@ -655,7 +707,7 @@ Database::Database(const QString &path)
         sqlite3_close(_db);
         throw DatabaseError("cannot open " + file.toStdString() + ": " + message);
     }
-    sqlite3_busy_timeout(_db, 5000);
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
     execute("PRAGMA journal_mode=WAL");
     // A killed process loses nothing committed in WAL mode with NORMAL; only power loss could.
     execute("PRAGMA synchronous=NORMAL");
@@ -729,7 +781,7 @@ Statement Database::prepare(const char *sql)
     if (found == _statements.end()) {
         sqlite3_stmt *statement = nullptr;
         if (sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            throw DatabaseError(sqlite3_errmsg(_db));
+            fail(_db, sqlite3_errmsg(_db));
         found = _statements.emplace(sql, statement).first;
     }
     sqlite3_reset(found->second);
@@ -743,7 +795,20 @@ void Database::execute(const char *sql)
     if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : "unknown error";
         sqlite3_free(error);
-        throw DatabaseError(message);
+        fail(_db, message);
+    }
+}
+
+void Database::begin()
+{
+    for (int tries = 1;; ++tries) {
+        try {
+            execute("BEGIN IMMEDIATE");
+            return;
+        } catch (const DatabaseBusy &) {
+            if (tries == kBeginTries)
+                throw;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,14 +24,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// One prepared statement, reset and cleared of its bindings each time it is taken.
-/// Values only ever reach SQL through the bind calls.
+/// The database was locked by another connection (an administrator's `sqlite3`, say) for longer
+/// than the busy timeout; the router answers it with 503 and a time to try again after.
+class DatabaseBusy : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+/// One prepared statement, reset and cleared of its bindings each time it is taken, and reset
+/// again when the value goes: a statement left on a row would hold its read snapshot open after
+/// the request, and the next write after another connection's would be refused as busy for
+/// good. Values only ever reach SQL through the bind calls.
 class Statement {
 public:
     Statement(sqlite3 *db, sqlite3_stmt *statement)
         : _db(db)
         , _statement(statement)
     { }
+    ~Statement();
+    Statement(Statement &&other) noexcept
+        : _db(other._db)
+        , _statement(std::exchange(other._statement, nullptr))
+    { }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    Statement &operator=(Statement &&other) noexcept;
 
     Statement &bind(int index, std::int64_t value);
     Statement &bind(int index, const QString &value);
@@ -72,9 +90,10 @@ public:
     [[nodiscard]] int changes() const;
 
     /// Runs `work` in one transaction: committed when it returns, rolled back when it throws.
+    /// Throws DatabaseBusy when another connection held the write lock through every try.
     template <typename Work> auto transaction(Work &&work)
     {
-        execute("BEGIN IMMEDIATE");
+        begin();
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
@@ -91,6 +110,8 @@ public:
     }
 
 private:
+    // BEGIN IMMEDIATE, tried again while another connection holds the lock.
+    void begin();
     void migrate();
     static int onCommit(void *checkpointer, sqlite3 *db, const char *name, int pages);
 

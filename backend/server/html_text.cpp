@@ -1,32 +1,12 @@
 #include "backend/server/html_text.h"
 
+#include "template_text/template_text.h"
+
 namespace backend {
 
 std::string escapeHtml(const std::string &text)
 {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
+    return templatetext::escapeHtml(text);
 }
 
 std::string replaceAll(std::string text, const std::string &from, const std::string &to)

@@ -46,6 +46,10 @@ struct Response {
     std::optional<QString> fileName;
     // Where a redirect (302, 303) sends the reader.
     QByteArray location;
+    // Further headers of this answer, written as given (for example what may frame a page).
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // Seconds after which a refused request may be sent again (Retry-After), when given.
+    int retryAfter = 0;
 
     static Response ok(Json data, int status = 200);
     static Response message(const QString &text, int status = 200);

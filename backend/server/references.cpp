@@ -28,6 +28,7 @@ constexpr Reference kReferences[] = {
     { "manufacturer_id", "catalog/manufacturers", "The manufacturer does not exist." },
     { "facility_id", "facilities", "The facility does not exist." },
     { "facility_ids", "facilities", "The facility does not exist." },
+    { "department_id", "departments", "The department does not exist." },
     { "assigned_to", nullptr, kNoMember },
     { "user_id", nullptr, kNoMember },
     { "salesperson_id", nullptr, kNoMember },

@@ -20,7 +20,7 @@ Json referenceOf(const Json &body, const char *key);
 /// one kind on every record: `client_id` a client, `project_id` a project, `account_id` and
 /// `bill_to_account_id` an account, `quote_id`, `invoice_id`, `order_id` and `activity_id` their
 /// records, `manufacturer_id` a manufacturer of the catalog, `facility_id` and `facility_ids` one
-/// facility or a list of them; `assigned_to`, `user_id`,
+/// facility or a list of them, `department_id` a department; `assigned_to`, `user_id`,
 /// `salesperson_id`, `participant_ids` and `crew_user_ids` members of the company, one id or a
 /// list of them. An empty text under one of them is no reference and is stored as null, as null
 /// and an absent key are; any other value that names no live record or member of the company

@@ -42,16 +42,16 @@ const QRegularExpression kFieldName(u"^[a-z][a-z0-9_]{0,63}$"_s);
 // Collections that live under a record; any other word there names an action.
 const std::set<QString> kNestedCollections = { u"activity-photos"_s, u"addresses"_s,
     u"approval-history"_s, u"attachments"_s, u"audit-logs"_s, u"comments"_s, u"contacts"_s,
-    u"contracts"_s, u"day-overrides"_s, u"deliveries"_s, u"document-folders"_s,
-    u"document-templates"_s, u"documents"_s, u"drawings"_s, u"estimates"_s, u"files"_s,
-    u"folders"_s, u"follow-ups"_s, u"installments"_s, u"internal-notes"_s, u"inventory-files"_s,
-    u"invitations"_s, u"media"_s, u"messages"_s, u"notes"_s, u"participants"_s, u"payments"_s,
-    u"phases"_s, u"photos"_s, u"roles"_s, u"service-areas"_s, u"stops"_s, u"tax-rates"_s };
+    u"contracts"_s, u"day-overrides"_s, u"document-folders"_s, u"document-templates"_s,
+    u"documents"_s, u"drawings"_s, u"estimates"_s, u"files"_s, u"folders"_s, u"follow-ups"_s,
+    u"installments"_s, u"internal-notes"_s, u"inventory-files"_s, u"invitations"_s, u"media"_s,
+    u"messages"_s, u"notes"_s, u"participants"_s, u"payments"_s, u"phases"_s, u"photos"_s,
+    u"roles"_s, u"service-areas"_s, u"stops"_s, u"tax-rates"_s };
 
 // The collections whose records name other records and the company's members: a plain write
 // of one names only the company's.
-const std::set<std::string> kReferringCollections
-    = { "activities", "clients", "invoices", "orders", "payments", "projects", "quotes", "tasks" };
+const std::set<std::string> kReferringCollections = { "activities", "catalog/lines", "clients",
+    "invoices", "orders", "payments", "projects", "quotes", "tasks" };
 // The documents whose lines count their quantities.
 const std::set<std::string> kDocumentsWithLines = { "invoices", "orders", "quotes" };
 
@@ -167,6 +167,11 @@ Resources::Resources(Database &db, Records &records, Uploads &uploads)
     , _records(records)
     , _uploads(uploads)
 { }
+
+const std::set<QString> &Resources::nestedCollections()
+{
+    return kNestedCollections;
+}
 
 bool Resources::isCollectionName(const QString &segment)
 {

@@ -45,6 +45,15 @@ public:
         return right;
     }
 
+    /// The same right, refused for every write while an operator is signed in as the user:
+    /// credentials, tokens, roles and members stay the user's own to change.
+    [[nodiscard]] RouteRight ownHandsOnly() const
+    {
+        RouteRight right = *this;
+        right._ownHands = true;
+        return right;
+    }
+
     [[nodiscard]] Kind kind() const { return _kind; }
     /// The permission `method` needs here; empty when any member may.
     [[nodiscard]] const std::string &permissionFor(const QByteArray &method) const
@@ -52,6 +61,10 @@ public:
         return method == "GET" ? _read : _write;
     }
     [[nodiscard]] bool inPathCompanyOnly() const { return _pathCompany; }
+    [[nodiscard]] bool refusedInsideImpersonation(const QByteArray &method) const
+    {
+        return _ownHands && method != "GET";
+    }
 
 private:
     explicit RouteRight(Kind kind)
@@ -62,6 +75,7 @@ private:
     std::string _read;
     std::string _write;
     bool _pathCompany = false;
+    bool _ownHands = false;
 };
 
 } // namespace backend

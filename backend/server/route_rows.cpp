@@ -27,23 +27,31 @@ std::int64_t requireId(const PathMatch &path, const QString &name)
 
 Route<SignedInCall> refuseOtherMethods(const QString &pattern)
 {
-    return { {}, pattern, signedIn(),
-        [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } };
+    return Route<SignedInCall> {
+        {}, pattern, signedIn(),
+        [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); }
+    }.refusing();
 }
 
 Route<SignedInCall> needCompany(const QString &pattern)
 {
-    return { {}, pattern, anyMember(), [](const SignedInCall &call, const PathMatch &) {
-                requireCompany(call.session);
-                return false;
-            } };
+    return Route<SignedInCall> {
+        {}, pattern, anyMember(),
+        [](const SignedInCall &call, const PathMatch &) {
+            requireCompany(call.session);
+            return false;
+        }
+    }.passing();
 }
 
 Route<SignedInCall> unknownAction(const QString &pattern)
 {
-    return { {}, pattern, signedIn(), [](const SignedInCall &call, const PathMatch &) -> bool {
-                refuseUnknownAction(call.request);
-            } };
+    return Route<SignedInCall> {
+        {}, pattern, signedIn(),
+        [](const SignedInCall &call, const PathMatch &) -> bool {
+            refuseUnknownAction(call.request);
+        }
+    }.refusing();
 }
 
 bool notFound(const SignedInCall &, const PathMatch &)
@@ -54,11 +62,20 @@ bool notFound(const SignedInCall &, const PathMatch &)
 Route<SignedInCall> storedRecords(
     Resources &resources, QByteArray method, const QString &pattern, RouteRight right)
 {
-    return { std::move(method), pattern, std::move(right),
+    Route<SignedInCall> row { std::move(method), pattern, std::move(right),
         [&resources](const SignedInCall &call, const PathMatch &) {
             return reply(
                 call.respond, resources.handle(call.session, call.request, call.request.segments));
         } };
+    if (!pattern.endsWith(u"/*"))
+        return row;
+    // A collection and its records, or the collections that hang on one record.
+    const QString base = pattern.chopped(2);
+    const bool underARecord = base.section(u'/', -1).startsWith(u':');
+    const QString list = underARecord ? base + u"/:collection"_s : base;
+    const QString record = underARecord ? list + u"/:item"_s : list + u"/:id"_s;
+    return std::move(row).answeringAt(
+        { { { "GET", "POST" }, list }, { { "GET", "PUT", "PATCH", "DELETE" }, record } });
 }
 
 std::vector<Route<SignedInCall>> storedCollectionRows(

@@ -44,6 +44,20 @@ private:
     bool _open = false;
 };
 
+/// What a row does with the requests it matches: answers them, lets them through to the rows
+/// below once its checks hold (a company needed under an area, say), or refuses them all (a
+/// method a path lacks, an action the stand-in lacks). Only the rows that answer are
+/// operations of the API's description.
+enum class RowRole { Answers, Passes, Refuses };
+
+/// A path that a row ending in `*` answers, the methods it answers there and, when its successes
+/// are no JSON envelope, what they are sent as (the row's otherwise).
+struct AnsweredPath {
+    std::vector<QByteArray> methods;
+    QString pattern;
+    std::vector<QByteArray> answerTypes = {};
+};
+
 /// One row of a route table: the method (empty for any), the path a handler answers, the
 /// right the caller needs there and the shape of the body a write brings. The handler gives
 /// false when it leaves the request to the rows below it. A row that only checks
@@ -57,11 +71,50 @@ template <typename Call> struct Route {
     std::function<bool(const Call &call, const PathMatch &path)> handler;
     bool checksOnly = false;
     BodyShape body = {};
+    RowRole role = RowRole::Answers;
+    /// For a row of any method that answers: the methods it answers (the others it refuses).
+    std::vector<QByteArray> methods = {};
+    /// What a success is sent as when it is no JSON envelope ("text/csv"); more than one when
+    /// the caller's Accept chooses.
+    std::vector<QByteArray> answerTypes = {};
+    /// For a row whose path ends in `*` and that answers: the paths it answers, as its pattern
+    /// would write them ("/quotes/:id/:collection").
+    std::vector<AnsweredPath> answeredPaths = {};
 
     /// The row, its writes taking a body of `shape`.
     Route takes(BodyShape shape) &&
     {
         body = std::move(shape);
+        return std::move(*this);
+    }
+    /// A row of any method that answers `answered`.
+    Route serving(std::initializer_list<const char *> answered) &&
+    {
+        methods.assign(answered.begin(), answered.end());
+        return std::move(*this);
+    }
+    /// A row that lets every request through to the rows below once its checks hold.
+    Route passing() &&
+    {
+        role = RowRole::Passes;
+        return std::move(*this);
+    }
+    /// A row that refuses every request it takes.
+    Route refusing() &&
+    {
+        role = RowRole::Refuses;
+        return std::move(*this);
+    }
+    /// A row whose success is sent as one of `mediaTypes` ("application/json" for the envelope).
+    Route answeringAs(std::vector<QByteArray> mediaTypes) &&
+    {
+        answerTypes = std::move(mediaTypes);
+        return std::move(*this);
+    }
+    /// A row ending in `*` that answers `paths`.
+    Route answeringAt(std::vector<AnsweredPath> paths) &&
+    {
+        answeredPaths = std::move(paths);
         return std::move(*this);
     }
 };

@@ -72,6 +72,8 @@ QByteArray reason(int status)
         return "Not Implemented";
     case 502:
         return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
     default:
         return "Status";
     }
@@ -117,6 +119,10 @@ void writeResponse(QTcpSocket *socket, const Response &response, bool close)
     }
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
+    for (const auto &[name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
+    if (response.retryAfter > 0)
+        head += "Retry-After: " + QByteArray::number(response.retryAfter) + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     socket->write(head + body);
     if (close)

@@ -113,12 +113,17 @@ std::vector<Route<OpenCall>> ServiceConsent::routes()
         };
     };
     return {
-        { "GET", page, publicRow(),
+        Row { "GET", page, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return reply(call.respond, this->page(call.request));
-            } },
-        Row { "POST", page + u"/allow"_s, publicRow(), decision(true) }.takes(BodyShape::form()),
-        Row { "POST", page + u"/deny"_s, publicRow(), decision(false) }.takes(BodyShape::form()),
+            } }
+            .answeringAs({ "text/html" }),
+        Row { "POST", page + u"/allow"_s, publicRow(), decision(true) }
+            .takes(BodyShape::form())
+            .answeringAs({ "text/html" }),
+        Row { "POST", page + u"/deny"_s, publicRow(), decision(false) }
+            .takes(BodyShape::form())
+            .answeringAs({ "text/html" }),
     };
 }
 

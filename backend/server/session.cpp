@@ -80,7 +80,8 @@ Session requireSession(Database &db, const Request &request)
     const QByteArray hash = tokenHash(authorization.mid(kBearer.size()).trimmed());
     auto found = db.prepare(
         "SELECT users.id, users.current_company_id, sessions.started_at, sessions.last_used_at, "
-        "impersonations.expires_at FROM sessions JOIN users ON users.id = sessions.user_id "
+        "impersonations.expires_at, impersonations.operator_id FROM sessions "
+        "JOIN users ON users.id = sessions.user_id "
         "LEFT JOIN impersonations ON impersonations.token_hash = sessions.token_hash "
         "WHERE sessions.token_hash = ?");
     found.bindBlob(1, hash);
@@ -95,6 +96,8 @@ Session requireSession(Database &db, const Request &request)
     const std::int64_t lastUsedAt = found.integer(3);
     const std::optional<std::int64_t> expiresAt
         = found.isNull(4) ? std::nullopt : std::optional(found.integer(4));
+    if (!found.isNull(5))
+        session.impersonatorId = found.integer(5);
     found.run();
     const std::int64_t now = clockNow().toSecsSinceEpoch();
     if (now - lastUsedAt > limits().idleSeconds || now - startedAt > limits().lifetimeSeconds
@@ -126,6 +129,13 @@ std::int64_t requireCompany(const Session &session)
     if (!session.companyId)
         throw ApiError(403, "no_company", "Set up or choose a company first.");
     return *session.companyId;
+}
+
+void refuseInsideImpersonation()
+{
+    throw ApiError(403, "impersonation",
+        "An operator signed in as this user cannot change the user's credentials, API tokens, "
+        "roles or the company's members.");
 }
 
 void refuseBlockedMember()

@@ -17,6 +17,8 @@ struct Session {
     std::optional<std::int64_t> blockedIn;
     QString role;
     QByteArray permissions; // the stored permission map; read only when a right is checked
+    // The operator signed in as the user, when the session is an impersonation.
+    std::optional<std::int64_t> impersonatorId;
 };
 
 /// A new random token of 32 bytes, as hexadecimal text.
@@ -43,6 +45,10 @@ QByteArray startImpersonationSession(
 /// Finds the session of the request's "Authorization: Bearer" token; throws 401 when the token
 /// is missing, unknown, logged out or past its limits (a session past them is removed).
 Session requireSession(Database &db, const Request &request);
+
+/// Refuses with 403 "impersonation" what an operator signed in as the user may not do: the
+/// user's credentials and the company's members stay the user's own to change.
+[[noreturn]] void refuseInsideImpersonation();
 
 /// The session's company; throws 403 "member_blocked" when the user's access to the current
 /// company is blocked, "no_company" when the user has none.

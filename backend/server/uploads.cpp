@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 
 #include <sodium.h>
@@ -23,29 +24,41 @@ const QRegularExpression kStoredName(u"^[0-9a-f]{32}(\\.[a-z0-9]{1,8})?$"_s);
 const QRegularExpression kFolderName(u"^[A-Za-z0-9_-]{1,64}$"_s);
 const QRegularExpression kExtension(u"^[a-z0-9]{1,8}$"_s);
 
-QString generatedName(const QString &originalName)
+// The extension a picture type is stored under.
+QString pictureExtension(const QByteArray &type)
+{
+    if (type == "image/jpeg")
+        return u"jpg"_s;
+    if (type == "image/png")
+        return u"png"_s;
+    return u"webp"_s;
+}
+
+QString generatedName(const QString &originalName, const QByteArray &bytes)
 {
     QByteArray random(16, '\0');
     randombytes_buf(random.data(), std::size_t(random.size()));
     QString name = QString::fromLatin1(random.toHex());
     const qsizetype dot = originalName.lastIndexOf(u'.');
-    const QString extension = dot < 0 ? QString() : originalName.mid(dot + 1).toLower();
+    const std::optional<QByteArray> picture = pictureTypeOf(bytes);
+    const QString extension = picture ? pictureExtension(*picture)
+        : dot < 0                     ? QString()
+                                      : originalName.mid(dot + 1).toLower();
     if (kExtension.match(extension).hasMatch())
         name += u'.' + extension;
     return name;
 }
 
+constexpr const char *kPlainBytes = "application/octet-stream";
+
 // Served types are limited to harmless ones; anything else goes out as plain bytes.
 QByteArray servedType(const QByteArray &stored)
 {
-    static const QList<QByteArray> kAllowed = { "image/jpeg", "image/png", "image/gif",
-        "image/webp", "application/pdf", "text/plain", "audio/mpeg", "audio/mp4", "audio/wav",
-        "video/mp4", "video/quicktime", "application/json", "application/msword",
-        "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
-        "application/vnd.ms-excel",
-        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" };
+    const std::vector<QByteArray> &allowed = servedFileTypes();
     const QByteArray type = stored.split(';').first().trimmed().toLower();
-    return kAllowed.contains(type) ? type : QByteArray("application/octet-stream");
+    return std::find(allowed.begin(), allowed.end(), type) != allowed.end()
+        ? type
+        : QByteArray(kPlainBytes);
 }
 
 QByteArray storedType(const FormPart &file)
@@ -58,6 +71,17 @@ QByteArray storedType(const FormPart &file)
 
 } // namespace
 
+const std::vector<QByteArray> &servedFileTypes()
+{
+    static const std::vector<QByteArray> kServed = { "image/jpeg", "image/png", "image/gif",
+        "image/webp", "application/pdf", "text/plain", "audio/mpeg", "audio/mp4", "audio/wav",
+        "video/mp4", "video/quicktime", "application/json", "application/msword",
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+        "application/vnd.ms-excel",
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", kPlainBytes };
+    return kServed;
+}
+
 std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xff\xd8\xff"))
@@ -67,6 +91,17 @@ std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes)
     if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
         return QByteArray("image/webp");
     return std::nullopt;
+}
+
+void requireLogoPicture(const FormPart &file, const std::string &field)
+{
+    if (!pictureTypeOf(file.data))
+        throw ApiError::validation({ { field, "The logo must be a JPEG, PNG or WebP picture." } });
+}
+
+bool isLogoFolder(const QString &folder)
+{
+    return folder.endsWith(u"_logos"_s);
 }
 
 Uploads::Uploads(Database &db, QString folder)
@@ -80,7 +115,7 @@ Uploads::Uploads(Database &db, QString folder)
 Json Uploads::store(std::int64_t companyId, const FormPart &file, const QString &folder)
 {
     const QString originalName = file.fileName.value_or(u"file"_s).left(255);
-    const QString storedName = generatedName(originalName);
+    const QString storedName = generatedName(originalName, file.data);
     QSaveFile out(QDir(_folder).filePath(storedName));
     if (!out.open(QIODevice::WriteOnly) || out.write(file.data) != file.data.size()
         || !out.commit()) {
@@ -127,6 +162,8 @@ Response Uploads::upload(std::int64_t companyId, const Request &request)
     if (!kFolderName.match(folder).hasMatch())
         throw ApiError::validation(
             { { "folder", "The folder may hold letters, digits, - and _." } });
+    if (isLogoFolder(folder))
+        requireLogoPicture(*file, "file");
     Json stored = store(companyId, *file, folder);
     Response response = Response::ok(stored, 201);
     response.body["url"] = stored["url"];

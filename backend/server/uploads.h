@@ -8,12 +8,23 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace backend {
 
 /// The picture kind (JPEG, PNG or WebP) that a file's first bytes name, whatever type its
 /// sender declared; none for anything else.
 std::optional<QByteArray> pictureTypeOf(const QByteArray &bytes);
+
+/// Refuses (422, keyed by `field`) a logo that is no JPEG, PNG or WebP picture by its bytes.
+void requireLogoPicture(const FormPart &file, const std::string &field);
+
+/// Whether files of `folder` are logos ("company_logos", "company_pdf_logos", ...), which are
+/// pictures only.
+bool isLogoFolder(const QString &folder);
+/// The types a stored file may go out as: the harmless kinds a file is served as, and plain
+/// bytes for anything else.
+const std::vector<QByteArray> &servedFileTypes();
 
 /// Uploaded files: stored under the data folder's "uploads" folder with generated names, and
 /// served back to the company that uploaded them. A name or folder that a request gives is only
@@ -26,7 +37,8 @@ public:
     void setPublicBase(QString base) { _publicBase = std::move(base); }
     [[nodiscard]] const QString &publicBase() const { return _publicBase; }
 
-    /// Stores one file part for the company and describes it as the upload reply does.
+    /// Stores one file part for the company and describes it as the upload reply does. A picture
+    /// is typed and named by its bytes, whatever its name and declared type say.
     Json store(std::int64_t companyId, const FormPart &file, const QString &folder);
 
     /// Whether `path` ("folder/name", as an upload answered it) is a file the company stored.

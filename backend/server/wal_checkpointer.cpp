@@ -38,6 +38,8 @@ void WalCheckpointer::run(const QByteArray &file)
         sqlite3_close(db);
         return;
     }
+    // The outside's locks are waited for as the requests' connection waits for them.
+    sqlite3_busy_timeout(db, 2000);
     // A connection finds the log only once it has read the database.
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     std::unique_lock lock(_mutex);

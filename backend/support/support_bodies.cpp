@@ -64,13 +64,17 @@ const BodyShape &chatMessageBody()
 {
     static const BodyShape shape {
         required("content", Shape::filledText(kChatText)),
-        optional("kind", Shape::choice({ "concierge", "human" })),
+        optional("kind",
+            Shape::choice({ "concierge", "human" })
+                .ruledBy("human only once a live chat has been started")),
         optional("attachments",
-            Shape::arrayOf(Shape::object(BodyShape {
-                               required("path", Shape::filledText()),
-                               optional("mime", Shape::text(100).orNull()),
-                               optional("size", Shape::integer(0, 1LL << 40).orNull()),
-                           }),
+            Shape::arrayOf(
+                Shape::object(BodyShape {
+                    required("path",
+                        Shape::filledText().naming("a picture the company uploaded to the chat")),
+                    optional("mime", Shape::text(100).orNull()),
+                    optional("size", Shape::integer(0, 1LL << 40).orNull()),
+                }),
                 10)),
     };
     return shape;

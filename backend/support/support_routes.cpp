@@ -124,7 +124,8 @@ std::vector<Route<SignedInCall>> Api::supportRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _supportTickets.download(
                     call.session, requireId(path), requireId(path, u"attachment"_s));
-            }),
+            })
+            .answeringAs(servedFileTypes()),
         unknownAction(u"/support/*"_s),
     };
 }

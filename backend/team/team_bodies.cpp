@@ -22,7 +22,7 @@ FieldShape memberRole()
 
 FieldShape memberPassword()
 {
-    return Shape::text(1024);
+    return Shape::text(1024).atLeast(8);
 }
 
 FieldShape clockTime()
@@ -55,7 +55,9 @@ FieldShape workWeek()
 std::vector<BodyField> memberSettings()
 {
     return {
-        optional("permissions", Shape::document()),
+        optional("permissions",
+            Shape::document().needing(
+                "team.edit_permissions for a member changed, and every right it grants")),
         optional("phone", Shape::text(64).orNull()),
         optional("facility_id", Shape::reference().orNull()),
         optional("facility_ids", Shape::arrayOf(Shape::reference())),
@@ -74,8 +76,8 @@ const BodyShape &invitationBody()
 {
     static const BodyShape shape = joined(
         {
-            required("email", Shape::text()),
-            required("role", invitableRole()),
+            required("email", Shape::email().naming("a person who is no member yet")),
+            required("role", invitableRole().needing("every right the role grants")),
         },
         memberSettings());
     return shape;
@@ -86,9 +88,9 @@ const BodyShape &newMemberBody()
     static const BodyShape shape = joined(
         {
             required("name", Shape::text()),
-            required("email", Shape::text()),
+            required("email", Shape::email().naming("an address no account has yet")),
             required("password", memberPassword()),
-            required("role", invitableRole()),
+            required("role", invitableRole().needing("every right the role grants")),
         },
         memberSettings());
     return shape;
@@ -98,7 +100,10 @@ const BodyShape &memberChangesBody()
 {
     static const BodyShape shape = joined(
         {
-            optional("role", memberRole()),
+            optional("role",
+                memberRole()
+                    .ruledBy("owner only by handing the company over")
+                    .needing("team.edit_roles, and every right the role grants")),
             optional("name", Shape::text().orNull()),
             optional("email", Shape::text().orNull()),
             optional("password", memberPassword().orNull()),
@@ -111,14 +116,16 @@ const BodyShape &memberChangesBody()
 
 const BodyShape &dayOverrideBody()
 {
-    static const BodyShape shape = joined({ required("date", Shape::text(10)) }, dayHours());
+    static const BodyShape shape = joined({ required("date", Shape::day()) }, dayHours());
     return shape;
 }
 
 const BodyShape &dayOverrideRangeBody()
 {
     static const BodyShape shape
-        = joined({ required("start_date", Shape::text(10)), required("end_date", Shape::text(10)) },
+        = joined({ required("start_date",
+                       Shape::day().ruledBy("on or before end_date, at most a year before it")),
+                     required("end_date", Shape::day().ruledBy("on or after start_date")) },
             dayHours());
     return shape;
 }
@@ -126,7 +133,7 @@ const BodyShape &dayOverrideRangeBody()
 const BodyShape &roleBody()
 {
     static const BodyShape shape {
-        optional("name", Shape::text()),
+        optional("name", Shape::text().naming("a name no other role of the company has")),
         optional("description", Shape::text(2000).orNull()),
         optional("base_role", invitableRole()),
         optional("permissions_map", Shape::document()),

@@ -53,7 +53,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
     // number leaves the request to the rows below.
     const auto changeMember = [this](QByteArray method) -> Row {
         return { std::move(method), u"/companies/:id/team/:member"_s,
-            need("team.edit").inPathCompany(),
+            need("team.edit").inPathCompany().ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 const std::optional<std::int64_t> member = parseId(path.parameter(u"member"_s));
@@ -74,23 +74,25 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
           };
     // Any other path or method under the company's `area` is an action the stand-in lacks.
     const auto unknownTeamPath = [this](const QString &area) -> Row {
-        return { {}, u"/companies/:id/"_s + area + u"/*"_s, signedIn(),
+        return Row {
+            {}, u"/companies/:id/"_s + area + u"/*"_s, signedIn(),
             [this, area](const SignedInCall &call, const PathMatch &path) -> bool {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
                     u"/companies/"_s + QString::number(*acting.companyId) + u'/'
                         + (QStringList { area } + path.rest).join(u'/'));
-            } };
+            }
+        }.refusing();
     };
     return {
-        Row { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite"),
+        Row { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite").ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &) {
                 _memberAccounts.create(
                     call.session, call.request, call.request.segments, call.respond);
                 return true;
             } }
             .takes(newMemberBody()),
-        answer("POST", u"/invitations/:token/accept"_s, signedIn(),
+        answer("POST", u"/invitations/:token/accept"_s, signedIn().ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _team.accept(call.session, path.parameter(u"token"_s));
             })
@@ -103,7 +105,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.members(company);
             }),
-        team("POST", u"/companies/:id/team"_s, need("team.invite"),
+        team("POST", u"/companies/:id/team"_s, need("team.invite").ownHandsOnly(),
             [this](const Session &acting, std::int64_t company, const Request &request) {
                 return _team.invite(acting, company, request);
             })
@@ -139,26 +141,28 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         dayOverride({}, u"/*"_s, anyMember(),
             [](std::int64_t, std::int64_t, const Request &, const PathMatch &) -> Response {
                 refuseMethod();
-            }),
+            })
+            .refusing(),
         changeMember("PUT").takes(memberChangesBody()),
         changeMember("PATCH").takes(memberChangesBody()),
-        teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove"), u"member"_s,
+        teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove").ownHandsOnly(),
+            u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.removeMember(acting, company, member); })
             .takes(BodyShape::none()),
-        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s, need("team.block"), u"member"_s,
-            blockMember(true))
+        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s,
+            need("team.block").ownHandsOnly(), u"member"_s, blockMember(true))
             .takes(BodyShape::none()),
-        teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s, need("team.block"),
-            u"member"_s, blockMember(false))
+        teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s,
+            need("team.block").ownHandsOnly(), u"member"_s, blockMember(false))
             .takes(BodyShape::none()),
         teamRecord("POST", u"/companies/:id/team/:member/apply-permissions-to-department"_s,
-            need("team.edit_permissions"), u"member"_s,
+            need("team.edit_permissions").ownHandsOnly(), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.applyToDepartment(acting, company, member); })
             .takes(BodyShape::none()),
-        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s, anyMember(),
-            u"member"_s,
+        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s,
+            anyMember().ownHandsOnly(), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.transferOwnership(acting, company, member); })
             .takes(BodyShape::none()),
@@ -167,13 +171,13 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.invitations(company);
             }),
-        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s, need("team.invite"),
-            u"invitation"_s,
+        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s,
+            need("team.invite").ownHandsOnly(), u"invitation"_s,
             [this](const Session &, std::int64_t company, std::int64_t invitation,
                 const Request &) { return _team.cancelInvitation(company, invitation); })
             .takes(BodyShape::none()),
-        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s, need("team.invite"),
-            u"invitation"_s,
+        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s,
+            need("team.invite").ownHandsOnly(), u"invitation"_s,
             [this](const Session &, std::int64_t company, std::int64_t invitation,
                 const Request &) { return _team.resendInvitation(company, invitation); })
             .takes(BodyShape::none()),
@@ -185,14 +189,16 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         unknownTeamPath(u"next-document-numbers"_s),
         // The company's roles collection below serves the reads and deletions of its roles;
         // every other method needs the right to edit roles, and a role's own path its role.
-        { {}, u"/companies/:id/roles/*"_s, anyMember().toWrite("team.edit_roles").inPathCompany(),
-            [](const SignedInCall &, const PathMatch &) { return false; } },
+        Row { {}, u"/companies/:id/roles/*"_s,
+            anyMember().toWrite("team.edit_roles").inPathCompany().ownHandsOnly(),
+            [](const SignedInCall &, const PathMatch &) { return false; } }
+            .passing(),
         team("POST", u"/companies/:id/roles"_s, need("team.edit_roles"),
             [this](const Session &, std::int64_t company, const Request &request) {
                 return _team.createRole(company, request);
             })
-            .takes(roleBody()),
-        { {}, u"/companies/:id/roles/:role/*"_s, anyMember(),
+            .takes(roleBody().requiring({ "name" })),
+        Row { {}, u"/companies/:id/roles/:role/*"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 if (call.request.method == "GET")
                     return false;
@@ -201,7 +207,8 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
                 if (path.rest.isEmpty())
                     Team::refuseBuiltInRole(role);
                 return false;
-            } },
+            } }
+            .passing(),
         Row { "POST", u"/companies/:id/roles/:role/duplicate"_s, need("team.edit_roles"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
@@ -216,12 +223,15 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         teamRecord("PATCH", u"/companies/:id/roles/:role"_s, need("team.edit_roles"), u"role"_s,
             changeRole)
             .takes(roleBody()),
+        storedRecords(_resources, "GET", u"/access-requests"_s, anyMember()),
         answer("POST", u"/access-requests"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _accessRequests.ask(call.session, call.request);
             })
-            .takes(BodyShape { optional("permission", FieldShape::text(128).orNull()) }),
-        answer("POST", u"/access-requests/:id/decide"_s, need("team.edit_permissions"),
+            .takes(BodyShape { optional("permission",
+                FieldShape::text(128).naming("a key of the permission catalogue").orNull()) }),
+        answer("POST", u"/access-requests/:id/decide"_s,
+            need("team.edit_permissions").ownHandsOnly(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _accessRequests.decide(call.session, requireId(path), call.request);
             })
@@ -234,7 +244,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return reply(call.respond, _departments.create(call.session, call.request));
             } }
-            .takes(departmentBody()),
+            .takes(departmentBody().requiring({ "name" })),
         { "GET", u"/departments/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(
@@ -274,14 +284,15 @@ std::vector<Route<OpenCall>> Api::teamOpenRoutes()
 {
     using Row = Route<OpenCall>;
     return {
-        { "GET", u"/invitations/:token"_s, publicRow(),
+        Row { "GET", u"/invitations/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 const QString token = path.parameter(u"token"_s);
                 // The mailed link opened in a browser asks for a page; the program for JSON.
                 if (call.request.header("Accept").contains("text/html"))
                     return reply(call.respond, _invitationLinks.page(token));
                 return reply(call.respond, _invitationLinks.show(token));
-            } },
+            } }
+            .answeringAs({ "application/json", "text/html" }),
         Row { "POST", u"/invitations/:token/accept-with-registration"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 _invitationLinks.acceptWithRegistration(

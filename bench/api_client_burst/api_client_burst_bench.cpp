@@ -7,7 +7,7 @@
 #include "counting_server.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 
 #include "http/failure.h"

@@ -13,7 +13,7 @@
 #include "bench_timing.h"
 
 #include "app/theme_binding.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/clients/client_duplicates.h"
 #include "presentation/common/widgets/cards/responsive_card_grid.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
@@ -300,7 +300,7 @@ int main(int argc, char **argv)
         return 1;
     }
     auto replies = std::make_shared<ReplyClock>();
-    app.container().read(dioProvider)->addInterceptor(replies);
+    app.container().read(httpClientProvider)->addInterceptor(replies);
     const int before = replies->answers;
     if (app.open(u"/clients"_s).isEmpty() || !settleAfter(*replies, before)) {
         std::fprintf(stderr, "the clients list did not show\n");

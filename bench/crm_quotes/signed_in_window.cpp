@@ -3,7 +3,7 @@
 #include "stand_in_shop.h"
 
 #include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/storage/preferences_source.h"
@@ -59,8 +59,8 @@ SignedInWindow::SignedInWindow(StandInShop &shop, const QString &firstLocation, 
     _container.read(secureStorageServiceProvider)
         ->attach(std::make_shared<securestorage::SecureStorage>(
             std::make_shared<securestorage::MemoryBackend>()));
-    _container.overrideWithValue(
-        dioProvider, makeSharedClient(shop.apiUrl(), _container.read(requestContextProvider)));
+    _container.overrideWithValue(httpClientProvider,
+        makeSharedClient(shop.apiUrl(), _container.read(requestContextProvider)));
     _signedIn = signIn(_container);
 
     router::RouterOptions options;

@@ -11,7 +11,7 @@
 #include "bench_timing.h"
 
 #include "app/theme_binding.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/features/dashboard/grid/dashboard_card_slot.h"
 
@@ -142,7 +142,7 @@ void benchDashboard(StandInShop &shop)
             return;
         }
         auto replies = std::make_shared<ReplyClock>();
-        app.container().read(dioProvider)->addInterceptor(replies);
+        app.container().read(httpClientProvider)->addInterceptor(replies);
         app.router().go(u"/dashboard"_s);
         if (!settle(*replies)) {
             std::printf("the dashboard did not settle\n");
@@ -179,7 +179,7 @@ void benchTaskScroll(StandInShop &shop)
 {
     SignedInWindow app(shop, u"/orders"_s, QSize(1280, 720));
     auto replies = std::make_shared<ReplyClock>();
-    app.container().read(dioProvider)->addInterceptor(replies);
+    app.container().read(httpClientProvider)->addInterceptor(replies);
     app.router().go(u"/tasks"_s);
     if (!settle(*replies)) {
         std::printf("the tasks page did not settle\n");

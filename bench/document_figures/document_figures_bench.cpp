@@ -10,7 +10,7 @@
 #include "bench_timing.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "support/invoice_readers.h"
 #include "support/quote_readers.h"

@@ -14,7 +14,7 @@
 
 #include "bench_timing.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/features/clients/accounts/accounts_list_screen.h"
@@ -348,7 +348,7 @@ int main(int argc, char **argv)
     const QString id = QString::fromStdString(projectId);
     auto canned = std::make_shared<CannedListing>(u"/projects/"_s + id + u"/files"_s,
         [projectId](int revision) { return listingJson(projectId, revision).dump(); });
-    app.container().read(dioProvider)->addInterceptor(canned);
+    app.container().read(httpClientProvider)->addInterceptor(canned);
     benchListing(
         app, *canned, id, QSize(500, 720), "2,000 files, grid 500 wide, asked to painted", true);
     benchListing(

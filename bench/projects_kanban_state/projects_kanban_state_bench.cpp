@@ -8,7 +8,7 @@
 #include "bench_client.h"
 #include "stand_in_shop.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/utils/provider_future.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/projects/projects_board_provider.h"

@@ -11,7 +11,7 @@
 
 #include "bench_timing.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/html/html_editor_widget.h"
 #include "presentation/common/html/safe_rich_text_edit.h"
 #include "presentation/features/settings/templates/html_template_form.h"
@@ -150,7 +150,7 @@ void benchListTabs(SignedInWindow &shown)
     const QString away = u"/orders"_s;
     const QString list = u"/settings/workflow-email-templates"_s;
     auto replies = std::make_shared<ReplyClock>();
-    shown.container().read(dioProvider)->addInterceptor(replies);
+    shown.container().read(httpClientProvider)->addInterceptor(replies);
     bool painted = true;
     std::vector<double> openings, switches, both, fromReplies;
     for (int run = 0; run < kOpenings; ++run) {
@@ -196,7 +196,7 @@ void benchListTabs(SignedInWindow &shown)
 void benchTyping(SignedInWindow &shown, const std::string &templateId)
 {
     auto previews = std::make_shared<PreviewRequests>();
-    shown.container().read(dioProvider)->addInterceptor(previews);
+    shown.container().read(httpClientProvider)->addInterceptor(previews);
     shown.router().go(
         u"/settings/workflow-email-templates/form?id="_s + QString::fromStdString(templateId));
     HtmlTemplateForm *form = nullptr;

@@ -12,7 +12,7 @@
 
 #include "bench_timing.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/utils/json/opaque_json.h"
 #include "data/models/projects/crm_workflow_settings.h"
 #include "data/models/projects/kanban_stage.h"
@@ -164,7 +164,7 @@ void benchOpenings(StandInShop &shop)
             return;
         }
         auto replies = std::make_shared<ReplyClock>();
-        app.container().read(dioProvider)->addInterceptor(replies);
+        app.container().read(httpClientProvider)->addInterceptor(replies);
         app.router().go(kDesigner);
         if (!settle(*replies) || !openPanel(app.window())) {
             std::printf("the designer did not settle with its first stage open\n");
@@ -181,7 +181,7 @@ void benchSelections(StandInShop &shop, const std::vector<std::string> &slugs)
 {
     SignedInWindow app(shop, u"/orders"_s, QSize(1280, 720));
     auto replies = std::make_shared<ReplyClock>();
-    app.container().read(dioProvider)->addInterceptor(replies);
+    app.container().read(httpClientProvider)->addInterceptor(replies);
     app.router().go(kDesigner);
     auto *designer = app.window().findChild<KanbanWorkflowDesignerScreen *>();
     if (!settle(*replies) || !designer || !openPanel(app.window())) {
@@ -215,7 +215,7 @@ void benchKeystrokes(StandInShop &shop)
 {
     SignedInWindow app(shop, u"/orders"_s, QSize(1280, 720));
     auto replies = std::make_shared<ReplyClock>();
-    app.container().read(dioProvider)->addInterceptor(replies);
+    app.container().read(httpClientProvider)->addInterceptor(replies);
     app.router().go(kDesigner);
     StageDetailPanel *panel = nullptr;
     if (!settle(*replies) || !(panel = openPanel(app.window()))) {

@@ -3,7 +3,7 @@
 // restoring and saving fail quietly as they would offline.
 
 #include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "core/storage/preferences_source.h"
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     auto mainRouter = std::make_shared<router::Router>(routes(), options);
     attachRouter(*mainRouter);
     container.overrideWithValue(appRouterProvider, mainRouter);
-    container.overrideWithValue(dioProvider,
+    container.overrideWithValue(httpClientProvider,
         makeSharedClient(u"http://127.0.0.1:9/api/v1"_s, container.read(requestContextProvider)));
 
     QWidget window;

@@ -193,14 +193,15 @@ Figures figuresOf(const Inputs &in)
     figures.total = in.taxInclusive ? figures.subtotal : figures.subtotal + figures.tax;
     if (in.stored && (in.lines.empty() || in.storedWin))
         keepStored(figures, *in.stored);
-    figures.deposit = depositOf(in.deposit, figures.subtotal, figures.total);
+    figures.depositAsked = depositOf(in.deposit, figures.subtotal, figures.total);
+    figures.deposit = std::clamp<Cents>(figures.depositAsked, 0, std::max<Cents>(figures.total, 0));
     figures.afterDeposit = figures.total - figures.deposit;
     figures.installments = evenShares(figures.afterDeposit, in.installments);
     const Cents payments = in.payments ? toCents(*in.payments) : 0;
     if (payments > 0)
         figures.paid = payments;
     else if (in.deposit.required && in.deposit.paid)
-        figures.paid = figures.deposit;
+        figures.paid = figures.depositAsked;
     figures.balance = std::max<Cents>(balanceOf(figures.total, figures.paid), 0);
     return figures;
 }

@@ -104,7 +104,11 @@ struct Figures {
     std::vector<CategoryTax> taxByCategory;
     Cents tax = 0;
     Cents total = 0;
+    /// Never above the total: what the instalments share is never below 0.
     Cents deposit = 0;
+    /// The deposit as asked (typed or paid), which may be above the total once the total fell
+    /// below it; a writer refuses such a deposit rather than keep it.
+    Cents depositAsked = 0;
     /// What is left after the deposit.
     Cents afterDeposit = 0;
     /// `afterDeposit` in `evenShares`.

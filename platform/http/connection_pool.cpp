@@ -1,5 +1,6 @@
 #include "http/connection_pool.h"
 
+#include <QNetworkProxyFactory>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -16,6 +17,20 @@ using namespace Qt::StringLiterals;
 namespace http {
 
 namespace {
+
+// The proxy the application's settings name for requests to `origin` (the system's, where the
+// program asked for them): the first one that this transport can use, else none.
+QNetworkProxy proxyFor(const QUrl &origin)
+{
+    for (const QNetworkProxy &proxy :
+        QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(origin))) {
+        if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy)
+            return proxy;
+        if (proxy.type() == QNetworkProxy::NoProxy)
+            break;
+    }
+    return QNetworkProxy(QNetworkProxy::NoProxy);
+}
 
 QString keyOf(const QUrl &url)
 {
@@ -40,6 +55,15 @@ Connection::Connection(const QUrl &origin, QString key)
         _socket = socket;
     } else {
         _socket = new QTcpSocket(this);
+    }
+    // Asked once here, so the socket never asks the factory again in its own terms. A tunnel
+    // (CONNECT, SOCKS) is the socket's; plain http goes to an HTTP proxy whole instead.
+    const QNetworkProxy proxy = proxyFor(origin);
+    if (proxy.type() == QNetworkProxy::HttpProxy && origin.scheme() != u"https"_s) {
+        _forwardingProxy = proxy;
+        _socket->setProxy(QNetworkProxy::NoProxy);
+    } else {
+        _socket->setProxy(proxy);
     }
     // Requests are small and go out whole: waiting to fill a segment only adds latency.
     connect(_socket, &QAbstractSocket::connected, this,
@@ -67,6 +91,8 @@ void Connection::connectTo(const QUrl &origin)
     const quint16 port = quint16(origin.port(https ? 443 : 80));
     if (https)
         static_cast<QSslSocket *>(_socket)->connectToHostEncrypted(origin.host(), port);
+    else if (_forwardingProxy)
+        _socket->connectToHost(_forwardingProxy->hostName(), _forwardingProxy->port());
     else
         _socket->connectToHost(origin.host(), port);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractSocket>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -8,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace http {
@@ -45,6 +47,13 @@ public:
 
     /// Bytes that arrived before the user wanted them; read them first.
     QByteArray takeRead();
+    /// The HTTP proxy a plain http connection goes through, which takes each request whole in
+    /// absolute form; null when it goes straight to the server (or through a tunnel its socket
+    /// opens, as https does).
+    [[nodiscard]] const QNetworkProxy *forwardingProxy() const
+    {
+        return _forwardingProxy ? &*_forwardingProxy : nullptr;
+    }
 
 private:
     friend class ConnectionPool;
@@ -63,6 +72,7 @@ private:
     bool _closing = false;
     bool _peerGone = false; // failed or closed by the server; it carries nothing more
     int _answered = 0;
+    std::optional<QNetworkProxy> _forwardingProxy;
 };
 
 /// Keeps connections per scheme, host and port open between requests, at most

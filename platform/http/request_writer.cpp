@@ -128,16 +128,26 @@ QByteArray BodySource::next(qint64 most, const RequestOptions &options)
     return out;
 }
 
-QByteArray requestHead(const RequestOptions &options, const QUrl &url, const BodySource &body)
+QByteArray requestHead(const RequestOptions &options, const QUrl &url, const BodySource &body,
+    const QNetworkProxy *forwardingProxy)
 {
     const QByteArray method = options.method.isEmpty() ? QByteArray("GET") : options.method;
     QByteArray target = url.toEncoded(
         QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded);
     if (target.isEmpty() || target.front() != '/')
         target.prepend('/');
+    if (forwardingProxy)
+        target = url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                     | QUrl::RemoveFragment | QUrl::FullyEncoded)
+            + target;
     QByteArray head;
     head.reserve(256);
     head += method + ' ' + target + " HTTP/1.1\r\n";
+    if (forwardingProxy && !forwardingProxy->user().isEmpty()) {
+        const QByteArray credentials
+            = (forwardingProxy->user() + u':' + forwardingProxy->password()).toUtf8().toBase64();
+        head += "Proxy-Authorization: Basic " + credentials + "\r\n";
+    }
     if (!options.headers.contains("Host")) {
         const int port = url.port();
         const bool defaultPort = port < 0 || port == (url.scheme() == u"https"_s ? 443 : 80);

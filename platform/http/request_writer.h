@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QUrl>
 
 #include <memory>
@@ -43,8 +44,11 @@ private:
     QByteArray _contentType;
 };
 
-/// The request line and header fields of one request to `url`, ending with the blank line.
-/// Throws a `Failure` when a header could add fields of its own (a line break in it).
-QByteArray requestHead(const RequestOptions &options, const QUrl &url, const BodySource &body);
+/// The request line and header fields of one request to `url`, ending with the blank line; to an
+/// HTTP proxy that forwards it (`forwardingProxy`), with the whole address as its target and the
+/// proxy's credentials. Throws a `Failure` when a header could add fields of its own (a line
+/// break in it).
+QByteArray requestHead(const RequestOptions &options, const QUrl &url, const BodySource &body,
+    const QNetworkProxy *forwardingProxy = nullptr);
 
 } // namespace http

@@ -187,7 +187,10 @@ private:
     void send()
     {
         QAbstractSocket &socket = _connection->socket();
-        QByteArray first = _head;
+        // Written again for a proxy that forwards it: the head checked when prepared is the same
+        // but for its target and the proxy's credentials.
+        const QNetworkProxy *proxy = _connection->forwardingProxy();
+        QByteArray first = proxy ? requestHead(_options, _url, *_source, proxy) : _head;
         if (!_source->atEnd() && !sendStep([&] { first += _source->next(kChunkSize, _reported); }))
             return;
         _queued += first.size();

@@ -68,6 +68,13 @@ void ListTile::setLeadingWidget(QWidget *widget)
     update();
 }
 
+void ListTile::setLeadingControl(QWidget *widget)
+{
+    setLeadingWidget(widget);
+    if (widget)
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
 int ListTile::leadingWidth() const
 {
     if (_leadingWidget)

@@ -17,6 +17,9 @@ public:
     /// Shows `widget` (a picture, an avatar) where the leading icon goes, in its place; the tile
     /// takes it, and a click on it is the tile's.
     void setLeadingWidget(QWidget *widget);
+    /// The same for a widget that takes its own clicks (a check box): a click on it is its own,
+    /// one beside it the tile's.
+    void setLeadingControl(QWidget *widget);
     void setTrailingIcon(const QString &name);
     void setTrailingText(const QString &text);
     void setSubtitle(const QString &subtitle);

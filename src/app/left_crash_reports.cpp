@@ -6,18 +6,38 @@
 #include "reporter/reporter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Beside its report: the user was told of it once.
+QString offeredMark(const QString &reportPath)
+{
+    return reportPath + u".offered"_s;
+}
+
+void removeReport(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(offeredMark(path));
+}
+
+} // namespace
 
 QList<reporter::CrashReport> findLeftCrashReports(const QString &folder, const StartupLog &log)
 {
     const QStringList paths = reporter::crashReportFiles(folder);
     for (qsizetype i = kKeptCrashReports; i < paths.size(); ++i)
-        QFile::remove(paths[i]);
+        removeReport(paths[i]);
     QList<reporter::CrashReport> reports;
     for (const QString &path : paths.first(std::min(paths.size(), kKeptCrashReports))) {
+        if (QFileInfo::exists(offeredMark(path)))
+            continue;
         std::optional<reporter::CrashReport> report = reporter::readCrashReport(path);
         if (!report) {
             log(u"⚠️ [CrashReporter] A crash report cannot be read, skipped: "_s + path);
@@ -29,6 +49,22 @@ QList<reporter::CrashReport> findLeftCrashReports(const QString &folder, const S
         reports.append(std::move(*report));
     }
     return reports;
+}
+
+void markCrashReportsOffered(const QList<reporter::CrashReport> &reports)
+{
+    for (const reporter::CrashReport &report : reports) {
+        QFile mark(offeredMark(report.path));
+        if (!mark.open(QIODevice::WriteOnly))
+            logIgnoredFailure(u"[CrashReporter] marking a report as offered"_s,
+                std::make_exception_ptr(std::runtime_error(mark.errorString().toStdString())));
+    }
+}
+
+void discardCrashReports(const QList<reporter::CrashReport> &reports)
+{
+    for (const reporter::CrashReport &report : reports)
+        removeReport(report.path);
 }
 
 QCoro::Task<> sendLeftCrashReports(
@@ -44,7 +80,7 @@ QCoro::Task<> sendLeftCrashReports(
                 = target->captureEvent(reporter::crashReportEvent(report));
             const std::optional<QString> sent = co_await std::move(sending);
             if (sent)
-                QFile::remove(report.path);
+                removeReport(report.path);
         }
     } catch (...) {
         logIgnoredFailure(u"[CrashReporter] sending a crash report"_s, std::current_exception());

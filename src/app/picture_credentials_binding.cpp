@@ -1,7 +1,7 @@
 #include "app/picture_credentials_binding.h"
 
 #include "core/network/token_invalidation_manager.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "presentation/common/widgets/images/network_image_cache.h"
 
@@ -11,7 +11,7 @@
 
 void bindPictureCredentials(state::Container &container)
 {
-    const QUrl backend(container.read(dioProvider)->options().baseUrl);
+    const QUrl backend(container.read(httpClientProvider)->options().baseUrl);
     std::shared_ptr<TokenInvalidationManager> tokens
         = container.read(tokenInvalidationManagerProvider);
     networkImageCache().setCredentials(

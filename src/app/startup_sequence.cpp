@@ -32,15 +32,14 @@ namespace {
 
 const QString kIntroVideo = u"assets/intro/intro.mp4"_s;
 
-// The reporter is ready as soon as it exists: nothing of its start waits, nor for the reports
-// earlier runs left, sent once the application has started.
-QCoro::Task<> startCrashReporter(CrashReporterSession *session, state::Container &container,
-    QList<reporter::CrashReport> leftReports, std::function<void()> startApp)
+// The reporter is ready as soon as it exists: nothing of its start waits. The reports earlier
+// runs left are sent only when the user chooses to, from the notice that offers them.
+QCoro::Task<> startCrashReporter(
+    CrashReporterSession *session, state::Container &container, std::function<void()> startApp)
 {
     session->start(crashReporterSettings(container.read(appClockProvider)),
         container.read(crashReportingProvider));
     startApp();
-    session->sendLeftReports(std::move(leftReports));
     co_return;
 }
 
@@ -99,8 +98,7 @@ StartupSequence::StartupSequence(QMainWindow &window, plugins::Registry &registr
 {
     if (!_options.reporter.start) {
         _options.reporter.start = [this](std::function<void()> startApp) {
-            return startCrashReporter(
-                &_crashReporter, _container, _leftCrashReports, std::move(startApp));
+            return startCrashReporter(&_crashReporter, _container, std::move(startApp));
         };
     }
     // Before the first frame, so that even a run that ends there offers them.
@@ -172,6 +170,13 @@ void StartupSequence::handOverRoot()
     appSettings.updateOfferDelay = _options.updateOfferDelay;
     appSettings.reportRouteFailure
         = [session = &_crashReporter](const reporter::Event &event) { session->report(event); };
+    appSettings.leftCrashReports = _leftCrashReports;
+    if (_options.reporter.enabled) {
+        appSettings.sendCrashReports
+            = [session = &_crashReporter](QList<reporter::CrashReport> reports) {
+                  session->sendLeftReports(std::move(reports));
+              };
+    }
     auto *app = new TorvanelApp(_container, std::move(appSettings));
 
     IntroSplash::Settings intro;

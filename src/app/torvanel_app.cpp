@@ -2,6 +2,7 @@
 
 #include "app/auto_error_tickets.h"
 #include "app/auto_save_notice.h"
+#include "app/left_crash_report_notice.h"
 #include "app/maintenance_overlay.h"
 #include "app/native_splash.h"
 #include "app/pages_module_access.h"
@@ -71,6 +72,8 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
     , _appState(container.read(appStateTrackerProvider))
     , _authRefreshInterval(settings.authRefreshInterval)
     , _updateOfferDelay(settings.updateOfferDelay)
+    , _leftCrashReports(settings.leftCrashReports)
+    , _sendCrashReports(settings.sendCrashReports)
 {
     setObjectName(u"torvanelApp"_s);
     // Kept for the whole run: from now on every money change refreshes the money views.
@@ -201,6 +204,8 @@ void TorvanelApp::removeSplashNow()
     _splashRemoved = true;
     _splashTimeout->stop();
     NativeSplash::remove();
+    if (!_leftCrashReports.isEmpty())
+        LeftCrashReportNotice::offer(this, std::exchange(_leftCrashReports, {}), _sendCrashReports);
     if (_updateOfferDelay)
         QTimer::singleShot(*_updateOfferDelay, this, &TorvanelApp::offerUpdate);
 }

@@ -5,6 +5,7 @@
 #include "core/router/router_session.h"
 #include "presentation/common/providers/theme_provider.h"
 
+#include "reporter/crash_report.h"
 #include "state/container.h"
 #include "state/subscription.h"
 
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,6 +58,11 @@ public:
         /// The update check runs once, this long after the launch cover goes, and offers an
         /// update it finds; none: no check (the self-update installs on Windows only).
         std::optional<std::chrono::milliseconds> updateOfferDelay;
+        /// What earlier runs' fatal signals left and the user has not been told of: offered
+        /// once the launch cover goes.
+        QList<reporter::CrashReport> leftCrashReports;
+        /// Sends the reports the user chose to send; none: this build reports to nobody.
+        std::function<void(QList<reporter::CrashReport>)> sendCrashReports;
     };
 
     TorvanelApp(state::Container &container, Settings settings, QWidget *parent = nullptr);
@@ -106,6 +113,8 @@ private:
     state::Subscription _badge;
     std::chrono::milliseconds _authRefreshInterval;
     std::optional<std::chrono::milliseconds> _updateOfferDelay;
+    QList<reporter::CrashReport> _leftCrashReports;
+    std::function<void(QList<reporter::CrashReport>)> _sendCrashReports;
     QElapsedTimer _lastAuthRefresh;
     bool _splashRemoved = false;
     bool _userThemeSynced = false;

@@ -1,5 +1,7 @@
 #include "host/command_line.h"
 
+#include "core/config/api_origin.h"
+
 #ifdef Q_OS_WIN
 #include "host/windows/windows_host.h"
 #endif
@@ -37,7 +39,7 @@ QString utf8ToText(const char *bytes)
 
 QString linkArgument(const QStringList &arguments)
 {
-    for (const QString &argument : arguments) {
+    for (const QString &argument : withoutApiOriginOption(arguments)) {
         const QString scheme = QUrl(argument).scheme().toLower();
         if (scheme == u"torvanel"_s || scheme == u"http"_s || scheme == u"https"_s)
             return argument;

@@ -10,5 +10,5 @@ QStringList commandLineArguments(int argc, const char *const *argv);
 QString utf8ToText(const char *bytes);
 
 /// The first argument that is a link the application handles (its own scheme or a web link),
-/// or empty.
+/// or empty; the backend origin given with `--api-origin` is no link.
 QString linkArgument(const QStringList &arguments);

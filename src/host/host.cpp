@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QNetworkProxyFactory>
 
 #include <cstdio>
 
@@ -51,6 +52,9 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
     application.setApplicationVersion(QStringLiteral(TORVANEL_VERSION "+" TORVANEL_BUILD_NUMBER));
+    // Every request goes through the proxy the system names (https_proxy, no_proxy and the
+    // desktop's settings), as other programs' do: a shop behind one can sign in.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     // As early as the report's folder and the version are known: a fatal signal from here on
     // leaves its report.
     if (!reporter::installFatalSignalReport(

@@ -1,5 +1,7 @@
 #include "backend_process.h"
 
+#include "support/mail_file.h"
+
 #include "support/stand_in_process.h"
 #include "support/wait.h"
 
@@ -86,6 +88,8 @@ Reply finish(QNetworkReply *reply)
         result.disposition = reply->rawHeader("Content-Disposition");
         result.location = reply->rawHeader("Location");
         result.contentType = reply->rawHeader("Content-Type");
+        result.contentSecurityPolicy = reply->rawHeader("Content-Security-Policy");
+        result.retryAfter = reply->rawHeader("Retry-After");
         result.json = Json::parse(result.bytes.begin(), result.bytes.end(), nullptr, false);
         if (result.json.is_discarded())
             result.json = nullptr;
@@ -186,17 +190,20 @@ QString BackendProcess::ownerWithCompany(const QString &email, const QString &co
 
 QString BackendProcess::invitationToken(const QString &email)
 {
-    const QString text = QString::fromUtf8(log());
-    const QString marker = u"invitation to "_s + email + u": "_s;
-    const qsizetype at = text.lastIndexOf(marker);
-    if (at < 0)
-        return {};
+    // The log keeps the invitation's link masked: the mail itself carries it.
+    const auto mails = testsupport::mailsTo(_dataFolder + u"/outbox"_s, email);
     const QString prefix = u"torvanel://invite/"_s;
-    const qsizetype start = text.indexOf(prefix, at) + prefix.size();
-    qsizetype end = start;
-    while (end < text.size() && !text.at(end).isSpace())
-        ++end;
-    return text.mid(start, end - start);
+    for (auto mail = mails.crbegin(); mail != mails.crend(); ++mail) {
+        const qsizetype at = mail->html.indexOf(prefix);
+        if (at < 0)
+            continue;
+        const qsizetype start = at + prefix.size();
+        qsizetype end = start;
+        while (end < mail->html.size() && mail->html.at(end).isLetterOrNumber())
+            ++end;
+        return mail->html.mid(start, end - start);
+    }
+    return {};
 }
 
 QString BackendProcess::memberOf(

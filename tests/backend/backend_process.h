@@ -23,6 +23,8 @@ struct Reply {
     QByteArray disposition; // Content-Disposition: whether a browser shows the body or saves it
     QByteArray location; // where a redirect sends the reader
     QByteArray contentType;
+    QByteArray contentSecurityPolicy; // who may frame a page, for one
+    QByteArray retryAfter; // when to send a refused request again
 
     [[nodiscard]] Json data() const
     {

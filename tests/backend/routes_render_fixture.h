@@ -5,7 +5,7 @@
 // must be readable.
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
@@ -58,7 +58,7 @@ protected:
         testsupport::applyAppTheme(GetParam().dark);
         language.setLocale(GetParam().locale);
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         // The pages read the user's own settings (their units) as the signed-in owner.
         container.overrideWithValue(
             signedInUserIdProvider, std::optional<QString>(backend.userId(ownerToken)));

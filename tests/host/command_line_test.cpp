@@ -37,6 +37,10 @@ TEST(LinkArgument, TheFirstLinkOfOurSchemeOrTheWeb)
         u"TORVANEL://projects/4"_s);
     EXPECT_EQ(linkArgument({ u"/tmp/file.txt"_s, u"https://x.test/a"_s }), u"https://x.test/a"_s);
     EXPECT_EQ(linkArgument({ u"file:///etc/passwd"_s, u"mailto:a@b.test"_s }), QString());
+    // The backend's origin, in either form of its option, is never opened as a link.
+    EXPECT_EQ(linkArgument({ u"--api-origin"_s, u"https://shop.test"_s, u"torvanel://q/1"_s }),
+        u"torvanel://q/1"_s);
+    EXPECT_EQ(linkArgument({ u"--api-origin=https://shop.test"_s }), QString());
 }
 
 TEST(Utf8ToText, NullIsEmpty)

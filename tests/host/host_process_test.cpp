@@ -1,3 +1,7 @@
+#include "backend_process.h"
+
+#include "secure_storage/file_backend.h"
+#include "secure_storage/secure_storage.h"
 #include "support/outside_program.h"
 
 #include <QDir>
@@ -10,7 +14,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
 
 #include <gtest/gtest.h>
 
@@ -413,5 +421,122 @@ TEST(Host, AWindowTheWindowSystemDestroysEndsTheRun)
         "[Host] the window system destroyed the window; the run ends"));
 }
 #endif
+
+// A shop's owner at a stand-in on a port of the test's own, her session kept in the run's home as
+// the program keeps it where no system keyring answers: a run that reaches that stand-in opens on
+// the dashboard with the shop's three projects.
+class HostAgainstAServer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString email = u"ana@larkspur.example"_s;
+        token = backend.ownerWithCompany(email, u"Larkspur Cabinets"_s);
+        backend.verifyEmail(email, token);
+        ASSERT_EQ(backend
+                      .json("PUT", u"/auth/user-type"_s,
+                          { { "user_type", "fabricator" }, { "skip_settings", true } }, token)
+                      .status,
+            200);
+        for (const char *title : { "Cozinha Conceição", "Oak galley", "Walnut island" })
+            ASSERT_EQ(
+                backend.json("POST", u"/projects"_s, { { "title", title } }, token).status, 201);
+        securestorage::SecureStorage storage(std::make_shared<securestorage::FileBackend>(
+            home.filePath(u"XDG_DATA_HOME/torvanel_app/credentials/session.json"_s)));
+        QCoro::waitFor(storage.write(u"auth_token"_s, token));
+    }
+
+    // The stand-in's origin, without the API's path.
+    [[nodiscard]] QString origin() const
+    {
+        return QUrl(backend.baseUrl()).adjusted(QUrl::RemovePath).toString();
+    }
+
+    // Runs the program until the dashboard shows the shop's projects, or until it gives up; no
+    // proxy of the machine's is named unless `environment` names its own.
+    ProcessRun runToTheDashboard(
+        const QStringList &arguments, QProcessEnvironment environment, bool ownProxy = false)
+    {
+        environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
+        environment.insert(u"TORVANEL_AWAIT_LABEL"_s, u"kpiFigureValue=3"_s);
+        if (!ownProxy) {
+            for (const QString &name : { u"http_proxy"_s, u"https_proxy"_s, u"all_proxy"_s,
+                     u"HTTP_PROXY"_s, u"HTTPS_PROXY"_s, u"ALL_PROXY"_s })
+                environment.remove(name);
+        }
+        return runToEnd(QString::fromUtf8(TORVANEL_APP), arguments, environment);
+    }
+
+    backendtest::BackendProcess backend;
+    QString token;
+    PrivateHome home;
+};
+
+// The stand-in runs on a port the program was not built with: the option, or the environment,
+// points the program there, and it signs in with the kept session.
+TEST_F(HostAgainstAServer, TheOriginGivenAtStartIsTheServerItSignsInTo)
+{
+    for (const bool asOption : { true, false }) {
+        SCOPED_TRACE(asOption ? "--api-origin" : "TORVANEL_API_ORIGIN");
+        QProcessEnvironment environment = home.environment();
+        QStringList arguments;
+        if (asOption)
+            arguments = { u"--api-origin"_s, origin() };
+        else
+            environment.insert(u"TORVANEL_API_ORIGIN"_s, origin());
+        const ProcessRun run = runToTheDashboard(arguments, environment);
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 0) << run.err.right(4000).toStdString();
+        EXPECT_TRUE(run.err.contains("[Host] label showed 3 after"))
+            << run.err.right(4000).toStdString();
+        EXPECT_TRUE(backend.log().contains("GET /api/v1/auth/user"))
+            << "the stand-in was never asked";
+    }
+}
+
+// Behind a proxy, the program reaches the server through the one the system's settings name. Qt
+// takes no proxy to a loopback address, so the run names the stand-in by a name under
+// "localhost", which the proxy alone resolves.
+TEST_F(HostAgainstAServer, ThroughTheProxyTheSystemNames)
+{
+    QProcess proxy;
+    proxy.start(u"python3"_s,
+        { QStringLiteral(TORVANEL_SOURCE_DIR "/tests/host/forwarding_proxy.py"), u"127.0.0.1"_s });
+    const auto stopProxy = qScopeGuard([&proxy] {
+        if (proxy.state() != QProcess::NotRunning) {
+            proxy.kill();
+            proxy.waitForFinished();
+        }
+    });
+    while (!proxy.canReadLine() && proxy.waitForReadyRead(30000)) { }
+    const QByteArray first = proxy.readLine().trimmed();
+    ASSERT_TRUE(first.startsWith("port ")) << first.toStdString();
+    QProcessEnvironment environment = home.environment();
+    environment.insert(u"http_proxy"_s, u"http://127.0.0.1:"_s + QString::fromLatin1(first.mid(5)));
+    environment.remove(u"no_proxy"_s);
+    environment.remove(u"NO_PROXY"_s);
+    const QString named = u"http://shop.localhost:"_s + QString::number(QUrl(origin()).port());
+
+    const ProcessRun run = runToTheDashboard({ u"--api-origin"_s, named }, environment, true);
+    EXPECT_EQ(run.exitCode, 0) << run.err.right(4000).toStdString();
+    EXPECT_TRUE(run.err.contains("[Host] label showed 3 after"))
+        << run.err.right(4000).toStdString();
+    proxy.terminate();
+    proxy.waitForFinished();
+    const QByteArray proxied = proxy.readAllStandardOutput();
+    EXPECT_TRUE(proxied.contains("proxied GET " + named.toUtf8() + "/api/v1/auth/user"))
+        << proxied.toStdString();
+}
+
+TEST(HostOrigin, AnOriginItCannotUseEndsTheRunAndSaysWhy)
+{
+    const PrivateHome home;
+    const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP),
+        { u"--api-origin"_s, u"http://192.0.2.10:8787"_s }, home.environment());
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(
+        run.err.contains("torvanel: --api-origin: \"http://192.0.2.10:8787\" must use https"))
+        << run.err.toStdString();
+}
 
 } // namespace

@@ -84,4 +84,11 @@ ScriptedReply ScriptedReply::withHeader(QByteArray name, QByteArray value) const
     return copy;
 }
 
+ScriptedReply ScriptedReply::onlyWithAuthorization(QByteArray value) const
+{
+    ScriptedReply copy = *this;
+    copy.authorization = std::move(value);
+    return copy;
+}
+
 } // namespace testsupport

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
@@ -67,6 +68,8 @@ struct ScriptedReply {
     int delayMs = 0;
     bool dropConnection = false; // close the connection without answering
     std::shared_ptr<ReplyGate> gate; // none: answered at once (or after the delay)
+    // Given: a request without this Authorization header is answered 401, as the backend does.
+    std::optional<QByteArray> authorization;
 
     static ScriptedReply json(int status, const nlohmann::ordered_json &body);
     static ScriptedReply bytes(int status, QByteArray body, QByteArray contentType);
@@ -75,6 +78,7 @@ struct ScriptedReply {
     [[nodiscard]] ScriptedReply withDelay(int milliseconds) const;
     [[nodiscard]] ScriptedReply heldBy(std::shared_ptr<ReplyGate> gate) const;
     [[nodiscard]] ScriptedReply withHeader(QByteArray name, QByteArray value) const;
+    [[nodiscard]] ScriptedReply onlyWithAuthorization(QByteArray value) const;
 };
 
 } // namespace testsupport

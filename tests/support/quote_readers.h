@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/models/quotes/quote.h"
 #include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"

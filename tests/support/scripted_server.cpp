@@ -151,7 +151,10 @@ ScriptedReply ScriptedServer::takeReply(const RecordedRequest &request)
         return ScriptedReply::json(404, { { "message", "no reply scripted for this request" } });
     const qsizetype index = std::min(route->used, route->replies.size() - 1);
     ++route->used;
-    return route->replies.at(index);
+    const ScriptedReply &reply = route->replies.at(index);
+    if (reply.authorization && request.header("Authorization") != *reply.authorization)
+        return ScriptedReply::json(401, { { "message", "Unauthenticated." } });
+    return reply;
 }
 
 void ScriptedServer::answer(QTcpSocket *socket, const ScriptedReply &reply)

@@ -22,7 +22,7 @@ LITERAL_PATH = re.compile(r'u"/[a-z]')
 
 
 # A holder that takes the session's client itself, for more than the backend's address.
-CLIENT_CALL = re.compile(r'\b(?:watch|read)\((?:dioProvider|apiClientProvider)\)(?!->options\(\))')
+CLIENT_CALL = re.compile(r'\b(?:watch|read)\((?:httpClientProvider|apiClientProvider)\)(?!->options\(\))')
 
 
 def files(root, folder):

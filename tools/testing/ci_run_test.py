@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 _ROOT = pathlib.Path(__file__).resolve().parents[2]
-_SCRIPTS = ('install-deps', 'build', 'test', 'gcc-sanitize', 'api-fuzz')
+_SCRIPTS = ('install-deps', 'build', 'windows-sources', 'test', 'gcc-sanitize', 'api-fuzz')
 
 
 def write_program(path, body):
@@ -52,7 +52,8 @@ class CiRun(unittest.TestCase):
         return result, ran
 
     def test_passes_that_fit_run_in_order_and_each_step_reports_its_cost(self):
-        every_pass = ['install-deps Debug all', 'build Debug all', 'test Debug all',
+        every_pass = ['install-deps Debug all', 'build Debug all', 'windows-sources Debug all',
+                      'test Debug all',
                       'build Release optimised', 'test Release optimised', 'gcc-sanitize Debug all',
                       'api-fuzz Debug all']
         for cores, budget, all_passes in ((2, 5100, False), (8, 0, False), (2, 0, True)):
@@ -70,7 +71,8 @@ class CiRun(unittest.TestCase):
         self.scripts()
         result, ran = self.run_ci(cores=2, budget=0)
         self.assertEqual(result.returncode, 0, result.stdout)
-        self.assertEqual(ran, ['install-deps Debug all', 'build Debug all', 'test Debug all'])
+        self.assertEqual(ran, ['install-deps Debug all', 'build Debug all',
+                               'windows-sources Debug all', 'test Debug all'])
         skipped = [line for line in result.stdout.splitlines() if 'skipped' in line]
         self.assertEqual(len(skipped), 3, result.stdout)
         self.assertTrue(skipped[0].startswith('ci: skipped optimised: '), skipped)
@@ -88,11 +90,15 @@ class CiRun(unittest.TestCase):
         self.assertIn('ci: debug-build failed', result.stdout)
         self.assertRegex(result.stdout, r'\nci: failed in \d+ s\n$')
 
-    def test_a_failed_suite_fails_the_run(self):
-        self.scripts(failing=('gcc-sanitize',))
-        result, _ = self.run_ci(cores=2, budget=5100)
-        self.assertEqual(result.returncode, 1)
-        self.assertIn('ci: gcc-sanitize failed', result.stdout)
+    def test_a_failed_check_fails_the_run_and_the_debug_suite_still_runs(self):
+        for failing in ('gcc-sanitize', 'windows-sources'):
+            with self.subTest(failing=failing):
+                self.ran.unlink(missing_ok=True)
+                self.scripts(failing=(failing,))
+                result, ran = self.run_ci(cores=2, budget=5100)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f'ci: {failing} failed', result.stdout)
+                self.assertIn('test Debug all', ran)
 
 
 if __name__ == '__main__':

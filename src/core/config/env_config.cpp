@@ -2,9 +2,30 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString &chosenOrigin()
+{
+    static QString origin;
+    return origin;
+}
+
+} // namespace
+
 QString EnvConfig::apiOrigin()
 {
+    const QString &chosen = chosenOrigin();
+    return chosen.isEmpty() ? builtInApiOrigin() : chosen;
+}
+
+QString EnvConfig::builtInApiOrigin()
+{
     return QStringLiteral(TORVANEL_API_ORIGIN);
+}
+
+void EnvConfig::useApiOrigin(const QString &origin)
+{
+    chosenOrigin() = origin;
 }
 
 QString EnvConfig::apiBaseUrl()

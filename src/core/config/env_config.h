@@ -2,11 +2,17 @@
 
 #include <QString>
 
-/// Settings fixed when the application is built.
+/// Settings fixed when the application is built, and the backend's origin chosen at start.
 class EnvConfig {
 public:
-    /// The backend's origin, for example "http://127.0.0.1:8787".
+    /// The backend's origin, for example "http://127.0.0.1:8787": the one the run was pointed
+    /// at (`useApiOrigin`), else the one the program was built with.
     static QString apiOrigin();
+    /// The origin the program was built with (TORVANEL_API_ORIGIN).
+    static QString builtInApiOrigin();
+    /// Points the run at `origin` (a checked `chooseApiOrigin`), once at start, before the first
+    /// request.
+    static void useApiOrigin(const QString &origin);
     /// The origin followed by "/api/v1": what request paths are relative to.
     static QString apiBaseUrl();
     /// The part of the base address after the origin, "/api/v1".

@@ -28,20 +28,38 @@ double atLeastZero(double value)
     return std::max(value, 0.0);
 }
 
-QFont sizedFace(const PdfTheme &theme, Face face, double size)
+QFont sizedFace(const PdfTheme &theme, PdfFamily family, Face face, double size)
 {
-    QFont font = face == Face::bold ? theme.bold
-        : face == Face::italic      ? theme.italic
-        : face == Face::boldItalic  ? theme.boldItalic
-                                    : theme.base;
+    const PdfFaces &faces = theme.faces(family);
+    QFont font = face == Face::bold ? faces.bold
+        : face == Face::italic      ? faces.italic
+        : face == Face::boldItalic  ? faces.boldItalic
+                                    : faces.base;
     font.setPointSizeF(size);
     return font;
 }
 
 QFont fontOf(const Canvas &canvas, const TextStyle &style)
 {
-    return canvas.faces ? canvas.faces->font(style.face, style.size)
-                        : sizedFace(*canvas.theme, style.face, style.size);
+    const PdfFamily family = style.family.value_or(canvas.theme->family);
+    return canvas.faces ? canvas.faces->font(family, style.face, style.size)
+                        : sizedFace(*canvas.theme, family, style.face, style.size);
+}
+
+// The document's fonts skip shaping where a script needs none; text in one that does
+// (Arabic) is shaped in full, as it is drawn.
+QFont forScript(const QFont &font, const QString &text)
+{
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return c.unicode() < 0x0590 || script == QChar::Script_Common
+            || script == QChar::Script_Inherited || script == QChar::Script_Latin;
+    });
+    if (plain || !(font.styleStrategy() & QFont::PreferNoShaping))
+        return font;
+    QFont shaping = font;
+    shaping.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+    return shaping;
 }
 
 struct LinePlace {
@@ -60,13 +78,14 @@ public:
         , _font(font)
         , _dpi(device->logicalDpiY())
         , _width(width)
-        , _layout(shapedText(text), font, device)
+        , _layout(shapedText(text), forScript(font, text), device)
     {
         const QFontMetricsF metrics(font, device);
         _leading = metrics.leading();
         _fontHeight = metrics.height();
         QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
+        // A word wider than the line (a long SKU, a name without spaces) breaks inside it.
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         option.setTextDirection(Qt::LeftToRight);
         option.setAlignment(justify ? Qt::AlignJustify : Qt::AlignLeft);
         _layout.setTextOption(option);
@@ -175,7 +194,7 @@ public:
         const QFont font = fontOf(canvas, _style);
         const int dpi = canvas.device->logicalDpiY();
         if (!_natural || _natural->dpi != dpi || _natural->font != font) {
-            const QFontMetricsF metrics(font, canvas.device);
+            const QFontMetricsF metrics(forScript(font, _content), canvas.device);
             double widest = 0;
             for (const QString &line : _content.split(u'\n'))
                 widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -663,15 +682,15 @@ SizedFaces::SizedFaces(const PdfTheme &theme, const QPaintDevice *device)
     , _device(device)
 { }
 
-const QFont &SizedFaces::font(Face face, double size)
+const QFont &SizedFaces::font(PdfFamily family, Face face, double size)
 {
-    const std::pair key { int(face), size };
+    const std::pair key { int(family) * 4 + int(face), size };
     const auto found = _fonts.constFind(key);
     if (found != _fonts.constEnd())
         return *found;
     // Made for the device, so that the layouts, the metrics and the painter all take this font
     // as it is instead of making one of their own for the device's resolution.
-    return *_fonts.insert(key, QFont(sizedFace(_theme, face, size), _device));
+    return *_fonts.insert(key, QFont(sizedFace(_theme, family, face, size), _device));
 }
 
 BlockPtr text(const QString &content, const TextStyle &style)

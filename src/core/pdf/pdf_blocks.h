@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pdf/pdf_block.h"
+#include "core/utils/pdf_fonts.h"
 #include "core/utils/pdf_image.h"
 
 #include <QColor>
@@ -24,6 +25,7 @@ struct TextStyle {
     QColor color = QColor(0x21, 0x21, 0x21);
     Qt::Alignment align = Qt::AlignLeft;
     bool justify = false;
+    std::optional<PdfFamily> family; // none: the document's
 };
 
 /// The theme's faces at the sizes a document's text asks for, each made for the device once: every
@@ -32,12 +34,12 @@ class SizedFaces {
 public:
     SizedFaces(const PdfTheme &theme, const QPaintDevice *device);
 
-    [[nodiscard]] const QFont &font(Face face, double size);
+    [[nodiscard]] const QFont &font(PdfFamily family, Face face, double size);
 
 private:
     const PdfTheme &_theme;
     const QPaintDevice *_device;
-    QHash<std::pair<int, double>, QFont> _fonts; // by face and size
+    QHash<std::pair<int, double>, QFont> _fonts; // by family and face, and size
 };
 
 /// Wrapped text; an empty text takes one line's height.

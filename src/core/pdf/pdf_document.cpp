@@ -1,5 +1,7 @@
 #include "core/pdf/pdf_document.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_page_device.h"
 
@@ -40,8 +42,8 @@ QByteArray xmpMetadata(const QString &title, const QString &author)
     const QString creator = author.isEmpty()
         ? QString()
         : QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
-              .arg(author.toHtmlEscaped());
-    return packet.arg(title.toHtmlEscaped(), creator).toUtf8();
+              .arg(templatetext::escapedHtml(author));
+    return packet.arg(templatetext::escapedHtml(title), creator).toUtf8();
 }
 
 double bandHeight(
@@ -118,13 +120,15 @@ void paintPage(const Canvas &canvas, const Page &page, const PageInfo &info)
 }
 
 // Text in scripts that need no shaping is measured and drawn from the fonts' own advances: shaping
-// every line again for each measure was most of a document's time, and the page re-encodes the
-// text from its characters anyway.
+// every line again for each measure was most of a document's time. Scripts that need it (Arabic)
+// are shaped all the same.
 PdfTheme unshaped(PdfTheme theme)
 {
-    for (QFont *font : { &theme.base, &theme.bold, &theme.italic, &theme.boldItalic })
-        font->setStyleStrategy(
-            QFont::StyleStrategy(font->styleStrategy() | QFont::PreferNoShaping));
+    for (PdfFaces *faces : { static_cast<PdfFaces *>(&theme), &theme.serif, &theme.mono }) {
+        for (QFont *font : { &faces->base, &faces->bold, &faces->italic, &faces->boldItalic })
+            font->setStyleStrategy(
+                QFont::StyleStrategy(font->styleStrategy() | QFont::PreferNoShaping));
+    }
     return theme;
 }
 

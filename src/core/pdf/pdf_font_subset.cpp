@@ -20,6 +20,7 @@ constexpr quint16 kHasScale = 0x0008;
 constexpr quint16 kMoreComponents = 0x0020;
 constexpr quint16 kHasXYScale = 0x0040;
 constexpr quint16 kHasTwoByTwo = 0x0080;
+constexpr quint16 kHasInstructions = 0x0100;
 
 void put16(QByteArray &data, qsizetype at, quint16 value)
 {
@@ -64,17 +65,23 @@ QList<quint32> glyphOffsets(const QByteArray &loca, bool longOffsets, int glyphC
     return offsets;
 }
 
-// The component glyph numbers of a composite outline, with where each is written.
-QList<std::pair<qsizetype, quint16>> components(const QByteArray &outline)
+// Where each component of a composite outline starts, and where the last one ends; none for a
+// simple outline.
+struct ComponentStarts {
+    QList<qsizetype> starts;
+    qsizetype end = kGlyphHeader;
+};
+
+ComponentStarts componentStartsOf(const QByteArray &outline)
 {
-    QList<std::pair<qsizetype, quint16>> found;
+    ComponentStarts found;
     if (outline.size() < kGlyphHeader || qint16(fonttable::unsigned16(outline, 0)) >= 0)
         return found;
     qsizetype at = kGlyphHeader;
     quint16 flags = kMoreComponents;
     while ((flags & kMoreComponents) && at + 4 <= outline.size()) {
+        found.starts.append(at);
         flags = fonttable::unsigned16(outline, at);
-        found.append({ at + 2, fonttable::unsigned16(outline, at + 2) });
         at += 4 + ((flags & kArgsAreWords) ? 4 : 2);
         if (flags & kHasScale)
             at += 2;
@@ -83,7 +90,48 @@ QList<std::pair<qsizetype, quint16>> components(const QByteArray &outline)
         else if (flags & kHasTwoByTwo)
             at += 8;
     }
+    found.end = at;
     return found;
+}
+
+// The component glyph numbers of a composite outline, with where each is written.
+QList<std::pair<qsizetype, quint16>> components(const QByteArray &outline)
+{
+    QList<std::pair<qsizetype, quint16>> found;
+    for (const qsizetype start : componentStartsOf(outline).starts)
+        found.append({ start + 2, fonttable::unsigned16(outline, start + 2) });
+    return found;
+}
+
+// The outline without its hinting program: the subset carries none of the tables a program
+// works with, and a reader draws the outlines unhinted at a document's sizes anyway.
+QByteArray withoutInstructions(const QByteArray &outline)
+{
+    if (outline.size() < kGlyphHeader)
+        return outline;
+    const qint16 contours = qint16(fonttable::unsigned16(outline, 0));
+    if (contours >= 0) {
+        const qsizetype lengthAt = kGlyphHeader + 2 * qsizetype(contours);
+        if (lengthAt + 2 > outline.size())
+            return outline;
+        const qsizetype length = fonttable::unsigned16(outline, lengthAt);
+        if (length == 0 || lengthAt + 2 + length > outline.size())
+            return outline;
+        QByteArray stripped = outline.left(lengthAt + 2);
+        put16(stripped, lengthAt, 0);
+        stripped.append(outline.mid(lengthAt + 2 + length));
+        return stripped;
+    }
+    // A composite's program follows its last component, when that one says so.
+    const ComponentStarts parts = componentStartsOf(outline);
+    if (parts.starts.isEmpty() || parts.end > outline.size())
+        return outline;
+    const quint16 flags = fonttable::unsigned16(outline, parts.starts.last());
+    if (!(flags & kHasInstructions))
+        return outline;
+    QByteArray stripped = outline.left(parts.end);
+    put16(stripped, parts.starts.last(), quint16(flags & ~kHasInstructions));
+    return stripped;
 }
 
 QByteArray sfnt(const QList<std::pair<QByteArray, QByteArray>> &tables)
@@ -159,7 +207,7 @@ FontSubset subsetFont(const FontTables &tables, const QList<quint32> &used)
         append32(newLoca, quint32(newGlyf.size()));
         const quint32 start = offsets.at(glyph);
         const quint32 end = std::max(start, offsets.at(glyph + 1));
-        QByteArray outline = glyf.mid(start, end - start);
+        QByteArray outline = withoutInstructions(glyf.mid(start, end - start));
         for (const auto &[at, component] : components(outline)) {
             add(component);
             put16(outline, at, renumbered.value(component));

@@ -2,6 +2,7 @@
 
 #include "core/pdf/pdf_object_writer.h"
 #include "core/pdf/pdf_picture.h"
+#include "core/pdf/pdf_shaped_text.h"
 #include "core/pdf/pdf_text_fonts.h"
 
 #include <QHashFunctions>
@@ -22,6 +23,8 @@ constexpr QPaintEngine::PaintEngineFeatures kFeatures = QPaintEngine::PrimitiveT
 // Justified text stretches its spaces; a smaller difference from the natural width is the
 // kerning the layout applied, spread over every glyph.
 constexpr double kStretchedBy = 0.02;
+// Closer than this, in points, two glyphs are on one baseline and one follows the other's pen.
+constexpr double kSameBaseline = 1e-4;
 
 QByteArray colourNumber(double value)
 {
@@ -386,16 +389,18 @@ void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
         return;
     const QFont font = item.font();
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() : double(font.pixelSize());
-    const EncodedText encoded = _fonts.encode(font, text);
+    // Right-to-left text, and text the face lacks glyphs for (another script, set in the
+    // face the layout fell back to), is shaped again to find its glyphs.
+    const bool rightToLeft = item.renderFlags().testFlag(QTextItem::RightToLeft);
+    const EncodedText encoded = rightToLeft ? EncodedText {} : _fonts.encode(font, text);
+    if (rightToLeft || (encoded.font >= 0 && encoded.missing > 0)) {
+        QString shaped = item.text();
+        shaped.replace(u'\t', u' ');
+        drawShapedText(point, shaped, font, size, rightToLeft);
+        return;
+    }
     if (encoded.font < 0 || encoded.codes.isEmpty()) {
-        // A face that cannot be embedded is drawn as outlines.
-        QPainterPath outline;
-        outline.addText(point, font, text);
-        const QBrush brush = std::exchange(_brush, _pen.brush());
-        const QPen pen = std::exchange(_pen, QPen(Qt::NoPen));
-        drawPath(outline);
-        _brush = brush;
-        _pen = pen;
+        drawOutlines(point, text, font);
         return;
     }
     const double natural = encoded.advance * size;
@@ -404,40 +409,10 @@ void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
     const double extra = item.width() - natural;
     const bool justified = spaceCount > 0 && extra > kStretchedBy * natural;
 
-    // Runs of text one after the other share one text object while their transform, and their
-    // transparency, stay the same.
-    openClip();
-    const double alpha = _pen.color().alphaF() * _opacity;
-    if (_text.open && (_text.transform != _transform || _text.alpha != alpha))
-        closeText();
-    if (!_text.open) {
-        _content.append("q\n");
-        appendAlpha(alpha, 1);
-        appendTransform(_transform);
-        _content.append("BT\n");
-        _text.open = true;
-        _text.transform = _transform;
-        _text.alpha = alpha;
-    }
-    if (_text.font != encoded.font || _text.size != size) {
-        _content.append('/').append(_fonts.resourceName(encoded.font)).append(' ');
-        appendNumbers({ size }, "Tf");
-        _text.font = encoded.font;
-        _text.size = size;
-    }
-    const QRgb colour = _pen.color().rgb();
-    if (!_text.colour || *_text.colour != colour) {
-        appendColour(_pen.color(), false);
-        _text.colour = colour;
-    }
+    openText(encoded.font, size);
     appendLineStart(point);
     const qsizetype gaps = glyphs - 1;
-    const double spacing
-        = !justified && gaps > 0 && std::abs(extra) > 0.01 ? extra / double(gaps) : 0.0;
-    if (spacing != _text.spacing) {
-        appendNumbers({ spacing }, "Tc");
-        _text.spacing = spacing;
-    }
+    setSpacing(!justified && gaps > 0 && std::abs(extra) > 0.01 ? extra / double(gaps) : 0.0);
     if (justified) {
         // Each space widened by its share, in thousandths of the font size.
         const double widen = -extra / spaceCount / size * 1000;
@@ -460,6 +435,110 @@ void PaintEngine::drawTextItem(const QPointF &point, const QTextItem &item)
     } else {
         appendCodes(_content, encoded.codes);
         _content.append("Tj\n");
+    }
+}
+
+// A face that cannot be embedded is drawn as outlines.
+void PaintEngine::drawOutlines(const QPointF &point, const QString &text, const QFont &font)
+{
+    QPainterPath outline;
+    outline.addText(point, font, text);
+    fillOutline(outline);
+}
+
+void PaintEngine::fillOutline(const QPainterPath &outline)
+{
+    const QBrush brush = std::exchange(_brush, _pen.brush());
+    const QPen pen = std::exchange(_pen, QPen(Qt::NoPen));
+    drawPath(outline);
+    _brush = brush;
+    _pen = pen;
+}
+
+// Runs of text one after the other share one text object while their transform, and their
+// transparency, stay the same.
+void PaintEngine::openText(int font, double size)
+{
+    openClip();
+    const double alpha = _pen.color().alphaF() * _opacity;
+    if (_text.open && (_text.transform != _transform || _text.alpha != alpha))
+        closeText();
+    if (!_text.open) {
+        _content.append("q\n");
+        appendAlpha(alpha, 1);
+        appendTransform(_transform);
+        _content.append("BT\n");
+        _text.open = true;
+        _text.transform = _transform;
+        _text.alpha = alpha;
+    }
+    if (_text.font != font || _text.size != size) {
+        _content.append('/').append(_fonts.resourceName(font)).append(' ');
+        appendNumbers({ size }, "Tf");
+        _text.font = font;
+        _text.size = size;
+    }
+    const QRgb colour = _pen.color().rgb();
+    if (!_text.colour || *_text.colour != colour) {
+        appendColour(_pen.color(), false);
+        _text.colour = colour;
+    }
+}
+
+void PaintEngine::setSpacing(double spacing)
+{
+    if (spacing == _text.spacing)
+        return;
+    appendNumbers({ spacing }, "Tc");
+    _text.spacing = spacing;
+}
+
+void PaintEngine::drawShapedText(
+    const QPointF &point, const QString &text, const QFont &font, double size, bool rightToLeft)
+{
+    const ShapedText shaped = shapeText(text, font, paintDevice(), rightToLeft);
+    for (const ShapedRun &run : shaped.runs) {
+        const EncodedText encoded = _fonts.encodeGlyphs(run.font, run.glyphs, run.readsAs);
+        if (encoded.font < 0) {
+            QPainterPath outline;
+            for (qsizetype i = 0; i < run.glyphs.size(); ++i)
+                outline.addPath(run.font.pathForGlyph(run.glyphs.at(i))
+                                    .translated(point + run.positions.at(i)));
+            fillOutline(outline);
+            continue;
+        }
+        openText(encoded.font, size);
+        setSpacing(0);
+        // Glyphs on one baseline go in one array, each placed by its distance from where the
+        // one before it left the pen; a glyph off the baseline (a raised mark) starts anew.
+        QByteArray pending;
+        std::optional<QPointF> pen;
+        const auto flush = [this, &pending] {
+            if (!pending.isEmpty())
+                appendCodes(_content, pending);
+            pending.clear();
+        };
+        for (qsizetype i = 0; i < run.glyphs.size(); ++i) {
+            const QPointF at = point + run.positions.at(i);
+            const QByteArrayView code = QByteArrayView(encoded.codes).sliced(i * 2, 2);
+            if (!pen || std::abs(at.y() - pen->y()) > kSameBaseline) {
+                if (pen) {
+                    flush();
+                    _content.append("]TJ\n");
+                }
+                appendLineStart(at);
+                _content.append('[');
+            } else if (const double gap = at.x() - pen->x(); std::abs(gap) > kSameBaseline) {
+                flush();
+                appendNumber(_content, -gap / size * 1000);
+            }
+            pending.append(code);
+            pen = QPointF(at.x() + encoded.glyphAdvances.at(i) * size, at.y());
+        }
+        if (pen) {
+            flush();
+            _content.append("]TJ\n");
+        }
     }
 }
 

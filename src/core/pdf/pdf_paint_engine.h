@@ -43,6 +43,12 @@ public:
 private:
     void openClip();
     void closeText();
+    void openText(int font, double size);
+    void setSpacing(double spacing);
+    void drawShapedText(const QPointF &point, const QString &text, const QFont &font, double size,
+        bool rightToLeft);
+    void drawOutlines(const QPointF &point, const QString &text, const QFont &font);
+    void fillOutline(const QPainterPath &outline);
     void appendNumbers(std::initializer_list<double> values, const char *operation);
     void appendPath(const QPainterPath &path);
     void appendColour(const QColor &colour, bool stroking);

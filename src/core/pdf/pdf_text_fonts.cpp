@@ -102,6 +102,16 @@ struct TextFonts::Face {
         return glyphs[0];
     }
 
+    // Adds the glyph to the run: its code, read as `reads` unless the code reads already.
+    void append(EncodedText &encoded, quint32 glyph, const QString &reads)
+    {
+        const quint16 code = codeOf(glyph);
+        if (code != 0 && readsAs.at(code - 1).isEmpty())
+            readsAs[code - 1] = reads;
+        encoded.codes.append(char(code >> 8)).append(char(code & 0xFF));
+        encoded.advance += advance(glyph);
+    }
+
     quint16 codeOf(quint32 glyph)
     {
         if (glyph == 0 || glyph >= quint32(codes.size()))
@@ -127,20 +137,21 @@ int TextFonts::faceFor(const QFont &font)
         if (seen == font)
             return face;
     }
-    const int face = faceForKey(font);
+    const int face = faceForRaw(QRawFont::fromFont(font));
     _seenFonts.emplace_back(font, face);
     return face;
 }
 
-int TextFonts::faceForKey(const QFont &font)
+// One face a font file, whether text reaches it by its font or shaped in it.
+int TextFonts::faceForRaw(const QRawFont &raw)
 {
-    const QString key = font.family() + u'|' + QString::number(font.weight()) + u'|'
-        + QString::number(int(font.style())) + u'|' + QString::number(font.stretch());
+    const QString key = raw.familyName() + u'|' + raw.styleName() + u'|'
+        + QString::number(raw.weight()) + u'|' + QString::number(int(raw.style()));
     const auto found = _byKey.constFind(key);
     if (found != _byKey.constEnd())
         return *found;
     auto face = std::make_unique<Face>();
-    face->raw = QRawFont::fromFont(font);
+    face->raw = raw;
     const QByteArray hhea = face->raw.fontTable("hhea");
     const QByteArray hmtx = face->raw.fontTable("hmtx");
     const int metricCount = fonttable::unsigned16(hhea, fonttable::kHheaNumberOfHMetrics);
@@ -177,14 +188,32 @@ EncodedText TextFonts::encode(const QFont &font, const QString &text)
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
         const quint32 glyph = face.glyphOf(text.constData() + at, int(length));
-        const quint16 code = face.codeOf(glyph);
-        if (code != 0 && face.readsAs.at(code - 1).isEmpty())
-            face.readsAs[code - 1] = text.mid(at, length);
+        face.append(encoded, glyph, text.mid(at, length));
         if (length == 1 && text.at(at) == u' ')
             ++encoded.spaces;
-        encoded.codes.append(char(code >> 8)).append(char(code & 0xFF));
-        encoded.advance += face.advance(glyph);
+        else if (glyph == 0)
+            ++encoded.missing;
         at += length;
+    }
+    return encoded;
+}
+
+EncodedText TextFonts::encodeGlyphs(
+    const QRawFont &raw, const QList<quint32> &glyphs, const QList<QString> &readsAs)
+{
+    EncodedText encoded;
+    encoded.font = faceForRaw(raw);
+    if (encoded.font < 0)
+        return encoded;
+    Face &face = *_faces.at(encoded.font);
+    encoded.codes.reserve(glyphs.size() * 2);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const quint32 glyph = glyphs.at(i);
+        const QString &reads = readsAs.value(i);
+        face.append(encoded, glyph, reads);
+        if (reads.size() == 1 && reads.front() == u' ')
+            ++encoded.spaces;
+        encoded.glyphAdvances.append(face.advance(glyph));
     }
     return encoded;
 }

@@ -4,7 +4,7 @@
 #include "core/errors/failure_log.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/session_tracking_service_provider.h"
 #include "core/tasks/run_for_owner.h"

@@ -14,6 +14,19 @@ namespace {
 
 enum Slot { regular, bold, italic, boldItalic };
 
+constexpr std::size_t kFacesPerFamily = 4;
+constexpr std::size_t kScriptFaces = 3 * kFacesPerFamily;
+
+// Characters a face lacks are drawn from the script faces, in this order, before the system's.
+void fallBackToScripts(PdfFaces &faces, const QStringList &scripts)
+{
+    for (QFont *font : { &faces.base, &faces.bold, &faces.italic, &faces.boldItalic }) {
+        QStringList families { font->family() };
+        families.append(scripts);
+        font->setFamilies(families);
+    }
+}
+
 bool hasFontSignature(quint32 tag)
 {
     return tag == 0x00010000u || tag == 0x4F54544Fu /* OTTO */ || tag == 0x74727565u /* true */
@@ -36,9 +49,11 @@ QFont registeredFont(const QByteArray &bytes)
 
 } // namespace
 
-PdfTheme PdfTheme::builtIn()
+namespace {
+
+PdfFaces builtInFaces(const QString &family)
 {
-    QFont base(u"Helvetica"_s);
+    QFont base(family);
     QFont bold = base;
     bold.setBold(true);
     QFont italic = base;
@@ -46,6 +61,22 @@ PdfTheme PdfTheme::builtIn()
     QFont boldItalic = bold;
     boldItalic.setItalic(true);
     return { base, bold, italic, boldItalic };
+}
+
+} // namespace
+
+const PdfFaces &PdfTheme::faces(PdfFamily family) const
+{
+    return family == PdfFamily::serif ? serif : family == PdfFamily::mono ? mono : *this;
+}
+
+PdfTheme PdfTheme::builtIn()
+{
+    PdfTheme theme;
+    static_cast<PdfFaces &>(theme) = builtInFaces(u"Helvetica"_s);
+    theme.serif = builtInFaces(u"Times"_s);
+    theme.mono = builtInFaces(u"Courier"_s);
+    return theme;
 }
 
 PdfFonts::PdfFonts(AssetLoader loader)
@@ -66,22 +97,43 @@ QByteArray PdfFonts::bundledAsset(const QString &path)
     return file.readAll();
 }
 
+std::optional<PdfFaces> PdfFonts::familyAt(std::size_t first) const
+{
+    const auto &base = _slots.at(first + regular);
+    if (!base)
+        return std::nullopt;
+    const auto &boldFace = _slots.at(first + bold);
+    const auto &italicFace = _slots.at(first + italic);
+    const auto &boldItalicFace = _slots.at(first + boldItalic);
+    return PdfFaces { *base, boldFace.value_or(*base), italicFace.value_or(*base),
+        boldItalicFace   ? *boldItalicFace
+            : italicFace ? *italicFace
+            : boldFace   ? *boldFace
+                         : *base };
+}
+
 PdfTheme PdfFonts::loadTheme()
 {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         if (!_slots.at(i))
             _slots.at(i) = loadTtf(QString::fromLatin1(kAssets.at(i)));
     }
-    if (!_slots[regular])
+    const std::optional<PdfFaces> sans = familyAt(0);
+    if (!sans)
         return PdfTheme::builtIn();
-    const QFont &base = *_slots[regular];
-    const QFont &boldFace = _slots[bold].value_or(base);
-    const QFont &italicFace = _slots[italic].value_or(base);
-    const QFont boldItalicFace = _slots[boldItalic] ? *_slots[boldItalic]
-        : _slots[italic]                            ? *_slots[italic]
-        : _slots[bold]                              ? *_slots[bold]
-                                                    : base;
-    return { base, boldFace, italicFace, boldItalicFace };
+    PdfTheme theme;
+    static_cast<PdfFaces &>(theme) = *sans;
+    theme.serif = familyAt(kFacesPerFamily).value_or(*sans);
+    theme.mono = familyAt(2 * kFacesPerFamily).value_or(*sans);
+    // The bold script faces share their family with the regular ones.
+    QStringList scripts;
+    for (std::size_t i = kScriptFaces; i < _slots.size(); ++i) {
+        if (_slots.at(i) && !scripts.contains(_slots.at(i)->family()))
+            scripts.append(_slots.at(i)->family());
+    }
+    for (PdfFaces *faces : { static_cast<PdfFaces *>(&theme), &theme.serif, &theme.mono })
+        fallBackToScripts(*faces, scripts);
+    return theme;
 }
 
 std::optional<QFont> PdfFonts::loadTtf(const QString &path)

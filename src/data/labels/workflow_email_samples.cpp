@@ -1,5 +1,7 @@
 #include "data/labels/workflow_email_samples.h"
 
+#include "template_text/template_text.h"
+
 #include <QRegularExpression>
 
 #include <array>
@@ -76,16 +78,13 @@ QString sampleValue(const QString &name)
 
 QString replaceVariablesWithSamples(const QString &html)
 {
-    static const QRegularExpression variable(u"\\{\\{(\\w+)\\}\\}"_s);
-    QString result;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch &match : variable.globalMatch(html)) {
-        result += QStringView(html).mid(from, match.capturedStart() - from);
-        result += sampleValue(match.captured(1));
-        from = match.capturedEnd();
-    }
-    result += QStringView(html).mid(from);
-    return result;
+    return QString::fromStdString(templatetext::filled(
+        html.toStdString(),
+        [](std::string_view name) -> std::optional<std::string> {
+            return sampleValue(QString::fromUtf8(name.data(), qsizetype(name.size())))
+                .toStdString();
+        },
+        templatetext::Into::text));
 }
 
 QString stylizeActionLinks(const QString &html)

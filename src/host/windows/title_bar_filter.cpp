@@ -2,6 +2,8 @@
 
 #include "host/windows/windows_host.h"
 
+#include <QByteArray>
+
 bool TitleBarFilter::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (eventType == "windows_generic_MSG") {

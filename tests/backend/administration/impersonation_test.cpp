@@ -109,4 +109,147 @@ TEST_F(Impersonation, IsRefusedToMembersForOperatorsAndForUnknownUsers)
         << "it takes no body";
 }
 
+// What an operator signed in as the owner tries on the owner's credentials and the company's
+// members; `{company}`, `{member}`, `{token}` and `{invitation}` are filled from the shop.
+struct CredentialCase {
+    const char *name;
+    QByteArray method;
+    const char *path;
+    const char *body;
+};
+
+void PrintTo(const CredentialCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class InsideAnImpersonation : public Impersonation,
+                              public testing::WithParamInterface<CredentialCase> {
+protected:
+    void SetUp() override
+    {
+        Impersonation::SetUp();
+        member = backend.memberOf(owner, u"rita@aurora.example"_s, u"sales"_s);
+        const Reply token
+            = backend.json("POST", u"/api-tokens"_s, Json { { "name", "Books export" } }, owner);
+        ASSERT_EQ(token.status, 201) << token.bytes.toStdString();
+        apiToken = QString::fromStdString(token.data()["token"]["id"].get<std::string>());
+        const Reply started = impersonate(backend.userId(owner), operatorToken);
+        ASSERT_EQ(started.status, 200) << started.bytes.toStdString();
+        impersonation = QString::fromStdString(started.data()["token"].get<std::string>());
+    }
+
+    QString filled(const char *text)
+    {
+        return QString::fromUtf8(text)
+            .replace(u"{company}"_s, backend.companyId(owner))
+            .replace(u"{member}"_s, backend.userId(member))
+            .replace(u"{token}"_s, apiToken);
+    }
+
+    Reply sendAs(const CredentialCase &c, const QString &token)
+    {
+        return backend.send(c.method, filled(c.path), filled(c.body).toUtf8(), token);
+    }
+
+    // What the cases could have changed, as the owner reads it.
+    Json standing()
+    {
+        return Json { { "user", backend.get(u"/auth/user"_s, owner).data()["user"] },
+            { "team",
+                backend.get(u"/companies/"_s + backend.companyId(owner) + u"/team"_s, owner)
+                    .data() },
+            { "roles",
+                backend.get(u"/companies/"_s + backend.companyId(owner) + u"/roles"_s, owner)
+                    .data() },
+            { "tokens", backend.get(u"/api-tokens"_s, owner).data() } };
+    }
+
+    QString member;
+    QString apiToken;
+    QString impersonation;
+};
+
+// The operator is refused, naming why, and nothing changes; the owner's own session may make the
+// same change, so it is the impersonation that was refused.
+TEST_P(InsideAnImpersonation, NoCredentialOrMemberChanges)
+{
+    const CredentialCase &c = GetParam();
+    const Json before = standing();
+    const Reply refused = sendAs(c, impersonation);
+    EXPECT_EQ(refused.status, 403) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json["error_code"], "impersonation");
+    EXPECT_EQ(standing(), before);
+
+    const Reply own = sendAs(c, owner);
+    EXPECT_LT(own.status, 300) << own.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Credentials, InsideAnImpersonation,
+    testing::Values(CredentialCase { "ChangePassword", "POST", "/auth/change-password",
+                        R"({"current_password":"secret-pass","new_password":"Known-pass-2027",)"
+                        R"("new_password_confirmation":"Known-pass-2027"})" },
+        CredentialCase { "ChangeLoginEmail", "PUT", "/auth/profile",
+            R"({"name":"João Prado","email":"taken-over@example.com"})" },
+        CredentialCase { "MakeApiToken", "POST", "/api-tokens", R"({"name":"Full access"})" },
+        CredentialCase { "RevokeApiToken", "POST", "/api-tokens/{token}/revoke", "" },
+        CredentialCase { "DeleteApiToken", "DELETE", "/api-tokens/{token}", "" },
+        CredentialCase { "MakeAnAdminWithAKnownPassword", "POST",
+            "/companies/{company}/team/create-with-user",
+            R"({"name":"Helper","email":"helper@aurora.example","password":"Known-pass-2027",)"
+            R"("role":"admin"})" },
+        CredentialCase { "InviteAMember", "POST", "/companies/{company}/team",
+            R"({"email":"new@aurora.example","role":"admin"})" },
+        CredentialCase { "ChangeAMembersRole", "PUT", "/companies/{company}/team/{member}",
+            R"({"role":"admin"})" },
+        CredentialCase { "BlockAMember", "PATCH", "/companies/{company}/team/{member}/block", "" },
+        CredentialCase { "RemoveAMember", "DELETE", "/companies/{company}/team/{member}", "" },
+        CredentialCase { "MakeARole", "POST", "/companies/{company}/roles",
+            R"({"name":"Everything","base_role":"admin"})" }),
+    [](const testing::TestParamInfo<CredentialCase> &info) {
+        return std::string(info.param.name);
+    });
+
+// A name is no credential: the operator may mend it, and the company's audit log shows the
+// operator as who made the change, for the owner.
+TEST_F(InsideAnImpersonation, AWriteIsTheOperatorsOnTheUsersBehalfInTheCompanysLog)
+{
+    const Reply client
+        = backend.json("POST", u"/clients"_s, Json { { "name", "Ana Souza" } }, impersonation);
+    ASSERT_EQ(client.status, 201) << client.bytes.toStdString();
+    const Reply renamed = backend.json("PUT", u"/auth/profile"_s,
+        Json { { "name", "João Prado" }, { "email", "joao@aurora.example" } }, impersonation);
+    ASSERT_EQ(renamed.status, 200) << renamed.bytes.toStdString();
+
+    const Json entries = backend.get(u"/audit-logs?event=created"_s, owner).data();
+    ASSERT_FALSE(entries.empty());
+    const Json made = entries[0];
+    EXPECT_EQ(made["subject_type"], "Client");
+    EXPECT_EQ(made["causer_id"], "1");
+    EXPECT_EQ(made["on_behalf_of_id"], backend.userId(owner).toStdString());
+    EXPECT_EQ(made["on_behalf_of_name"], "Tester");
+    const Json account
+        = backend.get(u"/audit-logs?subject_type=User&event=updated"_s, owner).data();
+    ASSERT_EQ(account.size(), 1U);
+    EXPECT_EQ(account[0]["causer_id"], "1");
+    EXPECT_EQ(account[0]["properties"]["attributes"]["name"], "João Prado");
+    // The owner's filter finds what was done in their name.
+    const Json mine
+        = backend.get(u"/audit-logs?causer_id="_s + backend.userId(owner), owner).data();
+    EXPECT_TRUE(std::any_of(mine.begin(), mine.end(),
+        [](const Json &entry) { return entry["subject_type"] == "Client"; }));
+}
+
+// Stop ends the impersonation's session on the stand-in at once, not after its hour; the
+// owner's own session goes on.
+TEST_F(InsideAnImpersonation, StopEndsTheTokenAtOnce)
+{
+    ASSERT_EQ(backend.get(u"/auth/user"_s, impersonation).status, 200);
+    const Reply stopped = backend.send("POST", u"/auth/logout"_s, {}, impersonation);
+    EXPECT_EQ(stopped.status, 200) << stopped.bytes.toStdString();
+    EXPECT_EQ(backend.get(u"/auth/user"_s, impersonation).status, 401);
+    EXPECT_EQ(backend.get(u"/clients"_s, impersonation).status, 401);
+    EXPECT_EQ(backend.get(u"/auth/user"_s, owner).status, 200);
+}
+
 } // namespace impersonationtest

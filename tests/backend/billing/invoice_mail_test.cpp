@@ -38,14 +38,20 @@ struct InvoiceMailCase {
     const char *currency; // of the invoice
     const char *amountDue; // as the mail writes it
     const char *dueDate;
+    // The mail's own words in its reader's language.
+    const char *subject;
+    const char *hello;
+    const char *amountLabel;
+    const char *dueLabel;
+    const char *attached;
 };
 
 class InvoiceMail : public testing::TestWithParam<InvoiceMailCase> { };
 
 // The mail of an invoice carries the invoice: what is left to pay in the invoice's currency and
 // the day it is due, both as its reader's locale writes them (the company's when the client has
-// none), the link to pay it online and the PDF it goes with; the preview shows that same mail
-// with the link's token masked.
+// none), the link to pay it online and the PDF it goes with, all in the reader's language; the
+// preview shows that same mail with the link's token masked.
 TEST_P(InvoiceMail, CarriesTheAmountDueTheDueDateThePaymentLinkAndThePdf)
 {
     const InvoiceMailCase &c = GetParam();
@@ -77,12 +83,12 @@ TEST_P(InvoiceMail, CarriesTheAmountDueTheDueDateThePaymentLinkAndThePdf)
     ASSERT_TRUE(mail.is_object());
 
     const std::string html = mail.value("body_html", std::string());
-    EXPECT_EQ(mail["subject"], std::string("Your invoice INV-") + c.name);
-    for (const std::string &expected : { std::string("<p>Hello Jordan Ellis,</p>"),
+    EXPECT_EQ(mail["subject"], std::string(c.subject) + " INV-" + c.name);
+    for (const std::string &expected : { std::string("<p>") + c.hello + " Jordan Ellis,</p>",
              std::string("Thank you for choosing us &amp; the oak doors."),
-             "Amount due: " + std::string(c.amountDue), "Due date: " + std::string(c.dueDate),
-             std::string("/invoice-links/pay/[token]"),
-             std::string("Attached: Invoice INV-") + c.name + ".pdf" })
+             std::string(c.amountLabel) + ": " + c.amountDue,
+             std::string(c.dueLabel) + ": " + c.dueDate, std::string("/invoice-links/pay/[token]"),
+             std::string(c.attached) + " INV-" + c.name + ".pdf" })
         EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
     const Json attachments = mail["metadata"].value("attachments", Json::array());
     ASSERT_EQ(attachments.size(), 1u) << mail.dump();
@@ -91,11 +97,15 @@ TEST_P(InvoiceMail, CarriesTheAmountDueTheDueDateThePaymentLinkAndThePdf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, InvoiceMail,
-    testing::Values(InvoiceMailCase { "en", "", "", "USD", "$5,105.47", "January 31, 2027" },
-        InvoiceMailCase { "ptBR", "pt-BR", "", "BRL", "R$\u00a05.105,47", "31 de janeiro de 2027" },
-        InvoiceMailCase { "esUSD", "es-MX", "", "USD", "US$5,105.47", "31 de enero de 2027" },
-        InvoiceMailCase {
-            "clientsOwn", "es-MX", "pt-BR", "USD", "US$\u00a05.105,47", "31 de janeiro de 2027" }),
+    testing::Values(InvoiceMailCase { "en", "", "", "USD", "$5,105.47", "January 31, 2027",
+                        "Your invoice", "Hello", "Amount due", "Due date", "Attached: Invoice" },
+        InvoiceMailCase { "ptBR", "pt-BR", "", "BRL", "R$\u00a05.105,47", "31 de janeiro de 2027",
+            "Sua fatura", "Olá", "Valor a pagar", "Vencimento", "Anexos: Fatura" },
+        InvoiceMailCase { "esUSD", "es-MX", "", "USD", "US$5,105.47", "31 de enero de 2027",
+            "Su factura", "Hola", "Importe a pagar", "Vencimiento", "Adjuntos: Factura" },
+        InvoiceMailCase { "clientsOwn", "es-MX", "pt-BR", "USD", "US$\u00a05.105,47",
+            "31 de janeiro de 2027", "Sua fatura", "Olá", "Valor a pagar", "Vencimento",
+            "Anexos: Fatura" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A paid invoice is mailed without a link to pay it.

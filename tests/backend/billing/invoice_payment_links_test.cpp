@@ -1,7 +1,10 @@
 #include "sales_fixture.h"
 #include "stand_in_database.h"
 
+#include "support/mail_file.h"
 #include "support/temporary_data_folder.h"
+
+#include <QRegularExpression>
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -62,6 +65,35 @@ TEST(InvoicePaymentLink, OpensWithoutASessionAndCountsEveryView)
     EXPECT_TRUE(twice["last_viewed_at"].is_string());
 }
 
+// The fee the company's gateway adds to a card payment reaches what the link asks, worked out on
+// the balance; a gateway that adds none, or the fee switched off, asks the balance alone.
+TEST(InvoicePaymentLink, AsksTheCardFeeTheCompanysGatewayAdds)
+{
+    SalesShop s;
+    const QString invoice = s.invoice(Json { { "total", 1249.99 } });
+    ASSERT_EQ(s.pay(invoice, 250).status, 201);
+    const QString path = pathOf(s.backend.json("POST", linkPath(invoice), Json::object(), s.ann));
+    const auto gateway = [&](bool enabled) {
+        const Reply saved = s.backend.json("POST", u"/payment-gateways/fluidpay"_s,
+            Json { { "is_active", true }, { "is_default", true },
+                { "settings",
+                    Json { { "surcharge_enabled", enabled }, { "surcharge_rate", 2.9 },
+                        { "surcharge_mode", "surcharge" } } } },
+            s.ann);
+        ASSERT_LT(saved.status, 300) << saved.bytes.toStdString();
+    };
+    EXPECT_TRUE(s.backend.get(path, {}).data()["card_fee"].is_null());
+    ASSERT_NO_FATAL_FAILURE(gateway(true));
+    const Json fee = s.backend.get(path, {}).data()["card_fee"];
+    EXPECT_EQ(fee["mode"], "surcharge");
+    EXPECT_EQ(fee["rate"], 2.9);
+    // 2.9 % of the 999.99 still due.
+    EXPECT_EQ(fee["amount"], 29.0);
+    EXPECT_EQ(fee["card_total"], 1028.99);
+    ASSERT_NO_FATAL_FAILURE(gateway(false));
+    EXPECT_TRUE(s.backend.get(path, {}).data()["card_fee"].is_null());
+}
+
 // Each request gives a new random link, which replaces the one before; a guessed one is unknown.
 TEST(InvoicePaymentLink, ANewLinkReplacesTheOldOne)
 {
@@ -90,19 +122,15 @@ std::vector<Json> mailsTo(SalesShop &s, const std::string &address)
     return mails;
 }
 
-// The link the last mail carried, whole as the program's log writes it; empty when none.
-QString lastMailedLink(SalesShop &s)
+// The payment link the last mail to `address` carried, whole: the log and the e-mail log keep it
+// masked, the mail itself does not. Empty when none.
+QString lastMailedLink(SalesShop &s, const QString &address)
 {
-    const QString log = QString::fromUtf8(s.backend.log());
-    const qsizetype mailed = log.lastIndexOf(u"mail not delivered"_s);
-    const qsizetype at = log.indexOf(u"Pay online: "_s, mailed);
-    if (mailed < 0 || at < 0)
+    const auto mails = testsupport::mailsTo(s.backend.dataFolder() + u"/outbox"_s, address);
+    if (mails.isEmpty())
         return {};
-    const qsizetype from = at + qsizetype(std::char_traits<char>::length("Pay online: "));
-    qsizetype end = from;
-    while (end < log.size() && !log.at(end).isSpace() && log.at(end) != u'<')
-        ++end;
-    return log.mid(from, end - from);
+    static const QRegularExpression link(u"href=\"([^\"]+/invoice-links/pay/[0-9a-f]+)\""_s);
+    return link.match(mails.back().html).captured(1);
 }
 
 // Sending the invoice mails a link of its own; the one the page handed out before still opens,
@@ -123,7 +151,7 @@ TEST(InvoicePaymentLink, TheInvoiceMailCarriesALinkBesideThePagesOne)
         ASSERT_FALSE(mails.empty());
         const std::string kept = mails.back().value("body_html", std::string());
         EXPECT_NE(kept.find("/invoice-links/pay/[token]"), std::string::npos) << kept;
-        const QString mailed = lastMailedLink(s);
+        const QString mailed = lastMailedLink(s, u"lena@example.com"_s);
         ASSERT_FALSE(mailed.isEmpty());
         EXPECT_FALSE(mailed.endsWith(pageLink));
         const Reply opened = s.backend.getUrl(mailed, {});
@@ -169,7 +197,7 @@ TEST_P(InvoiceFirstMail, MakesTheInvoicesLinkWhileItIsToPay)
         return;
     }
     EXPECT_TRUE(stored.ends_with("/invoice-links/pay/[token]")) << stored;
-    const Reply opened = s.backend.getUrl(lastMailedLink(s), {});
+    const Reply opened = s.backend.getUrl(lastMailedLink(s, QString::fromStdString(address)), {});
     EXPECT_EQ(opened.status, 200) << opened.bytes.toStdString();
     EXPECT_EQ(opened.data()["total"], 312.4);
 }

@@ -67,9 +67,18 @@ struct BillingShop : SalesShop {
         return invoiceRecord(idOf(made));
     }
 
-    // Pays what is still due of the invoice.
+    // An invoice made from an order is a draft: it is issued before it is paid.
+    void issue(const std::string &invoiceId)
+    {
+        const Reply issued = backend.send(
+            "POST", u"/invoices/"_s + QString::fromStdString(invoiceId) + u"/activate"_s, {}, ann);
+        EXPECT_LT(issued.status, 300) << issued.bytes.toStdString();
+    }
+
+    // Pays what is still due of the invoice, issuing it first.
     void payInFull(const Json &invoice)
     {
+        issue(invoice["id"].get<std::string>());
         const Reply paid
             = pay(QString::fromStdString(invoice["id"].get<std::string>()), invoice["balance_due"]);
         ASSERT_EQ(paid.status, 201) << paid.bytes.toStdString();
@@ -128,32 +137,56 @@ TEST(OrderPayments, FollowTheDepositInvoiceAndTheFinalInvoiceOnEveryReader)
 
 // The deposit taken on the quote is applied to the order's invoice: counted once, not as a
 // payment of the quote and again as one of the invoice.
-TEST(OrderPayments, CountADepositAppliedToTheInvoiceOnce)
+// Recorded before the order or once its invoice exists, the deposit is the invoice's: the order
+// and the invoice count it alike, and the invoice's balance paid leaves the order paid whole.
+class DepositOfAnOrder : public testing::TestWithParam<bool> { };
+
+TEST_P(DepositOfAnOrder, IsCountedOnceOnTheOrderAndItsInvoice)
 {
+    const bool late = GetParam();
     SalesShop s;
     Json quote = kitchenQuote();
     quote["status"] = "accepted";
     const QString quoteId = s.quote(quote);
     const Json stored = s.quoteRecord(quoteId);
-    const Reply deposit = s.quoteAction(quoteId, "record-deposit",
-        Json { { "amount", stored["deposit_amount"] }, { "payment_method", "cash" },
-            { "payment_date", "2027-01-02" } });
-    ASSERT_EQ(deposit.status, 200) << deposit.bytes.toStdString();
+    const auto recordDeposit = [&] {
+        const Reply deposit = s.quoteAction(quoteId, "record-deposit",
+            Json { { "amount", stored["deposit_amount"] }, { "payment_method", "cash" },
+                { "payment_date", "2027-01-02" } });
+        ASSERT_EQ(deposit.status, 200) << deposit.bytes.toStdString();
+    };
+    if (!late)
+        recordDeposit();
     const Reply made = s.backend.json("POST", u"/orders/from-quote/"_s + quoteId,
         Json { { "deposit_required", true }, { "deposit_percentage", 30 } }, s.ann);
     ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
-    const Json invoice = s.invoiceRecord(QString::fromStdString(made.json["invoice"]["id"]));
-    EXPECT_EQ(
-        amountInCents(invoice, "total_paid"), toCents(stored["deposit_amount"].get<double>()));
+    const QString invoiceId = QString::fromStdString(made.json["invoice"]["id"]);
+    if (late)
+        recordDeposit();
+    const Json invoice = s.invoiceRecord(invoiceId);
+    const Cents deposit = toCents(stored["deposit_amount"].get<double>());
+    EXPECT_EQ(amountInCents(invoice, "total_paid"), deposit);
+    const Json owing = s.backend.get(u"/orders/"_s + idOf(made), s.ann).data();
+    EXPECT_EQ(amountInCents(owing, "amount_paid"), deposit);
+    EXPECT_EQ(amountInCents(owing, "balance_due"), amountInCents(invoice, "balance_due"));
 
-    ASSERT_EQ(s.pay(QString::fromStdString(invoice["id"]), invoice["balance_due"]).status, 201);
+    ASSERT_EQ(s.pay(invoiceId, invoice["balance_due"]).status, 201);
     const Json order = s.backend.get(u"/orders/"_s + idOf(made), s.ann).data();
     EXPECT_EQ(order["payment_status"], "paid");
     EXPECT_EQ(amountInCents(order, "amount_paid"), amountInCents(order, "total"));
     EXPECT_EQ(amountInCents(order, "balance_due"), 0);
     EXPECT_EQ(order["payments"].size(), 2u);
     EXPECT_EQ(order["invoices"][0]["status"], "paid");
+    // Nothing is left to take as a deposit.
+    EXPECT_EQ(s.quoteAction(quoteId, "record-deposit",
+                   Json { { "amount", 1 }, { "payment_method", "cash" },
+                       { "payment_date", "2027-01-03" } })
+                  .status,
+        422);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backend, DepositOfAnOrder, testing::Values(false, true),
+    [](const auto &info) { return info.param ? "RecordedLate" : "RecordedBeforeTheOrder"; });
 
 // The payments of an invoice in the trash pay its order no more, and pay it again once the
 // invoice is restored; what was paid on the order itself stays the order's.
@@ -279,6 +312,61 @@ TEST(OrderInvoiceLines, KeepEachLinesQuantityAndPriceAndSumByTheFiguresRule)
     EXPECT_EQ(amountInCents(invoice, "total"), amountInCents(order, "total"));
 }
 
+// The company's invoice settings decide what the deposit invoice carries of the tax, whether the
+// final invoice comes by itself once the deposit is paid, and how it shows the order.
+struct InvoicingCase {
+    const char *name;
+    const char *strategy;
+    const char *display;
+    bool depositTaxed; // its share of the tax, else none until the last invoice
+    bool finalByItself; // made once the deposit invoice is paid
+    bool balanceOnly; // one line of the balance, else the order's lines and the deposit credited
+};
+
+class OrderInvoicing : public testing::TestWithParam<InvoicingCase> { };
+
+TEST_P(OrderInvoicing, FollowsTheCompanysInvoiceSettings)
+{
+    const InvoicingCase &c = GetParam();
+    BillingShop s;
+    s.backend.json("PUT", u"/companies/"_s + s.companyOf(s.ann) + u"/settings/invoice"_s,
+        Json { { "defer_invoice_until_completion", true },
+            { "tax_allocation_strategy", c.strategy }, { "invoice_display_mode", c.display } },
+        s.ann);
+    const QString orderId = s.order(
+        kitchenQuote(), Json { { "deposit_required", true }, { "deposit_percentage", 30 } });
+    const Json order = s.orderRecord(orderId);
+    EXPECT_EQ(order["effective_tax_allocation_strategy"], c.strategy);
+    const Cents total = amountInCents(order, "total");
+    const Cents tax = amountInCents(order, "tax");
+
+    const Json deposit = s.invoiceFromOrder(orderId, "deposit_first");
+    const Cents depositTotal = amountInCents(deposit, "total");
+    EXPECT_EQ(amountInCents(deposit, "tax"),
+        c.depositTaxed ? documentfigures::percentOf(tax, double(depositTotal) * 100 / total) : 0);
+    EXPECT_EQ(amountInCents(deposit, "subtotal") + amountInCents(deposit, "tax"), depositTotal);
+    s.payInFull(deposit);
+
+    Json invoices = s.orderRecord(orderId)["invoices"];
+    ASSERT_EQ(invoices.size(), c.finalByItself ? 2u : 1u) << invoices.dump();
+    const Json final = c.finalByItself
+        ? s.invoiceRecord(QString::fromStdString(invoices[1]["id"].get<std::string>()))
+        : s.invoiceFromOrder(orderId, "full");
+    EXPECT_EQ(final["invoice_type"], "final");
+    EXPECT_EQ(amountInCents(final, "total"), total - depositTotal);
+    EXPECT_EQ(amountInCents(deposit, "tax") + amountInCents(final, "tax"), tax);
+    EXPECT_EQ(final["line_items"].size(), c.balanceOnly ? 1u : 4u) << final.dump();
+    s.payInFull(final);
+    EXPECT_EQ(s.orderRecord(orderId)["payment_status"], "paid");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, OrderInvoicing,
+    testing::Values(InvoicingCase { "Proportional", "proportional", "simple", true, false, false },
+        InvoicingCase { "AllOnTheLastAsTheBalance", "last_invoice", "simple", false, true, true },
+        InvoicingCase { "AllOnTheLastWithTheDepositCredited", "last_invoice", "gross_with_credit",
+            false, true, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // The quote names no client (it was made on the project) and bills the client's account: the
 // order, its invoice, their lists, the payment and the invoice's e-mail all name both.
 TEST(OrderBillTo, CarriesTheQuotesAccountAndClientToEveryReader)
@@ -333,8 +421,9 @@ TEST(OrderBillTo, CarriesTheQuotesAccountAndClientToEveryReader)
         EXPECT_EQ(shown["project_name"], "Ellis kitchen");
     }
 
+    s.issue(invoiceId);
     const Reply paid = s.pay(QString::fromStdString(invoiceId), 100);
-    ASSERT_EQ(paid.status, 201);
+    ASSERT_EQ(paid.status, 201) << paid.bytes.toStdString();
     const Json payment = s.listed(u"/payments"_s, paid.data()["id"]);
     ASSERT_TRUE(payment.is_object());
     EXPECT_EQ(payment["client_name"], "Jordan Ellis");

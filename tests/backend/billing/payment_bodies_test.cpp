@@ -25,6 +25,13 @@ class PaymentBodies : public salestest::ShopBodyTable<PaymentBodies> {
 protected:
     QString value(const QString &name) override
     {
+        // The method of the company's own that a case names.
+        static const bool named = shop->backend
+                                      .json("POST", u"/payment-methods"_s,
+                                          Json { { "name", "Zelle / Bank (US) #2" } }, shop->ann)
+                                      .status
+            == 201;
+        EXPECT_TRUE(named);
         if (name == u"installment")
             return firstInstallment(*shop);
         const QString invoice = shop->invoice(Json { { "total", 1000 } });

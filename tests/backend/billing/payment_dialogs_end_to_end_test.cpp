@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/billing/payment_gateway_datasource_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/payments/payment_settings_provider.h"
@@ -37,7 +37,7 @@ protected:
     PaymentDialogsEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         window.resize(1000, 760);
         window.show();
         // The dialogs read the user's settings; the sign-in state that reading starts finds no

@@ -1,4 +1,8 @@
 #include "backend_process.h"
+#include "server/query_plans.h"
+
+#include "data/models/calendar/scheduled_activity.h"
+#include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +188,38 @@ TEST_F(ActivityViewsStandIn, OnlyAMemberWhoMayMoveProjectsMovesItsStageOnComplet
     ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
     EXPECT_EQ(completed.data()["status"], "completed");
     EXPECT_EQ(stageOfProject(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Activities a stage booked in an older run, of the status "unconfirmed" and with their kind only
+// under `activity_type`, read as the records know them once the data file is opened again.
+TEST(ActivityViewsOfAnOlderRun, AStagesActivitiesOfAnUnknownStatusReadAgain)
+{
+    const testsupport::TemporaryDataFolder folder;
+    QString booked;
+    {
+        queryplans::InProcess shop(folder.path());
+        shop.openShop();
+        booked = shop.created(u"/activities"_s,
+            Json { { "type", "measurement" }, { "scheduled_date", "2026-03-02" },
+                { "status", "scheduled" } });
+    }
+    // The data file as it was before such activities were mended (the schema's version 24),
+    // whatever steps came after.
+    queryplans::rewriteDataFile(folder.path(),
+        "UPDATE records SET data = json_remove(json_set(data, '$.status', 'unconfirmed', "
+        "'$.activity_type', 'measurement'), '$.type') WHERE id = "
+            + booked.toStdString() + "; PRAGMA user_version = 24");
+
+    queryplans::InProcess reopened(folder.path());
+    reopened.signInAgain();
+    const ScheduledActivity activity
+        = ScheduledActivity::fromJson(reopened.send("GET", u"/activities/"_s + booked));
+    EXPECT_EQ(activity.status, ScheduledActivityStatus::Scheduled);
+    EXPECT_EQ(activity.type, ScheduledActivityType::Measurement);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/platform_providers.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -58,7 +58,7 @@ protected:
     DailyRoutesEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         // The pages read the user's own settings (their units) as the signed-in owner.
         container.overrideWithValue(
             signedInUserIdProvider, std::optional<QString>(backend.userId(ownerToken)));
@@ -484,7 +484,7 @@ protected:
         : backendtest::LiveClientTest(clock)
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         container.overrideWithValue(
             signedInUserIdProvider, std::optional<QString>(backend.userId(ivo)));
         window.resize(760, 900);

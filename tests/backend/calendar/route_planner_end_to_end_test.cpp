@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
@@ -43,7 +43,7 @@ protected:
     RoutePlannerEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         // The pages read the user's own settings (their units) as the signed-in owner.
         container.overrideWithValue(
             signedInUserIdProvider, std::optional<QString>(backend.userId(ownerToken)));

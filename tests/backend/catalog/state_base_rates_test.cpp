@@ -72,6 +72,10 @@ TEST_F(StateBaseRates, ApplyingMakesOneDefaultRateThatPricesARequestWithoutItsOw
         = backend.get(u"/companies/"_s + companyId + u"/tax-rates"_s, ownerToken).data();
     EXPECT_EQ(rates.size(), 1);
 
+    // A quote typed by hand reads the same default from the pricing settings, none chosen there.
+    const QString pricing = u"/companies/"_s + companyId + u"/pricing/settings"_s;
+    EXPECT_EQ(backend.get(pricing, ownerToken).data()["default_tax_rate_id"], applied.data()["id"]);
+
     const Json byDefault = priced();
     EXPECT_EQ(byDefault["tax_rate_source"], "company_default");
     EXPECT_DOUBLE_EQ(byDefault["tax_percentage"].get<double>(), 6.25);

@@ -1,7 +1,7 @@
 #include "live_client.h"
 #include "render_each_look.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/clients/accounts/account_grouping_screen.h"
@@ -30,7 +30,7 @@ protected:
     AccountGroupingEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         for (const char *email : { "ana@oakbuild.com", "rui@oakbuild.com" })
             backend.json("POST", u"/clients"_s,
                 Json { { "name", std::string(email).substr(0, 3) }, { "email", email } },

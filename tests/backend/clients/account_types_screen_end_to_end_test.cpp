@@ -1,7 +1,7 @@
 #include "live_client.h"
 #include "render_each_look.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
@@ -37,7 +37,7 @@ protected:
     AccountTypesScreenEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         window.resize(900, 700);
         screen = new AccountTypesScreen(container, &window);
         (new QVBoxLayout(&window))->addWidget(screen);
@@ -151,7 +151,7 @@ protected:
     AccountTypesRefused()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         startSession(backend.memberOf(ownerToken, u"ivo@shop.test"_s, u"fabricator"_s));
         window.resize(900, 700);
         (void)new QVBoxLayout(&window);

@@ -81,10 +81,42 @@ TEST_F(CsvImportRoutes, PreviewReadsTheFileAsRfc4180AndSuggestsTheMapping)
         = upload(u"/csv-import/preview"_s, csv, { { u"catalog_type"_s, u"quotes"_s } });
     EXPECT_EQ(asQuotes.data()["type"], "quotes");
     EXPECT_EQ(asQuotes.data()["target_fields"][0]["key"], "title");
-    const Reply bytesNoUtf8 = upload(u"/csv-import/preview"_s, "Nome\nJos\xE9\n");
-    ASSERT_EQ(bytesNoUtf8.status, 200);
-    EXPECT_EQ(bytesNoUtf8.data()["preview"][0]["Nome"], "Jos\xEF\xBF\xBD");
+    // Excel's CSV on Windows: Windows-1252 and, in a pt-BR or es spreadsheet, semicolons.
+    const Reply windows1252
+        = upload(u"/csv-import/preview"_s, "Nome;Cidade\r\nJo\xE3o;S\xE3o Paulo\r\n");
+    ASSERT_EQ(windows1252.status, 200) << windows1252.bytes.toStdString();
+    EXPECT_EQ(windows1252.data()["preview"][0]["Nome"], "João");
+    EXPECT_EQ(windows1252.data()["preview"][0]["Cidade"], "São Paulo");
 }
+
+struct UnreadableCase {
+    const char *name;
+    QByteArray csv;
+    const char *saying;
+};
+
+class CsvImportUnreadable : public CsvImportRoutes,
+                            public testing::WithParamInterface<UnreadableCase> { };
+
+TEST_P(CsvImportUnreadable, IsRefusedSayingWhyAndNothingIsStored)
+{
+    for (const QString &path : { u"/csv-import/preview"_s, u"/csv-import/clients"_s }) {
+        const Reply reply = upload(path, GetParam().csv);
+        ASSERT_EQ(reply.status, 422) << reply.bytes.toStdString();
+        EXPECT_NE(reply.bytes.indexOf(GetParam().saying), -1) << reply.bytes.toStdString();
+    }
+    EXPECT_TRUE(all(u"clients"_s).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CsvImportUnreadable,
+    testing::Values(UnreadableCase { "workbookUnderACsvName",
+                        QByteArray("PK\x03\x04\x14\0\0\0\x08\0\xa4\xae\x23\x5e\x1c\xe7\x4f\x1e"
+                                   "\x26\0\0\0\x44\x02\0\0\x13\0\0\0[Content_Types].xml\xb3"
+                                   "\xb1\xaf\xc8\xcd\x51\x28\x4b\x2d\x2a\xce\xcc\xcf\xb3\x55",
+                            64),
+                        "no text" },
+        UnreadableCase { "quoteNeverClosed", "Nome,Obs\nAna,ok\nJo,\"aberta\nBia,x\n", "row 3" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct RightCase {
     const char *name;
@@ -197,6 +229,80 @@ INSTANTIATE_TEST_SUITE_P(Strategies, CsvImportDuplicates,
     [](const auto &info) {
         return std::string(info.param.strategy) + "By" + info.param.matchedBy;
     });
+
+class CsvImportStranger : public CsvImportRoutes,
+                          public testing::WithParamInterface<const char *> { };
+
+// "Maria Silva, m2@x" is not "Maria Silva, m1@x": whatever the strategy, she comes in as a new
+// client, listed as a possible duplicate, and the client there keeps what she had.
+TEST_P(CsvImportStranger, ASameNameRowOfAnotherEmailIsANewClientListedAsADuplicate)
+{
+    const Json maria = client(u"Maria Silva"_s, u"m1@x.test"_s, u"11 5555 0101"_s, u"Porto"_s);
+    const Reply reply = importJson(Json { { "type", "clients" },
+        { "data",
+            Json::array(
+                { { { "name", "Maria Silva" }, { "email", "m2@x.test" }, { "city", "Braga" } } }) },
+        { "rows", Json::array({ 7 }) }, { "dedupe_strategy", GetParam() } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"], 1);
+    EXPECT_EQ(reply.data()["updated"], 0);
+    EXPECT_EQ(reply.data()["skipped"], 0);
+    ASSERT_EQ(reply.data()["possible_duplicates"].size(), 1u) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["possible_duplicates"][0]["row"], 7);
+    EXPECT_EQ(reply.data()["possible_duplicates"][0]["name"], "Maria Silva");
+    EXPECT_EQ(reply.data()["possible_duplicates"][0]["existing_client_id"], maria["id"]);
+    const Json clients = all(u"clients"_s);
+    ASSERT_EQ(clients.size(), 2u);
+    for (const Json &each : clients) {
+        if (each["id"] == maria["id"]) {
+            EXPECT_EQ(each["email"], "m1@x.test");
+            EXPECT_EQ(each["city"], "Porto");
+        } else {
+            EXPECT_EQ(each["email"], "m2@x.test");
+            EXPECT_EQ(each["city"], "Braga");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, CsvImportStranger,
+    testing::Values("skip", "merge", "overwrite"),
+    [](const auto &info) { return std::string(info.param); });
+
+// What a row holds is checked: each refused row is named by its row in the spreadsheet, and the
+// rest come in.
+TEST_F(CsvImportRoutes, RowsOfNoEmailNoPhoneOrAFormulaAreRefusedByTheirSpreadsheetRow)
+{
+    const Reply reply = importJson(Json { { "type", "clients" },
+        { "data",
+            Json::array({ { { "name", "Ana Souza" }, { "email", "not-an-email" } },
+                { { "name", "Bruno Lima" }, { "phone", "phone?" } },
+                { { "name", "=HYPERLINK(\"http://x.test\",\"Ana\")" } },
+                { { "name", "Carla Dias" }, { "email", "carla@loja.test" },
+                    { "phone", "+55 (11) 91234-5678" } } }) },
+        { "rows", Json::array({ 12, 13, 15, 16 }) } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"], 1);
+    const Json errors = reply.data()["errors"];
+    ASSERT_EQ(errors.size(), 3u) << errors.dump();
+    EXPECT_EQ(errors[0]["row"], 12);
+    EXPECT_NE(errors[0]["message"].get<std::string>().find("not-an-email"), std::string::npos);
+    EXPECT_EQ(errors[1]["row"], 13);
+    EXPECT_EQ(errors[2]["row"], 15);
+    const Json clients = all(u"clients"_s);
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_EQ(clients[0]["name"], "Carla Dias");
+
+    // An uploaded file's rows are numbered as the spreadsheet shows them, the header row 1; a
+    // row of fewer cells than the header is refused.
+    const Reply uploaded = upload(u"/csv-import/clients"_s,
+        "Nome,E-mail,Telefone\nDora,dora@loja.test,11 5555 0102\n\nEva,eva@loja.test\n"
+        "Fabio,fabio.loja.test,11 5555 0103\n");
+    ASSERT_EQ(uploaded.status, 200) << uploaded.bytes.toStdString();
+    EXPECT_EQ(uploaded.data()["imported"], 1);
+    ASSERT_EQ(uploaded.data()["errors"].size(), 2u) << uploaded.bytes.toStdString();
+    EXPECT_EQ(uploaded.data()["errors"][0]["row"], 4);
+    EXPECT_EQ(uploaded.data()["errors"][1]["row"], 5);
+}
 
 TEST_F(CsvImportRoutes, APhoneFindsTheClientWrittenAnotherWay)
 {

@@ -171,6 +171,40 @@ INSTANTIATE_TEST_SUITE_P(Imports, ImportHistoryRestore,
                 {"name": "Rui Costa", "phone": "+351 912 345 678"}]})" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A phone corrected by hand after the import keeps the correction through the undo, which lists
+// it; the field nobody touched gets what it held.
+TEST(ImportHistory, AnUndoKeepsAFieldEditedSinceAndListsIt)
+{
+    SalesShop s;
+    const Json ines = s.backend
+                          .json("POST", u"/clients"_s,
+                              Json { { "name", "Inês Araújo" }, { "email", "ines@oak.pt" } }, s.ann)
+                          .data();
+    const QString id = QString::fromStdString(ines["id"].get<std::string>());
+    const Reply imported = s.backend.json("POST", u"/csv-import/json"_s,
+        Json::parse(R"({"type": "clients", "dedupe_strategy": "merge", "data": [
+            {"name": "Inês Araújo", "email": "ines@oak.pt", "phone": "+351 21 000 0000",
+             "city": "Lisboa"}]})"),
+        s.ann);
+    ASSERT_EQ(imported.status, 200) << imported.bytes.toStdString();
+    ASSERT_EQ(imported.data()["updated"], 1);
+    const Reply corrected = s.backend.json(
+        "PATCH", u"/clients/"_s + id, Json { { "phone", "+351 21 999 9999" } }, s.ann);
+    ASSERT_EQ(corrected.status, 200) << corrected.bytes.toStdString();
+
+    const Json history = s.backend.get(u"/import-batches"_s, s.ann).data();
+    const Reply undone
+        = revert(s, QString::fromStdString(history[0]["id"].get<std::string>()), s.ann);
+    ASSERT_EQ(undone.status, 200) << undone.bytes.toStdString();
+    const Json after = s.backend.get(u"/clients/"_s + id, s.ann).data();
+    EXPECT_EQ(after["phone"], "+351 21 999 9999") << "the edit made by hand stays";
+    EXPECT_TRUE(after.value("city", Json()).is_null() || after["city"] == "") << after.dump();
+    ASSERT_EQ(undone.data()["kept_edits"].size(), 1u) << undone.bytes.toStdString();
+    EXPECT_EQ(undone.data()["kept_edits"][0]["field"], "phone");
+    EXPECT_EQ(undone.data()["kept_edits"][0]["record_name"], "Inês Araújo");
+    EXPECT_EQ(undone.data()["kept_edits"][0]["record_id"], id.toStdString());
+}
+
 TEST(ImportHistory, AnUndoTakesTheRightsOfWhatItRemoves)
 {
     SalesShop s;

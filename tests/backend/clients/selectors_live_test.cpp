@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/clients/clients_notifier.h"

@@ -121,6 +121,46 @@ TEST_F(CalendarSettings, AFacilitysHolidaysAreItsOwnOnceItChangesThem)
     EXPECT_EQ(read()["holidays"].size(), 1u);
 }
 
+// A facility keeps what it changed day by day and holiday by holiday: a later change the company
+// makes to another weekday, or a holiday it adds, reaches the facility too.
+TEST_F(CalendarSettings, AFacilityKeepsItsOwnDaysAndHolidaysAndTheCompanysOthersReachIt)
+{
+    const QString holidays = calendar + u"/holidays"_s;
+    for (const auto &[date, name] :
+        { std::pair { "2027-12-25", "Christmas" }, std::pair { "2027-07-04", "Independence Day" } })
+        ASSERT_EQ(
+            backend.json("POST", holidays, Json { { "date", date }, { "name", name } }, ann).status,
+            201);
+    // The page sends the whole week and every holiday it shows; the facility opens on Saturday
+    // and works through the Fourth of July.
+    Json whole = read(downtown);
+    whole["work_hours"]["saturday"] = Json { { "start", "09:00" }, { "end", "13:00" },
+        { "enabled", true }, { "break_start", nullptr }, { "break_end", nullptr } };
+    whole["holidays"] = Json::array({ whole["holidays"][0] });
+    ASSERT_EQ(whole["holidays"][0]["name"], "Christmas");
+    ASSERT_EQ(save(whole, downtown).status, 200);
+
+    Json company = read();
+    company["work_hours"]["friday"]["end"] = "15:00";
+    ASSERT_EQ(save(company).status, 200);
+    ASSERT_EQ(backend
+                  .json("POST", holidays,
+                      Json { { "date", "2027-11-25" }, { "name", "Thanksgiving" } }, ann)
+                  .status,
+        201);
+
+    const Json facility = read(downtown);
+    EXPECT_EQ(facility["work_hours"]["friday"]["end"], "15:00");
+    EXPECT_EQ(facility["work_hours"]["saturday"]["enabled"], true);
+    EXPECT_EQ(facility["work_hours"]["saturday"]["end"], "13:00");
+    std::vector<std::string> names;
+    for (const Json &holiday : facility["holidays"])
+        names.push_back(holiday["name"]);
+    EXPECT_EQ(names, (std::vector<std::string> { "Christmas", "Thanksgiving" }));
+    EXPECT_EQ(read(airport)["work_hours"]["saturday"]["enabled"], false);
+    EXPECT_EQ(read(airport)["holidays"].size(), 3u);
+}
+
 // Every member reads the calendar; only who may edit the company writes it, and another
 // company's, or a facility that is not the company's, is not there.
 TEST_F(CalendarSettings, OnlyTheCompanysEditorsWriteItAndNoOneElseSeesIt)

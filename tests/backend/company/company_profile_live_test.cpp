@@ -4,7 +4,7 @@
 
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/features/company/screens/profile/company_profile_screen.h"

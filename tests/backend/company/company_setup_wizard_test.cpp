@@ -4,7 +4,7 @@
 
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/services/cep_lookup_service_provider.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
@@ -46,7 +46,7 @@ namespace companysetupwizardtest {
 
 class SetupWizard : public backendtest::LiveClientTest {
 protected:
-    SetupWizard() { container.overrideWithValue(dioProvider, live); }
+    SetupWizard() { container.overrideWithValue(httpClientProvider, live); }
 
     ~SetupWizard() override { delete window; }
 

@@ -133,7 +133,7 @@ TEST_F(EmailLook, ThePreviewAndTheFrameDrawTheLookEscaped)
         std::string::npos);
 }
 
-TEST_F(EmailLook, TheMailServerIsTestedByItsHostAndNeverShowsItsPassword)
+TEST_F(EmailLook, TheMailServerNeverShowsItsPasswordAndItsTestSaysWhyItFailed)
 {
     EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], false);
     EXPECT_EQ(backend.send("POST", base + u"/smtp/test"_s, {}, ann).status, 422);
@@ -148,12 +148,17 @@ TEST_F(EmailLook, TheMailServerIsTestedByItsHostAndNeverShowsItsPassword)
     EXPECT_EQ(read.data()["smtp"]["port"], 465);
     EXPECT_FALSE(read.bytes.contains("Oak-Mail-771"));
     EXPECT_FALSE(saved.bytes.contains("Oak-Mail-771"));
-    EXPECT_EQ(backend.send("POST", base + u"/smtp/test"_s, {}, ann).status, 200);
 
-    ASSERT_EQ(
-        backend.json("PUT", base + u"/smtp"_s, Json { { "host", "mail.oak.invalid" } }, ann).status,
-        200);
-    EXPECT_EQ(backend.send("POST", base + u"/smtp/test"_s, {}, ann).status, 422);
+    // Nothing listens there: the test connects and says so.
+    Json closed = server;
+    closed["host"] = "127.0.0.1";
+    closed["port"] = 1;
+    ASSERT_EQ(backend.json("PUT", base + u"/smtp"_s, closed, ann).status, 200);
+    const Reply tested = backend.send("POST", base + u"/smtp/test"_s, {}, ann);
+    EXPECT_EQ(tested.status, 422);
+    EXPECT_EQ(tested.json["error_code"], "mail_server_refused");
+    EXPECT_NE(tested.json["message"].get<std::string>().find("127.0.0.1"), std::string::npos)
+        << tested.bytes.toStdString();
     // A saved look keeps the server.
     ASSERT_EQ(backend.json("PUT", base, Json { { "reply_to_mode", "sender" } }, ann).status, 200);
     EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], true);

@@ -66,7 +66,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuotePdfSettingsRules,
             "default_pricing_mode" },
         BodyCase { "SwitchAsText", "PUT", kPath, R"({"show_company_address":"no"})",
             "show_company_address" },
-        BodyCase { "KeyOfNoSetting", "PUT", kPath, R"({"watermark":"DRAFT"})", "watermark" }),
+        BodyCase { "KeyOfNoSetting", "PUT", kPath, R"({"watermark":"DRAFT"})", "watermark" },
+        BodyCase { "StylesOfThePagesElements", "PUT", kPath,
+            R"({"element_styles":{"quote_badge":{"is_bold":false,"text_override":"PROPOSAL"},)"
+            R"("footer":{"font_family":"times","visible":false}}})",
+            nullptr },
+        BodyCase { "StyleOfNoElement", "PUT", kPath,
+            R"({"element_styles":{"watermark":{"is_bold":true}}})", "element_styles.watermark" },
+        BodyCase {
+            "LogoBoxTallerThanItsBound", "PUT", kPath, R"({"logo_height":600})", "logo_height" },
+        BodyCase { "LogoOfAnotherSite", "PUT", kPath,
+            R"({"pdf_logo_url":"https://tracker.example/logo.png"})", "pdf_logo_url" },
+        BodyCase { "LogoOnTheServersDisk", "PUT", kPath, R"({"pdf_logo_url":"file:///etc/passwd"})",
+            "pdf_logo_url" },
+        BodyCase { "NoLogo", "PUT", kPath, R"({"pdf_logo_url":null})", nullptr }),
     backendtest::bodyCaseName);
 
 // Bob is a plain member of Oak; Carl owns Elm.
@@ -109,6 +122,42 @@ TEST_F(QuotePdfSettingsRights, AMemberReadsThemAndOnlyOneWhoMayEditTheCompanyWri
     EXPECT_EQ(backend.get(settingsOf(oak), ann).status, 404);
     EXPECT_EQ(backend.send("PUT", settingsOf(oak), body, ann).status, 200);
     EXPECT_EQ(backend.get(settingsOf(oak), bob).data()["header_title"], "Proposal");
+}
+
+// The PDF logo is a file the company uploaded here, in its settings and in its print templates
+// alike; another company's upload is not.
+TEST_F(QuotePdfSettingsRights, ThePdfLogoIsOneOfTheCompanysOwnFiles)
+{
+    const auto upload = [this](const QString &token) {
+        const auto reply
+            = backend.form(u"/storage/upload"_s, { { u"folder"_s, u"company_pdf_logos"_s } },
+                { backendtest::FilePart { u"file"_s, u"logo.png"_s, "image/png",
+                    QByteArray("\x89PNG\r\n\x1a\n-png", 12) } },
+                token);
+        EXPECT_EQ(reply.status, 201) << reply.bytes.toStdString();
+        return reply.data()["url"].get<std::string>();
+    };
+    const std::string oakLogo = upload(ann);
+    const std::string elmLogo = upload(carl);
+    EXPECT_EQ(
+        backend.json("PUT", settingsOf(oak), Json { { "pdf_logo_url", oakLogo } }, ann).status,
+        200);
+    const auto foreign
+        = backend.json("PUT", settingsOf(oak), Json { { "pdf_logo_url", elmLogo } }, ann);
+    EXPECT_EQ(foreign.status, 422);
+    EXPECT_TRUE(foreign.json["errors"].contains("pdf_logo_url")) << foreign.bytes.toStdString();
+    EXPECT_EQ(backend.get(settingsOf(oak), ann).data()["pdf_logo_url"], oakLogo);
+
+    const QString templates = u"/companies/"_s + oak + u"/document-templates"_s;
+    const auto look = [](const std::string &logo) {
+        return Json { { "doc_type", "quote" }, { "name", "Receipt" },
+            { "settings", { { "pdf_logo_url", logo } } } };
+    };
+    EXPECT_EQ(backend.json("POST", templates, look(oakLogo), ann).status, 201);
+    const auto refused = backend.json("POST", templates, look(elmLogo), ann);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_TRUE(refused.json["errors"].contains("settings.pdf_logo_url"))
+        << refused.bytes.toStdString();
 }
 
 TEST_F(QuotePdfSettingsRights, AnotherCompanysSettingsAreNotThere)

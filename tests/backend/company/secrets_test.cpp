@@ -1,5 +1,7 @@
 #include "backend_process.h"
 
+#include "support/mail_file.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -207,7 +209,7 @@ TEST_F(Secrets, MailServerPasswordsAndGatewayCredentialsAreNeverGivenBack)
     const Reply saved
         = backend.json("PUT", u"/companies/"_s + oak + u"/settings/email-template/smtp"_s,
             Json { { "host", "smtp.example.com" }, { "port", 587 }, { "username", "shop" },
-                { "password", password } },
+                { "password", password }, { "from_email", "office@example.com" } },
             ann);
     ASSERT_EQ(saved.status, 200);
     EXPECT_EQ(saved.data()["smtp"]["password_set"], true);
@@ -288,10 +290,13 @@ TEST_F(Secrets, TheEMailLogMasksTheLinksItMailed)
                       {}, ann)
                   .status,
         200);
-    const QString log = QString::fromUtf8(backend.log());
-    const qsizetype at = log.lastIndexOf(u"/portal/magic/"_s);
+    // The program's log keeps the link masked too; the mail itself carries it.
+    EXPECT_TRUE(QString::fromUtf8(backend.log()).contains(u"/portal/magic/[token]"_s));
+    const auto mailed = testsupport::mailsTo(backend.dataFolder() + u"/outbox"_s, {});
+    ASSERT_FALSE(mailed.isEmpty());
+    const qsizetype at = mailed.back().html.lastIndexOf(u"/portal/magic/"_s);
     ASSERT_GE(at, 0);
-    const std::string token = log.mid(at + 14, 64).toStdString();
+    const std::string token = mailed.back().html.mid(at + 14, 64).toStdString();
     const Reply entries = backend.get(u"/email-logs"_s, ann);
     ASSERT_EQ(entries.status, 200);
     const Json mails = entries.data();

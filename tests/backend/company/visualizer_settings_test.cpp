@@ -176,6 +176,26 @@ TEST_F(VisualizerSettingsApi, TheWidgetPageOpensWithoutASessionAndOnlyForACompan
         EXPECT_EQ(widgetPage(company).status, 404) << company.toStdString();
 }
 
+// Only the sites the company lists may frame its widget's page, with the service's own pages; a
+// company that lists none lets every site embed it.
+TEST_F(VisualizerSettingsApi, TheWidgetPageMayBeFramedOnlyByTheListedOrigins)
+{
+    const QString company = backend.companyId(cat);
+    ASSERT_EQ(save(Json { { "embed_origins", Json::array() } }, cat).status, 200);
+    EXPECT_TRUE(widgetPage(company).contentSecurityPolicy.isEmpty());
+    ASSERT_EQ(save(Json { { "embed_origins",
+                       { "https://www.birchwood-kitchens.example", "http://shop.test:8080" } } },
+                  cat)
+                  .status,
+        200);
+    EXPECT_EQ(widgetPage(company).contentSecurityPolicy,
+        "frame-ancestors 'self' https://www.birchwood-kitchens.example http://shop.test:8080");
+    // Another company's list is its own.
+    ASSERT_EQ(save(Json { { "embed_origins", Json::array() } }, ann).status, 200);
+    EXPECT_TRUE(widgetPage(backend.companyId(ann)).contentSecurityPolicy.isEmpty());
+    EXPECT_FALSE(widgetPage(company).contentSecurityPolicy.isEmpty());
+}
+
 // The widget's page offers what the settings offer, and nothing once the visualizer is off.
 TEST_F(VisualizerSettingsApi, TheWidgetPageOffersTheScenesChosenAndNoneWhenSwitchedOff)
 {

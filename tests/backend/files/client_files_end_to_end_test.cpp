@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/projects/project_code_badge.h"
@@ -36,7 +36,7 @@ protected:
     ClientFilesEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         client = idOf(
             backend.json("POST", u"/clients"_s, Json { { "name", "Rita Lopes" } }, ownerToken));
         window.resize(900, 700);

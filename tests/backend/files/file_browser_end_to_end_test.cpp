@@ -1,7 +1,7 @@
 #include "live_client.h"
 #include "render_each_look.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/services/timezone_service.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
@@ -107,7 +107,7 @@ protected:
         : LiveClientTest(std::move(clock))
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         container.overrideWithValue(fileCopiesFolderProvider, copies.filePath(u"copies"_s));
         container.overrideWithValue(fileListingExpiryProvider,
             ListingExpiry([this](std::chrono::milliseconds delay, std::function<void()> expire) {

@@ -1,7 +1,7 @@
 #include "live_client.h"
 #include "render_each_look.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/project_file_picker_dialog.h"
@@ -33,7 +33,7 @@ protected:
     FilePickerEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         client = idOf(
             backend.json("POST", u"/clients"_s, Json { { "name", "Rita Lopes" } }, ownerToken));
         window.resize(1000, 800);

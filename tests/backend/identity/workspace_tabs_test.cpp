@@ -4,7 +4,7 @@
 #include "live_client.h"
 
 #include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/router/app_router.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -39,7 +39,7 @@ class WorkspaceTabsOnTheStandIn : public backendtest::LiveClientTest {
 protected:
     WorkspaceTabsOnTheStandIn()
     {
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         container.overrideWith(workspaceTabsOwnerProvider,
             [](state::Ref &ref) { return ref.watch(tabsUserProvider); });
         container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany> {});

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,7 @@ public:
         _python.waitForFinished();
     }
 
+    [[nodiscard]] int port() const { return _port; }
     [[nodiscard]] QString url() const
     {
         return u"http://127.0.0.1:"_s + QString::number(_port) + u"/hooks/torvanel"_s;
@@ -77,14 +80,19 @@ private:
     std::vector<Json> _calls;
 };
 
-// Ann owns "Oak" with Bob as a plain member; Cat owns "Elm".
+// Ann owns "Oak" with Bob as a plain member; Cat owns "Elm". The stand-in calls the ports of
+// this machine it is started with, the receivers' of a test.
 class WebhookDeliveries : public testing::Test {
 protected:
-    void SetUp() override
+    void start(const QList<int> &ports = {})
     {
-        ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-        bob = backend.memberOf(ann, u"bob@example.com"_s, u"member"_s);
-        cat = backend.ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
+        QStringList arguments;
+        for (const int port : ports)
+            arguments << u"--webhook-port"_s << QString::number(port);
+        backend = std::make_unique<BackendProcess>(QString(), arguments);
+        ann = backend->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+        bob = backend->memberOf(ann, u"bob@example.com"_s, u"member"_s);
+        cat = backend->ownerWithCompany(u"cat@example.com"_s, u"Elm"_s);
     }
 
     struct MadeHook {
@@ -94,7 +102,7 @@ protected:
     // Makes a webhook of Ann's to `url`.
     MadeHook hook(const QString &url)
     {
-        const Reply created = backend.json("POST", u"/webhooks"_s,
+        const Reply created = backend->json("POST", u"/webhooks"_s,
             Json { { "name", "Oficina ERP" }, { "url", url.toStdString() },
                 { "events", { "client.created", "quote.approved" } } },
             ann);
@@ -105,7 +113,7 @@ protected:
 
     Json deliveries(const QString &id)
     {
-        return backend.get(u"/webhooks/"_s + id + u"/deliveries"_s, ann).data()["data"];
+        return backend->get(u"/webhooks/"_s + id + u"/deliveries"_s, ann).data()["data"];
     }
 
     // Waits until the webhook's newest delivery is no longer pending; gives it.
@@ -120,17 +128,18 @@ protected:
         return newest;
     }
 
-    BackendProcess backend;
+    std::unique_ptr<BackendProcess> backend;
     QString ann, bob, cat;
 };
 
 TEST_F(WebhookDeliveries, ATestEventIsSignedWithTheSecretAndReplayedWithTheSecretOfTheDay)
 {
     Receiver receiver(200);
+    start({ receiver.port() });
     const MadeHook made = hook(receiver.url());
     const QString id = made.id;
     receiver.useSecret(made.secret);
-    const Reply test = backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, ann);
+    const Reply test = backend->send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, ann);
     ASSERT_EQ(test.status, 202) << test.bytes.toStdString();
 
     const Json delivered = settled(id);
@@ -145,14 +154,14 @@ TEST_F(WebhookDeliveries, ATestEventIsSignedWithTheSecretAndReplayedWithTheSecre
 
     // After a rotation the same delivery is signed with the new secret.
     const std::string rotated
-        = backend.send("POST", u"/webhooks/"_s + id + u"/rotate-secret"_s, {}, ann)
+        = backend->send("POST", u"/webhooks/"_s + id + u"/rotate-secret"_s, {}, ann)
               .data()["secret"];
     receiver.useSecret(rotated);
     const QString replay = u"/webhooks/deliveries/"_s
         + QString::fromStdString(delivered["id"].get<std::string>()) + u"/replay"_s;
-    EXPECT_EQ(backend.send("POST", replay, {}, cat).status, 404);
-    EXPECT_EQ(backend.send("POST", replay, {}, bob).status, 403);
-    ASSERT_EQ(backend.send("POST", replay, {}, ann).status, 202);
+    EXPECT_EQ(backend->send("POST", replay, {}, cat).status, 404);
+    EXPECT_EQ(backend->send("POST", replay, {}, bob).status, 403);
+    ASSERT_EQ(backend->send("POST", replay, {}, ann).status, 202);
     ASSERT_TRUE(waitUntil([&] { return receiver.calls().size() == 2; }));
     EXPECT_EQ(receiver.calls()[1]["signed"], true);
     EXPECT_EQ(receiver.calls()[1]["body"], delivered["body"]);
@@ -162,19 +171,20 @@ TEST_F(WebhookDeliveries, ATestEventIsSignedWithTheSecretAndReplayedWithTheSecre
 TEST_F(WebhookDeliveries, AFailingReceiverIsCountedAndAnAddressOffThisMachineIsNeverCalled)
 {
     Receiver failing(500);
+    start({ failing.port() });
     const MadeHook made = hook(failing.url());
     const QString id = made.id;
     failing.useSecret(made.secret);
-    backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, ann);
+    backend->send("POST", u"/webhooks/"_s + id + u"/test"_s, {}, ann);
     const Json failed = settled(id);
     EXPECT_EQ(failed["status"], "failed");
     EXPECT_EQ(failed["response_status"], 500);
-    const Json listed = backend.get(u"/webhooks"_s, ann).data();
+    const Json listed = backend->get(u"/webhooks"_s, ann).data();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0]["consecutive_failures"], 1);
 
     const QString away = hook(u"https://erp.example.com/hooks"_s).id;
-    backend.send("POST", u"/webhooks/"_s + away + u"/test"_s, {}, ann);
+    backend->send("POST", u"/webhooks/"_s + away + u"/test"_s, {}, ann);
     const Json notDelivered = settled(away);
     EXPECT_EQ(notDelivered["status"], "not_delivered");
     EXPECT_TRUE(notDelivered["response_status"].is_null());
@@ -183,45 +193,47 @@ TEST_F(WebhookDeliveries, AFailingReceiverIsCountedAndAnAddressOffThisMachineIsN
 
 TEST_F(WebhookDeliveries, AnotherCompanysWebhookAndAMemberWithoutTheRightAreRefused)
 {
+    start();
     const QString id = hook(u"http://127.0.0.1:9/hooks"_s).id;
     for (const auto &[method, path] :
         { std::pair { "POST", u"/test"_s }, std::pair { "GET", u"/deliveries"_s } }) {
-        EXPECT_EQ(backend.send(method, u"/webhooks/"_s + id + path, {}, cat).status, 404)
+        EXPECT_EQ(backend->send(method, u"/webhooks/"_s + id + path, {}, cat).status, 404)
             << path.toStdString();
-        EXPECT_EQ(backend.send(method, u"/webhooks/"_s + id + path, {}, bob).status, 403)
+        EXPECT_EQ(backend->send(method, u"/webhooks/"_s + id + path, {}, bob).status, 403)
             << path.toStdString();
     }
     EXPECT_TRUE(deliveries(id).empty());
-    EXPECT_EQ(backend.send("POST", u"/webhooks/deliveries/999/replay"_s, {}, ann).status, 404);
+    EXPECT_EQ(backend->send("POST", u"/webhooks/deliveries/999/replay"_s, {}, ann).status, 404);
     EXPECT_EQ(
-        backend.send("POST", u"/webhooks/"_s + id + u"/test"_s, "{\"x\":1}", ann).status, 422);
+        backend->send("POST", u"/webhooks/"_s + id + u"/test"_s, "{\"x\":1}", ann).status, 422);
 }
 
 TEST_F(WebhookDeliveries, AWriteTellsTheWebhooksOfItsCompanyThatSubscribedToItsEvent)
 {
     Receiver receiver(204);
+    start({ receiver.port() });
     const MadeHook made = hook(receiver.url());
     const QString id = made.id;
     receiver.useSecret(made.secret);
     // Elm's webhook takes clients too, and Oak's writes are none of its business.
-    const Reply elmHook = backend.json("POST", u"/webhooks"_s,
+    const Reply elmHook = backend->json("POST", u"/webhooks"_s,
         Json { { "name", "Elm" }, { "url", receiver.url().toStdString() },
             { "events", { "client.created" } } },
         cat);
     const QString elm = QString::fromStdString(elmHook.data()["id"].get<std::string>());
     // A webhook may be saved with no event yet; it is called for none.
-    const Reply quiet = backend.json("POST", u"/webhooks"_s,
+    const Reply quiet = backend->json("POST", u"/webhooks"_s,
         Json { { "name", "Later" }, { "url", receiver.url().toStdString() },
             { "events", Json::array() } },
         ann);
     ASSERT_EQ(quiet.status, 201) << quiet.bytes.toStdString();
 
-    const Reply client = backend.json("POST", u"/clients"_s,
+    const Reply client = backend->json("POST", u"/clients"_s,
         Json { { "name", "Cozinhas Conceição" }, { "email", "obra@conceicao.com.br" } }, ann);
     ASSERT_EQ(client.status, 201);
     // Refused and unsubscribed writes tell nobody.
-    EXPECT_EQ(backend.json("POST", u"/clients"_s, Json { { "name", 12 } }, ann).status, 422);
-    backend.json("POST", u"/projects"_s,
+    EXPECT_EQ(backend->json("POST", u"/clients"_s, Json { { "name", 12 } }, ann).status, 422);
+    backend->json("POST", u"/projects"_s,
         Json { { "name", "Cozinha" }, { "client_id", client.data()["id"] } }, ann);
 
     const Json delivered = settled(id);
@@ -235,8 +247,48 @@ TEST_F(WebhookDeliveries, AWriteTellsTheWebhooksOfItsCompanyThatSubscribedToItsE
     EXPECT_EQ(call["body"]["data"]["name"], "Cozinhas Conceição");
     EXPECT_EQ(call["body"]["data"]["id"], client.data()["id"]);
     EXPECT_EQ(deliveries(id).size(), 1u);
-    EXPECT_TRUE(backend.get(u"/webhooks/"_s + elm + u"/deliveries"_s, cat).data()["data"].empty());
+    EXPECT_TRUE(backend->get(u"/webhooks/"_s + elm + u"/deliveries"_s, cat).data()["data"].empty());
     EXPECT_TRUE(deliveries(QString::fromStdString(quiet.data()["id"].get<std::string>())).empty());
+}
+
+// A webhook cannot tell this machine's open ports from its closed ones: a port the stand-in was
+// not started with is never called, whether something listens there or not, and a delivery
+// that failed keeps no text of the socket or of the receiver.
+TEST_F(WebhookDeliveries, NoOtherPortOfThisMachineIsCalledAndAFailureTellsNothingOfIt)
+{
+    Receiver listening(405);
+    Receiver named(500);
+    // A port that was named but has nothing behind it by the time the delivery goes.
+    int gone = 0;
+    {
+        Receiver closed(200);
+        gone = closed.port();
+    }
+    start({ named.port(), gone });
+    const auto errorOf = [&](const QString &url) {
+        const MadeHook made = hook(url);
+        backend->send("POST", u"/webhooks/"_s + made.id + u"/test"_s, {}, ann);
+        return settled(made.id);
+    };
+    const QString standIn = backend->baseUrl().section(u'/', 0, 2);
+    const Json open = errorOf(listening.url());
+    const Json self = errorOf(standIn + u"/api/v1/system/health"_s);
+    const Json closed = errorOf(u"http://127.0.0.1:9/hooks"_s);
+    for (const Json &unnamed : { open, self, closed }) {
+        EXPECT_EQ(unnamed["status"], "not_delivered");
+        EXPECT_EQ(unnamed["attempts"], open["attempts"]);
+        EXPECT_EQ(unnamed["error"], open["error"]);
+        EXPECT_TRUE(unnamed["response_status"].is_null());
+    }
+    EXPECT_TRUE(listening.calls().empty());
+
+    const Json unreachable = errorOf(u"http://127.0.0.1:"_s + QString::number(gone) + u"/hooks"_s);
+    EXPECT_EQ(unreachable["status"], "failed");
+    EXPECT_EQ(unreachable["error"], "The receiver could not be reached.");
+    const Json refused = errorOf(named.url());
+    EXPECT_EQ(refused["status"], "failed");
+    EXPECT_EQ(refused["response_status"], 500);
+    EXPECT_EQ(refused["error"], "The receiver did not take the delivery.");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/storage/secure_storage_service.h"
 #include "l10n/localization_scope.h"
 #include "presentation/features/changelog/providers/changelog_interactions_holder.h"
@@ -50,7 +50,7 @@ class ChangelogPage : public backendtest::LiveClientTest {
 protected:
     ChangelogPage()
     {
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         // The session starts from the stored sign-in, as after a restart.
         const auto storage = container.read(secureStorageServiceProvider);
         testsupport::awaitTask(storage->write(u"auth_token"_s, ownerToken));

@@ -114,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedTemplates,
             Json { { "name", "Hi" }, { "subject", "Hi" }, { "body_html", "<p>x</p>" },
                 { "trigger_event", "quote_sent" }, { "is_system", true } },
             "is_system" },
+        RefusedTemplate { "ContractWithAnUnknownVariable", "/contract-templates",
+            Json { { "name", "Standard" }, { "body_html", "<p>{{stage_name}}</p>" } },
+            "body_html" },
+        RefusedTemplate { "SignOffWithAContractVariable", "/install-sign-off-templates",
+            Json { { "name", "Install" }, { "body_html", "<p>{{contract_number}}</p>" } },
+            "body_html" },
         RefusedTemplate { "TextWithoutABody", "/sms-templates",
             Json { { "name", "Reminder" }, { "trigger_event", "appointment_reminder" } }, "body" },
         RefusedTemplate { "TextOfAnUnknownEvent", "/sms-templates",
@@ -217,25 +223,25 @@ TEST_F(MessageTemplatesStandIn, VariablesArePublishedPerEventAndPerDocument)
     const Json contract = send("GET", u"/contract-templates/variables"_s).data();
     EXPECT_TRUE(contract["client_name"].is_string());
     EXPECT_TRUE(
-        send("GET", u"/install-sign-off-templates/variables"_s).data().contains("activity_date"));
+        send("GET", u"/install-sign-off-templates/variables"_s).data().contains("install_date"));
 }
 
-TEST_F(MessageTemplatesStandIn, APreviewFillsSampleValuesEscapedInHtml)
+TEST_F(MessageTemplatesStandIn, APreviewFillsTheCompanysOwnValuesAndSampleRecords)
 {
     const Reply email = send("POST", u"/workflow-email-templates/preview"_s,
         Json { { "subject", "News from {{company_name}}" },
-            { "body_html", "<p>{{company_name}} for {{client_name}} {{no_such_thing}}</p>" },
+            { "body_html", "<p>{{company_name}} for {{client_name}} {{ client_name }}</p>" },
             { "trigger_event", "stage_changed" } });
     ASSERT_EQ(email.status, 200) << email.bytes.toStdString();
-    EXPECT_EQ(email.data()["subject"], "News from Harbor & Vine Kitchens");
-    EXPECT_EQ(email.data()["body_html"],
-        "<p>Harbor &amp; Vine Kitchens for Maria Santos {{no_such_thing}}</p>");
+    EXPECT_EQ(email.data()["subject"], "News from Harbor Kitchens");
+    EXPECT_EQ(
+        email.data()["body_html"], "<p>Harbor Kitchens for Maria Santos {{ client_name }}</p>");
     const Reply text = send("POST", u"/sms-templates/preview"_s,
         Json { { "body", "{{company_name}}: see you" }, { "trigger_event", "stage_changed" } });
-    EXPECT_EQ(text.data()["body"], "Harbor & Vine Kitchens: see you");
+    EXPECT_EQ(text.data()["body"], "Harbor Kitchens: see you");
     const Reply document = send("POST", u"/contract-templates/preview"_s,
         Json { { "body_html", "<h1>{{company_name}}</h1>" } });
-    EXPECT_EQ(document.data()["html"], "<h1>Harbor &amp; Vine Kitchens</h1>");
+    EXPECT_EQ(document.data()["html"], "<h1>Harbor Kitchens</h1>");
 }
 
 TEST_F(MessageTemplatesStandIn, SendingMailsTheFilledTemplateThroughTheOutbox)
@@ -293,6 +299,52 @@ TEST_F(MessageTemplatesStandIn, ADeletedTemplateIsGone)
     EXPECT_EQ(send("DELETE", u"/sms-templates/"_s + id).status, 200);
     EXPECT_EQ(send("GET", u"/sms-templates/"_s + id).status, 404);
     EXPECT_EQ(send("PATCH", u"/sms-templates/"_s + id, Json { { "name", "x" } }).status, 405);
+}
+
+} // namespace messagetemplatestest
+
+namespace messagetemplatestest {
+
+// A template set back to the company's rule keeps no rule of its own.
+TEST_F(MessageTemplatesStandIn, ATemplateSetBackToTheCompanysRuleKeepsNoRuleOfItsOwn)
+{
+    Json fields = kWelcome;
+    fields["reply_to_mode"] = "custom";
+    fields["reply_to_email"] = "quotes@harbor.test";
+    const QString id = made(u"/workflow-email-templates"_s, fields);
+    // A change of the name alone keeps the rule.
+    ASSERT_EQ(send("PUT", u"/workflow-email-templates/"_s + id, Json { { "name", "Welcome!" } })
+                  .data()["reply_to_mode"],
+        "custom");
+    const Reply updated = send("PUT", u"/workflow-email-templates/"_s + id,
+        Json { { "reply_to_mode", nullptr }, { "reply_to_email", nullptr } });
+    ASSERT_EQ(updated.status, 200) << updated.bytes.toStdString();
+    EXPECT_TRUE(updated.data()["reply_to_mode"].is_null());
+    EXPECT_TRUE(updated.data()["reply_to_email"].is_null());
+    EXPECT_TRUE(
+        send("GET", u"/workflow-email-templates/"_s + id).data()["reply_to_mode"].is_null());
+}
+
+} // namespace messagetemplatestest
+
+namespace messagetemplatestest {
+
+// The editor lets an e-mail's event change whatever its text holds: the template is kept, and the
+// reply names each variable no mail of its event fills.
+TEST_F(MessageTemplatesStandIn, AnEmailWithVariablesItsEventLacksIsKeptWithAWarning)
+{
+    const Reply saved = send("POST", u"/workflow-email-templates"_s,
+        Json { { "name", "Moved" }, { "subject", "Quote {{quote_numbr}}" },
+            { "body_html", "<p>{{client_name}} is in {{stage_name}}</p>" },
+            { "trigger_event", "quote_sent" } });
+    ASSERT_EQ(saved.status, 201) << saved.bytes.toStdString();
+    const Json warnings = saved.json["warnings"];
+    EXPECT_NE(warnings["subject"].dump().find("{{quote_numbr}}"), std::string::npos)
+        << saved.bytes.toStdString();
+    EXPECT_NE(warnings["body_html"].dump().find("{{stage_name}}"), std::string::npos);
+    EXPECT_EQ(warnings["body_html"].dump().find("{{client_name}}"), std::string::npos);
+    const Reply fine = send("POST", u"/workflow-email-templates"_s, kWelcome);
+    EXPECT_FALSE(fine.json.contains("warnings")) << fine.bytes.toStdString();
 }
 
 } // namespace messagetemplatestest

@@ -4,7 +4,7 @@
 #include "live_client.h"
 #include "stand_in_database.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
@@ -48,7 +48,7 @@ protected:
         , database(backend.dataFolder())
     {
         ownerId = backend.userId(ownerToken);
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(centreUserProvider); });
         container.set(centreUserProvider, std::optional<QString>(ownerId));

@@ -57,7 +57,7 @@ TEST_P(OutboxFiles, AMailProgramReadsTheSubjectTheReplyToAndTheFramedBody)
                 { "body", "<p>12 base units at $1,240.50, 5% off.</p>" } },
             ann)
         : backend.json("POST", company + u"/settings/email-template/send-test"_s,
-            Json { { "email", "maria@client.example" } }, ann);
+            Json { { "email", "office@oak.example" } }, ann);
     ASSERT_LT(sent.status, 300) << sent.bytes.toStdString();
     const QSet<QString> written = outbox() - before;
     ASSERT_EQ(written.size(), 1);
@@ -68,7 +68,8 @@ TEST_P(OutboxFiles, AMailProgramReadsTheSubjectTheReplyToAndTheFramedBody)
     const Json mail = Json::parse(read.out.toStdString());
     EXPECT_EQ(mail["subject"], rule.byHand ? "Orçamento Q-1042 — revisado" : "Test e-mail");
     EXPECT_EQ(mail["reply_to"], rule.replyTo);
-    EXPECT_EQ(mail["to"], "maria@client.example");
+    // A test goes to the company's own address.
+    EXPECT_EQ(mail["to"], rule.byHand ? "maria@client.example" : "office@oak.example");
     EXPECT_NE(mail["from"].get<std::string>().find("Oak & Co"), std::string::npos);
     EXPECT_EQ(mail["type"], "text/html");
     const std::string html = mail["html"];

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeaderRefusals,
             [] {
                 return customMail(Json { { "bcc", { "b@example.com\nBcc: spy@example.com" } } });
             },
-            "bcc" },
+            "bcc.0" },
         HeaderCase { "FiftyOneWithTheCopies", "/quotes/{quote}/send",
             [] {
                 return Json { { "email", "tom@example.com" }, { "cc", addresses(50) } };

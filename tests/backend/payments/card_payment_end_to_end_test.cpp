@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/repositories/accounting/qb_payments_repository_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/payments/cards/qb_payment_actions_holder.h"
@@ -71,7 +71,7 @@ protected:
         tokenizer->addInterceptor(
             std::make_shared<testsupport::ToScriptedServer>(QUrl(backend.baseUrl())));
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         container.overrideWithValue(qbPaymentsRepositoryProvider,
             std::make_shared<QbPaymentsRepository>(live, tokenizer, 5s, u"tokens.sandbox.test"_s));
         window.resize(1000, 900);

@@ -58,12 +58,12 @@ TEST_F(Contracts, ATemplateIsFilledWithEscapedValuesAndListedUnderItsProject)
         Json { { "name", "Ana <b>&" }, { "email", "ana@example.test" }, { "cell_phone", "555" } });
     const QString project = projectOf(ana);
     const QString templ = templateWith(
-        "<p>{{client_name}} / {{client_phone}} / {{project_title}} / {{unknown}}</p>");
+        "<p>{{client_name}} / {{client_phone}} / {{project_title}} / {{ client_name }}</p>");
     const backendtest::Reply made = create(templ, project);
     ASSERT_EQ(made.status, 201);
     const Json contract = made.data();
     EXPECT_EQ(contract["body_html"],
-        "<p>Ana &lt;b&gt;&amp; / 555 / Oak &lt;kitchen&gt; / {{unknown}}</p>");
+        "<p>Ana &lt;b&gt;&amp; / 555 / Oak &lt;kitchen&gt; / {{ client_name }}</p>");
     EXPECT_EQ(contract["status"], "draft");
     EXPECT_EQ(contract["title"], "Standard");
     EXPECT_EQ(contract["client"]["email"], "ana@example.test");

@@ -65,9 +65,23 @@ TEST(KanbanStagesStandIn, ListsTheSeededStagesInBoardOrderAndTheActionCatalogue)
         EXPECT_TRUE(type["config_fields"].is_object()) << key;
     }
     EXPECT_TRUE(catalogue.contains("request_deposit"));
+
+    // In the shop's language.
+    const QString companyPath = u"/companies/"_s + company.shop.companyOf(company.owner);
+    for (const auto &[locale, name] :
+        { std::pair { "pt-BR", "Solicitar sinal" }, std::pair { "es-MX", "Solicitar anticipo" },
+            std::pair { "en-GB", "Request deposit" } }) {
+        ASSERT_EQ(company.send("PUT", companyPath, Json { { "locale", locale } }).status, 200);
+        EXPECT_EQ(company.send("GET", u"/kanban-stages/auto-action-types"_s)
+                      .data()["request_deposit"]["name"],
+            name)
+            << locale;
+    }
 }
 
-TEST(KanbanStagesStandIn, NewStagesGetUniqueSlugsAndGoLast)
+// A new working stage goes before the closing stages, which end the board, and a project that
+// enters it is still open; a closing stage of the shop's own goes last and closes the project.
+TEST(KanbanStagesStandIn, NewStagesGetUniqueSlugsAndGoBeforeTheClosingOnes)
 {
     StageCompany company("create@example.com");
     const Reply first = company.send("POST", u"/kanban-stages"_s,
@@ -81,9 +95,23 @@ TEST(KanbanStagesStandIn, NewStagesGetUniqueSlugsAndGoLast)
     EXPECT_EQ(second.data()["slug"], "site_visit_2");
     const Reply lead = company.send("POST", u"/kanban-stages"_s, Json { { "name", "Lead" } });
     EXPECT_EQ(lead.data()["slug"], "lead_2");
+    const Reply archive = company.send(
+        "POST", u"/kanban-stages"_s, Json { { "name", "Archived" }, { "is_final", true } });
+    ASSERT_EQ(archive.status, 201);
     const auto slugs = company.slugs();
-    EXPECT_EQ(std::vector<std::string>(slugs.end() - 3, slugs.end()),
-        (std::vector<std::string> { "site_visit", "site_visit_2", "lead_2" }));
+    EXPECT_EQ(std::vector<std::string>(slugs.end() - 7, slugs.end()),
+        (std::vector<std::string> { "site_visit", "site_visit_2", "lead_2", "completed",
+            "cancelled", "lost", "archived" }));
+
+    const Reply project = company.send("POST", u"/projects"_s, Json { { "title", "Pantry" } });
+    const QString projectPath = u"/projects/"_s + salestest::idOf(project);
+    for (const auto &[slug, fixed] :
+        { std::pair { "site_visit_2", "installation" }, std::pair { "archived", "completed" } }) {
+        const Reply moved
+            = company.send("PATCH", projectPath + u"/stage"_s, Json { { "stage", slug } });
+        ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
+        EXPECT_EQ(company.send("GET", projectPath).data()["stage"], fixed) << slug;
+    }
 }
 
 struct StageWriteCase {
@@ -318,5 +346,103 @@ INSTANTIATE_TEST_SUITE_P(Languages, SeededTexts,
         SeedLanguageCase { "portuguese", "pt-BR", "Em projeto", "Aprovado", "Dinheiro", "Cheque" },
         SeedLanguageCase { "spanish", "es-ES", "Diseño", "Aprobado", "Efectivo", "Cheque" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace kanbanstagestest
+
+namespace kanbanstagestest {
+
+// What a deletion leaves behind never blocks a later save: the stages' transitions and the
+// rules that are on forget a deleted stage, a deleted activity type takes its rules along, and
+// the rules are checked only while they are on.
+TEST(KanbanStagesStandIn, AfterADeletionEveryLaterSaveIsTaken)
+{
+    StageCompany company("deleted-saves@example.com");
+    const QString companyId = company.shop.companyOf(company.owner);
+    const QString rules = u"/companies/"_s + companyId + u"/settings/crm-workflow"_s;
+    const QString lead = company.idOfSlug("lead");
+    const QString quoted = company.idOfSlug("quoted");
+    const QString design = company.idOfSlug("design");
+    const Json leadsOn = Json::array({ quoted.toStdString(), design.toStdString() });
+    ASSERT_EQ(
+        company
+            .send("PATCH", u"/kanban-stages/"_s + lead, Json { { "allowed_transitions", leadsOn } })
+            .status,
+        200);
+    const Reply type
+        = company.send("POST", u"/company-activity-types"_s, Json { { "name", "Site survey" } });
+    ASSERT_EQ(type.status, 201) << type.bytes.toStdString();
+    Json withSurvey = company.send("GET", rules).data();
+    withSurvey["automatic_transitions"]["site_survey_scheduled"]
+        = Json { { "enabled", true }, { "from_slug", "approved" }, { "to_slug", "template" } };
+    ASSERT_EQ(company.send("PUT", rules, withSurvey).status, 200);
+
+    // Design stands empty and the default rules lead to it; the survey has no activity.
+    ASSERT_EQ(company.send("DELETE", u"/kanban-stages/"_s + design).status, 200);
+    ASSERT_EQ(
+        company.send("DELETE", u"/company-activity-types/"_s + salestest::idOf(type)).status, 200);
+
+    // The designer sends back the ticks it no longer shows.
+    const Reply transitions = company.send(
+        "PATCH", u"/kanban-stages/"_s + lead, Json { { "allowed_transitions", leadsOn } });
+    ASSERT_EQ(transitions.status, 200) << transitions.bytes.toStdString();
+    EXPECT_EQ(transitions.data()["allowed_transitions"], Json::array({ quoted.toStdString() }));
+
+    const Json stored = company.send("GET", rules).data();
+    EXPECT_EQ(stored["automatic_transitions"]["quote_created"]["enabled"], false);
+    EXPECT_EQ(stored["automatic_transitions"]["quote_rejected"]["enabled"], false);
+    EXPECT_EQ(stored["automatic_transitions"]["quote_sent"]["enabled"], false);
+    EXPECT_FALSE(stored["automatic_transitions"].contains("site_survey_scheduled"));
+    EXPECT_EQ(company.send("PUT", rules, stored).status, 200);
+
+    // A rule that is off is kept as it stands; one that is on is refused, naming it.
+    Json off = stored;
+    off["automatic_transitions"]["site_survey_scheduled"]
+        = Json { { "enabled", false }, { "from_slug", "design" }, { "to_slug", "design" } };
+    EXPECT_EQ(company.send("PUT", rules, off).status, 200);
+    off["automatic_transitions"]["quote_created"]["enabled"] = true;
+    const Reply refused = company.send("PUT", rules, off);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_NE(refused.json["message"].get<std::string>().find("quote_created"), std::string::npos)
+        << refused.bytes.toStdString();
+}
+
+// A reset keeps every project on a stage of the board, and each stage it replaced can be brought
+// back with its projects.
+TEST(KanbanStagesStandIn, AResetKeepsTheProjectsOnTheBoardAndCanBeUndoneStageByStage)
+{
+    StageCompany company("reset-projects@example.com");
+    const QString oldDesign = company.idOfSlug("design");
+    const QString extra = salestest::idOf(
+        company.send("POST", u"/kanban-stages"_s, Json { { "name", "Showroom visit" } }));
+    const auto projectIn = [&](const char *title, const std::string &slug) {
+        const QString id
+            = salestest::idOf(company.send("POST", u"/projects"_s, Json { { "title", title } }));
+        EXPECT_EQ(
+            company.send("PATCH", u"/projects/"_s + id + u"/stage"_s, Json { { "stage", slug } })
+                .status,
+            200);
+        return id;
+    };
+    const QString pantry = projectIn("Pantry", "design");
+    const QString island = projectIn("Island", "showroom_visit");
+    const auto standing = [&](const QString &project) {
+        return company.send("GET", u"/projects/"_s + project).data()["kanban_stage"];
+    };
+
+    ASSERT_EQ(company.send("POST", u"/kanban-stages/reset-defaults"_s).status, 200);
+    EXPECT_EQ(standing(pantry)["slug"], "design");
+    EXPECT_NE(QString::fromStdString(standing(pantry)["id"].get<std::string>()), oldDesign);
+    EXPECT_EQ(standing(island)["slug"], "lead");
+    EXPECT_EQ(
+        company.send("GET", u"/projects?all=true&kanban_stage_id="_s + oldDesign).data().size(),
+        0u);
+
+    const Reply back = company.send("POST", u"/kanban-stages/"_s + oldDesign + u"/restore"_s);
+    ASSERT_EQ(back.status, 200) << back.bytes.toStdString();
+    EXPECT_EQ(company.idOfSlug("design"), oldDesign);
+    EXPECT_EQ(QString::fromStdString(standing(pantry)["id"].get<std::string>()), oldDesign);
+    ASSERT_EQ(company.send("POST", u"/kanban-stages/"_s + extra + u"/restore"_s).status, 200);
+    EXPECT_EQ(company.idOfSlug("showroom_visit"), extra);
+}
 
 } // namespace kanbanstagestest

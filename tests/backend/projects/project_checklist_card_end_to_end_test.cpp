@@ -1,7 +1,7 @@
 #include "live_client.h"
 
 #include "core/constants/icon_catalog.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"
 #include "core/utils/time/app_clock.h"
@@ -67,7 +67,7 @@ protected:
         : backendtest::LiveClientTest(std::move(clock))
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         project = QString::fromStdString(
             backend.json("POST", u"/projects"_s, Json { { "title", "Oak kitchen" } }, ownerToken)
                 .data()["id"]

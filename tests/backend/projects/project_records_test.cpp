@@ -27,7 +27,7 @@ TEST(ProjectCodes, AreGeneratedFromTheCompanysPrefixAndUniqueWithinTheCompany)
     ASSERT_EQ(
         s.backend
             .json("PUT", u"/companies/"_s + s.companyOf(s.ann),
-                Json { { "project_code_prefix", "prj-" }, { "project_code_start", 40 } }, s.ann)
+                Json { { "project_code_prefix", "prj" }, { "project_code_start", 40 } }, s.ann)
             .status,
         200);
     EXPECT_EQ(generate(s, s.project(), s.ann).data()["code"], "PRJ-00040");

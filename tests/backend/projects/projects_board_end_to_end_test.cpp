@@ -1,6 +1,6 @@
 #include "live_client.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/models/projects/stage_transition_preview.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -86,7 +86,7 @@ protected:
     ProjectsBoardEndToEnd()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
         container.overrideWith(currentCompanyIdProvider,
             [company = companyId](state::Ref &) { return std::optional<QString>(company); });
         // The page reads the membership's rights from the owner's session.
@@ -222,7 +222,9 @@ TEST_F(ProjectsBoardEndToEnd, ADraggedCardIsConfirmedShowsItsResultsAndStaysInIt
     EXPECT_EQ((*preview)->scheduledActivities.front().title, u"Site visit"_s);
     ASSERT_TRUE((*preview)->emailNotification.has_value());
     EXPECT_EQ((*preview)->emailNotification->clientEmail, std::optional(u"ana@client.test"_s));
-    EXPECT_TRUE(results->at(1).contains(u"not sent"_s)) << results->join(u" | "_s).toStdString();
+    // The stand-in sends nothing: the client's mail waits in its outbox.
+    EXPECT_EQ(results->at(1), u"E-mail queued for ana@client.test."_s)
+        << results->join(u" | "_s).toStdString();
 
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {

@@ -173,11 +173,10 @@ TEST(KanbanStagesStandIn, APreviewWithoutAProjectIsFilledWithSampleValuesAndSays
     EXPECT_EQ(sample.data()["sample_data"], true);
     const std::string subject = sample.data()["previews"]["email"]["subject"];
     EXPECT_EQ(subject, "Moved");
+    // An action naming no template takes the company's first active one of its event.
     const Reply byDefault = shop.shop.backend.json(
         "POST", path, Json { { "action_type", "notify_client" } }, shop.owner);
-    const std::string html = byDefault.data()["previews"]["email"]["html"];
-    EXPECT_NE(html.find("Alex Sample"), std::string::npos) << html;
-    EXPECT_NE(html.find("Walnut kitchen remodel"), std::string::npos) << html;
+    EXPECT_EQ(byDefault.data()["previews"]["email"]["html"], "<p>Moved</p>");
 
     const QString project = salestest::idOf(shop.shop.backend.json(
         "POST", u"/projects"_s, Json { { "title", "Maple pantry" } }, shop.owner));
@@ -187,7 +186,7 @@ TEST(KanbanStagesStandIn, APreviewWithoutAProjectIsFilledWithSampleValuesAndSays
     ASSERT_EQ(real.status, 200) << real.bytes.toStdString();
     EXPECT_EQ(real.data()["sample_data"], false);
     const std::string realHtml = real.data()["previews"]["email"]["html"];
-    EXPECT_EQ(realHtml.find("Alex Sample"), std::string::npos) << realHtml;
+    EXPECT_EQ(realHtml.find("Maria Santos"), std::string::npos) << realHtml;
 }
 
 } // namespace stageactionsettingstest

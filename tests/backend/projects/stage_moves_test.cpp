@@ -258,9 +258,15 @@ std::string daysAheadText(int days)
     return QDateTime::currentDateTimeUtc().date().addDays(days).toString(Qt::ISODate).toStdString();
 }
 
-TEST(StageMovesStandIn, TheStagesActionsAreCarriedOutOrReportedAsNotSent)
+TEST(StageMovesStandIn, TheStagesActionsAreCarriedOutOrSayWhyNot)
 {
     Shop shop(u"actions@moves.example.com"_s);
+    // A field no stage may set is refused when the stage is saved.
+    const Reply foreignField = shop.send("PATCH", u"/kanban-stages/"_s + shop.stageId("design"),
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "update_field" }, { "enabled", true },
+                { "field", "company_id" }, { "value", "1" } } }) } });
+    EXPECT_EQ(foreignField.status, 422) << foreignField.bytes.toStdString();
     shop.setStage("design",
         Json { { "auto_actions",
             Json::array({ Json { { "type", "create_activity" }, { "enabled", true },
@@ -271,8 +277,6 @@ TEST(StageMovesStandIn, TheStagesActionsAreCarriedOutOrReportedAsNotSent)
                     { "due_days", 3 } },
                 Json { { "type", "update_field" }, { "enabled", true }, { "field", "priority" },
                     { "value", "high" } },
-                Json { { "type", "update_field" }, { "enabled", true }, { "field", "company_id" },
-                    { "value", "1" } },
                 Json { { "type", "request_deposit" }, { "enabled", false } },
                 Json { { "type", "send_contract" }, { "enabled", true } } }) } });
     const QString project = shop.project("Pantry");
@@ -283,25 +287,22 @@ TEST(StageMovesStandIn, TheStagesActionsAreCarriedOutOrReportedAsNotSent)
                 Json::array({ Json { { "type", "request_review" }, { "enabled", true } } }) } });
     ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
     const Json results = reply.data()["action_results"];
-    ASSERT_EQ(results.size(), 7u) << results.dump();
+    ASSERT_EQ(results.size(), 6u) << results.dump();
     EXPECT_EQ(actionOf(results, "create_activity")["status"], "success");
     EXPECT_EQ(actionOf(results, "create_task")["status"], "skipped");
-    EXPECT_EQ(results[3]["status"], "success");
-    EXPECT_EQ(results[4]["status"], "error");
-    // Pantry has no client to ask for a review.
-    EXPECT_EQ(actionOf(results, "request_review")["status"], "error");
-    for (const char *unsent : { "notify_client", "send_contract" }) {
-        EXPECT_EQ(actionOf(results, unsent)["status"], "skipped") << unsent;
-        EXPECT_NE(actionOf(results, unsent)["message"].get<std::string>().find("not sent"),
-            std::string::npos)
-            << unsent;
-    }
+    EXPECT_EQ(actionOf(results, "update_field")["status"], "success");
+    // Pantry has no client to mail, to ask for a review or to send a contract to, and the
+    // stage names no contract.
+    for (const char *unmade : { "notify_client", "request_review", "send_contract" })
+        EXPECT_EQ(actionOf(results, unmade)["status"], "error") << unmade;
     EXPECT_TRUE(actionOf(results, "request_deposit").is_null());
 
     const Json activities
         = shop.send("GET", u"/activities?all=true&project_id="_s + project).data();
     ASSERT_EQ(activities.size(), 1u);
     EXPECT_EQ(activities[0]["title"], "Site visit");
+    EXPECT_EQ(activities[0]["type"], "site_visit");
+    EXPECT_EQ(activities[0]["status"], "scheduled");
     EXPECT_EQ(activities[0]["scheduled_date"], daysAheadText(2));
     EXPECT_EQ(activities[0]["scheduled_time"], "10:30");
     EXPECT_TRUE(shop.send("GET", u"/tasks?all=true&project_id="_s + project).data().empty());
@@ -335,9 +336,9 @@ TEST(StageMovesStandIn, AnActivityForChosenMembersIsAssignedToTheFirstWithAllTak
     EXPECT_EQ(activities[0]["title"], "Survey - Pantry");
 }
 
-// The stand-in delivers no mail: the client's e-mail of a stage goes to the company's e-mail
-// log, queued and never sent, in the words of the stage's template; mail to the team does not.
-TEST(StageMovesStandIn, TheClientsStageMailIsLoggedAsNotSent)
+// The stand-in delivers no mail: a stage's mails go to the company's e-mail log, queued and
+// never sent, the client's in the words of the stage's template, the owner's too.
+TEST(StageMovesStandIn, TheStagesMailsAreQueuedInTheOutbox)
 {
     Shop shop(u"mail@moves.example.com"_s);
     ASSERT_EQ(shop.send("POST", u"/workflow-email-templates"_s,
@@ -361,15 +362,17 @@ TEST(StageMovesStandIn, TheClientsStageMailIsLoggedAsNotSent)
     const Reply moved = shop.move(project, "design");
     ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
     for (const Json &result : moved.data()["action_results"])
-        EXPECT_EQ(result["status"], "skipped") << result.dump();
+        EXPECT_EQ(result["status"], "success") << result.dump();
 
     const Json mails = shop.send("GET", u"/email-logs?all=true&project_id="_s + project).data();
-    ASSERT_EQ(mails.size(), 1u) << mails.dump();
+    ASSERT_EQ(mails.size(), 2u) << mails.dump();
     EXPECT_EQ(mails[0]["recipient_email"], "lia@example.com");
     EXPECT_EQ(mails[0]["subject"], "Pantry is in Design");
     EXPECT_EQ(mails[0]["body_html"], "<p>Hello Lia Moss</p>");
     EXPECT_EQ(mails[0]["status"], "queued");
     EXPECT_TRUE(mails[0]["sent_at"].is_null());
+    // The project has no one assigned: its owner is the member who moved it.
+    EXPECT_EQ(mails[1]["recipient_email"], "mail@moves.example.com");
 }
 
 TEST(StageMovesStandIn, ActivityOverridesReplaceTheStagesOwnAndTasksAreCreated)

@@ -1,9 +1,12 @@
 #include "sales_fixture.h"
+#include "stand_in_database.h"
 
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 using namespace Qt::StringLiterals;
 using salestest::idOf;
@@ -45,9 +48,14 @@ QString orderWithBoxes(const std::vector<BoxLine> &boxes, const QString &project
         = made("/catalog/lines", Json { { "name", "Shaker" }, { "manufacturer_id", maker } });
     Json items = Json::array();
     for (const BoxLine &box : boxes) {
-        const std::string item = made("/catalog/items",
-            Json { { "line_id", line }, { "sku", box.sku }, { "description", box.description },
-                { "list_price", 100 } });
+        const Json fields { { "line_id", line }, { "sku", box.sku },
+            { "description", box.description }, { "list_price", 100 } };
+        // A SKU the stand-in takes no more (a formula) is one an older run kept.
+        const std::string item = std::isalnum(static_cast<unsigned char>(box.sku[0]))
+            ? made("/catalog/items", fields)
+            : backendtest::StandInDatabase(s.backend.dataFolder())
+                  .addRecord(s.companyOf(s.ann), "catalog/items", fields)
+                  .toStdString();
         Json entry { { "catalog_item_id", item }, { "qty", box.qty } };
         if (box.hinge)
             entry["hinge"] = box.hinge;

@@ -196,4 +196,33 @@ TEST(OrderBoxes, AnOrderKeptWithoutItsBoxesListsItsQuotes)
     EXPECT_EQ(boxes[1]["hinge"], "R");
 }
 
+// A quote typed by hand has no catalog input: the manufacturer is ordered its goods, each line of
+// whole pieces; the installation and a countertop by the foot are no boxes.
+TEST(OrderBoxes, OfAQuoteTypedByHandAreItsLinesOfWholePieces)
+{
+    SalesShop &s = shop();
+    const auto line = [](const char *name, double qty, double price) {
+        return Json { { "name", name }, { "qty", qty }, { "unit_price", price } };
+    };
+    Json base = line("Base cabinet B24", 2, 450);
+    base["sku"] = "B24";
+    Json install = line("Installation", 1, 650);
+    install["tax_category"] = "installation";
+    const QString quote = s.quote(Json { { "currency", "USD" },
+        { "line_items",
+            Json::array({ base, line("Wall cabinet W3030", 3, 189.99), std::move(install),
+                line("Quartz top", 12.5, 85) }) } });
+    ASSERT_EQ(s.quoteAction(quote, "mark-accepted").status, 200);
+    const QString order = idOf(s.backend.json(
+        "POST", u"/orders/from-quote/"_s + quote, Json { { "payment_terms", "net_30" } }, s.ann));
+    const Json boxes = boxesOf(order);
+    ASSERT_EQ(boxes.size(), 2u) << boxes.dump();
+    EXPECT_EQ(boxes[0]["sku"], "B24");
+    EXPECT_EQ(boxes[0]["description"], "Base cabinet B24");
+    EXPECT_EQ(boxes[0]["qty"], 2);
+    EXPECT_EQ(boxes[1]["description"], "Wall cabinet W3030");
+    EXPECT_EQ(boxes[1]["qty"], 3);
+    EXPECT_EQ(boxes[1]["unit_price"], 189.99);
+}
+
 } // namespace orderboxestest

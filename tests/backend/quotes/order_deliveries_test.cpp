@@ -283,10 +283,12 @@ TEST(DeliveryClaims, AreOnePerLineOfTheDeliveryWhenTwoLinesShareTheCatalogItem)
     const Reply recorded = d.shop.backend.json("POST", d.path(order), firstTruck(), d.shop.ann);
     ASSERT_EQ(recorded.status, 201) << recorded.bytes.toStdString();
     const QString delivery = idOf(recorded);
-    // The walls are still due: nothing about them is kept to claim.
+    // The walls are still due, all three of them: nothing about them is kept to claim.
     const Json later = d.fulfillment(order)["deliveries"][0]["items"][2];
     EXPECT_EQ(later["status"], "not_on_truck");
-    EXPECT_FALSE(later.contains("qty") || later.contains("note")) << later.dump();
+    EXPECT_EQ(later["qty"], 3) << later.dump();
+    EXPECT_EQ(later["delivered_qty"], 0) << later.dump();
+    EXPECT_FALSE(later.contains("note")) << later.dump();
 
     const auto claimOf = [&](const Json &line) {
         Json body { { "catalog_item_id", d.base }, { "kind", "damaged" } };
@@ -378,5 +380,40 @@ INSTANTIATE_TEST_SUITE_P(Backend, DeliveryRights,
         DeliveryRight { "ChangeClaim", "PATCH", "/{delivery}/claims/{claim}",
             Json { { "status", "closed" } } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A later truck brings what the first left, and only that: a line checked once (missing,
+// damaged or arrived) is not taken again, and part of a line can wait for the next truck.
+TEST(OrderDeliveries, ALaterTruckTakesWhatIsStillDueAndNothingTwice)
+{
+    DeliveryShop &d = deliveryShop();
+    const QString order = d.hingedOrder();
+    Json first = firstTruck();
+    // Two of the three walls came; one waits for the next truck.
+    first["items"][2]["qty"] = 1;
+    ASSERT_EQ(d.shop.backend.json("POST", d.path(order), first, d.shop.ann).status, 201);
+    const Json walls = d.fulfillment(order)["deliveries"][0]["items"][2];
+    EXPECT_EQ(walls["due_qty"], 3);
+    EXPECT_EQ(walls["delivered_qty"], 2);
+
+    const auto truck = [&](const Json &items) {
+        return d.shop.backend.json("POST", d.path(order),
+            Json { { "signed_by_name", "Rita" }, { "items", items } }, d.shop.ann);
+    };
+    const Reply missingAgain
+        = truck(Json::array({ Json { { "box", 0 }, { "status", "damaged" }, { "qty", 3 } } }));
+    EXPECT_EQ(missingAgain.status, 422) << missingAgain.bytes.toStdString();
+    EXPECT_TRUE(missingAgain.json["errors"].contains("items.0.box"));
+    const Reply tooMany
+        = truck(Json::array({ Json { { "box", 2 }, { "status", "damaged" }, { "qty", 2 } } }));
+    EXPECT_EQ(tooMany.status, 422) << tooMany.bytes.toStdString();
+    EXPECT_TRUE(tooMany.json["errors"].contains("items.0.qty"));
+    ASSERT_EQ(d.fulfillment(order)["deliveries"].size(), 1u);
+
+    const Reply last = truck(Json::array({ Json { { "box", 2 }, { "status", "ok" } } }));
+    ASSERT_EQ(last.status, 201) << last.bytes.toStdString();
+    EXPECT_EQ(last.data()["items"][0]["due_qty"], 1);
+    EXPECT_EQ(last.data()["items"][0]["delivered_qty"], 1);
+    EXPECT_EQ(truck(Json::array({ Json { { "box", 2 }, { "status", "ok" } } })).status, 422);
+}
 
 } // namespace

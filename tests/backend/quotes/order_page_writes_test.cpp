@@ -1,5 +1,9 @@
 #include "sales_fixture.h"
 
+#include "support/mail_file.h"
+
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -295,17 +299,18 @@ TEST_F(DepositRequest, IsLoggedWithALinkThatOpensTheQuoteWithoutASession)
     const std::vector<Json> mails = mailsTo(address);
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mailsTo("partner@example.com").size(), 1u);
-    // The company's e-mail log keeps the link masked; the program's log has it whole.
+    // The company's e-mail log and the program's log keep the link masked; the mail has it whole.
     const std::string kept = mails[0].value("body_html", std::string());
-    EXPECT_NE(kept.find("/quote-links/view/"), std::string::npos) << kept;
-    const QString log = QString::fromUtf8(p.shop.backend.log());
-    const qsizetype at = log.lastIndexOf(u"/quote-links/view/"_s);
-    ASSERT_GE(at, 0);
-    const qsizetype from = log.lastIndexOf(u"http"_s, at);
-    qsizetype end = at;
-    while (end < log.size() && !log.at(end).isSpace() && log.at(end) != u'<')
-        ++end;
-    const QString link = log.mid(from, end - from);
+    EXPECT_NE(kept.find("/quote-links/view/[token]"), std::string::npos) << kept;
+    EXPECT_FALSE(QRegularExpression(u"/quote-links/view/[0-9a-f]{20,}"_s)
+                     .match(QString::fromUtf8(p.shop.backend.log()))
+                     .hasMatch());
+    const auto mailed = testsupport::mailsTo(
+        p.shop.backend.dataFolder() + u"/outbox"_s, QString::fromStdString(address));
+    ASSERT_EQ(mailed.size(), 1);
+    const QString link = QRegularExpression(u"https?://\\S+?/quote-links/view/[0-9a-f]+"_s)
+                             .match(mailed[0].html)
+                             .captured(0);
     EXPECT_EQ(p.shop.backend.getUrl(link, {}).status, 200) << link.toStdString();
 }
 

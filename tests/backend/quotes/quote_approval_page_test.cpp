@@ -1,4 +1,5 @@
 #include "backend_process.h"
+#include "stand_in_database.h"
 
 #include <QRegularExpression>
 
@@ -197,6 +198,27 @@ INSTANTIATE_TEST_SUITE_P(Languages, QuoteApprovalPageLanguages,
                 "Your full name" },
             "Your name is needed" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The client's approval is no member's write: the Approved stage's actions are carried out as
+// the member who saved them, its owner for actions kept from before the saver was.
+TEST_F(QuoteApprovalPage, TheApprovedStagesActionsRunForTheClientsApproval)
+{
+    std::string approvedStage;
+    for (const Json &stage : backend.get(u"/kanban-stages"_s, ann).data()) {
+        if (stage["slug"] == "approved")
+            approvedStage = stage["id"].get<std::string>();
+    }
+    backendtest::StandInDatabase(backend.dataFolder())
+        .setMember(QString::fromStdString(approvedStage), "auto_actions",
+            Json::array({ Json { { "type", "create_task" }, { "enabled", true },
+                { "title", "Order the boxes for :client" } } }));
+    ASSERT_EQ(decide("approve", "signer_name=Tom+Hill").status, 200);
+    EXPECT_EQ(stage(), "approved");
+    const Json tasks = backend.get(u"/tasks?all=true&project_id="_s + project, ann).data();
+    ASSERT_EQ(tasks.size(), 1u) << tasks.dump();
+    EXPECT_EQ(tasks[0]["title"], "Order the boxes for Tom Hill");
+    EXPECT_EQ(tasks[0]["created_by"], backend.userId(ann).toStdString());
+}
 
 TEST_F(QuoteApprovalPage, TheClientApprovesWithTheirNameOnceAndTheProjectMoves)
 {

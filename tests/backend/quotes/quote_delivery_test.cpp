@@ -261,9 +261,10 @@ TEST_F(QuoteDelivery, SendingADraftMakesItSentWithItsLinksLogged)
     const Json stored = storedQuote();
     EXPECT_EQ(stored["status"], "sent");
     EXPECT_FALSE(stored["sent_at"].is_null());
-    EXPECT_TRUE(stored["follow_up_settings"].contains("next_at"));
+    // The company chose no follow-up days: none is planned.
+    EXPECT_TRUE(stored["follow_up_settings"]["next_at"].is_null());
     EXPECT_EQ(stored["follow_up_settings"]["sent"], 0);
-    EXPECT_EQ(stored["follow_up_settings"]["max"], 3);
+    EXPECT_EQ(stored["follow_up_settings"]["max"], 0);
     const Json history = backend.get(u"/quotes/"_s + quote + u"/approval-history"_s, ann).data();
     EXPECT_EQ(history["history"][0]["action"], "sent");
     const std::string body

@@ -437,7 +437,9 @@ TEST_F(AnalyticsReportsTest, RevenueAndWhatCustomersPaidAreSummedInCents)
                 Json::array({ Json { { "status", "paid" }, { "label", "Paid" },
                     { "amount", 6224.12 }, { "count", 1 } } }) },
             { "by_month",
-                Json::array({ Json { { "month", "2027-03" }, { "amount", 6224.12 } } }) } }));
+                Json::array({ Json {
+                    { "month", "2027-03" }, { "label", "Mar" }, { "amount", 6224.12 } } }) },
+            { "currency", "EUR" }, { "other_currencies", Json::array() } }));
     ASSERT_EQ(march["paid_by_customer"].size(), 1u);
     const Json araujo = march["paid_by_customer"][0];
     EXPECT_EQ(araujo["client_id"], shop->araujo);
@@ -458,9 +460,14 @@ TEST_F(AnalyticsReportsTest, RevenueAndWhatCustomersPaidAreSummedInCents)
     EXPECT_EQ(states, (std::vector<std::string> { "partially_paid", "overdue", "sent" }))
         << "the invoice due on the 12th is overdue on Lisbon's 15th";
 
-    EXPECT_EQ(reports(u"period=12months"_s)["revenue"]["by_month"],
-        Json::array({ Json { { "month", "2027-03" }, { "amount", 6224.12 } },
-            Json { { "month", "2027-04" }, { "amount", 5475.68 } } }));
+    // Every month of the twelve, those without an invoice at zero.
+    const Json months = reports(u"period=12months"_s)["revenue"]["by_month"];
+    ASSERT_EQ(months.size(), 12u) << months.dump();
+    EXPECT_EQ(months[0], (Json { { "month", "2026-05" }, { "label", "May" }, { "amount", 0.0 } }));
+    EXPECT_EQ(
+        months[10], (Json { { "month", "2027-03" }, { "label", "Mar" }, { "amount", 6224.12 } }));
+    EXPECT_EQ(
+        months[11], (Json { { "month", "2027-04" }, { "label", "Apr" }, { "amount", 5475.68 } }));
 }
 
 TEST_F(AnalyticsReportsTest, SalesTaxSplitsTaxableSalesByRateAndCustomer)

@@ -110,7 +110,8 @@ TEST_F(SalesReportsTest, ReportsSumRevenueAndWhatEachCustomerPaid)
     EXPECT_EQ(revenue["unpaid"], 500.0);
     EXPECT_EQ(revenue["balance_due"], 500.0);
     EXPECT_EQ(revenue["by_month"],
-        (Json::array({ Json { { "month", "2026-03" }, { "amount", 1564.0 } } })));
+        (Json::array(
+            { Json { { "month", "2026-03" }, { "label", "Mar" }, { "amount", 1564.0 } } })));
     ASSERT_EQ(reports["paid_by_customer"].size(), 1u);
     const Json paid = reports["paid_by_customer"][0];
     EXPECT_EQ(paid["client_id"], ash.toStdString());
@@ -119,6 +120,64 @@ TEST_F(SalesReportsTest, ReportsSumRevenueAndWhatEachCustomerPaid)
 
     EXPECT_EQ(report("reports", u"?period=all"_s)["revenue"]["orders_count"], 3);
     EXPECT_EQ(report("reports", u"?period=all"_s, s->bob)["revenue"]["orders_count"], 0);
+}
+
+// A pt-BR shop over fourteen months: every month is there, those of no invoice at zero, named in
+// Portuguese with the year where a name comes twice; the invoice in another currency than the
+// first one's counts in no figure and is listed apart; the states are named in Portuguese.
+TEST(SalesReportsLanguage, FourteenMonthsInTheCompanysLanguageWithTheOtherCurrencyApart)
+{
+    SalesShop shop;
+    const QString company = shop.companyOf(shop.ann);
+    const Reply named = shop.backend.json(
+        "PUT", u"/companies/"_s + company, Json { { "locale", "pt-BR" } }, shop.ann);
+    ASSERT_EQ(named.status, 200) << named.bytes.toStdString();
+    shop.invoice(Json { { "issue_date", "2025-03-10" }, { "total", 100 }, { "currency", "USD" } });
+    shop.invoice(Json { { "issue_date", "2026-03-15" }, { "total", 5000 }, { "currency", "EUR" } });
+    shop.invoice(Json { { "issue_date", "2026-04-02" }, { "total", 200 }, { "currency", "USD" } });
+    const Reply reply = shop.backend.get(u"/analytics/reports?period=custom"
+                                         u"&start_date=2025-03-01T00:00:00.000"
+                                         u"&end_date=2026-04-30T23:59:59.000"_s,
+        shop.ann);
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    const Json revenue = reply.data()["revenue"];
+    std::vector<std::string> labels;
+    for (const Json &month : revenue["by_month"])
+        labels.push_back(month["label"].get<std::string>());
+    EXPECT_EQ(labels,
+        (std::vector<std::string> { "Mar 2025", "Abr 2025", "Mai", "Jun", "Jul", "Ago", "Set",
+            "Out", "Nov", "Dez", "Jan", "Fev", "Mar 2026", "Abr 2026" }));
+    EXPECT_EQ(revenue["by_month"][1]["amount"], 0.0);
+    EXPECT_EQ(revenue["by_month"][13]["amount"], 200.0);
+    EXPECT_EQ(revenue["total_revenue"], 300.0);
+    EXPECT_EQ(revenue["currency"], "USD");
+    EXPECT_EQ(revenue["other_currencies"],
+        Json::array({ Json { { "currency", "EUR" }, { "invoices", 1 }, { "total", 5000.0 } } }));
+    for (const Json &state : revenue["by_status"])
+        EXPECT_TRUE(state["label"] == "Enviado" || state["label"] == "Vencido") << state.dump();
+}
+
+// An invoice billed to an account is the account's sales tax: the row names it, with the client as
+// its contact.
+TEST(SalesTaxCustomers, AnInvoiceBilledToAnAccountNamesTheAccount)
+{
+    SalesShop shop;
+    const QString account = idOf(shop.backend.json("POST", u"/accounts"_s,
+        Json { { "name", "Oak Homes" }, { "type", "contractor" } }, shop.ann));
+    const QString client = idOf(
+        shop.backend.json("POST", u"/clients"_s, Json { { "name", "Rita Lopes" } }, shop.ann));
+    shop.invoice(Json { { "client_id", client.toStdString() }, { "bill_to_type", "account" },
+        { "bill_to_account_id", account.toStdString() }, { "issue_date", "2026-03-05" },
+        { "subtotal", 1000 }, { "tax", 80 }, { "total", 1080 } });
+    const Reply reply = shop.backend.get(u"/analytics/sales-tax?period=custom"
+                                         u"&start_date=2026-03-01T00:00:00.000"
+                                         u"&end_date=2026-03-31T23:59:59.000"_s,
+        shop.ann);
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    const Json customers = reply.data()["by_customer"];
+    ASSERT_EQ(customers.size(), 1u) << customers.dump();
+    EXPECT_EQ(customers[0]["name"], "Oak Homes");
+    EXPECT_EQ(customers[0]["contact_name"], "Rita Lopes");
 }
 
 struct PeriodCase {

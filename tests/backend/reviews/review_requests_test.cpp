@@ -3,6 +3,8 @@
 
 #include "backend_process.h"
 
+#include "support/mail_file.h"
+
 #include "support/temporary_data_folder.h"
 
 #include <QDateTime>
@@ -89,16 +91,18 @@ protected:
         return backend.get(u"/email-logs?type=review_invitation"_s, owner).data();
     }
 
-    /// The path under /api/v1 of the last rating link the stand-in mailed (its log holds it),
-    /// once a request came in for the mails that are due to go.
+    /// The path under /api/v1 of the last rating link the stand-in mailed (the mail holds it,
+    /// the log keeps it masked), once a request came in for the mails that are due to go.
     QString mailedLinkPath()
     {
         invitations();
-        static const QRegularExpression link(u"/api/v1(/review-links/[A-Za-z0-9_-]+)"_s);
+        static const QRegularExpression link(u"/api/v1(/review-links/[0-9a-f]+)"_s);
         QString path;
-        auto matches = link.globalMatch(QString::fromUtf8(backend.log()));
-        while (matches.hasNext())
-            path = matches.next().captured(1);
+        for (const auto &mail : testsupport::mailsTo(backend.dataFolder() + u"/outbox"_s, {})) {
+            auto matches = link.globalMatch(mail.html);
+            while (matches.hasNext())
+                path = matches.next().captured(1);
+        }
         return path;
     }
 
@@ -225,6 +229,8 @@ TEST_F(ReviewRequests, ALowRatingWaitsForModerationWithASupportTicketAndTheLinkT
     EXPECT_EQ(page.status, 200);
     EXPECT_TRUE(page.contentType.startsWith("text/html"));
     EXPECT_TRUE(page.bytes.contains("name=\"rating\" value=\"1\""));
+    EXPECT_TRUE(page.bytes.contains(u"value=\"1\" required> 1 estrela</label>"_s.toUtf8()));
+    EXPECT_TRUE(page.bytes.contains(u"value=\"2\" required> 2 estrelas</label>"_s.toUtf8()));
     EXPECT_TRUE(page.bytes.contains(
         u"Como foi sua experiência com Oak Cabinets (Cozinha planejada)"_s.toUtf8()))
         << page.bytes.toStdString();

@@ -1,5 +1,7 @@
 #include "backend_process.h"
 
+#include "backend/server/api.h"
+
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
@@ -109,22 +111,87 @@ TEST_F(ApiDescription, HasOnePathPerHierarchyAndDeclaresItsParameters)
 }
 
 // Every write declares the body it takes, so that the stand-in checks it before any handler reads
-// it. The rows left are those that take no body to any handler: they refuse an action the
-// stand-in lacks, or hand the request to the rows below.
+// it, and one that takes members says that an empty body is refused.
 TEST_F(ApiDescription, EveryWriteDeclaresItsBody)
 {
-    const std::set<std::string> takingNone = {
-        "post /orders/{id}/{action}",
-        "post /project-estimates/{id}/{action}",
-    };
     std::set<std::string> undeclared;
+    std::set<std::string> emptyTakenWrongly;
     for (const auto &[path, item] : (*description)["paths"].items()) {
         for (const auto &[method, op] : item.items()) {
-            if (method != "get" && !op.contains("requestBody"))
+            if (method == "get")
+                continue;
+            if (!op.contains("requestBody")) {
                 undeclared.insert(method + ' ' + path);
+                continue;
+            }
+            const Json &body = op["requestBody"];
+            const Json schema = body["content"]
+                                    .value("application/json", Json::object())
+                                    .value("schema", Json::object());
+            // A body of no members may be left out, and a deletion's that names none.
+            const bool mayBeEmpty = schema.value("maxProperties", -1) == 0
+                || (method == "delete" && !schema.contains("properties"));
+            if (body.value("required", false) == mayBeEmpty)
+                emptyTakenWrongly.insert(method + ' ' + path);
         }
     }
-    EXPECT_EQ(undeclared, takingNone);
+    EXPECT_EQ(undeclared, std::set<std::string>());
+    EXPECT_EQ(emptyTakenWrongly, std::set<std::string>());
+}
+
+// Every row of the route table that answers has each of its operations in the description: a
+// row of any method names the methods it answers, one ending in `*` the paths, and the rows
+// that answer nothing (they check, let through or refuse) say so.
+TEST_F(ApiDescription, EveryRowThatAnswersHasItsOperationsDescribed)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const backend::Api api(
+        folder.path(), [](const QString &) {}, backend::HashCost::quick);
+    static const QRegularExpression parameter(u":([A-Za-z_]+)"_s);
+    static const QRegularExpression named(u"\\{[^}]+\\}"_s);
+    // Paths that differ in their parameters' names alone are one path.
+    std::set<std::string> described;
+    for (const auto &[path, item] : (*description)["paths"].items()) {
+        const QString hierarchy = QString::fromStdString(path).replace(named, u"{}"_s);
+        for (const auto &[method, op] : item.items())
+            described.insert(method + ' ' + hierarchy.toStdString());
+    }
+    std::vector<std::string> unnamed;
+    std::vector<std::string> missing;
+    int operations = 0;
+    for (const backend::DescribedRow &row : api.describedRows()) {
+        const std::string name
+            = (row.method.isEmpty() ? std::string("any") : row.method.toStdString()) + ' '
+            + row.pattern.toStdString();
+        if (row.checksOnly || row.role != backend::RowRole::Answers)
+            continue;
+        const auto answered = backend::operationsOf(row);
+        if (answered.empty())
+            unnamed.push_back(name);
+        for (const backend::DescribedOperation &operation : answered) {
+            ++operations;
+            const QString hierarchy = QString(operation.pattern).replace(parameter, u"{}"_s);
+            if (!described.contains(
+                    operation.method.toLower().toStdString() + ' ' + hierarchy.toStdString()))
+                missing.push_back(
+                    operation.method.toStdString() + ' ' + operation.pattern.toStdString());
+        }
+    }
+    EXPECT_GT(operations, 1000);
+    EXPECT_EQ(unnamed, std::vector<std::string>()) << "rows that answer but name no method or path";
+    EXPECT_EQ(missing, std::vector<std::string>()) << "operations the description leaves out";
+}
+
+// The project's fuzzer, against a stand-in of its own: every body the description refuses is
+// refused, every body it allows (made from its schemas) is refused for no rule it omits, every
+// member without an operation's right is refused it, and no operation it names is one the
+// stand-in lacks or answers in a form it does not name.
+TEST_F(ApiDescription, TheStandInTakesWhatItDescribesAndRefusesWhatItDoesNot)
+{
+    const testsupport::ProgramRun run = testsupport::runProgram(u"/usr/bin/python3"_s,
+        { QStringLiteral(TORVANEL_SOURCE_DIR "/tools/api_fuzz"), u"--backend"_s,
+            QStringLiteral(TORVANEL_BACKEND), u"--examples"_s, u"3"_s });
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
 }
 
 } // namespace apidescriptiontest

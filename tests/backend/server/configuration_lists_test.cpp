@@ -1,7 +1,7 @@
 #include "live_client.h"
 #include "stand_in_database.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/calendar/forms/schedule_templates_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/features/settings/discount_presets/discount_presets_provider.h"
@@ -167,7 +167,7 @@ protected:
     ConfigurationListsThroughTheClient()
     {
         container.overrideWithValue(apiClientProvider, apiClient());
-        container.overrideWithValue(dioProvider, live);
+        container.overrideWithValue(httpClientProvider, live);
     }
 };
 

@@ -178,8 +178,7 @@ TEST(PageMarks, AnOlderDataFileGainsTheMarksOfItsListsWhenOpened)
             for (int i = 0; i < 1500; ++i)
                 ids.push_back(store.add(i));
         });
-        auto version = store.db.prepare("PRAGMA user_version");
-        version.step();
+        // The schema's version before the marks were kept, whatever steps came after.
         const std::string older = "DROP TABLE page_marks; DROP TABLE page_marks_held; "
                                   "DROP TRIGGER records_counted_insert; "
                                   "CREATE TRIGGER records_counted_insert AFTER INSERT ON records "
@@ -188,9 +187,7 @@ TEST(PageMarks, AnOlderDataFileGainsTheMarksOfItsListsWhenOpened)
                                   "live) VALUES (NEW.company_id, NEW.collection, "
                                   "coalesce(NEW.parent_id, 0), 1) ON CONFLICT (company_id, "
                                   "collection, parent_id) DO UPDATE SET live = live + 1; END; "
-                                  "PRAGMA user_version = "
-            + std::to_string(version.integer(0) - 1);
-        version.run();
+                                  "PRAGMA user_version = 22";
         store.db.execute(older.c_str());
         for (int i = 1500; i < 2200; ++i)
             ids.push_back(store.add(i));

@@ -88,13 +88,25 @@ Family family(const char *name, QString collection, const char *partial, bool st
         [partial] { return writtenForm<Record>(Json::parse(partial)); }, &readAlike<Record> };
 }
 
-// The id of `record` stored in the company's `collection` as an older run of the stand-in left it.
+// The id of `record` stored in the company's `collection` as an older run of the stand-in left it;
+// a collection of the company's own ("companies/document-templates") hangs on the company.
 QString storedBefore(
     BackendProcess &backend, const QString &token, const QString &collection, const Json &record)
 {
     backendtest::StandInDatabase database(backend.dataFolder());
-    return database.addRecord(
-        backend.companyId(token), collection.toUtf8().constData(), withoutServerKeys(record));
+    const QString company = backend.companyId(token);
+    if (collection.startsWith(u"companies/"))
+        return database.addNestedRecord(
+            company, collection.toUtf8().constData(), company, withoutServerKeys(record));
+    return database.addRecord(company, collection.toUtf8().constData(), withoutServerKeys(record));
+}
+
+// Where a record of `collection` is read.
+QString readPathOf(BackendProcess &backend, const QString &token, const QString &collection)
+{
+    return collection.startsWith(u"companies/")
+        ? u"/companies/"_s + backend.companyId(token) + u'/' + collection.section(u'/', 1)
+        : u"/"_s + collection;
 }
 
 class StoredRecords : public testing::TestWithParam<Family> {
@@ -128,7 +140,9 @@ TEST_P(StoredRecords, ReadBackEqual)
         ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
         id = QString::fromStdString(created.data()["id"].get<std::string>());
     }
-    const Json stored = backend.get(u"/"_s + GetParam().collection + u"/"_s + id, token).data();
+    const Json stored
+        = backend.get(readPathOf(backend, token, GetParam().collection) + u"/"_s + id, token)
+              .data();
 
     EXPECT_EQ(withoutServerKeys(stored).dump(), withoutServerKeys(written).dump());
     EXPECT_TRUE(GetParam().sameRecord(stored, withServerKeysOf(written, stored)));
@@ -154,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Families, StoredRecords,
                 "polygon_points":[{"lat":41.1,"lng":-8.6},{"lat":41.2,"lng":-8.5},
                                   {"lat":41.3,"lng":-8.7}]})",
             true),
-        family<DocumentTemplate>("documentTemplate", u"document-templates"_s,
+        family<DocumentTemplate>("documentTemplate", u"companies/document-templates"_s,
             R"({"id":7,"doc_type":"quote","name":"Standard","settings":{"logo":true}})", true),
-        family<ScheduledActivity>("activityWithChecklist", u"scheduled-activities"_s,
+        family<ScheduledActivity>("activityWithChecklist", u"activities"_s,
             R"({"id":"a","company_id":"c","project_id":"p","type":"countertop_sealing",
                 "status":"confirmed","scheduled_date":"2024-05-03T00:00:00.000",
                 "scheduled_time":"09:00","duration_minutes":120,"latitude":39.78,

@@ -106,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Backend, RecordTimes,
             "/invoice_number", "INV-2001-0002" },
         TimeCase { "aSentQuotesNextFollowUp",
             [](ClockedShop &shop) {
+                // The company follows a quote up three days after it was sent.
+                shop.backend.json("PUT",
+                    u"/companies/"_s + shop.backend.companyId(shop.token)
+                        + u"/settings/notifications"_s,
+                    Json { { "client_quote_follow_ups",
+                        { { "enabled", true }, { "days", Json::array({ 3, 7 }) } } } },
+                    shop.token);
                 const QString quote = idOf(shop.post(u"/quotes"_s, { { "title", "Q" } }));
                 return shop.post(u"/quotes/"_s + quote + u"/send"_s, { { "email", "a@b.com" } })
                     .data();

@@ -129,10 +129,13 @@ std::vector<std::string> runTheShop(BackendProcess &backend)
 {
     const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
     const QString oak = backend.companyId(ann);
+    // Bob joins before the company's mail goes through its server, which is nowhere here.
+    const QString bob = backend.memberOf(ann, u"bob@example.com"_s, u"member"_s);
+    const QString invitation = backend.invitationToken(u"bob@example.com"_s);
     EXPECT_EQ(backend
                   .json("PUT", u"/companies/"_s + oak + u"/settings/email-template/smtp"_s,
                       Json { { "host", "smtp.oak.test" }, { "port", 587 }, { "username", "mailer" },
-                          { "password", kSmtpPassword } },
+                          { "password", kSmtpPassword }, { "from_email", "office@oak.test" } },
                       ann)
                   .status,
         200);
@@ -176,8 +179,7 @@ std::vector<std::string> runTheShop(BackendProcess &backend)
     handedOut.push_back(
         tokenOf(backend.json("POST", u"/lead-sources"_s, Json { { "name", "Site" } }, ann)
                     .data()["endpoint_url"]));
-    const QString bob = backend.memberOf(ann, u"bob@example.com"_s, u"member"_s);
-    handedOut.push_back(backend.invitationToken(u"bob@example.com"_s).toStdString());
+    handedOut.push_back(invitation.toStdString());
     handedOut.push_back(bob.toStdString());
     EXPECT_EQ(backend
                   .form(u"/storage/upload"_s, { { u"folder"_s, u"logos"_s } },
@@ -225,7 +227,9 @@ TEST(StoredSecrets, AnOlderRunsClearSecretsAreSealedAndItsFilesClosedAtStart)
                           .data()["endpoint_url"];
         pdfLink = sharedQuotePdf(backend, ann);
         backend.json("PUT", u"/companies/"_s + oak + u"/settings/email-template/smtp"_s,
-            Json { { "host", "smtp.oak.test" }, { "password", "replaced below" } }, ann);
+            Json { { "host", "smtp.oak.test" }, { "password", "replaced below" },
+                { "from_email", "office@oak.test" } },
+            ann);
         backend.json("PUT", u"/payment-gateways/stripe"_s,
             Json { { "credentials", { { "secret_key", "replaced below" } } } }, ann);
         backend.stop();

@@ -52,7 +52,7 @@ TEST_P(UndeclaredCollections, AWriteAnswersNotFoundAndStoresNothing)
         c.method, QString::fromUtf8(c.path).replace(u"{id}"_s, id), QByteArray(c.body), token);
     EXPECT_EQ(reply.status, 404) << reply.bytes.toStdString();
     EXPECT_EQ(backend->get(u"/notes"_s, token).bytes, before);
-    EXPECT_EQ(backend->get(u"/widgets"_s, token).data(), Json::array());
+    EXPECT_EQ(backend->get(u"/widgets"_s, token).status, 404);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, UndeclaredCollections,
@@ -65,6 +65,50 @@ INSTANTIATE_TEST_SUITE_P(Backend, UndeclaredCollections,
         WriteCase { "Delete", "DELETE", "/notes/{id}", "" },
         WriteCase { "NestedUnderARecord", "POST", "/notes/{id}/comments", R"({"body":"x"})" }),
     [](const testing::TestParamInfo<WriteCase> &info) { return std::string(info.param.name); });
+
+// A path no row names is an error the client can show, never a list without records that
+// reads as "nothing yet": a mistyped collection, a word under an area, an action's own path.
+TEST_F(UndeclaredCollections, AReadOfAPathNoRowNamesIsNotFound)
+{
+    for (const QString &path : { u"/invoicez"_s, u"/widgets"_s, u"/companycam"_s, u"/trash"_s,
+             u"/catalog/price"_s, u"/quote-links"_s, u"/payments-made"_s }) {
+        const auto reply = backend->get(path, token);
+        EXPECT_EQ(reply.status, 404) << path.toStdString() << ": " << reply.bytes.toStdString();
+        EXPECT_EQ(reply.json["error_code"], "not_found") << path.toStdString();
+    }
+}
+
+// The collections no other row serves have rows of their own, and answer as they did.
+TEST_F(UndeclaredCollections, TheCollectionsOnlyTheStoreServedStillAnswer)
+{
+    const QString company = backend->companyId(token);
+    backendtest::StandInDatabase database(backend->dataFolder());
+    const QString facility = QString::fromStdString(
+        backend->json("POST", u"/facilities"_s, Json { { "name", "Main shop" } }, token)
+            .data()["id"]
+            .get<std::string>());
+    const QString project = QString::fromStdString(
+        backend->json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, token)
+            .data()["id"]
+            .get<std::string>());
+    ASSERT_LT(backend
+                  ->json("POST", u"/projects/"_s + project + u"/notes"_s,
+                      Json { { "note", "Client wants soft-close hinges" } }, token)
+                  .status,
+        300);
+    database.addRecord(company, "email-logs",
+        Json { { "recipient_email", "ana@souza.example" }, { "status", "queued" } });
+    database.addRecord(company, "sms-logs", Json { { "phone", "5511955550101" } });
+    database.addNestedRecord(company, "facilities/service-areas", facility,
+        Json { { "name", "North side" }, { "zip_codes", Json::array({ "02140" }) } });
+    for (const QString &path :
+        { u"/email-logs"_s, u"/sms-logs"_s, u"/projects/"_s + project + u"/notes"_s,
+            u"/facilities/"_s + facility + u"/service-areas"_s, u"/notes"_s }) {
+        const auto reply = backend->get(path, token);
+        EXPECT_EQ(reply.status, 200) << path.toStdString() << ": " << reply.bytes.toStdString();
+        EXPECT_FALSE(reply.data().empty()) << path.toStdString();
+    }
+}
 
 TEST_F(UndeclaredCollections, ReadsAnswerAsBefore)
 {

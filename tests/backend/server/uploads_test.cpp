@@ -108,4 +108,43 @@ TEST_F(Uploads, APictureIsStoredAsTheKindItsBytesName)
     }
 }
 
+// A logo is a picture, named and typed by its bytes whatever its sender calls it; anything else
+// sent as one is refused before it is stored.
+TEST_F(Uploads, ALogoIsAPictureNamedByItsBytes)
+{
+    const QByteArray webp("RIFF\x10\0\0\0WEBPVP8 ", 16);
+    const Reply logo = upload(u"logo.png"_s, webp, u"company_pdf_logos"_s, ann);
+    ASSERT_EQ(logo.status, 201) << logo.bytes.toStdString();
+    EXPECT_TRUE(QString::fromStdString(logo.data()["url"]).endsWith(u".webp"_s));
+    EXPECT_EQ(logo.data()["mime_type"], "image/webp");
+
+    const qsizetype before
+        = QDir(backend.dataFolder() + u"/uploads"_s).entryList(QDir::Files).size();
+    const Reply notAPicture = upload(u"logo.png"_s, "%PDF-1.7", u"company_pdf_logos"_s, ann);
+    EXPECT_EQ(notAPicture.status, 422);
+    EXPECT_TRUE(notAPicture.json["errors"].contains("file")) << notAPicture.bytes.toStdString();
+    const Reply companyLogo
+        = backend.form(u"/companies/"_s + backend.companyId(ann), { { u"_method"_s, u"PUT"_s } },
+            { FilePart { u"logo"_s, u"logo.png"_s, "image/png", "<svg onload=x>" } }, ann);
+    EXPECT_EQ(companyLogo.status, 422);
+    EXPECT_TRUE(companyLogo.json["errors"].contains("logo")) << companyLogo.bytes.toStdString();
+    EXPECT_EQ(QDir(backend.dataFolder() + u"/uploads"_s).entryList(QDir::Files).size(), before);
+}
+
+// Behind a relay the files are reached at the public origin, which their addresses name.
+TEST(UploadsBehindARelay, AStoredFilesAddressNamesThePublicOrigin)
+{
+    BackendProcess relayed(QString(), { u"--public-origin"_s, u"https://shop.test"_s });
+    const QString ann = relayed.ownerWithCompany(u"ann@example.com"_s, u"Ann's"_s);
+    const Reply reply
+        = relayed.form(u"/storage/upload"_s, { { u"folder"_s, u"company_pdf_logos"_s } },
+            { FilePart {
+                u"file"_s, u"logo.png"_s, "image/png", QByteArray("\x89PNG\r\n\x1a\n-png", 12) } },
+            ann);
+    ASSERT_EQ(reply.status, 201) << reply.bytes.toStdString();
+    EXPECT_TRUE(QString::fromStdString(reply.data()["url"])
+                    .startsWith(u"https://shop.test/api/v1/storage/files/"_s))
+        << reply.data()["url"];
+}
+
 } // namespace

@@ -44,6 +44,16 @@ protected:
         return backend.json(method, path, body, tokens.at(who));
     }
 
+    // Oak's department of installers, made once.
+    std::string installers()
+    {
+        if (_installers.empty())
+            _installers = as("ann", "POST", u"/departments"_s, Json { { "name", "Installers" } })
+                              .data()
+                              .value("id", std::string());
+        return _installers;
+    }
+
     Json permissionsOf(const char *who)
     {
         return backend.get(u"/auth/user"_s, tokens.at(who))
@@ -62,6 +72,9 @@ protected:
     std::map<std::string, QString> tokens;
     std::map<std::string, QString> ids;
     QString oak;
+
+private:
+    std::string _installers;
 };
 
 enum class Path { Invite, CreateWithUser, EditMember };
@@ -227,7 +240,9 @@ TEST_F(GivingRights, OnlyThoseWhoMayGrantARequestAreAskedForIt)
 TEST_F(GivingRights, ADepartmentTakesPermissionsOnlyWhereTheCallerMayChangeThem)
 {
     for (const char *who : { "ann", "ada", "fay", "mia" })
-        ASSERT_EQ(as("ann", "PUT", memberPath(who), Json { { "department_id", "7" } }).status, 200);
+        ASSERT_EQ(
+            as("ann", "PUT", memberPath(who), Json { { "department_id", installers() } }).status,
+            200);
     ASSERT_EQ(as("ann", "PUT", memberPath("mia"),
                   Json { { "permissions", { { "pieces.delete", true } } } })
                   .status,
@@ -247,7 +262,9 @@ TEST_F(GivingRights, ADepartmentTakesPermissionsOnlyWhereTheCallerMayChangeThem)
 TEST_F(GivingRights, ADepartmentIsRefusedARightTheCallerLacks)
 {
     for (const char *who : { "fin", "mia" })
-        ASSERT_EQ(as("ann", "PUT", memberPath(who), Json { { "department_id", "7" } }).status, 200);
+        ASSERT_EQ(
+            as("ann", "PUT", memberPath(who), Json { { "department_id", installers() } }).status,
+            200);
     const Json miaBefore = permissionsOf("mia");
     const Reply applied
         = as("abe", "POST", memberPath("fin") + u"/apply-permissions-to-department"_s);
@@ -259,7 +276,9 @@ TEST_F(GivingRights, ADepartmentIsRefusedARightTheCallerLacks)
 TEST_F(GivingRights, TheOwnersPermissionsSpreadToADepartmentWithoutTheLockedOne)
 {
     for (const char *who : { "ann", "mia" })
-        ASSERT_EQ(as("ann", "PUT", memberPath(who), Json { { "department_id", "7" } }).status, 200);
+        ASSERT_EQ(
+            as("ann", "PUT", memberPath(who), Json { { "department_id", installers() } }).status,
+            200);
     ASSERT_EQ(
         as("ann", "POST", memberPath("ann") + u"/apply-permissions-to-department"_s).status, 200);
     const Json mia = permissionsOf("mia");

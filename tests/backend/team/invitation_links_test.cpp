@@ -1,5 +1,7 @@
 #include "backend_process.h"
+
 #include "stand_in_database.h"
+#include "support/mail_file.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -186,9 +188,14 @@ TEST_F(InvitationLinks, TheMailCarriesTheApplicationLinkAndNoRequestLineHoldsTok
     ASSERT_EQ(registerWith(token, newcomer()).status, 201);
     const QString log = QString::fromUtf8(backend.log());
     EXPECT_FALSE(log.contains(u"long-enough"_s));
-    // The stand-in's mail is its log: the token is in the mail's two links and nowhere else.
-    EXPECT_EQ(log.count(token), 2) << log.toStdString();
+    // The token is in the mail's two links and nowhere else: the log masks it too.
+    EXPECT_EQ(log.count(token), 0) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"torvanel://invite/[token]"_s));
     EXPECT_TRUE(log.contains(u"/invitations/[token]/accept-with-registration"_s));
+    const auto mailed
+        = testsupport::mailsTo(backend.dataFolder() + u"/outbox"_s, u"dan@example.com"_s);
+    ASSERT_EQ(mailed.size(), 1);
+    EXPECT_EQ(mailed[0].html.count(token), 2) << mailed[0].html.toStdString();
 }
 
 // Someone without the program opens the mail's web link in a browser: the page names the

@@ -1,7 +1,7 @@
 #include "live_client.h"
 
 #include "core/network/position_header_cache.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/position_source.h"
 #include "core/utils/time/app_clock.h"

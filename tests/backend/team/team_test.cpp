@@ -360,9 +360,15 @@ TEST_F(Team, AMembersPermissionsSpreadToTheDepartmentOnly)
     const QString dan = backend.memberOf(ann, u"dan@example.com"_s, u"member"_s);
     const QString eve = backend.memberOf(ann, u"eve@example.com"_s, u"member"_s);
     const QString team = u"/companies/"_s + oak + u"/team/"_s;
-    backend.json("PUT", team + backend.userId(dan), Json { { "department_id", "7" } }, ann);
+    const std::string installers
+        = backend.json("POST", u"/departments"_s, Json { { "name", "Installers" } }, ann)
+              .data()
+              .value("id", std::string());
+    backend.json("PUT", team + backend.userId(dan), Json { { "department_id", installers } }, ann);
     backend.json("PUT", team + backend.userId(bob),
-        Json { { "department_id", "7" }, { "permissions", { { "projects.delete", true } } } }, ann);
+        Json {
+            { "department_id", installers }, { "permissions", { { "projects.delete", true } } } },
+        ann);
     const QString apply = team + backend.userId(bob) + u"/apply-permissions-to-department"_s;
     EXPECT_EQ(backend.send("POST", apply, {}, bob).status, 403);
     const Reply applied = backend.send("POST", apply, {}, ann);

@@ -116,6 +116,22 @@ TEST(DocumentFiguresQuote, ATypedDepositStaysAsTypedAndAPercentageFollowsTheTota
     EXPECT_EQ(figures.deposit, documentfigures::percentOf(figures.total, 30));
 }
 
+TEST(DocumentFiguresQuote, ADepositTypedAboveALoweredTotalLeavesNoInstalmentBelowZero)
+{
+    // 300 typed before 80 % off took the total to 216.
+    documentfigures::Inputs in;
+    in.lines.push_back({ .qty = 2, .unitPrice = 540 });
+    in.discount = { documentfigures::DiscountKind::Percentage, 80 };
+    in.deposit = { .required = true, .typedAmount = 300 };
+    in.installments = 3;
+    const documentfigures::Figures figures = documentfigures::figuresOf(in);
+    EXPECT_EQ(figures.total, 21600);
+    EXPECT_EQ(figures.depositAsked, 30000);
+    EXPECT_EQ(figures.deposit, 21600);
+    EXPECT_EQ(figures.afterDeposit, 0);
+    EXPECT_EQ(figures.installments, (std::vector<documentfigures::Cents> { 0, 0, 0 }));
+}
+
 TEST(DocumentFiguresInvoice, TheSubtotalIsTheLinesBeforeTheDiscount)
 {
     documentfigures::InvoiceInputs in;

@@ -1,5 +1,5 @@
 // The client's connections as a server sees them: kept alive, at most six, answers cut anywhere,
-// closed under a request, and https with a certificate nobody vouches for.
+// closed under a request, https with a certificate nobody vouches for, and through a proxy.
 
 #include "http/client.h"
 #include "http/failure.h"
@@ -9,6 +9,7 @@
 #include "support/scripted_server.h"
 #include "support/wait.h"
 
+#include <QNetworkProxy>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
@@ -76,6 +77,7 @@ public:
 
     QList<RawAnswer> script;
     QList<QByteArray> requestLines;
+    QList<QByteArray> requestHeads; // each request's line and header fields
     int connections = 0;
     int mostOpen = 0;
 
@@ -97,6 +99,7 @@ private:
                 return;
             pending.remove(0, end + 4 + length);
             requestLines.append(head.left(head.indexOf('\r')));
+            requestHeads.append(head);
             const RawAnswer answer
                 = _next < script.size() ? script.at(_next) : RawAnswer { .slices = { okAnswer() } };
             ++_next;
@@ -349,6 +352,49 @@ TEST(HttpTls, ACertificateNobodyVouchesForFailsAsAConnectionError)
     EXPECT_EQ(failure.kind(), http::FailureKind::ConnectionError) << failure.what();
     EXPECT_FALSE(failure.isServerSilent());
     EXPECT_EQ(served, 0);
+}
+
+// The raw server stands in for an HTTP proxy the application's settings name (the system's, in
+// the program): plain http reaches it whole, with the proxy's credentials; https asks it for a
+// tunnel to the server's host, which a proxy may refuse.
+class HttpThroughAProxy : public HttpConnections {
+protected:
+    HttpThroughAProxy()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s,
+            quint16(QUrl(server.url({})).port()), u"ana"_s, u"s3cret:x"_s));
+    }
+    ~HttpThroughAProxy() override { QNetworkProxy::setApplicationProxy(_before); }
+
+private:
+    QNetworkProxy _before = QNetworkProxy::applicationProxy();
+};
+
+TEST_F(HttpThroughAProxy, PlainHttpGoesToTheProxyWholeWithItsCredentials)
+{
+    EXPECT_EQ(awaitTask(client.get(u"http://shop.example:8080/quotes?page=2"_s)).data["ok"], true);
+
+    ASSERT_EQ(server.requestLines.size(), 1);
+    EXPECT_EQ(server.requestLines[0], "GET http://shop.example:8080/quotes?page=2 HTTP/1.1");
+    const QList<QByteArray> fields = server.requestHeads[0].split('\n');
+    const auto has = [&fields](const QByteArray &field) {
+        return fields.contains(field + '\r') || fields.last() == field;
+    };
+    EXPECT_TRUE(has("Proxy-Authorization: Basic " + QByteArray("ana:s3cret:x").toBase64()))
+        << server.requestHeads[0].toStdString();
+    EXPECT_TRUE(has("Host: shop.example:8080")) << server.requestHeads[0].toStdString();
+}
+
+TEST_F(HttpThroughAProxy, HttpsAsksTheProxyForATunnelToTheServer)
+{
+    server.script = { RawAnswer {
+        .slices = { "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n" }, .close = true } };
+
+    const http::Failure failure = failureOf(client.get(u"https://shop.example/secret"_s));
+
+    ASSERT_EQ(server.requestLines.size(), 1);
+    EXPECT_EQ(server.requestLines[0], "CONNECT shop.example:443 HTTP/1.1");
+    EXPECT_EQ(failure.kind(), http::FailureKind::ConnectionError) << failure.what();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // as the host and the root view arrange them.
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/labels/project_labels.h"
 #include "data/models/administration/email_log.h"
 #include "data/models/identity/auth_response.h"
@@ -131,7 +131,7 @@ class DialogLanguages : public nettest::SharedClientTest {
 protected:
     DialogLanguages()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWithValue(
             apiClientProvider, std::make_shared<ApiClient>(client, context));
         AuthCompany company;

@@ -4,7 +4,7 @@
 #include "app/startup_sequence.h"
 #include "core/network/backend_reachability.h"
 #include "core/network/maintenance_mode_manager.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "presentation/common/session/auth_provider.h"
@@ -56,8 +56,8 @@ protected:
         // The application's backend is the stand-in, its health asked there too.
         app.overrideWithValue(
             backendReachabilityProvider, std::make_shared<BackendReachability>(backend->baseUrl()));
-        app.overrideWithValue(
-            dioProvider, makeSharedClient(backend->baseUrl(), app.read(requestContextProvider)));
+        app.overrideWithValue(httpClientProvider,
+            makeSharedClient(backend->baseUrl(), app.read(requestContextProvider)));
         app.read(maintenanceModeManagerProvider)->setProbe({ u"http://127.0.0.1:1"_s, 1h, 100ms });
         testsupport::awaitTask(sequence->run());
         ASSERT_TRUE(sequence->started());

@@ -90,7 +90,7 @@ protected:
         state::Container &container = sequence->container();
         const QString baseUrl = server.url(u"/api/v1"_s).toString();
         container.overrideWithValue(
-            dioProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
+            httpClientProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
         // Nothing listens there: the health probe never ends the mode by itself in a test.
         container.read(maintenanceModeManagerProvider)
             ->setProbe({ u"http://127.0.0.1:1"_s, 1h, 100ms });

@@ -4,7 +4,7 @@
 // and going takes the focus from the application, which closes the pop-up menu open meanwhile.
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/utils/json/opaque_json.h"
 #include "data/models/billing/payment_gateway_config.h"
 #include "presentation/common/payments/payment_settings_provider.h"

@@ -8,11 +8,12 @@
 #include <optional>
 #include <utility>
 
-/// Reads a CSV file's text into its header and rows, the way the column mapping names them.
-/// Records end at LF or CR LF outside quotes; a quoted cell may hold commas, doubled quotes
-/// and line breaks. Each record is trimmed as a whole (Unicode white space and the byte-order
-/// mark), and a blank one is skipped. Header names are trimmed; an empty one is "Column", and
-/// a name met again is followed by " (2)", " (3)"...
+namespace csvreader {
+struct Record;
+}
+
+/// Turns the records the shared CSV reader reads into the rows the column mapping names, and
+/// the rows into the records an import sends.
 class CsvRawParser {
 public:
     /// A data row: its cells by column name, in column order.
@@ -20,17 +21,25 @@ public:
     /// A mapped record: cell texts by target field key, in the order first set.
     using Record = QList<std::pair<QString, QString>>;
 
-    struct Parsed {
-        QStringList headers;
-        QList<Row> rows;
+    /// Whether a record's cells fit the header's columns: a record of fewer cells, or of more
+    /// that hold anything, has its cells under the wrong columns.
+    enum class Fit { Fits, FewerCells, MoreCells };
+
+    /// A data row of a file: its row as the spreadsheet numbers it, how its cells fit, how many
+    /// it has, and the cells by column name.
+    struct FileRow {
+        qint64 row = 0;
+        Fit fit = Fit::Fits;
+        qsizetype cellCount = 0;
+        Row cells;
+        bool operator==(const FileRow &) const = default;
     };
 
-    [[nodiscard]] static Parsed parseRaw(const QString &text);
+    /// Pairs the record's cells with `headers` by position, for as many as both have; when two
+    /// columns share a name, the later cell wins.
+    [[nodiscard]] static FileRow rowOf(const QStringList &headers, const csvreader::Record &record);
     /// One record for every row: the cells of the columns that `mapping` maps to a key (not
     /// empty); a later column mapped to the same key wins.
     [[nodiscard]] static QList<Record> applyMapping(
         const QMap<QString, std::optional<QString>> &mapping, const QList<Row> &rows);
-
-private:
-    [[nodiscard]] static QStringList parseCsvLine(QStringView line);
 };

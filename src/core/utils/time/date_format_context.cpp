@@ -85,10 +85,11 @@ QString DateFormatContext::formatShortDateWithTime(const QDateTime &dateTime) co
     return formatShortDate(dateTime) + u' ' + formatTime(dateTime);
 }
 
-QString DateFormatContext::formatChatStamp(const QDateTime &dateTime, const QDateTime &now) const
+QString DateFormatContext::formatChatStamp(
+    const QDateTime &dateTime, const QDateTime &now, const QTimeZone &zone) const
 {
-    const QDateTime local = dateTime.toLocalTime();
-    if (local.date() == now.toLocalTime().date())
+    const QDateTime local = dateTime.toTimeZone(zone);
+    if (local.date() == now.toTimeZone(zone).date())
         return formatTime(local);
     return formatShortDateWithTime(local);
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -47,8 +48,9 @@ public:
     [[nodiscard]] QString formatTime(const QDateTime &dateTime) const;
     [[nodiscard]] QString formatDateTime(const QDateTime &dateTime) const;
     [[nodiscard]] QString formatShortDateWithTime(const QDateTime &dateTime) const;
-    /// In local time: the time alone for a stamp of today (by `now`), else date and time.
-    [[nodiscard]] QString formatChatStamp(const QDateTime &dateTime, const QDateTime &now) const;
+    /// In `zone`: the time alone for a stamp of today (by `now`), else date and time.
+    [[nodiscard]] QString formatChatStamp(const QDateTime &dateTime, const QDateTime &now,
+        const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
 
 private:
     [[nodiscard]] QString skeleton(const QString &pattern, const QDateTime &dateTime) const;

@@ -1,10 +1,13 @@
 #include "data/datasources/accounting/commission_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/network/api_constants.h"
 #include "data/datasources/datasource_request.h"
 #include "data/wire/reply_shapes.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/commission_report_payment_plan.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,8 +48,9 @@ QCoro::Task<QList<CommissionPayable>> CommissionDatasource::getCommissions(
         });
         const CommissionPage read = co_await std::move(call);
         if (read.lastPage > kMaxCommissionPages)
-            throw AppException(
-                u"The commission list has more than %1 pages"_s.arg(kMaxCommissionPages));
+            throw AppException(currentText([](const AppLocalizations &l10n) {
+                return texts::commissionListTooLong(l10n, kMaxCommissionPages);
+            }));
         commissions.append(read.commissions);
         if (page >= read.lastPage || read.commissions.isEmpty())
             break;

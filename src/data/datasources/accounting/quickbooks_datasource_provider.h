@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/accounting/quickbooks_datasource.h"
 
 #include "state/providers.h"
@@ -8,5 +8,7 @@
 #include <memory>
 
 inline const auto quickBooksDatasourceProvider = state::provider(
-    [](state::Ref &ref) { return std::make_shared<QuickBooksDatasource>(ref.watch(dioProvider)); },
+    [](state::Ref &ref) {
+        return std::make_shared<QuickBooksDatasource>(ref.watch(httpClientProvider));
+    },
     state::Lifetime::KeepAlive);

@@ -1,12 +1,15 @@
 #include "data/datasources/billing/billing_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/lenient_number.h"
 #include "data/datasources/billing/billing_call.h"
 #include "data/models/billing/invoice.h"
 #include "data/wire/reply_shapes.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/invoices_payments_plans.h"
 
 #include "http/client.h"
 #include "http/failure.h"
@@ -130,8 +133,9 @@ QCoro::Task<QList<Invoice>> BillingDatasource::getInvoices(InvoiceFilter filter)
             readInvoicePage, u"Failed to load invoices: "_s);
         const InvoicePage read = co_await std::move(call);
         if (read.lastPage > kMaxInvoicePages)
-            throw AppException(u"Failed to load invoices: the list has more than %1 pages"_s.arg(
-                kMaxInvoicePages));
+            throw AppException(currentText([](const AppLocalizations &l10n) {
+                return texts::invoiceListTooLong(l10n, kMaxInvoicePages);
+            }));
         invoices.append(read.invoices);
         if (page >= read.lastPage || read.invoices.isEmpty())
             break;

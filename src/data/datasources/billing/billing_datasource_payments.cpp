@@ -1,6 +1,7 @@
 #include "data/datasources/billing/billing_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/lenient_number.h"
@@ -9,6 +10,8 @@
 #include "data/models/billing/payment_plan.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/invoices_payments_plans.h"
 
 #include "http/client.h"
 
@@ -106,8 +109,9 @@ QCoro::Task<QList<Payment>> BillingDatasource::getEveryPayment(PaymentFilter fil
             readNumberedPaymentPage, u"Failed to load payments: "_s);
         const PaymentPage read = co_await std::move(call);
         if (read.lastPage > kMaxPaymentPages)
-            throw AppException(u"Failed to load payments: the list has more than %1 pages"_s.arg(
-                kMaxPaymentPages));
+            throw AppException(currentText([](const AppLocalizations &l10n) {
+                return texts::paymentListTooLong(l10n, kMaxPaymentPages);
+            }));
         payments.append(read.payments);
         if (page >= read.lastPage || read.payments.isEmpty())
             break;

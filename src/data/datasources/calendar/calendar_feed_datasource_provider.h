@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/calendar/calendar_feed_datasource.h"
 
 #include "state/providers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/calendar/calendar_import_datasource.h"
 
 #include "state/providers.h"
@@ -9,6 +9,6 @@
 
 inline const auto calendarImportDatasourceProvider = state::provider(
     [](state::Ref &ref) {
-        return std::make_shared<CalendarImportDatasource>(ref.watch(dioProvider));
+        return std::make_shared<CalendarImportDatasource>(ref.watch(httpClientProvider));
     },
     state::Lifetime::KeepAlive);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/calendar/google_calendar_datasource.h"
 
 #include "state/providers.h"
@@ -12,6 +12,6 @@
 inline const auto googleCalendarDatasourceProvider = state::providerFamily<std::optional<QString>>(
     [](state::Ref &ref,
         std::optional<QString> companyId) -> std::shared_ptr<GoogleCalendarDatasource> {
-        return std::make_shared<GoogleCalendarDatasource>(ref.watch(dioProvider), companyId);
+        return std::make_shared<GoogleCalendarDatasource>(ref.watch(httpClientProvider), companyId);
     },
     state::Lifetime::KeepAlive);

@@ -132,6 +132,12 @@ QCoro::Task<CsvImportResult> CsvImportDatasource::importFromJson(http::CancelTok
     if (!dedupeStrategy.isEmpty())
         body["dedupe_strategy"] = dedupeStrategy.toStdString();
     body["first_row"] = batch.firstRow;
+    if (!batch.rows.isEmpty()) {
+        Json rows = Json::array();
+        for (const qint64 row : batch.rows)
+            rows.push_back(row);
+        body["rows"] = std::move(rows);
+    }
     if (!batch.importKey.isEmpty())
         body["import_key"] = batch.importKey.toStdString();
     if (!batch.fileName.isEmpty())

@@ -17,12 +17,14 @@
 
 class ApiClient;
 
-/// Where one JSON batch stands in its file: the number of its first row and what ties the
-/// batches of one file into one entry of the import history.
+/// Where one JSON batch stands in its file: the number of its first row, the row of each record
+/// as the spreadsheet numbers it (when known), and what ties the batches of one file into one
+/// entry of the import history.
 struct CsvJsonBatch {
     qint64 firstRow = 1;
     QString importKey;
     QString fileName;
+    QList<qint64> rows;
 };
 
 /// The backend's CSV import: its preview of a file, the saved mappings, the uploads it reads

@@ -82,8 +82,16 @@ QCoro::Task<ImportRevertOutcome> ImportBatchDatasource::revert(QString batchId)
         [&batchId] {
             return DatasourceRequest { "POST", ApiConstants::importBatchRevert(batchId) };
         },
-        [](const Json &) {
-            return ImportRevertOutcome { {}, true };
+        [](const Json &reply) {
+            ImportRevertOutcome done { {}, true, {} };
+            const Json *data = replyshape::data(reply);
+            if (data && data->is_object() && data->contains("kept_edits")
+                && data->at("kept_edits").is_array()) {
+                for (const Json &kept : data->at("kept_edits"))
+                    if (kept.is_object())
+                        done.keptEdits.append(kept);
+            }
+            return done;
         },
         [](const std::exception_ptr &failure) -> ImportRevertOutcome {
             if (std::optional<ImportRevertOutcome> refused = conflictOf(failure))

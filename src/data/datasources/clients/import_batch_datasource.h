@@ -25,9 +25,12 @@ struct ImportBatchPage {
 
 /// What undoing an import came to: done, or refused for the records added on what it made
 /// (each conflict as the backend lists it: `parent_type`, `child_count`, `child_type`, ...).
+/// A done undo lists the fields edited since the import, which kept their edits (each as
+/// `record_type`, `record_id`, `record_name`, `field`).
 struct ImportRevertOutcome {
     QList<nlohmann::ordered_json> conflicts;
     bool ok = false;
+    QList<nlohmann::ordered_json> keptEdits;
 };
 
 /// The company's past imports and their undoing.

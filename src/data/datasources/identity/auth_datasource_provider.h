@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/locale_detector.h"
 #include "data/datasources/identity/auth_datasource.h"

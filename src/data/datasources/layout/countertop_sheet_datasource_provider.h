@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/administration/email_log_datasource_provider.h"
 #include "data/datasources/files/project_files_datasource_provider.h"
 #include "data/datasources/layout/countertop_sheet_datasource.h"

@@ -267,7 +267,7 @@ QCoro::Task<Message> MessageDataSource::sendMessage(QString conversationId, Outg
 {
     const QString path = ApiConstants::conversationMessages(conversationId);
     http::Body body = conversationMessageBody(message);
-    co_return co_await postMessage(path, std::move(body));
+    co_return co_await postMessage(path, std::move(body), message.idempotencyKey);
 }
 
 QCoro::Task<Message> MessageDataSource::sendMediaMessage(
@@ -275,7 +275,7 @@ QCoro::Task<Message> MessageDataSource::sendMediaMessage(
 {
     const QString path = ApiConstants::conversationMessages(conversationId);
     http::Body form = mediaForm(media, false);
-    co_return co_await postMessage(path, std::move(form));
+    co_return co_await postMessage(path, std::move(form), media.idempotencyKey);
 }
 
 QCoro::Task<Message> MessageDataSource::sendProjectMessage(
@@ -283,7 +283,7 @@ QCoro::Task<Message> MessageDataSource::sendProjectMessage(
 {
     const QString path = ApiConstants::projectMessages(projectId);
     http::Body body = projectMessageBody(message);
-    co_return co_await postMessage(path, std::move(body));
+    co_return co_await postMessage(path, std::move(body), message.idempotencyKey);
 }
 
 QCoro::Task<Message> MessageDataSource::sendProjectMediaMessage(
@@ -291,17 +291,18 @@ QCoro::Task<Message> MessageDataSource::sendProjectMediaMessage(
 {
     const QString path = ApiConstants::projectMessages(projectId);
     http::Body form = mediaForm(media, true);
-    co_return co_await postMessage(path, std::move(form));
+    co_return co_await postMessage(path, std::move(form), media.idempotencyKey);
 }
 
-QCoro::Task<Message> MessageDataSource::postMessage(QString path, http::Body body)
+QCoro::Task<Message> MessageDataSource::postMessage(
+    QString path, http::Body body, QByteArray idempotencyKey)
 {
     auto call = apiCall([&]() -> QCoro::Task<Message> {
-        http::Response response;
-        if (auto *form = std::get_if<http::FormData>(&body))
-            response = co_await _client->postFormData(path, std::move(*form));
-        else
-            response = co_await _client->post(path, std::move(body));
+        http::RequestOptions options;
+        if (!idempotencyKey.isEmpty())
+            options.headers.set("Idempotency-Key", idempotencyKey);
+        auto posting = _client->post(path, std::move(body), {}, options);
+        const http::Response response = co_await std::move(posting);
         jsonio::requireObject(response.data, "reply body");
         const Json &message = messagereplies::extractMessageData(response.data);
         co_return Message::fromJson(messagereplies::normalizeMessage(message));

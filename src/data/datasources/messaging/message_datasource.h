@@ -42,6 +42,8 @@ struct OutgoingMessage {
     QList<qint64> mentionedUserIds;
     std::optional<QString> repliedToId;
     std::optional<bool> isInternal; // project chats only
+    /// Sent as `Idempotency-Key` with every try of the one message, when given.
+    QByteArray idempotencyKey;
 };
 
 /// A picture or recording to send, read from `filePath` before the request.
@@ -51,6 +53,8 @@ struct OutgoingMedia {
     std::optional<QString> content;
     std::optional<qint64> durationSeconds;
     std::optional<bool> isInternal; // project chats only
+    /// Sent as `Idempotency-Key` with every try of the one message, when given.
+    QByteArray idempotencyKey;
 };
 
 /// Every chat request: conversations, their messages, project chats, unread counts, typing
@@ -94,7 +98,7 @@ public:
         std::optional<QString> name = std::nullopt);
 
 private:
-    QCoro::Task<Message> postMessage(QString path, http::Body body);
+    QCoro::Task<Message> postMessage(QString path, http::Body body, QByteArray idempotencyKey);
     QCoro::Task<TypingState> readTyping(QString path, QString failureLine, bool projectShape);
     QCoro::Task<> sendTyping(QString path);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_constants.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/messaging/message_template_datasource.h"
 #include "data/models/messaging/sms_template.h"
 #include "data/models/messaging/workflow_email_template.h"

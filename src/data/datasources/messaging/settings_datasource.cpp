@@ -204,13 +204,19 @@ QCoro::Task<SmtpSettings> SettingsDataSource::updateSmtpSettings(QString company
     co_return co_await std::move(call);
 }
 
-QCoro::Task<> SettingsDataSource::testSmtpSettings(QString companyId)
+QCoro::Task<QString> SettingsDataSource::testSmtpSettings(QString companyId)
 {
-    auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
+    auto call = apiCall([this, &companyId]() -> QCoro::Task<QString> {
         const QString path = ApiConstants::emailTemplateSmtpTest(companyId);
-        co_await _client->post(path);
+        const http::Response response = co_await _client->post(path);
+        // What the server said when it let the company in; empty when the reply names nothing.
+        const Json &body = response.data;
+        const Json *message = body.is_object() ? jsonio::find(body, "message") : nullptr;
+        co_return message && message->is_string()
+            ? QString::fromStdString(message->get<std::string>())
+            : QString();
     });
-    co_await std::move(call);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<> SettingsDataSource::deleteSmtpSettings(QString companyId)

@@ -37,7 +37,8 @@ public:
     QCoro::Task<> sendTestEmail(QString companyId, QString email);
     QCoro::Task<SmtpSettings> updateSmtpSettings(QString companyId, Json settings);
     /// Succeeds when the backend could use the stored mail server.
-    QCoro::Task<> testSmtpSettings(QString companyId);
+    /// Connects to the saved server and signs in; gives what the server answered.
+    QCoro::Task<QString> testSmtpSettings(QString companyId);
     QCoro::Task<> deleteSmtpSettings(QString companyId);
     QCoro::Task<Json> updateSmsSettings(QString companyId, bool enabled, QStringList events);
     QCoro::Task<> sendTestSms(QString companyId, QString phone);

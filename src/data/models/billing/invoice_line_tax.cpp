@@ -84,8 +84,13 @@ QString resolveInvoiceLineItemCategory(const Json &line)
 
 bool resolveInvoiceLineItemIsTaxable(const Json &line)
 {
-    const bool neverTaxed = isNeverTaxed(resolveInvoiceLineItemCategory(line));
+    const QString category = resolveInvoiceLineItemCategory(line);
+    const bool neverTaxed = isNeverTaxed(category);
     const Json *flag = jsonio::find(line, "is_taxable");
+    // A discount marked taxable is taken off a taxed line: it lowers what is taxed, as the order's
+    // tax was worked out on the line after its discount.
+    if (flag && category == u"discount"_s)
+        return taxableFlag(*flag);
     if (flag)
         return taxableFlag(*flag) && !neverTaxed;
     return !neverTaxed;

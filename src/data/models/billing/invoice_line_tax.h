@@ -10,7 +10,7 @@
 // The line's tax category in lower case: its own, normalised, or one guessed from its description.
 QString resolveInvoiceLineItemCategory(const nlohmann::ordered_json &line);
 // Taxable unless its category is one that is never taxed; a flag the line carries may only clear
-// it.
+// it, but on a discount, which is taxed as the line it is taken off.
 bool resolveInvoiceLineItemIsTaxable(const nlohmann::ordered_json &line);
 
 // A taxable flag as the backend sends it: a flag, a number other than 0, or the text "true" or "1"

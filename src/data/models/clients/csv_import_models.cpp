@@ -311,6 +311,27 @@ std::size_t qHash(const ImportMapping &value, std::size_t seed)
         .value();
 }
 
+namespace {
+
+// The possible duplicates of a reply, in the form of its errors: "Row 5: Maria Silva".
+QStringList possibleDuplicatesOf(const Json &json)
+{
+    const Json *listed = jsonio::find(json, "possible_duplicates");
+    if (!listed || !listed->is_array())
+        return {};
+    Json lines = Json::array();
+    for (const Json &entry : *listed) {
+        if (entry.is_object())
+            lines.push_back({ { "row", entry.value("row", Json()) },
+                { "message", entry.value("name", Json()) } });
+        else
+            lines.push_back(entry);
+    }
+    return errorsFromJson(lines);
+}
+
+} // namespace
+
 CsvImportResult CsvImportResult::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "CSV import result");
@@ -318,14 +339,15 @@ CsvImportResult CsvImportResult::fromJson(const Json &json)
     return { jsonio::intFromNumber(requiredMember(json, "imported"), "imported"),
         jsonio::intFromNumber(requiredMember(json, "updated"), "updated"),
         jsonio::intFromNumber(requiredMember(json, "skipped"), "skipped"),
-        errors ? errorsFromJson(*errors) : QStringList {},
-        jsonio::readOptionalString(json, "type") };
+        errors ? errorsFromJson(*errors) : QStringList {}, jsonio::readOptionalString(json, "type"),
+        possibleDuplicatesOf(json) };
 }
 
 Json CsvImportResult::toJson() const
 {
     return { { "imported", imported }, { "updated", updated }, { "skipped", skipped },
-        { "errors", textListJson(errors) }, { "type", type ? Json(type->toStdString()) : Json() } };
+        { "errors", textListJson(errors) }, { "type", type ? Json(type->toStdString()) : Json() },
+        { "possible_duplicates", textListJson(possibleDuplicates) } };
 }
 
 QString CsvImportResult::toText() const
@@ -336,6 +358,7 @@ QString CsvImportResult::toText() const
         .field("skipped", skipped)
         .field("errors", errors)
         .field("type", type)
+        .field("possibleDuplicates", possibleDuplicates)
         .toString();
 }
 
@@ -347,6 +370,7 @@ std::size_t qHash(const CsvImportResult &value, std::size_t seed)
         .field(value.skipped)
         .field(value.errors)
         .field(value.type)
+        .field(value.possibleDuplicates)
         .value();
 }
 
@@ -374,5 +398,6 @@ CsvImportResult mergeCsvImportResults(const CsvImportResult &first, const CsvImp
 {
     return { first.imported + second.imported, first.updated + second.updated,
         first.skipped + second.skipped, first.errors + second.errors,
-        first.type ? first.type : second.type };
+        first.type ? first.type : second.type,
+        first.possibleDuplicates + second.possibleDuplicates };
 }

@@ -109,6 +109,9 @@ struct CsvImportResult {
     qint64 skipped = 0;
     QStringList errors;
     std::optional<QString> type;
+    /// Rows imported as new clients that share a name with a client already there, one line
+    /// each as "Row 5: Maria Silva".
+    QStringList possibleDuplicates;
 
     static CsvImportResult fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
@@ -122,6 +125,7 @@ std::size_t qHash(const CsvImportResult &value, std::size_t seed = 0);
 /// "Row 3: message" (or the message alone without a row); anything else gives nothing.
 [[nodiscard]] QStringList errorsFromJson(const nlohmann::ordered_json &errors);
 
-/// The sums of two results, the errors of both in order, the first's type or else the second's.
+/// The sums of two results, the errors and the possible duplicates of both in order, the first's
+/// type or else the second's.
 [[nodiscard]] CsvImportResult mergeCsvImportResults(
     const CsvImportResult &first, const CsvImportResult &second);

@@ -58,7 +58,8 @@ const auto &deliveryItemFields()
         field("ordered_qty", &R::orderedQty, readIntOr, 1),
         field("status", &R::status, readStringOr, u"ok"_s), field("qty", &R::qty, readOptionalInt),
         field("photo_url", &R::photoUrl, readOptionalString),
-        field("note", &R::note, readOptionalString));
+        field("note", &R::note, readOptionalString),
+        field("delivered_qty", &R::deliveredQty, readOptionalInt));
     return fields;
 }
 

@@ -67,6 +67,9 @@ struct DeliveryItem {
     std::optional<qint64> qty;
     std::optional<QString> photoUrl;
     std::optional<QString> note;
+    /// The boxes of the line the truck took off what was due; none on a delivery recorded before
+    /// the stand-in kept it (the whole line, or nothing when it was left for later).
+    std::optional<qint64> deliveredQty;
 
     static DeliveryItem fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

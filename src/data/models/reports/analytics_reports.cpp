@@ -93,11 +93,11 @@ const auto &salespersonReportFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = SalespersonReport;
-    static const auto fields
-        = describe("SalespersonReport", field("name", &R::name, readStringOr, u"Unassigned"_s),
-            field("jobs", &R::jobs, readIntOr, 0), field("revenue", &R::revenue, readDoubleOr, 0),
-            field("avg_ticket", &R::avgTicket, readDoubleOr, 0),
-            field("jobs_detail", &R::jobsDetail, readRecordList<AnalyticsJobLine>));
+    static const auto fields = describe("SalespersonReport",
+        field("name", &R::name, readStringOr, kNoSalespersonName.toString()),
+        field("jobs", &R::jobs, readIntOr, 0), field("revenue", &R::revenue, readDoubleOr, 0),
+        field("avg_ticket", &R::avgTicket, readDoubleOr, 0),
+        field("jobs_detail", &R::jobsDetail, readRecordList<AnalyticsJobLine>));
     return fields;
 }
 
@@ -106,14 +106,14 @@ const auto &quoteConversionReportFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = QuoteConversionReport;
-    static const auto fields
-        = describe("QuoteConversionReport", field("name", &R::name, readStringOr, u"Unassigned"_s),
-            field("projects_opened", &R::projectsOpened, readIntOr, 0),
-            field("quotes_created", &R::quotesCreated, readIntOr, 0),
-            field("quotes_created_value", &R::quotesCreatedValue, readDoubleOr, 0),
-            field("quotes_approved", &R::quotesApproved, readIntOr, 0),
-            field("quotes_approved_value", &R::quotesApprovedValue, readDoubleOr, 0),
-            field("conversion_rate", &R::conversionRate, readDoubleOr, 0));
+    static const auto fields = describe("QuoteConversionReport",
+        field("name", &R::name, readStringOr, kNoSalespersonName.toString()),
+        field("projects_opened", &R::projectsOpened, readIntOr, 0),
+        field("quotes_created", &R::quotesCreated, readIntOr, 0),
+        field("quotes_created_value", &R::quotesCreatedValue, readDoubleOr, 0),
+        field("quotes_approved", &R::quotesApproved, readIntOr, 0),
+        field("quotes_approved_value", &R::quotesApprovedValue, readDoubleOr, 0),
+        field("conversion_rate", &R::conversionRate, readDoubleOr, 0));
     return fields;
 }
 
@@ -158,7 +158,19 @@ const auto &revenueMonthFields()
     using namespace recordfields;
     using R = RevenueMonth;
     static const auto fields = describe("RevenueMonth",
-        field("label", &R::label, revenueMonthLabel), field("amount", &R::amount, readDoubleOr, 0));
+        field("label", &R::label, revenueMonthLabel), field("amount", &R::amount, readDoubleOr, 0),
+        field("month", &R::month, readStringOr, QString()));
+    return fields;
+}
+
+const auto &revenueOtherCurrencyFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = RevenueOtherCurrency;
+    static const auto fields = describe("RevenueOtherCurrency",
+        field("currency", &R::currency, readStringOr, QString()),
+        field("invoices", &R::invoices, readIntOr, 0), field("total", &R::total, readDoubleOr, 0));
     return fields;
 }
 
@@ -174,7 +186,8 @@ const auto &revenueReportFields()
         field("unpaid", &R::unpaid, readDoubleOr, 0),
         field("balance_due", &R::balanceDue, readDoubleOr, 0),
         field("by_status", &R::byStatus, readRecordList<RevenueStatusBreakdown>),
-        field("by_month", &R::byMonth, readRecordList<RevenueMonth>));
+        field("by_month", &R::byMonth, readRecordList<RevenueMonth>),
+        field("other_currencies", &R::otherCurrencies, readRecordList<RevenueOtherCurrency>));
     return fields;
 }
 
@@ -273,6 +286,12 @@ RevenueMonth RevenueMonth::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "revenue month");
     return recordfields::readFields(json, revenueMonthFields());
+}
+
+RevenueOtherCurrency RevenueOtherCurrency::fromJson(const Json &json)
+{
+    jsonio::requireObject(json, "other currency");
+    return recordfields::readFields(json, revenueOtherCurrencyFields());
 }
 
 RevenueReport RevenueReport::fromJson(const Json &json)

@@ -25,6 +25,9 @@ struct AnalyticsJobLine {
     static AnalyticsJobLine fromJson(const nlohmann::ordered_json &json);
 };
 
+/// The name a row of no salesperson reads as, until a page names it in the user's language.
+inline constexpr QStringView kNoSalespersonName = u"Unassigned";
+
 struct SalespersonReport {
     QString name;
     qint64 jobs = 0;
@@ -69,7 +72,17 @@ struct RevenueStatusBreakdown {
 struct RevenueMonth {
     QString label;
     double amount = 0;
+    /// The month as "2026-03", when the backend names it.
+    QString month;
     static RevenueMonth fromJson(const nlohmann::ordered_json &json);
+};
+
+/// The invoices of one currency other than the report's, which none of its figures counts.
+struct RevenueOtherCurrency {
+    QString currency;
+    qint64 invoices = 0;
+    double total = 0;
+    static RevenueOtherCurrency fromJson(const nlohmann::ordered_json &json);
 };
 
 struct RevenueReport {
@@ -81,6 +94,7 @@ struct RevenueReport {
     double balanceDue = 0;
     QList<RevenueStatusBreakdown> byStatus;
     QList<RevenueMonth> byMonth;
+    QList<RevenueOtherCurrency> otherCurrencies;
     static RevenueReport fromJson(const nlohmann::ordered_json &json);
 };
 

@@ -199,7 +199,7 @@ QRectF DrawingInk::tag(QPainter &painter, const QString &text, QPointF centre,
 {
     const InkText laid = this->text(text.toUpper(),
         { .color = fillColor ? onFill(*fillColor) : color(u"drawing"), .maxWidth = maxWidth });
-    const QSizeF size(laid.width() + 10, laid.height() + 2);
+    const QSizeF size = tagSize(text, maxWidth);
     const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
     QPainterPath rounded;
     rounded.addRoundedRect(box, 4, 4);
@@ -207,6 +207,12 @@ QRectF DrawingInk::tag(QPainter &painter, const QString &text, QPointF centre,
     painter.strokePath(rounded, stroke(1.5));
     laid.paint(painter, centre - QPointF(laid.width() / 2, laid.height() / 2));
     return box;
+}
+
+QSizeF DrawingInk::tagSize(const QString &text, double maxWidth) const
+{
+    const InkText laid = this->text(text.toUpper(), { .maxWidth = maxWidth });
+    return { laid.width() + 10, laid.height() + 2 };
 }
 
 bool DrawingInk::codeFits(const QString &code, double width, double height) const

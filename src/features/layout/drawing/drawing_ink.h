@@ -67,6 +67,9 @@ public:
     QRectF tag(QPainter &painter, const QString &text, QPointF centre,
         std::optional<QColor> fillColor = std::nullopt,
         double maxWidth = std::numeric_limits<double>::infinity()) const;
+    // The size of the frame `tag` draws around the text.
+    [[nodiscard]] QSizeF tagSize(
+        const QString &text, double maxWidth = std::numeric_limits<double>::infinity()) const;
     [[nodiscard]] bool codeFits(const QString &code, double width, double height) const;
     void noteMarker(QPainter &painter, QPointF centre, int number) const;
     [[nodiscard]] static QColor onFill(const QColor &fill);

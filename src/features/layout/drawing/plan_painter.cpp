@@ -68,6 +68,7 @@ void paintCabinet(QPainter &painter, const PlanScene &scene, const BoxPlacement 
 
 void paintBoxes(QPainter &painter, const PlanScene &scene)
 {
+    QList<QRectF> labels;
     for (const bool appliances : { false, true }) {
         for (const BoxPlacement &box : scene.doc.placements()) {
             if (isAppliance(box) != appliances)
@@ -75,7 +76,7 @@ void paintBoxes(QPainter &painter, const PlanScene &scene)
             const QList<QPointF> outline = scene.view.toScreen(scene.geometry.footprint(box));
             if (appliances)
                 paintPlanAppliance(
-                    painter, outline, box, scene.ink, box.id == scene.selection.boxId);
+                    painter, outline, box, scene.ink, box.id == scene.selection.boxId, labels);
             else
                 paintCabinet(painter, scene, box, outline);
         }

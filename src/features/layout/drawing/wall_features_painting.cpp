@@ -251,8 +251,32 @@ void paintPlanWall(QPainter &painter, const LayoutWall &wall, QPointF s, QPointF
     }
 }
 
+QRectF clearLabelPlace(QSizeF size, QPointF centre, QPointF across, const QList<QRectF> &taken)
+{
+    constexpr int kTries = 3;
+    constexpr double kLabelGap = 2;
+    const auto at = [&size](QPointF middle) {
+        return QRectF(middle - QPointF(size.width() / 2, size.height() / 2), size);
+    };
+    const auto clear = [&taken](const QRectF &place) {
+        return std::none_of(taken.begin(), taken.end(),
+            [&place](const QRectF &other) { return other.intersects(place); });
+    };
+    if (clear(at(centre)))
+        return at(centre);
+    const double step = size.height() + kLabelGap;
+    for (int k = 1; k <= kTries; ++k) {
+        for (const double side : { 1.0, -1.0 }) {
+            const QRectF place = at(centre + across * (side * step * k));
+            if (clear(place))
+                return place;
+        }
+    }
+    return at(centre);
+}
+
 void paintPlanAppliance(QPainter &painter, const QList<QPointF> &outline, const BoxPlacement &box,
-    const DrawingInk &ink, bool selected)
+    const DrawingInk &ink, bool selected, QList<QRectF> &labels)
 {
     if (outline.size() < 4)
         return;
@@ -273,8 +297,15 @@ void paintPlanAppliance(QPainter &painter, const QList<QPointF> &outline, const 
     if (!hasPlanLabel(box))
         return;
     const QString label = applianceLabel(box, ShopUnits::current());
-    if (ink.text(label).width() + 10 < lengthOf(outline[1] - outline[0]))
-        ink.tag(painter, label, (outline[0] + outline[1] + outline[2] + outline[3]) / 4);
+    if (ink.text(label).width() + 10 >= lengthOf(outline[1] - outline[0]))
+        return;
+    // A hood over its range has the range's footprint: its label moves front or back.
+    const QPointF depth = outline[3] - outline[0];
+    const double deep = lengthOf(depth);
+    const QPointF across = deep > 0 ? depth / deep : QPointF(0, 1);
+    const QRectF place = clearLabelPlace(ink.tagSize(label),
+        (outline[0] + outline[1] + outline[2] + outline[3]) / 4, across, labels);
+    labels.append(ink.tag(painter, label, place.center()));
 }
 
 void paintElevationAppliance(QPainter &painter, const QRectF &rect, const BoxPlacement &box,

@@ -1,5 +1,7 @@
 #include "features/layout/shop/countertop_sheet_mail.h"
 
+#include "template_text/qstring_text.h"
+
 #include "features/layout/shop/countertop_sheet.h"
 
 #include <QRegularExpression>
@@ -8,41 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace layout {
-
-namespace {
-
-QString escapedHtml(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            escaped += u"&amp;"_s;
-            break;
-        case u'<':
-            escaped += u"&lt;"_s;
-            break;
-        case u'>':
-            escaped += u"&gt;"_s;
-            break;
-        case u'"':
-            escaped += u"&quot;"_s;
-            break;
-        case u'\'':
-            escaped += u"&#39;"_s;
-            break;
-        case u'/':
-            escaped += u"&#47;"_s;
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
-} // namespace
 
 QString countertopSheetSubject(const QString &title)
 {
@@ -75,7 +42,8 @@ QString countertopSheetHtml(const QString &message)
     static const QRegularExpression paragraphBreak(u"\\n\\s*\\n"_s);
     QString html;
     for (const QString &paragraph : message.trimmed().split(paragraphBreak))
-        html += u"<p>"_s + escapedHtml(paragraph.trimmed()).replace(u'\n', u"<br>"_s) + u"</p>"_s;
+        html += u"<p>"_s + templatetext::escapedHtml(paragraph.trimmed()).replace(u'\n', u"<br>"_s)
+            + u"</p>"_s;
     return html;
 }
 

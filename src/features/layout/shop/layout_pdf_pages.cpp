@@ -51,10 +51,13 @@ QList<pdf::BlockPtr> layoutPdfWidgets(
         return {};
     const DrawingInk ink(TvColors::light());
     const PlanPainter plan(doc, specs, ink);
-    QList<pdf::BlockPtr> blocks { pdf::text(texts::layPdfTitle(l10n).toUpper(),
-                                      { .size = 13, .face = pdf::Face::bold, .color = kPageInk }),
-        pdf::gap(8), pageLabel(texts::layPdfPlan(l10n)), pdf::gap(4),
-        drawing([&plan](QPainter &p, QSizeF s) { plan.paint(p, s); }, QSizeF(640, 420), 260) };
+    // Each heading is one block with what it heads, so that a page never ends on a heading.
+    QList<pdf::BlockPtr> blocks {
+        pdf::column({ pdf::text(texts::layPdfTitle(l10n).toUpper(),
+                          { .size = 13, .face = pdf::Face::bold, .color = kPageInk }),
+            pdf::gap(8), pageLabel(texts::layPdfPlan(l10n)), pdf::gap(4),
+            drawing([&plan](QPainter &p, QSizeF s) { plan.paint(p, s); }, QSizeF(640, 420), 260) })
+    };
     int kept = 0;
     for (const LayoutWall &wall : doc.allWalls()) {
         const bool roomWall = !doc.runOf(wall.id);
@@ -64,20 +67,24 @@ QList<pdf::BlockPtr> layoutPdfWidgets(
             continue;
         ++kept;
         const ElevationPainter painter(doc, wall, specs, ink, { .showWallColor = false });
-        blocks.append({ pdf::gap(14),
-            pageLabel(
-                roomWall ? texts::layWallElevation(l10n, kept) : areaName(l10n, doc, wall.id)),
+        blocks.append(pdf::gap(14));
+        blocks.append(pdf::column({ pageLabel(roomWall ? texts::layWallElevation(l10n, kept)
+                                                       : areaName(l10n, doc, wall.id)),
             pdf::gap(4),
             drawing([&painter](QPainter &p, QSizeF s) { painter.paint(p, s); }, QSizeF(640, 340),
-                210) });
+                210) }));
     }
     const QList<LayoutNote> notes = doc.liveNotes();
     if (notes.isEmpty())
         return blocks;
-    blocks.append({ pdf::gap(14), pageLabel(texts::layPdfNotes(l10n)), pdf::gap(4) });
-    for (qsizetype i = 0; i < notes.size(); ++i)
-        blocks.append(pdf::column(
-            { pdf::text(noteLine(doc, notes[i], int(i + 1), specs), { .size = 9 }), pdf::gap(3) }));
+    blocks.append(pdf::gap(14));
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        pdf::BlockPtr note = pdf::column(
+            { pdf::text(noteLine(doc, notes[i], int(i + 1), specs), { .size = 9 }), pdf::gap(3) });
+        blocks.append(i == 0
+                ? pdf::column({ pageLabel(texts::layPdfNotes(l10n)), pdf::gap(4), note })
+                : note);
+    }
     return blocks;
 }
 

@@ -57,12 +57,18 @@ QString WorkHoursTimeField::displayText() const
 {
     if (!_args.value)
         return texts::notSet(_l10n);
-    const std::optional<QTime> time = parse(*_args.value);
+    return shownTime(_l10n, *_args.value, _args.use12Hour);
+}
+
+QString WorkHoursTimeField::shownTime(
+    const AppLocalizations &l10n, const QString &value, bool use12Hour)
+{
+    const std::optional<QTime> time = parse(value);
     if (!time || !time->isValid())
-        return *_args.value;
-    const QString tag = icutext::languageTag({ _l10n.languageCode(), _l10n.countryCode() });
+        return value;
+    const QString tag = icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
     return icutext::formatSkeleton(
-        tag, _args.use12Hour ? u"jm"_s : u"Hm"_s, QDateTime(QDate(2000, 1, 1), *time));
+        tag, use12Hour ? u"jm"_s : u"Hm"_s, QDateTime(QDate(2000, 1, 1), *time));
 }
 
 ui::TimePicker *WorkHoursTimeField::pick()

@@ -35,6 +35,9 @@ public:
     /// What the field shows for a value: the locale's hour and minute on the chosen clock,
     /// "Not set" for none, and a value that cannot be read as it stands.
     [[nodiscard]] QString displayText() const;
+    /// A stored time as the field shows it in `l10n`'s language on the chosen clock.
+    [[nodiscard]] static QString shownTime(
+        const AppLocalizations &l10n, const QString &value, bool use12Hour);
 
     [[nodiscard]] ui::IconButton *clearButton() const { return _clear; }
     /// Opens the picker at the value, or at 08:00; answers the open picker.

@@ -1,5 +1,11 @@
 #include "presentation/common/chat/chat_project_labels.h"
 
+#include "l10n/app_localizations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/permissions_roles_stages.h"
+
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -15,27 +21,27 @@ std::optional<ProjectStage> projectStageNamed(const std::optional<QString> &text
     return std::nullopt;
 }
 
-QString projectStageWord(ProjectStage stage)
+QString projectStageWord(ProjectStage stage, const AppLocalizations &l10n)
 {
     switch (stage) {
     case ProjectStage::Lead:
-        return u"Lead"_s;
+        return texts::projectStageLead(l10n);
     case ProjectStage::Design:
-        return u"Design"_s;
+        return texts::projectStageDesign(l10n);
     case ProjectStage::Quoted:
-        return u"Quoted"_s;
+        return texts::projectStageQuoted(l10n);
     case ProjectStage::Approved:
-        return u"Approved"_s;
+        return texts::approved(l10n);
     case ProjectStage::Production:
-        return u"Production"_s;
+        return texts::chatStageProduction(l10n);
     case ProjectStage::Installation:
-        return u"Installation"_s;
+        return texts::installation(l10n);
     case ProjectStage::Completed:
-        return u"Completed"_s;
+        return texts::completed(l10n);
     case ProjectStage::Cancelled:
-        return u"Cancelled"_s;
+        return texts::cancelled(l10n);
     case ProjectStage::Lost:
-        return u"Lost"_s;
+        return texts::projectStageLost(l10n);
     }
     return {};
 }

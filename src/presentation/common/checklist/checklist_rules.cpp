@@ -1,5 +1,7 @@
 #include "presentation/common/checklist/checklist_rules.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/theme/hex_color.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
@@ -100,8 +102,8 @@ QString checklistHistoryText(const ChecklistHistoryEntry &entry, const AppLocali
     const QString item = fixedChecklistItemLabel(entry.fieldName, l10n).value_or(entry.fieldLabel);
     const QString verb = entry.newValue ? texts::checklistHistoryTicked(l10n)
                                         : texts::checklistHistoryCleared(l10n);
-    return u"<b>"_s + entry.changedByName.toHtmlEscaped() + u"</b> "_s + verb.toHtmlEscaped()
-        + u" <b>"_s + item.toHtmlEscaped() + u"</b>"_s;
+    return u"<b>"_s + templatetext::escapedHtml(entry.changedByName) + u"</b> "_s
+        + templatetext::escapedHtml(verb) + u" <b>"_s + templatetext::escapedHtml(item) + u"</b>"_s;
 }
 
 QString customItemCategoryLabel(const QString &key, const AppLocalizations &l10n)

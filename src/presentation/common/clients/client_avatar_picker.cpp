@@ -1,6 +1,6 @@
 #include "presentation/common/clients/client_avatar_picker.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/storage_service.h"
 #include "core/storage/secure_storage_service.h"
@@ -22,8 +22,9 @@ void openClientAvatarPicker(QWidget *context, state::Scope &scope, const QString
     AvatarEntityKind kind)
 {
     const auto picker = scope.read(clientImagePickerProvider);
-    const auto storage = std::make_shared<StorageService>(
-        scope.read(dioProvider)->options().baseUrl, *scope.read(secureStorageServiceProvider));
+    const auto storage
+        = std::make_shared<StorageService>(scope.read(httpClientProvider)->options().baseUrl,
+            *scope.read(secureStorageServiceProvider));
     AvatarPickerServices services {
         .pickAndCrop = [picker](QPointer<QWidget> owner) -> QCoro::Task<std::optional<QByteArray>> {
             auto picking = picker->pickAndCropProfileImage(owner);

@@ -13,7 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-DocumentStarterSheet::DocumentStarterSheet(DocumentTemplateType type, QWidget *parent)
+DocumentStarterSheet::DocumentStarterSheet(
+    DocumentTemplateType type, const QuotePdfSettings &base, QWidget *parent)
     : ui::BottomSheet(parent)
 {
     const AppLocalizations l10n = pageTexts(parent);
@@ -25,7 +26,7 @@ DocumentStarterSheet::DocumentStarterSheet(DocumentTemplateType type, QWidget *p
         ui::theme().spacing.lg, ui::theme().spacing.sm);
     title->setFont(theme.font(theme.text.titleMedium));
     contentLayout()->addWidget(title);
-    for (const DocumentTemplate &starter : documentStarterTemplates(l10n, type))
+    for (const DocumentTemplate &starter : documentStarterTemplates(l10n, type, base))
         addTile(starter);
     contentLayout()->addSpacing(ui::theme().spacing.sm);
 }
@@ -44,9 +45,9 @@ void DocumentStarterSheet::addTile(const DocumentTemplate &starter)
 }
 
 std::optional<DocumentTemplate> showDocumentStarterSheet(
-    QWidget *context, DocumentTemplateType type)
+    QWidget *context, DocumentTemplateType type, const QuotePdfSettings &base)
 {
-    DocumentStarterSheet sheet(type, context);
+    DocumentStarterSheet sheet(type, base, context);
     sheet.exec();
     return sheet.picked();
 }

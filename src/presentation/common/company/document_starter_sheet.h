@@ -6,11 +6,13 @@
 
 #include <optional>
 
-/// Offers the ready-made templates of one kind; it only gives the one picked, storing nothing.
+/// Offers the ready-made templates of one kind, each over the company's look `base`; it only
+/// gives the one picked, storing nothing.
 class DocumentStarterSheet : public ui::BottomSheet {
     Q_OBJECT
 public:
-    DocumentStarterSheet(DocumentTemplateType type, QWidget *parent = nullptr);
+    DocumentStarterSheet(
+        DocumentTemplateType type, const QuotePdfSettings &base, QWidget *parent = nullptr);
 
     /// The template picked; none when the sheet was closed without one.
     [[nodiscard]] const std::optional<DocumentTemplate> &picked() const { return _picked; }
@@ -22,5 +24,5 @@ private:
 };
 
 /// Opens the starter sheet over `context` and waits for the template picked, if any.
-std::optional<DocumentTemplate> showDocumentStarterSheet(
-    QWidget *context, DocumentTemplateType type = DocumentTemplateType::Quote);
+std::optional<DocumentTemplate> showDocumentStarterSheet(QWidget *context,
+    DocumentTemplateType type = DocumentTemplateType::Quote, const QuotePdfSettings &base = {});

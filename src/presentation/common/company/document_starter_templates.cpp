@@ -21,7 +21,8 @@ struct StarterLook {
     QString presetGroup = u"quote"_s;
 };
 
-DocumentTemplate starter(DocumentTemplateType type, const QString &name, const StarterLook &look)
+DocumentTemplate starter(DocumentTemplateType type, const QString &name, const StarterLook &look,
+    const QuotePdfSettings &base)
 {
     DocumentTemplate made;
     made.id = QString();
@@ -29,8 +30,10 @@ DocumentTemplate starter(DocumentTemplateType type, const QString &name, const S
     made.name = name;
     made.isDefault = false;
     made.sortOrder = 0;
-    made.settings = QuotePdfSettings {};
+    made.settings = base;
     QuotePdfSettings &settings = made.settings;
+    settings.createdAt.reset();
+    settings.updatedAt.reset();
     settings.defaultPricingMode = look.pricingMode;
     settings.defaultShowDrawing = look.showDrawing;
     settings.defaultShowCabinetLayout = look.showCabinetLayout;
@@ -42,40 +45,44 @@ DocumentTemplate starter(DocumentTemplateType type, const QString &name, const S
     return made;
 }
 
-QList<DocumentTemplate> quoteStarters(const AppLocalizations &l10n)
+QList<DocumentTemplate> quoteStarters(const AppLocalizations &l10n, const QuotePdfSettings &base)
 {
     const DocumentTemplateType quote = DocumentTemplateType::Quote;
     return {
         starter(quote, texts::pdfPresetStandard(l10n),
-            { .pricingMode = u"per_area"_s, .showSignature = true }),
+            { .pricingMode = u"per_area"_s, .showSignature = true }, base),
         starter(quote, texts::pdfPresetNoNumbers(l10n),
-            { .pricingMode = u"per_area"_s, .showQuantities = false, .showSignature = true }),
+            { .pricingMode = u"per_area"_s, .showQuantities = false, .showSignature = true }, base),
         starter(quote, texts::pdfPresetAgreement(l10n),
             { .pricingMode = u"per_area"_s,
                 .showQuantities = false,
                 .showSignature = true,
                 .documentTitle = texts::pdfAgreementTitle(l10n),
-                .presetGroup = u"agreement"_s }),
+                .presetGroup = u"agreement"_s },
+            base),
         starter(quote, texts::pdfPresetReceipt(l10n),
             { .pricingMode = u"total_only"_s,
                 .showDrawing = false,
                 .showQuantities = false,
                 .documentTitle = texts::pdfReceiptTitle(l10n),
-                .presetGroup = u"agreement"_s }),
+                .presetGroup = u"agreement"_s },
+            base),
         starter(quote, texts::pdfPresetInternal(l10n),
             { .pricingMode = u"detailed"_s,
                 .showCabinetLayout = true,
                 .showDimensions = true,
-                .presetGroup = u"internal"_s }),
+                .presetGroup = u"internal"_s },
+            base),
     };
 }
 
-QList<DocumentTemplate> invoiceStarters(const AppLocalizations &l10n)
+QList<DocumentTemplate> invoiceStarters(const AppLocalizations &l10n, const QuotePdfSettings &base)
 {
     const DocumentTemplateType invoice = DocumentTemplateType::Invoice;
     return {
         starter(invoice, texts::standard(l10n),
-            { .pricingMode = u"detailed"_s, .showCabinetLayout = true, .showDimensions = true }),
+            { .pricingMode = u"detailed"_s, .showCabinetLayout = true, .showDimensions = true },
+            base),
         starter(invoice, texts::pdfPresetReceipt(l10n),
             { .pricingMode = u"total_only"_s,
                 .showDrawing = false,
@@ -83,18 +90,21 @@ QList<DocumentTemplate> invoiceStarters(const AppLocalizations &l10n)
                 .showQuantities = false,
                 .showDimensions = true,
                 .documentTitle = texts::pdfReceiptTitle(l10n),
-                .presetGroup = u"agreement"_s }),
+                .presetGroup = u"agreement"_s },
+            base),
         starter(invoice, texts::pdfPresetNoUnitPrices(l10n),
-            { .pricingMode = u"total_only"_s, .showCabinetLayout = true, .showDimensions = true }),
+            { .pricingMode = u"total_only"_s, .showCabinetLayout = true, .showDimensions = true },
+            base),
     };
 }
 
 } // namespace
 
 QList<DocumentTemplate> documentStarterTemplates(
-    const AppLocalizations &l10n, DocumentTemplateType type)
+    const AppLocalizations &l10n, DocumentTemplateType type, const QuotePdfSettings &base)
 {
-    return type == DocumentTemplateType::Invoice ? invoiceStarters(l10n) : quoteStarters(l10n);
+    return type == DocumentTemplateType::Invoice ? invoiceStarters(l10n, base)
+                                                 : quoteStarters(l10n, base);
 }
 
 QString documentPresetIcon(const QString &presetGroup)

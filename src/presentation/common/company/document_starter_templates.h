@@ -7,10 +7,11 @@
 
 class AppLocalizations;
 
-/// The ready-made document templates of a kind, named in the catalogue's language; none is
-/// stored (each has the empty id), none is the default.
+/// The ready-made document templates of a kind, named in the catalogue's language, each the
+/// company's look `base` with the starter's pricing, drawing, quantities, signature line and
+/// title; none is stored (each has the empty id), none is the default.
 QList<DocumentTemplate> documentStarterTemplates(
-    const AppLocalizations &l10n, DocumentTemplateType type);
+    const AppLocalizations &l10n, DocumentTemplateType type, const QuotePdfSettings &base = {});
 
 /// The icon of a template's preset group: a handshake for agreements, a case for internal
 /// documents, a document for the rest.

@@ -1,5 +1,7 @@
 #include "presentation/common/email/email_body_wrapping.h"
 
+#include "template_text/template_text.h"
+
 #include "data/models/clients/client.h"
 
 #include <QList>
@@ -81,13 +83,19 @@ QString fillClientPlaceholders(
         return text;
     const QString firstName = client->name.section(u' ', 0, 0);
     const QList<std::pair<QString, QString>> values {
-        { u"{{client_name}}"_s, client->name },
-        { u"{{client_first_name}}"_s, firstName },
-        { u"{{client_email}}"_s, client->email.value_or(QString()) },
-        { u"{{client_phone}}"_s, clientPhone(*client) },
+        { u"client_name"_s, client->name },
+        { u"client_first_name"_s, firstName },
+        { u"client_email"_s, client->email.value_or(QString()) },
+        { u"client_phone"_s, clientPhone(*client) },
     };
-    QString filled = text;
-    for (const auto &[placeholder, value] : values)
-        filled.replace(placeholder, kind == PlaceholderText::html ? value.toHtmlEscaped() : value);
-    return filled;
+    return QString::fromStdString(templatetext::filled(
+        text.toStdString(),
+        [&values](std::string_view name) -> std::optional<std::string> {
+            for (const auto &[variable, value] : values) {
+                if (variable.toStdString() == name)
+                    return value.toStdString();
+            }
+            return std::nullopt;
+        },
+        kind == PlaceholderText::html ? templatetext::Into::html : templatetext::Into::text));
 }

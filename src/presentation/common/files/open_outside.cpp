@@ -18,8 +18,5 @@ bool openOutside(state::Scope &scope, const QString &address)
     auto *launcher
         = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
     const QUrl url(address);
-    if (!launcher || !launcher->canLaunch(url))
-        return false;
-    launcher->launch(url);
-    return true;
+    return launcher && launcher->canLaunch(url) && launcher->launch(url);
 }

@@ -1,5 +1,7 @@
 #include "presentation/common/html/html_editor_widget.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/html/html_sanitizer.h"
@@ -219,7 +221,7 @@ bool HtmlEditorWidget::isEmpty() const
 
 void HtmlEditorWidget::insertVariable(const QString &name)
 {
-    const QString placeholder = u"{{"_s + name + u"}}"_s;
+    const QString placeholder = QString::fromStdString(templatetext::variable(name.toStdString()));
     if (view() == View::source) {
         _source->insertText(placeholder);
         return;

@@ -1,27 +1,15 @@
 #include "presentation/common/html/html_placeholders.h"
 
-#include <QRegularExpression>
+#include "template_text/template_text.h"
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-const QRegularExpression &placeholderPattern()
-{
-    static const QRegularExpression pattern(uR"(\{\{\s*[A-Za-z_][A-Za-z0-9_.]*\s*\}\})"_s);
-    return pattern;
-}
-
-} // namespace
+#include <QString>
 
 bool startsWithPlaceholder(QStringView value)
 {
-    const QRegularExpressionMatch match = placeholderPattern().match(value.trimmed(), 0,
-        QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-    return match.hasMatch();
+    return templatetext::startsWithVariable(value.toString().toStdString());
 }
 
 bool containsPlaceholder(QStringView value)
 {
-    return placeholderPattern().match(value).hasMatch();
+    return templatetext::containsVariable(value.toString().toStdString());
 }

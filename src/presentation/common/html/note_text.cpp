@@ -1,5 +1,7 @@
 #include "presentation/common/html/note_text.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/utils/note_markup.h"
 
 #include <QEvent>
@@ -46,7 +48,7 @@ QString NoteText::noteHtml(const QString &text)
 {
     QString html = u"<span style=\"white-space:pre-wrap\">"_s;
     for (const NoteSpan &span : noteMarkupSpans(text)) {
-        const QString escaped = span.text.toHtmlEscaped().replace(u'\n', u"<br>"_s);
+        const QString escaped = templatetext::escapedHtml(span.text).replace(u'\n', u"<br>"_s);
         const QString css = spanCss(span.style);
         html += css.isEmpty() ? escaped : u"<span style=\"%1\">%2</span>"_s.arg(css, escaped);
     }

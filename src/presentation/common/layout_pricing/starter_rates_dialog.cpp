@@ -1,5 +1,7 @@
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/utils/icu_text.h"
 #include "core/utils/numbers/app_currency.h"
 #include "core/utils/numbers/typed_amount.h"
@@ -249,7 +251,7 @@ void StarterRatesDialog::refresh()
     if (offerTypical)
         _typicalLink->setText(u"<a href=\"typical\" style=\"color:%1\">%2</a>"_s.arg(
             ui::theme().colors.primary.name(),
-            texts::starterRatesUseTypical(l10n, qint64(*lines)).toHtmlEscaped()));
+            templatetext::escapedHtml(texts::starterRatesUseTypical(l10n, qint64(*lines)))));
     for (const QString &kind : kRateKinds) {
         const std::optional<double> usual = typicalValue(_typical, kind);
         ui::TextField *field = _fields.value(kind);

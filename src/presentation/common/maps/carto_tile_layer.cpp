@@ -1,5 +1,6 @@
 #include "presentation/common/maps/carto_tile_layer.h"
 
+#include "core/config/api_origin.h"
 #include "core/config/env_config.h"
 
 #include "http/client.h"
@@ -7,9 +8,7 @@
 #include "ui/network_image_loader.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QStandardPaths>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -34,15 +33,6 @@ QString tileStyle(bool dark)
     return dark ? u"dark_all"_s : u"rastertiles/voyager"_s;
 }
 
-bool onLoopback(const QString &origin)
-{
-    const QString host = QUrl(origin).host();
-    if (host == u"localhost"_s)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 } // namespace
 
 ui::MapTileSource cartoTileLayer(bool dark, const QString &host, const QString &key)
@@ -59,7 +49,7 @@ ui::MapTileSource cartoTileLayer(bool dark)
 
 ui::MapTileSource localTileLayer(bool dark, const QString &apiOrigin)
 {
-    if (!onLoopback(apiOrigin))
+    if (!originOnLoopback(apiOrigin))
         return {};
     return { apiOrigin + u"/api/v1/map-tiles/"_s + tileStyle(dark) + u"/{z}/{x}/{y}{r}.png"_s,
         QString() };

@@ -1,7 +1,7 @@
 #include "presentation/common/payments/check_photo_uploads_holder.h"
 
 #include "core/errors/app_exception.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/storage_service.h"
 
@@ -22,7 +22,7 @@ QCoro::Task<QString> CheckPhotoUploads::upload(CheckPhoto photo)
     QByteArray bytes = file.readAll();
     const QString extension = checkPhotoExtension(photo.name);
     const auto storage = std::make_shared<StorageService>(
-        read(dioProvider)->options().baseUrl, *read(secureStorageServiceProvider));
+        read(httpClientProvider)->options().baseUrl, *read(secureStorageServiceProvider));
     auto uploading
         = storage->uploadBytesReturningPath(std::move(bytes), checkPhotoContentType(extension),
             checkPhotoUploadName(photo.name, QDateTime::currentMSecsSinceEpoch()));

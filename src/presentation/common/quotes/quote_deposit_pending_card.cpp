@@ -7,6 +7,7 @@
 #include "core/theme/fixed_colors.h"
 #include "core/utils/portal_url_helper.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
@@ -61,7 +62,7 @@ QuoteDepositPendingCard::QuoteDepositPendingCard(
     , _options(std::move(options))
 {
     setObjectName(u"quoteDepositPendingCard"_s);
-    const AppLocalizations l10n = AppLocalizations::of(parent);
+    const AppLocalizations l10n = pageTexts(parent);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(_options.asCard
             ? QMargins(ui::theme().spacing.lg, ui::theme().spacing.lg, ui::theme().spacing.lg,
@@ -104,7 +105,7 @@ QuoteDepositPendingCard::QuoteDepositPendingCard(
 
 void QuoteDepositPendingCard::addHeader()
 {
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     auto *header = new QWidget(this);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, ui::theme().spacing.sm);
@@ -148,7 +149,7 @@ void QuoteDepositPendingCard::addPaymentLink()
             new QuoteDepositPaymentLinkActions(_options.quoteId, _options.depositPaymentUrl, this));
         return;
     }
-    const AppLocalizations l10n = AppLocalizations::of(this);
+    const AppLocalizations l10n = pageTexts(this);
     InfoBanner::Options banner;
     banner.message = texts::onlinePaymentsNotConfigured(l10n);
     banner.type = InfoBannerType::warning;

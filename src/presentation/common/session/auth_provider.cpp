@@ -439,7 +439,7 @@ void AuthNotifier::handleTokenInvalidation()
     const AuthState current = state();
     if (current.isImpersonating && current.originalToken) {
         if (!_stoppingImpersonation)
-            stopImpersonation();
+            endRefusedImpersonation();
         return;
     }
     qDebug().noquote() << u"Token invalidated - logging out user (was: %1)"_s.arg(

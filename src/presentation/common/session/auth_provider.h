@@ -106,6 +106,9 @@ private:
     QCoro::Task<> ensureNotificationSetupForAuthenticatedUser();
     void scheduleNotificationStart();
     QCoro::Task<> restoreOperatorSession(QString operatorToken);
+    /// The impersonated token was refused (its hour is over): the operator's session comes
+    /// back and the user-scoped state is dropped.
+    QCoro::Task<> endRefusedImpersonation();
 
     void beginOperation(bool clearFieldErrors, bool clearLogoutReason);
     void failWithFieldErrors(std::exception_ptr failure);

@@ -5,6 +5,7 @@
 #include "data/models/identity/user.h"
 #include "data/repositories/identity/auth_repository.h"
 #include "presentation/common/session/auth_failures.h"
+#include "presentation/common/session/session_services.h"
 
 #include <QDebug>
 
@@ -129,10 +130,20 @@ QCoro::Task<> AuthNotifier::stopImpersonation()
         co_return;
     _stoppingImpersonation = true;
     const auto repo = repository();
+    std::optional<QString> impersonated;
+    try {
+        impersonated = co_await repo->getToken();
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] stopping impersonation: reading the impersonated token"_s,
+            std::current_exception());
+    }
     std::exception_ptr failure;
     try {
         co_await repo->saveToken(*operatorToken);
         co_await repo->clearImpersonationSession();
+        // The impersonated session ends on the backend now, not when its hour is over.
+        if (impersonated && *impersonated != *operatorToken)
+            co_await repo->logoutToken(*impersonated);
         const AuthUserStatus loaded = co_await repo->getCurrentUser();
         setState(state().copyWith({ .status = AuthStatus::authenticated,
             .user = loaded.user,
@@ -171,6 +182,15 @@ QCoro::Task<> AuthNotifier::stopImpersonation()
         }
     }
     _stoppingImpersonation = false;
+}
+
+QCoro::Task<> AuthNotifier::endRefusedImpersonation()
+{
+    const auto self = shared_from_this();
+    co_await stopImpersonation();
+    // As the banner's stop does: nothing the impersonated user's pages loaded stays shown.
+    if (mounted())
+        read(sessionServicesProvider).invalidateUserScope(ref());
 }
 
 void AuthNotifier::updateCompanyFromModel(const Company &company)

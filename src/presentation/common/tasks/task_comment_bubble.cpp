@@ -1,5 +1,7 @@
 #include "presentation/common/tasks/task_comment_bubble.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/tasks/task_comment_text.h"
@@ -27,7 +29,7 @@ QString bodyHtml(const TaskComment &comment)
     const bool mentions = comment.mentionedUserIds && !comment.mentionedUserIds->isEmpty();
     QString html;
     for (const CommentRun &run : commentRuns(comment.body, mentions)) {
-        const QString text = run.text.toHtmlEscaped().replace(u'\n', u"<br>"_s);
+        const QString text = templatetext::escapedHtml(run.text).replace(u'\n', u"<br>"_s);
         html += run.mention ? u"<b>"_s + text + u"</b>"_s : text;
     }
     return html;

@@ -69,13 +69,22 @@ public:
         co_return created;
     }
     /// Sends only what `fields` changes of `loaded`, the template as its form read it, so that
-    /// a save never writes back what somebody else changed meanwhile.
+    /// a save never writes back what somebody else changed meanwhile; what it took away is sent
+    /// as null.
     QCoro::Task<Record> updateTemplate(
         QString id, typename Kind::Fields fields, typename Kind::Fields loaded)
     {
         const auto source = this->read(Kind::source());
-        Record stored = co_await source->updateTemplate(
-            std::move(id), given::changedMembers(fields.toJson(), loaded.toJson()));
+        const nlohmann::ordered_json now = fields.toJson();
+        const nlohmann::ordered_json before = loaded.toJson();
+        nlohmann::ordered_json changes = given::changedMembers(now, before);
+        // A member the form took away (the reply-to set back to the company's rule) goes as
+        // null, so that the stored one goes too.
+        for (const auto &[key, value] : before.items()) {
+            if (!now.contains(key))
+                changes[key] = nullptr;
+        }
+        Record stored = co_await source->updateTemplate(std::move(id), std::move(changes));
         co_await this->readersSettled(Kind::resource());
         co_return stored;
     }

@@ -11,7 +11,7 @@
 #include "core/network/timezone_header_cache.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/network/unexpected_error_manager.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
 #include "core/storage/secure_storage_service.h"

@@ -17,9 +17,51 @@ namespace pdffontsubsettest {
 
 constexpr double kSize = 100;
 
-QRawFont roboto()
+QRawFont fontAt(const char *asset)
 {
-    return QRawFont(PdfFonts::bundledAsset(QString::fromLatin1(PdfFonts::kAssets.front())), kSize);
+    return QRawFont(PdfFonts::bundledAsset(QString::fromLatin1(asset)), kSize);
+}
+
+quint16 word(const QByteArray &data, qsizetype at)
+{
+    return quint16((quint8(data.at(at)) << 8) | quint8(data.at(at + 1)));
+}
+
+// The hinting programs left in a font's outlines: the bytes of each simple glyph's own, and
+// the composites that still say they have one.
+int programsIn(const QRawFont &font)
+{
+    const QByteArray glyf = font.fontTable("glyf");
+    const QByteArray loca = font.fontTable("loca");
+    const bool longOffsets = word(font.fontTable("head"), 50) != 0;
+    const qsizetype entries = loca.size() / (longOffsets ? 4 : 2) - 1;
+    int programs = 0;
+    for (qsizetype i = 0; i < entries; ++i) {
+        const auto offset = [&](qsizetype n) -> qsizetype {
+            return longOffsets ? (qsizetype(word(loca, n * 4)) << 16) | word(loca, n * 4 + 2)
+                               : qsizetype(word(loca, n * 2)) * 2;
+        };
+        const QByteArray outline = glyf.mid(offset(i), offset(i + 1) - offset(i));
+        if (outline.size() < 10)
+            continue;
+        const qint16 contours = qint16(word(outline, 0));
+        if (contours >= 0) {
+            programs += word(outline, 10 + 2 * contours) > 0 ? 1 : 0;
+            continue;
+        }
+        qsizetype at = 10;
+        quint16 flags = 0x20;
+        while (flags & 0x20) {
+            flags = word(outline, at);
+            at += 4 + ((flags & 0x1) ? 4 : 2)
+                + ((flags & 0x8)         ? 2
+                        : (flags & 0x40) ? 4
+                        : (flags & 0x80) ? 8
+                                         : 0);
+        }
+        programs += (flags & 0x100) ? 1 : 0;
+    }
+    return programs;
 }
 
 quint32 glyphOf(const QRawFont &font, QChar c)
@@ -36,13 +78,14 @@ QRectF outlineOf(const QRawFont &font, quint32 glyph)
 struct Case {
     const char *name;
     QString characters;
+    const char *asset = PdfFonts::kAssets.front();
 };
 
 class FontSubsetTest : public testing::TestWithParam<Case> { };
 
 TEST_P(FontSubsetTest, EachGlyphKeepsItsOutlineAndAdvance)
 {
-    const QRawFont font = roboto();
+    const QRawFont font = fontAt(GetParam().asset);
     ASSERT_TRUE(font.isValid());
     QList<quint32> used;
     for (const QChar c : GetParam().characters)
@@ -66,12 +109,19 @@ TEST_P(FontSubsetTest, EachGlyphKeepsItsOutlineAndAdvance)
     }
     // No more glyphs than asked for, with what the composites are built from.
     EXPECT_LT(subset.glyphs.size(), 3 * used.size() + 2);
+    // The hinting programs stay behind: the subset has none of the tables they work with.
+    if (GetParam().asset != PdfFonts::kAssets.front())
+        EXPECT_GT(programsIn(font), 0) << "a hinted face";
+    EXPECT_EQ(programsIn(cut), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, FontSubsetTest,
     testing::Values(Case { "PlainLetters", u"Total"_s },
         Case { "AccentedLettersBuiltFromComponents", u"çãõéÁ"_s },
-        Case { "AComponentAlsoUsedOnItsOwn", u"ac\u00E7a"_s }),
+        Case { "AComponentAlsoUsedOnItsOwn", u"ac\u00E7a"_s },
+        // Hinted faces: their programs are left out of the subset.
+        Case { "HintedSerifLetters", u"Termosçãõ"_s, "assets/fonts/LiberationSerif-Regular.ttf" },
+        Case { "HintedHebrewAndArabic", u"שרהمطبخ"_s, "assets/fonts/DejaVuSans.ttf" }),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 TEST(FontSubsetTag, SameFontAndGlyphsGiveTheSameSixCapitals)

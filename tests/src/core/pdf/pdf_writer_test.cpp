@@ -68,6 +68,14 @@ const QString kEveryAscii = [] {
     return text;
 }();
 
+// A client's name in Hebrew and a line in Arabic, which Roboto has no glyphs for; a serif and a
+// monospaced line; an SKU longer than its column is wide.
+const QString kHebrew = u"שרה כהן"_s;
+const QString kArabic = u"مطبخ عائلة"_s;
+const QString kLongSku = u"SKU-BASECABINET-SHAKER-MAPLE-36X34-FULLOVERLAY-SOFTCLOSE"_s;
+constexpr double kSkuColumn = 120;
+constexpr double kScriptSize = 14;
+
 // Opaque halves of two colours: packed as colours, or as grey levels when both are grey.
 QImage halves(QColor left, QColor right)
 {
@@ -123,6 +131,10 @@ const Written &written()
             pdf::text(u"Total 1.234,56"_s, { .face = pdf::Face::boldItalic }),
             pdf::text(kJustified, { .justify = true }),
             pdf::text(kEveryAscii, { .size = 6 }),
+            pdf::text(kHebrew + u" — "_s + kArabic, { .size = kScriptSize }),
+            pdf::text(u"Serif terms"_s, { .family = PdfFamily::serif }),
+            pdf::text(u"Mono SKU"_s, { .face = pdf::Face::bold, .family = PdfFamily::mono }),
+            pdf::row({ pdf::fixed(pdf::text(kLongSku, { .size = 9 }), kSkuColumn) }),
         };
         document.addSection(section);
         out.bytes = document.write();
@@ -189,8 +201,9 @@ const Check kChecks[] = {
     { "EachFaceIsAnEmbeddedTaggedSubset",
         [] {
             const QString listing = run(u"pdffonts"_s, { written().path });
-            for (const QString face : { u"Roboto-Regular"_s, u"Roboto-Bold"_s, u"Roboto-Italic"_s,
-                     u"Roboto-BoldItalic"_s }) {
+            for (const QString face :
+                { u"Roboto-Regular"_s, u"Roboto-Bold"_s, u"Roboto-Italic"_s, u"Roboto-BoldItalic"_s,
+                    u"LiberationSerif"_s, u"LiberationMono-Bold"_s, u"DejaVuSans"_s }) {
                 const QRegularExpression line(u"^[A-Z]{6}\\+"_s + face
                         + u"\\s+CID TrueType\\s+Identity-H\\s+yes\\s+yes\\s+yes"_s,
                     QRegularExpression::MultilineOption);
@@ -258,6 +271,53 @@ const Check kChecks[] = {
         [] {
             const QString text = run(u"pdftotext"_s, { written().path, u"-"_s });
             EXPECT_TRUE(text.contains(kEveryAscii)) << text.toStdString();
+        } },
+    { "HebrewAndArabicReadBackInTheirOrder",
+        [] {
+            const QString text = run(u"pdftotext"_s, { written().path, u"-"_s });
+            EXPECT_TRUE(text.contains(kHebrew)) << text.toStdString();
+            EXPECT_TRUE(text.contains(kArabic)) << text.toStdString();
+        } },
+    // Joined Arabic letters are narrower than the same letters standing alone: the word takes
+    // the width the shaped text has. The reader boxes right-to-left text a letter at a time.
+    { "ArabicIsShapedAsItIsLaidOut",
+        [] {
+            const QString boxes = run(u"pdftotext"_s, { u"-bbox"_s, written().path, u"-"_s });
+            const QRegularExpression letter(
+                u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([مطبخ])</word>"_s);
+            double left = 1e9;
+            double right = 0;
+            for (const QRegularExpressionMatch &match : letter.globalMatch(boxes)) {
+                left = std::min(left, match.captured(1).toDouble());
+                right = std::max(right, match.captured(2).toDouble());
+            }
+            ASSERT_LT(left, right) << boxes.toStdString();
+            QFont arabic = PdfFonts::shared().loadTheme().base;
+            arabic.setPointSizeF(kScriptSize);
+            // A device of 72 dots an inch, as the page is.
+            QImage probe(1, 1, QImage::Format_RGB32);
+            probe.setDotsPerMeterX(2835);
+            probe.setDotsPerMeterY(2835);
+            const double shaped = QFontMetricsF(arabic, &probe).horizontalAdvance(u"مطبخ"_s);
+            EXPECT_NEAR(right - left, shaped, 1.5);
+        } },
+    { "ALongWordBreaksAtItsColumnsEdge",
+        [] {
+            const QString boxes = run(u"pdftotext"_s, { u"-bbox"_s, written().path, u"-"_s });
+            const QRegularExpression word(
+                u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>(SKU[^<]*|[A-Z0-9-]+)</word>"_s);
+            const double edge = pdf::PageFormat::a4().margin + kSkuColumn;
+            QString read;
+            for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+                if (read.isEmpty() && !match.captured(3).startsWith(u"SKU-"_s))
+                    continue;
+                read += match.captured(3);
+                EXPECT_LE(match.captured(2).toDouble(), edge + 0.5)
+                    << match.captured(3).toStdString();
+                if (read.size() >= kLongSku.size())
+                    break;
+            }
+            EXPECT_EQ(read, kLongSku);
         } },
     { "TitleIsTheDocumentsOwn",
         [] {

@@ -18,6 +18,17 @@ const QString kBold = u"assets/fonts/Roboto-Bold.ttf"_s;
 const QString kItalic = u"assets/fonts/Roboto-Italic.ttf"_s;
 const QString kBoldItalic = u"assets/fonts/Roboto-BoldItalic.ttf"_s;
 
+// Every face the application bundles, but those named.
+QStringList allAssetsBut(const QStringList &left = {})
+{
+    QStringList paths;
+    for (const char *path : PdfFonts::kAssets) {
+        if (!left.contains(QString::fromLatin1(path)))
+            paths.append(QString::fromLatin1(path));
+    }
+    return paths;
+}
+
 // The application's own bundled faces, served by path; a missing path throws like a missing asset.
 class FakeAssets {
 public:
@@ -56,18 +67,37 @@ bool sameFace(const QFont &a, const QFont &b)
 
 TEST_F(PdfFontsTest, TheBundledFacesLoadOnceAndKeepTheirWeightAndStyle)
 {
-    FakeAssets assets({ kRegular, kBold, kItalic, kBoldItalic });
+    FakeAssets assets(allAssetsBut());
     PdfFonts fonts(assets.loader());
     const PdfTheme theme = fonts.loadTheme();
-    EXPECT_EQ(assets.reads(), 4);
+    const int every = int(PdfFonts::kAssets.size());
+    EXPECT_EQ(assets.reads(), every);
     EXPECT_EQ(theme.base.family(), u"Roboto"_s);
     EXPECT_EQ(theme.bold.weight(), QFont::Bold);
     EXPECT_EQ(theme.italic.style(), QFont::StyleItalic);
     EXPECT_EQ(theme.boldItalic.weight(), QFont::Bold);
     EXPECT_EQ(theme.boldItalic.style(), QFont::StyleItalic);
+    EXPECT_EQ(theme.serif.base.family(), u"Liberation Serif"_s);
+    EXPECT_EQ(theme.serif.boldItalic.style(), QFont::StyleItalic);
+    EXPECT_EQ(theme.mono.bold.family(), u"Liberation Mono"_s);
+    EXPECT_EQ(theme.mono.bold.weight(), QFont::Bold);
+    // Each face falls back to the script faces for what it lacks.
+    for (const QFont &face : { theme.base, theme.serif.italic, theme.mono.boldItalic })
+        EXPECT_EQ(face.families().mid(1), QStringList { u"DejaVu Sans"_s })
+            << face.family().toStdString();
 
     fonts.loadTheme();
-    EXPECT_EQ(assets.reads(), 4);
+    EXPECT_EQ(assets.reads(), every);
+}
+
+// A family without its regular face is set in the sans faces.
+TEST_F(PdfFontsTest, AFamilyWithoutItsRegularFaceTakesTheSansFaces)
+{
+    FakeAssets assets(allAssetsBut({ u"assets/fonts/LiberationSerif-Regular.ttf"_s }));
+    const PdfTheme theme = PdfFonts(assets.loader()).loadTheme();
+    EXPECT_TRUE(sameFace(theme.serif.base, theme.base));
+    EXPECT_TRUE(sameFace(theme.serif.bold, theme.bold));
+    EXPECT_EQ(theme.mono.base.family(), u"Liberation Mono"_s);
 }
 
 struct FallbackCase {
@@ -137,13 +167,14 @@ TEST_F(PdfFontsTest, BytesThatAreNoFontAreToldAndCountAsMissing)
 
 TEST_F(PdfFontsTest, AFailedFaceIsTriedAgainOnTheNextTheme)
 {
-    FakeAssets assets({ kBold, kItalic, kBoldItalic });
+    FakeAssets assets(allAssetsBut({ kRegular }));
     PdfFonts fonts(assets.loader());
     fonts.loadTheme();
-    EXPECT_EQ(assets.reads(), 4);
+    const int every = int(PdfFonts::kAssets.size());
+    EXPECT_EQ(assets.reads(), every);
     assets.put(kRegular, PdfFonts::bundledAsset(kRegular));
     const PdfTheme theme = fonts.loadTheme();
-    EXPECT_EQ(assets.reads(), 5);
+    EXPECT_EQ(assets.reads(), every + 1);
     EXPECT_EQ(theme.base.family(), u"Roboto"_s);
 }
 

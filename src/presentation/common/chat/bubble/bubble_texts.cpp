@@ -1,5 +1,7 @@
 #include "presentation/common/chat/bubble/bubble_texts.h"
 
+#include "template_text/qstring_text.h"
+
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/order_payment_plan_report_texts.h"
 
@@ -34,7 +36,9 @@ QString mentionMarkup(const QString &content)
     // Kept as typed: runs of spaces and leading blanks are not folded into one.
     QString markup = u"<span style=\"white-space:pre-wrap\">"_s;
     qsizetype from = 0;
-    auto plain = [](const QString &text) { return text.toHtmlEscaped().replace(u'\n', u"<br>"_s); };
+    auto plain = [](const QString &text) {
+        return templatetext::escapedHtml(text).replace(u'\n', u"<br>"_s);
+    };
     for (auto it = kMention.globalMatch(content); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         markup += plain(content.mid(from, match.capturedStart() - from));

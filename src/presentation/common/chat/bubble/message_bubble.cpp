@@ -508,7 +508,7 @@ QWidget *MessageBubble::buildTimeLine()
     if (message.createdAt) {
         const QDateTime now = _args.now.isValid() ? _args.now : AppClock().now();
         stamp = DateFormatContext::fromLocaleAndClock(LocaleCode::parse(_l10n.languageCode()))
-                    .formatChatStamp(message.createdAt->toLocal().toQDateTime(), now);
+                    .formatChatStamp(message.createdAt->toQDateTime(), now, _args.timeZone);
     }
     QLabel *time = bubbleLabel(stamp, ink, line);
     time->setObjectName(u"messageTime"_s);

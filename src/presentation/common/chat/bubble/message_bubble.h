@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 
 #include <QColor>
+#include <QTimeZone>
 #include <QWidget>
 
 #include <functional>
@@ -42,6 +43,8 @@ public:
         std::optional<QColor> borderColor;
         /// Now, for the time line; the application clock's when unset.
         QDateTime now;
+        /// The zone of the time line: the user's.
+        QTimeZone timeZone = QTimeZone::systemTimeZone();
         /// Times the long press; the system's when null.
         std::shared_ptr<const AppClock> clock;
     };

@@ -5,6 +5,7 @@
 #include "presentation/common/chat/sheet/chat_header_parts.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -25,6 +26,26 @@ QColor clientSheetTint()
     return ui::withAlpha(ui::theme().colors.tertiary, 0.12);
 }
 
+// Nothing here mails the client: what is written waits for them in their portal, and the sheet
+// says so where the writer sees it.
+QWidget *portalNotice(const AppLocalizations &l10n)
+{
+    const ui::Theme &theme = ui::theme();
+    auto *strip = new QWidget;
+    strip->setObjectName(u"clientChatPortalNotice"_s);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(theme.spacing.lg, theme.spacing.xs, theme.spacing.lg, theme.spacing.xs);
+    row->setSpacing(theme.spacing.sm);
+    row->addWidget(chatHeaderIcon(u"info_outline"_s, theme.spacing.lg, theme.colors.tertiary), 0,
+        Qt::AlignTop);
+    QLabel *text = styledLabel(texts::clientChatPortalNotice(l10n), theme.text.bodySmall);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    keepMutedText(text);
+    row->addWidget(text, 1);
+    return strip;
+}
+
 } // namespace
 
 ClientChatSheet::ClientChatSheet(
@@ -33,24 +54,26 @@ ClientChatSheet::ClientChatSheet(
     , _request(std::move(request))
 {
     setObjectName(u"clientChatSheet"_s);
-    assemble({
-                 .projectId = _request.projectId,
-                 .internal = false,
-                 .isProjectDeleted = _request.isProjectDeleted,
-                 .header =
-                     [this](std::function<void()> toggleSearch) {
-                         return buildHeader(std::move(toggleSearch));
-                     },
-                 .emptyIcon = u"support_agent"_s,
-                 .decorate = [](MessageBubble::Args &args, const Message &, qsizetype,
-                                 bool) { args.senderNameColor = ui::theme().colors.tertiary; },
-             },
+    assemble(
+        {
+            .projectId = _request.projectId,
+            .internal = false,
+            .isProjectDeleted = _request.isProjectDeleted,
+            .header =
+                [this](std::function<void()> toggleSearch) {
+                    return buildHeader(std::move(toggleSearch));
+                },
+            .visitorStrip = _request.isProjectDeleted ? nullptr : portalNotice(pageTexts(this)),
+            .emptyIcon = u"support_agent"_s,
+            .decorate = [](MessageBubble::Args &args, const Message &, qsizetype,
+                            bool) { args.senderNameColor = ui::theme().colors.tertiary; },
+        },
         [this] {
             return std::static_pointer_cast<ChatThreadNotifier>(
                 _scope.notifier(clientChatMessagesProvider(_request.projectId)));
         });
     keepWatching(state::watch(_scope, clientChatMessagesProvider(_request.projectId), this,
-        [this](const ChatThread &shown) { showThread(shown, false); }));
+        [this](const ChatThread &shown) { showThread(shown); }));
 }
 
 QWidget *ClientChatSheet::buildHeader(std::function<void()> toggleSearch)

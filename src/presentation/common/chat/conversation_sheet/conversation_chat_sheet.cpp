@@ -1,5 +1,6 @@
 #include "presentation/common/chat/conversation_sheet/conversation_chat_sheet.h"
 
+#include "core/errors/error_messages.h"
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/identity/auth_response.h"
@@ -15,11 +16,14 @@
 #include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
+#include "presentation/common/chat/state/arrived_messages.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/chat/state/typing_status_notifier.h"
 #include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
+#include "presentation/common/settings/user_time_zone.h"
 #include "presentation/common/support/live_chat_writes_holder.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/images/user_avatar.h"
@@ -161,6 +165,7 @@ ConversationChatSheet::ConversationChatSheet(
             .bubble = [this](const Message &message, qsizetype,
                           bool isFirstOfRun) { return buildRow(message, isFirstOfRun); },
             .composer = _input,
+            .onRetry = [this] { retryLoad(); },
             .emptyIcon = u"forum"_s },
         l10n, this);
     auto *column = new QVBoxLayout(this);
@@ -168,7 +173,7 @@ ConversationChatSheet::ConversationChatSheet(
     column->addWidget(_scaffold);
 
     _thread = state::watch(scope, chatMessagesProvider(id), this,
-        [this](const ChatThread &chat) { _scaffold->setThread(chat.messages, chat.isLoaded); });
+        [this](const ChatThread &chat) { showThread(chat); });
     _typing = state::watch(scope, typingStatusProvider(id), this, [this](const TypingState &state) {
         _someoneTyping = state.isTyping;
         refreshHeader();
@@ -322,7 +327,8 @@ QWidget *ConversationChatSheet::buildRow(const Message &message, bool isFirstOfR
                                  .senderAvatarUrl = avatar,
                                  .isFirstOfRun = isFirstOfRun,
                                  .showSenderName = false,
-                                 .onRetry = retry },
+                                 .onRetry = retry,
+                                 .timeZone = userTimeZone(_scope) },
         pageTexts(this));
 }
 
@@ -369,8 +375,13 @@ void ConversationChatSheet::markAsRead()
         qDebug().noquote() << u"Error marking conversation as read: "_s
                 + QString::fromUtf8(error.what());
     }
-    // The read's change notice reloads the count and the conversation lists from the backend,
-    // which corrects what was lowered here; the sheet has nothing left to do once it is sent.
+    postRead();
+}
+
+// The read's change notice reloads the count and the conversation lists from the backend, which
+// corrects what was lowered on opening; the sheet has nothing left to do once it is sent.
+void ConversationChatSheet::postRead()
+{
     const auto writes = _scope.notifier(liveChatWritesProvider);
     runForOwner(this, [writes, id = _request.conversationId]() -> QCoro::Task<> {
         try {
@@ -393,6 +404,30 @@ void ConversationChatSheet::optimisticDecrement()
         _scope.notifier(teamConversationsProvider)->markConversationRead(id);
     if (_scope.contains(externalConversationsProvider))
         _scope.notifier(externalConversationsProvider)->markConversationRead(id);
+}
+
+void ConversationChatSheet::showThread(const ChatThread &thread)
+{
+    _scaffold->setThread(thread.messages, thread.isLoaded, thread.loadError);
+    if (!thread.isLoaded || thread.loadError)
+        return;
+    // What arrives while the sheet is open is read here, once the sheet has said it is shown.
+    const bool arrived = _loadedMessages && _newMessageNotifier
+        && arrivedFromOthers(*_loadedMessages, thread.messages,
+            [this](const Message &message) { return _userId && *_userId == message.senderUserId; });
+    _loadedMessages = thread.messages;
+    if (arrived)
+        postRead();
+}
+
+void ConversationChatSheet::retryLoad()
+{
+    const auto thread = _scope.notifier(chatMessagesProvider(_request.conversationId));
+    runForOwner(
+        this, [thread] { return thread->refresh(); },
+        [this](const std::exception_ptr &failure) {
+            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+        });
 }
 
 GroupInfoSheet *ConversationChatSheet::showGroupInfoSheet()

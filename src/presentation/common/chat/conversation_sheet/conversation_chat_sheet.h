@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/messaging/conversation.h"
 #include "data/models/team/team_member.h"
 #include "presentation/common/chat/sheet/chat_sheet_host.h"
 #include "presentation/common/navigation/chat_sheets.h"
@@ -19,6 +20,7 @@ class NewMessageNotifier;
 class QLabel;
 class QScrollArea;
 struct AuthUser;
+struct ChatThread;
 
 /// One team, group or other company's conversation: its header, thread and composer. Opening
 /// it counts the conversation as read at once and keeps the new-message banner away from it
@@ -51,7 +53,11 @@ private:
     void showMentionMembers();
     void registerAsShown();
     void markAsRead();
+    /// Tells the backend the conversation is read, failures only logged.
+    void postRead();
     void optimisticDecrement();
+    void retryLoad();
+    void showThread(const ChatThread &thread);
 
     state::Scope &_scope;
     ConversationChatRequest _request;
@@ -71,6 +77,8 @@ private:
     QLabel *_subtitle = nullptr;
     ChatInput *_input;
     ChatSheetScaffold *_scaffold;
+    /// The thread last shown, once its first read answered.
+    std::optional<QList<Message>> _loadedMessages;
     state::Subscription _thread;
     state::Subscription _typing;
     state::Subscription _members;

@@ -284,8 +284,11 @@ void ChatInput::pickImage(bool fromCamera)
             debugLog(u"Error picking image: "_s + QString::fromUtf8(error.what()));
             co_return;
         }
-        if (self && path && _args.onSendImage)
-            _args.onSendImage(*path);
+        if (!self || !path || !_args.onSendImage)
+            co_return;
+        // The words typed go with the picture, after it, rather than stay behind in the field.
+        _args.onSendImage(*path);
+        sendText();
     });
 }
 

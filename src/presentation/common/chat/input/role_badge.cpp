@@ -3,6 +3,9 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_labels.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
@@ -20,25 +23,25 @@ constexpr int kRoleBadgeTextSize = 10;
 
 } // namespace
 
-RoleStyle RoleBadge::styleOf(const QString &role)
+RoleStyle RoleBadge::styleOf(const QString &role, const AppLocalizations &l10n)
 {
     const QString key = role.toLower();
     if (key == u"owner")
-        return { argb(fixedcolors::kOchre), u"Owner"_s };
+        return { argb(fixedcolors::kOchre), texts::ownerRole(l10n) };
     if (key == u"admin")
-        return { argb(fixedcolors::kBlue500), u"Admin"_s };
+        return { argb(fixedcolors::kBlue500), texts::adminRole(l10n) };
     if (key == u"member")
-        return { argb(fixedcolors::kGrey500), u"Member"_s };
+        return { argb(fixedcolors::kGrey500), texts::member(l10n) };
     if (key == u"fabricator")
-        return { argb(fixedcolors::kGreen500), u"Fabricator"_s };
+        return { argb(fixedcolors::kGreen500), texts::roleFabricator(l10n) };
     if (key == u"sales")
-        return { argb(fixedcolors::kPurple500), u"Sales"_s };
+        return { argb(fixedcolors::kPurple500), texts::roleSales(l10n) };
     return { argb(fixedcolors::kGrey500), role };
 }
 
-RoleBadge::RoleBadge(const QString &role, QWidget *parent)
+RoleBadge::RoleBadge(const QString &role, const AppLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
-    , _style(styleOf(role))
+    , _style(styleOf(role, l10n))
     , _label(new QLabel(_style.label, this))
 {
     setObjectName(u"roleBadge"_s);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class AppLocalizations;
 class QLabel;
 
 /// The colour and the word of a member's role on its badge.
@@ -14,18 +15,18 @@ struct RoleStyle {
 };
 
 /// A member's role as a small pill in the role's colour: a faint fill and border of it, the word
-/// in it (made darker or lighter where the theme needs it to stay readable). The words are the
-/// same in every language; a role the shop made up shows as it was written, in grey.
+/// in it (made darker or lighter where the theme needs it to stay readable), in the user's
+/// language; a role the shop made up shows as it was written, in grey.
 class RoleBadge : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal kFillOpacity = 0.15;
     static constexpr qreal kBorderOpacity = 0.30;
 
-    explicit RoleBadge(const QString &role, QWidget *parent = nullptr);
+    RoleBadge(const QString &role, const AppLocalizations &l10n, QWidget *parent = nullptr);
 
     /// The style of a role, told by its name in any letter case.
-    [[nodiscard]] static RoleStyle styleOf(const QString &role);
+    [[nodiscard]] static RoleStyle styleOf(const QString &role, const AppLocalizations &l10n);
     [[nodiscard]] const RoleStyle &style() const { return _style; }
     [[nodiscard]] QLabel *label() const { return _label; }
 

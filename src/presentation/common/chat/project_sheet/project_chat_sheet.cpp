@@ -73,14 +73,14 @@ ProjectChatSheet::ProjectChatSheet(
                 },
             .visitorStrip = isWidgetChat() ? buildVisitorStrip() : nullptr,
             .emptyIcon = u"forum"_s,
-            .onRetry = [this] { retryLoad(); },
             .decorate =
                 [this](MessageBubble::Args &args, const Message &, qsizetype index, bool mine) {
                     if (index != 0 || mine || !isWidgetChat())
                         return;
                     const ui::Theme &theme = ui::theme();
-                    auto *badge = new ChatPill(u"bolt"_s, u"First message"_s, theme.colors.primary,
-                        theme.text.labelSmall.withWeight(600), projectSheetTint, chatPrimaryColour);
+                    auto *badge = new ChatPill(u"bolt"_s, texts::firstMessageBadge(pageTexts(this)),
+                        theme.colors.primary, theme.text.labelSmall.withWeight(600),
+                        projectSheetTint, chatPrimaryColour);
                     badge->setObjectName(u"firstMessageBadge"_s);
                     args.badge = badge;
                 },
@@ -90,7 +90,7 @@ ProjectChatSheet::ProjectChatSheet(
                 _scope.notifier(projectChatMessagesProvider(_request.projectId)));
         });
     keepWatching(state::watch(_scope, projectChatMessagesProvider(_request.projectId), this,
-        [this](const ChatThread &shown) { showThread(shown, true); }));
+        [this](const ChatThread &shown) { showThread(shown); }));
 }
 
 bool ProjectChatSheet::isWidgetChat() const
@@ -154,7 +154,7 @@ QWidget *ProjectChatSheet::buildDetailsLine()
     const std::optional<ProjectStage> stage = projectStageNamed(_request.projectStage);
     std::optional<QString> stageLabel = _request.projectStageLabel;
     if (!stageLabel && stage)
-        stageLabel = projectStageWord(*stage);
+        stageLabel = projectStageWord(*stage, l10n);
     const QColor stageColour = stage ? argb(projectStageColor(*stage)) : theme.colors.primary;
 
     auto *line = new QWidget;
@@ -217,16 +217,6 @@ QWidget *ProjectChatSheet::buildVisitorStrip()
         _request.visitorMetadata, [launcher](const QUrl &link) {
             if (launcher && launcher->canLaunch(link))
                 launcher->launch(link);
-        });
-}
-
-void ProjectChatSheet::retryLoad()
-{
-    const auto thread = _scope.notifier(projectChatMessagesProvider(_request.projectId));
-    runForOwner(
-        this, [thread] { return thread->refresh(); },
-        [this](const std::exception_ptr &failure) {
-            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
         });
 }
 

@@ -26,7 +26,6 @@ private:
     QWidget *buildHeader(std::function<void()> toggleSearch);
     QWidget *buildDetailsLine();
     QWidget *buildVisitorStrip();
-    void retryLoad();
 
     ProjectChatRequest _request;
 };

@@ -80,7 +80,7 @@ VisitorInfoSheet::VisitorInfoSheet(
         { "referrer", "subdirectory_arrow_right", texts::visitorReferrer(l10n) },
         { "ip", "lan", texts::visitorIpAddress(l10n) },
         { "locale", "language", texts::visitorLocale(l10n) },
-        { "user_agent", "devices", u"User agent"_s },
+        { "user_agent", "devices", texts::visitorUserAgent(l10n) },
     };
     for (const auto &entry : rows) {
         const std::optional<QString> value = visitorstrip::entryText(metadata, entry.key);

@@ -1,5 +1,6 @@
 #include "presentation/common/chat/sheet/project_thread_sheet.h"
 
+#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/navigation/router_sharing.h"
@@ -8,6 +9,7 @@
 #include "core/utils/json/json_io.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/chat/client_sheet/deleted_project_composer.h"
@@ -15,10 +17,13 @@
 #include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/sheet/chat_header_parts.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
+#include "presentation/common/chat/state/arrived_messages.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/chat/state/project_chat_read_holder.h"
 #include "presentation/common/chat/state/typing_status_notifier.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
+#include "presentation/common/settings/user_time_zone.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/rows/labeled_icon_action.h"
@@ -52,7 +57,7 @@ bool isMine(const Message &message, const std::optional<AuthUser> &user)
     return message.isMine || (user && !user->id.isEmpty() && user->id == message.senderUserId);
 }
 
-QString senderName(const Message &message)
+QString senderName(const Message &message, const AppLocalizations &l10n)
 {
     if (message.senderUser)
         return message.senderUser->name;
@@ -60,7 +65,7 @@ QString senderName(const Message &message)
         return message.senderClient->name;
     if (message.sender)
         return message.sender->name;
-    return u"Unknown"_s;
+    return texts::unknown(l10n);
 }
 
 } // namespace projectthread
@@ -87,7 +92,7 @@ void ProjectThreadSheet::assemble(
         .bubble = [this](const Message &message, qsizetype index,
                       bool isFirstOfRun) { return row(message, index, isFirstOfRun); },
         .composer = composer(),
-        .onRetry = _frame.onRetry,
+        .onRetry = [this] { retryLoad(); },
         .emptyIcon = _frame.emptyIcon };
     _scaffold = new ChatSheetScaffold(std::move(args), pageTexts(this), this);
     auto *column = new QVBoxLayout(this);
@@ -98,7 +103,7 @@ void ProjectThreadSheet::assemble(
         [this](const auto &, const std::optional<AuthUser> &next) {
             _user = next;
             if (_shown)
-                showThread(*_shown, _shownWithError);
+                showThread(*_shown);
         }));
     const QString companyId = _user && _user->company ? _user->company->id : QString();
     if (!companyId.isEmpty() && _input) {
@@ -124,7 +129,7 @@ void ProjectThreadSheet::assemble(
     // The rows take their colours when made: a change of theme makes them again.
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
         if (_shown)
-            showThread(*_shown, _shownWithError);
+            showThread(*_shown);
     });
     // The read mark goes once the sheet has been laid out.
     QTimer::singleShot(0, this, &ProjectThreadSheet::markRead);
@@ -135,12 +140,26 @@ void ProjectThreadSheet::keepWatching(state::Subscription subscription)
     _watches.push_back(std::move(subscription));
 }
 
-void ProjectThreadSheet::showThread(const ChatThread &thread, bool withError)
+void ProjectThreadSheet::showThread(const ChatThread &thread)
 {
+    // A copy first: `thread` may be the one held, shown again.
+    const std::optional<ChatThread> before = _shown;
     _shown = thread;
-    _shownWithError = withError;
-    _scaffold->setThread(
-        thread.messages, thread.isLoaded, withError ? thread.loadError : std::nullopt);
+    _scaffold->setThread(thread.messages, thread.isLoaded, thread.loadError);
+    // A reply that comes in while the sheet shows the thread is read here.
+    if (before && before->isLoaded && !before->loadError && thread.isLoaded && !thread.loadError
+        && arrivedFromOthers(before->messages, thread.messages,
+            [this](const Message &message) { return projectthread::isMine(message, _user); }))
+        markRead();
+}
+
+void ProjectThreadSheet::retryLoad()
+{
+    runForOwner(
+        this, [thread = _thread()] { return thread->refresh(); },
+        [this](const std::exception_ptr &failure) {
+            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+        });
 }
 
 QWidget *ProjectThreadSheet::row(const Message &message, qsizetype index, bool isFirstOfRun)
@@ -155,10 +174,11 @@ QWidget *ProjectThreadSheet::row(const Message &message, qsizetype index, bool i
         avatar = message.senderClient->avatar;
     MessageBubble::Args args { .message = message,
         .isMe = mine,
-        .senderName = projectthread::senderName(message),
+        .senderName = projectthread::senderName(message, pageTexts(this)),
         .senderAvatarUrl = avatar.value_or(QString()),
         .isFirstOfRun = isFirstOfRun,
-        .showSenderName = isFirstOfRun && !mine };
+        .showSenderName = isFirstOfRun && !mine,
+        .timeZone = userTimeZone(_scope) };
     if (message.sendStatus == MessageSendStatus::Failed) {
         args.onRetry = [this, id = message.id] {
             runForOwner(this, [thread = _thread(), id] { return thread->retryMessage(id); });

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class AppLocalizations;
 class ChatInput;
 class ChatPill;
 class QHBoxLayout;
@@ -51,8 +52,6 @@ protected:
         std::function<QWidget *(std::function<void()> toggleSearch)> header;
         QWidget *visitorStrip = nullptr;
         QString emptyIcon;
-        /// The frame's retry after a failed load; none offers no retry.
-        std::function<void()> onRetry;
         /// Adds what the sheet's rows carry beyond the shared ones.
         std::function<void(MessageBubble::Args &, const Message &, qsizetype index, bool mine)>
             decorate;
@@ -65,8 +64,8 @@ protected:
     void assemble(Frame frame, std::function<std::shared_ptr<ChatThreadNotifier>()> thread);
     /// Keeps the sheet's watch of its thread while the sheet stands.
     void keepWatching(state::Subscription subscription);
-    /// Shows the thread; the sheet's watch calls it.
-    void showThread(const ChatThread &thread, bool withError);
+    /// Shows the thread, or the failure of its read with a retry; the sheet's watch calls it.
+    void showThread(const ChatThread &thread);
 
     /// The header's row: its margins, and the column of its lines taking the free width.
     static QVBoxLayout *headerColumn(QWidget *header);
@@ -98,6 +97,7 @@ private:
     void sendText(const QString &text, const std::optional<QList<qint64>> &mentionedUserIds);
     void setReplyingTo(std::optional<Message> message);
     void markRead();
+    void retryLoad();
 
     Frame _frame;
     std::function<std::shared_ptr<ChatThreadNotifier>()> _thread;
@@ -108,7 +108,6 @@ private:
     QPointer<QLabel> _typingLine;
     QPointer<QWidget> _hiddenWhileTyping;
     std::optional<ChatThread> _shown;
-    bool _shownWithError = false;
     std::vector<state::Subscription> _watches;
 };
 
@@ -117,6 +116,6 @@ namespace projectthread {
 /// Whether the signed-in user wrote it: the backend says so, or its sender is the user.
 [[nodiscard]] bool isMine(const Message &message, const std::optional<AuthUser> &user);
 /// The sender user's name, else the client's, else the company's, else "Unknown".
-[[nodiscard]] QString senderName(const Message &message);
+[[nodiscard]] QString senderName(const Message &message, const AppLocalizations &l10n);
 
 } // namespace projectthread

@@ -11,10 +11,12 @@
 #include "data/datasources/messaging/message_datasource_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
+#include "presentation/common/chat/state/unsent_chat_messages.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QUuid>
 
 #include <stdexcept>
 #include <string_view>
@@ -124,8 +126,18 @@ ChatThread ChatThreadNotifier::build()
 {
     reads({ backendresource::conversations });
     const quint64 generation = ++_generation;
-    watch(signedInAuthUserProvider);
-    watch(messageDataSourceProvider);
+    const std::optional<AuthUser> user = watch(signedInAuthUserProvider);
+    const auto source = watch(messageDataSourceProvider);
+    const QString userId = user ? user->id : QString();
+    // A change notice reads the thread again over what shows, sends in flight included; another
+    // user or another backend starts it afresh.
+    const bool sameSession = _session > 0 && _sessionUser == userId
+        && _sessionSource == static_cast<const void *>(source.get());
+    if (!sameSession) {
+        ++_session;
+        _sessionUser = userId;
+        _sessionSource = source.get();
+    }
     load(generation);
     _poll = foregroundPeriodic(
         read(appStateTrackerProvider), read(appClockProvider), kPollPeriod, [this, generation] {
@@ -134,16 +146,49 @@ ChatThread ChatThreadNotifier::build()
         });
     onDispose([this] {
         _poll.reset();
-        // Unsent notes go with the thread that held them.
+        // Unsent notes go with the thread that held them, not with a build that was replaced.
+        const auto held = node().lock();
+        if (held && !held->disposed)
+            return;
         for (const QString &path : std::exchange(_recordings, {}))
             QFile::remove(path);
     });
-    return {};
+    if (sameSession)
+        return state();
+    // The texts this chat could not send before are offered again.
+    ChatThread restored;
+    for (const UnsentChatMessage &unsent : read(unsentChatMessagesProvider)->of(unsentKey())) {
+        restored.messages.append(unsent.message);
+        _idempotencyKeys.insert(unsent.message.id, unsent.idempotencyKey);
+    }
+    return restored;
 }
 
 bool ChatThreadNotifier::current(quint64 generation) const
 {
     return mounted() && generation == _generation;
+}
+
+QString ChatThreadNotifier::unsentKey() const
+{
+    const std::optional<AuthUser> user = ref().read(signedInAuthUserProvider);
+    return (user ? user->id : QString()) + u'/' + QString::number(int(_channel)) + u'/' + _key;
+}
+
+QByteArray ChatThreadNotifier::idempotencyKeyOf(const QString &messageId)
+{
+    auto found = _idempotencyKeys.find(messageId);
+    if (found == _idempotencyKeys.end())
+        found = _idempotencyKeys.insert(
+            messageId, QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+    return *found;
+}
+
+void ChatThreadNotifier::showRead(quint64 ticket, QList<Message> fetched)
+{
+    _shownTicket = ticket;
+    const ChatThread held = state();
+    setState({ withPending(std::move(fetched), held.messages), true, std::nullopt });
 }
 
 QCoro::Task<MessageListReply> ChatThreadNotifier::fetch(
@@ -173,28 +218,46 @@ QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
     if (team)
         qDebug().noquote() << u"📱 ProjectChatMessages: Loading messages for project %1..."_s.arg(
             _key);
-    try {
-        const QList<Message> fetched = (co_await fetch(read(messageDataSourceProvider))).messages();
+    for (;;) {
+        const quint64 ticket = ++_readTicket;
+        std::optional<QString> failure;
+        QList<Message> fetched;
+        try {
+            auto fetching = fetch(read(messageDataSourceProvider));
+            fetched = (co_await std::move(fetching)).messages();
+        } catch (...) {
+            failure = friendlyErrorMessage(std::current_exception());
+        }
         if (!current(generation))
             co_return;
+        const ChatThread held = state();
+        if (failure) {
+            qDebug().noquote() << (team ? u"❌ ProjectChatMessages: Failed to load messages: "_s
+                                        : u"Chat messages: load failed: "_s)
+                    + *failure;
+            // A thread on show stays over a read again that fails, as over a failed poll.
+            if (held.isLoaded && !held.loadError)
+                co_return;
+            if (!freshRead(ticket))
+                continue;
+            _shownTicket = ticket;
+            ChatThread next = held;
+            next.isLoaded = true;
+            next.loadError = failure;
+            setState(std::move(next));
+            co_return;
+        }
         if (team)
             qDebug().noquote() << u"✅ ProjectChatMessages: Loaded %1 messages"_s.arg(
                 fetched.size());
-        const ChatThread held = state();
-        setState({ withPending(fetched, held.messages), true, std::nullopt });
-    } catch (...) {
-        const QString reason = friendlyErrorMessage(std::current_exception());
-        if (!team) {
-            qDebug().noquote() << u"Chat messages: load failed: "_s + reason;
+        if (freshRead(ticket)) {
+            showRead(ticket, std::move(fetched));
             co_return;
         }
-        qDebug().noquote() << u"❌ ProjectChatMessages: Failed to load messages: "_s + reason;
-        if (!current(generation))
+        // A newer answer shows already; or a send was shown while the first read was on its
+        // way, which makes that answer old: the thread is read again.
+        if (held.isLoaded)
             co_return;
-        ChatThread next = state();
-        next.isLoaded = true;
-        next.loadError = reason;
-        setState(std::move(next));
     }
 }
 
@@ -203,28 +266,32 @@ QCoro::Task<> ChatThreadNotifier::poll(quint64 generation)
     const auto self = shared_from_this();
     if (!read(signedInAuthUserProvider))
         co_return;
+    const quint64 ticket = ++_readTicket;
     QList<Message> merged;
     try {
-        const MessageListReply fetched = co_await fetch(read(messageDataSourceProvider));
-        if (!current(generation))
+        auto fetching = fetch(read(messageDataSourceProvider));
+        const MessageListReply fetched = co_await std::move(fetching);
+        if (!current(generation) || !freshRead(ticket))
             co_return;
+        const ChatThread held = state();
         // An unchanged thread is the poll's usual answer: its end is compared before its
-        // messages are read.
-        const QList<Message> held = state().messages;
-        if (!threadEndChanged(fetchedThreadEnd(fetched, held), heldThreadEnd(held)))
+        // messages are read. A thread still on its loader or its failure takes any answer.
+        if (held.isLoaded && !held.loadError
+            && !threadEndChanged(
+                fetchedThreadEnd(fetched, held.messages), heldThreadEnd(held.messages))) {
+            _shownTicket = ticket;
             co_return;
-        merged = withPending(fetched.messages(), held);
+        }
+        merged = fetched.messages();
     } catch (...) {
         qDebug().noquote() << u"Chat messages: poll failed: "_s
                 + friendlyErrorMessage(std::current_exception());
         co_return;
     }
-    ChatThread next = state();
-    next.messages = std::move(merged);
-    setState(std::move(next));
+    showRead(ticket, std::move(merged));
 }
 
-QCoro::Task<> ChatThreadNotifier::reload()
+QCoro::Task<> ChatThreadNotifier::refresh()
 {
     const auto self = shared_from_this();
     if (!mounted())
@@ -232,29 +299,33 @@ QCoro::Task<> ChatThreadNotifier::reload()
     if (!read(signedInAuthUserProvider))
         throw UnauthorizedException(signedOutReadText());
     const quint64 generation = _generation;
+    const quint64 ticket = ++_readTicket;
     // The failure stays on show while the thread is read again: never an empty thread meanwhile.
     QList<Message> fetched;
     try {
-        fetched = (co_await fetch(read(messageDataSourceProvider))).messages();
+        auto fetching = fetch(read(messageDataSourceProvider));
+        fetched = (co_await std::move(fetching)).messages();
     } catch (...) {
-        if (current(generation)) {
+        if (current(generation) && freshRead(ticket)) {
             ChatThread failed = state();
             failed.loadError = friendlyErrorMessage(std::current_exception());
             setState(std::move(failed));
         }
         throw;
     }
-    if (!current(generation))
-        co_return;
-    setState({ withPending(fetched, state().messages), true, std::nullopt });
+    if (current(generation) && freshRead(ticket))
+        showRead(ticket, std::move(fetched));
 }
 
-Message ChatThreadNotifier::pendingMessage(const QString &content, MessageType type) const
+Message ChatThreadNotifier::pendingMessage(const QString &content, MessageType type)
 {
     const QDateTime now = ref().read(appClockProvider)->now();
+    const QByteArray key = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     Message message;
+    // Two sends in one millisecond, or one left from an earlier opening, keep ids of their own.
     message.id = kPendingPrefix + QString::number(now.toMSecsSinceEpoch()) + u'_'
-        + QString::number(const_cast<ChatThreadNotifier *>(this)->_pendingCount++);
+        + QString::fromLatin1(key);
+    _idempotencyKeys.insert(message.id, key);
     message.conversationId = _channel == Channel::Conversation ? _key : QString();
     const std::optional<AuthUser> user = ref().read(signedInAuthUserProvider);
     message.senderUserId = user ? user->id : QString();
@@ -333,13 +404,16 @@ QCoro::Task<> ChatThreadNotifier::retryMessage(QString messageId)
     co_await send(failed, std::move(attempt));
 }
 
-// Shows `pending` as sending (appended when new), sends it, and puts the backend's record or
-// the failed mark in its place.
+// Shows `pending` as sending (appended when new), sends it under its key, and puts the backend's
+// record or the failed mark in its place. A text is kept for the chat until it is stored.
 QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
 {
     const auto self = shared_from_this();
-    const quint64 generation = _generation;
+    const quint64 session = _session;
     const QString id = pending.id;
+    const QByteArray key = idempotencyKeyOf(id);
+    const auto unsent = read(unsentChatMessagesProvider);
+    const QString chat = unsentKey();
     pending.sendStatus = MessageSendStatus::Sending;
     ChatThread shown = state();
     bool held = false;
@@ -352,6 +426,14 @@ QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
     if (!held)
         shown.messages.append(pending);
     setState(std::move(shown));
+    if (attempt.text) {
+        Message kept = pending;
+        kept.sendStatus = MessageSendStatus::Failed;
+        unsent->keep(chat, { kept, key });
+        attempt.text->idempotencyKey = key;
+    }
+    if (attempt.media)
+        attempt.media->idempotencyKey = key;
     if (_channel == Channel::ProjectClient) {
         if (attempt.text)
             attempt.text->isInternal = false;
@@ -374,10 +456,18 @@ QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
         qDebug().noquote() << u"Chat messages: send failed: "_s
                 + friendlyErrorMessage(std::current_exception());
     }
-    if (!current(generation))
+    // Stored is stored, whether or not the chat is still open to show it.
+    if (stored)
+        unsent->forget(chat, id);
+    if (!mounted() || session != _session)
         co_return;
-    if (stored && pending.type == MessageType::Audio && pending.localMediaPath)
-        dropRecording(*pending.localMediaPath);
+    if (stored) {
+        _idempotencyKeys.remove(id);
+        // A read asked before this answer lacks the message: its answer is old now.
+        _shownTicket = _readTicket;
+        if (pending.type == MessageType::Audio && pending.localMediaPath)
+            dropRecording(*pending.localMediaPath);
+    }
     replaceAll(id, [&stored](QList<Message> &list, qsizetype at) {
         if (stored)
             list[at] = *stored;

@@ -5,6 +5,8 @@
 #include "state/providers.h"
 #include "state/state.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,9 +28,9 @@ struct OutgoingMessage;
 /// here and not yet confirmed (their ids start with "temp_"), in the order they were sent.
 struct ChatThread {
     QList<Message> messages;
-    /// A load has put its answer in; a view shows a loader until then.
+    /// A read has answered, with the thread or with its failure; a view shows a loader until then.
     bool isLoaded = false;
-    /// Why the last load failed; only a project's team chat tells it.
+    /// Why the last read failed, until one succeeds; a view shows it with `refresh` as its retry.
     std::optional<QString> loadError;
     bool operator==(const ChatThread &) const = default;
 };
@@ -36,7 +38,10 @@ struct ChatThread {
 /// One chat's thread: loaded when first watched, read again whole every 10 s in the foreground
 /// (taken over only when its end changed), with sends shown at once as pending messages that the
 /// backend's record replaces or that stay as failed, to be retried. Answers that come after the
-/// holder was disposed or rebuilt are dropped.
+/// holder was disposed or rebuilt are dropped, and so is a read answered after a newer read or
+/// a send was shown. Every try of one message goes under one idempotency key, so that it is
+/// stored once; a text not stored yet outlives the holder and comes back, failed, when the chat
+/// opens again.
 class ChatThreadNotifier : public state::Notifier<ChatThread>,
                            public std::enable_shared_from_this<ChatThreadNotifier> {
 public:
@@ -63,10 +68,8 @@ public:
     /// `std::logic_error` ("Message not found") for an id the thread lacks; a picture or
     /// recording whose file is gone leaves the thread.
     QCoro::Task<> retryMessage(QString messageId);
-
-protected:
-    /// Loads again, the failure passed on; the project team chat's retry.
-    QCoro::Task<> reload();
+    /// Reads the thread again, the failure passed on; the chats' retry after a failed read.
+    QCoro::Task<> refresh();
 
 private:
     struct Attempt;
@@ -75,17 +78,30 @@ private:
     QCoro::Task<> poll(quint64 generation);
     QCoro::Task<MessageListReply> fetch(std::shared_ptr<MessageDataSource> dataSource) const;
     QCoro::Task<> send(Message pending, Attempt attempt);
-    Message pendingMessage(const QString &content, MessageType type) const;
+    Message pendingMessage(const QString &content, MessageType type);
     [[nodiscard]] bool current(quint64 generation) const;
+    /// Whether the answer to the read numbered `ticket` is still news: no newer read and no send
+    /// has been shown since it was asked.
+    [[nodiscard]] bool freshRead(quint64 ticket) const { return ticket > _shownTicket; }
+    /// Shows a read's answer and marks the reads asked before it as old.
+    void showRead(quint64 ticket, QList<Message> fetched);
     void replaceAll(
         const QString &id, const std::function<void(QList<Message> &, qsizetype)> &edit);
     void dropRecording(const QString &path);
+    /// The key of the texts kept for this chat while it is closed: its user, channel and key.
+    [[nodiscard]] QString unsentKey() const;
+    [[nodiscard]] QByteArray idempotencyKeyOf(const QString &messageId);
 
     Channel _channel;
     QString _key;
     std::unique_ptr<QObject> _poll;
-    quint64 _generation = 0;
-    quint64 _pendingCount = 0;
+    quint64 _generation = 0; // one a build: reads asked before a build are no longer current
+    quint64 _session = 0; // one a user and backend: sends keep theirs over a read again
+    QString _sessionUser;
+    const void *_sessionSource = nullptr;
+    quint64 _readTicket = 0; // the number of the last read asked for
+    quint64 _shownTicket = 0; // reads up to this number are older than what is shown
+    QHash<QString, QByteArray> _idempotencyKeys; // by pending message id
     QStringList _recordings; // voice notes handed over and not yet stored
 };
 
@@ -96,14 +112,12 @@ public:
     { }
 };
 
-/// A project's team chat; a failed load is told in `loadError`, and `refresh` tries again.
+/// A project's team chat.
 class ProjectChatMessages : public ChatThreadNotifier {
 public:
     explicit ProjectChatMessages(QString projectId)
         : ChatThreadNotifier(Channel::ProjectTeam, std::move(projectId))
     { }
-
-    QCoro::Task<> refresh() { return reload(); }
 };
 
 /// A project's chat with its client.

@@ -1,7 +1,7 @@
 #include "presentation/common/payments/cards/hosted_card_page.h"
 
 #include "core/network/token_invalidation_manager.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 
 #include "http/client.h"
@@ -40,7 +40,8 @@ HostedCardForm::Page hostedCardPage(
 {
     const HostedCardPageKind kind = hostedCardPageKind(gateway);
     HostedCardForm::Page page { .address
-        = hostedCardFormAddress(scope.read(dioProvider)->options().baseUrl, kind.path, clientId),
+        = hostedCardFormAddress(
+            scope.read(httpClientProvider)->options().baseUrl, kind.path, clientId),
         .channelName = kind.channelName,
         .authorization = {} };
     const std::optional<QString> token

@@ -82,6 +82,28 @@ void addSection(
         sections.append({ std::move(title), std::move(lines) });
 }
 
+// The title of a kind of record the run went through; a kind without a word of its own shows
+// under its name.
+QString syncSectionTitle(const std::string &key, const AppLocalizations &l10n)
+{
+    if (key == "invoices")
+        return texts::invoices(l10n);
+    if (key == "estimates")
+        return texts::estimates(l10n);
+    if (key == "items" || key == "products")
+        return texts::itemsProducts(l10n);
+    if (key == "vendors")
+        return texts::vendors(l10n);
+    if (key == "quotes")
+        return texts::quotes(l10n);
+    if (key == "orders")
+        return texts::orders(l10n);
+    QString name = QString::fromStdString(key).replace(u'_', u' ');
+    if (!name.isEmpty())
+        name[0] = name.at(0).toUpper();
+    return name;
+}
+
 } // namespace
 
 int quickBooksSyncCount(const Json &value)
@@ -112,6 +134,12 @@ QList<QuickBooksSyncSection> quickBooksSyncSections(
         addSection(sections, texts::quickbooksCustomers(l10n), flatLines(*customers, l10n));
     if (hasPayments)
         addSection(sections, texts::payments(l10n), flatLines(*payments, l10n));
+    // Whatever else the run went through counts where it failed, totalled at the top or not.
+    for (auto it = result.begin(); it != result.end(); ++it) {
+        if (it.key() == "customers" || it.key() == "payments" || !it.value().is_object())
+            continue;
+        addSection(sections, syncSectionTitle(it.key(), l10n), failureLines(it.value(), l10n));
+    }
     return sections;
 }
 

@@ -1,11 +1,16 @@
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 
 #include "core/config/env_config.h"
+#include "core/network/token_invalidation_manager.h"
+#include "core/providers/http_client_provider.h"
+#include "core/providers/shared_state_providers.h"
 
 #include "http/cancel_token.h"
+#include "http/client.h"
 #include "http/connection_pool.h"
 #include "http/request_options.h"
 #include "http/transport.h"
+#include "state/container.h"
 
 #include <QUrl>
 
@@ -33,6 +38,38 @@ QString pdfAssetAddress(const QString &address, const QString &webOrigin)
 QCoro::Task<std::optional<QByteArray>> fetchPdfAsset(
     QString url, std::chrono::milliseconds timeout, qint64 maxBytes)
 {
+    return fetchPdfAssetWith(std::move(url), timeout, maxBytes, std::nullopt);
+}
+
+std::optional<QByteArray> pdfAssetAuthorization(state::Scope &scope, const QString &url)
+{
+    const QUrl address(url);
+    const QUrl backend(scope.read(httpClientProvider)->options().baseUrl);
+    const bool web = address.scheme() == u"http"_s || address.scheme() == u"https"_s;
+    if (!web || address.host().isEmpty() || address.scheme() != backend.scheme()
+        || address.host().compare(backend.host(), Qt::CaseInsensitive) != 0
+        || address.port(address.scheme() == u"https"_s ? 443 : 80)
+            != backend.port(backend.scheme() == u"https"_s ? 443 : 80))
+        return std::nullopt;
+    const std::optional<QString> token
+        = scope.read(tokenInvalidationManagerProvider)->currentToken();
+    if (!token || token->isEmpty())
+        return std::nullopt;
+    return "Bearer " + token->toUtf8();
+}
+
+QCoro::Task<std::optional<QByteArray>> fetchCompanyPicture(
+    state::Scope &scope, QString url, std::chrono::milliseconds timeout)
+{
+    std::optional<QByteArray> authorization = pdfAssetAuthorization(scope, url);
+    auto fetching
+        = fetchPdfAssetWith(std::move(url), timeout, kPdfAssetMaxBytes, std::move(authorization));
+    co_return co_await std::move(fetching);
+}
+
+QCoro::Task<std::optional<QByteArray>> fetchPdfAssetWith(QString url,
+    std::chrono::milliseconds timeout, qint64 maxBytes, std::optional<QByteArray> authorization)
+{
     const QString scheme = QUrl(url).scheme();
     if (scheme != u"http"_s && scheme != u"https"_s)
         co_return std::nullopt;
@@ -46,6 +83,8 @@ QCoro::Task<std::optional<QByteArray>> fetchPdfAsset(
     options.responseType = http::ResponseType::Bytes;
     options.validateStatus = [](int) { return true; };
     options.cancelToken = tooLarge;
+    if (authorization)
+        options.headers.set("Authorization", *authorization);
     options.onReceiveProgress = [tooLarge, maxBytes](qint64 done, qint64 total) mutable {
         if (done > maxBytes || total > maxBytes)
             tooLarge.cancel(u"too large"_s);

@@ -30,7 +30,28 @@ PdfExportChoices PdfExportChoices::fromTemplate(const DocumentTemplate &document
         .pricingMode = settings.defaultPricingMode,
         .showQuantities = settings.showQuantities,
         .showSignature = settings.showSignature,
-        .documentTitle = settings.documentTitle };
+        .documentTitle = settings.documentTitle,
+        .look = settings };
+}
+
+PdfExportChoices PdfExportChoices::withTemplate(const DocumentTemplate &documentTemplate) const
+{
+    const PdfExportChoices preset = fromTemplate(documentTemplate);
+    PdfExportChoices next = copyWith({ .pricingMode = preset.pricingMode,
+        .showQuantities = preset.showQuantities,
+        .showSignature = preset.showSignature,
+        .documentTitle = preset.documentTitle.value_or(QString()) });
+    next.look = preset.look;
+    return next;
+}
+
+std::optional<DocumentTemplate> defaultDocumentTemplate(const QList<DocumentTemplate> &templates)
+{
+    for (const DocumentTemplate &each : templates) {
+        if (each.isDefault)
+            return each;
+    }
+    return std::nullopt;
 }
 
 const QStringList &pdfPricingModes()

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "data/models/quotes/document_template.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 class AppLocalizations;
-struct DocumentTemplate;
 
 /// How one quote or invoice document is exported: its pricing mode ("detailed", "per_area" or
 /// "total_only"), quantities, signature line, title override, the project's pictures as extra
-/// pages, and whom it bills ("client" or "account").
+/// pages, whom it bills ("client" or "account"), and the look of the template chosen.
 struct PdfExportChoices {
     bool includeAttachments = false;
     QString billToType = QStringLiteral("client");
@@ -18,6 +20,9 @@ struct PdfExportChoices {
     bool showQuantities = true;
     bool showSignature = false;
     std::optional<QString> documentTitle;
+    /// The chosen template's whole settings, which the document is made with; none: the
+    /// company's.
+    std::optional<QuotePdfSettings> look;
 
     /// A field left unset keeps its value; an empty text counts as unset, except that an empty
     /// title clears the title.
@@ -32,8 +37,15 @@ struct PdfExportChoices {
     [[nodiscard]] PdfExportChoices copyWith(const Changes &changes) const;
     /// The template's look, billed to the client.
     static PdfExportChoices fromTemplate(const DocumentTemplate &documentTemplate);
+    /// These choices with the template's look: its settings, pricing, quantities, signature line
+    /// and title; whom it bills and the pictures stay.
+    [[nodiscard]] PdfExportChoices withTemplate(const DocumentTemplate &documentTemplate) const;
     bool operator==(const PdfExportChoices &) const = default;
 };
+
+/// The template marked as the default, which export and send start from; none when no
+/// template is.
+std::optional<DocumentTemplate> defaultDocumentTemplate(const QList<DocumentTemplate> &templates);
 
 /// The pricing modes a document offers, in the order the choices show them.
 const QStringList &pdfPricingModes();

@@ -17,6 +17,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_pricing_choices.h"
+#include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -239,7 +240,8 @@ QWidget *PdfExportOptionsDialog::starterButton()
     button->setIconName(u"auto_awesome"_s);
     connect(button, &ui::Button::clicked, this, [this] {
         QPointer<PdfExportOptionsDialog> self(this);
-        const std::optional<DocumentTemplate> picked = showDocumentStarterSheet(this);
+        const std::optional<DocumentTemplate> picked = showDocumentStarterSheet(
+            this, DocumentTemplateType::Quote, _scope.read(quotePdfSettingsProvider).valueOr({}));
         if (self && picked)
             applyTemplate(*picked);
     });
@@ -395,11 +397,7 @@ void PdfExportOptionsDialog::update(const PdfExportChoices &choices)
 
 void PdfExportOptionsDialog::applyTemplate(const DocumentTemplate &documentTemplate)
 {
-    const PdfExportChoices preset = PdfExportChoices::fromTemplate(documentTemplate);
-    update(_choices.copyWith({ .pricingMode = preset.pricingMode,
-        .showQuantities = preset.showQuantities,
-        .showSignature = preset.showSignature,
-        .documentTitle = preset.documentTitle.value_or(QString()) }));
+    update(_choices.withTemplate(documentTemplate));
 }
 
 void PdfExportOptionsDialog::refreshControls()

@@ -51,8 +51,8 @@ public:
     [[nodiscard]] LivePdfPreview *preview() const { return _preview; }
     /// Replaces the choices; the document is rebuilt after the pause unless they are equal.
     void update(const PdfExportChoices &choices);
-    /// The template's pricing, quantities, signature line and title; bill-to and attachments
-    /// stay.
+    /// The template's look: its settings, pricing, quantities, signature line and title;
+    /// bill-to and attachments stay.
     void applyTemplate(const DocumentTemplate &documentTemplate);
     /// Where a copy of the document is saved: the chosen path, or empty to save nothing. By
     /// default the system's save dialog asks.

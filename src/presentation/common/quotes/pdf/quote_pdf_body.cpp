@@ -110,22 +110,28 @@ BillTo clientBillTo(const Client &client)
 
 pdf::BlockPtr billToColumn(const QuotePdfContext &context, const BillTo &billTo)
 {
+    const QString key = u"bill_to"_s;
     const QColor text = context.colors.text;
-    QList<pdf::BlockPtr> lines { pdf::text(texts::pdfBillTo(context.l10n),
-                                     pdfBodyText(8, context.colors.accent, pdf::Face::bold)),
-        pdf::text(billTo.name, pdfBodyText(9, text, pdf::Face::bold)) };
+    // The address lines stay regular whatever the element's weight.
+    const pdf::TextStyle detail
+        = context.elements.text(key, pdfBodyText(8, text), { .weight = true });
+    QList<pdf::BlockPtr> lines {
+        pdf::text(texts::pdfBillTo(context.l10n),
+            context.elements.text(key, pdfBodyText(8, context.colors.accent, pdf::Face::bold))),
+        pdf::text(billTo.name, context.elements.text(key, pdfBodyText(9, text, pdf::Face::bold)))
+    };
     const std::optional<QString> phone = pdfFilled(billTo.phone)
         ? std::optional(PhoneFormatter::format(billTo.phone))
         : std::nullopt;
     for (const auto &line : { billTo.address, billTo.email, phone }) {
         if (pdfFilled(line))
-            lines.append(pdf::text(*line, pdfBodyText(8, text)));
+            lines.append(pdf::text(*line, detail));
     }
     if (context.isInvoice() && context.taxName) {
         const std::optional<QString> label
             = context.in.company ? context.in.company->taxIdLabel : std::nullopt;
         if (const auto line = taxIdLine(label, billTo.taxId))
-            lines.append(pdf::text(*line, pdfBodyText(8, text)));
+            lines.append(pdf::text(*line, detail));
     }
     return pdf::column(lines, 1);
 }
@@ -133,19 +139,28 @@ pdf::BlockPtr billToColumn(const QuotePdfContext &context, const BillTo &billTo)
 pdf::BlockPtr projectColumn(const QuotePdfContext &context, const Project &project)
 {
     const QuotePdfSettings &settings = context.in.settings;
+    const QString key = u"project_info"_s;
     const QColor text = context.colors.text;
-    QList<pdf::BlockPtr> lines { pdf::text(texts::project(context.l10n),
-                                     pdfBodyText(8, context.colors.accent, pdf::Face::bold)),
-        pdf::text(project.title.value_or(QString()), pdfBodyText(9, text, pdf::Face::bold)) };
+    // The job site's lines take only the element's family.
+    const auto familyOnly = [&](pdf::TextStyle base) {
+        return context.elements.text(
+            key, base, { .weight = true, .slant = true, .color = true, .size = true });
+    };
+    QList<pdf::BlockPtr> lines {
+        pdf::text(texts::project(context.l10n),
+            context.elements.text(key, pdfBodyText(8, context.colors.accent, pdf::Face::bold))),
+        pdf::text(project.title.value_or(QString()),
+            context.elements.text(key, pdfBodyText(9, text, pdf::Face::bold)))
+    };
     const std::optional<QString> address = project.fullAddress();
     if (settings.showProjectAddress && pdfFilled(address)) {
         lines.append(pdf::text(texts::jobSiteAddress(context.l10n),
-            pdfBodyText(7, context.colors.accent, pdf::Face::bold)));
-        lines.append(pdf::text(*address, pdfBodyText(8, text)));
+            familyOnly(pdfBodyText(7, context.colors.accent, pdf::Face::bold))));
+        lines.append(pdf::text(*address, familyOnly(pdfBodyText(8, text))));
     }
     const std::optional<QString> description = project.clientFacingDescription();
     if (settings.showProjectDescription && !settings.projectDescriptionInNotesBox && description)
-        lines.append(pdf::text(*description, pdfBodyText(8, text)));
+        lines.append(pdf::text(*description, familyOnly(pdfBodyText(8, text))));
     return pdf::column(lines, 1);
 }
 
@@ -155,8 +170,10 @@ pdf::BlockPtr billToAndProject(const QuotePdfContext &context)
     const std::optional<Client> client = clientOf(context);
     const bool accountBilling = quote.billToAccount && quote.billToAccount->json().is_object()
         && (quote.billToType == u"account"_s || !client);
-    const bool showBillTo = (accountBilling || client) && context.in.settings.showClientInfo;
-    const bool showProject = quote.project && context.in.settings.showProjectInfo;
+    const bool showBillTo = (accountBilling || client) && context.in.settings.showClientInfo
+        && context.elements.visible(u"bill_to"_s);
+    const bool showProject = quote.project && context.in.settings.showProjectInfo
+        && context.elements.visible(u"project_info"_s);
     if (!showBillTo && !showProject)
         return nullptr;
     QList<pdf::RowItem> columns;
@@ -199,20 +216,13 @@ void appendBanners(QList<pdf::BlockPtr> &blocks, const QuotePdfContext &context)
     }
 }
 
-QString headingOf(const QuotePdfContext &context)
-{
-    if (context.isInvoice())
-        return texts::pdfInvoiceTitle(context.l10n);
-    if (pdfFilled(context.in.settings.headerTitle))
-        return *context.in.settings.headerTitle;
-    return texts::pdfQuoteTitle(context.l10n);
-}
-
 pdf::BlockPtr titleBar(const QuotePdfContext &context)
 {
-    const QString title = headingOf(context);
-    return pdf::box(pdf::text(title,
-                        pdfBodyText(11, context.colors.primary, pdf::Face::bold, Qt::AlignHCenter)),
+    const QString key = u"table_header"_s;
+    return pdf::box(
+        pdf::text(context.heading(),
+            context.elements.text(
+                key, pdfBodyText(11, context.colors.primary, pdf::Face::bold, Qt::AlignHCenter))),
         pdf::BoxStyle { .padding = 4, .fill = context.colors.tableHeader });
 }
 
@@ -347,45 +357,60 @@ pdf::BlockPtr notes(const QuotePdfContext &context)
 {
     const Quote &quote = context.in.quote;
     const QuotePdfSettings &settings = context.in.settings;
+    const QString key = u"notes"_s;
+    if (!context.elements.visible(key))
+        return nullptr;
     QStringList parts;
     if (settings.showProjectDescription && settings.projectDescriptionInNotesBox && quote.project) {
         const auto description = quote.project->clientFacingDescription();
         if (pdfFilled(description))
             parts.append(*description);
     }
-    if (pdfFilled(quote.notes) && settings.showNotes)
-        parts.append(*quote.notes);
+    // The element's own text stands for the quote's notes.
+    const std::optional<QString> own = context.elements.textOverride(key);
+    if (settings.showNotes && (own || pdfFilled(quote.notes)))
+        parts.append(own.value_or(quote.notes.value_or(QString())));
     const QString text = parts.join(u"\n\n"_s);
     if (text.isEmpty())
         return nullptr;
     return framed(context,
-        { pdf::text(
-              texts::pdfNotes(context.l10n), pdfBodyText(9, context.colors.text, pdf::Face::bold)),
-            pdf::text(text, pdfBodyText(8, context.colors.text)) });
+        { pdf::text(texts::pdfNotes(context.l10n),
+              context.elements.text(key, pdfBodyText(9, context.colors.text, pdf::Face::bold))),
+            pdf::text(text,
+                context.elements.text(
+                    key, pdfBodyText(8, context.colors.text), { .weight = true })) });
 }
 
 pdf::BlockPtr validUntil(const QuotePdfContext &context)
 {
     const Quote &quote = context.in.quote;
-    if (context.isInvoice() || !quote.validUntil || !context.in.settings.showValidUntil)
+    const QString key = u"valid_until"_s;
+    if (context.isInvoice() || !quote.validUntil || !context.in.settings.showValidUntil
+        || !context.elements.visible(key))
         return nullptr;
-    const QString line = texts::sortByValidUntil(context.l10n) + u": "_s
-        + context.date(quote.validUntil->toQDateTime().date());
-    return pdf::box(pdf::text(line, pdfBodyText(9, pdfcolors::validUntilText(), pdf::Face::bold)),
+    const QString line
+        = context.elements.textOverride(key).value_or(texts::sortByValidUntil(context.l10n)
+            + u": "_s + context.date(quote.validUntil->toQDateTime().date()));
+    return pdf::box(pdf::text(line,
+                        context.elements.text(
+                            key, pdfBodyText(9, pdfcolors::validUntilText(), pdf::Face::bold))),
         pdf::BoxStyle { .padding = 6, .fill = pdfcolors::validUntilFill() });
 }
 
 pdf::BlockPtr terms(const QuotePdfContext &context)
 {
+    const QString key = u"terms"_s;
     const std::optional<QString> text
         = context.isInvoice() ? context.in.termsTextOverride : context.in.settings.termsText;
-    if (!pdfFilled(text))
+    if (!pdfFilled(text) || !context.elements.visible(key))
         return nullptr;
     const double size = double(context.in.settings.bodyFontSize) - 1;
     return framed(context,
         { pdf::text(texts::termsConditions(context.l10n),
-              pdfBodyText(9, context.colors.primary, pdf::Face::bold)),
-            pdf::text(*text, pdfBodyText(size, context.colors.text)) });
+              context.elements.text(key, pdfBodyText(9, context.colors.primary, pdf::Face::bold))),
+            pdf::text(context.elements.textOverride(key).value_or(*text),
+                context.elements.text(
+                    key, pdfBodyText(size, context.colors.text), { .weight = true })) });
 }
 
 pdf::BlockPtr signatureField(const QuotePdfContext &context, const QString &label)
@@ -405,7 +430,7 @@ pdf::BlockPtr signature(const QuotePdfContext &context)
 
 pdf::BlockPtr portal(const QuotePdfContext &context)
 {
-    if (!context.in.portalLink)
+    if (!context.in.portalLink || !context.in.settings.showPortalQrCode)
         return nullptr;
     return framed(context,
         { pdf::row({ pdf::fixed(pdf::qrCode(*context.in.portalLink, kQrSize), kQrSize),
@@ -420,12 +445,17 @@ pdf::BlockPtr portal(const QuotePdfContext &context)
 
 pdf::BlockPtr footerText(const QuotePdfContext &context)
 {
+    const QString key = u"footer"_s;
     const QString text = context.in.settings.footerText.value_or(QString()).trimmed();
-    if (!context.in.settings.showFooter || text.isEmpty())
+    // The element's own text takes the footer's place, this one's too.
+    if (!context.in.settings.showFooter || text.isEmpty() || !context.elements.visible(key)
+        || context.elements.textOverride(key))
         return nullptr;
     return pdf::box(pdf::text(text,
-                        pdfBodyText(double(context.in.settings.footerFontSize), context.colors.text,
-                            pdf::Face::italic)),
+                        context.elements.text(key,
+                            pdfBodyText(double(context.in.settings.footerFontSize),
+                                context.colors.text, pdf::Face::italic),
+                            { .weight = true })),
         pdf::BoxStyle { .padding = 4, .topRule = context.colors.border });
 }
 
@@ -439,12 +469,25 @@ void appendSpaced(
     blocks.append(block);
 }
 
+// A small closing block goes on the page of the block before it, never alone on a page of its
+// own.
+void appendKeptWithPrevious(QList<pdf::BlockPtr> &blocks, const pdf::BlockPtr &block)
+{
+    if (!block)
+        return;
+    if (blocks.isEmpty()) {
+        blocks.append(block);
+        return;
+    }
+    blocks.last() = pdf::column({ blocks.last(), pdf::gap(kBlockGap), block });
+}
+
 } // namespace
 
 QString quotePdfTitle(const QuotePdfContext &context)
 {
     const QString number = context.in.quote.number.value_or(context.in.quote.id);
-    return number.isEmpty() ? headingOf(context) : headingOf(context) + u' ' + number;
+    return number.isEmpty() ? context.heading() : context.heading() + u' ' + number;
 }
 
 QString withoutEmoji(const QString &text)
@@ -483,14 +526,16 @@ QList<pdf::BlockPtr> quotePdfBody(const QuotePdfContext &context)
     appendSpaced(blocks, paymentHistory(context));
     appendSpaced(blocks, paymentTerms(context));
     appendSpaced(blocks, notes(context));
-    appendSpaced(blocks, validUntil(context));
+    appendKeptWithPrevious(blocks, validUntil(context));
     appendSpaced(blocks, terms(context));
     if (context.in.showSignature)
         appendSpaced(blocks, signature(context), kSignatureGap);
-    if (pdfFilled(settings.thankYouMessage))
+    if (pdfFilled(settings.thankYouMessage) && context.elements.visible(u"thank_you"_s))
         appendSpaced(blocks,
-            pdf::text(*settings.thankYouMessage,
-                pdfBodyText(10, context.colors.accent, pdf::Face::italic, Qt::AlignHCenter)));
+            pdf::text(
+                context.elements.textOverride(u"thank_you"_s).value_or(*settings.thankYouMessage),
+                context.elements.text(u"thank_you"_s,
+                    pdfBodyText(10, context.colors.accent, pdf::Face::italic, Qt::AlignHCenter))));
     appendSpaced(blocks, portal(context));
     appendSpaced(blocks, footerText(context));
     return blocks;

@@ -1,6 +1,7 @@
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 
 #include "core/theme/hex_color.h"
+#include "core/utils/icu_text.h"
 #include "core/utils/numbers/currency_formatter.h"
 #include "data/models/quotes/quote_figures_of.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,7 @@ QuotePdfContext::QuotePdfContext(const QuotePdfInputs &inputs, const AppLocaliza
     , colors(quotePdfColorsOf(inputs.settings))
     , locale { texts.languageCode(), texts.countryCode() }
     , groups(groupQuoteLinesByArea(inputs.quote))
+    , elements(inputs.settings)
 {
     const std::optional<QString> kind = inputs.company && inputs.company->taxKind
         ? inputs.company->taxKind
@@ -57,7 +60,28 @@ QString QuotePdfContext::money(double amount) const
 
 QString QuotePdfContext::date(const QDate &day) const
 {
-    return locale.toQLocale().toString(day, u"MMM d, yyyy"_s);
+    return icutext::formatSkeleton(
+        icutext::languageTag(locale), u"yMMMd"_s, QDateTime(day, QTime(12, 0)));
+}
+
+pdf::PageFormat QuotePdfContext::pageFormat() const
+{
+    return in.settings.pageFormat == u"a4"_s ? pdf::PageFormat::a4(in.settings.marginSize)
+                                             : pdf::PageFormat::letter(in.settings.marginSize);
+}
+
+QString QuotePdfContext::heading() const
+{
+    const auto given = [](const std::optional<QString> &text) { return text && !text->isEmpty(); };
+    if (given(in.headerTitleOverride))
+        return *in.headerTitleOverride;
+    if (given(in.settings.documentTitle))
+        return *in.settings.documentTitle;
+    if (isInvoice())
+        return texts::pdfInvoiceTitle(l10n);
+    if (given(in.settings.headerTitle))
+        return *in.settings.headerTitle;
+    return texts::pdfQuoteTitle(l10n);
 }
 
 QChar QuotePdfContext::decimalSeparator() const
@@ -109,6 +133,15 @@ QString withoutTrailingColon(const QString &text)
     if (result.endsWith(u':'))
         result.chop(1);
     return result;
+}
+
+QString bidiIsolated(const QString &text)
+{
+    const bool rightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
+    return rightToLeft ? QChar(0x2068) + text + QChar(0x2069) : text;
 }
 
 std::optional<QColor> cabinetSwatchColor(const std::optional<QString> &value)

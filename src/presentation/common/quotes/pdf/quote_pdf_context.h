@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/constants/localization_constants.h"
+#include "core/pdf/pdf_document.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/quotes/pdf/quote_area_grouping.h"
+#include "presentation/common/quotes/pdf/quote_pdf_elements.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 
 #include <QChar>
@@ -21,12 +23,19 @@ struct QuotePdfContext {
     LocaleCode locale;
     QList<QuoteAreaGroup> groups;
     std::optional<QString> taxName;
+    QuotePdfElements elements;
 
     QuotePdfContext(const QuotePdfInputs &inputs, const AppLocalizations &texts);
 
     [[nodiscard]] QString money(double amount) const;
-    /// "MMM d, yyyy" in the document's language.
+    /// The day with its month's short name in the document's language's order ("Jan 3, 2027",
+    /// "3 de jan. de 2027").
     [[nodiscard]] QString date(const QDate &day) const;
+    /// The document's title: the caller's, else the settings' document title, else the
+    /// invoice's or the settings' header title, else the quote's.
+    [[nodiscard]] QString heading() const;
+    /// The body's page: A4 for "a4", US Letter for any other page format, the settings' margin.
+    [[nodiscard]] pdf::PageFormat pageFormat() const;
     [[nodiscard]] QChar decimalSeparator() const;
     [[nodiscard]] bool isInvoice() const { return in.kind == PdfDocumentKind::invoice; }
 };
@@ -42,6 +51,9 @@ double quoteLineOwnDiscount(const QuoteLineItem &line);
 /// "10%", "12.5%".
 QString formatPercent(double value);
 QString withoutTrailingColon(const QString &text);
+/// A name of the user's set in a line of the document's own text: one in a right-to-left script
+/// is isolated, so that the numbers after it keep their place in the line.
+QString bidiIsolated(const QString &text);
 /// "#" and six hexadecimal digits; anything else gives none.
 std::optional<QColor> cabinetSwatchColor(const std::optional<QString> &value);
 /// The client's address lines, or the billing (else primary, else first) address when the

@@ -17,16 +17,10 @@ namespace {
 constexpr double kAttachmentMargin = 40;
 constexpr double kAttachmentTitleSpace = 40;
 
-pdf::PageFormat bodyFormat(const QuotePdfSettings &settings)
-{
-    return settings.pageFormat == u"a4"_s ? pdf::PageFormat::a4(settings.marginSize)
-                                          : pdf::PageFormat::letter(settings.marginSize);
-}
-
 pdf::Section quoteBodySection(const QuotePdfContext &context)
 {
     pdf::Section section;
-    section.format = bodyFormat(context.in.settings);
+    section.format = context.pageFormat();
     section.header = [&context](const pdf::PageInfo &) { return quotePdfHeader(context); };
     section.footer = [&context](const pdf::PageInfo &page) {
         const pdf::BlockPtr footer = quotePdfFooter(context, page.pageNumber, page.pageCount);
@@ -46,7 +40,7 @@ pdf::Section quoteBodySection(const QuotePdfContext &context)
 pdf::Section layoutSection(const QuotePdfContext &context, QList<pdf::BlockPtr> content)
 {
     pdf::Section section;
-    section.format = bodyFormat(context.in.settings);
+    section.format = context.pageFormat();
     section.footer = [&context](const pdf::PageInfo &page) {
         return quotePdfFooter(context, page.pageNumber, page.pageCount);
     };
@@ -82,10 +76,12 @@ QuotePdfBuildResult buildQuotePdf(const QuotePdfInputs &inputs, const AppLocaliz
     const PdfTheme &theme, const std::function<void()> &betweenPages)
 {
     const QuotePdfContext context(inputs, l10n);
-    pdf::Document document(theme);
+    PdfTheme inFamily = theme;
+    inFamily.family = pdfFamilyOf(inputs.settings.fontFamily);
+    pdf::Document document(inFamily);
     document.setTitle(quotePdfTitle(context));
     document.addSection(quoteBodySection(context));
-    if (inputs.layout) {
+    if (inputs.layout && inputs.settings.defaultShowDrawing) {
         QList<pdf::BlockPtr> drawing
             = layout::layoutPdfWidgets(inputs.layout->doc, inputs.layout->specs, l10n);
         if (!drawing.isEmpty())

@@ -12,6 +12,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/company/document_templates_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/projects/project_lookups_provider.h"
@@ -109,6 +110,7 @@ QCoro::Task<std::optional<QByteArray>> buildExport(state::Scope &scope, AppLocal
     options.showQuantities = choices.showQuantities;
     options.showSignature = choices.showSignature;
     options.headerTitleOverride = choices.documentTitle;
+    options.settingsOverride = choices.look;
     if (choices.includeAttachments)
         options.attachmentUrls = images;
     const Quote billed = quoteBilledTo(quote, choices.billToType, project);
@@ -148,10 +150,11 @@ QCoro::Task<> previewQuoteExport(state::Scope &scope, AppLocalizations l10n, Quo
 }
 
 CompactPdfExportArgs compactExportArgs(const Quote &quote, const std::optional<Project> &project,
-    const QuotePdfSettings &settings, qsizetype images)
+    const QuotePdfSettings &settings, const std::optional<DocumentTemplate> &defaultTemplate,
+    qsizetype images)
 {
     CompactPdfExportArgs args;
-    args.initialChoices = initialQuoteExportChoices(quote, project, settings);
+    args.initialChoices = initialQuoteExportChoices(quote, project, settings, defaultTemplate);
     args.defaultPricingMode = settings.defaultPricingMode;
     args.clientName = project && project->client ? project->client->name : QString();
     args.accountName = project ? accountNameOf(*project) : QString();
@@ -163,15 +166,19 @@ CompactPdfExportArgs compactExportArgs(const Quote &quote, const std::optional<P
 
 } // namespace
 
-PdfExportChoices initialQuoteExportChoices(
-    const Quote &quote, const std::optional<Project> &project, const QuotePdfSettings &settings)
+PdfExportChoices initialQuoteExportChoices(const Quote &quote,
+    const std::optional<Project> &project, const QuotePdfSettings &settings,
+    const std::optional<DocumentTemplate> &defaultTemplate)
 {
     PdfExportChoices choices;
+    if (defaultTemplate)
+        choices = choices.withTemplate(*defaultTemplate);
+    const QuotePdfSettings &look = choices.look.value_or(settings);
     choices.billToType = project ? project->billToType : quote.billToType;
-    choices.pricingMode = quote.showPriceDetails ? settings.defaultPricingMode : u"total_only"_s;
-    choices.showQuantities = settings.showQuantities;
-    choices.showSignature = settings.showSignature;
-    choices.documentTitle = settings.documentTitle;
+    choices.pricingMode = quote.showPriceDetails ? look.defaultPricingMode : u"total_only"_s;
+    choices.showQuantities = look.showQuantities;
+    choices.showSignature = look.showSignature;
+    choices.documentTitle = look.documentTitle;
     return choices;
 }
 
@@ -199,6 +206,17 @@ Quote quoteBilledTo(
     return billed;
 }
 
+QCoro::Task<QList<DocumentTemplate>> quoteTemplatesOrNone(state::Scope &scope)
+{
+    try {
+        co_return co_await readProviderFuture(
+            scope, documentTemplatesProvider(DocumentTemplateType::Quote));
+    } catch (const std::exception &error) {
+        debugLog(u"No quote templates: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return QList<DocumentTemplate> {};
+}
+
 QString quoteExportFileName(const Quote &quote)
 {
     const QString number = quote.number.value_or(QString());
@@ -223,6 +241,8 @@ QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString 
     const QString projectId = quote->projectId;
     const std::optional<Project> project = co_await projectOf(scope, projectId);
     const QuotePdfSettings settings = co_await exportSettings(scope);
+    const std::optional<DocumentTemplate> defaultTemplate
+        = defaultDocumentTemplate(co_await quoteTemplatesOrNone(scope));
     QList<QuotePdfAttachmentRef> images;
     if (project)
         images = co_await projectImages(scope, projectId);
@@ -231,12 +251,12 @@ QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString 
         co_return;
     if (!AppBreakpoints::isDesktop(context)) {
         co_await previewQuoteExport(scope, pageTexts(context), *quote, project, images, alive,
-            compactExportArgs(*quote, project, settings, images.size()));
+            compactExportArgs(*quote, project, settings, defaultTemplate, images.size()));
         co_return;
     }
     PdfExportDialogArgs args;
     args.fileName = quoteExportFileName(*quote);
-    args.initialChoices = initialQuoteExportChoices(*quote, project, settings);
+    args.initialChoices = initialQuoteExportChoices(*quote, project, settings, defaultTemplate);
     args.defaultPricingMode = settings.defaultPricingMode;
     args.clientName = project && project->client ? project->client->name : QString();
     args.accountName = project ? accountNameOf(*project) : QString();

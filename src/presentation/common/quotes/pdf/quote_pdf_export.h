@@ -7,16 +7,22 @@
 
 class QWidget;
 
-/// The choices a quote's export starts with: the project's bill-to party (else the quote's), the
-/// company's default pricing when the quote shows its prices (else the total only), and the
-/// settings' quantities, signature line and title.
-PdfExportChoices initialQuoteExportChoices(
-    const Quote &quote, const std::optional<Project> &project, const QuotePdfSettings &settings);
+/// The choices a quote's export starts with: the default template's look when there is one; the
+/// project's bill-to party (else the quote's); the look's default pricing when the quote shows
+/// its prices (else the total only); and the look's quantities, signature line and title. The
+/// look is the default template's settings, else the company's.
+PdfExportChoices initialQuoteExportChoices(const Quote &quote,
+    const std::optional<Project> &project, const QuotePdfSettings &settings,
+    const std::optional<DocumentTemplate> &defaultTemplate = std::nullopt);
 
 /// The quote billed to the chosen party: unchanged when it is the quote's own, else a copy for
 /// the project's account or for the client alone.
 Quote quoteBilledTo(
     const Quote &quote, const QString &billToType, const std::optional<Project> &project);
+
+/// The company's quote templates, of which the default one starts an export or a send; none when
+/// they cannot be read.
+QCoro::Task<QList<DocumentTemplate>> quoteTemplatesOrNone(state::Scope &scope);
 
 /// "quote_" and the quote's number, else its id, and ".pdf".
 QString quoteExportFileName(const Quote &quote);

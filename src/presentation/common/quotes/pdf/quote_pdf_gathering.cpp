@@ -78,11 +78,12 @@ QCoro::Task<bool> metricUser(state::Scope &scope)
     co_return false;
 }
 
-QCoro::Task<std::optional<PdfImage>> logoAt(QString address)
+QCoro::Task<std::optional<PdfImage>> logoAt(state::Scope &scope, QString address)
 {
     try {
         debugLog(u"Loading PDF logo from: "_s + address);
-        const std::optional<QByteArray> body = co_await fetchPdfAsset(address, kLogoTimeout);
+        auto fetching = fetchCompanyPicture(scope, address, kLogoTimeout);
+        const std::optional<QByteArray> body = co_await std::move(fetching);
         debugLog(u"Logo response status: "_s + (body ? u"200"_s : u"refused"_s) + u", bytes: "_s
             + QString::number(body ? body->size() : 0));
         if (body)
@@ -95,6 +96,7 @@ QCoro::Task<std::optional<PdfImage>> logoAt(QString address)
 
 QCoro::Task<> gatherCompany(state::Scope &scope, QString companyId, QuotePdfInputs &inputs)
 {
+    const QPointer<QObject> scopeAlive(&scope.context());
     try {
         auto details = companyDetailsProvider(companyId);
         inputs.company = co_await readProviderFuture(scope, details);
@@ -104,23 +106,31 @@ QCoro::Task<> gatherCompany(state::Scope &scope, QString companyId, QuotePdfInpu
     std::optional<QString> logo = nonEmpty(inputs.settings.pdfLogoUrl);
     if (!logo && inputs.company)
         logo = nonEmpty(inputs.company->logo);
-    if (!logo)
+    if (!logo || !scopeAlive)
         co_return;
     const QString address = pdfAssetAddress(*logo, EnvConfig::apiOrigin());
-    inputs.logo = co_await logoAt(address);
+    inputs.logo = co_await logoAt(scope, address);
 }
 
-QCoro::Task<QList<QuotePdfAttachment>> attachmentsOf(QList<QuotePdfAttachmentRef> entries)
+QCoro::Task<QList<QuotePdfAttachment>> attachmentsOf(
+    state::Scope &scope, QList<QuotePdfAttachmentRef> entries)
 {
     QList<QuotePdfAttachment> pages;
     if (entries.isEmpty())
         co_return pages;
     debugLog(u"Adding "_s + QString::number(entries.size()) + u" attachment pages..."_s);
-    for (const QuotePdfAttachmentRef &entry : std::as_const(entries)) {
+    // The state may end while a picture downloads: what each fetch needs of it is read first.
+    QList<std::optional<QByteArray>> authorizations;
+    for (const QuotePdfAttachmentRef &entry : std::as_const(entries))
+        authorizations.append(
+            pdfAssetAuthorization(scope, pdfAssetAddress(entry.url, EnvConfig::apiOrigin())));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QuotePdfAttachmentRef &entry = entries.at(i);
         try {
             const QString address = pdfAssetAddress(entry.url, EnvConfig::apiOrigin());
-            const std::optional<QByteArray> body
-                = co_await fetchPdfAsset(address, kAttachmentTimeout);
+            auto fetching = fetchPdfAssetWith(
+                address, kAttachmentTimeout, kPdfAssetMaxBytes, authorizations.at(i));
+            const std::optional<QByteArray> body = co_await std::move(fetching);
             if (body)
                 pages.append({ entry.name, pdfImageFromBytes(*body) });
         } catch (const std::exception &error) {
@@ -201,7 +211,7 @@ QCoro::Task<QuotePdfInputs> gatherQuotePdfInputs(
     inputs.portalLink = quotePortalLink(quote, inputs.company);
     inputs.layout = co_await quotePdfLayout(scope, quote);
     const QList<QuotePdfAttachmentRef> attachments = options.attachmentUrls;
-    inputs.attachments = co_await attachmentsOf(attachments);
+    inputs.attachments = co_await attachmentsOf(scope, attachments);
     inputs.quote = std::move(quote);
     co_return inputs;
 }

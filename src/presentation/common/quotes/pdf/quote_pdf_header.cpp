@@ -8,6 +8,8 @@
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,14 +17,6 @@ namespace {
 bool headerPresent(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
-}
-
-std::optional<QString> elementOverride(const QuotePdfContext &context, const QString &element)
-{
-    const PdfElementStyle *style = context.in.settings.elementStyles.value(element);
-    if (!style || !headerPresent(style->textOverride))
-        return std::nullopt;
-    return style->textOverride;
 }
 
 pdf::TextStyle headerTextStyle(double size, const QColor &color,
@@ -33,7 +27,7 @@ pdf::TextStyle headerTextStyle(double size, const QColor &color,
 
 QString companyName(const QuotePdfContext &context)
 {
-    if (const auto name = elementOverride(context, u"company_name"_s))
+    if (const auto name = context.elements.textOverride(u"company_name"_s))
         return *name;
     const auto &company = context.in.company;
     if (company && headerPresent(company->tradeName))
@@ -47,7 +41,7 @@ QString companyName(const QuotePdfContext &context)
 
 QStringList contactLines(const QuotePdfContext &context)
 {
-    std::optional<QString> custom = elementOverride(context, u"company_info"_s);
+    std::optional<QString> custom = context.elements.textOverride(u"company_info"_s);
     const auto &address = context.in.settings.headerAddressText;
     if (!custom && address && !address->trimmed().isEmpty())
         custom = address;
@@ -59,32 +53,49 @@ QStringList contactLines(const QuotePdfContext &context)
     return lines;
 }
 
+// The company's contacts under its name: the settings' own text in their place, else the legal
+// name beside a trade name, the phone and e-mail as the switches say, and the website.
+void appendContacts(
+    QList<pdf::BlockPtr> &lines, const QuotePdfContext &context, Qt::Alignment align)
+{
+    const QuotePdfSettings &settings = context.in.settings;
+    const QString key = u"company_info"_s;
+    if (!settings.showCompanyContacts || !context.elements.visible(key))
+        return;
+    const QColor text = context.colors.text;
+    const auto line = [&](const QString &shown, const QColor &color) {
+        lines.append(pdf::text(shown,
+            context.elements.text(key, headerTextStyle(9, color, pdf::Face::regular, align))));
+    };
+    const QStringList custom = contactLines(context);
+    if (!custom.isEmpty()) {
+        for (const QString &each : custom)
+            line(each, text);
+        return;
+    }
+    const auto &company = context.in.company;
+    if (!company)
+        return;
+    if (!context.elements.textOverride(u"company_name"_s) && headerPresent(company->tradeName)
+        && *company->tradeName != company->name)
+        line(company->name, text);
+    if (settings.showCompanyPhone && headerPresent(company->phone))
+        line(PhoneFormatter::format(company->phone), text);
+    if (settings.showCompanyEmail && headerPresent(company->email))
+        line(*company->email, text);
+    if (headerPresent(company->website))
+        line(*company->website, context.colors.accent);
+}
+
 pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
 {
     const auto &company = context.in.company;
     const QColor text = context.colors.text;
-    QList<pdf::BlockPtr> lines { pdf::text(
-        companyName(context), headerTextStyle(18, text, pdf::Face::bold, align)) };
-    if (!elementOverride(context, u"company_name"_s) && company && headerPresent(company->tradeName)
-        && *company->tradeName != company->name)
-        lines.append(
-            pdf::text(company->name, headerTextStyle(10, text, pdf::Face::regular, align)));
+    QList<pdf::BlockPtr> lines { pdf::text(companyName(context),
+        context.elements.text(
+            u"company_name"_s, headerTextStyle(18, text, pdf::Face::bold, align))) };
     lines.append(pdf::gap(4));
-    const QStringList custom = contactLines(context);
-    if (!custom.isEmpty()) {
-        for (const QString &line : custom)
-            lines.append(pdf::text(line, headerTextStyle(9, text, pdf::Face::regular, align)));
-    } else if (company) {
-        if (headerPresent(company->phone))
-            lines.append(pdf::text(PhoneFormatter::format(company->phone),
-                headerTextStyle(9, text, pdf::Face::regular, align)));
-        if (headerPresent(company->email))
-            lines.append(
-                pdf::text(*company->email, headerTextStyle(9, text, pdf::Face::regular, align)));
-        if (headerPresent(company->website))
-            lines.append(pdf::text(*company->website,
-                headerTextStyle(9, context.colors.accent, pdf::Face::regular, align)));
-    }
+    appendContacts(lines, context, align);
     if (company) {
         if (const auto tax = taxIdLine(company->taxIdLabel, company->taxId))
             lines.append(pdf::text(*tax, headerTextStyle(9, text, pdf::Face::regular, align)));
@@ -96,8 +107,9 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
         = quote.salesperson || !project ? quote.salesperson : project->salesperson;
     if (context.in.settings.showSalesperson && salesperson) {
         lines.append(pdf::gap(2));
-        lines.append(pdf::text(texts::salesperson(context.l10n) + u": "_s + salesperson->name,
-            headerTextStyle(9, text, pdf::Face::regular, align)));
+        lines.append(
+            pdf::text(texts::salesperson(context.l10n) + u": "_s + bidiIsolated(salesperson->name),
+                headerTextStyle(9, text, pdf::Face::regular, align)));
         lines.append(
             pdf::text(salesperson->email, headerTextStyle(9, text, pdf::Face::regular, align)));
     }
@@ -108,31 +120,27 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
             ? *context.in.settings.assignedUserLabel
             : texts::responsibleProjectManager(context.l10n);
         lines.append(pdf::gap(2));
-        lines.append(pdf::text(
-            label + u": "_s + assigned->name, headerTextStyle(9, text, pdf::Face::regular, align)));
+        lines.append(pdf::text(label + u": "_s + bidiIsolated(assigned->name),
+            headerTextStyle(9, text, pdf::Face::regular, align)));
     }
     return pdf::column(lines);
 }
 
-QString documentTitle(const QuotePdfContext &context)
-{
-    if (context.in.headerTitleOverride)
-        return *context.in.headerTitleOverride;
-    if (context.isInvoice())
-        return texts::pdfInvoiceTitle(context.l10n);
-    if (headerPresent(context.in.settings.headerTitle))
-        return *context.in.settings.headerTitle;
-    return texts::pdfQuoteTitle(context.l10n);
-}
-
 pdf::BlockPtr infoBox(const QuotePdfContext &context, const std::optional<QString> &versionTag)
 {
+    const QString key = u"quote_badge"_s;
     const Quote &quote = context.in.quote;
     const QuotePdfColors &colors = context.colors;
     const Qt::Alignment right = Qt::AlignRight;
-    QList<pdf::BlockPtr> lines { pdf::text(documentTitle(context),
-        headerTextStyle(
-            double(context.in.settings.headerFontSize), colors.primary, pdf::Face::bold, right)) };
+    // The date and the PO number stay regular whatever the element's weight.
+    const QuotePdfElements::Kept regularWeight { .weight = true };
+    const auto badge = [&](double size, const QColor &color, pdf::Face face,
+                           const QuotePdfElements::Kept &kept = {}) {
+        return context.elements.text(key, headerTextStyle(size, color, face, right), kept);
+    };
+    QList<pdf::BlockPtr> lines { pdf::text(
+        context.elements.textOverride(key).value_or(context.heading()),
+        badge(double(context.in.settings.headerFontSize), colors.primary, pdf::Face::bold)) };
     if (quote.project && headerPresent(quote.project->code)) {
         lines.append(pdf::box(pdf::text(*quote.project->code,
                                   headerTextStyle(11, pdfcolors::white(), pdf::Face::bold)),
@@ -149,32 +157,43 @@ pdf::BlockPtr infoBox(const QuotePdfContext &context, const std::optional<QStrin
     if (versionTag)
         number.append(*versionTag);
     if (!number.isEmpty())
-        lines.append(pdf::text(
-            number.join(u" - "_s), headerTextStyle(12, colors.text, pdf::Face::bold, right)));
+        lines.append(pdf::text(number.join(u" - "_s), badge(12, colors.text, pdf::Face::bold)));
     if (quote.createdAt)
         lines.append(pdf::text(context.date(quote.createdAt->toQDateTime().date()),
-            headerTextStyle(10, colors.text, pdf::Face::regular, right)));
+            badge(10, colors.text, pdf::Face::regular, regularWeight)));
     if (context.in.dueDate)
         lines.append(pdf::text(
             texts::dueDate(context.l10n, context.date(context.in.dueDate->toQDateTime().date())),
-            headerTextStyle(10, colors.primary, pdf::Face::bold, right)));
+            badge(10, colors.primary, pdf::Face::bold, regularWeight)));
     if (context.in.settings.showPurchaseOrder && quote.project
         && headerPresent(quote.project->purchaseOrder)) {
         lines.append(pdf::gap(2));
         lines.append(
             pdf::text(texts::poNumber(context.l10n) + u": "_s + *quote.project->purchaseOrder,
-                headerTextStyle(9, colors.text, pdf::Face::regular, right)));
+                badge(9, colors.text, pdf::Face::regular, regularWeight)));
     }
     return pdf::box(pdf::column(lines),
         pdf::BoxStyle { .padding = 8, .fill = colors.headerBackground, .radius = 4 });
 }
 
-pdf::BlockPtr logoBlock(const QuotePdfContext &context)
+struct Logo {
+    pdf::BlockPtr block;
+    double width = 0;
+};
+
+// The logo in its box, the box kept within half the page's width and a quarter of its height:
+// the header stands on every page, and the pages keep room for the body under it.
+Logo logoBlock(const QuotePdfContext &context)
 {
-    if (!context.in.logo || !context.in.settings.showLogo)
-        return nullptr;
-    return pdf::picture(
-        *context.in.logo, context.in.settings.logoWidth, context.in.settings.logoHeight);
+    const QuotePdfSettings &settings = context.in.settings;
+    if (!context.in.logo || !settings.showLogo)
+        return {};
+    const pdf::PageFormat page = context.pageFormat();
+    const double printableWidth = page.size.width() - 2 * page.margin;
+    const double printableHeight = page.size.height() - 2 * page.margin;
+    const double width = std::clamp(settings.logoWidth, 1.0, std::max(1.0, printableWidth / 2));
+    const double height = std::clamp(settings.logoHeight, 1.0, std::max(1.0, printableHeight / 4));
+    return { pdf::picture(*context.in.logo, width, height), width };
 }
 
 } // namespace
@@ -202,7 +221,7 @@ QString quotePdfCompanyAddress(const QuotePdfContext &context)
 pdf::BlockPtr quotePdfHeader(
     const QuotePdfContext &context, const std::optional<QString> &versionTag)
 {
-    const pdf::BlockPtr logo = logoBlock(context);
+    const auto [logo, logoWidth] = logoBlock(context);
     const QString position = context.in.settings.logoPosition;
     pdf::BlockPtr content;
     if (position == u"center"_s && logo) {
@@ -212,13 +231,13 @@ pdf::BlockPtr quotePdfHeader(
     } else if (position == u"right"_s) {
         QList<pdf::RowItem> end { pdf::flex(companyBlock(context, Qt::AlignRight)) };
         if (logo)
-            end.append(pdf::fixed(logo, context.in.settings.logoWidth));
+            end.append(pdf::fixed(logo, logoWidth));
         content = pdf::row(
             { pdf::flex(infoBox(context, versionTag)), pdf::flex(pdf::row(end, 12), 2) }, 20);
     } else {
         QList<pdf::RowItem> start;
         if (logo)
-            start.append(pdf::fixed(logo, context.in.settings.logoWidth));
+            start.append(pdf::fixed(logo, logoWidth));
         start.append(pdf::flex(companyBlock(context, Qt::AlignLeft)));
         content = pdf::row(
             { pdf::flex(pdf::row(start, 12), 2), pdf::flex(infoBox(context, versionTag)) });
@@ -231,32 +250,41 @@ pdf::BlockPtr quotePdfFooter(const QuotePdfContext &context, int pageNumber, int
     int firstPage, std::optional<int> pages)
 {
     const QuotePdfSettings &settings = context.in.settings;
-    if (!settings.showFooter)
+    const QString key = u"footer"_s;
+    if (!settings.showFooter || !context.elements.visible(key))
         return pdf::gap(0);
     const double size = double(settings.footerFontSize);
+    // The footer's weight stays regular whatever its element says.
+    const QuotePdfElements::Kept regularWeight { .weight = true };
+    const pdf::TextStyle footerText
+        = context.elements.text(key, headerTextStyle(size, context.colors.text), regularWeight);
     QList<pdf::BlockPtr> lines;
-    const QString address = quotePdfCompanyAddress(context);
-    if (settings.showCompanyAddress && !address.isEmpty())
-        lines.append(pdf::text(address, headerTextStyle(size, context.colors.text)));
-    const auto &company = context.in.company;
-    if (settings.showCompanyContacts && company) {
-        QStringList contacts;
-        if (headerPresent(company->phone))
-            contacts.append(PhoneFormatter::format(company->phone));
-        for (const auto &part : { company->email, company->website }) {
-            if (headerPresent(part))
-                contacts.append(*part);
+    if (const auto own = context.elements.textOverride(key)) {
+        lines.append(pdf::text(*own, footerText));
+    } else {
+        const QString address = quotePdfCompanyAddress(context);
+        if (settings.showCompanyAddress && !address.isEmpty())
+            lines.append(pdf::text(address, footerText));
+        const auto &company = context.in.company;
+        if (settings.showCompanyContacts && company) {
+            QStringList contacts;
+            if (headerPresent(company->phone))
+                contacts.append(PhoneFormatter::format(company->phone));
+            for (const auto &part : { company->email, company->website }) {
+                if (headerPresent(part))
+                    contacts.append(*part);
+            }
+            if (!contacts.isEmpty())
+                lines.append(pdf::text(contacts.join(u" | "_s), footerText));
         }
-        if (!contacts.isEmpty())
-            lines.append(
-                pdf::text(contacts.join(u" | "_s), headerTextStyle(size, context.colors.text)));
     }
     QList<pdf::RowItem> items { pdf::flex(pdf::column(lines)) };
     if (settings.showPageNumbers) {
         const QString number = QString::number(pageNumber - firstPage) + u" / "_s
             + QString::number(pages.value_or(pageCount));
-        items.append(
-            pdf::natural(pdf::text(number, headerTextStyle(size + 1, context.colors.text))));
+        const pdf::TextStyle numbers = context.elements.text(
+            key, headerTextStyle(size + 1, context.colors.text), { .weight = true, .slant = true });
+        items.append(pdf::natural(pdf::text(number, numbers)));
     }
     return pdf::column({ pdf::gap(20), pdf::rule(context.colors.border, 1), pdf::gap(10),
         pdf::row(items, 8, Qt::AlignBottom) });

@@ -45,11 +45,19 @@ pdf::BlockPtr labelAndAmount(
         { pdf::flex(pdf::text(label, textStyle)), pdf::natural(pdf::text(amount, right)) }, 8);
 }
 
+// The line's colour as the items' element sets it; the rest of its look stays.
+pdf::TextStyle itemStyle(const QuotePdfContext &context, pdf::TextStyle base)
+{
+    return context.elements.text(
+        u"table_items"_s, base, { .weight = true, .slant = true, .color = false, .size = true });
+}
+
 pdf::BlockPtr tableRow(const QuotePdfContext &context, const QString &description,
     const QString &qty, const QString &unitPrice, const QString &total, bool header)
 {
-    const pdf::TextStyle left
-        = style(8, context.colors.text, header ? pdf::Face::bold : pdf::Face::regular);
+    const pdf::TextStyle left = header
+        ? context.elements.text(u"table_header"_s, style(8, context.colors.text, pdf::Face::bold))
+        : itemStyle(context, style(8, context.colors.text));
     pdf::TextStyle right = left;
     right.align = Qt::AlignRight;
     QList<pdf::RowItem> cells { pdf::flex(pdf::text(description, left)),
@@ -98,8 +106,9 @@ LineTexts lineTextsOf(const QuotePdfContext &context, const QuoteLineItem &line)
 }
 
 QString listLineText(const QuotePdfContext &context, const LineTexts &t, const QuoteLineItem &line,
-    const QString &name)
+    const QString &lineName)
 {
+    const QString name = bidiIsolated(lineName);
     if (!context.in.showQuantities && t.measured)
         return name;
     if (t.suffix.isEmpty())
@@ -127,7 +136,7 @@ void appendLine(QList<QuotePdfItemElement> &elements, const QuotePdfContext &con
 {
     const LineTexts t = lineTextsOf(context, line);
     const bool table = context.in.settings.itemsAsTable;
-    const pdf::TextStyle small = style(8, context.colors.text);
+    const pdf::TextStyle small = itemStyle(context, style(8, context.colors.text));
     if (table)
         elements.append({ tableLine(context, t, line, name), kTallElement });
     else if (detailed(context))
@@ -174,12 +183,14 @@ void appendGroup(QList<QuotePdfItemElement> &elements, const QuotePdfContext &co
     }
     if (group.key.isEmpty())
         return;
-    QString heading = group.key;
+    QString heading = bidiIsolated(group.key);
     const qint64 units = areaUnitCount(group);
     if (units >= 2)
         heading += u"  × "_s + QString::number(units) + u" units"_s;
     const pdf::BlockPtr headingBlock
-        = pdf::column({ pdf::text(heading, style(9, context.colors.text, pdf::Face::bold)),
+        = pdf::column({ pdf::text(heading,
+                            context.elements.text(
+                                u"table_items"_s, style(9, context.colors.text, pdf::Face::bold))),
                           pdf::rule(pdfcolors::black(), 0.5) },
             1);
     // The heading goes with the area's first line, so that a page never ends on a heading.
@@ -232,6 +243,8 @@ QList<QuotePdfItemElement> quotePdfItemElements(const QuotePdfContext &context)
 
 QList<pdf::BlockPtr> quotePdfItems(const QuotePdfContext &context)
 {
+    if (!context.elements.visible(u"table_items"_s))
+        return {};
     const QList<QuotePdfItemElement> elements = quotePdfItemElements(context);
     double estimate = 0;
     for (const QuotePdfItemElement &element : elements)
@@ -249,9 +262,15 @@ QList<pdf::BlockPtr> quotePdfItems(const QuotePdfContext &context)
 
 pdf::BlockPtr quotePdfTotals(const QuotePdfContext &context)
 {
+    const QString key = u"totals"_s;
+    if (!context.elements.visible(key))
+        return nullptr;
     const Quote &quote = context.in.quote;
     const AppLocalizations &l10n = context.l10n;
-    const pdf::TextStyle normal = style(9, context.colors.text);
+    // Only the total's line follows the element's weight.
+    const QuotePdfElements::Kept regularWeight { .weight = true };
+    const pdf::TextStyle normal
+        = context.elements.text(key, style(9, context.colors.text), regularWeight);
     const documentfigures::Figures figures = quoteFiguresOf(quote);
     using documentfigures::fromCents;
     const double discount = quotePdfQuoteDiscount(quote);
@@ -271,12 +290,13 @@ pdf::BlockPtr quotePdfTotals(const QuotePdfContext &context)
         rows.append(labelAndAmount(label, context.money(fromCents(figures.tax)), normal));
     }
     rows.append(pdf::rule(context.colors.border));
-    rows.append(labelAndAmount(texts::pdfTotal(l10n) + u':',
-        context.money(fromCents(figures.total)), style(11, context.colors.text, pdf::Face::bold)));
+    rows.append(
+        labelAndAmount(texts::pdfTotal(l10n) + u':', context.money(fromCents(figures.total)),
+            context.elements.text(key, style(11, context.colors.text, pdf::Face::bold))));
     const double paid = fromCents(figures.paid);
     if (figures.paid > 0) {
         rows.append(labelAndAmount(texts::paymentStatusPaid(l10n) + u':', context.money(paid),
-            style(9, pdfcolors::paidText())));
+            context.elements.text(key, style(9, pdfcolors::paidText()), regularWeight)));
         rows.append(pdf::rule(context.colors.border));
         const double balance = fromCents(figures.balance);
         if (figures.balance <= 0)

@@ -1,5 +1,7 @@
 #include "presentation/features/auth/screens/register_screen.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/providers/platform_providers.h"
 #include "core/route_ids/entry_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -44,7 +46,7 @@ constexpr auto kWebsite = "https://torvanel.com";
 QString link(const QString &href, const QString &text)
 {
     return u"<a href=\"%1\" style=\"color:%2; text-decoration:underline\">%3</a>"_s.arg(
-        href, ui::theme().colors.primary.name(), text.toHtmlEscaped());
+        href, ui::theme().colors.primary.name(), templatetext::escapedHtml(text));
 }
 
 } // namespace
@@ -190,8 +192,9 @@ void RegisterScreen::retranslate()
     _name->setLabel(texts::fullName(l10n));
     _email->setLabel(texts::emailLabel(l10n));
     _password->setLabel(texts::password(l10n));
-    _termsText->setText(texts::acceptTerms(l10n).toHtmlEscaped()
-        + link(u"/terms"_s, texts::termsOfService(l10n)) + texts::and_(l10n).toHtmlEscaped()
+    _termsText->setText(templatetext::escapedHtml(texts::acceptTerms(l10n))
+        + link(u"/terms"_s, texts::termsOfService(l10n))
+        + templatetext::escapedHtml(texts::and_(l10n))
         + link(u"/privacy"_s, texts::privacyPolicy(l10n)));
     _createAccount.setLabel(texts::createAccount(l10n));
     _hasAccount->setText(texts::hasAccount(l10n) + u" "_s);

@@ -1,7 +1,7 @@
 #include "presentation/features/billing/invoice_editor/invoice_editor_sources_holder.h"
 
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/storage_service.h"
 #include "data/datasources/billing/billing_datasource.h"
@@ -58,7 +58,7 @@ QCoro::Task<QString> InvoiceAttachmentUploads::upload(
     QByteArray bytes, QString fileName, QString mimeType)
 {
     const auto storage = std::make_shared<StorageService>(
-        read(dioProvider)->options().baseUrl, *read(secureStorageServiceProvider));
+        read(httpClientProvider)->options().baseUrl, *read(secureStorageServiceProvider));
     auto uploading
         = storage->uploadBytes(std::move(bytes), fileName, u"invoices"_s, mimeType.toUtf8());
     co_return co_await std::move(uploading);

@@ -23,14 +23,17 @@ namespace {
 QuoteLineItem quoteLineOf(const InvoiceLineItem &line)
 {
     QuoteLineItem item;
-    const bool hasUnit = line.unit && !line.unit->trimmed().isEmpty();
-    item.type = hasUnit ? line.taxCategory : u"other"_s;
+    // An invoice line is counted by the piece unless it names a measure or a flat rate, so that
+    // its quantity prints with its unit and its unit price.
+    const QString unit = line.unit ? line.unit->trimmed() : QString();
+    const bool measured = unit == u"sqft"_s || unit == u"linearFt"_s;
+    item.type = measured ? line.taxCategory : unit == u"flat"_s ? u"other"_s : u"item"_s;
     item.name = line.description;
     item.qty = line.quantity;
     item.unitPrice = line.price;
     item.total = line.total;
     item.hiddenOnQuote = line.hiddenOnQuote;
-    item.unit = line.unit;
+    item.unit = unit.isEmpty() ? u"each"_s : unit;
     item.isTaxable
         = resolveInvoiceLineItemIsTaxable(Json { { "description", line.description.toStdString() },
             { "tax_category", line.taxCategory.toStdString() }, { "is_taxable", line.isTaxable } });
@@ -158,6 +161,7 @@ QCoro::Task<QuotePdfBuildResult> buildInvoicePdf(
         .fileNameOverride = u"invoice_"_s + invoice.invoiceNumber,
         .headerTitleOverride = options.documentTitle,
         .refreshSettings = options.refreshSettings,
+        .settingsOverride = options.look,
         .showQuantities = options.showQuantities,
         .showSignature = options.showSignature,
         .termsTextOverride = invoice.terms };

@@ -3,6 +3,7 @@
 #include "data/models/billing/invoice.h"
 #include "data/models/billing/payment.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_pdf_settings.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,8 @@ struct InvoicePdfOptions {
     bool showSignature = false;
     std::optional<QString> documentTitle;
     bool refreshSettings = true;
+    // A template's look, used as it is; none: the company's.
+    std::optional<QuotePdfSettings> look;
 };
 
 /// Reads the invoice, its project, client and payments through their holders and builds its

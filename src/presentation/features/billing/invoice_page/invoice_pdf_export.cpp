@@ -111,7 +111,8 @@ QCoro::Task<std::optional<QByteArray>> buildInvoiceExport(state::Scope &scope,
                 .showQuantities = choices.showQuantities,
                 .showSignature = choices.showSignature,
                 .documentTitle = choices.documentTitle,
-                .refreshSettings = false });
+                .refreshSettings = false,
+                .look = choices.look });
         co_return built.bytes;
     } catch (...) {
         if (page)

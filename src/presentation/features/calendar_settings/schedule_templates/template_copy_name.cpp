@@ -1,5 +1,9 @@
 #include "presentation/features/calendar_settings/schedule_templates/template_copy_name.h"
 
+#include <QList>
+
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kTemplateNameLimit = 100;
@@ -8,7 +12,10 @@ constexpr qsizetype kTemplateNameLimit = 100;
 
 QString templateCopyName(const QString &name, const QString &suffix)
 {
-    if (name.size() + suffix.size() <= kTemplateNameLimit)
+    // The backend counts characters, not the halves of a pair that stand for one.
+    const QList<uint> characters = name.toUcs4();
+    const qsizetype room = kTemplateNameLimit - suffix.toUcs4().size();
+    if (characters.size() <= room)
         return name + suffix;
-    return name.left(kTemplateNameLimit - suffix.size()) + suffix;
+    return QString::fromUcs4(characters.constData(), std::max<qsizetype>(0, room)) + suffix;
 }

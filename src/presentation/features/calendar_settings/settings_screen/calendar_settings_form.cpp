@@ -6,7 +6,6 @@
 #include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
-#include "presentation/common/calendar/work_hours_editor.h"
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -16,6 +15,7 @@
 #include "presentation/features/calendar_settings/settings_screen/durations_card.h"
 #include "presentation/features/calendar_settings/settings_screen/holidays_card.h"
 #include "presentation/features/calendar_settings/settings_screen/scheduling_rules_card.h"
+#include "presentation/features/calendar_settings/settings_screen/week_hours_card.h"
 
 #include "ui/box_layouts.h"
 #include "ui/theme.h"
@@ -40,7 +40,8 @@ CalendarSettingsForm::CalendarSettingsForm(
     auto *left = new QWidget;
     auto *right = new QWidget;
     ui::column(left, theme.spacing.md,
-        { new SchedulingRulesCard(scope, l10n, *_draft, _facilityId.isEmpty()), workHoursCard() })
+        { new SchedulingRulesCard(scope, l10n, *_draft, _facilityId.isEmpty()),
+            _workHours = new WeekHoursCard(scope, l10n, *_draft) })
         ->addStretch(1);
     ui::column(right, theme.spacing.md,
         { new DurationsCard(l10n, *_draft), new HolidaysCard(scope, l10n, *_draft, _facilityId) })
@@ -58,30 +59,6 @@ CalendarSettingsForm::CalendarSettingsForm(
     auto *column = ui::column(this, theme.spacing.md);
     column->addLayout(_columns);
     column->addWidget(google);
-}
-
-QWidget *CalendarSettingsForm::workHoursCard()
-{
-    const AppLocalizations l10n = pageTexts(parentWidget());
-    const ui::Theme &theme = ui::theme();
-    auto *body = new QWidget;
-    auto *column = ui::column(body, theme.spacing.sm);
-    auto *helper = calendarcards::explanation(texts::workHoursHelper(l10n));
-    _workHours = WorkHoursEditor::forScope(_scope, l10n,
-        calendarsettings::weekOf(_draft->settings().workHours), [this](const WorkSchedule &week) {
-            _draft->edit([&](CalendarSettings &c) {
-                c.workHours = calendarsettings::withWeek(c.workHours, week);
-            });
-            // A day switched off keeps its times in the settings; the editor shows them again
-            // when the day is switched back on.
-            _workHours->setSchedule(calendarsettings::weekOf(_draft->settings().workHours));
-        });
-    _workHours->setObjectName(u"calendarWorkHours"_s);
-    _workHours->setCopyToOtherDays(true);
-    column->addWidget(helper);
-    column->addWidget(_workHours);
-    return new SectionCard(
-        { .child = body, .title = texts::workHours(l10n), .icon = u"schedule"_s });
 }
 
 void CalendarSettingsForm::resizeEvent(QResizeEvent *event)

@@ -6,7 +6,7 @@
 
 class CalendarSettingsDraft;
 class QBoxLayout;
-class WorkHoursEditor;
+class WeekHoursCard;
 
 namespace state {
 class Container;
@@ -27,17 +27,15 @@ public:
 
     [[nodiscard]] const QString &facilityId() const { return _facilityId; }
     [[nodiscard]] CalendarSettingsDraft &draft() const { return *_draft; }
-    [[nodiscard]] WorkHoursEditor *workHours() const { return _workHours; }
+    [[nodiscard]] WeekHoursCard *workHours() const { return _workHours; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *workHoursCard();
-
     state::Scope &_scope;
     QString _facilityId;
     CalendarSettingsDraft *_draft;
-    WorkHoursEditor *_workHours = nullptr;
+    WeekHoursCard *_workHours = nullptr;
     QBoxLayout *_columns;
 };

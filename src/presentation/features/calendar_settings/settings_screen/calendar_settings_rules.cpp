@@ -3,6 +3,7 @@
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 
@@ -81,6 +82,42 @@ TextKeyMap<WorkHours> withWeek(const TextKeyMap<WorkHours> &hours, const WorkSch
         }
         if (!stored || !(merged == *stored))
             next.insert(key, merged);
+    }
+    return next;
+}
+
+bool hasLunchBreak(const WorkHours &day)
+{
+    return day.breakStart.has_value() && day.breakEnd.has_value();
+}
+
+WorkHours withLunchBreak(WorkHours day, bool on)
+{
+    day.breakStart = on ? std::optional(u"12:00"_s) : std::nullopt;
+    day.breakEnd = on ? std::optional(u"13:00"_s) : std::nullopt;
+    return day;
+}
+
+QString hoursSummary(const AppLocalizations &l10n, const WorkHours &day,
+    const std::function<QString(const QString &)> &shown)
+{
+    QString summary = shown(day.start) + u" - "_s + shown(day.end);
+    if (hasLunchBreak(day))
+        summary += u" ("_s + texts::lunchBreak(l10n) + u": "_s + shown(*day.breakStart) + u" - "_s
+            + shown(*day.breakEnd) + u')';
+    return summary;
+}
+
+TextKeyMap<WorkHours> copiedDay(
+    const TextKeyMap<WorkHours> &hours, const QString &source, const QStringList &chosen)
+{
+    const WorkHours *from = hours.value(source);
+    if (!from)
+        return hours;
+    TextKeyMap<WorkHours> next = hours;
+    for (const QString &day : chosen) {
+        if (day != source)
+            next.insert(day, *from);
     }
     return next;
 }

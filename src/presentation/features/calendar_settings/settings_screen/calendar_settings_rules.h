@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class AppLocalizations;
@@ -27,6 +28,18 @@ namespace calendarsettings {
 /// comes back with them; a weekday that was not stored joins only once it is worked.
 [[nodiscard]] TextKeyMap<WorkHours> withWeek(
     const TextKeyMap<WorkHours> &hours, const WorkSchedule &week);
+
+/// Whether the day has a lunch break: both of its ends set.
+[[nodiscard]] bool hasLunchBreak(const WorkHours &day);
+/// The day with the lunch break of 12:00 to 13:00 (`on`), or with none.
+[[nodiscard]] WorkHours withLunchBreak(WorkHours day, bool on);
+/// What a day's row says under its name, worked or not: "08:00 - 17:00 (Lunch Break: 12:00 -
+/// 13:00)", each time as `shown` gives it.
+[[nodiscard]] QString hoursSummary(const AppLocalizations &l10n, const WorkHours &day,
+    const std::function<QString(const QString &)> &shown);
+/// The hours with the source day's start, end, switch and break given to each chosen day.
+[[nodiscard]] TextKeyMap<WorkHours> copiedDay(
+    const TextKeyMap<WorkHours> &hours, const QString &source, const QStringList &chosen);
 
 /// The overdue roll-over list with `key` chosen (added at the end) or not (every occurrence
 /// gone).

@@ -6,7 +6,6 @@
 #include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
-#include "presentation/common/calendar/work_hours_editor.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/access_denied_wall.h"
@@ -19,6 +18,7 @@
 #include "presentation/features/calendar_settings/settings_screen/calendar_scope_selector.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_draft.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_form.h"
+#include "presentation/features/calendar_settings/settings_screen/week_hours_card.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

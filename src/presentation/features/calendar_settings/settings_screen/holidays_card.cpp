@@ -1,8 +1,6 @@
 #include "presentation/features/calendar_settings/settings_screen/holidays_card.h"
 
-#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/time/app_clock.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -12,6 +10,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/settings/settings_nav_tile.h"
+#include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -184,8 +183,8 @@ std::optional<QString> HolidaysCard::askName()
 
 void HolidaysCard::add()
 {
-    const QDate today = _scope.read(appClockProvider)->now().date();
-    const std::optional<QDate> day = pickDay(today);
+    // The shop's today, in the zone its dates are kept in, whatever the machine's zone.
+    const std::optional<QDate> day = pickDay(userToday(_scope));
     if (!day)
         return;
     const std::optional<QString> name = askName();

@@ -1,5 +1,7 @@
 #include "presentation/features/clients/client_list/client_list_card.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/utils/phone_formatter.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
@@ -262,7 +264,7 @@ QWidget *ClientListCard::summaryLines(const AppLocalizations &l10n)
     }
     if (lines.hasSecondLine()) {
         const QString plain = lines.secondLine();
-        QString html = plain.left(plain.size() - lines.days.size()).toHtmlEscaped();
+        QString html = templatetext::escapedHtml(plain.left(plain.size() - lines.days.size()));
         html += lines.daysOverdue ? u"<span style=\"color:%1\">%2</span>"_s.arg(
                     readableAccent(QColor::fromRgba(kClientQuietAmber)).name(), lines.days)
                                   : lines.days;

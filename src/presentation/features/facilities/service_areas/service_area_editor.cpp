@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,14 +37,16 @@ QList<ServiceAreaButton> ServiceAreaEditor::buttons() const
         QList<ServiceAreaButton> shown { Cancel };
         if (selectedPoint && editedPoints.size() > kPolygonCorners)
             shown.append(RemovePoint);
-        if (editedPoints.size() >= kPolygonCorners)
+        if (distinctCorners(editedPoints) >= kPolygonCorners)
             shown.append(Save);
         return shown;
     }
     case ServiceAreaMode::AddingPolygon:
-        if (drawnPoints.size() >= kPolygonCorners)
-            return { Cancel, Undo, Save };
-        return { Cancel };
+        if (drawnPoints.size() < kPolygonCorners)
+            return { Cancel };
+        if (distinctCorners(drawnPoints) < kPolygonCorners)
+            return { Cancel, Undo };
+        return { Cancel, Undo, Save };
     case ServiceAreaMode::AddingCircle:
         return { Cancel };
     case ServiceAreaMode::Viewing:
@@ -155,6 +159,20 @@ ui::GeoPoint polygonCenter(const QList<ui::GeoPoint> &points)
         longitude += point.longitude;
     }
     return { latitude / double(points.size()), longitude / double(points.size()) };
+}
+
+qsizetype distinctCorners(const QList<ui::GeoPoint> &points)
+{
+    QList<ui::GeoPoint> distinct;
+    for (const ui::GeoPoint &point : points) {
+        const bool seen
+            = std::any_of(distinct.begin(), distinct.end(), [&point](const ui::GeoPoint &other) {
+                  return other.latitude == point.latitude && other.longitude == point.longitude;
+              });
+        if (!seen)
+            distinct.append(point);
+    }
+    return distinct.size();
 }
 
 QList<ui::GeoPoint> geoPointsOf(const QList<PolygonPoint> &points)

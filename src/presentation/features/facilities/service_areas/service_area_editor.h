@@ -57,6 +57,8 @@ struct ServiceAreaEditor {
 
 /// The mean of the latitudes and of the longitudes; (0, 0) for no points.
 [[nodiscard]] ui::GeoPoint polygonCenter(const QList<ui::GeoPoint> &points);
+/// How many of the points stand apart: a corner given twice is one corner.
+[[nodiscard]] qsizetype distinctCorners(const QList<ui::GeoPoint> &points);
 [[nodiscard]] QList<ui::GeoPoint> geoPointsOf(const QList<PolygonPoint> &points);
 [[nodiscard]] QList<PolygonPoint> polygonPointsOf(const QList<ui::GeoPoint> &points);
 [[nodiscard]] double milesToMetres(double miles);

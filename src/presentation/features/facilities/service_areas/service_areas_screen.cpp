@@ -389,7 +389,7 @@ void ServiceAreasScreen::addCircle(ui::GeoPoint at)
 
 void ServiceAreasScreen::savePolygon()
 {
-    if (_editor.drawnPoints.size() < 3)
+    if (distinctCorners(_editor.drawnPoints) < 3)
         return;
     const ui::GeoPoint centre = polygonCenter(_editor.drawnPoints);
     const auto manager = _scope.notifier(serviceAreaManagerProvider);
@@ -413,7 +413,7 @@ void ServiceAreasScreen::savePolygon()
 
 void ServiceAreasScreen::saveEditedPoints()
 {
-    if (!_editor.editedArea || _editor.editedPoints.size() < 3)
+    if (!_editor.editedArea || distinctCorners(_editor.editedPoints) < 3)
         return;
     const ui::GeoPoint centre = polygonCenter(_editor.editedPoints);
     const auto manager = _scope.notifier(serviceAreaManagerProvider);

@@ -1,6 +1,5 @@
 #include "presentation/features/imports/csv/csv_file_picker.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -15,10 +14,10 @@ CsvFilePicker desktopCsvFilePicker()
             context, QString(), QString(), u"(*.csv *.CSV *.txt *.TXT)"_s);
         if (path.isEmpty())
             return std::nullopt;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // Read from its path as it is imported, a part at a time, never whole.
+        const QFileInfo info(path);
+        if (!info.isReadable())
             throw std::runtime_error("The chosen file cannot be read");
-        const QByteArray bytes = file.readAll();
-        return PlatformFile { QFileInfo(path).fileName(), path, bytes, bytes.size() };
+        return PlatformFile { info.fileName(), path, std::nullopt, info.size() };
     };
 }

@@ -203,12 +203,39 @@ QWidget *csvErrorCard(const QString &error)
     return card;
 }
 
+QString csvFileRefusalText(const AppLocalizations &l10n, const CsvFileRefusal &refusal)
+{
+    switch (refusal.kind) {
+    case CsvFileRefusal::Kind::NoData:
+        return texts::csvFileNoData(l10n);
+    case CsvFileRefusal::Kind::TooLarge:
+        return texts::csvFileTooLarge(l10n, int(CsvFileReader::kLargestFile / (1024 * 1024)));
+    case CsvFileRefusal::Kind::CannotOpen:
+        return texts::csvFileCannotOpen(l10n, refusal.detail);
+    case CsvFileRefusal::Kind::NotText:
+        return texts::csvFileNotText(l10n);
+    case CsvFileRefusal::Kind::OtherEncoding:
+        return texts::csvFileOtherEncoding(l10n, refusal.detail);
+    case CsvFileRefusal::Kind::UnclosedQuote:
+        break;
+    }
+    return texts::csvFileUnclosedQuote(l10n, int(refusal.row));
+}
+
+QString csvUnfitRowText(const AppLocalizations &l10n, const CsvUnfitRow &row)
+{
+    if (row.fit == CsvRawParser::Fit::MoreCells)
+        return texts::csvRowMoreCells(l10n, int(row.row), int(row.columns));
+    return texts::csvRowFewerCells(l10n, int(row.row), int(row.cells), int(row.columns));
+}
+
 QWidget *csvResultCard(
     const AppLocalizations &l10n, const CsvImportState &state, const CsvResultActions &actions)
 {
     const ui::Theme &theme = ui::theme();
     const bool cancelled = state.importWasCancelled;
-    const bool hasErrors = state.result && !state.result->errors.isEmpty();
+    const bool hasErrors
+        = state.result && (!state.result->errors.isEmpty() || !state.unfitRows.isEmpty());
     const QColor tint = cancelled ? theme.colors.outline
         : hasErrors               ? QColor::fromRgba(fixedcolors::kRed500)
                                   : QColor::fromRgba(fixedcolors::kGreen500);
@@ -230,19 +257,35 @@ QWidget *csvResultCard(
             fixedcolors::kBlue500, u"csvUpdated"_s));
         column->addWidget(csvStatRow(u"skip_next"_s, texts::skippedItems(l10n), result.skipped,
             fixedcolors::kGrey600, u"csvSkipped"_s));
+        const auto detailLine = [&theme](const QString &icon, QRgb colour, const QString &text) {
+            auto *line = new IconTextLabel(icon, theme.spacing.lg, QColor::fromRgba(colour));
+            line->setTextFormat(Qt::PlainText);
+            line->setWordWrap(true);
+            line->setText(text);
+            return line;
+        };
         if (hasErrors) {
-            column->addWidget(csvStatRow(u"error"_s, texts::errorsLabel(l10n), result.errors.size(),
-                fixedcolors::kRed700, u"csvErrors"_s));
+            column->addWidget(csvStatRow(u"error"_s, texts::errorsLabel(l10n),
+                result.errors.size() + state.unfitRows.size(), fixedcolors::kRed700,
+                u"csvErrors"_s));
             auto *details = new ui::ExpansionTile(texts::viewErrorDetails(l10n));
             details->setObjectName(u"csvErrorDetails"_s);
-            for (const QString &error : result.errors) {
-                auto *line = new IconTextLabel(
-                    u"error_outline"_s, theme.spacing.lg, QColor::fromRgba(fixedcolors::kRed500));
-                line->setTextFormat(Qt::PlainText);
-                line->setWordWrap(true);
-                line->setText(error);
-                details->contentLayout()->addWidget(line);
-            }
+            for (const CsvUnfitRow &row : state.unfitRows)
+                details->contentLayout()->addWidget(detailLine(
+                    u"error_outline"_s, fixedcolors::kRed500, csvUnfitRowText(l10n, row)));
+            for (const QString &error : result.errors)
+                details->contentLayout()->addWidget(
+                    detailLine(u"error_outline"_s, fixedcolors::kRed500, error));
+            column->addWidget(details);
+        }
+        if (!result.possibleDuplicates.isEmpty()) {
+            column->addWidget(csvStatRow(u"people"_s, texts::csvPossibleDuplicates(l10n),
+                result.possibleDuplicates.size(), fixedcolors::kAmber700, u"csvDuplicates"_s));
+            auto *details = new ui::ExpansionTile(texts::csvPossibleDuplicatesHint(l10n));
+            details->setObjectName(u"csvDuplicateDetails"_s);
+            for (const QString &line : result.possibleDuplicates)
+                details->contentLayout()->addWidget(
+                    detailLine(u"person_outline"_s, fixedcolors::kAmber700, line));
             column->addWidget(details);
         }
         if (clients && !cancelled && result.imported + result.updated > 0) {

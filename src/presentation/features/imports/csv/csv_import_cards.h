@@ -17,6 +17,11 @@ QWidget *csvProgressCard(
     const AppLocalizations &l10n, const CsvImportState &state, std::function<void()> cancel);
 /// The failure of a preview or an import.
 QWidget *csvErrorCard(const QString &error);
+/// Why the chosen file cannot be read, in the user's words.
+[[nodiscard]] QString csvFileRefusalText(
+    const AppLocalizations &l10n, const CsvFileRefusal &refusal);
+/// Why a row was left out of the import.
+[[nodiscard]] QString csvUnfitRowText(const AppLocalizations &l10n, const CsvUnfitRow &row);
 
 struct CsvResultActions {
     std::function<void()> goToClients;

@@ -2,11 +2,11 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
-#include "core/utils/csv/csv_file_reader.h"
 #include "core/utils/csv/csv_raw_parser.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/clients/csv_import_datasource.h"
 #include "data/datasources/clients/csv_import_datasource_provider.h"
+#include "presentation/features/imports/csv/csv_row_feed.h"
 
 #include "http/failure.h"
 
@@ -15,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Records = QList<CsvRawParser::Record>;
 
 bool isImportCancellation(const std::exception_ptr &failure)
 {
@@ -105,6 +103,7 @@ void CsvImportNotifier::setFile(PlatformFile file)
     next.preview.reset();
     next.result.reset();
     next.error.reset();
+    next.refusal.reset();
     setState(next);
 }
 
@@ -118,9 +117,15 @@ QCoro::Task<> CsvImportNotifier::previewFile()
     }
     start.isLoading = true;
     start.error.reset();
+    start.refusal.reset();
     setState(start);
     const auto source = read(csvImportDatasourceProvider);
     try {
+        // What cannot be read is refused here, in the user's words, before it is sent.
+        auto reading = openFeed();
+        const std::shared_ptr<CsvRowFeed> readable = co_await std::move(reading);
+        if (!readable || !mounted())
+            co_return;
         auto previewing = source->previewCsv(*start.selectedFile, std::nullopt);
         const CsvPreviewResult preview = co_await std::move(previewing);
         if (!mounted())
@@ -134,6 +139,14 @@ QCoro::Task<> CsvImportNotifier::previewFile()
         next.selectedType = type;
         next.mapping = preview.suggestedMapping;
         setState(next);
+    } catch (const CsvFileRefused &refused) {
+        if (!mounted())
+            co_return;
+        CsvImportState failed = state();
+        failed.isLoading = false;
+        failed.refusal = refused.refusal();
+        setState(failed);
+        co_return;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (!mounted())
@@ -206,6 +219,14 @@ bool CsvImportNotifier::ownsImport(const http::CancelToken &cancel) const
     return mounted() && _cancel && *_cancel == cancel;
 }
 
+QCoro::Task<std::shared_ptr<CsvRowFeed>> CsvImportNotifier::openFeed()
+{
+    _stop = std::make_shared<std::atomic_bool>(false);
+    auto opening = CsvRowFeed::open(*state().selectedFile, _stop);
+    std::shared_ptr<CsvRowFeed> feed = co_await std::move(opening);
+    co_return feed;
+}
+
 QCoro::Task<> CsvImportNotifier::importFile()
 {
     CsvImportState start = state();
@@ -217,7 +238,9 @@ QCoro::Task<> CsvImportNotifier::importFile()
     start.isLoading = true;
     start.isImporting = true;
     start.error.reset();
+    start.refusal.reset();
     start.result.reset();
+    start.unfitRows.clear();
     start.importProcessedRows = 0;
     start.importTotalRows = 0;
     start.importWasCancelled = false;
@@ -228,10 +251,12 @@ QCoro::Task<> CsvImportNotifier::importFile()
         if (ownsImport(cancel))
             _cancel.reset();
     };
-    const auto source = read(csvImportDatasourceProvider);
     try {
-        const QString text = readPlatformFileText(*start.selectedFile);
-        if (cancel.isCancelled()) {
+        auto opening = openFeed();
+        const std::shared_ptr<CsvRowFeed> feed = co_await std::move(opening);
+        if (!ownsImport(cancel))
+            co_return;
+        if (!feed || cancel.isCancelled()) {
             CsvImportState stopped = state();
             stopped.isLoading = false;
             stopped.isImporting = false;
@@ -242,9 +267,7 @@ QCoro::Task<> CsvImportNotifier::importFile()
             forget();
             co_return;
         }
-        const Records records = CsvRawParser::applyMapping(
-            lookupOf(start.mapping), CsvRawParser::parseRaw(text).rows);
-        const qint64 total = records.size();
+        const qint64 total = feed->total();
         CsvImportState counted = state();
         counted.importTotalRows = total;
         counted.importProcessedRows = 0;
@@ -254,15 +277,19 @@ QCoro::Task<> CsvImportNotifier::importFile()
         CsvImportResult result;
         const QString importKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
         if (total > kSingleRequestLimit) {
-            auto batches = importInBatches(records, total, cancel, importKey);
+            auto batches = importInBatches(feed, total, cancel, importKey);
             const BatchOutcome outcome = co_await std::move(batches);
             cancelled = outcome.cancelled;
             result = outcome.result;
         } else if (total > 0) {
             try {
-                auto sending = source->importFromJson(cancel, records, start.dedupeStrategy,
-                    start.selectedType, { 1, importKey, start.selectedFile->name });
+                auto reading = feed->next(total);
+                QList<CsvRawParser::FileRow> rows = co_await std::move(reading);
+                auto sending
+                    = sendRows(std::move(rows), 1, feed->headers().size(), cancel, importKey);
                 result = co_await std::move(sending);
+            } catch (const CsvFileRefused &) {
+                throw;
             } catch (...) {
                 if (!isImportCancellation(std::current_exception()))
                     throw;
@@ -287,6 +314,16 @@ QCoro::Task<> CsvImportNotifier::importFile()
         if (cancelled && done.importProcessedRows == 0)
             done.importTotalRows = 0;
         setState(done);
+    } catch (const CsvFileRefused &refused) {
+        if (ownsImport(cancel)) {
+            CsvImportState failed = state();
+            failed.isLoading = false;
+            failed.isImporting = false;
+            failed.importProcessedRows = 0;
+            failed.importTotalRows = 0;
+            failed.refusal = refused.refusal();
+            setState(failed);
+        }
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (ownsImport(cancel)) {
@@ -306,22 +343,55 @@ QCoro::Task<> CsvImportNotifier::importFile()
     forget();
 }
 
-QCoro::Task<CsvImportNotifier::BatchOutcome> CsvImportNotifier::importInBatches(
-    Records records, qint64 total, http::CancelToken cancel, QString importKey)
+QCoro::Task<CsvImportResult> CsvImportNotifier::sendRows(QList<CsvRawParser::FileRow> rows,
+    qint64 firstRow, qsizetype columns, http::CancelToken cancel, QString importKey)
 {
+    QList<CsvRawParser::Row> fitting;
+    QList<qint64> numbers;
+    QList<CsvUnfitRow> unfit;
+    for (CsvRawParser::FileRow &row : rows) {
+        if (row.fit != CsvRawParser::Fit::Fits) {
+            unfit.append({ row.row, row.fit, row.cellCount, columns });
+            continue;
+        }
+        numbers.append(row.row);
+        fitting.append(std::move(row.cells));
+    }
+    if (!unfit.isEmpty()) {
+        CsvImportState noted = state();
+        noted.unfitRows += unfit;
+        setState(noted);
+    }
+    if (fitting.isEmpty())
+        co_return CsvImportResult {};
+    const CsvImportState now = state();
     const auto source = read(csvImportDatasourceProvider);
+    auto sending = source->importFromJson(cancel,
+        CsvRawParser::applyMapping(lookupOf(now.mapping), fitting), now.dedupeStrategy,
+        now.selectedType,
+        { firstRow, importKey, now.selectedFile ? now.selectedFile->name : QString(), numbers });
+    const CsvImportResult result = co_await std::move(sending);
+    co_return result;
+}
+
+QCoro::Task<CsvImportNotifier::BatchOutcome> CsvImportNotifier::importInBatches(
+    std::shared_ptr<CsvRowFeed> feed, qint64 total, http::CancelToken cancel, QString importKey)
+{
     BatchOutcome outcome;
-    for (qsizetype position = 0; position < records.size(); position += kBatchSize) {
+    qint64 position = 0;
+    while (true) {
         if (cancel.isCancelled()) {
             outcome.cancelled = true;
             co_return outcome;
         }
-        const qsizetype end = std::min(position + kBatchSize, records.size());
-        const CsvImportState now = state();
+        auto reading = feed->next(kBatchSize);
+        QList<CsvRawParser::FileRow> rows = co_await std::move(reading);
+        if (rows.isEmpty() || !ownsImport(cancel))
+            co_return outcome;
+        const qsizetype count = rows.size();
         try {
-            auto sending = source->importFromJson(cancel, records.mid(position, end - position),
-                now.dedupeStrategy, now.selectedType,
-                { position + 1, importKey, now.selectedFile ? now.selectedFile->name : QString() });
+            auto sending = sendRows(
+                std::move(rows), position + 1, feed->headers().size(), cancel, importKey);
             const CsvImportResult batch = co_await std::move(sending);
             outcome.result = mergeCsvImportResults(outcome.result, batch);
         } catch (...) {
@@ -332,13 +402,13 @@ QCoro::Task<CsvImportNotifier::BatchOutcome> CsvImportNotifier::importInBatches(
         }
         if (!ownsImport(cancel))
             co_return outcome;
+        position += count;
         CsvImportState progressed = state();
         progressed.result = outcome.result;
-        progressed.importProcessedRows = end;
+        progressed.importProcessedRows = position;
         progressed.importTotalRows = total;
         setState(progressed);
     }
-    co_return outcome;
 }
 
 QCoro::Task<CsvImportResult> CsvImportNotifier::importViaFileUpload()
@@ -374,10 +444,14 @@ void CsvImportNotifier::cancelImport()
 {
     if (_cancel)
         _cancel->cancel(u"Import cancelled by user"_s);
+    if (_stop && _cancel)
+        *_stop = true;
 }
 
 void CsvImportNotifier::reset()
 {
+    if (_stop)
+        *_stop = true;
     if (_cancel) {
         _cancel->cancel(u"Import cancelled by user"_s);
         _cancel.reset();

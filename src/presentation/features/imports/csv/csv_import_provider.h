@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/csv/csv_file_reader.h"
 #include "core/utils/csv/platform_file.h"
 #include "data/models/clients/csv_import_models.h"
 
@@ -12,8 +13,21 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <atomic>
 #include <exception>
+#include <memory>
 #include <optional>
+
+class CsvRowFeed;
+
+/// A row the import did not send: its cells do not fit the header's columns.
+struct CsvUnfitRow {
+    qint64 row = 0;
+    CsvRawParser::Fit fit = CsvRawParser::Fit::Fits;
+    qsizetype cells = 0;
+    qsizetype columns = 0;
+    bool operator==(const CsvUnfitRow &) const = default;
+};
 
 /// One CSV import from the file's choice to its result.
 struct CsvImportState {
@@ -24,6 +38,10 @@ struct CsvImportState {
     /// The last import's outcome; during a batched import the running total.
     std::optional<CsvImportResult> result;
     std::optional<QString> error;
+    /// Why the chosen file cannot be read, shown as the error is.
+    std::optional<CsvFileRefusal> refusal;
+    /// The rows of the last import left out for their cells.
+    QList<CsvUnfitRow> unfitRows;
     CsvType selectedType = CsvType::unknown;
     std::optional<PlatformFile> selectedFile;
     CsvMapping mapping;
@@ -36,10 +54,12 @@ struct CsvImportState {
 };
 
 /// Drives the CSV import: the backend's preview of the chosen file, the user's mapping and
-/// duplicate strategy, and the import of the rows read and mapped here, sent in batches of 200
-/// when there are more than 300, with the counts after each batch and a cancel that stops the
-/// request in flight. No failure reaches the caller but a template's save; each lands in
-/// `error` as the text to show.
+/// duplicate strategy, and the import of the rows read and mapped here, off the window's thread
+/// (CsvRowFeed), sent in batches of 200 when there are more than 300, with the counts after each
+/// batch and a cancel that stops the reading or the request in flight. A file that cannot be
+/// read is refused before its preview and before any row is sent (`refusal`); a row whose cells
+/// do not fit the header is not sent (`unfitRows`). No failure reaches the caller but a
+/// template's save; each lands in `error` as the text to show.
 class CsvImportNotifier final : public state::Notifier<CsvImportState> {
 public:
     static constexpr qsizetype kSingleRequestLimit = 300;
@@ -67,13 +87,20 @@ private:
         bool cancelled = false;
         CsvImportResult result;
     };
-    QCoro::Task<BatchOutcome> importInBatches(QList<QList<std::pair<QString, QString>>> records,
-        qint64 total, http::CancelToken cancel, QString importKey);
+    QCoro::Task<BatchOutcome> importInBatches(std::shared_ptr<CsvRowFeed> feed, qint64 total,
+        http::CancelToken cancel, QString importKey);
+    /// Sends the rows that fit as one request; those that do not join `unfitRows`.
+    QCoro::Task<CsvImportResult> sendRows(QList<CsvRawParser::FileRow> rows, qint64 firstRow,
+        qsizetype columns, http::CancelToken cancel, QString importKey);
+    /// Reads the chosen file through once, off the window's thread: null when it was stopped.
+    QCoro::Task<std::shared_ptr<CsvRowFeed>> openFeed();
     QCoro::Task<CsvImportResult> importViaFileUpload();
     /// Whether the import of `cancel` is still the running one: `reset` lets it go.
     [[nodiscard]] bool ownsImport(const http::CancelToken &cancel) const;
 
     std::optional<http::CancelToken> _cancel;
+    // Stops the reading of the file, which no request token reaches.
+    std::shared_ptr<std::atomic_bool> _stop;
 };
 
 /// The text an import's failure shows: the backend's message, else `fallback` with the HTTP

@@ -212,8 +212,11 @@ void CsvImportScreen::render(const CsvImportState &state)
     replaceIn(_progressSlot, _progress,
         state.isImporting ? csvProgressCard(l10n, state, [notifier] { notifier->cancelImport(); })
                           : nullptr);
-    const bool showsError = state.error && !state.error->trimmed().isEmpty();
-    replaceIn(_errorSlot, _error, showsError ? csvErrorCard(*state.error) : nullptr);
+    const bool showsError = state.refusal || (state.error && !state.error->trimmed().isEmpty());
+    replaceIn(_errorSlot, _error,
+        !showsError         ? nullptr
+            : state.refusal ? csvErrorCard(csvFileRefusalText(l10n, *state.refusal))
+                            : csvErrorCard(*state.error));
 
     _previewBlock->setVisible(state.preview.has_value());
     if (state.preview)

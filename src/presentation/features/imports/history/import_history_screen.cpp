@@ -6,6 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/json/json_io.h"
+#include "data/models/clients/csv_import_models.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -21,6 +22,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/paged_rows.h"
+#include "presentation/features/imports/csv/csv_field_labels.h"
 #include "presentation/features/imports/history/import_batch_tile.h"
 #include "presentation/features/imports/history/import_history_notifier.h"
 
@@ -179,10 +181,13 @@ void ImportHistoryScreen::undo(const QString &batchId)
         this, [notifier, batchId] { return notifier->revert(batchId); },
         [this](const ImportRevertOutcome &outcome) {
             // The history reloads on the undo's change notice; the page, which stays, says so.
-            if (outcome.ok)
-                SnackBarHelper::showSuccess(this, texts::importHistoryUndoDone(pageTexts(this)));
-            else
+            if (!outcome.ok) {
                 showBlocked(outcome.conflicts);
+                return;
+            }
+            SnackBarHelper::showSuccess(this, texts::importHistoryUndoDone(pageTexts(this)));
+            if (!outcome.keptEdits.isEmpty())
+                showKeptEdits(outcome.keptEdits);
         });
 }
 
@@ -200,6 +205,24 @@ void ImportHistoryScreen::showBlocked(const QList<nlohmann::ordered_json> &confl
     dialog->setMessage(lines.join(u'\n'));
     dialog->addAction(texts::close(l10n), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
         ->setObjectName(u"importHistoryBlockedClose"_s);
+    dialog->open();
+}
+
+void ImportHistoryScreen::showKeptEdits(const QList<nlohmann::ordered_json> &keptEdits)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    auto *dialog = new ui::Dialog(texts::importHistoryKeptEditsTitle(l10n), this);
+    dialog->setObjectName(u"importHistoryKeptEditsDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QStringList lines { texts::importHistoryKeptEditsBody(l10n), QString() };
+    for (const nlohmann::ordered_json &kept : keptEdits) {
+        const QString field = jsonio::textFormOrEmpty(kept, "field");
+        lines.append(jsonio::textFormOrEmpty(kept, "record_name") + u" \u00b7 "_s
+            + csvTargetFieldLabel(TargetField { .key = field, .label = field }, l10n));
+    }
+    dialog->setMessage(lines.join(u'\n'));
+    dialog->addAction(texts::close(l10n), ui::Dialog::ActionRole::Primary, QDialog::Accepted)
+        ->setObjectName(u"importHistoryKeptEditsClose"_s);
     dialog->open();
 }
 

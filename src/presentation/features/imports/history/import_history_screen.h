@@ -41,6 +41,8 @@ private:
     void confirmUndo(const ImportBatch &batch);
     void undo(const QString &batchId);
     void showBlocked(const QList<nlohmann::ordered_json> &conflicts);
+    /// The fields the undo left as they were edited since the import.
+    void showKeptEdits(const QList<nlohmann::ordered_json> &keptEdits);
     void importCsv();
 
     state::Scope &_scope;

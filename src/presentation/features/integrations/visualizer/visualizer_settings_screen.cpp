@@ -1,6 +1,6 @@
 #include "presentation/features/integrations/visualizer/visualizer_settings_screen.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/platform_providers.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
@@ -355,7 +355,7 @@ void VisualizerSettingsScreen::openPreview()
     auto *launcher
         = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher) : nullptr;
     const QUrl preview = visualizerPreviewUrl(
-        QUrl(_scope.read(dioProvider)->options().baseUrl), _edited.companyId);
+        QUrl(_scope.read(httpClientProvider)->options().baseUrl), _edited.companyId);
     if (launcher && launcher->canLaunch(preview))
         launcher->launch(preview);
 }

@@ -1,11 +1,13 @@
 #include "presentation/features/messages/chat/chat_screen.h"
 
+#include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/chat/input/chat_input.h"
@@ -13,16 +15,21 @@
 #include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/chat/sheet/chat_search.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
+#include "presentation/common/chat/state/arrived_messages.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/chat/state/typing_status_notifier.h"
 #include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
+#include "presentation/common/settings/user_time_zone.h"
 #include "presentation/common/support/live_chat_writes_holder.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/elided_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/list_page_header.h"
+#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/messages/chat/conversation_info_sheet.h"
 #include "presentation/features/messages/shared/rows_scroll.h"
 
@@ -42,8 +49,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace { } // namespace
-
 ChatScreen::ChatScreen(
     state::Scope &scope, QString conversationId, ChatParty party, QWidget *parent)
     : QWidget(parent)
@@ -51,6 +56,8 @@ ChatScreen::ChatScreen(
     , _conversationId(std::move(conversationId))
     , _party(std::move(party))
     , _body(new QStackedWidget)
+    , _loader(new AppLoader)
+    , _failure(new ErrorState({}))
     , _empty(nullptr)
     , _scroll(nullptr)
     , _rows(nullptr)
@@ -77,6 +84,10 @@ ChatScreen::ChatScreen(
     _rows->addStretch(1);
     _scroll = scrolledRows(rows);
     _scroll->setObjectName(u"chatScreenThread"_s);
+    _loader->setObjectName(u"chatScreenLoading"_s);
+    _failure->setObjectName(u"chatScreenFailure"_s);
+    _body->addWidget(_loader);
+    _body->addWidget(_failure);
     _body->addWidget(_empty);
     _body->addWidget(_scroll);
 
@@ -172,7 +183,8 @@ void ChatScreen::renderTyping()
 // new message adds one bubble, and a confirmed send replaces only its own.
 void ChatScreen::renderThread()
 {
-    const QList<Message> messages = _scope.read(chatMessagesProvider(_conversationId)).messages;
+    const ChatThread thread = _scope.read(chatMessagesProvider(_conversationId));
+    const QList<Message> &messages = thread.messages;
     qsizetype same = 0;
     while (same < messages.size() && same < _shown.size() && messages.at(same) == _shown.at(same))
         ++same;
@@ -183,6 +195,7 @@ void ChatScreen::renderThread()
         gone->deleteLater();
     }
     const AppLocalizations l10n = pageTexts(this);
+    const QTimeZone zone = userTimeZone(_scope);
     for (qsizetype index = same; index < messages.size(); ++index) {
         const Message &message = messages.at(index);
         const bool isMe = _userId && *_userId == message.senderUserId;
@@ -194,14 +207,56 @@ void ChatScreen::renderThread()
                     ? _userAvatar
                     : _party.otherUserAvatar.value_or(_party.companyLogo.value_or(QString())),
                 .isFirstOfRun = chatsearch::beginsRun(messages, index),
-                .onReply = [this, message] { setReplyingTo(message); } },
+                .onRetry = message.sendStatus == MessageSendStatus::Failed
+                    ? std::function<void()>([this, id = message.id] { retryMessage(id); })
+                    : std::function<void()>(),
+                .onReply = [this, message] { setReplyingTo(message); },
+                .timeZone = zone },
             l10n);
         bubble->setObjectName(u"chatScreenMessage_"_s + message.id);
         _rows->insertWidget(_rows->count() - 1, bubble);
         _bubbles.append(bubble);
     }
     _shown = messages;
-    _body->setCurrentWidget(messages.isEmpty() ? static_cast<QWidget *>(_empty) : _scroll);
+    // What arrives from the other side while the chat shows is read here.
+    if (thread.isLoaded && !thread.loadError) {
+        const bool arrived = _loadedMessages && _opened
+            && arrivedFromOthers(*_loadedMessages, messages, [this](const Message &message) {
+                   return _userId && *_userId == message.senderUserId;
+               });
+        _loadedMessages = messages;
+        if (arrived)
+            postRead();
+    }
+    if (!thread.isLoaded) {
+        _body->setCurrentWidget(_loader);
+    } else if (thread.loadError) {
+        _failure->setOptions({ .title = texts::failedToLoad(l10n),
+            .message = *thread.loadError,
+            .onRetry = [this] { retryLoad(); } });
+        _body->setCurrentWidget(_failure);
+    } else {
+        _body->setCurrentWidget(messages.isEmpty() ? static_cast<QWidget *>(_empty) : _scroll);
+    }
+}
+
+void ChatScreen::retryLoad()
+{
+    const auto thread = _scope.notifier(chatMessagesProvider(_conversationId));
+    runForOwner(
+        this, [thread] { return thread->refresh(); },
+        [this](const std::exception_ptr &failure) {
+            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+        });
+}
+
+void ChatScreen::retryMessage(const QString &messageId)
+{
+    const auto thread = _scope.notifier(chatMessagesProvider(_conversationId));
+    runForOwner(this, [thread, messageId]() -> QCoro::Task<> {
+        auto retrying = thread->retryMessage(messageId);
+        co_await std::move(retrying);
+    });
 }
 
 void ChatScreen::sendTextMessage(
@@ -265,22 +320,31 @@ void ChatScreen::showEvent(QShowEvent *event)
     });
 }
 
-// Any failure is only noted: the lowered count stays until the next poll brings the backend's.
 void ChatScreen::markConversationAsRead()
+{
+    try {
+        optimisticDecrement();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << u"❌ Could not mark the conversation read: "_s
+                + QString::fromUtf8(error.what());
+    }
+    postRead();
+}
+
+// Any failure is only noted: the lowered count stays until the next poll brings the backend's.
+// The read's change notice reloads the team, client and external lists with the backend's counts.
+void ChatScreen::postRead()
 {
     const auto writes = _scope.notifier(liveChatWritesProvider);
     const auto unread = _scope.notifier(unreadCountProvider);
-    // The read's change notice reloads the team, client and external lists with the backend's
-    // counts. The count is lowered before the first wait, while the screen is still there.
-    runForOwner(this, [this, writes, unread, id = _conversationId]() -> QCoro::Task<> {
+    runForOwner(this, [writes, unread, id = _conversationId]() -> QCoro::Task<> {
         try {
-            optimisticDecrement();
             auto marking = writes->markRead(id);
             co_await std::move(marking);
             auto counting = unread->refresh();
             co_await std::move(counting);
         } catch (const std::exception &error) {
-            qDebug().noquote() << u"❌ Erro ao marcar conversa como lida: "_s
+            qDebug().noquote() << u"❌ Could not mark the conversation read: "_s
                     + QString::fromUtf8(error.what());
         }
     });

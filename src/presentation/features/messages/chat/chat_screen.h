@@ -12,6 +12,7 @@
 #include <vector>
 
 class ChatInput;
+class ErrorState;
 class MessageBubble;
 class QLabel;
 class QScrollArea;
@@ -36,9 +37,10 @@ struct ChatParty {
 };
 
 /// One conversation on a page of its own: the other side's name and picture with a line while
-/// they type, the thread with answers to its messages, and the composer for text, pictures and
-/// voice notes. Opening it reads the conversation, lowering the unread count at once, and keeps
-/// the message banner quiet for it until the page goes.
+/// they type, the thread (or its loader, or its failed read with a retry) with answers to its
+/// messages and a retry on a failed send, and the composer for text, pictures and voice notes.
+/// Opening it reads the conversation, lowering the unread count at once, and so does a message
+/// that arrives while it shows; the message banner stays quiet for it until the page goes.
 class ChatScreen : public QWidget {
     Q_OBJECT
 public:
@@ -66,7 +68,11 @@ private:
     void sendAudioMessage(const QString &audioPath, int seconds);
     void setReplyingTo(std::optional<Message> message);
     void markConversationAsRead();
+    /// Tells the backend the conversation is read, failures only logged.
+    void postRead();
     void optimisticDecrement();
+    void retryLoad();
+    void retryMessage(const QString &messageId);
     void showConversationInfo();
 
     state::Scope &_scope;
@@ -79,10 +85,14 @@ private:
     bool _opened = false;
     QLabel *_typing = nullptr;
     QStackedWidget *_body;
+    QWidget *_loader;
+    ErrorState *_failure;
     QLabel *_empty;
     QScrollArea *_scroll;
     QVBoxLayout *_rows;
     QList<Message> _shown;
+    /// The thread last shown once a read had answered it.
+    std::optional<QList<Message>> _loadedMessages;
     QList<MessageBubble *> _bubbles;
     ChatInput *_input = nullptr;
     std::vector<state::Subscription> _watches;

@@ -117,7 +117,7 @@ ConversationTile::ConversationTile(const Conversation &conversation, const AppLo
     lines->addWidget(buildTitleLine(conversation, l10n, info.title));
     const bool project = conversation.type == ConversationType::Project;
     if (project && !conversation.projectDeleted && conversation.project)
-        lines->addWidget(buildProjectLine(*conversation.project));
+        lines->addWidget(buildProjectLine(*conversation.project, l10n));
     if (conversation.source == ConversationSource::WidgetChat)
         lines->addWidget(buildVisitorLine(conversation));
     if (!project && conversation.piece) {
@@ -164,11 +164,11 @@ QWidget *ConversationTile::buildTitleLine(
         deleted->setObjectName(u"conversationTileDeleted"_s);
         layout->addWidget(deleted);
     } else if (_options.showRoleBadge && conversation.otherUserRole) {
-        layout->addWidget(new RoleBadge(*conversation.otherUserRole));
+        layout->addWidget(new RoleBadge(*conversation.otherUserRole, l10n));
     }
     const std::optional<Message> last = liveChatLatestMessage(conversation);
     if (last && last->createdAt) {
-        const QDateTime at = last->createdAt->toQDateTime().toLocalTime();
+        const QDateTime at = last->createdAt->toQDateTime().toTimeZone(_options.timeZone);
         const QString language = l10n.languageCode();
         QLabel *stamp = tilePlainLabel(icutext::formatSkeleton(language, u"Md"_s, at) + u' '
                 + icutext::formatSkeleton(language, u"Hm"_s, at),
@@ -182,7 +182,8 @@ QWidget *ConversationTile::buildTitleLine(
     return line;
 }
 
-QWidget *ConversationTile::buildProjectLine(const ConversationProject &project)
+QWidget *ConversationTile::buildProjectLine(
+    const ConversationProject &project, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
     auto *line = new QWidget;
@@ -192,7 +193,7 @@ QWidget *ConversationTile::buildProjectLine(const ConversationProject &project)
     const std::optional<ProjectStage> stage = conversationProjectStage(project);
     std::optional<QString> label = project.stageLabel;
     if (!label && stage)
-        label = projectStageWord(*stage);
+        label = projectStageWord(*stage, l10n);
     const std::optional<QString> client = conversationClientName(project);
     if (label) {
         const QColor colour = stage ? argb(projectStageColor(*stage)) : theme.colors.outline;

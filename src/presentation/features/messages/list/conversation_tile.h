@@ -2,6 +2,7 @@
 
 #include "data/models/messaging/conversation.h"
 
+#include <QTimeZone>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +20,8 @@ public:
         bool isSelected = false;
         /// Runs on a click; none leaves the click to the tile's owner through `opened`.
         std::function<void()> onTap;
+        /// The zone of the last message's time: the user's.
+        QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
     ConversationTile(const Conversation &conversation, const AppLocalizations &l10n,
@@ -34,7 +37,7 @@ protected:
 private:
     QWidget *buildTitleLine(
         const Conversation &conversation, const AppLocalizations &l10n, const QString &title);
-    QWidget *buildProjectLine(const ConversationProject &project);
+    QWidget *buildProjectLine(const ConversationProject &project, const AppLocalizations &l10n);
     QWidget *buildVisitorLine(const Conversation &conversation);
     QWidget *buildPreviewLine(const Conversation &conversation, const AppLocalizations &l10n);
 

@@ -12,6 +12,7 @@
 #include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/user_time_zone.h"
 #include "presentation/common/support/live_chat_writes_holder.h"
 #include "presentation/common/widgets/cards/near_view_rows.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -175,7 +176,8 @@ QWidget *ConversationsList::buildRow(const Conversation &conversation, const App
     const bool useClient = conversationUsesClientChannel(
         conversation, _kind.showAll, _kind.type == ConversationType::Project);
     ConversationTile::Options options { .showRoleBadge = _kind.showRoleBadge,
-        .isSelected = _selectedId == conversation.id };
+        .isSelected = _selectedId == conversation.id,
+        .timeZone = userTimeZone(_scope) };
     if (_onSelected)
         options.onTap
             = [select = _onSelected, conversation, useClient] { select(conversation, useClient); };

@@ -120,8 +120,10 @@ void DeliveryCheckBoxRow::buildProblemPart(const AppLocalizations &l10n)
     _problem = new QWidget;
     auto *column = ui::column(_problem, theme.spacing.sm);
     auto *label = new QLabel(texts::ffQtyAffected(l10n));
+    label->setObjectName(u"deliveryCheckCountLabel"_s);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    _countLabel = label;
     _minus = new ui::IconButton(u"remove_circle_outline"_s);
     _minus->setToolTip(u"−1"_s);
     _minus->setObjectName(u"deliveryCheckMinus"_s);
@@ -161,11 +163,19 @@ void DeliveryCheckBoxRow::showCheck(const BoxCheck &check)
         _segments[index]->update();
     }
     const bool problem = check.status && deliverycheck::isProblem(*check.status);
-    if (problem && !_problem)
-        buildProblemPart(AppLocalizations::of(this));
+    // A box left for a later truck counts the boxes it leaves, with nothing to photograph.
+    const bool counted = check.status && deliverycheck::countsBoxes(*check.status);
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    if (counted && !_problem)
+        buildProblemPart(l10n);
     if (!_problem)
         return;
-    _problem->setVisible(problem);
+    _problem->setVisible(counted);
+    _countLabel->setText(problem ? texts::ffQtyAffected(l10n) : texts::ffQtyLater(l10n));
+    _photo->setVisible(problem);
+    _note->setVisible(problem);
+    if (_thumbnail)
+        _thumbnail->setVisible(problem);
     _affected->setText(QString::number(deliverycheck::shownAffected(check, _box)));
     _minus->setEnabled(deliverycheck::canLower(check, _box));
     _plus->setEnabled(deliverycheck::canRaise(check, _box));

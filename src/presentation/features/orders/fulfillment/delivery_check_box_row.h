@@ -41,6 +41,7 @@ private:
     QList<QAbstractButton *> _segments;
     QVBoxLayout *_lines;
     QWidget *_problem = nullptr;
+    QLabel *_countLabel = nullptr;
     ui::IconButton *_minus = nullptr;
     ui::IconButton *_plus = nullptr;
     QLabel *_affected = nullptr;

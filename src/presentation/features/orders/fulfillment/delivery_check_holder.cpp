@@ -1,6 +1,6 @@
 #include "presentation/features/orders/fulfillment/delivery_check_holder.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/storage_service.h"
 #include "data/datasources/quotes/fulfillment_datasource.h"
@@ -17,7 +17,7 @@ QCoro::Task<QString> DeliveryCheckWrites::storeFile(
     QByteArray bytes, QString fileName, QByteArray contentType)
 {
     const auto storage = std::make_shared<StorageService>(
-        read(dioProvider)->options().baseUrl, *read(secureStorageServiceProvider));
+        read(httpClientProvider)->options().baseUrl, *read(secureStorageServiceProvider));
     auto uploading = storage->uploadBytes(
         std::move(bytes), std::move(fileName), u"deliveries"_s, std::move(contentType));
     co_return co_await std::move(uploading);

@@ -34,17 +34,24 @@ bool isProblem(const QString &status)
 
 QList<OrderBox> dueBoxes(const OrderFulfillment &fulfillment)
 {
-    QSet<qint64> recorded;
+    QMap<qint64, qint64> delivered;
+    // Recorded before the trucks' counts were kept: the line was taken whole.
+    QSet<qint64> whole;
     for (const DeliveryRecord &delivery : fulfillment.deliveries) {
         for (const DeliveryItem &item : delivery.items) {
-            if (item.status != kNotOnTruck)
-                recorded.insert(item.box);
+            if (item.deliveredQty)
+                delivered[item.box] += *item.deliveredQty;
+            else if (item.status != kNotOnTruck)
+                whole.insert(item.box);
         }
     }
     QList<OrderBox> due;
-    for (const OrderBox &box : fulfillment.boxes) {
-        if (!recorded.contains(box.box))
-            due << box;
+    for (OrderBox box : fulfillment.boxes) {
+        const qint64 left = box.qty - delivered.value(box.box);
+        if (whole.contains(box.box) || left <= 0)
+            continue;
+        box.qty = left;
+        due << box;
     }
     return due;
 }
@@ -63,8 +70,13 @@ qint64 shownAffected(const BoxCheck &check, const OrderBox &box)
 void choose(BoxCheck &check, const QString &status, const OrderBox &box)
 {
     check.status = status;
-    if (isProblem(status) && !check.affected)
+    if (countsBoxes(status) && !check.affected)
         check.affected = box.qty;
+}
+
+bool countsBoxes(const QString &status)
+{
+    return isProblem(status) || status == kNotOnTruck;
 }
 
 bool canLower(const BoxCheck &check, const OrderBox &box)
@@ -149,6 +161,8 @@ Json requestBody(const QList<OrderBox> &boxes, const BoxChecks &checks, const QS
         const BoxCheck check = checks.value(box.box);
         const QString status = check.status.value_or(QString());
         Json item { { "box", box.box }, { "status", status.toStdString() } };
+        if (status == kNotOnTruck)
+            item["qty"] = shownAffected(check, box);
         if (isProblem(status)) {
             item["qty"] = shownAffected(check, box);
             if (check.photoUrl)

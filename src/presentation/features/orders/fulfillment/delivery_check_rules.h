@@ -34,16 +34,20 @@ const QStringList &statuses();
 /// truck is no problem.
 [[nodiscard]] bool isProblem(const QString &status);
 
-/// The boxes still due: those no delivery has recorded yet but as left for a later truck, in
-/// the order's order.
+/// The boxes still due, in the order's order: each line with what earlier trucks left of it
+/// (its `qty` the boxes still due), a line they took whole left out.
 [[nodiscard]] QList<OrderBox> dueBoxes(const OrderFulfillment &fulfillment);
 /// Whether this check leaves nothing due: no box of `due` is left for a later truck.
 [[nodiscard]] bool leavesNoneDue(const BoxChecks &checks, const QList<OrderBox> &due);
 
 /// The boxes affected that the row shows: the chosen number, else every box of the line.
 [[nodiscard]] qint64 shownAffected(const BoxCheck &check, const OrderBox &box);
-/// Marks the box; a problem chosen first affects the whole line, a number once set stays.
+/// Marks the box; a problem or a later truck chosen first takes the whole line, a number once
+/// set stays.
 void choose(BoxCheck &check, const QString &status, const OrderBox &box);
+/// Whether the status names a number of the line's boxes: those a problem affects, or those left
+/// for a later truck (the rest of the line came).
+[[nodiscard]] bool countsBoxes(const QString &status);
 [[nodiscard]] bool canLower(const BoxCheck &check, const OrderBox &box);
 [[nodiscard]] bool canRaise(const BoxCheck &check, const OrderBox &box);
 /// One box more or fewer, within 1 and the line's quantity.
@@ -62,7 +66,8 @@ void markAllOk(BoxChecks &checks, const QList<OrderBox> &boxes);
     const AppLocalizations &l10n, const FulfillmentOrder &order, const QList<OrderBox> &boxes);
 
 /// The delivery as recorded: received a minute before `now`, one item per box number in the
-/// list's order; a problem box with its count, photo and note, any other with its status only.
+/// list's order; a problem box with its count, photo and note, a box left for later with its
+/// count, any other with its status only.
 [[nodiscard]] nlohmann::ordered_json requestBody(const QList<OrderBox> &boxes,
     const BoxChecks &checks, const QString &receivedBy, const std::optional<QString> &signatureUrl,
     const QDateTime &now);

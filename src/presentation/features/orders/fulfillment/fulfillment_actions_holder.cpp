@@ -6,6 +6,7 @@
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/current_company_id_provider.h"
+#include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/features/orders/fulfillment/purchase_order_pdf.h"
 
 #include "state/container.h"
@@ -43,18 +44,52 @@ QCoro::Task<QString> FulfillmentActions::exportText(QString orderId)
     co_return co_await std::move(running);
 }
 
+namespace {
+
+// "1585 Broadway, Suite 4" and "New York, NY 10036".
+QStringList companyAddressLines(const Company &company)
+{
+    const auto filled
+        = [](const std::optional<QString> &text) { return text ? text->trimmed() : QString(); };
+    QStringList street { filled(company.address), filled(company.addressLine2) };
+    street.removeAll(QString());
+    QStringList place { filled(company.city) };
+    const QString stateAndZip = (filled(company.state) + u' ' + filled(company.zipCode)).trimmed();
+    place << stateAndZip;
+    place.removeAll(QString());
+    QStringList lines { street.join(u", "_s), place.join(u", "_s) };
+    lines.removeAll(QString());
+    return lines;
+}
+
+} // namespace
+
 QCoro::Task<QByteArray> FulfillmentActions::purchaseOrderPdf(
     OrderFulfillment fulfillment, QDate today)
 {
-    std::optional<QString> taxLine;
+    PurchaseOrderParties parties;
     if (const std::optional<QString> companyId = read(currentCompanyIdProvider)) {
         try {
             auto reading = readFuture(companyDetailsProvider(*companyId));
             const Company company = co_await std::move(reading);
-            taxLine = taxIdLine(company.taxIdLabel, company.taxId);
+            parties.buyer = company.name;
+            parties.buyerAddress = companyAddressLines(company);
+            parties.taxLine = taxIdLine(company.taxIdLabel, company.taxId);
         } catch (const std::exception &failure) {
             debugLog(u"PO PDF: company unavailable: "_s + QString::fromUtf8(failure.what()));
         }
     }
-    co_return buildPurchaseOrderPdf(fulfillment, taxLine, today);
+    // The boxes go to the job; a job without an address has them come to the shop.
+    if (fulfillment.order.projectId) {
+        try {
+            auto reading = readFuture(projectDetailProvider(*fulfillment.order.projectId));
+            const Project project = co_await std::move(reading);
+            parties.shipTo = project.fullAddress();
+        } catch (const std::exception &failure) {
+            debugLog(u"PO PDF: job unavailable: "_s + QString::fromUtf8(failure.what()));
+        }
+    }
+    if (!parties.shipTo && !parties.buyerAddress.isEmpty())
+        parties.shipTo = parties.buyerAddress.join(u", "_s);
+    co_return buildPurchaseOrderPdf(fulfillment, parties, today);
 }

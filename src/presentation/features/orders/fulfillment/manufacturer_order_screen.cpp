@@ -8,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/catalog_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/fulfillment_marks.h"
 #include "presentation/common/catalog/catalog_providers.h"
@@ -273,6 +274,12 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
         connect(_markOrdered, &ui::Button::clicked, this,
             [this] { patch(markOrderedChanges(_form->dealerPo())); });
         layout->addWidget(_markOrdered);
+        // What keeps the order from the manufacturer, said where the user looks for it.
+        if (fulfillment.boxes.isEmpty())
+            layout->addWidget(orderScreenLabel(
+                texts::ffNoBoxes(l10n), theme.text.bodyMedium, u"manufacturerOrderNoBoxes"_s));
+        if (QWidget *maker = noManufacturerBlock())
+            layout->addWidget(maker);
         _statuses = nullptr;
         return block;
     }
@@ -296,6 +303,27 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
     });
     layout->addWidget(_statuses);
     _markOrdered = nullptr;
+    return block;
+}
+
+QWidget *ManufacturerOrderScreen::noManufacturerBlock()
+{
+    const auto makers = _scope.read(manufacturersProvider);
+    if (!makers.hasValue() || makers.hasError() || !makers.value().isEmpty())
+        return nullptr;
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *block = new QWidget;
+    block->setObjectName(u"manufacturerOrderNoManufacturer"_s);
+    QVBoxLayout *lines = ui::column(block, theme.spacing.xs);
+    lines->addWidget(orderScreenLabel(texts::catNoManufacturers(l10n), theme.text.titleSmall));
+    lines->addWidget(orderScreenLabel(texts::catNoManufacturersHint(l10n), theme.text.bodyMedium));
+    auto *add = new ui::Button(texts::catNewManufacturer(l10n), ui::Button::Variant::Outlined);
+    add->setObjectName(u"manufacturerOrderAddManufacturer"_s);
+    add->setIconName(u"factory"_s);
+    connect(add, &ui::Button::clicked, this,
+        [this] { pushLocation(this, locationOf(routeids::catalog) + u"?tab=manufacturers"_s); });
+    lines->addWidget(add, 0, Qt::AlignLeft);
     return block;
 }
 
@@ -335,11 +363,9 @@ QWidget *ManufacturerOrderScreen::boxesSection(const OrderFulfillment &fulfillme
     layout->addWidget(new SectionTitle(
         texts::ffBoxes(l10n) + u" ("_s + QString::number(boxTotal(fulfillment.boxes)) + u')',
         { copy, exportButton }));
-    if (!hasBoxes) {
-        layout->addWidget(orderScreenLabel(
-            texts::ffNoBoxes(l10n), theme.text.bodyMedium, u"manufacturerOrderNoBoxes"_s));
+    // Said under the order's state: the section has nothing of its own to show.
+    if (!hasBoxes)
         return section;
-    }
     for (const OrderBox &box : fulfillment.boxes) {
         QStringList details;
         if (box.hinge && !box.hinge->isEmpty())

@@ -38,6 +38,8 @@ private:
     void render();
     QWidget *content(const OrderFulfillment &fulfillment);
     QWidget *stateBlock(const OrderFulfillment &fulfillment);
+    /// While the company has no manufacturer to order from: says so, with the way to add one.
+    QWidget *noManufacturerBlock();
     QWidget *boxesSection(const OrderFulfillment &fulfillment);
     QWidget *deliveriesSection(const OrderFulfillment &fulfillment);
     QWidget *claimsSection(const OrderFulfillment &fulfillment);

@@ -25,12 +25,16 @@ QString usDate(const QString &isoDate)
     return date.isValid() ? date.toString(u"MM/dd/yyyy"_s) : isoDate;
 }
 
-pdf::BlockPtr poHeading(const QString &label, const std::optional<QString> &taxLine)
+pdf::BlockPtr poHeading(const QString &label, const PurchaseOrderParties &parties)
 {
     QList<pdf::BlockPtr> left { pdf::text(u"PURCHASE ORDER"_s,
         { .size = 20, .face = pdf::Face::bold, .color = pdfcolors::purchaseOrderInk() }) };
-    if (taxLine)
-        left.append(pdf::text(*taxLine, { .size = 10 }));
+    if (!parties.buyer.isEmpty())
+        left.append(pdf::text(parties.buyer, { .size = 11, .face = pdf::Face::bold }));
+    for (const QString &line : parties.buyerAddress)
+        left.append(pdf::text(line, { .size = 10 }));
+    if (parties.taxLine)
+        left.append(pdf::text(*parties.taxLine, { .size = 10 }));
     return pdf::row({ pdf::flex(pdf::column(left, 2)),
                         pdf::natural(pdf::text(label, { .size = 14, .face = pdf::Face::bold })) },
         16, Qt::AlignTop);
@@ -44,7 +48,8 @@ pdf::BlockPtr field(const QString &label, const QString &value)
         0, Qt::AlignVCenter);
 }
 
-QList<pdf::BlockPtr> fields(const FulfillmentOrder &order, QDate today)
+QList<pdf::BlockPtr> fields(
+    const FulfillmentOrder &order, const std::optional<QString> &shipTo, QDate today)
 {
     const QString date
         = order.sentAt ? usDate(order.sentAt->toIsoDate()) : today.toString(u"MM/dd/yyyy"_s);
@@ -54,6 +59,7 @@ QList<pdf::BlockPtr> fields(const FulfillmentOrder &order, QDate today)
         { u"Manufacturer"_s, valueOr(order.manufacturerName) }, { u"Date"_s, date },
         { u"Job"_s, valueOr(job) }, { u"Our order #"_s, valueOr(order.number) }
     };
+    rows.append({ u"Ship to"_s, valueOr(shipTo) });
     if (order.eta && !order.eta->isEmpty())
         rows.append({ u"Requested ETA"_s, usDate(*order.eta) });
     QList<pdf::BlockPtr> blocks;
@@ -97,15 +103,15 @@ QList<pdf::BlockPtr> boxTable(const QList<OrderBox> &boxes)
 } // namespace
 
 QByteArray buildPurchaseOrderPdf(
-    const OrderFulfillment &fulfillment, const std::optional<QString> &taxLine, QDate today)
+    const OrderFulfillment &fulfillment, const PurchaseOrderParties &parties, QDate today)
 {
     const QString label = poLabel(fulfillment.order);
     qint64 total = 0;
     for (const OrderBox &box : fulfillment.boxes)
         total += box.qty;
-    QList<pdf::BlockPtr> content { poHeading(label, taxLine), pdf::gap(16) };
-    content << fields(fulfillment.order, today) << pdf::gap(16) << boxTable(fulfillment.boxes)
-            << pdf::gap(8)
+    QList<pdf::BlockPtr> content { poHeading(label, parties), pdf::gap(16) };
+    content << fields(fulfillment.order, parties.shipTo, today) << pdf::gap(16)
+            << boxTable(fulfillment.boxes) << pdf::gap(8)
             << pdf::text(u"Total: "_s + QString::number(total) + u" boxes"_s,
                    { .size = 11, .face = pdf::Face::bold, .align = Qt::AlignRight });
     pdf::Document document(PdfFonts::shared().loadTheme());

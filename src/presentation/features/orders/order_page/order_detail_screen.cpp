@@ -354,7 +354,9 @@ OrderPageCards OrderDetailScreen::pageCards(const Order &order)
 QWidget *OrderDetailScreen::depositPendingCard(const Order &order)
 {
     const QuoteSummary &quote = *order.quoteSummary;
-    if (!quote.depositRequired || quote.depositPaid)
+    // Once the order is paid, or cancelled, no deposit is left to take.
+    if (!quote.depositRequired || quote.depositPaid || order.status == OrderStatus::Cancelled
+        || order.paymentStatus == OrderPaymentStatus::Paid)
         return nullptr;
     QuoteDepositPendingCard::Options options { .quoteId = quote.id,
         .depositAmount = quote.depositAmount.value_or(0),
@@ -371,6 +373,10 @@ QWidget *OrderDetailScreen::depositPendingCard(const Order &order)
     }
     if (order.quoteId)
         options.onSendEmail = [this, order] { sendEmail(order); };
+    // The invoice is made already: a deposit recorded now pays it.
+    if (const std::optional<Invoice> invoice = order.unpaidInvoiceForPayment())
+        options.description
+            = texts::orderDepositOnInvoiceDescription(pageTexts(this), invoice->invoiceNumber);
     // The shared card reads its texts when made: it is made inside the page.
     return new QuoteDepositPendingCard(_scope, std::move(options), this);
 }
@@ -660,8 +666,10 @@ void OrderDetailScreen::exportPdf(const Order &order)
 {
     if (!order.quoteId)
         return;
-    runForOwner(this,
-        [this, quoteId = *order.quoteId]() { return exportOrderQuotePdf(this, _scope, quoteId); });
+    runForOwner(
+        this, [this, quoteId = *order.quoteId, number = order.number.value_or(QString())]() {
+            return exportOrderQuotePdf(this, _scope, quoteId, number);
+        });
 }
 
 void OrderDetailScreen::shareLink(const Order &order)

@@ -201,11 +201,18 @@ QWidget *orderFinancialCard(const Order &order, const OrderPageFormats &formats,
     if (order.tax > 0)
         column->addLayout(moneyLine(texts::taxes(l10n), formats.amount(order.tax), "orderTax"));
     column->addWidget(new ui::Divider(Qt::Horizontal));
-    column->addLayout(
-        moneyLine(u"Total"_s, formats.amount(order.total), "orderTotal", std::nullopt, true));
+    column->addLayout(moneyLine(
+        texts::total(l10n), formats.amount(order.total), "orderTotal", std::nullopt, true));
     column->addSpacing(ui::theme().spacing.sm);
     column->addLayout(moneyLine(
         texts::paymentStatusPaid(l10n), formats.amount(order.amountPaid), "orderPaid", green));
+    // More paid than the order costs is the client's credit, said as such.
+    const documentfigures::Cents credit = -documentfigures::balanceOf(
+        documentfigures::toCents(order.total), documentfigures::toCents(order.amountPaid));
+    if (credit > 0)
+        column->addLayout(moneyLine(texts::orderClientCredit(l10n),
+            formats.amount(documentfigures::fromCents(credit)), "orderCredit",
+            cardTone(fixedcolors::kOrange500)));
     column->addLayout(moneyLine(texts::balanceDue(l10n), formats.amount(order.balanceDue),
         "orderBalance", order.balanceDue > 0 ? cardTone(fixedcolors::kOrange500) : green, true));
     column->addSpacing(ui::theme().spacing.sm);

@@ -48,7 +48,9 @@ QCoro::Task<std::optional<QByteArray>> buildOrderQuoteDocument(state::Scope &sco
     QuotePdfOptions options;
     options.showQuantities = choices.showQuantities;
     options.showSignature = choices.showSignature;
-    options.headerTitleOverride = choices.documentTitle;
+    // The order's own title, unless the chosen template names one.
+    options.headerTitleOverride = choices.documentTitle.value_or(texts::pdfOrderTitle(l10n));
+    options.settingsOverride = choices.look;
     options.refreshSettings = false;
     try {
         const QuotePdfBuildResult built = co_await generateQuotePdf(
@@ -64,7 +66,8 @@ QCoro::Task<std::optional<QByteArray>> buildOrderQuoteDocument(state::Scope &sco
 
 } // namespace
 
-QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QString quoteId)
+QCoro::Task<void> exportOrderQuotePdf(
+    QWidget *context, state::Scope &scope, QString quoteId, QString orderNumber)
 {
     QPointer<QWidget> alive(context);
     std::optional<Quote> quote;
@@ -83,8 +86,11 @@ QCoro::Task<void> exportOrderQuotePdf(QWidget *context, state::Scope &scope, QSt
     co_await nextTurn();
     if (!alive)
         co_return;
+    // The order's document: its lines are the quote's, its number its own.
+    if (!orderNumber.isEmpty())
+        quote->number = orderNumber;
     PdfExportDialogArgs args;
-    args.fileName = u"quote_"_s + quote->number.value_or(quote->id).replace(u'/', u'-') + u".pdf"_s;
+    args.fileName = u"order_"_s + quote->number.value_or(quote->id).replace(u'/', u'-') + u".pdf"_s;
     args.initialChoices.pricingMode = settings.defaultPricingMode;
     args.defaultPricingMode = settings.defaultPricingMode;
     args.buildPdf

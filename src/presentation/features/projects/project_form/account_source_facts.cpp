@@ -24,8 +24,9 @@ QString taxFact(
 {
     if (account.taxExempt)
         return texts::taxExempt(l10n);
+    // As the account's own form names it: the rate of the account's state, else the company's.
     if (!account.defaultTaxRateId)
-        return texts::companyDefaultLabel(l10n);
+        return texts::taxRateByAccountState(l10n);
     for (const TaxRate &rate : sources.taxRates.value_or(QList<TaxRate>())) {
         if (rate.id == *account.defaultTaxRateId)
             return rate.name + u" ("_s + oneDecimalText(rate.taxPercentage) + u"%)"_s;

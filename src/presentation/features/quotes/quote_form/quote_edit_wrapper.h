@@ -19,6 +19,8 @@ public:
 
 protected:
     QWidget *buildForm() override;
+    /// The form's own bar carries the title.
+    [[nodiscard]] bool formHasTitleBar() const override { return true; }
 
 private:
     state::Scope &_scope;

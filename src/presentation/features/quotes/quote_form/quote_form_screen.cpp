@@ -8,6 +8,7 @@
 #include "core/utils/numbers/currency_formatter.h"
 #include "core/utils/provider_future.h"
 #include "data/models/billing/invoice_settings.h"
+#include "data/models/billing/party_tax_rate.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -774,7 +775,9 @@ QCoro::Task<> QuoteFormScreen::loadExpiryDefault()
     }
 }
 
-// Which lines the company taxes by default, and its default rate among its tax rates.
+// Which lines the company taxes by default, and the rate a quote for its party takes among the
+// company's rates: the one the account names, else the one of the party's state, else the
+// company's default of its pricing settings.
 QCoro::Task<> QuoteFormScreen::loadDefaultTaxRate(QString companyId)
 {
     QPointer self(this);
@@ -790,16 +793,16 @@ QCoro::Task<> QuoteFormScreen::loadDefaultTaxRate(QString companyId)
     try {
         const std::optional<PricingSettings> pricing
             = co_await readProviderFuture(_scope, pricingSettingsProvider);
-        if (self && pricing && pricing->defaultTaxRateId) {
-            auto companyRates = companyTaxRatesProvider(companyId);
-            const QList<TaxRate> rates = co_await readProviderFuture(_scope, companyRates);
-            for (const TaxRate &each : rates) {
-                if (each.id == *pricing->defaultTaxRateId) {
-                    rate = each.taxPercentage;
-                    break;
-                }
-            }
-        }
+        if (!self)
+            co_return;
+        TaxParty party = co_await taxParty();
+        if (!self)
+            co_return;
+        party.defaultRateId = pricing ? pricing->defaultTaxRateId : std::nullopt;
+        auto companyRates = companyTaxRatesProvider(companyId);
+        const QList<TaxRate> rates = co_await readProviderFuture(_scope, companyRates);
+        if (const std::optional<TaxRate> found = partyTaxRate(rates, party))
+            rate = found->taxPercentage;
     } catch (const std::exception &error) {
         debugLog(u"Could not load default tax rate: "_s + QString::fromUtf8(error.what()));
     }
@@ -810,6 +813,42 @@ QCoro::Task<> QuoteFormScreen::loadDefaultTaxRate(QString companyId)
     for (QuoteLineRow *row : std::as_const(_rows))
         row->refreshTax();
     refreshTotals();
+}
+
+// Whom the quote is for: the edited quote's client and account, or the client of the project a
+// new quote is made for, with the client's account. What cannot be read is left out.
+QCoro::Task<TaxParty> QuoteFormScreen::taxParty()
+{
+    QPointer self(this);
+    TaxParty party;
+    std::optional<QString> clientId = _quote ? _quote->clientId : std::nullopt;
+    std::optional<QString> accountId = _quote ? _quote->billToAccountId : std::nullopt;
+    try {
+        if (!clientId && _state.projectId) {
+            auto detail = projectDetailProvider(*_state.projectId);
+            const Project project = co_await readProviderFuture(_scope, detail);
+            if (!project.clientId.isEmpty())
+                clientId = project.clientId;
+        }
+        std::optional<Client> client;
+        if (self && clientId && !clientId->isEmpty()) {
+            auto clientDetail = clientDetailProvider(*clientId);
+            client = co_await readProviderFuture(_scope, clientDetail);
+            if (!accountId || accountId->isEmpty())
+                accountId = client->accountId;
+        }
+        if (self && accountId && !accountId->isEmpty()) {
+            auto accountDetail = accountDetailProvider(*accountId);
+            const Account account = co_await readProviderFuture(_scope, accountDetail);
+            party.accountRateId = account.defaultTaxRateId;
+            party.states << account.state.value_or(QString());
+        }
+        if (client)
+            party.states << client->state.value_or(QString());
+    } catch (const std::exception &error) {
+        debugLog(u"Could not load the quote's party: "_s + QString::fromUtf8(error.what()));
+    }
+    co_return party;
 }
 
 QCoro::Task<> QuoteFormScreen::loadCompanyTaxes()

@@ -17,6 +17,7 @@ class AppFormField;
 class BillToSelectorField;
 class ClientSelectorField;
 struct Client;
+struct TaxParty;
 class FormSaveFlow;
 class PickerOpeningField;
 class ProjectSelectorField;
@@ -83,6 +84,7 @@ private:
     QCoro::Task<> loadClientDefaults(QString clientId);
     QCoro::Task<> loadExpiryDefault();
     QCoro::Task<> loadDefaultTaxRate(QString companyId);
+    QCoro::Task<TaxParty> taxParty();
     QCoro::Task<> loadCompanyTaxes();
     void submit();
     bool validate();

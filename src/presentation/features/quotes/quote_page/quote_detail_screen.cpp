@@ -136,13 +136,18 @@ QWidget *blockColumn(const QList<QWidget *> &blocks, QWidget *actions = nullptr)
     return column;
 }
 
-// Catalog pricing replaces the quote's lines, and the stand-in keeps a quote with an order (not
-// cancelled) as it was ordered.
+// A quote with an order (not cancelled) keeps the lines and prices it was ordered with: a change
+// goes into a new quote of the project.
+bool keepsItsOrderedLines(const Quote &quote)
+{
+    return std::any_of(quote.orders.begin(), quote.orders.end(),
+        [](const OrderSummary &order) { return order.status != u"cancelled"; });
+}
+
+// Catalog pricing replaces the quote's lines.
 bool mayPriceFromCatalog(state::Scope &scope, const Quote &quote)
 {
-    return signedInMay(scope, u"pricing.view_prices"_s)
-        && std::none_of(quote.orders.begin(), quote.orders.end(),
-            [](const OrderSummary &order) { return order.status != u"cancelled"; });
+    return signedInMay(scope, u"pricing.view_prices"_s) && !keepsItsOrderedLines(quote);
 }
 
 QString taxLabelOf(const AppLocalizations &l10n, const std::optional<AuthCompany> &company)
@@ -632,9 +637,10 @@ void QuoteDetailScreen::openMenu()
     const AppLocalizations l10n = pageTexts(this);
     ui::PopupMenu menu(this);
     menu.setObjectName(u"quoteDetailMenuPopup"_s);
-    menu.addItem(u"edit"_s, texts::editQuote(l10n), u"edit"_s);
-    if (const std::optional<Quote> quote = loadedQuote();
-        quote && mayPriceFromCatalog(_scope, *quote))
+    const std::optional<Quote> quote = loadedQuote();
+    if (quote && !keepsItsOrderedLines(*quote))
+        menu.addItem(u"edit"_s, texts::editQuote(l10n), u"edit"_s);
+    if (quote && mayPriceFromCatalog(_scope, *quote))
         menu.addItem(u"kitchen"_s, texts::quotePageCatalogQuote(l10n), u"catalog"_s);
     menu.addItem(u"email"_s, texts::sendEmail(l10n), u"email"_s);
     menu.addItem(u"share"_s, texts::shareQuoteTitle(l10n), u"share"_s);

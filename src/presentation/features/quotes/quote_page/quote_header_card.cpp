@@ -1,5 +1,7 @@
 #include "presentation/features/quotes/quote_page/quote_header_card.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/services/date_time_format_extension.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/quotes/quote.h"
@@ -230,7 +232,7 @@ QWidget *QuoteHeaderCard::sentBox(const Quote &quote)
     auto *lines = new QVBoxLayout;
     if (quote.project && quote.project->client) {
         lines->addWidget(new QLabel(texts::sentTo(l10n) + u": <b>"_s
-            + quote.project->client->name.toHtmlEscaped() + u"</b>"_s));
+            + templatetext::escapedHtml(quote.project->client->name) + u"</b>"_s));
     }
     const QString sentOn = DateTimeFormatExtension::formatShortDateTimeInTz(
         quote.sentAt->toQDateTime(), dateContext(l10n), _options.timeZone);

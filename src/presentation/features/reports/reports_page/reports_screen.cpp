@@ -98,6 +98,9 @@ ReportsScreen::ReportsScreen(state::Scope &scope, const router::RouteState &, QW
     setObjectName(u"reportsScreen"_s);
     _session = state::watch(
         scope, signedInCompanyProvider, this, [this](const auto &) { showAccess(); });
+    // The PDF takes the shop's paper from these settings when it is made, without waiting:
+    // watched from the start, they are loaded by then (a US shop's are Letter, not A4).
+    _pdfLook = state::watch(scope, quotePdfSettingsProvider, this, [](const auto &) {});
 }
 
 void ReportsScreen::showAccess()

@@ -73,4 +73,5 @@ private:
     QWidget *_error = nullptr;
     state::Subscription _session;
     state::Subscription _reports;
+    state::Subscription _pdfLook;
 };

@@ -234,7 +234,7 @@ QList<StatisticsFigure> statisticsFigures(
         { u"GoogleClicks"_s, u"ads_click"_s, kStatisticsClicksColor,
             plainCount(statistics.google.clicked), texts::googleClicks(l10n) },
         { u"Conversion"_s, u"percent"_s, kStatisticsConversionColor,
-            ReviewStatisticsCard::percentText(statistics.google.conversionRate, locale),
+            ReviewStatisticsCard::percentText(statistics.conversionRate, locale),
             texts::conversion(l10n) },
     };
 }

@@ -1,5 +1,7 @@
 #include "presentation/features/reviews/settings/review_settings_form.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/errors/app_exception.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
@@ -98,7 +100,7 @@ QString reviewWidgetSnippet(const ReviewSettingsForm &form, const std::optional<
 {
     // The values come from the stored settings and the session, which the page does not
     // control: escaped, none of them can close its attribute or the element.
-    const auto attribute = [](const QString &value) { return value.toHtmlEscaped(); };
+    const auto attribute = [](const QString &value) { return templatetext::escapedHtml(value); };
     const QString indent = u"     "_s;
     const QStringList lines {
         u"<!-- Torvanel Reviews Widget -->"_s,

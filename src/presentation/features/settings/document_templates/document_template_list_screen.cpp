@@ -16,6 +16,7 @@
 #include "presentation/common/company/document_templates_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
@@ -71,6 +72,7 @@ DocumentTemplateListScreen::DocumentTemplateListScreen(state::Scope &scope, QWid
     _add->button()->setToolTip(texts::newDocumentTemplate(l10n));
     connect(_add->button(), &ui::FloatingActionButton::clicked, this, [this] { pickStarter(); });
     _templates = state::watch(scope, quoteTemplates, this, [this](const auto &) { render(); });
+    _look = state::watch(scope, quotePdfSettingsProvider, this, [](const auto &) {});
 }
 
 void DocumentTemplateListScreen::render()
@@ -117,8 +119,8 @@ QWidget *DocumentTemplateListScreen::buildList(const QList<DocumentTemplate> &te
 void DocumentTemplateListScreen::pickStarter()
 {
     QPointer<DocumentTemplateListScreen> self(this);
-    const std::optional<DocumentTemplate> starter
-        = showDocumentStarterSheet(this, DocumentTemplateType::Quote);
+    const std::optional<DocumentTemplate> starter = showDocumentStarterSheet(
+        this, DocumentTemplateType::Quote, _scope.read(quotePdfSettingsProvider).valueOr({}));
     if (starter && self)
         openEditor(*starter);
 }

@@ -34,4 +34,6 @@ private:
     HolderArea *_body;
     FloatingPageButton *_add;
     state::Subscription _templates;
+    // The company's look, which the starters take.
+    state::Subscription _look;
 };

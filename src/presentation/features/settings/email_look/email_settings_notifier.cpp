@@ -175,10 +175,10 @@ QCoro::Task<void> EmailSettingsNotifier::saveSmtp(Json server)
     change([&](EmailSettingsEditorState &s) { s.smtp = saved; });
 }
 
-QCoro::Task<void> EmailSettingsNotifier::testSmtp()
+QCoro::Task<QString> EmailSettingsNotifier::testSmtp()
 {
     const QString company = companyOrThrow();
-    co_await read(settingsDataSourceProvider)->testSmtpSettings(company);
+    co_return co_await read(settingsDataSourceProvider)->testSmtpSettings(company);
 }
 
 QCoro::Task<void> EmailSettingsNotifier::removeSmtp()

@@ -36,7 +36,8 @@ public:
     QCoro::Task<bool> sendTestEmail(QString email);
     /// Each throws `AppException` when refused.
     QCoro::Task<void> saveSmtp(nlohmann::ordered_json server);
-    QCoro::Task<void> testSmtp();
+    /// What the saved server answered when it let the company in.
+    QCoro::Task<QString> testSmtp();
     QCoro::Task<void> removeSmtp();
     QCoro::Task<bool> saveSettings(EmailSettings settings);
     /// Answers after the preview of the reset look has come back.

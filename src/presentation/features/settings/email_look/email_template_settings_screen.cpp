@@ -3,7 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/services/image_picker_service.h"
@@ -330,7 +330,8 @@ void EmailTemplateSettingsScreen::fetchStoredLogo()
     _fetchedLogo = url;
     _storedLogo->setUrl(url.isEmpty()
             ? QString()
-            : pdfAssetAddress(url, backendWebOrigin(_scope.read(dioProvider)->options().baseUrl)));
+            : pdfAssetAddress(
+                url, backendWebOrigin(_scope.read(httpClientProvider)->options().baseUrl)));
 }
 
 void EmailTemplateSettingsScreen::pickLogo()

@@ -169,13 +169,17 @@ void MailServerCard::test()
 {
     setBusy(true);
     const auto holder = _scope.notifier(emailSettingsProvider);
-    runAction(this, [holder] { return holder->testSmtp(); },
-        { .done =
-                [this] {
-                    setBusy(false);
-                    SnackBarHelper::showSuccess(this, texts::smtpConnectionOk(pageTexts(this)));
-                },
-            .failed = [this](std::exception_ptr) { setBusy(false); } });
+    // The page tells what the server itself answered, whichever way it went.
+    runAction<QString>(
+        this, [holder]() -> QCoro::Task<QString> { return holder->testSmtp(); },
+        [this](const QString &answer) {
+            setBusy(false);
+            const AppLocalizations l10n = pageTexts(this);
+            SnackBarHelper::showSuccess(this,
+                answer.isEmpty() ? texts::smtpConnectionOk(l10n)
+                                 : texts::smtpConnectionOkAnswer(l10n, answer));
+        },
+        [this](std::exception_ptr) { setBusy(false); });
 }
 
 void MailServerCard::remove()

@@ -4,7 +4,7 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/services/image_picker_service.h"
@@ -140,8 +140,9 @@ void ProfileSection::changePhoto()
     QPointer self(this);
     const auto picker = _picker;
     const auto session = _scope.notifier(authProvider);
-    const auto storage = std::make_shared<StorageService>(
-        _scope.read(dioProvider)->options().baseUrl, *_scope.read(secureStorageServiceProvider));
+    const auto storage
+        = std::make_shared<StorageService>(_scope.read(httpClientProvider)->options().baseUrl,
+            *_scope.read(secureStorageServiceProvider));
     runForOwner(
         this,
         [self, picker, session, storage]() -> QCoro::Task<void> {

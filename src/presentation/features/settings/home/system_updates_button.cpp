@@ -1,5 +1,6 @@
 #include "presentation/features/settings/home/system_updates_button.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "l10n/texts/settings_home_dashboard.h"

@@ -405,6 +405,9 @@ void KanbanWorkflowDesignerScreen::confirmDelete()
             const auto notifier = _scope.notifier(kanbanStagesProvider);
             runAction(this, [notifier, id] { return notifier->deleteStage(id); }, { .done = [this] {
                 setSelection({}, _focusActions, _focusActionType);
+                // Kept: the backend switches off the rules that led from or to the stage, which
+                // no notice of the stage routes names.
+                _scope.invalidate(crmWorkflowSettingsProvider);
                 SnackBarHelper::showSuccess(this, texts::stageDeleted(pageTexts(this)));
             } });
         });

@@ -3,7 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -413,8 +413,9 @@ void ProfileEditScreen::saveChanges()
     const auto session = _scope.notifier(authProvider);
     const std::optional<AuthUser> &user = _scope.read(authProvider).user;
     const QString id = user && !user->id.isEmpty() ? user->id : u"unknown"_s;
-    const auto storage = std::make_shared<StorageService>(
-        _scope.read(dioProvider)->options().baseUrl, *_scope.read(secureStorageServiceProvider));
+    const auto storage
+        = std::make_shared<StorageService>(_scope.read(httpClientProvider)->options().baseUrl,
+            *_scope.read(secureStorageServiceProvider));
     runAction(this,
         [session, storage, id, picked = _picked, name = _name->text(), email = _email->text(),
             phone = _phoneText.isEmpty() ? std::nullopt

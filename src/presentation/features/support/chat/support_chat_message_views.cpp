@@ -6,14 +6,17 @@
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/html/safe_text_browser.h"
+#include "presentation/common/html/safe_text_document.h"
 #include "presentation/common/support/chat/support_chat_tool_actions.h"
 #include "presentation/common/widgets/app_glass.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/features/support/chat/support_chat_cards.h"
 #include "presentation/features/support/chat/support_chat_elements.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"
+#include "ui/network_image_loader.h"
 #include "ui/surface_frame.h"
 #include "ui/theme.h"
 
@@ -21,10 +24,12 @@
 
 #include <QHBoxLayout>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -55,11 +60,25 @@ qreal phaseOf(qreal value)
     return phase < 0 ? phase + 1 : phase;
 }
 
+// A picture a message may show inside its text: one of its own attachments, or one on the web
+// over https. Any other address (a file on this machine or a share, a data address, a relative
+// path) is never opened: reading it could hang the window on a pipe or reach a share.
+bool showsInMessage(const QString &address, const QStringList &attachmentUrls)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return url.scheme() == u"https"
+        || (url.scheme() == u"http" && attachmentUrls.contains(address));
+}
+
 // An assistant's Markdown, as tall as its text at the width it is given. Links go to the
-// chat's link rule, never straight to the system.
+// chat's link rule, never straight to the system; pictures come through the application's
+// picture loader, and only those `showsInMessage` lets through.
 class MarkdownView : public SafeTextBrowser {
 public:
-    MarkdownView(const QString &markdown, const QColor &text, std::function<void(QString)> onLink)
+    MarkdownView(const QString &markdown, const QColor &text, const QStringList &attachmentUrls,
+        std::function<void(QString)> onLink)
     {
         setObjectName(u"supportChatMarkdown"_s);
         setFrameShape(QFrame::NoFrame);
@@ -77,6 +96,10 @@ public:
         document()->setMarkdown(markdown,
             QTextDocument::MarkdownFeatures(
                 QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
+        _pictures = safeDocument()->keepImagesWhere([&attachmentUrls](const QString &address) {
+            return showsInMessage(address, attachmentUrls);
+        });
+        loadPictures();
         _naturalWidth = int(std::ceil(document()->idealWidth())) + 1;
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
@@ -88,20 +111,67 @@ public:
     QSize sizeHint() const override { return { _naturalWidth, heightForWidth(_naturalWidth) }; }
     QSize minimumSizeHint() const override { return { 0, 0 }; }
     bool hasHeightForWidth() const override { return true; }
-    // Layouts ask for the same widths again and again; the text never changes.
+    // Layouts ask for the same widths again and again; the text changes only when a picture
+    // arrives.
     int heightForWidth(int width) const override
     {
         if (const auto known = _heights.constFind(width); known != _heights.cend())
             return *known;
-        if (!_laidOut)
-            _laidOut.reset(document()->clone());
+        if (!_laidOut) {
+            _laidOut.reset(safeDocument()->safeClone());
+            for (auto it = _loaded.cbegin(); it != _loaded.cend(); ++it)
+                _laidOut->addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
+        }
         _laidOut->setTextWidth(width);
         const int height = int(std::ceil(_laidOut->size().height()));
         _heights.insert(width, height);
         return height;
     }
 
+    /// The addresses of the pictures the text shows.
+    [[nodiscard]] const QStringList &pictures() const { return _pictures; }
+
 private:
+    [[nodiscard]] SafeTextDocument *safeDocument() const
+    {
+        return static_cast<SafeTextDocument *>(document());
+    }
+
+    void loadPictures()
+    {
+        if (_pictures.isEmpty())
+            return;
+        ui::NetworkImageLoader &loader = networkImageCache();
+        connect(&loader, &ui::NetworkImageLoader::loaded, this,
+            [this](const QString &key, const QImage &image) {
+                if (_pictures.contains(key))
+                    showPicture(key, image);
+            });
+        for (const QString &address : _pictures) {
+            if (const std::optional<QImage> held = loader.inMemory(address))
+                showPicture(address, *held);
+            else
+                loader.load(address, QUrl(address));
+        }
+    }
+
+    void showPicture(const QString &address, const QImage &image)
+    {
+        const QImage fitted = image.width() > kImageWidth || image.height() > kImageHeight
+            ? image.scaled(kImageWidth, kImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : image;
+        _loaded.insert(address, fitted);
+        document()->addResource(QTextDocument::ImageResource, QUrl(address), fitted);
+        // The text is laid out again around the picture.
+        document()->markContentsDirty(0, document()->characterCount());
+        _laidOut.reset();
+        _heights.clear();
+        _naturalWidth = int(std::ceil(document()->idealWidth())) + 1;
+        updateGeometry();
+    }
+
+    QStringList _pictures;
+    QHash<QString, QImage> _loaded;
     int _naturalWidth = 0;
     mutable std::unique_ptr<QTextDocument> _laidOut;
     mutable QHash<int, int> _heights;
@@ -235,7 +305,13 @@ QWidget *messageBubble(const AppLocalizations &l10n, const SupportChatMessage &m
         dots->setAccessibleName(texts::loadingPreview(l10n));
         shown = dots;
     } else {
-        shown = new MarkdownView(content, theme.colors.onSurface, actions.openMarkdownLink);
+        QStringList attachmentUrls;
+        for (const auto &attachment : message.attachments) {
+            if (const auto url = urlOf(attachment.json()))
+                attachmentUrls.append(*url);
+        }
+        shown = new MarkdownView(
+            content, theme.colors.onSurface, attachmentUrls, actions.openMarkdownLink);
     }
 
     QList<QWidget *> under;

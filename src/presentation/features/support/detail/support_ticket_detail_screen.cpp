@@ -26,14 +26,12 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/features/support/detail/attachment_image_viewer.h"
 #include "presentation/features/support/detail/ticket_labels.h"
 #include "presentation/features/support/detail/ticket_message_bubble.h"
 #include "presentation/features/support/detail/ticket_message_texts.h"
 #include "presentation/features/support/replies/ticket_reply_area.h"
 
-#include "plugins/local_file_opener.h"
-#include "plugins/names.h"
-#include "plugins/registry.h"
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
@@ -513,15 +511,9 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
 {
     const QString folder = _scope.read(fileCopiesFolderProvider) + u"/support_attachments"_s;
     const QString name = attachmentFileName(attachment.filename);
-    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
-    plugins::LocalFileOpener *opener = attachment.isImage && registry
-        ? registry->get<plugins::LocalFileOpener>(
-            QString::fromLatin1(plugins::names::kLocalFileOpener))
-        : nullptr;
     [](QPointer<SupportTicketDetailScreen> self, std::shared_ptr<TicketDetailNotifier> holder,
-        FileDownloadHelper::SaveLocationChooser chooser, QPointer<plugins::LocalFileOpener> opener,
-        QString attachmentId, QString folder,
-        QString name) -> QCoro::Task<> {
+        FileDownloadHelper::SaveLocationChooser chooser, bool isImage, QString attachmentId,
+        QString folder, QString name) -> QCoro::Task<> {
         // Over the window rather than the screen: it closes when the download ends, also when
         // the screen has gone meanwhile.
         QPointer<ui::Dialog> progress = new DownloadProgressDialog(
@@ -536,8 +528,9 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
         };
         bool failed = false;
         try {
-            // The file lands in the user's own folder first; the user then picks where the copy
-            // goes.
+            // The file lands in the user's own folder first; the user then picks where a copy
+            // goes. No file from a ticket is handed to another program: the server's name and
+            // its word that it is a picture could make one run.
             FileDownloadHelper helper(folder, chooser);
             if (!QDir().mkpath(folder))
                 throw std::runtime_error("the attachments folder cannot be made");
@@ -551,10 +544,21 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
                 throw std::runtime_error("the downloaded attachment cannot be read");
             const QByteArray bytes = file.readAll();
             file.close();
-            // An image opens in the default program from the user's own folder; other files,
-            // and an image no program took, are saved where the user chooses.
-            if (self && !(opener && opener->open(local, folder)))
+            if (self && isImage) {
+                QPointer<SupportTicketDetailScreen> screen = self;
+                AttachmentImageViewer::open(
+                    self, bytes, name, [screen, folder, chooser, bytes, name] {
+                        try {
+                            FileDownloadHelper(folder, chooser).deliverBytes(bytes, name);
+                        } catch (...) {
+                            if (screen)
+                                SnackBarHelper::showError(
+                                    screen, texts::errorLoadingData(pageTexts(screen)));
+                        }
+                    });
+            } else if (self) {
                 helper.deliverBytes(bytes, name);
+            }
         } catch (...) {
             failed = true;
         }
@@ -562,8 +566,8 @@ void SupportTicketDetailScreen::openAttachment(const TicketAttachment &attachmen
         if (self && failed)
             SnackBarHelper::showError(self, texts::errorLoadingData(pageTexts(self)));
     }(QPointer(this), _scope.notifier(ticketDetailProvider(_args.ticketId)),
-                          _scope.read(fileSaveChooserProvider), QPointer(opener), attachment.id,
-                          folder, name);
+                                          _scope.read(fileSaveChooserProvider), attachment.isImage,
+                                          attachment.id, folder, name);
 }
 
 void SupportTicketDetailScreen::deleteMessage(const QString &messageId)

@@ -31,6 +31,7 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/progress/pull_to_refresh.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
@@ -180,6 +181,9 @@ SupportTicketsScreen::SupportTicketsScreen(
     _cards->addWidget(_moreLoader);
     _cards->addStretch(1);
     _scroll->setWidget(cardsHost);
+    auto *pull = new ui::PullToRefresh(_scroll);
+    pull->setObjectName(u"ticketsPullToRefresh"_s);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, &SupportTicketsScreen::reload);
     connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (value >= _scroll->verticalScrollBar()->maximum() - kLoadMoreMargin)
             runForOwner(this, [this]() -> QCoro::Task<> {

@@ -2,7 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/image_picker_service.h"
 #include "core/services/storage_service.h"
@@ -92,8 +92,8 @@ void pickMemberPicture(QWidget *owner, state::Scope &scope, std::function<void(Q
 
 std::shared_ptr<StorageService> memberPictureStorage(state::Scope &scope)
 {
-    return std::make_shared<StorageService>(
-        scope.read(dioProvider)->options().baseUrl, *scope.read(secureStorageServiceProvider));
+    return std::make_shared<StorageService>(scope.read(httpClientProvider)->options().baseUrl,
+        *scope.read(secureStorageServiceProvider));
 }
 
 QCoro::Task<QString> uploadMemberPicture(

@@ -139,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, InvoiceLineItemTaxRules,
             "notTaxableMaterial", R"({"is_taxable":false,"type":"material"})", "material", false },
         LineRuleCase {
             "nullFlagDiscount", R"({"is_taxable":null,"name":"Discount"})", "discount", false },
+        LineRuleCase { "discountOfATaxedLine",
+            R"({"is_taxable":true,"tax_category":"discount","description":"Discount on Base 24"})",
+            "discount", true },
         LineRuleCase {
             "taxableTextMaterial", R"({"is_taxable":"True","type":"material"})", "material", true },
         LineRuleCase { "nothing", "{}", "other", true }),

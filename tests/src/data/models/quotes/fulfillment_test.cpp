@@ -98,7 +98,7 @@ TEST(OrderFulfillment, WritesEveryKeyAndReadsBackEqual)
         "deliveries":[{"id":"d","received_at":"2024-05-03T09:00:00.000","checked_by_name":"Bo",
         "signed_by_name":null,"signature_url":null,"photos":["a.jpg"],"notes":null,
         "items":[{"box":0,"catalog_item_id":null,"sku":"B15","description":null,"ordered_qty":2,
-        "status":"damaged","qty":1,"photo_url":"p.jpg","note":"dent"}]}],
+        "status":"damaged","qty":1,"photo_url":"p.jpg","note":"dent","delivered_qty":null}]}],
         "claims":[{"id":"c","delivery_id":"d","box":0,"catalog_item_id":null,"sku":"B15",
         "description":null,"kind":"damaged","qty":1,"photos":[],"notes":null,"status":"submitted",
         "sent_at":null,"sent_to":"s@m.com"}]})");

@@ -2,6 +2,7 @@
 
 #include "features/layout/drawing/plan_geometry.h"
 #include "features/layout/drawing/plan_painter.h"
+#include "features/layout/drawing/wall_features_painting.h"
 
 #include "core/theme/tv_colors.h"
 
@@ -64,6 +65,23 @@ TEST(PlanPainter, FillsBoxesWithTheirDoorColourAndMarksTheSelection)
     EXPECT_TRUE(near(at(plain, doc, { 120, 0 }), ink.color(u"drawing"), 4));
     EXPECT_EQ(countIn(plain, doc, QRectF(62, 2, 26, 8), ink.color(u"drawing"), 60), 0)
         << "a wall box without a colour is a dashed outline, not filled";
+}
+
+// A hood over its range shares the range's footprint: the second label moves across the depth
+// to a place clear of the first, a side at a time, and stays put when nothing is in its way.
+TEST(PlanLabels, ALabelMovesClearOfTheLabelsAlreadyPlaced)
+{
+    const QSizeF size(60, 16);
+    const QPointF centre(100, 100);
+    const QPointF down(0, 1);
+    const QRectF first = clearLabelPlace(size, centre, down, {});
+    EXPECT_EQ(first.center(), centre);
+    const QRectF second = clearLabelPlace(size, centre, down, { first });
+    EXPECT_FALSE(second.intersects(first));
+    EXPECT_EQ(second.center(), centre + QPointF(0, 18));
+    const QRectF third = clearLabelPlace(size, centre, down, { first, second });
+    EXPECT_FALSE(third.intersects(first) || third.intersects(second));
+    EXPECT_EQ(third.center(), centre - QPointF(0, 18));
 }
 
 TEST(PlanPainter, DarkPaletteDrawsOnItsOwnSurface)

@@ -66,7 +66,7 @@ TEST(CountertopSheetMail, HtmlParagraphsEscaped)
         { u"Hi,\n\nFirst line\nsecond line"_s, u"<p>Hi,</p><p>First line<br>second line</p>"_s },
         { u"  one \n \n\n two  \n"_s, u"<p>one</p><p>two</p>"_s },
         { u"Tom & Ann's <b>\"top\"</b> a/b"_s,
-            u"<p>Tom &amp; Ann&#39;s &lt;b&gt;&quot;top&quot;&lt;&#47;b&gt; a&#47;b</p>"_s },
+            u"<p>Tom &amp; Ann&#39;s &lt;b&gt;&quot;top&quot;&lt;/b&gt; a/b</p>"_s },
     };
     for (const auto &[message, html] : cases)
         EXPECT_EQ(countertopSheetHtml(message), html) << message.toStdString();

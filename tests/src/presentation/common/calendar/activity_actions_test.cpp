@@ -1,7 +1,7 @@
 #include "presentation/common/calendar/activity_actions_notifier.h"
 #include "presentation/common/calendar/calendar_refusal.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/time/app_clock.h"
 #include "data/models/calendar/cascade_plan.h"
@@ -32,7 +32,7 @@ protected:
         : nettest::SharedClientTest(std::make_shared<ManualClock>(
             QDateTime(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc())))
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         for (const QByteArray method : { "POST", "PUT", "PATCH", "DELETE" }) {
             server.script(
                 method, u"/api/v1/*"_s, ScriptedReply::json(200, { { "data", kRecord } }));

@@ -4,7 +4,7 @@
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
 #include "presentation/common/calendar/repair_report_sheet.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"
 #include "core/utils/time/app_clock.h"
@@ -95,7 +95,7 @@ protected:
         std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
         : SharedClientTest(std::move(clock))
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             currentCompanyIdProvider, [](state::Ref &) { return std::optional(u"c1"_s); });
         container.overrideWithValue(
@@ -625,7 +625,7 @@ class StagePickCompletion : public nettest::SharedClientTest,
 protected:
     StagePickCompletion()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             currentCompanyIdProvider, [](state::Ref &) { return std::optional(u"c1"_s); });
         container.overrideWithValue(
@@ -757,7 +757,7 @@ protected:
         : SharedClientTest(std::make_shared<ManualClock>(
             QDateTime::fromString(u"2026-11-06T04:30:00Z"_s, Qt::ISODate)))
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWithValue(companyTimezoneProvider, u"America/Chicago"_s);
         page.resize(900, 700);
         new LocalizationScope(&page, QLocale(QLocale::English));

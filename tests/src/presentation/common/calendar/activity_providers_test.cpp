@@ -5,7 +5,7 @@
 #include "presentation/common/timers/active_activities_provider.h"
 
 #include "core/network/app_state_tracker.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/json/json_failures.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -170,7 +170,7 @@ class CalendarReads : public nettest::SharedClientTest {
 protected:
     CalendarReads()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             currentCompanyIdProvider, [](state::Ref &) { return std::optional(u"c1"_s); });
         const Json day { activityJson("1", "2024-03-04"),
@@ -283,7 +283,7 @@ class ActivePoll : public nettest::SharedClientTest {
 protected:
     ActivePoll()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(pollUserProvider); });
         container.overrideWith(currentCompanyIdProvider,

@@ -1,6 +1,6 @@
 #include "presentation/common/calendar/activity_type_lookup.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -57,7 +57,7 @@ class ActivityTypeLookups : public nettest::SharedClientTest,
 protected:
     ActivityTypeLookups()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWithValue(currentCompanyIdProvider, std::optional<QString>(u"3"_s));
         container.overrideWithValue(companyActivityTypesProvider, GetParam().types);
         server.script("GET", u"/api/v1/companies/3/settings/activity-colors"_s,
@@ -136,7 +136,7 @@ class ActivityTypeLookupFallbacks : public nettest::SharedClientTest { };
 
 TEST_F(ActivityTypeLookupFallbacks, AFailedLoadOfTheColoursShowsEachTypesOwn)
 {
-    container.overrideWithValue(dioProvider, client);
+    container.overrideWithValue(httpClientProvider, client);
     container.overrideWithValue(currentCompanyIdProvider, std::optional<QString>(u"3"_s));
     container.overrideWithValue(companyActivityTypesProvider, QList<CompanyActivityType> {});
     server.script("GET", u"/api/v1/companies/3/settings/activity-colors"_s,

@@ -1,6 +1,6 @@
 #include "presentation/common/calendar/company_activity_types_provider.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
@@ -41,7 +41,7 @@ class CompanyActivityTypes : public nettest::SharedClientTest {
 protected:
     CompanyActivityTypes()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(typesUserProvider); });
         container.overrideWith(currentCompanyIdProvider,

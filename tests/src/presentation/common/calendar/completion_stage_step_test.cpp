@@ -1,6 +1,6 @@
 #include "presentation/common/calendar/completion_stage_step.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -21,7 +21,7 @@ class CompletionStageStepTest : public nettest::SharedClientTest {
 protected:
     CompletionStageStepTest()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             currentCompanyIdProvider, [](state::Ref &) { return std::optional(u"c1"_s); });
         page.resize(600, 400);

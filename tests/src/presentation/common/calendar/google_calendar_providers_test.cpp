@@ -1,6 +1,6 @@
 #include "presentation/common/calendar/google_calendar_providers.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "../../../core/network/network_fixture.h"
 
@@ -16,7 +16,7 @@ class GoogleCalendarEvents : public nettest::SharedClientTest {
 protected:
     GoogleCalendarEvents()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWithValue(
             googlecalendarproviders::currentCompanyIdProvider, std::optional<QString>(u"c7"_s));
     }

@@ -255,14 +255,115 @@ TEST_F(ChatThreadTest, TheTeamChatTellsWhyItsLoadFailedAndRefreshClearsIt)
     const ChatThread refreshed = container.read(projectChatMessagesProvider(u"p9"_s));
     EXPECT_EQ(refreshed.loadError, std::nullopt);
     EXPECT_EQ(threadIds(refreshed), QStringList { u"m1"_s });
+}
 
-    // A failed conversation load stays silent and keeps the loader.
+// A conversation's and a client chat's failed first read end the loader with their failure as
+// the team chat's does, and their refresh reads again.
+TEST_F(ChatThreadTest, EveryChatTellsWhyItsFirstReadFailed)
+{
     reply("GET", u"/conversations/c1/messages"_s, 500, Json { { "message", "down" } });
-    open(chatMessagesProvider(u"c1"_s));
-    ASSERT_TRUE(
-        testsupport::waitUntil([&] { return requestsTo(u"/conversations/c1/messages"_s) == 1; }));
+    reply("GET", u"/projects/p9/messages"_s, 500, Json { { "message", "down" } });
+    const ChatThread conversation = loaded(chatMessagesProvider(u"c1"_s));
+    const ChatThread client = loaded(clientChatMessagesProvider(u"p9"_s));
+    EXPECT_TRUE(conversation.loadError.has_value());
+    EXPECT_TRUE(client.loadError.has_value());
+    thread(Json::array({ messageJson(u"m1"_s) }));
+    testsupport::awaitTask(container.notifier(chatMessagesProvider(u"c1"_s))->refresh());
+    EXPECT_EQ(container.read(chatMessagesProvider(u"c1"_s)).loadError, std::nullopt);
+    EXPECT_EQ(threadIds(container.read(chatMessagesProvider(u"c1"_s))), QStringList { u"m1"_s });
+}
+
+// Each try of one message goes under the same key: a try whose answer was lost and the retry
+// after it are one message to the backend. Another message has a key of its own.
+TEST_F(ChatThreadTest, AMessageAndItsRetryGoUnderOneIdempotencyKey)
+{
+    thread(Json::array());
+    loaded(chatMessagesProvider(u"c1"_s));
+    const auto thread = container.notifier(chatMessagesProvider(u"c1"_s));
+    server.script(
+        "POST", u"/api/v1/conversations/c1/messages"_s, testsupport::ScriptedReply::drop());
+    testsupport::awaitTask(thread->sendMessage(u"Crown moulding arrives Monday"_s));
+    const Message failed = container.read(chatMessagesProvider(u"c1"_s)).messages.at(0);
+    ASSERT_EQ(failed.sendStatus, MessageSendStatus::Failed);
+    server.script("POST", u"/api/v1/conversations/c1/messages"_s,
+        testsupport::ScriptedReply::json(
+            201, Json { { "data", messageJson(u"m5"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
+    testsupport::awaitTask(thread->retryMessage(failed.id));
+    testsupport::awaitTask(thread->sendMessage(u"And the toe kicks"_s));
+    QList<QByteArray> keys;
+    for (const auto &request : server.requests()) {
+        if (request.method == "POST")
+            keys.append(request.header("Idempotency-Key"));
+    }
+    ASSERT_EQ(keys.size(), 3);
+    EXPECT_FALSE(keys.at(0).isEmpty());
+    EXPECT_EQ(keys.at(0), keys.at(1));
+    EXPECT_NE(keys.at(2), keys.at(0));
+}
+
+// A text the backend has not stored outlives the closed chat: opening it again offers it, failed,
+// to be retried under its key; once stored it is gone from there.
+TEST_F(ChatThreadTest, AnUnsentTextComesBackWhenTheChatOpensAgain)
+{
+    thread(Json::array({ messageJson(u"m1"_s) }));
+    loaded(chatMessagesProvider(u"c1"_s));
+    server.script("POST", u"/api/v1/conversations/c1/messages"_s,
+        testsupport::ScriptedReply::json(503, Json { { "message", "down" } }));
+    testsupport::awaitTask(container.notifier(chatMessagesProvider(u"c1"_s))
+                               ->sendMessage(u"Toe kicks are 4 inches, not 3"_s));
+    const QByteArray firstKey = server.requests().last().header("Idempotency-Key");
+    held.clear();
     container.settle();
-    EXPECT_FALSE(container.read(chatMessagesProvider(u"c1"_s)).isLoaded);
+    ASSERT_FALSE(container.contains(chatMessagesProvider(u"c1"_s)));
+
+    const ChatThread reopened = loaded(chatMessagesProvider(u"c1"_s));
+    ASSERT_EQ(threadIds(reopened), (QStringList { u"m1"_s, u"pending"_s }));
+    const Message unsent = reopened.messages.at(1);
+    EXPECT_EQ(unsent.content, u"Toe kicks are 4 inches, not 3"_s);
+    EXPECT_EQ(unsent.sendStatus, MessageSendStatus::Failed);
+    server.script("POST", u"/api/v1/conversations/c1/messages"_s,
+        testsupport::ScriptedReply::json(
+            201, Json { { "data", messageJson(u"m6"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
+    testsupport::awaitTask(
+        container.notifier(chatMessagesProvider(u"c1"_s))->retryMessage(unsent.id));
+    EXPECT_EQ(server.requests().last().header("Idempotency-Key"), firstKey);
+
+    held.clear();
+    container.settle();
+    EXPECT_EQ(threadIds(loaded(chatMessagesProvider(u"c1"_s))), QStringList { u"m1"_s });
+}
+
+// A poll asked before a send and answered after it lacks the message just sent: it is dropped,
+// and so is a poll answered after a newer one was shown.
+TEST_F(ChatThreadTest, AReadAnsweredAfterASendOrANewerReadIsDropped)
+{
+    reply("GET", u"/projects/p9/messages"_s, 200, listOf(Json::array({ messageJson(u"m1"_s) })));
+    loaded(projectChatMessagesProvider(u"p9"_s));
+    const auto late = std::make_shared<testsupport::ReplyGate>();
+    server.script("GET", u"/api/v1/projects/p9/messages"_s,
+        testsupport::ScriptedReply::json(200, listOf(Json::array({ messageJson(u"m1"_s) })))
+            .heldBy(late));
+    server.script("POST", u"/api/v1/projects/p9/messages"_s,
+        testsupport::ScriptedReply::json(
+            201, Json { { "data", messageJson(u"m9"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
+    advance(ChatThreadNotifier::kPollPeriod);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return requestsTo(u"/projects/p9/messages"_s) == 2; }));
+    QList<QStringList> shown;
+    held.push_back(container.listen(projectChatMessagesProvider(u"p9"_s),
+        [&shown](auto, const ChatThread &next) { shown.append(threadIds(next)); }));
+    testsupport::awaitTask(
+        container.notifier(projectChatMessagesProvider(u"p9"_s))->sendMessage(u"Install at 8"_s));
+    late->open();
+    reply("GET", u"/projects/p9/messages"_s, 200,
+        listOf(Json::array({ messageJson(u"m1"_s), messageJson(u"m9"_s), messageJson(u"m10"_s) })));
+    advance(ChatThreadNotifier::kPollPeriod);
+    ASSERT_TRUE(waitFor(projectChatMessagesProvider(u"p9"_s),
+        [](const ChatThread &thread) { return threadIds(thread).contains(u"m10"_s); }));
+    // Sent, confirmed, then the poll after the late answer: the late one changed nothing.
+    EXPECT_EQ(shown,
+        (QList<QStringList> {
+            { u"m1"_s, u"pending"_s }, { u"m1"_s, u"m9"_s }, { u"m1"_s, u"m9"_s, u"m10"_s } }));
 }
 
 TEST_F(ChatThreadTest, ClosingTheChatDropsTheAnswerOfASendInFlight)

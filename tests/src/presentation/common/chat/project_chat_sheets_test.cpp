@@ -24,6 +24,8 @@
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -234,6 +236,42 @@ TEST_F(ProjectChatSheetsTest, TheHeaderShowsWhatTheProjectCarries)
         EXPECT_EQ(sheet->input() == nullptr, c.readOnly);
         EXPECT_EQ(part<ChatElidedText>(sheet, "projectChatTitle")->fullText(), u"Moreno kitchen"_s);
     }
+}
+
+// Nothing mails the client what is written here: the sheet tells the writer that the messages
+// wait in the client's portal; a deleted project's chat takes no more messages and says nothing.
+TEST_F(ProjectChatSheetsTest, TheClientChatSaysItsMessagesWaitInTheClientsPortal)
+{
+    emptyThreads();
+    for (const bool deleted : { false, true }) {
+        SCOPED_TRACE(deleted);
+        auto *sheet = open<ClientChatSheet>(ClientChatRequest { .clientId = u"c9"_s,
+            .isProjectDeleted = deleted,
+            .projectId = u"p1"_s,
+            .title = u"Moreno kitchen"_s });
+        QWidget *notice = part(sheet, "clientChatPortalNotice");
+        EXPECT_EQ(notice != nullptr, !deleted);
+        if (!notice)
+            continue;
+        const auto labels = notice->findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+            return label->text() == u"Your messages wait for the client in their client portal."_s;
+        }));
+    }
+}
+
+// A change of theme makes the rows again, of the thread the sheet shows.
+TEST_F(ProjectChatSheetsTest, AThemeChangeShowsTheSameThread)
+{
+    thread(
+        true, Json::array({ sheetMessage("m1", sheetUser("12", "Bruno Lima"), "Quartz, 3 cm") }));
+    thread(false, Json::array());
+    ProjectChatSheet *sheet = openProject();
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->scaffold()->shownState() == u"list"_s; }));
+    ui::applyTheme(ui::Theme::dark());
+    EXPECT_EQ(sheet->scaffold()->shownState(), u"list"_s);
+    EXPECT_EQ(bubbles(sheet).size(), 1);
+    ui::applyTheme(ui::Theme::light());
 }
 
 TEST_F(ProjectChatSheetsTest, AHostsHeaderStandsInPlaceOfTheSheetsOwn)

@@ -17,23 +17,31 @@ namespace rolebadgetest {
 struct RoleCase {
     QString role;
     QRgb color;
-    QString label;
+    QString english;
+    QString portuguese;
 };
 
-TEST(RoleBadge, EachRoleHasItsColourAndTheSameWordInEveryLanguage)
+TEST(RoleBadge, EachRoleHasItsColourAndItsWordInTheUsersLanguage)
 {
-    const QList<RoleCase> cases { { u"owner"_s, 0xFFB27F1B, u"Owner"_s },
-        { u"OWNER"_s, 0xFFB27F1B, u"Owner"_s }, { u"admin"_s, 0xFF2196F3, u"Admin"_s },
-        { u"Member"_s, 0xFF9E9E9E, u"Member"_s }, { u"fabricator"_s, 0xFF4CAF50, u"Fabricator"_s },
-        { u"sales"_s, 0xFF9C27B0, u"Sales"_s },
-        { u"Installer Lead"_s, 0xFF9E9E9E, u"Installer Lead"_s },
-        { u"<b>boss</b>"_s, 0xFF9E9E9E, u"<b>boss</b>"_s } };
+    const AppLocalizations english(u"en"_s, u"US"_s);
+    const AppLocalizations portuguese(u"pt"_s, u"BR"_s);
+    const QList<RoleCase> cases { { u"owner"_s, 0xFFB27F1B, u"Owner"_s, u"Proprietário"_s },
+        { u"OWNER"_s, 0xFFB27F1B, u"Owner"_s, u"Proprietário"_s },
+        { u"admin"_s, 0xFF2196F3, u"Admin"_s, u"Administrador"_s },
+        { u"Member"_s, 0xFF9E9E9E, u"Member"_s, u"Membro"_s },
+        { u"fabricator"_s, 0xFF4CAF50, u"Installer"_s, u"Instalador"_s },
+        { u"sales"_s, 0xFF9C27B0, u"Sales"_s, u"Vendas"_s },
+        // A role the shop made up stays as written, in any language.
+        { u"Installer Lead"_s, 0xFF9E9E9E, u"Installer Lead"_s, u"Installer Lead"_s },
+        { u"<b>boss</b>"_s, 0xFF9E9E9E, u"<b>boss</b>"_s, u"<b>boss</b>"_s } };
     for (const RoleCase &c : cases) {
-        const RoleStyle style = RoleBadge::styleOf(c.role);
+        const RoleStyle style = RoleBadge::styleOf(c.role, english);
         EXPECT_EQ(style.color.rgba(), c.color) << c.role.toStdString();
-        EXPECT_EQ(style.label, c.label) << c.role.toStdString();
-        RoleBadge badge(c.role);
-        EXPECT_EQ(badge.label()->text(), c.label);
+        EXPECT_EQ(style.label, c.english) << c.role.toStdString();
+        EXPECT_EQ(RoleBadge::styleOf(c.role, portuguese).label, c.portuguese)
+            << c.role.toStdString();
+        RoleBadge badge(c.role, english);
+        EXPECT_EQ(badge.label()->text(), c.english);
         EXPECT_EQ(badge.label()->textFormat(), Qt::PlainText);
     }
 }
@@ -47,7 +55,7 @@ TEST(RoleBadge, APillOfTheColourFaintlyFilledAndBorderedWithTheWordReadableOnIt)
         QPalette palette = page.palette();
         palette.setColor(QPalette::Window, ui::theme().colors.surface);
         page.setPalette(palette);
-        auto *badge = new RoleBadge(u"owner"_s, &page);
+        auto *badge = new RoleBadge(u"owner"_s, AppLocalizations(u"en"_s), &page);
         badge->adjustSize();
         page.resize(badge->size() + QSize(20, 20));
         badge->move(10, 10);
@@ -84,7 +92,7 @@ TEST(RoleBadge, ConversationTilesShowItOnlyWhenAskedAndTheRoleIsKnown)
     const ConversationTile asked(conversation, l10n, { .showRoleBadge = true });
     auto *badge = asked.findChild<RoleBadge *>();
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->label()->text(), u"Fabricator"_s);
+    EXPECT_EQ(badge->label()->text(), u"Instalador"_s);
     const ConversationTile notAsked(conversation, l10n, {});
     EXPECT_EQ(notAsked.findChild<RoleBadge *>(), nullptr);
     conversation.otherUserRole.reset();

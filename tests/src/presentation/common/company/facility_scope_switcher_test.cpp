@@ -1,7 +1,7 @@
 #include "presentation/common/company/facility_scope_switcher.h"
 
 #include "core/network/facility_scope_cache.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/time/app_clock.h"
@@ -85,7 +85,7 @@ protected:
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
-        container.overrideWithValue(dioProvider,
+        container.overrideWithValue(httpClientProvider,
             makeSharedClient(
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
         server.script("GET", u"/api/v1/clients*"_s,

@@ -65,6 +65,32 @@ TEST(StarterTemplates, StandardAndWithoutQuantitiesDifferOnlyInTheQuantities)
     EXPECT_EQ(quote.at(0).settings.pageFormat, u"a4"_s);
 }
 
+// Each starter is the company's own look with the starter's pricing, blocks and title: its
+// colours, logo and texts come along; its stored times do not.
+TEST(StarterTemplates, StartFromTheCompanysLook)
+{
+    QuotePdfSettings company;
+    company.primaryColor = u"#1F3A5F"_s;
+    company.pdfLogoUrl = u"http://127.0.0.1:8787/api/v1/storage/files/logo.png"_s;
+    company.termsText = u"Balance due on installation."_s;
+    company.updatedAt = DateTime::parse(u"2027-01-03T10:00:00Z"_s);
+    for (const DocumentTemplateType type :
+        { DocumentTemplateType::Quote, DocumentTemplateType::Invoice }) {
+        for (const DocumentTemplate &starter :
+            documentStarterTemplates(AppLocalizations(u"en"_s), type, company)) {
+            SCOPED_TRACE(starter.name.toStdString());
+            EXPECT_EQ(starter.settings.primaryColor, u"#1F3A5F"_s);
+            EXPECT_EQ(starter.settings.pdfLogoUrl, company.pdfLogoUrl);
+            EXPECT_EQ(starter.settings.termsText, company.termsText);
+            EXPECT_FALSE(starter.settings.updatedAt);
+        }
+    }
+    const QList<DocumentTemplate> quote
+        = documentStarterTemplates(AppLocalizations(u"en"_s), DocumentTemplateType::Quote, company);
+    EXPECT_EQ(quote.at(3).settings.documentTitle, u"PAYMENT RECEIPT"_s);
+    EXPECT_EQ(quote.at(3).settings.defaultPricingMode, u"total_only"_s);
+}
+
 TEST(StarterTemplates, NamesAndTitlesFollowTheLanguageAndGroupsTheirLabel)
 {
     const AppLocalizations portuguese(u"pt"_s, u"BR"_s);

@@ -1,6 +1,6 @@
 #include "presentation/common/companycam/companycam_project_panel.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
@@ -58,7 +58,7 @@ protected:
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
-        container.overrideWithValue(dioProvider,
+        container.overrideWithValue(httpClientProvider,
             makeSharedClient(
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
     }

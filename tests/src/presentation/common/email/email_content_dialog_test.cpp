@@ -4,7 +4,7 @@
 #include "presentation/common/html/html_preview_widget.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 
 #include "core/theme/app_theme.h"

@@ -5,7 +5,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/files/file_drop_zone.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"

@@ -1,7 +1,7 @@
 #include "presentation/common/layout_pricing/compare_lines_sheet.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/quotes/quotes_datasource.h"
 #include "data/repositories/projects/crm_repository.h"

@@ -147,7 +147,7 @@ TEST_F(StarterRatesDialogTest, TheTypicalRatesFillTheFieldsAsSentAndALinePricesI
     auto *typical = child<QLabel>(dialog, u"starter-rates-use-typical"_s);
     ASSERT_TRUE(waitUntil([&] { return typical->isVisible(); }));
     EXPECT_TRUE(typical->text().contains(
-        u">Don't know yours? Use the typical list price of 3 manufacturer lines<"_s));
+        u">Don&#39;t know yours? Use the typical list price of 3 manufacturer lines<"_s));
     // On the first words of the link.
     QTest::mouseClick(typical, Qt::LeftButton, {}, QPoint(12, 8));
     EXPECT_EQ(child<ui::TextField>(dialog, u"starter-rate-base"_s)->text(), u"100"_s);

@@ -1,7 +1,7 @@
 #include "presentation/common/notifications/access_request_manager.h"
 
 #include "core/errors/app_exception.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
@@ -23,7 +23,7 @@ protected:
     AccessRequests()
         : nettest::SharedClientTest(clock)
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &) { return std::optional<QString>(u"u1"_s); });
         server.script("GET", u"/api/v1/notifications"_s,

@@ -1,6 +1,6 @@
 #include "presentation/common/notifications/in_app_notification_notifier.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
@@ -36,7 +36,7 @@ protected:
     BannerPoll()
         : nettest::SharedClientTest(clock)
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(bannerUserProvider); });
         container.overrideWith(currentCompanyIdProvider,

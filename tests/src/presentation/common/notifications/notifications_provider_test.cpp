@@ -1,7 +1,7 @@
 #include "presentation/common/notifications/notifications_provider.h"
 
 #include "core/errors/app_exception.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/notifications/badge_sync_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 
@@ -34,7 +34,7 @@ protected:
     NotificationList()
         : nettest::SharedClientTest(clock)
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(testUserProvider); });
         keep = container.listen(notificationsProvider, [](const auto &, const auto &) {});

@@ -1,7 +1,7 @@
 #include "presentation/common/orders/manufacturer_order_card.h"
 #include "presentation/common/orders/order_fulfillment_provider.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
 #include "l10n/app_localizations.h"
@@ -152,7 +152,7 @@ protected:
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
-        container.overrideWithValue(dioProvider,
+        container.overrideWithValue(httpClientProvider,
             makeSharedClient(
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
     }

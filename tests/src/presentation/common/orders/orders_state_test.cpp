@@ -5,7 +5,7 @@
 #include "presentation/common/quotes/create_order_from_quote.h"
 
 #include "core/errors/app_exception.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/time/app_clock.h"
@@ -59,7 +59,7 @@ protected:
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
-        container.overrideWithValue(dioProvider,
+        container.overrideWithValue(httpClientProvider,
             makeSharedClient(
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
     }

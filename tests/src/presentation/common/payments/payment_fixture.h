@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -21,7 +21,7 @@ protected:
         std::shared_ptr<const AppClock> clock = std::make_shared<const AppClock>())
         : SharedClientTest(std::move(clock))
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWithValue(
             apiClientProvider, std::make_shared<ApiClient>(client, context));
         window.resize(1000, 760);

@@ -1,7 +1,7 @@
 #include "presentation/common/permissions/access_denied_wall.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/repositories/identity/auth_repository_provider.h"
 #include "presentation/common/permissions/permission_guard.h"
 #include "presentation/common/widgets/status/app_loader.h"

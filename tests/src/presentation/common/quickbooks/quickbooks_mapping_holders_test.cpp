@@ -69,7 +69,7 @@ class MappingCreation : public nettest::SharedClientTest,
 protected:
     void SetUp() override
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         _refresh = refreshResourcesOnChange(*context.mutations, container);
         const CreateCase &c = GetParam();
         _holder = c.holder();

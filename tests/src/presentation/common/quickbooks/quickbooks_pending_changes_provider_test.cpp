@@ -1,6 +1,6 @@
 #include "presentation/common/quickbooks/state/quickbooks_pending_changes_provider.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/provider_cache.h"
 
@@ -55,7 +55,7 @@ class PendingChanges : public testing::Test, protected providertest::ScratchCont
 protected:
     PendingChanges()
     {
-        container.overrideWithValue(dioProvider,
+        container.overrideWithValue(httpClientProvider,
             makeSharedClient(
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
     }

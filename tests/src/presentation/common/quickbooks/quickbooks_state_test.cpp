@@ -210,7 +210,7 @@ TEST_F(QuickBooksState, ACommandEndingAfterItsHolderWentStillAnswersItsCaller)
             .heldBy(gate));
     // A container of its own, which goes while the run is on its way.
     auto session = std::make_unique<state::Container>();
-    session->overrideWithValue(dioProvider,
+    session->overrideWithValue(httpClientProvider,
         makeSharedClient(
             server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
     const auto actions = session->notifier(quickBooksActionsProvider);

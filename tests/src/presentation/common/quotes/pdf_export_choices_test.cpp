@@ -1,4 +1,5 @@
 #include "presentation/common/quotes/pdf/pdf_export_choices.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 
 #include "data/models/quotes/document_template.h"
 #include "l10n/app_localizations.h"
@@ -88,7 +89,51 @@ TEST(PdfExportChoices, FromATemplateBillsTheClient)
             .pricingMode = u"per_area"_s,
             .showQuantities = true,
             .showSignature = false,
-            .documentTitle = u"Estimate"_s }));
+            .documentTitle = u"Estimate"_s,
+            .look = documentTemplate(u"per_area"_s, true, false).settings }));
+}
+
+// The template marked default starts an export with its whole look; without one the company's
+// settings start it, with no look of a template.
+TEST(PdfExportChoices, TheDefaultTemplateStartsTheExport)
+{
+    DocumentTemplate plain = documentTemplate(u"per_area"_s, false, false);
+    DocumentTemplate chosen = documentTemplate(u"detailed"_s, true, true);
+    chosen.isDefault = true;
+    chosen.settings.primaryColor = u"#1F3A5F"_s;
+    EXPECT_EQ(defaultDocumentTemplate({ plain, chosen })->settings, chosen.settings);
+    EXPECT_FALSE(defaultDocumentTemplate({ plain }));
+
+    Quote quote;
+    quote.showPriceDetails = true;
+    QuotePdfSettings company;
+    company.defaultPricingMode = u"total_only"_s;
+    const PdfExportChoices fromTemplate
+        = initialQuoteExportChoices(quote, std::nullopt, company, chosen);
+    EXPECT_EQ(fromTemplate.look, chosen.settings);
+    EXPECT_EQ(fromTemplate.pricingMode, u"detailed"_s);
+    EXPECT_TRUE(fromTemplate.showSignature);
+    EXPECT_EQ(fromTemplate.documentTitle, u"Estimate"_s);
+    quote.showPriceDetails = false;
+    EXPECT_EQ(initialQuoteExportChoices(quote, std::nullopt, company, chosen).pricingMode,
+        u"total_only"_s);
+    const PdfExportChoices fromCompany = initialQuoteExportChoices(quote, std::nullopt, company);
+    EXPECT_FALSE(fromCompany.look);
+}
+
+// A template's look replaces what was chosen before it, but whom the document bills and its
+// pictures.
+TEST(PdfExportChoices, WithATemplateTakeItsLookAndKeepTheParty)
+{
+    PdfExportChoices chosen;
+    chosen.billToType = u"account"_s;
+    chosen.includeAttachments = true;
+    const PdfExportChoices next = chosen.withTemplate(documentTemplate(u"per_area"_s, false, true));
+    EXPECT_EQ(next.billToType, u"account"_s);
+    EXPECT_TRUE(next.includeAttachments);
+    EXPECT_EQ(next.pricingMode, u"per_area"_s);
+    EXPECT_TRUE(next.showSignature);
+    EXPECT_EQ(next.look, documentTemplate(u"per_area"_s, false, true).settings);
 }
 
 struct DescribeCase {

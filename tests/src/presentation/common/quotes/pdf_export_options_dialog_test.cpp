@@ -174,6 +174,7 @@ TEST_F(PdfExportOptionsDialogTest, APresetKeepsTheBillToPartyAndTheAttachments)
     EXPECT_TRUE(choices.showSignature);
     EXPECT_FALSE(choices.showQuantities);
     EXPECT_EQ(choices.documentTitle, u"Proposal"_s);
+    EXPECT_EQ(choices.look, preset.settings);
     EXPECT_TRUE(find<ui::RadioButton>(dialog, u"pdfPricing_per_area"_s)->isChecked());
     EXPECT_TRUE(find<ui::Checkbox>(dialog, u"pdfExportSignature"_s)->isChecked());
 

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/quotes/pdf/quote_pdf_layout.h"
 #include "support/outside_program.h"
+#include "support/render_folder.h"
 #include "support/temporary_data_folder.h"
 
 #include <QImage>
@@ -378,6 +379,103 @@ INSTANTIATE_TEST_SUITE_P(Kinds, QuotePdfKinds,
         KindCase { "invoiceTotalOnlyEs", PdfDocumentKind::invoice, "total_only", "es", "FACTURA",
             "1.944,00" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+class QuotePdfScripts : public testing::TestWithParam<PdfDocumentKind> { };
+
+// A client named in Hebrew with a line in Arabic: both read back from the text layer, in their
+// own faces, every face embedded, on quotes and invoices alike.
+TEST_P(QuotePdfScripts, HebrewAndArabicPrintAndReadBack)
+{
+    Json json = fixtureQuote().toJson();
+    json["project"]["client"] = { { "id", "cl1" }, { "company_id", "c1" }, { "name", "שרה כהן" },
+        { "email", "sara@example.com" } };
+    json["line_items"][0]["name"] = "مطبخ عائلة";
+    QuotePdfInputs inputs;
+    inputs.quote = Quote::fromJson(json);
+    inputs.kind = GetParam();
+    inputs.pricingMode = u"detailed"_s;
+    const QByteArray bytes = build(inputs).bytes;
+    const Reading reading = read(bytes);
+    EXPECT_EQ(reading.checkExit, 0);
+    EXPECT_TRUE(reading.text.contains(u"שרה כהן"_s)) << reading.text.toStdString();
+    EXPECT_TRUE(reading.text.contains(u"مطبخ عائلة"_s)) << reading.text.toStdString();
+    for (const QString &face : { u"Roboto"_s, u"DejaVuSans"_s })
+        EXPECT_TRUE(reading.fonts.contains(face)) << reading.fonts.toStdString();
+    EXPECT_TRUE(everyFontEmbedded(reading.fonts)) << reading.fonts.toStdString();
+    // For people to look at: build/ui-renders/pdf-scripts-<kind>.png.
+    const testsupport::TemporaryDataFolder folder;
+    testsupport::runProgram(u"pdftoppm"_s,
+        { u"-r"_s, u"110"_s, u"-png"_s, u"-singlefile"_s, folder.write(u"scripts.pdf"_s, bytes),
+            testsupport::renderFolder() + u"/pdf-scripts-"_s
+                + (GetParam() == PdfDocumentKind::quote ? u"quote"_s : u"invoice"_s) });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QuotePdfScripts,
+    testing::Values(PdfDocumentKind::quote, PdfDocumentKind::invoice), [](const auto &info) {
+        return std::string(info.param == PdfDocumentKind::quote ? "quote" : "invoice");
+    });
+
+// However long the notes before it, the validity band goes over a page break with their last
+// line: no page holds the band alone.
+TEST(QuotePdfDocument, TheValidityBandIsNeverAloneOnAPage)
+{
+    for (int conditions = 30; conditions <= 62; ++conditions) {
+        SCOPED_TRACE(conditions);
+        QString notes;
+        for (int i = 1; i <= conditions; ++i)
+            notes += u"Condition %1: work follows the approved drawing.\n"_s.arg(i);
+        Json json = fixtureQuote().toJson();
+        json["valid_until"] = "2027-02-02T15:00:00Z";
+        json["notes"] = notes.trimmed().toStdString();
+        QuotePdfInputs inputs;
+        inputs.quote = Quote::fromJson(json);
+        inputs.settings.pageFormat = u"letter"_s;
+        const Reading reading = read(build(inputs).bytes);
+        const QString last = u"Condition %1:"_s.arg(conditions);
+        for (const QString &page : reading.text.split(u'\f')) {
+            if (page.contains(u"Valid until"_s))
+                EXPECT_TRUE(page.contains(last)) << page.toStdString();
+        }
+    }
+}
+
+// Taxed lines print their tax between the subtotal and the total, under the company's tax name
+// when it has one.
+TEST(QuotePdfDocument, TaxedLinesPrintTheirTaxLine)
+{
+    Json json = fixtureQuote().toJson();
+    for (Json &item : json["line_items"]) {
+        item["is_taxable"] = true;
+        item["tax_rate"] = 8;
+    }
+    QuotePdfInputs inputs;
+    inputs.quote = Quote::fromJson(json);
+    inputs.pricingMode = u"detailed"_s;
+    const Reading plain = read(build(inputs).bytes);
+    EXPECT_TRUE(QRegularExpression(u"Tax:\\s+\\$144\\.00"_s).match(plain.text).hasMatch())
+        << plain.text.toStdString();
+    inputs.membershipTaxKind = u"vat"_s;
+    const Reading vat = read(build(inputs).bytes);
+    EXPECT_TRUE(QRegularExpression(u"VAT:\\s+\\$144\\.00"_s).match(vat.text).hasMatch())
+        << vat.text.toStdString();
+}
+
+// Dates are written in the language's own order, as the screens write them.
+TEST(QuotePdfDocument, DatesFollowTheLanguagesOrder)
+{
+    Json json = fixtureQuote().toJson();
+    json["created_at"] = "2027-01-03T15:00:00Z";
+    json["valid_until"] = "2027-02-02T15:00:00Z";
+    QuotePdfInputs inputs;
+    inputs.quote = Quote::fromJson(json);
+    const Reading english = read(build(inputs, "en").bytes);
+    EXPECT_TRUE(english.text.contains(u"Jan 3, 2027"_s)) << english.text.toStdString();
+    const Reading portuguese = read(build(inputs, "pt").bytes);
+    EXPECT_TRUE(portuguese.text.contains(u"3 de jan. de 2027"_s)) << portuguese.text.toStdString();
+    EXPECT_TRUE(portuguese.text.contains(u"2 de fev. de 2027"_s)) << portuguese.text.toStdString();
+    const Reading spanish = read(build(inputs, "es").bytes);
+    EXPECT_TRUE(spanish.text.contains(u"3 ene 2027"_s)) << spanish.text.toStdString();
+}
 
 TEST(QuotePdfDocument, FileNameFallsBackToTheId)
 {

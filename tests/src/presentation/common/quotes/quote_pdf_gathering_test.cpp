@@ -1,5 +1,6 @@
 #include "presentation/common/quotes/pdf/quote_pdf_gathering.h"
 
+#include "core/network/token_invalidation_manager.h"
 #include "core/utils/portal_url_helper.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "l10n/app_localizations.h"
@@ -181,6 +182,33 @@ TEST(GenerateQuotePdf, BuildsWithoutACompanyAndSkipsAFailedAttachment)
     EXPECT_EQ(server.requests().size(), 2);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !progress.isEmpty(); }));
     EXPECT_EQ(progress.last(), 2); // the body's page and the one attachment that answered
+}
+
+class CompanyPictures : public nettest::SharedClientTest { };
+
+// The company's stored files answer only a signed-in session, as the backend's do: the document
+// fetches them with the session, and sends it nowhere else.
+TEST_F(CompanyPictures, TheBackendsOwnFilesAreFetchedWithTheSessionOnly)
+{
+    container.overrideWithValue(httpClientProvider, client);
+    container.read(tokenInvalidationManagerProvider)->setToken(u"tok-9"_s, u"7"_s);
+    const QByteArray picture(512, 'p');
+    server.script("GET", u"/api/v1/storage/files/logo.png"_s,
+        ScriptedReply::bytes(200, picture, "image/png").onlyWithAuthorization("Bearer tok-9"));
+    const QString own = server.url(u"/api/v1/storage/files/logo.png"_s).toString();
+    EXPECT_EQ(awaitTask(fetchCompanyPicture(container, own, 5s)), picture);
+    EXPECT_EQ(server.requests().last().header("Authorization"), "Bearer tok-9");
+
+    // The same server under another name is another origin: no session goes there.
+    QString elsewhere = own;
+    elsewhere.replace(u"127.0.0.1"_s, u"localhost"_s);
+    EXPECT_FALSE(pdfAssetAuthorization(container, elsewhere));
+    EXPECT_FALSE(awaitTask(fetchCompanyPicture(container, elsewhere, 5s)));
+    EXPECT_TRUE(server.requests().last().header("Authorization").isEmpty());
+
+    // Signed out, nothing is sent and the file is not served.
+    container.read(tokenInvalidationManagerProvider)->clearToken();
+    EXPECT_FALSE(awaitTask(fetchCompanyPicture(container, own, 5s)));
 }
 
 struct LayoutCase {

@@ -363,12 +363,15 @@ TEST_F(Session, ARejectedTokenWhileImpersonatingBringsTheOperatorBack)
 {
     startWith(kOperatorToken);
     ASSERT_TRUE(awaitTask(notifier()->startImpersonation(kUserToken, u"Uma"_s)));
+    const int resetsBefore = userScopeResets;
     leaveGracePeriod();
     tokens->notifyInvalidation();
     ASSERT_TRUE(waitUntil([&] { return !state().isImpersonating; }));
     EXPECT_EQ(state().status, AuthStatus::authenticated);
     EXPECT_EQ(state().user->name, u"Olga"_s);
     EXPECT_FALSE(state().logoutReason);
+    // The impersonated user's lists go, as with the banner's stop.
+    EXPECT_TRUE(waitUntil([&] { return userScopeResets == resetsBefore + 1; }));
 }
 
 TEST_F(Session, LogoutEndsTheSessionEvenWithTheBackendUnreachable)
@@ -591,6 +594,8 @@ TEST_F(Impersonation, StartKeepsTheOperatorsTokenAndStopPutsItBack)
     awaitTask(notifier()->stopImpersonation());
     expectOperatorSession();
     EXPECT_FALSE(state().originalToken);
+    // The impersonated session is ended on the backend, the operator's is not.
+    EXPECT_EQ(repo->loggedOutTokens, QStringList { kUserToken });
 }
 
 TEST_F(Impersonation, IsRefusedToAnyoneButAnOperator)

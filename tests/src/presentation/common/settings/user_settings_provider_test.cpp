@@ -35,7 +35,7 @@ class UserSettingsState : public nettest::SharedClientTest {
 protected:
     UserSettingsState()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(signedInUserIdProvider,
             [this](state::Ref &) { return signedIn ? std::optional(u"7"_s) : std::nullopt; });
     }

@@ -3,7 +3,7 @@
 #include "workspace_tabs_fixture.h"
 
 #include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/router/app_router.h"
 #include "core/utils/time/clock_timer.h"
 #include "l10n/localization_scope.h"
@@ -35,7 +35,7 @@ protected:
         : nettest::SharedClientTest(clock)
         , language(&window, locale)
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(workspaceTabsOwnerProvider,
             [](state::Ref &ref) { return ref.watch(hostUserProvider); });
         container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany> {});

@@ -1,6 +1,6 @@
 #include "../widgets/fields/selector_field_fixture.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/tasks/my_task_rows.h"
 #include "presentation/common/tasks/my_tasks_card.h"
@@ -32,7 +32,7 @@ TEST(ShortenedTaskError, CutsOnlyPastOneHundredAndSixty)
 
 class MyTasksCardTest : public selectorfieldtest::SelectorFieldTest {
 protected:
-    MyTasksCardTest() { container.overrideWithValue(dioProvider, client); }
+    MyTasksCardTest() { container.overrideWithValue(httpClientProvider, client); }
 
     QList<QUrlQuery> queriesOf(const QString &path) const
     {

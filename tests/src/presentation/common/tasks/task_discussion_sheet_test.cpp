@@ -1,6 +1,6 @@
 #include "../widgets/fields/selector_field_fixture.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/input/mention_overlay.h"
@@ -37,7 +37,7 @@ class TaskDiscussionTest : public selectorfieldtest::SelectorFieldTest {
 protected:
     TaskDiscussionTest()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             signedInUserIdProvider, [](state::Ref &) { return std::optional(u"1"_s); });
         reply("GET", u"/companies/5/team"_s,

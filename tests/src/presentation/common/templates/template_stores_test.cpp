@@ -76,7 +76,7 @@ TEST_F(TemplateStores, WorkflowEmailsFollowEachWriteAndNoFailedOne)
         (QStringList { u"Welcome"_s, u"Welcome (Copy)"_s }));
 
     // An update sends only what changed of the template as it was read.
-    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     const WorkflowEmailTemplateFields read = welcome;
     welcome.name = u"Welcome aboard"_s;
     welcome.replyToMode = u"custom"_s;
@@ -112,6 +112,20 @@ TEST_F(TemplateStores, WorkflowEmailsFollowEachWriteAndNoFailedOne)
     awaitTask(store->deleteTemplate(copy.id));
     EXPECT_EQ(names(workflowEmailTemplateListProvider), QStringList { u"Welcome aboard"_s });
     EXPECT_EQ(listReads(path), readsBefore + 1);
+
+    // Set back to the company's rule, the template's own rule goes: it is sent as null.
+    WorkflowEmailTemplateFields companyRule = stored;
+    companyRule.replyToMode.reset();
+    companyRule.replyToEmail.reset();
+    const WorkflowEmailTemplate back
+        = awaitTask(store->updateTemplate(created.id, companyRule, stored));
+    EXPECT_FALSE(back.replyToMode.has_value());
+    EXPECT_FALSE(back.replyToEmail.has_value());
+    const auto lastPut = std::ranges::find(sent->sent.rbegin(), sent->sent.rend(),
+        QByteArray("PUT"), &testsupport::SentRequestLog::Sent::method);
+    ASSERT_NE(lastPut, sent->sent.rend());
+    EXPECT_EQ(
+        lastPut->json, (Json { { "reply_to_mode", nullptr }, { "reply_to_email", nullptr } }));
 }
 
 // One kind of store as the table below drives it.
@@ -241,7 +255,7 @@ TEST_F(TemplateStores, PreviewsAreRenderedAndAFailedOneGivesNone)
     const std::optional<Json> rendered
         = awaitTask(contracts->previewTemplate({ .bodyHtml = u"<h1>{{company_name}}</h1>"_s }));
     ASSERT_TRUE(rendered.has_value());
-    EXPECT_EQ((*rendered)["html"], "<h1>Harbor &amp; Vine Kitchens</h1>");
+    EXPECT_EQ((*rendered)["html"], "<h1>Oak &amp; Co</h1>") << "the company's own name";
 
     // The stand-in is gone: the form shows no preview rather than a failure.
     backend.reset();
@@ -261,11 +275,11 @@ TEST_F(TemplateStores, VariablesAreReadPerEventAndPerDocumentInTheBackendsOrder)
         events.size());
     const TemplateVariableList contract
         = awaitTask(readProviderFuture(container, contractTemplateVariablesProvider));
-    EXPECT_EQ(contract.first().first, u"client_name"_s);
+    EXPECT_EQ(contract.first().first, u"company_name"_s);
     const TemplateVariableList signOff
         = awaitTask(readProviderFuture(container, installSignOffTemplateVariablesProvider));
     EXPECT_TRUE(std::any_of(signOff.begin(), signOff.end(),
-        [](const auto &variable) { return variable.first == u"activity_date"_s; }));
+        [](const auto &variable) { return variable.first == u"install_date"_s; }));
 }
 
 TEST_F(TemplateStores, OneTemplateIsReadByItsIdAndAnotherCompanysIsNotFound)

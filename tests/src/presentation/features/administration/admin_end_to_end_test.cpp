@@ -1,6 +1,7 @@
 #include "admin_state_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "presentation/features/administration/admin_companies/company_card.h"
 #include "presentation/features/administration/backoffice/impersonation_card.h"
 #include "presentation/features/administration/backoffice/live_event_list.h"
@@ -93,6 +94,9 @@ TEST_F(AdminEndToEnd, AnOperatorFindsActsAsAndComesBackThenWatchesTheFeedAndOpen
     EXPECT_TRUE(container.read(authProvider).isImpersonating);
     EXPECT_EQ(container.read(authProvider).user->email, u"rosa@cozinhaspena.es"_s);
     ASSERT_TRUE(waitUntil([&] { return banner && banner->isVisible(); }));
+    const std::optional<QString> actingAsRosa
+        = testsupport::awaitTask(container.read(authRepositoryProvider)->getToken());
+    ASSERT_TRUE(actingAsRosa);
 
     // The bar's switch-user brings the operator back to the list of users.
     click(banner->findChild<QPushButton *>(u"impersonationSwitchUser"_s));
@@ -100,6 +104,9 @@ TEST_F(AdminEndToEnd, AnOperatorFindsActsAsAndComesBackThenWatchesTheFeedAndOpen
     ASSERT_TRUE(waitUntil([&] { return !container.read(authProvider).isImpersonating; }));
     EXPECT_EQ(container.read(authProvider).user->email, u"rita@torvanel.test"_s);
     EXPECT_NE(shownOne<QWidget>(u"recentImpersonation_"_s + rosa), nullptr);
+    // The stand-in ended the impersonated session with the stop, not at the end of its hour.
+    EXPECT_EQ(sendToBackend("GET", u"/auth/user"_s, Json::object(), *actingAsRosa)["error_code"],
+        "unauthenticated");
 
     // Back in the back office, Rosa's own sign-in arrives with the next poll.
     click(shownOne<QWidget>(u"adminUsersBack"_s));

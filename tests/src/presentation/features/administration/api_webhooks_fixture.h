@@ -26,6 +26,14 @@ using settingstest::Json;
 /// stand-in or the scripted server.
 class ApiWebhooksTest : public settingstest::SettingsScreenTest {
 protected:
+    /// Signs in as the owner of a company on a stand-in whose webhooks may call the scripted
+    /// server, the one port of this machine they may call.
+    void signInWithTheReceiver()
+    {
+        signInToBackend(
+            true, { QStringLiteral("--webhook-port"), QString::number(server.url().port()) });
+    }
+
     /// The visible widget of that type and name once one is shown.
     template <typename T> T *shownWidget(const QString &name)
     {

@@ -31,7 +31,7 @@ using ApiWebhooksRender = ApiWebhooksTest;
 TEST_F(ApiWebhooksRender, PagesAndDialogsAreReadableInEveryLanguageAndWidth)
 {
     iconsJudged = true;
-    signInToBackend(true);
+    signInWithTheReceiver();
     server.script("POST", u"/hooks/torvanel"_s, ScriptedReply::json(500, Json { { "ok", false } }));
     const std::vector<std::pair<QLocale, const char *>> languages { { QLocale(QLocale::English),
                                                                         "en" },

@@ -1,6 +1,6 @@
 #include "presentation/features/administration/backoffice/admin_live_feed_notifier.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/time/app_clock.h"
 
@@ -121,7 +121,7 @@ protected:
     LiveFeedPoll()
     {
         container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
-        container.overrideWithValue(dioProvider,
+        container.overrideWithValue(httpClientProvider,
             makeSharedClient(
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
     }

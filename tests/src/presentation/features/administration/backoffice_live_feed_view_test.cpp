@@ -2,7 +2,7 @@
 #include "presentation/features/administration/backoffice/live_event_list.h"
 #include "presentation/features/administration/backoffice/live_feed_section.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/app_clock.h"
@@ -100,7 +100,7 @@ protected:
     LiveFeedView()
     {
         container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
-        container.overrideWithValue(dioProvider,
+        container.overrideWithValue(httpClientProvider,
             makeSharedClient(
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
         window.resize(900, 1400);

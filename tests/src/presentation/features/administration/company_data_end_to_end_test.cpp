@@ -3,7 +3,7 @@
 #include "../settings/home_row_click.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/features/administration/api/api_token_card.h"
 #include "presentation/features/administration/api/create_token_dialog.h"
@@ -284,7 +284,7 @@ protected:
 // audit log, opened from the settings home after the restore and again at the end, tells each.
 TEST_F(CompanyDataEndToEnd, TheTrashTheTokensTheWebhooksAndTheirTrail)
 {
-    signInToBackend(true);
+    signInWithTheReceiver();
     server.script("POST", u"/hooks/torvanel"_s, ScriptedReply::json(200, Json { { "ok", true } }));
     postedId(u"/clients"_s, Json { { "name", "Marcenaria São Bento" } });
     const QString client = postedId(

@@ -1,7 +1,7 @@
 #include "trash_fixture.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "support/wait.h"
 

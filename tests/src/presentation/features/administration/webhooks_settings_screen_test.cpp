@@ -52,7 +52,7 @@ protected:
 // its secret shown once; tested, its delivery listed and replayed, its secret rotated.
 TEST_F(WebhooksTest, AWebhookIsMadeTestedReplayedAndGetsANewSecret)
 {
-    signInToBackend(true);
+    signInWithTheReceiver();
     server.script("POST", u"/hooks/torvanel"_s, ScriptedReply::json(200, Json { { "ok", true } }));
     const testsupport::LogCapture log;
     open(locationOf(routeids::webhookSettings), QLocale(QLocale::English), QSize(1280, 900));

@@ -5,7 +5,7 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "data/models/accounting/payment_card.h"
@@ -71,7 +71,7 @@ protected:
         tokenizer->addInterceptor(std::make_shared<ChargeSpy>(charges));
         tokenizer->addInterceptor(
             std::make_shared<testsupport::ToScriptedServer>(QUrl(backend->baseUrl())));
-        const auto live = container.read(dioProvider);
+        const auto live = container.read(httpClientProvider);
         live->addInterceptor(std::make_shared<ChargeSpy>(charges));
         container.overrideWithValue(qbPaymentsRepositoryProvider,
             std::make_shared<QbPaymentsRepository>(live, tokenizer, 5s, u"tokens.sandbox.test"_s));

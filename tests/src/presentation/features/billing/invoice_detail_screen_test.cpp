@@ -266,10 +266,11 @@ TEST_F(InvoicePageTest, AnOrdersInvoiceBillsTheAccountAtTheOrdersQuantities)
         u"pdftotext"_s, { u"-layout"_s, folder.write(u"invoice.pdf"_s, built.bytes), u"-"_s })
                             .out;
     EXPECT_TRUE(pdf.contains(u"Cedar Ridge Builders"_s)) << pdf.toStdString();
-    // The document's detailed lines: the quantity, the line, what it charges.
-    for (const char *line : { R"(^\s*6\s+Base cabinet B24\s+\$2,700\.00$)",
-             R"(^\s*2\s+Base cabinet B24 \(island\)\s+\$900\.00$)",
-             R"(^\s*3\s+Wall cabinet W3030\s+\$569\.97$)" })
+    // The document's detailed lines: the quantity with its unit, the line, its unit price and
+    // what it charges.
+    for (const char *line : { R"(^\s*6 ea Base cabinet B24 @ \$450\.00/ea\s+\$2,700\.00$)",
+             R"(^\s*2 ea Base cabinet B24 \(island\) @ \$450\.00/ea\s+\$900\.00$)",
+             R"(^\s*3 ea Wall cabinet W3030 @ \$189\.99/ea\s+\$569\.97$)" })
         EXPECT_TRUE(pdf.contains(
             QRegularExpression(QString::fromLatin1(line), QRegularExpression::MultilineOption)))
             << line << " in:\n"

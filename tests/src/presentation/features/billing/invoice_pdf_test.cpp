@@ -46,7 +46,8 @@ TEST(InvoiceAsQuote, CarriesTheInvoicesFiguresLinesAndCountedPayments)
     invoice.id = u"i1"_s;
     invoice.invoiceNumber = u"INV-7"_s;
     invoice.discountAmount = 25;
-    invoice.lineItems = { unitLine(u"sq ft"_s), unitLine(u"   "_s), unitLine(std::nullopt) };
+    invoice.lineItems
+        = { unitLine(u"sqft"_s), unitLine(u"   "_s), unitLine(std::nullopt), unitLine(u"flat"_s) };
     const QList<Payment> payments { paymentOf("p1", PaymentStatus::Completed, "chk 12"),
         paymentOf("p2", PaymentStatus::Pending, ""), paymentOf("p3", PaymentStatus::Failed, ""),
         paymentOf("p4", PaymentStatus::Refunded, ""),
@@ -57,10 +58,15 @@ TEST(InvoiceAsQuote, CarriesTheInvoicesFiguresLinesAndCountedPayments)
     EXPECT_EQ(quote.discountType, u"fixed"_s);
     EXPECT_EQ(quote.discountValue, 0);
     EXPECT_EQ(quote.discountAmount, 25);
+    // A line without a unit is counted by the piece.
     QStringList types;
-    for (const QuoteLineItem &line : quote.lineItems)
+    QStringList units;
+    for (const QuoteLineItem &line : quote.lineItems) {
         types << line.type.value_or(QString());
-    EXPECT_EQ(types, (QStringList { u"material"_s, u"other"_s, u"other"_s }));
+        units << line.unit.value_or(QString());
+    }
+    EXPECT_EQ(types, (QStringList { u"material"_s, u"item"_s, u"item"_s, u"other"_s }));
+    EXPECT_EQ(units, (QStringList { u"sqft"_s, u"each"_s, u"each"_s, u"flat"_s }));
     QStringList references;
     for (const PaymentSummary &summary : quote.payments)
         references << summary.reference.value_or(QString());
@@ -124,7 +130,9 @@ TEST_F(InvoicePdfBytes, AValidDocumentInRobotoWithTheInvoicesFigures)
         = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
     for (const QString &shown :
         { QString::fromStdString(invoice["invoice_number"].get<std::string>()), u"Mar 31, 2026"_s,
-            u"4,560.00"_s, u"500.00"_s, u"4,060.00"_s }) {
+            u"4,560.00"_s, u"500.00"_s, u"4,060.00"_s,
+            // Detailed, each line prints its unit and its unit price.
+            u"12 ea Shaker doors @ $180.00/ea"_s, u"1 ea Quartz top @ $2,400.00/ea"_s }) {
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
     }
 }

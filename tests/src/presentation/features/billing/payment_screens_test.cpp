@@ -22,6 +22,7 @@
 #include "support/when_shown.h"
 #include "support/windows_shown.h"
 
+#include "http/failure.h"
 #include "plugins/names.h"
 #include "plugins/registry.h"
 #include "plugins/url_launcher.h"
@@ -191,12 +192,13 @@ TEST_F(PaymentScreensTest, WithoutTheRefundRightNoRefundIsOfferedAndNoneIsTaken)
     openPayment(check);
     EXPECT_NE(visibleButton("paymentCorrectAmount"), nullptr);
     EXPECT_EQ(visibleButton("paymentRefund"), nullptr);
-    int status = 0;
+    std::optional<int> status;
     try {
         awaitTask(container.read(apiClientProvider)
                       ->post(u"/payments/"_s + check + u"/refund"_s, Json { { "amount", 10 } }));
-    } catch (const std::exception &) {
-        status = 403;
+    } catch (const http::Failure &failure) {
+        if (failure.response())
+            status = failure.response()->statusCode;
     }
     EXPECT_EQ(status, 403);
     EXPECT_EQ(stored(check)["refunded_amount"], 0.0);

@@ -1,6 +1,7 @@
 #include "../settings/home_row_click.h"
 #include "../settings/settings_screen_fixture.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/services/timezone_service.h"
 
 #include "presentation/common/calendar/copy_days_dialog.h"
 #include "presentation/common/calendar/work_hours_day_card.h"
@@ -13,6 +14,7 @@
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_draft.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_form.h"
 #include "presentation/features/calendar_settings/settings_screen/calendar_settings_screen.h"
+#include "presentation/features/calendar_settings/settings_screen/week_hours_card.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -23,16 +25,20 @@
 #include "ui/buttons/segmented_button.h"
 #include "ui/buttons/switch.h"
 #include "ui/dialog.h"
+#include "ui/expansion_tile.h"
+#include "ui/list_tile.h"
 #include "ui/pickers/date_picker.h"
 #include "ui/pickers/time_picker.h"
 #include "ui/text_field.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -116,9 +122,23 @@ protected:
         QTest::mouseClick(segments, Qt::LeftButton, {}, segments->itemRect(index).center());
     }
 
-    static WorkHoursDayCard *dayCard(CalendarSettingsScreen *screen, int day)
+    static ui::ExpansionTile *dayRow(CalendarSettingsScreen *screen, const char *day)
     {
-        return screen->form()->workHours()->cards().at(day);
+        return screen->form()->workHours()->row(QString::fromLatin1(day));
+    }
+
+    /// The part `name` of the day's row (its tick, times, break and copy buttons), the row
+    /// opened first when the part lies inside it.
+    template <typename T>
+    static T *dayPart(CalendarSettingsScreen *screen, const char *day, const char *name)
+    {
+        ui::ExpansionTile *row = dayRow(screen, day);
+        if (!row)
+            return nullptr;
+        if (QString::fromLatin1(name) != u"workHoursDayOn_" && !row->isExpanded())
+            QTest::mouseClick(row->header(), Qt::LeftButton, {},
+                QPoint(row->header()->width() - 20, row->header()->height() / 2));
+        return row->findChild<T *>(QString::fromLatin1(name) + QString::fromLatin1(day));
     }
 
     bool formShows(CalendarSettingsScreen *screen, const QString &facilityId)
@@ -213,7 +233,7 @@ TEST_F(CalendarSettingsTest, EachFacilityKeepsOnlyItsOwnWorkHoursChange)
 
     clickSegment(selector, 1);
     ASSERT_TRUE(formShows(screen, north));
-    click(dayCard(screen, 5)->workdaySwitch()); // Saturday becomes a workday
+    click(dayPart<ui::Checkbox>(screen, "saturday", "workHoursDayOn_")); // Saturday is worked
     click(find<SaveButtonBar>("calendarSettingsSaveBar")->button());
     ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s));
     ASSERT_TRUE(formShows(screen, north));
@@ -221,7 +241,7 @@ TEST_F(CalendarSettingsTest, EachFacilityKeepsOnlyItsOwnWorkHoursChange)
     pickFacility(selector, u"South shop"_s);
     ASSERT_TRUE(formShows(screen, south));
     ASSERT_FALSE(screen->form()->draft().settings().workHours.value(u"saturday")->enabled);
-    click(dayCard(screen, 0)->workdaySwitch()); // Monday off
+    click(dayPart<ui::Checkbox>(screen, "monday", "workHoursDayOn_")); // Monday off
     click(find<SaveButtonBar>("calendarSettingsSaveBar")->button());
     ASSERT_TRUE(
         waitUntil([&] { return storedFor(south)["work_hours"]["monday"]["enabled"] == false; }));
@@ -266,6 +286,87 @@ TEST_F(CalendarSettingsTest, AHolidayAddedOnThePageIsStoredAndOtherEditsStay)
     EXPECT_EQ(screen->form()->draft().settings().holidays.size(), 1);
 }
 
+// A day's row says its hours whether it is worked or not, and its lunch break once it has both
+// ends; "Set Break" gives it 12:00 to 13:00 and "Remove" takes the break away again.
+TEST_F(CalendarSettingsTest, ADayRowSaysItsHoursAndTakesOrDropsTheLunchBreak)
+{
+    signInToBackend(true);
+    Json week = storedFor()["work_hours"];
+    week["monday"] = Json { { "start", "08:00" }, { "end", "17:00" }, { "enabled", true },
+        { "break_start", nullptr }, { "break_end", nullptr } };
+    week["saturday"] = Json { { "start", "08:00" }, { "end", "12:00" }, { "enabled", false },
+        { "break_start", "10:00" }, { "break_end", nullptr } };
+    storeFor({}, Json { { "work_hours", week } });
+    CalendarSettingsScreen *screen = openFromHome();
+    ASSERT_NE(screen, nullptr);
+    const auto subtitle
+        = [&](const char *day) { return dayRow(screen, day)->header()->subtitle(); };
+    EXPECT_EQ(subtitle("monday"), u"08:00 - 17:00"_s);
+    // One end of a break is no break, and a day off still says its hours.
+    EXPECT_EQ(subtitle("saturday"), u"08:00 - 12:00"_s);
+    EXPECT_EQ(dayPart<ui::Button>(screen, "saturday", "workHoursBreak_")->text(), u"Set Break"_s);
+
+    auto *setBreak = dayPart<ui::Button>(screen, "monday", "workHoursBreak_");
+    ASSERT_NE(setBreak, nullptr);
+    EXPECT_EQ(setBreak->text(), u"Set Break"_s);
+    EXPECT_EQ(dayPart<QWidget>(screen, "monday", "workHoursBreakStart_"), nullptr);
+    click(setBreak);
+    ASSERT_TRUE(waitUntil([&] {
+        return subtitle("monday") == u"08:00 - 17:00 (Lunch Break: 12:00 - 13:00)"_s;
+    })) << subtitle("monday").toStdString();
+    EXPECT_TRUE(dayRow(screen, "monday")->isExpanded()) << "the row stays open as it is drawn anew";
+    EXPECT_NE(dayPart<QWidget>(screen, "monday", "workHoursBreakStart_"), nullptr);
+    const WorkHours *monday = screen->form()->draft().settings().workHours.value(u"monday");
+    EXPECT_EQ(monday->breakStart, u"12:00"_s);
+    EXPECT_EQ(monday->breakEnd, u"13:00"_s);
+
+    auto *remove = dayPart<ui::Button>(screen, "monday", "workHoursBreak_");
+    EXPECT_EQ(remove->text(), u"Remove"_s);
+    click(remove);
+    ASSERT_TRUE(waitUntil([&] { return subtitle("monday") == u"08:00 - 17:00"_s; }));
+    monday = screen->form()->draft().settings().workHours.value(u"monday");
+    EXPECT_FALSE(monday->breakStart.has_value());
+    EXPECT_FALSE(monday->breakEnd.has_value());
+
+    // The tick is the row's own: it switches the day and leaves the row as it was.
+    auto *tuesday = dayRow(screen, "tuesday");
+    ASSERT_FALSE(tuesday->isExpanded());
+    click(dayPart<ui::Checkbox>(screen, "tuesday", "workHoursDayOn_"));
+    EXPECT_FALSE(screen->form()->draft().settings().workHours.value(u"tuesday")->enabled);
+    EXPECT_FALSE(dayRow(screen, "tuesday")->isExpanded());
+}
+
+// The picker of a new holiday starts on the shop's day, in the company's zone, not on the
+// machine's: at 23:30 UTC it is already the next day in Kiritimati.
+TEST_F(CalendarSettingsTest, TheHolidayPickerStartsOnTheShopsDay)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    signInToBackend(true);
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + companyId(), Json { { "timezone", "Pacific/Kiritimati" } }));
+    testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QDateTime lateEvening(now.date(), QTime(23, 30), QTimeZone::utc());
+    if (lateEvening < now)
+        lateEvening = lateEvening.addDays(1);
+    clock->moveAhead(now.msecsTo(lateEvening));
+    clock->stop();
+    CalendarSettingsScreen *screen = openFromHome();
+    ASSERT_NE(screen, nullptr);
+    QDate offered;
+    QDate earliest;
+    testsupport::whenShown<ui::DatePicker>([&](ui::DatePicker *picker) {
+        offered = picker->selectedDate();
+        earliest = picker->calendar()->minimumDate();
+        picker->reject();
+    });
+    click(find<QWidget>("holidayAdd"));
+    ASSERT_TRUE(waitUntil([&] { return offered.isValid(); }));
+    EXPECT_EQ(offered, lateEvening.date().addDays(1));
+    EXPECT_EQ(earliest, offered);
+}
+
 TEST_F(CalendarSettingsTest, CopyingADayGivesTheChosenDaysItsHours)
 {
     signInToBackend(true);
@@ -277,7 +378,7 @@ TEST_F(CalendarSettingsTest, CopyingADayGivesTheChosenDaysItsHours)
         click(dialog->findChild<QAbstractButton *>(u"copyDay_monday"_s));
         click(dialog->findChild<QAbstractButton *>(u"copyDaysCopy"_s));
     });
-    click(dayCard(screen, 6)->copyButton()); // Sunday, a day off
+    click(dayPart<QAbstractButton>(screen, "sunday", "workHoursCopy_")); // Sunday, a day off
     ASSERT_TRUE(waitForNoticeContaining(u"Schedule copied to 4 days"_s));
     const auto &hours = screen->form()->draft().settings().workHours;
     EXPECT_TRUE(hours.value(u"monday")->enabled);
@@ -292,22 +393,23 @@ TEST_F(CalendarSettingsTest, AnEndBeforeTheStartIsToldUnderTheDayAndStaysWithADa
     signInToBackend(true);
     CalendarSettingsScreen *screen = openFromHome();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(dayCard(screen, 0)->workdaySwitch()->isChecked());
-    click(dayCard(screen, 0)->timeFields().at(1));
+    ASSERT_EQ(
+        dayPart<ui::Checkbox>(screen, "monday", "workHoursDayOn_")->checkState(), Qt::Checked);
+    click(dayPart<QWidget>(screen, "monday", "workHoursEnd_"));
     auto *picker = window->findChild<ui::TimePicker *>();
     ASSERT_NE(picker, nullptr);
     picker->hourBox()->setValue(7);
     picker->minuteBox()->setValue(0);
     picker->accept();
-    ASSERT_TRUE(
-        waitUntil([&] { return dayCard(screen, 0)->findChild<QLabel *>(u"workHoursDayFault"_s); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return dayRow(screen, "monday")->findChild<QLabel *>(u"workHoursDayFault"_s); }));
 
     auto *save = find<SaveButtonBar>("calendarSettingsSaveBar")->button();
     click(save);
     ASSERT_TRUE(waitForNoticeContaining(u"Monday: The day must end after it starts."_s));
     EXPECT_NE(storedFor()["work_hours"]["monday"]["end"], "07:00");
 
-    click(dayCard(screen, 0)->workdaySwitch());
+    click(dayPart<ui::Checkbox>(screen, "monday", "workHoursDayOn_"));
     click(save);
     ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s));
     const Json monday = storedFor()["work_hours"]["monday"];

@@ -25,27 +25,32 @@ using testsupport::waitUntil;
 
 struct CopyNameCase {
     const char *name;
-    qsizetype nameLength;
-    qsizetype copyLength;
-    bool cut;
+    QString templateName;
+    qsizetype kept; // the characters of the name the copy keeps
 };
 
 class TemplateCopyName : public testing::TestWithParam<CopyNameCase> { };
 
+// Characters as the backend counts them: a character outside the basic plane is one, never
+// split in the halves that stand for it.
 TEST_P(TemplateCopyName, StaysWithinOneHundredCharacters)
 {
     const QString suffix = u" (Copy)"_s;
-    const QString name(GetParam().nameLength, u'k');
-    const QString copy = templateCopyName(name, suffix);
-    EXPECT_EQ(copy.size(), GetParam().copyLength);
-    EXPECT_TRUE(copy.endsWith(suffix));
-    EXPECT_EQ(copy.startsWith(name), !GetParam().cut);
+    const QString copy = templateCopyName(GetParam().templateName, suffix);
+    const QList<uint> name = GetParam().templateName.toUcs4();
+    EXPECT_EQ(copy, QString::fromUcs4(name.constData(), GetParam().kept) + suffix);
+    EXPECT_LE(copy.toUcs4().size(), 100);
+    EXPECT_TRUE(copy.isValidUtf16());
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TemplateCopyName,
-    testing::Values(CopyNameCase { "short", 12, 19, false },
-        CopyNameCase { "fitsExactly", 93, 100, false }, CopyNameCase { "oneOver", 94, 100, true },
-        CopyNameCase { "long", 140, 100, true }),
+    testing::Values(CopyNameCase { "short", QString(12, u'k'), 12 },
+        CopyNameCase { "fitsExactly", QString(93, u'k'), 93 },
+        CopyNameCase { "oneOver", QString(94, u'k'), 93 },
+        CopyNameCase { "long", QString(140, u'k'), 93 },
+        CopyNameCase { "cutNextToAnEmoji", QString(92, u'k') + u"\U0001F60A\U0001F60A"_s, 93 },
+        CopyNameCase {
+            "emojisThatFitAsCharacters", QString(50, u'x').replace(u'x', u"\U0001F6E0"_s), 50 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 class ScheduleTemplatesScreenTest : public settingstest::SettingsScreenTest {

@@ -1,6 +1,6 @@
 #include "catalog_screen_fixture.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/features/catalog/import/price_list_file_picker.h"
 
 #include "http/client.h"
@@ -78,7 +78,7 @@ TEST_F(CatalogPagesRenderTest, TheLibraryItemsAndImportRenderInEveryLanguageAndW
                                "BLW36,Blind corner,350\n") };
             }));
     const auto held = std::make_shared<HeldReading>();
-    container.read(dioProvider)->addInterceptor(held);
+    container.read(httpClientProvider)->addInterceptor(held);
     const auto library = awaitTask(container.read(catalogDataSourceProvider)->getLibrary());
     ASSERT_FALSE(library.isEmpty());
     for (const QLocale &locale : { QLocale(QLocale::English),

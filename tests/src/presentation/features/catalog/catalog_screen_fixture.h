@@ -7,7 +7,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "presentation/common/session/auth_provider.h"

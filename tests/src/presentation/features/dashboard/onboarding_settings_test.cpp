@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "presentation/features/dashboard/providers/onboarding_settings_provider.h"
 
@@ -64,7 +64,7 @@ TEST_F(OnboardingSettingsSource, LoadAgainOnTheWritesThatChangeThem)
 {
     ASSERT_TRUE(useBackend());
     ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
-    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     const auto reads = [&] {
         return std::count_if(log->sent.cbegin(), log->sent.cend(), [](const auto &sent) {
             return sent.method == "GET" && sent.encodedPath.endsWith(u"/settings/onboarding"_s);

@@ -83,7 +83,7 @@ TEST_P(RefusedReadRetry, OfferARetryOnlyForWhatMayPass)
 {
     const Place &place = std::get<0>(GetParam());
     const Answer &answer = std::get<1>(GetParam());
-    container.overrideWithValue(dioProvider, client);
+    container.overrideWithValue(httpClientProvider, client);
     container.overrideWithValue(apiClientProvider, std::make_shared<ApiClient>(client, context));
     server.script("GET", u"/api/v1/*"_s,
         ScriptedReply::json(answer.status,

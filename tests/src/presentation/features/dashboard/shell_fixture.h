@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/navigation/router_of.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "pages/workspace_scaffold.h"
 #include "presentation/common/chat/unread_count_provider.h"
@@ -65,7 +65,7 @@ class ShellFixture : public nettest::SharedClientTest {
 protected:
     ShellFixture()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             sessionUserProvider, [](state::Ref &ref) { return ref.watch(shellUser); });
         // A negative count stands for a failed request.

@@ -1,6 +1,6 @@
 #include "presentation/features/dashboard/providers/sidebar_counters_provider.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/session/session_user_provider.h"
 
 #include "dashboard_test_users.h"
@@ -29,7 +29,7 @@ class SidebarCountersTest : public nettest::SharedClientTest {
 protected:
     SidebarCountersTest()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWith(
             sessionUserProvider, [](state::Ref &ref) { return ref.watch(testSessionUser); });
     }

@@ -129,6 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Editor, ServiceAreaButtons,
                 e.drawnPoints = { { 0, 0 }, { 0, 1 }, { 1, 1 } };
             },
             { Cancel, Undo, Save } },
+        ButtonCase { "ThreeTapsOnOnePointSaveNothing",
+            [](ServiceAreaEditor &e) {
+                e.startAdding(u"polygon"_s);
+                e.drawnPoints = { { 0, 0 }, { 0, 0 }, { 0, 0 } };
+            },
+            { Cancel, Undo } },
         ButtonCase { "UndoneToTwo",
             [](ServiceAreaEditor &e) {
                 e.startAdding(u"polygon"_s);

@@ -3,6 +3,7 @@
 #include "data/datasources/clients/csv_import_datasource.h"
 #include "data/datasources/clients/csv_import_datasource_provider.h"
 
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
 #include "http/failure.h"
@@ -12,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <QFileInfo>
+
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +32,7 @@ public:
 
     QCoro::Task<CsvPreviewResult> previewCsv(PlatformFile, std::optional<QString>) override
     {
+        ++previews;
         if (previewFailure)
             throw *previewFailure;
         co_return preview;
@@ -41,12 +47,14 @@ public:
         co_return CsvImportResult { 0, 0, 0, {}, u"clients"_s };
     }
     QCoro::Task<CsvImportResult> importFromJson(http::CancelToken cancel,
-        QList<CsvRawParser::Record> records, QString strategy, CsvType, CsvJsonBatch batch) override
+        QList<CsvRawParser::Record> sent, QString strategy, CsvType, CsvJsonBatch batch) override
     {
         if (beforeEachBatch)
             beforeEachBatch();
-        batchSizes.append(records.size());
+        batchSizes.append(sent.size());
         firstRows.append(batch.firstRow);
+        rows.append(batch.rows);
+        records.append(sent);
         strategies.append(strategy);
         if (batchSizes.size() == cancelAt) {
             cancel.cancel(u"Import cancelled by user"_s);
@@ -57,7 +65,7 @@ public:
             response.statusCode = 500;
             throw http::Failure(http::FailureKind::BadResponse, u"bad"_s, {}, response);
         }
-        co_return CsvImportResult { records.size(), 0, 0, {}, u"clients"_s };
+        co_return CsvImportResult { sent.size(), 0, 0, {}, u"clients"_s };
     }
 
     CsvPreviewResult preview { .totalRows = 1,
@@ -69,6 +77,9 @@ public:
     int cancelAt = 0;
     int failAt = 0;
     int uploads = 0;
+    int previews = 0;
+    QList<QList<qint64>> rows;
+    QList<QList<CsvRawParser::Record>> records;
     QList<qsizetype> batchSizes;
     QList<qint64> firstRows;
     QStringList strategies;
@@ -180,6 +191,82 @@ TEST_F(CsvImportFlow, AFailedLaterBatchKeepsTheEarlierResultAndTellsTheStatus)
     EXPECT_EQ(done.result->imported, 200);
     EXPECT_EQ(done.importTotalRows, 0);
     EXPECT_FALSE(done.isLoading);
+}
+
+// A shop's list of 50,000 clients, chosen by its path: read a batch at a time off the window's
+// thread, every row sent once with its row in the spreadsheet.
+TEST_F(CsvImportFlow, FiftyThousandRowsAreReadABatchAtATimeAndNumberedAsTheSpreadsheetIs)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const QString path = folder.write(u"clientes.csv"_s, namesCsv(50000));
+    notifier->setFile({ .name = u"clientes.csv"_s, .path = path, .size = QFileInfo(path).size() });
+    testsupport::awaitTask(notifier->previewFile());
+    ASSERT_TRUE(state().preview);
+    testsupport::awaitTask(notifier->importFile());
+    EXPECT_EQ(source->batchSizes.size(), 250);
+    EXPECT_EQ(
+        std::accumulate(source->batchSizes.begin(), source->batchSizes.end(), qsizetype(0)), 50000);
+    EXPECT_EQ(source->rows.last().first(), 49802) << "the header is the spreadsheet's row 1";
+    EXPECT_EQ(source->records.last().last(),
+        (CsvRawParser::Record { { u"name"_s, u"Cliente José 50000"_s } }));
+    EXPECT_EQ(state().result->imported, 50000);
+    EXPECT_EQ(state().importProcessedRows, 50000);
+}
+
+TEST_F(CsvImportFlow, ACancelWhileTheFileIsReadSendsNothing)
+{
+    choose(5000);
+    QCoro::Task<> importing = notifier->importFile();
+    ASSERT_TRUE(state().isImporting) << "the file is read off the window's thread";
+    notifier->cancelImport();
+    testsupport::awaitTask(std::move(importing));
+    EXPECT_TRUE(state().importWasCancelled);
+    EXPECT_FALSE(state().isImporting);
+    EXPECT_TRUE(source->batchSizes.isEmpty());
+}
+
+struct RefusedCase {
+    const char *name;
+    PlatformFile file;
+    CsvFileRefusal refusal;
+};
+
+class CsvImportRefusedFiles : public CsvImportFlow,
+                              public testing::WithParamInterface<RefusedCase> { };
+
+// What cannot be read is refused before its preview is asked for, never read as replacement
+// characters.
+TEST_P(CsvImportRefusedFiles, IsRefusedBeforeThePreview)
+{
+    notifier->setFile(GetParam().file);
+    testsupport::awaitTask(notifier->previewFile());
+    EXPECT_EQ(state().refusal, GetParam().refusal);
+    EXPECT_FALSE(state().isLoading);
+    EXPECT_EQ(source->previews, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CsvImportRefusedFiles,
+    testing::Values(RefusedCase { "noData", { .name = u"a.csv"_s, .size = 10 },
+                        { CsvFileRefusal::Kind::NoData, 0, {} } },
+        RefusedCase { "tooLarge",
+            { .name = u"big.csv"_s, .bytes = QByteArray(CsvFileReader::kLargestFile + 1, 'a') },
+            { CsvFileRefusal::Kind::TooLarge, 0, {} } },
+        RefusedCase { "quoteNeverClosed",
+            { .name = u"a.csv"_s, .bytes = QByteArray("Nome\nAna\n\"Jo\nBia\n") },
+            { CsvFileRefusal::Kind::UnclosedQuote, 3, {} } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CsvImportFlow, RowsWhoseCellsDoNotFitTheHeaderAreLeftOutAndListed)
+{
+    notifier->setFile({ .name = u"a.csv"_s,
+        .bytes = QByteArray("Nome,Cidade\nAna,Porto\nJo\nBia,Faro,extra\nLu,Braga,\n") });
+    testsupport::awaitTask(notifier->previewFile());
+    testsupport::awaitTask(notifier->importFile());
+    EXPECT_EQ(source->rows, (QList<QList<qint64>> { { 2, 5 } }));
+    EXPECT_EQ(state().unfitRows,
+        (QList<CsvUnfitRow> { { 3, CsvRawParser::Fit::FewerCells, 1, 2 },
+            { 4, CsvRawParser::Fit::MoreCells, 3, 2 } }));
+    EXPECT_EQ(state().result->imported, 2);
 }
 
 TEST_F(CsvImportFlow, AHeaderAloneIsUploadedAsAFile)

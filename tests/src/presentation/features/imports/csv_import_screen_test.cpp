@@ -11,6 +11,7 @@
 #include "presentation/features/imports/csv/csv_import_screen.h"
 
 #include "support/outside_program.h"
+#include "support/python_csv.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
@@ -19,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -311,5 +313,120 @@ TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgn
     EXPECT_EQ(container.read(csvImportProvider).selectedFile->name, u"Primeiro.CSV"_s);
     EXPECT_EQ(container.read(csvImportProvider).preview->totalRows, 1);
 }
+
+struct ShopFileCase {
+    const char *name;
+    /// Python that writes the file's rows through `w` (testsupport::writePythonCsv); or none
+    /// when `bytes` are the file.
+    const char *writer;
+    QByteArray bytes;
+    /// How Python's csv module reads it back.
+    const char *encoding;
+    char separator;
+    /// A client the company has before the import: "Maria Silva, m1@x.test".
+    bool namesake;
+};
+
+/// The files a shop's spreadsheets write, imported through the page against the stand-in: the
+/// clients that result are the rows Python's csv module reads from the same file, cell for cell.
+class CsvImportShopFiles : public CsvImportScreenTest,
+                           public testing::WithParamInterface<ShopFileCase> {
+protected:
+    PlatformFile written(const ShopFileCase &c)
+    {
+        const QString path = folder.path() + u'/' + QString::fromLatin1(c.name) + u".csv"_s;
+        if (c.writer) {
+            const testsupport::ProgramRun run
+                = testsupport::writePythonCsv(path, c.encoding, c.separator, c.writer);
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        } else {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        return { .name = QFileInfo(path).fileName(), .path = path, .size = QFileInfo(path).size() };
+    }
+
+    /// The data rows as Python's csv module reads them, each a map of header to cell.
+    static Json pythonRows(const PlatformFile &file, const ShopFileCase &c)
+    {
+        const testsupport::ProgramRun run
+            = testsupport::readPythonCsv(*file.path, c.encoding, c.separator, true);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return Json::parse(run.out.toStdString());
+    }
+};
+
+TEST_P(CsvImportShopFiles, EveryRowBecomesTheClientPythonReads)
+{
+    const ShopFileCase &c = GetParam();
+    signInToBackend(true);
+    if (c.namesake)
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->post(u"/clients"_s,
+                                       Json { { "name", "Maria Silva" }, { "email", "m1@x.test" },
+                                           { "city", "Porto" } }));
+    picked = written(c);
+    const Json expected = pythonRows(*picked, c);
+    ASSERT_FALSE(expected.empty());
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_NE(shown<QWidget>(u"csvPreviewCard"_s), nullptr);
+    ASSERT_TRUE(waitUntil([this] {
+        const CsvImportState state = container.read(csvImportProvider);
+        return state.preview && !state.isLoading;
+    }));
+    EXPECT_EQ(container.read(csvImportProvider).preview->totalRows, qint64(expected.size()));
+    click(shown<QWidget>(u"csvImportData"_s));
+    ASSERT_NE(shown<QWidget>(u"csvResultCard"_s), nullptr);
+    EXPECT_EQ(shown<QLabel>(u"csvImportedCount"_s)->text(), QString::number(expected.size()));
+    EXPECT_FALSE(anyShown(u"csvErrors"_s));
+    EXPECT_EQ(anyShown(u"csvDuplicates"_s), c.namesake);
+
+    const Json clients = companyRecords(u"clients"_s)["data"];
+    ASSERT_EQ(clients.size(), expected.size() + (c.namesake ? 1 : 0)) << clients.dump();
+    const auto trimmed = [](const Json &cell) {
+        return QString::fromStdString(cell.is_string() ? cell.get<std::string>() : std::string())
+            .trimmed()
+            .toStdString();
+    };
+    for (const Json &row : expected) {
+        const auto found = std::find_if(clients.begin(), clients.end(), [&](const Json &client) {
+            return client.value("email", Json()) == trimmed(row["E-mail"]);
+        });
+        ASSERT_NE(found, clients.end()) << row.dump();
+        EXPECT_EQ((*found)["name"], trimmed(row["Nome"])) << row.dump();
+        EXPECT_EQ(found->value("city", Json("")), trimmed(row["Cidade"])) << row.dump();
+        EXPECT_EQ(found->value("notes", Json("")), trimmed(row["Observações"])) << row.dump();
+    }
+}
+
+const char *const kShopClients
+    = "w.writerow(['Nome','E-mail','Cidade','Observações'])\n"
+      "w.writerow(['Souza, Ana','ana@loja.test','São Paulo','Quer \"shaker\" em carvalho'])\n"
+      "w.writerow(['Peña Muñoz','jose@loja.test','Málaga',''])\n"
+      "w.writerow(['Zoë Ødegård','zoe@loja.test','Köln','Tür 36”, 2 Stück'])\n";
+
+INSTANTIATE_TEST_SUITE_P(Files, CsvImportShopFiles,
+    testing::Values(ShopFileCase { "utf8", kShopClients, {}, "utf-8", ',', false },
+        ShopFileCase { "utf8WithBom", kShopClients, {}, "utf-8-sig", ',', false },
+        ShopFileCase { "utf16Tabs", kShopClients, {}, "utf-16", '\t', false },
+        ShopFileCase { "windows1252", kShopClients, {}, "cp1252", ',', false },
+        ShopFileCase { "semicolons", kShopClients, {}, "utf-8", ';', false },
+        ShopFileCase { "inchMarkInAnUnquotedCell", nullptr,
+            "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
+            "es\nAna,ana@loja.test,Porto,Wants 36\" sink\nJo,jo@loja.test,Lisboa,12\" drawers\n"
+            "Bia,bia@loja.test,Faro,plain\n",
+            "utf-8", ',', false },
+        ShopFileCase { "recordsAcrossLines", nullptr,
+            "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
+            "es\r\nAna,ana@loja.test,Porto,\"first line\r\nsecond, line\"\r\n\r\n"
+            "Jo,jo@loja.test,Lisboa,\"ends\nhere\"\r\n",
+            "utf-8", ',', false },
+        ShopFileCase { "sameNameStranger",
+            "w.writerow(['Nome','E-mail','Cidade','Observações'])\n"
+            "w.writerow(['Maria Silva','m2@x.test','Braga','not the one in Porto'])\n",
+            {}, "utf-8", ',', true }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace csvimportscreentest

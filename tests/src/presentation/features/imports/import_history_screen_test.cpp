@@ -98,6 +98,15 @@ protected:
 
     QWidget *tile(const QString &id) { return shown(u"importBatch_"_s + id); }
 
+    /// What the dialog says, a label a text.
+    static QStringList textsOf(const QWidget *dialog)
+    {
+        QStringList texts;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    }
+
     /// Answers yes to the undo question of `id`'s row.
     void undo(const QString &id)
     {
@@ -159,9 +168,7 @@ TEST_F(ImportHistoryScreenTest, AnUndoRefusedForAProjectShowsTheConflicts)
     undo(batch);
     auto *dialog = shown<ui::Dialog>(u"importHistoryBlockedDialog"_s);
     ASSERT_NE(dialog, nullptr);
-    QStringList texts;
-    for (QLabel *label : dialog->findChildren<QLabel *>())
-        texts.append(label->text());
+    const QStringList texts = textsOf(dialog);
     EXPECT_TRUE(texts.join(u'\n').contains(u"client → 1 projects"_s))
         << texts.join(u'|').toStdString();
     click(dialog->findChild<ui::Button *>(u"importHistoryBlockedClose"_s));
@@ -169,6 +176,39 @@ TEST_F(ImportHistoryScreenTest, AnUndoRefusedForAProjectShowsTheConflicts)
         [&] { return !window->findChild<ui::Dialog *>(u"importHistoryBlockedDialog"_s); }));
     EXPECT_EQ(clientNames(), (QStringList { u"Ana Lima"_s, u"Rui Costa"_s }));
     EXPECT_NE(shown(u"importBatchUndo_"_s + batch), nullptr);
+}
+
+// The phone the import filled in and the user corrected by hand since stays through the undo,
+// and the page lists it; the city nobody touched goes back to empty.
+TEST_F(ImportHistoryScreenTest, AnUndoAfterAHandEditKeepsTheEditAndListsIt)
+{
+    signInToBackend(true);
+    const Json ines
+        = post(u"/clients"_s, Json { { "name", "Inês Araújo" }, { "email", "ines@oak.pt" } });
+    const QString id = QString::fromStdString(ines["id"].get<std::string>());
+    post(u"/csv-import/json"_s,
+        Json::parse(R"({"type": "clients", "dedupe_strategy": "merge", "data": [
+            {"name": "Inês Araújo", "email": "ines@oak.pt", "phone": "+351 21 000 0000",
+             "city": "Lisboa"}]})"));
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->patch(u"/clients/"_s + id, Json { { "phone", "+351 21 999 9999" } }));
+    const QString batch
+        = QString::fromStdString(get(u"/import-batches"_s)[0]["id"].get<std::string>());
+    openHistory();
+    ASSERT_NE(tile(batch), nullptr);
+
+    undo(batch);
+    auto *dialog = shown<ui::Dialog>(u"importHistoryKeptEditsDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    const QStringList texts = textsOf(dialog);
+    EXPECT_TRUE(texts.join(u'\n').contains(u"Inês Araújo · Phone"_s))
+        << texts.join(u'|').toStdString();
+    click(dialog->findChild<ui::Button *>(u"importHistoryKeptEditsClose"_s));
+    const Json after = get(u"/clients/"_s + id);
+    EXPECT_EQ(after["phone"], "+351 21 999 9999");
+    EXPECT_TRUE(after.value("city", Json()).is_null() || after["city"] == "") << after.dump();
+    EXPECT_NE(shown(u"importBatchUndone_"_s + batch), nullptr);
 }
 
 TEST_F(ImportHistoryScreenTest, AnswerNoSendsNothing)

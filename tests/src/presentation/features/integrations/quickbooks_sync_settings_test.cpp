@@ -2,6 +2,7 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/features/integrations/quickbooks/sync_settings/quickbooks_settings_screen.h"
@@ -233,6 +234,45 @@ TEST_F(QuickBooksSettingsScreenTest, AFailedStatusIsAnErrorWithRetryNotAForm)
     QTest::mouseClick(retry, Qt::LeftButton);
     ASSERT_TRUE(
         waitUntil([this] { return window->findChild<QWidget *>(u"quickBooksSettingsForm"_s); }));
+}
+
+// The connection is read again behind the form (a change notice, a retry elsewhere): while that
+// read is on its way or after it failed the form stays, with the user's unsaved edits in it; a
+// connection that is gone takes its place.
+TEST_F(QuickBooksSettingsScreenTest, AFailedReadAgainKeepsTheFormAndItsEdits)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/quickbooks/status"_s,
+        ScriptedReply::json(200, authtest::envelope(connection(Json::object()))));
+    QuickBooksSettingsScreen *screen = openSettings();
+    ASSERT_TRUE(waitUntil([screen] { return screen->formValues().has_value(); }));
+    click(u"quickBooksAutoExportOrders"_s);
+    const Values edited = *screen->formValues();
+    ASSERT_TRUE(edited.autoExportOrders);
+
+    const auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.script("GET", u"/api/v1/quickbooks/status"_s,
+        ScriptedReply::json(500, Json { { "success", false }, { "message", "Server error" } })
+            .heldBy(gate));
+    const qsizetype reads = requestsFor(u"/quickbooks/status"_s);
+    container.invalidate(quickBooksConnectionProvider);
+    ASSERT_TRUE(waitUntil([&] { return requestsFor(u"/quickbooks/status"_s) == reads + 1; }));
+    EXPECT_EQ(screen->formValues(), edited);
+    gate->open();
+    ASSERT_TRUE(
+        waitUntil([this] { return container.read(quickBooksConnectionProvider).hasError(); }));
+    container.settle();
+    EXPECT_EQ(screen->formValues(), edited);
+    ASSERT_NE(window->findChild<QWidget *>(u"quickBooksSettingsForm"_s), nullptr);
+    EXPECT_TRUE(window->findChild<QWidget *>(u"quickBooksSettingsForm"_s)->isVisible());
+    EXPECT_EQ(window->findChild<QWidget *>(u"quickBooksSettingsError"_s), nullptr);
+    EXPECT_TRUE(saveButton()->isEnabled());
+
+    server.script("GET", u"/api/v1/quickbooks/status"_s,
+        ScriptedReply::json(200, authtest::envelope(connection(Json::object(), false))));
+    container.invalidate(quickBooksConnectionProvider);
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s); }));
 }
 
 TEST_F(QuickBooksSettingsScreenTest, TheFormReadsInEachLanguageAndWidth)

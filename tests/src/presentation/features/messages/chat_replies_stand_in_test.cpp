@@ -1,7 +1,7 @@
 #include "data/datasources/messaging/message_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "app/picture_credentials_binding.h"
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/app_router.h"
 #include "presentation/common/chat/bubble/audio_message_content.h"
@@ -9,8 +9,10 @@
 #include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/input/chat_input_services_provider.h"
 #include "presentation/common/chat/message_notification_banner.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/common/notifications/message_banner_overlay.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/status/pulsing_unread_badge.h"
 #include "presentation/features/dashboard/navigation/sidebar_menu_tile.h"
 #include "presentation/features/messages/chat/chat_route_page.h"
@@ -42,7 +44,10 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -51,12 +56,81 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+// A relay on loopback between the app and the stand-in that loses the answer to the first chat
+// message sent through it: the stand-in has stored the message, the app hears nothing back.
+class AnswerLosingRelay : public QObject {
+public:
+    explicit AnswerLosingRelay(const QUrl &target)
+        : _target(target)
+    {
+        _server.listen(QHostAddress::LocalHost, 0);
+        connect(&_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *client = _server.nextPendingConnection())
+                relay(client);
+        });
+    }
+
+    [[nodiscard]] QString baseUrl() const
+    {
+        return u"http://127.0.0.1:%1/api/v1"_s.arg(_server.serverPort());
+    }
+    /// The `Idempotency-Key` of each chat message sent through the relay, in order.
+    [[nodiscard]] const QList<QByteArray> &messageKeys() const { return _keys; }
+
+private:
+    static QByteArray headerOf(const QByteArray &request, const QByteArray &name)
+    {
+        for (const QByteArray &line : request.left(request.indexOf("\r\n\r\n")).split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == name)
+                return line.mid(colon + 1).trimmed();
+        }
+        return {};
+    }
+
+    void relay(QTcpSocket *client)
+    {
+        auto *upstream = new QTcpSocket(client);
+        upstream->connectToHost(_target.host(), quint16(_target.port()));
+        const auto loseAnswer = std::make_shared<bool>(false);
+        connect(client, &QTcpSocket::readyRead, upstream, [this, client, upstream, loseAnswer] {
+            const QByteArray bytes = client->readAll();
+            const QByteArray requestLine = bytes.left(bytes.indexOf("\r\n"));
+            if (requestLine.startsWith("POST /api/v1/conversations/")
+                && requestLine.endsWith("/messages HTTP/1.1")) {
+                _keys.append(headerOf(bytes, "idempotency-key"));
+                *loseAnswer = !std::exchange(_lostOne, true);
+            }
+            upstream->write(bytes);
+        });
+        connect(upstream, &QTcpSocket::readyRead, client, [client, upstream, loseAnswer] {
+            const QByteArray bytes = upstream->readAll();
+            if (*loseAnswer) {
+                client->abort();
+                client->deleteLater();
+                return;
+            }
+            client->write(bytes);
+        });
+        connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+    }
+
+    QUrl _target;
+    QTcpServer _server;
+    QList<QByteArray> _keys;
+    bool _lostOne = false;
+};
+
 // Ana's shop on the stand-in, with Bruno of the sales team writing to her from his own app.
 class ChatScreenStandInTest : public authtest::AuthScreenTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(useBackend());
+        if (throughRelay) {
+            relay = std::make_unique<AnswerLosingRelay>(QUrl(backend->baseUrl()));
+            connectTo(relay->baseUrl());
+        }
         signInAsCompanyOwner();
         const auto &user = *container.read(authProvider).user;
         ana = user.id;
@@ -223,6 +297,9 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
+    /// The app reaches the stand-in through `relay`, set before the start.
+    bool throughRelay = false;
+    std::unique_ptr<AnswerLosingRelay> relay;
     QString ana, bruno;
     QPointer<MessageBannerOverlay> banners;
     testsupport::TemporaryDataFolder pictures;
@@ -324,6 +401,126 @@ TEST_F(ChatScreenStandInTest, AMessageFromAColleagueIsHeardOpenedAndAnsweredWith
     const qsizetype at = probed.out.indexOf(u"duration="_s);
     ASSERT_GE(at, 0);
     EXPECT_NEAR(probed.out.mid(at + 9).section(u'\n', 0, 0).toDouble(), 3.0, 0.1);
+}
+
+class ChatLostAnswerTest : public ChatScreenStandInTest {
+protected:
+    ChatLostAnswerTest() { throughRelay = true; }
+};
+
+// Ana works on Chicago's clock: a message Bruno wrote at 20:46 UTC on a winter day reads 14:46 in
+// the list and in the thread, not the machine's UTC.
+TEST_F(ChatScreenStandInTest, TimesReadOnTheUsersClockInTheListAndTheThread)
+{
+    ASSERT_TRUE(backend->setClock(QDateTime(QDate(2026, 1, 14), QTime(20, 46), Qt::UTC)));
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/auth/settings"_s,
+                      Json { { "timezone", "America/Chicago" }, { "time_format", "24h" } }));
+    awaitTask(container.notifier(userSettingsProvider)->refresh());
+    const QString conversation = brunoStartsTheChat("Crown moulding is on site");
+    open(routeids::messages.path.toString(), QLocale(QLocale::English), QSize(1280, 720));
+    QLabel *stamp = nullptr;
+    // The All tab's tile; the other tabs hold theirs out of sight.
+    ASSERT_TRUE(waitUntil([&] {
+        stamp = nullptr;
+        for (auto *label : window->findChildren<QLabel *>(u"conversationTileTime"_s))
+            if (label->isVisible())
+                stamp = label;
+        return stamp != nullptr;
+    }));
+    EXPECT_TRUE(stamp->text().endsWith(u"14:46"_s)) << stamp->text().toStdString();
+
+    open(locationOf(routeids::chat, { { u"conversationId"_s, conversation } }),
+        QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 1; }));
+    const QString time = chat()->bubbles().first()->findChild<QLabel *>(u"messageTime"_s)->text();
+    EXPECT_TRUE(time.endsWith(u"14:46"_s)) << time.toStdString();
+}
+
+// What arrives while Ana has the chat open is read there: closing it leaves no badge behind.
+// A picture picked while words are typed takes the words along, after it.
+TEST_F(ChatScreenStandInTest, WhatArrivesInAnOpenChatIsReadAndAPictureTakesTheTypedWords)
+{
+    const QString conversation = brunoStartsTheChat("Which pulls for the island?");
+    openWithBanner(
+        locationOf(routeids::chat, { { u"conversationId"_s, conversation } }), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 1; }));
+    const auto unreadAtBackend = [this] {
+        return awaitTask(container.read(apiClientProvider)->get(u"/messages/unread-count"_s))
+            .data["data"]["count"]
+            .get<int>();
+    };
+    ASSERT_TRUE(waitUntil([&] { return unreadAtBackend() == 0; }));
+
+    brunoWrites(conversation, "Brushed brass, 128 mm centres");
+    brunoWrites(conversation, "Same as the Moreno kitchen");
+    passTime(ChatThreadNotifier::kPollPeriod);
+    ASSERT_TRUE(waitUntil([&] { return chat()->bubbles().size() == 3; }));
+    EXPECT_TRUE(waitUntil([&] { return unreadAtBackend() == 0; })) << unreadAtBackend();
+
+    picker->path = pictures.filePath(u"pulls.png"_s);
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(QColor(0xb5, 0x9a, 0x5b));
+    ASSERT_TRUE(photo.save(picker->path, "PNG"));
+    chat()->input()->field()->setText(u"These, on the island's drawers"_s);
+    testsupport::whenShown<QMenu>([](QMenu *menu) {
+        QAction *gallery = menu->actions().first();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(gallery).center());
+    });
+    QTest::mouseClick(chat()->input()->attachButton(), Qt::LeftButton);
+    QStringList kinds;
+    ASSERT_TRUE(waitUntil([&] {
+        kinds.clear();
+        for (const Json &message : storedMessages(conversation))
+            kinds.append(QString::fromStdString(message.value("type", "")) + u':'
+                + QString::fromStdString(message.value("content", "")));
+        return kinds.size() == 5;
+    })) << kinds.join(u" | "_s).toStdString();
+    EXPECT_TRUE(kinds.at(3).startsWith(u"image:"_s)) << kinds.at(3).toStdString();
+    EXPECT_EQ(kinds.at(4), u"text:These, on the island's drawers"_s);
+    EXPECT_TRUE(chat()->input()->field()->text().isEmpty());
+}
+
+// Ana's message is stored, but its answer is lost on the way: the send fails, or the client sends
+// it again by itself; either way the second try goes under the same key and the backend keeps one
+// message.
+TEST_F(ChatLostAnswerTest, AMessageWhoseAnswerIsLostIsRetriedOnceAndStoredOnce)
+{
+    const QString conversation = brunoStartsTheChat("Which hinges for the pantry doors?");
+    open(locationOf(routeids::chat, { { u"conversationId"_s, conversation } }),
+        QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->bubbles().size() == 1; }));
+    const QString text = u"Soft-close, 110 degrees, 14 of them"_s;
+    chat()->input()->field()->setText(text);
+    QTest::mouseClick(chat()->input()->sendButton(), Qt::LeftButton);
+    const auto sent = [&]() -> const Message * {
+        const QList<MessageBubble *> rows = chat()->bubbles();
+        for (const MessageBubble *bubble : rows) {
+            if (bubble->args().message && bubble->args().message->content == text)
+                return &*bubble->args().message;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(
+        waitUntil([&] { return sent() && sent()->sendStatus != MessageSendStatus::Sending; }));
+    if (sent()->sendStatus == MessageSendStatus::Failed) {
+        QWidget *retry = nullptr;
+        for (MessageBubble *bubble : chat()->bubbles()) {
+            if (bubble->args().message && bubble->args().message->content == text)
+                retry = bubble->findChild<QWidget *>(u"messageRetryLine"_s);
+        }
+        ASSERT_NE(retry, nullptr);
+        QTest::mouseClick(retry, Qt::LeftButton);
+    }
+    ASSERT_TRUE(waitUntil([&] { return sent() && sent()->sendStatus == MessageSendStatus::Sent; }));
+
+    ASSERT_EQ(relay->messageKeys().size(), 2);
+    EXPECT_FALSE(relay->messageKeys().at(0).isEmpty());
+    EXPECT_EQ(relay->messageKeys().at(0), relay->messageKeys().at(1));
+    int stored = 0;
+    for (const Json &message : storedMessages(conversation))
+        stored += message.value("content", "") == text.toStdString() ? 1 : 0;
+    EXPECT_EQ(stored, 1);
 }
 
 // A colleague's photo and voice note, and another company's in an external chat, reach Ana's

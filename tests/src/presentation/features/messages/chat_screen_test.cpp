@@ -167,7 +167,7 @@ TEST_P(ChatScreenMarkRead, LowersTheCountByTheListedUnreadBeforeTheAnswer)
     if (c.answer >= 300) {
         ASSERT_TRUE(waitUntil([] {
             return testsupport::LogCapture::lines().join(u'\n').contains(
-                u"❌ Erro ao marcar conversa como lida: "_s);
+                u"❌ Could not mark the conversation read: "_s);
         })) << testsupport::LogCapture::lines().join(u'\n').toStdString();
         EXPECT_EQ(requestsFor("GET", u"/messages/unread-count"_s).size(), counted);
         EXPECT_EQ(ui::SnackBar::current(&window), nullptr);

@@ -177,7 +177,10 @@ TEST(ConversationStages, MatchTheStageTextExactly)
             Json { { "id", "9" }, { "title", "Moreno kitchen" }, { "stage", text } }));
     };
     EXPECT_EQ(stageOf("production"), ProjectStage::Production);
-    EXPECT_EQ(projectStageWord(ProjectStage::Production), u"Production"_s);
+    EXPECT_EQ(
+        projectStageWord(ProjectStage::Production, AppLocalizations(u"en"_s)), u"Production"_s);
+    EXPECT_EQ(projectStageWord(ProjectStage::Production, AppLocalizations(u"pt"_s, u"BR"_s)),
+        u"Produção"_s);
     EXPECT_EQ(stageOf("Production"), std::nullopt);
     EXPECT_EQ(stageOf("measuring"), std::nullopt);
     EXPECT_EQ(conversationProjectStage(std::nullopt), std::nullopt);

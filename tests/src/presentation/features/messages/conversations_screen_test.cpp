@@ -11,7 +11,7 @@
 #include "presentation/features/messages/new_conversation/new_team_conversation_sheet.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "../../common/navigation/recording_chat_sheets.h"
 #include "../auth/screens/auth_screen_fixture.h"

@@ -10,7 +10,7 @@
 #include "presentation/features/messages/list/conversation_tile.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/platform_providers.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
@@ -311,20 +311,23 @@ TEST_F(ProjectChatSheetsFlowTest, AreDrawnInEachLanguageAtEachWidth)
             team->window()->close();
             ASSERT_TRUE(waitUntil([] { return shownSheet<ProjectChatSheet>() == nullptr; }));
 
-            ClientChatSheet::show(container, appRouter->currentPage(),
-                { .clientId = client,
-                    .isProjectDeleted = true,
-                    .projectCode = u"PRJ-0042"_s,
-                    .projectId = project,
-                    .title = u"Moreno kitchen"_s });
-            ClientChatSheet *clientSheet = nullptr;
-            ASSERT_TRUE(waitUntil([&] {
-                clientSheet = shownSheet<ClientChatSheet>();
-                return clientSheet && clientSheet->scaffold()->shownState() == u"list"_s;
-            }));
-            render(name + u"-client-deleted"_s, clientSheet->window());
-            clientSheet->window()->close();
-            ASSERT_TRUE(waitUntil([] { return shownSheet<ClientChatSheet>() == nullptr; }));
+            for (const bool deleted : { false, true }) {
+                ClientChatSheet::show(container, appRouter->currentPage(),
+                    { .clientId = client,
+                        .isProjectDeleted = deleted,
+                        .projectCode = u"PRJ-0042"_s,
+                        .projectId = project,
+                        .title = u"Moreno kitchen"_s });
+                ClientChatSheet *clientSheet = nullptr;
+                ASSERT_TRUE(waitUntil([&] {
+                    clientSheet = shownSheet<ClientChatSheet>();
+                    return clientSheet && clientSheet->scaffold()->shownState() == u"list"_s;
+                }));
+                render(
+                    name + (deleted ? u"-client-deleted"_s : u"-client"_s), clientSheet->window());
+                clientSheet->window()->close();
+                ASSERT_TRUE(waitUntil([] { return shownSheet<ClientChatSheet>() == nullptr; }));
+            }
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "../../../core/network/network_fixture.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 #include "presentation/common/projects/project_phase_actions_provider.h"
 #include "presentation/common/projects/project_phases_provider.h"

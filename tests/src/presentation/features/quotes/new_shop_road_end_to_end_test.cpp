@@ -50,12 +50,15 @@ TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
     const QString mail = lastMailTo(u"ann@lee.com"_s);
     ASSERT_FALSE(mail.isEmpty()) << backend->log().toStdString();
     EXPECT_EQ(u"Email Subject: "_s + mail.section(u'\n', 0, 0), previewSubject);
-    EXPECT_EQ(mailedText(mail.section(u'\n', 1)), comparable(previewText));
+    // The mail reads as its preview did, in the company's frame.
+    EXPECT_TRUE(mailedText(mail.section(u'\n', 1)).contains(comparable(previewText)))
+        << mailedText(mail.section(u'\n', 1)).toStdString() << "\n"
+        << comparable(previewText).toStdString();
 
     // The mailed document carries the company's address with its postal code and the way the
     // client pays.
     const QString pdfLink
-        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/[A-Za-z0-9_-]+)"_s)
+        = QRegularExpression(u"href=\"([^\"]+/quote-links/pdf/[A-Za-z0-9_-]+)\""_s)
               .match(mail)
               .captured(1);
     ASSERT_FALSE(pdfLink.isEmpty()) << mail.toStdString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/mail_file.h"
+
 // A new shop's first steps against a fresh backend stand-in, taken with the mouse: signing up,
 // the company, the first account, client and project, and the quote mailed to the client, who
 // approves it in a browser through the mailed link.
@@ -312,18 +314,12 @@ protected:
         return comparable(document.toPlainText());
     }
 
-    /// The last mail the stand-in wrote to its log for `recipient`: its subject and body.
+    /// The last mail the stand-in sent to `recipient`, as its outbox keeps it (the log keeps its
+    /// links masked): its subject, a line break and its HTML, in the company's frame.
     QString lastMailTo(const QString &recipient)
     {
-        const QString log = backend->log();
-        const QString head = u"to "_s + recipient + u": "_s;
-        const qsizetype at = log.lastIndexOf(head);
-        if (at < 0)
-            return {};
-        // The mail ends where the next line of the log begins: another mail or a request.
-        static const QRegularExpression next(u"\\n(mail not delivered|\\d{4}-\\d\\d-\\d\\dT)"_s);
-        const qsizetype end = log.indexOf(next, at);
-        return log.mid(at + head.size(), end < 0 ? -1 : end - at - head.size());
+        const auto mails = testsupport::mailsTo(backend->dataFolder() + u"/outbox"_s, recipient);
+        return mails.isEmpty() ? QString() : mails.back().subject + u"\n"_s + mails.back().html;
     }
 
     /// Sends the quote with its link from its page, and reads the client's approval page in a
@@ -362,8 +358,7 @@ protected:
     /// The approval page's link in the quote's `mail`, or none.
     static QString approvalLink(const QString &mail)
     {
-        return QRegularExpression(
-            u"View and approve online: (\\S+/quote-links/view/[A-Za-z0-9_-]+)"_s)
+        return QRegularExpression(u"href=\"([^\"]+/quote-links/view/[A-Za-z0-9_-]+)\""_s)
             .match(mail)
             .captured(1);
     }

@@ -103,22 +103,6 @@ protected:
             << notice().toStdString();
     }
 
-    /// The texts of the labels inside the shown widget `name`.
-    QStringList textsIn(const QString &name) const
-    {
-        QStringList texts;
-        if (auto *widget = shown<QWidget>(name))
-            for (const QLabel *label : widget->findChildren<QLabel *>())
-                texts << label->text();
-        return texts;
-    }
-
-    QString labelText(const QString &name) const
-    {
-        const auto *label = shown<QLabel>(name);
-        return label ? label->text() : QString();
-    }
-
     /// Records on the invoice page what the invoice still asks, by check.
     void payTheRestOnTheInvoice()
     {

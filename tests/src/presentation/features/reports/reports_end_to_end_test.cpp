@@ -2,14 +2,17 @@
 #include "csv_rows.h"
 #include "reports_fixture.h"
 #include "reports_shop.h"
+#include "src/core/utils/local_zone_guard.h"
 
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/features/reports/reports_page/overview/revenue_chart.h"
 #include "presentation/features/reports/reports_page/state/reports_providers.h"
 
 #include "support/outside_program.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/pickers/date_range_picker.h"
 
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScrollArea>
@@ -223,6 +226,78 @@ TEST_F(ReportsEndToEndTest, AShopsMonthsReadByPeriodSavedDrilledAndWalledOff)
     EXPECT_EQ(refused.status, 403) << refused.body.dump();
     EXPECT_EQ(refused.body.value("required_permission", Json()), "company.analytics")
         << refused.body.dump();
+}
+
+// The machine in UTC, the company in São Paulo and then in Berlin: both files' titles name the
+// company's days of February and March, and the PDF is on the US shop's Letter paper; all time
+// lists the invoices in the second currency apart and labels each of its fourteen months, the
+// repeated ones with their year.
+TEST_F(ReportsEndToEndTest, ExportsNameTheCompanysDaysAndEveryMonthAndCurrencyIsShown)
+{
+    const testsupport::LocalZoneGuard utc("UTC");
+    clock->moveAhead(
+        QDateTime::currentDateTime().msecsTo(QDateTime(kLastDay, QTime(12, 0), kNewYork)));
+    clock->stop();
+    ASSERT_TRUE(useBackend(
+        { u"--session-idle-hours"_s, u"87600"_s, u"--session-lifetime-hours"_s, u"87600"_s }));
+    ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+    ASSERT_NO_FATAL_FAILURE(fillTheShop());
+    const QString company = container.read(authProvider).user->company->id;
+    ASSERT_LT(
+        request("PUT", u"/companies/"_s + company, Json { { "country", "US" } }, ownerToken).status,
+        300);
+    open(locationOf(routeids::analytics), QLocale(QLocale::English), QSize(1280, 900));
+    auto *screen = shown<ReportsScreen>(u"reportsScreen"_s);
+    ASSERT_NE(screen, nullptr);
+
+    for (const char *zone : { "America/Sao_Paulo", "Europe/Berlin" }) {
+        ASSERT_LT(
+            request("PUT", u"/companies/"_s + company, Json { { "timezone", zone } }, ownerToken)
+                .status,
+            300);
+        clock->moveAhead(1000);
+        clickTab(u"reportsPeriodTabs"_s, 5);
+        ASSERT_TRUE(waitUntil([&] { return screen->periodIndex() == 5; }));
+        testsupport::whenShown<ui::DateRangePicker>([](ui::DateRangePicker *picker) {
+            picker->pickDate(QDate(2027, 2, 1));
+            picker->pickDate(QDate(2027, 3, 31));
+            picker->accept();
+        });
+        click(shown<ui::IconButton>(u"reportsCustomRange"_s));
+        ASSERT_TRUE(waitUntil([&] { return screen->filters().period == u"custom"; }));
+        ASSERT_GE(shownJobs(screen), 0);
+
+        const QString title = u"Reports (Feb 1, 2027 - Mar 31, 2027)"_s;
+        const QByteArray csv = saveExport(u"csv"_s);
+        EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << zone << ": Excel reads it as UTF-8";
+        EXPECT_TRUE(suggestedName.endsWith(u".csv"_s)) << suggestedName.toStdString();
+        const Json rows = reporttest::pythonCsvRows(csv);
+        ASSERT_TRUE(rows.is_array() && !rows.empty()) << zone;
+        EXPECT_EQ(rows[0][0], title.toStdString()) << zone;
+        ASSERT_TRUE(saveExport(u"pdf"_s).startsWith("%PDF"));
+        const testsupport::ProgramRun text = testsupport::runProgram(
+            u"pdftotext"_s, { exports.filePath(u"chosen.pdf"_s), u"-"_s });
+        EXPECT_TRUE(text.out.contains(title)) << zone << ": " << text.out.left(200).toStdString();
+        const testsupport::ProgramRun info
+            = testsupport::runProgram(u"pdfinfo"_s, { exports.filePath(u"chosen.pdf"_s) });
+        EXPECT_TRUE(info.out.contains(u"612 x 792"_s))
+            << "a US shop's Letter paper: " << info.out.toStdString();
+    }
+
+    clock->moveAhead(1000);
+    clickTab(u"reportsPeriodTabs"_s, 8);
+    ASSERT_EQ(shownJobs(screen), 42);
+    auto *other = shown<QLabel>(
+        u"overviewOtherCurrency_"_s + QString::fromLatin1(reportsshop::kSecondCurrency));
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->text().contains(u"R$"_s)) << other->text().toStdString();
+    auto *chart = shown<RevenueChart>(QString());
+    ASSERT_NE(chart, nullptr);
+    const QStringList labels = chart->monthLabels();
+    EXPECT_EQ(labels,
+        (QStringList { u"Feb 2026"_s, u"Mar 2026"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s,
+            u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s, u"Jan"_s, u"Feb 2027"_s,
+            u"Mar 2027"_s }));
 }
 
 } // namespace reportsendtoendtest

@@ -140,7 +140,7 @@ protected:
     void watchQueries()
     {
         queries = std::make_shared<SentQueries>();
-        container.read(dioProvider)->addInterceptor(queries);
+        container.read(httpClientProvider)->addInterceptor(queries);
     }
 
     void scriptReports(const Json &data)
@@ -201,7 +201,10 @@ protected:
                 fileCopiesFolderProvider, exports.filePath(QStringLiteral("copies")));
             container.overrideWithValue(fileSaveChooserProvider,
                 FileDownloadHelper::SaveLocationChooser(
-                    [this](const QString &) -> std::optional<QString> { return exportTarget; }));
+                    [this](const QString &name) -> std::optional<QString> {
+                        suggestedName = name;
+                        return exportTarget;
+                    }));
         }
         testsupport::whenShown<ui::PopupMenu>([kind](ui::PopupMenu *menu) {
             for (QAction *action : menu->actions())
@@ -228,6 +231,8 @@ protected:
 
     QTemporaryDir exports;
     QString exportTarget;
+    /// The name the last export suggested for its file.
+    QString suggestedName;
     std::shared_ptr<SentQueries> queries;
 
 private:

@@ -102,6 +102,24 @@ TEST(ReviewStatisticsFigures, TheConversionHasOneDecimalInTheUsersLanguage)
     EXPECT_EQ(ReviewStatisticsCard::percentText(0, QLocale(u"es_ES"_s)), u"0,0%"_s);
 }
 
+// A mailed request that was rated converts, though nobody went on to Google.
+TEST(ReviewStatisticsFigures, TheConversionIsTheShareOfMailedRequestsRated)
+{
+    const ClientReviewStatistics statistics = ClientReviewStatistics::fromJson(Json::parse(R"({
+        "total": 1, "pending": 0, "average": 5, "nps": 100,
+        "distribution": {"5": {"count": 1, "percentage": 100}},
+        "google": {"invited": 1, "clicked": 0, "conversion_rate": 0},
+        "invitations": {"total": 1, "pending": 0, "sent": 0, "completed": 1, "expired": 0},
+        "conversion_rate": 100})"));
+    ReviewStatisticsCard card(statistics);
+    QWidget *figure = card.findChild<QWidget *>(u"reviewFigureConversion"_s);
+    ASSERT_NE(figure, nullptr);
+    QStringList texts;
+    for (const QLabel *label : figure->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(u"100.0%"_s)) << texts.join(u" | ").toStdString();
+}
+
 TEST(ReviewStatisticsFigures, TheWidthChoosesTheArrangement)
 {
     EXPECT_FALSE(ReviewStatisticsCard::isWide(899));

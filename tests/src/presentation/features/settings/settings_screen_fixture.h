@@ -24,10 +24,11 @@ using testsupport::ScriptedReply;
 /// backend stand-in or of the scripted server.
 class SettingsScreenTest : public authtest::AuthScreenTest {
 protected:
-    /// Registers Ana on the backend stand-in and signs in; with a company she owns when asked.
-    void signInToBackend(bool withCompany)
+    /// Registers Ana on the backend stand-in, started with `options`, and signs in; with a
+    /// company she owns when asked.
+    void signInToBackend(bool withCompany, QStringList options = {})
     {
-        ASSERT_TRUE(useBackend());
+        ASSERT_TRUE(useBackend(std::move(options)));
         ASSERT_LT(postToBackend(QStringLiteral("/auth/register"),
                       Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
                           { "password", "correct horse" },

@@ -1,8 +1,10 @@
 #include "tickets_fixture.h"
 
+#include "support/png_bytes.h"
 #include "support/when_shown.h"
 
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/features/support/detail/attachment_image_viewer.h"
 #include "presentation/features/support/detail/support_ticket_detail_screen.h"
 #include "presentation/features/support/detail/ticket_message_bubble.h"
 
@@ -136,26 +138,55 @@ TEST_F(TicketDetail, AnAttachmentIsSavedUnderItsPlainNameWhereTheUserChooses)
     EXPECT_TRUE(openedFiles.isEmpty()) << "only images go to the default program";
 }
 
-TEST_F(TicketDetail, AnImageOpensInTheDefaultProgramFromTheUsersOwnFolder)
+// The server's name and its word that a file is a picture are no reason to hand it to another
+// program: a picture named like a program is only decoded and shown, and saved where the user
+// chooses when asked to.
+TEST_F(TicketDetail, APictureNamedAsAProgramIsOnlyShownInTheViewer)
+{
+    Json ticket = resolvedTicket(std::nullopt);
+    ticket["attachments"].push_back(
+        { { "id", "a3" }, { "filename", "x.bat" }, { "size", "2 KB" }, { "is_image", true } });
+    openTicket(ticket);
+    const QByteArray picture = testsupport::filledPng(QColor(0x8a, 0x6d, 0x4b), QSize(320, 200));
+    server.script("GET", u"/api/v1/support/tickets/5/attachments/a3/download"_s,
+        ScriptedReply::bytes(200, picture, "application/octet-stream"));
+
+    click(shown<QToolButton>(u"ticketAttachment_a3"_s));
+    AttachmentImageViewer *viewer = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        viewer = window->findChild<AttachmentImageViewer *>();
+        return viewer && viewer->isVisible();
+    })) << notice().toStdString()
+        << requestLog();
+    EXPECT_TRUE(viewer->showsPicture());
+    EXPECT_NE(viewer->findChild<QWidget *>(u"attachmentImagePicture"_s), nullptr);
+    EXPECT_TRUE(openedFiles.isEmpty()) << "nothing is handed to another program";
+    EXPECT_TRUE(offeredNames.isEmpty()) << "a picture shown asks for no place to save";
+    render(u"ticket-attachment-viewer"_s, viewer);
+
+    click(viewer->findChild<ui::IconButton *>(u"attachmentImageSave"_s));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(chosen.filePath(u"x.bat"_s)); }));
+    EXPECT_EQ(offeredNames, QStringList { u"x.bat"_s });
+    QFile saved(chosen.filePath(u"x.bat"_s));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), picture);
+    EXPECT_TRUE(openedFiles.isEmpty());
+}
+
+TEST_F(TicketDetail, APictureWhoseBytesAreNoPictureShowsABrokenMark)
 {
     openTicket(resolvedTicket(std::nullopt));
     server.script("GET", u"/api/v1/support/tickets/5/attachments/a2/download"_s,
-        ScriptedReply::bytes(200, "\xFF\xD8 gaveta", "image/jpeg"));
-    const QUrl local
-        = QUrl::fromLocalFile(copies.filePath(u"support_attachments/gaveta aberta.jpg"_s));
-
+        ScriptedReply::bytes(200, "MZ\x90 not a picture", "image/jpeg"));
     click(shown<QToolButton>(u"ticketAttachment_a2"_s));
-    ASSERT_TRUE(waitUntil([&] { return !openedFiles.isEmpty(); }))
-        << notice().toStdString() << requestLog();
-    EXPECT_EQ(openedFiles, QList<QUrl> { local });
-    EXPECT_TRUE(offeredNames.isEmpty()) << "an opened image asks for no place to save";
-
-    programTakesFiles = false;
-    click(shown<QToolButton>(u"ticketAttachment_a2"_s));
-    ASSERT_TRUE(waitUntil([&] { return !offeredNames.isEmpty(); })) << notice().toStdString();
-    EXPECT_EQ(openedFiles, (QList<QUrl> { local, local }));
-    EXPECT_EQ(offeredNames, QStringList { u"gaveta aberta.jpg"_s })
-        << "an image no program took is offered to be saved";
+    AttachmentImageViewer *viewer = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        viewer = window->findChild<AttachmentImageViewer *>();
+        return viewer && viewer->isVisible();
+    })) << notice().toStdString();
+    EXPECT_FALSE(viewer->showsPicture());
+    EXPECT_NE(viewer->findChild<QWidget *>(u"attachmentImageBroken"_s), nullptr);
+    EXPECT_TRUE(openedFiles.isEmpty());
 }
 
 TEST_F(TicketDetail, TappingANotificationOfATicketOpensItsPage)

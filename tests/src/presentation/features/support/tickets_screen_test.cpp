@@ -10,10 +10,13 @@
 #include "ui/buttons/floating_action_button.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/navigation/tab_bar.h"
+#include "ui/progress/pull_to_refresh.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +100,31 @@ TEST_F(TicketsScreen, PagesLoadAsTheListIsScrolledAndTheFilterAsksForClosedTicke
     chooseFilter(0);
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 20; }));
     EXPECT_EQ(cards().first()->objectName(), u"ticketCard_1"_s);
+}
+
+// Pulled down at its top, the list reads the tickets of the segment chosen again.
+TEST_F(TicketsScreen, PullingTheListDownReadsItAgain)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/support/tickets?page=1"_s,
+        ScriptedReply::json(200, ticketPage(1, 3, 1, 1, 3, 0)));
+    openTicketsTab();
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 3; })) << cards().size();
+    // A fourth ticket meanwhile, past the moment in which the client answers a read again from
+    // what it just read.
+    server.script("GET", u"/api/v1/support/tickets?page=1"_s,
+        ScriptedReply::json(200, ticketPage(1, 4, 1, 1, 4, 0)));
+    clock->moveAhead(1000);
+    const qsizetype asked = requestsTo(u"/support/tickets"_s).size();
+    auto *list = shown<QScrollArea>(u"ticketsList"_s);
+    ASSERT_NE(list, nullptr);
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at),
+        QPoint(0, ui::PullToRefresh::kThreshold + 10), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::ScrollEnd, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    ASSERT_TRUE(waitUntil([&] { return cards().size() == 4; })) << cards().size();
+    EXPECT_EQ(requestsTo(u"/support/tickets"_s).size(), asked + 1);
 }
 
 TEST_F(TicketsScreen, AFailedListOffersARetryAndAnEmptyOneItsOwnWayToANewTicket)

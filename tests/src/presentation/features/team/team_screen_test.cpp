@@ -158,13 +158,7 @@ class TeamChangedElsewhere : public TeamScreenTest {
 protected:
     void marcoAccepts()
     {
-        const QRegularExpression link(
-            u"invitation to new\\.hire@shop\\.com:.*?torvanel://invite/(\\S+)"_s,
-            QRegularExpression::DotMatchesEverythingOption);
-        QString token;
-        auto matches = link.globalMatch(backend->log());
-        while (matches.hasNext())
-            token = matches.next().captured(1);
+        const QString token = backend->invitationToken(u"new.hire@shop.com"_s);
         ASSERT_FALSE(token.isEmpty());
         const Json joined
             = sendToBackend("POST", u"/invitations/"_s + token + u"/accept-with-registration"_s,

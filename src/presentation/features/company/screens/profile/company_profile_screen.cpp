@@ -1,5 +1,7 @@
 #include "presentation/features/company/screens/profile/company_profile_screen.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/errors/error_messages.h"
 #include "core/providers/platform_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -382,7 +384,8 @@ QWidget *CompanyProfileScreen::locationInfo(const Company &company, QWidget *par
         column->addWidget(iconRow(u"location_on"_s, address, box));
     }
     if (present(company.website)) {
-        auto *site = new QLabel(u"<a href=\"#\">%1</a>"_s.arg(company.website->toHtmlEscaped()));
+        auto *site = new QLabel(
+            u"<a href=\"#\">%1</a>"_s.arg(templatetext::escapedHtml(*company.website)));
         site->setObjectName(u"companyProfileWebsite"_s);
         site->setTextFormat(Qt::RichText);
         site->setTextInteractionFlags(Qt::LinksAccessibleByMouse);

@@ -1,5 +1,7 @@
 #include "presentation/features/company/screens/widget/quote_widget_embed_code.h"
 
+#include "template_text/qstring_text.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -11,37 +13,9 @@ namespace {
 constexpr double kDefaultWidgetPadding = 24.0;
 constexpr double kDefaultWidgetRadius = 16.0;
 
-QString escapeAttribute(const QString &value)
-{
-    QString escaped;
-    escaped.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'&':
-            escaped += u"&amp;"_s;
-            break;
-        case u'<':
-            escaped += u"&lt;"_s;
-            break;
-        case u'>':
-            escaped += u"&gt;"_s;
-            break;
-        case u'"':
-            escaped += u"&quot;"_s;
-            break;
-        case u'\'':
-            escaped += u"&#39;"_s;
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 QString attribute(const QString &name, const QString &value)
 {
-    return u"     %1=\"%2\""_s.arg(name, escapeAttribute(value));
+    return u"     %1=\"%2\""_s.arg(name, templatetext::escapedHtml(value));
 }
 
 QString wholeNumber(double value)
@@ -89,7 +63,8 @@ QString buildQuoteWidgetEmbedCode(
     QStringList lines { u"<!-- Torvanel Quote Widget -->"_s, u"<div id=\"tv-quote-widget\""_s };
     lines += attributes;
     lines += { u"</div>"_s,
-        u"<script src=\"%1/widget/quote.js\" async></script>"_s.arg(escapeAttribute(webOrigin)),
+        u"<script src=\"%1/widget/quote.js\" async></script>"_s.arg(
+            templatetext::escapedHtml(webOrigin)),
         u"<!-- End Torvanel Quote Widget -->"_s };
     return lines.join(u'\n');
 }

@@ -1,6 +1,7 @@
 #include "presentation/features/integrations/quickbooks/browse/browse_values.h"
 
 #include "core/utils/icu_text.h"
+#include "core/utils/numbers/typed_amount.h"
 #include "document_figures/document_figures.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -8,6 +9,7 @@
 #include "state/container.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -46,10 +48,13 @@ std::optional<double> amountOf(const Json &value)
     if (!value.is_string())
         return std::nullopt;
     QString text = QString::fromStdString(value.get<std::string>()).trimmed();
-    text.remove(u',');
-    bool read = false;
-    const double amount = text.toDouble(&read);
-    if (!read || !std::isfinite(amount))
+    // Commas that only group thousands ("12,500") are no decimal mark; otherwise the last of a
+    // point and a comma is the decimal mark, so that "1.234,50" and "1,234.50" read alike.
+    static const QRegularExpression kGroupedWhole(u"^-?\\d{1,3}(,\\d{3})+$"_s);
+    if (kGroupedWhole.match(text).hasMatch())
+        text.remove(u',');
+    const std::optional<double> amount = parseTypedAmount(text);
+    if (!amount || !std::isfinite(*amount))
         return std::nullopt;
     return amount;
 }

@@ -285,12 +285,13 @@ QCoro::Task<> QuickBooksBrowseScreen::showLinkPaymentDialog(Json row)
                            formats.currency.localeTag, u"yMd"_s, payment.paymentDate.toQDateTime())
                     + u" • "_s + payment.statusLabel();
             },
+        // An amount hidden as "***" is not found by searching for it either.
         .matches =
-            [shown](int index, const QString &query) {
+            [shown, amountsShown = formats.moneyShown](int index, const QString &query) {
                 const Payment &payment = shown.at(index);
                 return payment.paymentMethod.toLower().contains(query)
                     || payment.referenceNumber.value_or(QString()).toLower().contains(query)
-                    || QString::number(payment.amount, 'f', 2).contains(query);
+                    || (amountsShown && QString::number(payment.amount, 'f', 2).contains(query));
             },
         .isLinked = [](int) { return false; },
         .linkedLabel = [](int) { return QString(); } };

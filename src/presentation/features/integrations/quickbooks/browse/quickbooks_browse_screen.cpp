@@ -176,6 +176,10 @@ void QuickBooksBrowseScreen::loadData(std::optional<int> page)
     _currentPage = query.page;
     _error = nullptr;
     _notConnected = false;
+    _isLoading = false;
+    // Only the answer to the page asked for last is shown; an answer to another tab, page,
+    // search or filter fills the cache at most.
+    const quint64 request = ++_requests;
     if (_cache.contains(key)) {
         render();
         return;
@@ -184,20 +188,27 @@ void QuickBooksBrowseScreen::loadData(std::optional<int> page)
     render();
     const auto reader = _scope.read(browsePageReaderProvider);
     QPointer self(this);
-    runForOwner(this, [self, reader, query, key]() -> QCoro::Task<> {
+    runForOwner(this, [self, reader, query, key, request]() -> QCoro::Task<> {
+        std::exception_ptr failure;
+        std::optional<browsepaging::BrowseResult> result;
         try {
             auto reading = reader->read(query);
-            browsepaging::BrowseResult result = co_await std::move(reading);
-            if (!self)
-                co_return;
-            self->_cache[key] = std::move(result);
-            self->_isLoading = false;
+            result = co_await std::move(reading);
         } catch (...) {
-            if (!self)
-                co_return;
-            self->_isLoading = false;
-            self->_notConnected = isQuickBooksNotConnectedError(std::current_exception());
-            self->_error = self->_notConnected ? nullptr : std::current_exception();
+            failure = std::current_exception();
+        }
+        if (!self)
+            co_return;
+        if (result)
+            self->_cache[key] = std::move(*result);
+        // An earlier request for the very page shown now may still bring its rows.
+        const bool shownPage = result && self->currentResult() == &self->_cache[key];
+        if (request != self->_requests && !shownPage)
+            co_return;
+        self->_isLoading = false;
+        if (failure) {
+            self->_notConnected = isQuickBooksNotConnectedError(failure);
+            self->_error = self->_notConnected ? nullptr : failure;
         }
         self->render();
     });

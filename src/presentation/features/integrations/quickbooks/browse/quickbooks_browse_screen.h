@@ -81,6 +81,8 @@ private:
 
     std::map<QString, browsepaging::BrowseResult> _cache;
     bool _isLoading = false;
+    /// The number of the page asked for last; only its answer changes what shows.
+    quint64 _requests = 0;
     std::exception_ptr _error;
     bool _notConnected = false;
     int _currentPage = 1;

@@ -254,9 +254,9 @@ void QuickBooksFinancialDashboardScreen::renderOverview()
         return;
     const auto summary = _scope.read(financialSummaryProvider(_range));
     const AppLocalizations l10n = pageTexts(this);
-    if (summary.isLoading() && (!summary.hasValue() || summary.hasError())) {
-        _overview->showLoading();
-    } else if (summary.hasError()) {
+    // A failure shows at once, with its retry, also while the state tries again behind it: an
+    // unreachable QuickBooks would otherwise keep the loader through every try.
+    if (summary.hasError()) {
         const std::exception_ptr failure = summary.error();
         if (isQuickBooksNotConnectedError(failure)) {
             const auto retry = [this] { _scope.invalidate(financialSummaryProvider(_range)); };
@@ -270,6 +270,8 @@ void QuickBooksFinancialDashboardScreen::renderOverview()
             .failure = failure });
         error->setObjectName(u"dashboardOverviewFailure"_s);
         _overview->showContent(error);
+    } else if (summary.isLoading() && !summary.hasValue()) {
+        _overview->showLoading();
     } else if (summary.isLoading() && _overview->shown() == HolderArea::Shown::content) {
         return;
     } else if (summary.value().empty()) {
@@ -300,6 +302,10 @@ void QuickBooksFinancialDashboardScreen::renderReport(Report report)
     }
     const auto value = _scope.read(reportProvider(report)(_range));
     const auto retry = [this, report] { _scope.invalidate(reportProvider(report)(_range)); };
+    if (value.hasError()) {
+        area->showError(value.error(), retry);
+        return;
+    }
     area->show<Json>(
         value, retry, [](const Json &) { return false; },
         [this, &l10n](const Json &held) { return reportDataView(held, l10n, money()); });

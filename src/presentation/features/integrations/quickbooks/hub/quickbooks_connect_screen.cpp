@@ -24,6 +24,7 @@
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_environment_banner.h"
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_not_connected_body.h"
+#include "presentation/features/integrations/quickbooks/hub/quickbooks_sign_in_address.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -54,6 +55,14 @@ QString hubFlag(const QuickBooksReturn &back)
 {
     return u"connected: "_s + (back.connected ? u"true"_s : u"false"_s) + u", error: "_s
         + back.error.value_or(u"null"_s);
+}
+
+// The return link's own words could say anything; they go to the log with `hubFlag`, and the user
+// reads a fixed text.
+QString returnFailureText(const AppLocalizations &l10n)
+{
+    return texts::quickbooksConnectionError(l10n) + u": "_s
+        + texts::quickbooksReturnErrorDetail(l10n);
 }
 
 } // namespace
@@ -153,8 +162,7 @@ void QuickBooksConnectScreen::handleReturn()
     _handled = true;
     logQuickBooks(u"QuickBooks: Handling callback params - "_s + hubFlag(_back));
     if (!_back.connected) {
-        SnackBarHelper::showError(
-            this, texts::quickbooksConnectionError(pageTexts(this)) + u": "_s + *_back.error, 5s);
+        SnackBarHelper::showError(this, returnFailureText(pageTexts(this)), 5s);
         return;
     }
     logQuickBooks(u"QuickBooks: Invalidating connection provider to fetch new status"_s);
@@ -180,8 +188,7 @@ void QuickBooksConnectScreen::handleReturn()
             SnackBarHelper::showSuccess(this, texts::quickbooksConnectedSuccess(l10n), 3s);
             break;
         case QuickBooksReturnNotice::failed:
-            SnackBarHelper::showError(
-                this, texts::quickbooksConnectionError(l10n) + u": "_s + *_back.error, 5s);
+            SnackBarHelper::showError(this, returnFailureText(l10n), 5s);
             break;
         case QuickBooksReturnNotice::none:
             break;
@@ -210,8 +217,12 @@ void QuickBooksConnectScreen::startConnect()
                     this, quickBooksConnectFailureText(failure, pageTexts(this)), 5s);
             co_return;
         }
-        if (!self || !openOutside(_scope, address))
+        if (!self)
             co_return;
+        if (!openOutside(_scope, address)) {
+            showQuickBooksSignInAddress(this, address);
+            co_return;
+        }
         SnackBarHelper::showInfo(this, texts::completeAuthInBrowser(pageTexts(this)), 5s);
     });
 }

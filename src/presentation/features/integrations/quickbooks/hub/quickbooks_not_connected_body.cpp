@@ -1,5 +1,7 @@
 #include "presentation/features/integrations/quickbooks/hub/quickbooks_not_connected_body.h"
 
+#include "template_text/qstring_text.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
@@ -59,8 +61,8 @@ QuickBooksNotConnectedBody::QuickBooksNotConnectedBody(QWidget *parent)
     connect(
         connectButton, &ui::Button::clicked, this, &QuickBooksNotConnectedBody::connectRequested);
     // A link rather than a button: its long text wraps on a narrow window.
-    auto *offer = new QLabel(
-        u"<a href=\"signup\">%1</a>"_s.arg(texts::quickbooksReferralOffer(l10n).toHtmlEscaped()));
+    auto *offer = new QLabel(u"<a href=\"signup\">%1</a>"_s.arg(
+        templatetext::escapedHtml(texts::quickbooksReferralOffer(l10n))));
     offer->setObjectName(u"quickbooksReferralOffer"_s);
     offer->setFont(theme.font(theme.text.labelLarge));
     offer->setWordWrap(true);

@@ -216,7 +216,7 @@ void SyncHistoryScreen::openFilterMenu()
     };
     heading(texts::type(l10n));
     for (const QuickBooksSyncType type : kSyncTypes) {
-        const SyncLogMark mark = syncTypeMark(type);
+        const SyncLogMark mark = syncTypeMark(type, l10n);
         menu.addItem(
             mark.icon, mark.label, QString(u"type_"_s + QLatin1StringView(typeValueName(type))));
     }
@@ -224,7 +224,7 @@ void SyncHistoryScreen::openFilterMenu()
     heading(texts::direction(l10n));
     for (const auto direction :
         { QuickBooksSyncDirection::Export, QuickBooksSyncDirection::Import }) {
-        const SyncLogMark mark = syncDirectionMark(direction);
+        const SyncLogMark mark = syncDirectionMark(direction, l10n);
         menu.addItem(mark.icon, mark.label,
             direction == QuickBooksSyncDirection::Export ? u"dir_export"_s : u"dir_import"_s);
     }
@@ -281,7 +281,8 @@ void SyncHistoryScreen::renderFilterBar()
     }
     int at = 2;
     if (_filters.type) {
-        auto *chip = filterChip(u"syncHistoryTypeChip"_s, syncTypeMark(*_filters.type));
+        auto *chip
+            = filterChip(u"syncHistoryTypeChip"_s, syncTypeMark(*_filters.type, pageTexts(this)));
         connect(chip, &ui::Chip::deleteRequested, this, [this] {
             QuickBooksSyncHistoryKey filters = _filters;
             filters.type.reset();
@@ -290,8 +291,8 @@ void SyncHistoryScreen::renderFilterBar()
         _chips->insertWidget(at++, chip);
     }
     if (_filters.direction) {
-        auto *chip
-            = filterChip(u"syncHistoryDirectionChip"_s, syncDirectionMark(*_filters.direction));
+        auto *chip = filterChip(
+            u"syncHistoryDirectionChip"_s, syncDirectionMark(*_filters.direction, pageTexts(this)));
         connect(chip, &ui::Chip::deleteRequested, this, [this] {
             QuickBooksSyncHistoryKey filters = _filters;
             filters.direction.reset();

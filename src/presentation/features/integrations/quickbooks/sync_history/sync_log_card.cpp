@@ -5,6 +5,7 @@
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/quickbooks_accounting.h"
 #include "presentation/common/widgets/colors/alert_colors.h"
 #include "presentation/common/widgets/painted_text.h"
 #include "presentation/common/widgets/status/status_badge.h"
@@ -77,19 +78,21 @@ void drawTwoLines(QPainter &painter, const QRect &box, const QString &text, cons
 
 } // namespace
 
-QString syncLogIdsText(const QuickBooksSyncLog &entry)
+QString syncLogIdsText(const QuickBooksSyncLog &entry, const AppLocalizations &l10n)
 {
     QStringList parts;
     if (entry.localId && !entry.localId->isEmpty())
-        parts << u"Local: "_s + shortLocalId(*entry.localId);
+        parts << texts::syncLogLocalId(l10n, shortLocalId(*entry.localId));
     if (entry.quickbooksId && !entry.quickbooksId->isEmpty())
         parts << u"QB: "_s + *entry.quickbooksId;
     return parts.join(u"   "_s);
 }
 
-SyncLogRowsModel::SyncLogRowsModel(std::function<QString(const QDateTime &)> time, QObject *parent)
+SyncLogRowsModel::SyncLogRowsModel(
+    std::function<QString(const QDateTime &)> time, const AppLocalizations &l10n, QObject *parent)
     : QAbstractListModel(parent)
     , _time(std::move(time))
+    , _l10n(l10n)
 { }
 
 void SyncLogRowsModel::setEntries(QList<QuickBooksSyncLog> entries)
@@ -114,7 +117,8 @@ QVariant SyncLogRowsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= _entries.size() || role != Qt::DisplayRole)
         return {};
     const QuickBooksSyncLog &entry = _entries.at(index.row());
-    return syncTypeMark(entry.syncType).label + u" · "_s + syncStatusLabel(entry.status);
+    return syncTypeMark(entry.syncType, _l10n).label + u" · "_s
+        + syncStatusLabel(entry.status, _l10n);
 }
 
 SyncLogCard::SyncLogCard(QAbstractItemView *view)
@@ -139,7 +143,7 @@ QSize SyncLogCard::sizeHint(const QStyleOptionViewItem &option, const QModelInde
         height += theme.spacing.sm + 2 * theme.spacing.sm
             + errorLines(fonts.body, *entry.errorMessage, width) * body;
     }
-    if (!syncLogIdsText(entry).isEmpty())
+    if (!syncLogIdsText(entry, model->l10n()).isEmpty())
         height += theme.spacing.sm + QFontMetrics(fonts.small).height();
     return { cardWidth, height + theme.spacing.sm };
 }
@@ -173,11 +177,11 @@ void SyncLogCard::paint(
 
     // Kind and status.
     const int titleHeight = QFontMetrics(fonts.title).height();
-    const SyncLogMark type = syncTypeMark(entry.syncType);
+    const SyncLogMark type = syncTypeMark(entry.syncType, model->l10n());
     const BadgeColors pill = tonalPair(status, theme.isDark());
     const int icon = titleHeight;
     ui::paintIcon(*painter, QRectF(inner.left(), top, icon, icon), type.icon, pill.foreground);
-    const QString statusText = syncStatusLabel(entry.status);
+    const QString statusText = syncStatusLabel(entry.status, model->l10n());
     const int pillWidth = paintedTextWidth(fonts.pill, statusText) + 2 * theme.spacing.sm;
     const QRect pillRect(inner.right() - pillWidth + 1, top, pillWidth, titleHeight);
     painter->setPen(Qt::NoPen);
@@ -193,7 +197,7 @@ void SyncLogCard::paint(
     // Direction and time.
     const int body = QFontMetrics(fonts.body).height();
     const int small = body - theme.spacing.xxs;
-    const SyncLogMark direction = syncDirectionMark(entry.direction);
+    const SyncLogMark direction = syncDirectionMark(entry.direction, model->l10n());
     ui::paintIcon(*painter, QRectF(inner.left(), top + theme.spacing.xxs / 2.0, small, small),
         direction.icon, muted);
     int left = inner.left() + small + theme.spacing.xs;
@@ -229,7 +233,7 @@ void SyncLogCard::paint(
     }
 
     // The ids.
-    if (const QString ids = syncLogIdsText(entry); !ids.isEmpty()) {
+    if (const QString ids = syncLogIdsText(entry, model->l10n()); !ids.isEmpty()) {
         top += theme.spacing.sm;
         drawPaintedText(*painter,
             QRect(inner.left(), top, inner.width(), QFontMetrics(fonts.small).height()), ids,
@@ -250,7 +254,7 @@ QListView *syncLogList(
             return format.formatShortDateWithTime(
                 TimezoneService::convertToTimezone(moment, timeZone));
         },
-        list);
+        l10n, list);
     model->setEntries(std::move(entries));
     list->setModel(model);
     list->setItemDelegate(new SyncLogCard(list));

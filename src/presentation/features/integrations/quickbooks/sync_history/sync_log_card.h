@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/accounting/quickbooks_sync_log.h"
+#include "l10n/app_localizations.h"
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class AppLocalizations;
 class QListView;
 
 /// The sync log's entries; the display text is the entry's kind and status, for assistive
@@ -17,19 +17,21 @@ class QListView;
 class SyncLogRowsModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    /// `time` writes an entry's moment in the user's locale and clock.
-    explicit SyncLogRowsModel(
-        std::function<QString(const QDateTime &)> time, QObject *parent = nullptr);
+    /// `time` writes an entry's moment in the user's locale and clock; `l10n` gives the words.
+    SyncLogRowsModel(std::function<QString(const QDateTime &)> time, const AppLocalizations &l10n,
+        QObject *parent = nullptr);
 
     void setEntries(QList<QuickBooksSyncLog> entries);
     [[nodiscard]] const QList<QuickBooksSyncLog> &entries() const { return _entries; }
     [[nodiscard]] QString timeOf(const QuickBooksSyncLog &entry) const;
+    [[nodiscard]] const AppLocalizations &l10n() const { return _l10n; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
     std::function<QString(const QDateTime &)> _time;
+    AppLocalizations _l10n;
     QList<QuickBooksSyncLog> _entries;
 };
 
@@ -51,7 +53,7 @@ private:
 };
 
 /// "Local: a1b2c3d4...  QB: 129": the ids an entry carries, empty when it carries none.
-QString syncLogIdsText(const QuickBooksSyncLog &entry);
+QString syncLogIdsText(const QuickBooksSyncLog &entry, const AppLocalizations &l10n);
 
 /// The entries as cards, newest first as given, in a list that paints only those in view; times
 /// in the language's locale and the user's clock.

@@ -86,7 +86,8 @@ void showSyncLogDetails(QWidget *parent, const AppLocalizations &l10n,
     const QuickBooksSyncLog &entry, std::function<void()> retry)
 {
     auto *dialog = new ui::Dialog(
-        syncTypeMark(entry.syncType).label + u' ' + texts::quickbooksSyncDetails(l10n), parent);
+        syncTypeMark(entry.syncType, l10n).label + u' ' + texts::quickbooksSyncDetails(l10n),
+        parent);
     dialog->setObjectName(u"syncLogDetails"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
 
@@ -94,9 +95,9 @@ void showSyncLogDetails(QWidget *parent, const AppLocalizations &l10n,
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins({});
     column->setSpacing(ui::theme().spacing.sm);
-    column->addWidget(new InfoRowInline(texts::status(l10n), syncStatusLabel(entry.status)));
+    column->addWidget(new InfoRowInline(texts::status(l10n), syncStatusLabel(entry.status, l10n)));
     column->addWidget(
-        new InfoRowInline(texts::direction(l10n), syncDirectionMark(entry.direction).label));
+        new InfoRowInline(texts::direction(l10n), syncDirectionMark(entry.direction, l10n).label));
     // The moment as the backend stored it.
     column->addWidget(new InfoRowInline(texts::time(l10n),
         QLocale(l10n.languageCode())

@@ -2,50 +2,59 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/order_screens_quote_link.h"
+#include "l10n/texts/payment_methods_settings.h"
+#include "l10n/texts/project_client_sections.h"
+#include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/quote_approval_sending_lines.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
 
 using namespace Qt::StringLiterals;
 
-SyncLogMark syncTypeMark(QuickBooksSyncType type)
+SyncLogMark syncTypeMark(QuickBooksSyncType type, const AppLocalizations &l10n)
 {
     switch (type) {
     case QuickBooksSyncType::Invoice:
-        return { u"Invoice"_s, u"receipt"_s };
+        return { texts::invoice(l10n), u"receipt"_s };
     case QuickBooksSyncType::Order:
-        return { u"Order"_s, u"shopping_cart"_s };
+        return { texts::order(l10n), u"shopping_cart"_s };
     case QuickBooksSyncType::Customer:
-        return { u"Customer"_s, u"person"_s };
+        return { texts::customer(l10n), u"person"_s };
     case QuickBooksSyncType::Product:
-        return { u"Product"_s, u"inventory"_s };
+        return { texts::product(l10n), u"inventory"_s };
     case QuickBooksSyncType::Payment:
-        return { u"Payment"_s, u"payment"_s };
+        return { texts::qbRecEntityPayment(l10n), u"payment"_s };
     case QuickBooksSyncType::Estimate:
-        return { u"Estimate"_s, u"description"_s };
+        return { texts::syncTypeEstimate(l10n), u"description"_s };
     case QuickBooksSyncType::Vendor:
-        return { u"Vendor"_s, u"business"_s };
+        return { texts::syncTypeVendor(l10n), u"business"_s };
     case QuickBooksSyncType::PaymentMethod:
-        return { u"Payment Method"_s, u"credit_card"_s };
+        return { texts::paymentMethod(l10n), u"credit_card"_s };
     case QuickBooksSyncType::TaxRate:
-        return { u"Tax Rate"_s, u"percent"_s };
+        return { texts::taxRate(l10n), u"percent"_s };
     }
     return {};
 }
 
-SyncLogMark syncDirectionMark(QuickBooksSyncDirection direction)
+SyncLogMark syncDirectionMark(QuickBooksSyncDirection direction, const AppLocalizations &l10n)
 {
     return direction == QuickBooksSyncDirection::Export
-        ? SyncLogMark { u"Export"_s, u"upload"_s }
-        : SyncLogMark { u"Import"_s, u"download"_s };
+        ? SyncLogMark { texts::export_(l10n), u"upload"_s }
+        : SyncLogMark { texts::importLabel(l10n), u"download"_s };
 }
 
-QString syncStatusLabel(QuickBooksSyncStatus status)
+QString syncStatusLabel(QuickBooksSyncStatus status, const AppLocalizations &l10n)
 {
     switch (status) {
     case QuickBooksSyncStatus::Pending:
-        return u"Pending"_s;
+        return texts::pending(l10n);
     case QuickBooksSyncStatus::Success:
-        return u"Success"_s;
+        return texts::success(l10n);
     case QuickBooksSyncStatus::Failed:
-        return u"Failed"_s;
+        return texts::failed(l10n);
     }
     return {};
 }

@@ -5,17 +5,18 @@
 #include <QColor>
 #include <QString>
 
-// The words and marks of a sync log's values. The kinds, directions and statuses read the same
-// in every language, as QuickBooks names them.
+class AppLocalizations;
+
+// The words, in the user's language, and the marks of a sync log's values.
 
 struct SyncLogMark {
     QString label;
     QString icon;
 };
 
-SyncLogMark syncTypeMark(QuickBooksSyncType type);
-SyncLogMark syncDirectionMark(QuickBooksSyncDirection direction);
-QString syncStatusLabel(QuickBooksSyncStatus status);
+SyncLogMark syncTypeMark(QuickBooksSyncType type, const AppLocalizations &l10n);
+SyncLogMark syncDirectionMark(QuickBooksSyncDirection direction, const AppLocalizations &l10n);
+QString syncStatusLabel(QuickBooksSyncStatus status, const AppLocalizations &l10n);
 QColor syncStatusColor(QuickBooksSyncStatus status);
 
 /// "a1b2c3d4..." for a long local id; a short one stands whole.

@@ -55,7 +55,7 @@ SyncSummaryCard::SyncSummaryCard(
     };
     ui::column(this, 0,
         { new StatsSummaryCard({
-            item(counts.total, u"Total"_s, fixedcolors::kBlue500),
+            item(counts.total, texts::total(l10n), fixedcolors::kBlue500),
             item(counts.successful, texts::success(l10n), fixedcolors::kForest),
             item(counts.failed, texts::failed(l10n), fixedcolors::kBrick),
             item(counts.pending, texts::pending(l10n), fixedcolors::kUmber),

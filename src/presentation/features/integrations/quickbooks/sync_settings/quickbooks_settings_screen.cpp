@@ -104,8 +104,9 @@ std::optional<QuickBooksSyncSettingsValues> QuickBooksSettingsScreen::formValues
 void QuickBooksSettingsScreen::render()
 {
     const auto connection = _scope.read(quickBooksConnectionProvider);
-    // Once filled, the form keeps the user's edits over the connection read again.
-    if (_form && quickBooksActive(connection))
+    // Once filled, the form keeps the user's edits over the connection read again, and over a
+    // read again that fails or is still on its way: only a connection that is gone takes it.
+    if (_form && (quickBooksActive(connection) || connection.isLoading() || connection.hasError()))
         return;
     const auto retry = [this] { _scope.invalidate(quickBooksConnectionProvider); };
     // No connection, or one switched off, is no failure: the way to connect takes the form's

@@ -1,5 +1,7 @@
 #include "presentation/features/quotes/quote_page/activity/quote_view_tracker.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/services/date_time_format_extension.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/date_format_context.h"
@@ -133,7 +135,7 @@ QuoteViewTracker::QuoteViewTracker(const Quote &quote, QString timeZone, QWidget
     column->addLayout(first);
     if (viewed) {
         auto *on = new QLabel(texts::firstViewedOn(l10n) + u": <b>"_s
-            + viewTime(l10n, *quote.viewedAt, _timeZone).toHtmlEscaped() + u"</b>"_s);
+            + templatetext::escapedHtml(viewTime(l10n, *quote.viewedAt, _timeZone)) + u"</b>"_s);
         on->setObjectName(u"quoteFirstViewedOn"_s);
         column->addWidget(on);
     }

@@ -43,24 +43,28 @@ using namespace std::chrono_literals;
 
 namespace {
 
-PdfExportChoices initialEmailChoices(const Quote &quote, const QuotePdfSettings &settings)
+/// The default template's look when there is one, else the company's: its pricing when the
+/// quote shows its prices (else the total only), its quantities, signature line and title.
+PdfExportChoices initialEmailChoices(const QuoteEmailSetup &setup)
 {
     PdfExportChoices choices;
-    choices.pricingMode = quote.showPriceDetails ? settings.defaultPricingMode : u"total_only"_s;
-    choices.showQuantities = settings.showQuantities;
-    choices.showSignature = settings.showSignature;
-    choices.documentTitle = settings.documentTitle;
+    if (const std::optional<DocumentTemplate> chosen = defaultDocumentTemplate(setup.templates))
+        choices = choices.withTemplate(*chosen);
+    const QuotePdfSettings &look = choices.look.value_or(setup.settings);
+    choices.pricingMode = setup.quote.showPriceDetails ? look.defaultPricingMode : u"total_only"_s;
+    choices.showQuantities = look.showQuantities;
+    choices.showSignature = look.showSignature;
+    choices.documentTitle = look.documentTitle;
     return choices;
 }
 
 /// The default template counts as chosen only while the document starts in its pricing.
 std::optional<QString> initialEmailTemplate(const QuoteEmailSetup &setup, const QString &mode)
 {
-    if (mode != setup.settings.defaultPricingMode)
+    const std::optional<DocumentTemplate> chosen = defaultDocumentTemplate(setup.templates);
+    if (!chosen || mode != chosen->settings.defaultPricingMode)
         return std::nullopt;
-    const auto found = std::ranges::find_if(
-        setup.templates, [](const DocumentTemplate &each) { return each.isDefault; });
-    return found == setup.templates.end() ? std::nullopt : std::optional(found->name);
+    return chosen->name;
 }
 
 } // namespace
@@ -72,6 +76,7 @@ QCoro::Task<QuotePdfBuildResult> buildQuoteEmailPdf(state::Scope &scope, AppLoca
     options.showQuantities = choices.showQuantities;
     options.showSignature = choices.showSignature;
     options.headerTitleOverride = choices.documentTitle;
+    options.settingsOverride = choices.look;
     options.refreshSettings = refreshSettings;
     co_return co_await generateQuotePdf(
         scope, std::move(l10n), choices.pricingMode, std::move(quote), std::move(options));
@@ -81,7 +86,7 @@ QuoteEmailDialog::QuoteEmailDialog(state::Scope &scope, QuoteEmailSetup setup, Q
     : ui::Dialog(texts::sendEmail(pageTexts(parent)), parent)
     , _scope(scope)
     , _setup(std::move(setup))
-    , _choices(initialEmailChoices(_setup.quote, _setup.settings))
+    , _choices(initialEmailChoices(_setup))
     , _selectedTemplate(initialEmailTemplate(_setup, _choices.pricingMode))
 {
     setObjectName(u"quoteEmailDialog"_s);
@@ -238,7 +243,8 @@ QWidget *QuoteEmailDialog::starterButton()
     button->setIconName(u"auto_awesome"_s);
     connect(button, &ui::Button::clicked, this, [this] {
         const QPointer<QuoteEmailDialog> self(this);
-        const std::optional<DocumentTemplate> picked = showDocumentStarterSheet(this);
+        const std::optional<DocumentTemplate> picked
+            = showDocumentStarterSheet(this, DocumentTemplateType::Quote, _setup.settings);
         if (!self || !picked)
             return;
         _setup.templates = { *picked };
@@ -255,12 +261,8 @@ QWidget *QuoteEmailDialog::starterButton()
 
 void QuoteEmailDialog::applyTemplate(const DocumentTemplate &documentTemplate)
 {
-    const PdfExportChoices preset = PdfExportChoices::fromTemplate(documentTemplate);
     _selectedTemplate = documentTemplate.name;
-    setChoices(_choices.copyWith({ .pricingMode = preset.pricingMode,
-        .showQuantities = preset.showQuantities,
-        .showSignature = preset.showSignature,
-        .documentTitle = preset.documentTitle.value_or(QString()) }));
+    setChoices(_choices.withTemplate(documentTemplate));
 }
 
 void QuoteEmailDialog::changeByHand(const PdfExportChoices::Changes &changes)

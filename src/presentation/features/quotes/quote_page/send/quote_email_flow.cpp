@@ -1,12 +1,11 @@
 #include "presentation/features/quotes/quote_page/send/quote_email_flow.h"
 
 #include "core/utils/debug_log.h"
-#include "core/utils/provider_future.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/company/document_templates_provider.h"
 #include "presentation/common/email/communication_logs_provider.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/session/email_verification_offer.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
@@ -25,18 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// The company's quote templates; none when they cannot be read.
-QCoro::Task<QList<DocumentTemplate>> emailTemplates(state::Scope &scope)
-{
-    try {
-        co_return co_await readProviderFuture(
-            scope, documentTemplatesProvider(DocumentTemplateType::Quote));
-    } catch (const std::exception &error) {
-        debugLog(u"No quote templates for the e-mail: "_s + QString::fromUtf8(error.what()));
-    }
-    co_return QList<DocumentTemplate> {};
-}
 
 /// The client's contacts on file, from one preview of the e-mail; none when it fails.
 QCoro::Task<QList<RecipientContact>> emailContacts(state::Scope &scope, QString quoteId)
@@ -76,7 +63,7 @@ QCoro::Task<void> sendQuoteByEmail(QWidget *page, state::Scope &scope, Quote quo
         co_return;
     QuoteEmailSetup setup;
     setup.settings = co_await readSendingPdfSettings(scope, true);
-    setup.templates = co_await emailTemplates(scope);
+    setup.templates = co_await quoteTemplatesOrNone(scope);
     setup.contacts = co_await emailContacts(scope, quote.id);
     setup.quote = quote;
     if (!alive)

@@ -100,6 +100,13 @@ QuoteTermsEditorDialog::QuoteTermsEditorDialog(
     _save = addAction(texts::save(l10n), ActionRole::Primary);
     _save->setObjectName(u"quoteTermsEditorSave"_s);
     connect(_save, &ui::Button::clicked, this, &QuoteTermsEditorDialog::saveRequested);
+    _refusal = new QLabel;
+    _refusal->setObjectName(u"quoteTermsEditorRefusal"_s);
+    _refusal->setTextFormat(Qt::PlainText);
+    _refusal->setWordWrap(true);
+    keepTextColor(_refusal, [] { return ui::theme().colors.error; });
+    _refusal->hide();
+    contentLayout()->addWidget(_refusal);
     _scroll = new QScrollArea;
     _scroll->setObjectName(u"quoteTermsEditorScroll"_s);
     _scroll->setWidgetResizable(true);
@@ -114,6 +121,12 @@ QuoteTermsEditorDialog::QuoteTermsEditorDialog(
 void QuoteTermsEditorDialog::setSaving(bool saving)
 {
     _save->setEnabled(!saving);
+}
+
+void QuoteTermsEditorDialog::showRefusal(const QString &reason)
+{
+    _refusal->setText(reason);
+    _refusal->setVisible(!reason.isEmpty());
 }
 
 void QuoteTermsEditorDialog::rebuild()

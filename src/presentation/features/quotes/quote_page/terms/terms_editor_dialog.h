@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QScrollArea;
 
 namespace ui {
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] const TermsEditorDraft &draft() const { return _draft; }
     /// While the terms are being saved, Save cannot be pressed again.
     void setSaving(bool saving);
+    /// Why the last save was refused, above the fields; an empty text takes it away.
+    void showRefusal(const QString &reason);
 
 signals:
     void saveRequested();
@@ -53,6 +56,7 @@ private:
 
     TermsEditorDraft _draft;
     Context _context;
+    QLabel *_refusal = nullptr;
     QScrollArea *_scroll = nullptr;
     ui::Button *_save = nullptr;
     QWidget *_body = nullptr;

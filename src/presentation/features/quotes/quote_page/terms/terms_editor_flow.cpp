@@ -1,5 +1,6 @@
 #include "presentation/features/quotes/quote_page/terms/terms_editor_flow.h"
 
+#include "core/errors/error_messages.h"
 #include "core/utils/provider_future.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/quotes/quote.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,27 +46,28 @@ QCoro::Task<QString> companyInvoicingText(state::Scope &scope, AppLocalizations 
     co_return texts::invoicingDefaultSingle(l10n);
 }
 
-/// Records a deposit marked paid, then saves the dialog's terms; the dialog closes only once the
-/// quote took them, and stays with what was typed, for another try, when either was refused.
-/// `depositTaken` lasts as long as the dialog: a retry after the terms failed records no second
-/// deposit.
+/// Saves the dialog's terms, then records a deposit marked paid at the amount those terms ask;
+/// the dialog closes only once both went through, and stays with what was typed and the reason
+/// in words, for another try, when either was refused. `saved` lasts as long as the dialog: a
+/// retry after the deposit was refused does not send the same terms again.
 void saveEditedTerms(QPointer<QuoteTermsEditorDialog> dialog, QWidget *page, state::Scope &scope,
-    Quote quote, std::shared_ptr<bool> depositTaken)
+    Quote quote, std::shared_ptr<std::optional<QuoteChanges>> saved)
 {
     const QuoteChanges changes = termsEditorChanges(dialog->draft(), quote);
     const std::optional<ManualDeposit> deposit
         = termsEditorDeposit(dialog->draft(), quote, DateTime::fromQDateTime(userNow(scope)));
     const std::shared_ptr<QuotesNotifier> quotes = scope.notifier(quotesProvider);
     dialog->setSaving(true);
+    dialog->showRefusal(QString());
     const QPointer<QWidget> alive(page);
     runAction(page,
-        [quotes, id = quote.id, changes, deposit, depositTaken]() -> QCoro::Task<void> {
-            // A deposit the quote refuses leaves the terms as they were.
-            if (deposit && !*depositTaken) {
-                co_await quotes->recordDeposit(id, *deposit);
-                *depositTaken = true;
+        [quotes, id = quote.id, changes, deposit, saved]() -> QCoro::Task<void> {
+            if (*saved != changes) {
+                co_await quotes->updateQuote(id, changes);
+                *saved = changes;
             }
-            co_await quotes->updateQuote(id, changes);
+            if (deposit)
+                co_await quotes->recordDeposit(id, *deposit);
         },
         { .done =
                 [dialog, alive] {
@@ -74,9 +77,11 @@ void saveEditedTerms(QPointer<QuoteTermsEditorDialog> dialog, QWidget *page, sta
                         alive, texts::paymentTermsUpdated(pageTexts(alive)));
                 },
             .failed =
-                [dialog](const std::exception_ptr &) {
-                    if (dialog)
-                        dialog->setSaving(false);
+                [dialog](const std::exception_ptr &failure) {
+                    if (!dialog)
+                        return;
+                    dialog->setSaving(false);
+                    dialog->showRefusal(friendlyErrorMessage(failure));
                 } });
 }
 
@@ -103,8 +108,8 @@ QCoro::Task<void> editQuotePaymentTerms(
             .today = userToday(scope) },
         page->window());
     QObject::connect(dialog, &QuoteTermsEditorDialog::saveRequested, dialog,
-        [dialog, page, &scope, quote, depositTaken = std::make_shared<bool>(false)] {
-            saveEditedTerms(dialog, page, scope, quote, depositTaken);
+        [dialog, page, &scope, quote, saved = std::make_shared<std::optional<QuoteChanges>>()] {
+            saveEditedTerms(dialog, page, scope, quote, saved);
         });
     dialog->open();
     auto closed = DialogClosed(dialog.data());

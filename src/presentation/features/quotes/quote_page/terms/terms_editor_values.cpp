@@ -181,7 +181,10 @@ TermsEditorDraft TermsEditorDraft::of(const Quote &quote, const TermsEditorTexts
                                          : *quote.paymentTerms;
     draft.depositRequired = noTerms || quote.depositRequired;
     draft.depositAmount = quote.depositAmount;
-    draft.byPercent = noTerms || quote.depositPercentage.value_or(0) > 0;
+    // An amount stored without a percentage was typed: it opens as that amount.
+    const bool typedAmount
+        = quote.depositAmount.value_or(0) > 0 && quote.depositPercentage.value_or(0) <= 0;
+    draft.byPercent = !typedAmount && (noTerms || quote.depositPercentage.value_or(0) > 0);
     draft.percent = quote.depositPercentage.value_or(50);
     if (quote.paymentDueDate)
         draft.dueDate = quote.paymentDueDate->toQDateTime().toLocalTime().date();

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/features/reports/reports_page/export/report_export_texts.h"
+#include "presentation/features/reports/reports_page/shared/salesperson_name.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -36,8 +37,8 @@ void appendJobs(QList<Row> &rows, const AnalyticsReports &reports, const AppLoca
     rows.append(Row { textCell(texts::salesperson(l10n)), textCell(texts::jobs(l10n)),
         textCell(texts::revenue(l10n)), textCell(texts::avgTicket(l10n)) });
     for (const SalespersonReport &person : reports.jobsBySalesperson)
-        rows.append(Row { textCell(person.name), count(person.jobs), money.format(person.revenue),
-            money.format(person.avgTicket) });
+        rows.append(Row { textCell(salespersonName(l10n, person.name)), count(person.jobs),
+            money.format(person.revenue), money.format(person.avgTicket) });
 }
 
 void appendConversion(
@@ -52,10 +53,10 @@ void appendConversion(
         textCell(texts::quotesApproved(l10n)), textCell(texts::value(l10n)),
         textCell(texts::conversionRate(l10n)) });
     for (const QuoteConversionReport &person : reports.quotesBySalesperson)
-        rows.append(
-            Row { textCell(person.name), count(person.projectsOpened), count(person.quotesCreated),
-                plainAmount(person.quotesCreatedValue), count(person.quotesApproved),
-                plainAmount(person.quotesApprovedValue), percentText(person.conversionRate) });
+        rows.append(Row { textCell(salespersonName(l10n, person.name)),
+            count(person.projectsOpened), count(person.quotesCreated),
+            plainAmount(person.quotesCreatedValue), count(person.quotesApproved),
+            plainAmount(person.quotesApprovedValue), percentText(person.conversionRate) });
 }
 
 void appendActivities(
@@ -101,6 +102,8 @@ void appendRevenue(QList<Row> &rows, const AnalyticsReports &reports, const AppL
     rows.append(Row { textCell(texts::totalRevenue(l10n)), money.format(revenue.totalRevenue) });
     rows.append(Row { textCell(texts::balanceDue(l10n)), money.format(revenue.balanceDue) });
     rows.append(Row { textCell(texts::orders(l10n)), count(revenue.ordersCount) });
+    for (const QString &note : otherCurrencyNotes(revenue, l10n, money))
+        rows.append(Row { textCell(note) });
     rows.append(Row { textCell(texts::status(l10n)), textCell(texts::sortByAmount(l10n)),
         textCell(texts::count(l10n)) });
     for (const RevenueStatusBreakdown &status : revenue.byStatus)
@@ -130,5 +133,6 @@ QByteArray reportCsv(const AnalyticsReports &reports, const AppLocalizations &l1
             cells.append(layout::csvCell(cell));
         text += cells.join(u',') + u'\n';
     }
-    return text.toUtf8();
+    // The byte-order mark tells Excel the text is UTF-8; without it, it reads "RelatÃ³rios".
+    return "\xEF\xBB\xBF" + text.toUtf8();
 }

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/calendar_date_text.h"
 
 #include "document_figures/document_figures.h"
@@ -12,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 QDate dayInZone(const DateTime &moment, const QTimeZone &zone)
 {
+    if (!moment.isUtc())
+        return moment.toQDateTime().date();
     return moment.toQDateTime().toTimeZone(zone).date();
 }
 
@@ -26,6 +29,20 @@ QString reportExportTitle(
     };
     return title + u" ("_s + day(reports.period->start) + u" - "_s + day(reports.period->end)
         + u')';
+}
+
+QStringList otherCurrencyNotes(
+    const RevenueReport &revenue, const AppLocalizations &l10n, const ReportMoney &money)
+{
+    QStringList notes;
+    for (const RevenueOtherCurrency &other : revenue.otherCurrencies) {
+        ReportMoney inItsCurrency = money;
+        inItsCurrency.currencyCode = other.currency;
+        inItsCurrency.decimals = kCurrencyDecimals;
+        notes.append(texts::reportsOtherCurrency(
+            l10n, int(other.invoices), inItsCurrency.format(other.total)));
+    }
+    return notes;
 }
 
 QString plainAmount(double amount)

@@ -11,6 +11,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 #include "presentation/features/reports/reports_page/export/report_export_texts.h"
+#include "presentation/features/reports/reports_page/shared/salesperson_name.h"
 
 #include <QTimeZone>
 
@@ -64,8 +65,8 @@ Blocks buildPdfJobsSection(const QList<SalespersonReport> &rows, const AppLocali
     blocks.append(tableRow(
         { texts::salesperson(l10n), texts::jobs(l10n), texts::revenue(l10n) }, headerColor));
     for (const SalespersonReport &person : rows)
-        blocks.append(
-            tableRow({ person.name, QString::number(person.jobs), money.format(person.revenue) }));
+        blocks.append(tableRow({ salespersonName(l10n, person.name), QString::number(person.jobs),
+            money.format(person.revenue) }));
     return blocks;
 }
 
@@ -83,10 +84,11 @@ Blocks buildPdfConversionSection(const QList<QuoteConversionReport> &rows,
             texts::quotesApproved(l10n), texts::conversionRate(l10n) },
         headerColor));
     for (const QuoteConversionReport &person : rows)
-        blocks.append(tableRow({ person.name, QString::number(person.projectsOpened),
-            amount(person.quotesCreated, person.quotesCreatedValue),
-            amount(person.quotesApproved, person.quotesApprovedValue),
-            percentText(person.conversionRate) }));
+        blocks.append(
+            tableRow({ salespersonName(l10n, person.name), QString::number(person.projectsOpened),
+                amount(person.quotesCreated, person.quotesCreatedValue),
+                amount(person.quotesApproved, person.quotesApprovedValue),
+                percentText(person.conversionRate) }));
     return blocks;
 }
 
@@ -108,8 +110,10 @@ Blocks buildPdfRevenueSection(
     Blocks blocks = heading(texts::detailedRevenue(l10n));
     blocks << pdf::text(labelled(texts::totalRevenue(l10n), money.format(revenue.totalRevenue)))
            << pdf::text(labelled(texts::balanceDue(l10n), money.format(revenue.balanceDue)))
-           << pdf::text(labelled(texts::orders(l10n), QString::number(revenue.ordersCount)))
-           << pdf::gap(kHeadingGap);
+           << pdf::text(labelled(texts::orders(l10n), QString::number(revenue.ordersCount)));
+    for (const QString &note : otherCurrencyNotes(revenue, l10n, money))
+        blocks << pdf::text(note);
+    blocks << pdf::gap(kHeadingGap);
     for (const RevenueStatusBreakdown &status : revenue.byStatus)
         blocks.append(
             tableRow({ status.label, money.format(status.amount), QString::number(status.count) }));

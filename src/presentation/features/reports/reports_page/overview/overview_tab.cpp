@@ -11,6 +11,7 @@
 #include "presentation/common/widgets/cards/kpi_card.h"
 #include "presentation/common/widgets/cards/kpi_card_grid.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/features/reports/reports_page/export/report_export_texts.h"
 #include "presentation/features/reports/reports_page/overview/overview_figures.h"
 #include "presentation/features/reports/reports_page/overview/revenue_chart.h"
 #include "presentation/features/reports/reports_page/shared/report_colors.h"
@@ -113,6 +114,17 @@ void OverviewTab::render(const ReportMoney &money)
     keepMutedText(period);
     column->addWidget(period);
     column->addWidget(overviewKpis(l10n, _reports, money));
+    // Amounts of two currencies add up to nothing: what the figures leave out is said apart.
+    const QStringList notes = otherCurrencyNotes(_reports.revenue, l10n, money);
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        auto *note = styledLabel(notes[i], theme.text.bodySmall);
+        note->setObjectName(
+            u"overviewOtherCurrency_"_s + _reports.revenue.otherCurrencies[i].currency);
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        keepMutedText(note);
+        column->addWidget(note);
+    }
 
     if (!_reports.revenue.byMonth.isEmpty()) {
         column->addWidget(reportSectionTitle(texts::revenueOverTime(l10n)));

@@ -34,6 +34,18 @@ double largestAmount(const QList<RevenueMonth> &months)
 
 } // namespace
 
+QStringList revenueMonthLabels(const QList<RevenueMonth> &months)
+{
+    QStringList labels;
+    for (const RevenueMonth &month : months)
+        labels.append(month.label);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (labels.count(months[i].label) > 1 && months[i].month.size() >= 4)
+            labels[i] = months[i].label + u' ' + months[i].month.left(4);
+    }
+    return labels;
+}
+
 double revenueGridInterval(const QList<RevenueMonth> &months)
 {
     if (months.isEmpty())
@@ -102,8 +114,9 @@ RevenueChart::RevenueChart(
         monthsAxis->setRange(-1, 1);
     else
         monthsAxis->setRange(0, std::max<qsizetype>(months.size() - 1, 1));
-    for (qsizetype i = 0; i < months.size(); ++i)
-        monthsAxis->append(months[i].label, qreal(i));
+    const QStringList labels = revenueMonthLabels(months);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        monthsAxis->append(labels[i], qreal(i));
     monthsAxis->setGridLineVisible(false);
     monthsAxis->setLineVisible(false);
 
@@ -132,6 +145,14 @@ std::pair<qreal, qreal> RevenueChart::xRange() const
     for (QAbstractAxis *axis : chart()->axes(Qt::Horizontal))
         if (auto *months = qobject_cast<QCategoryAxis *>(axis))
             return { months->min(), months->max() };
+    return {};
+}
+
+QStringList RevenueChart::monthLabels() const
+{
+    for (QAbstractAxis *axis : chart()->axes(Qt::Horizontal))
+        if (auto *months = qobject_cast<QCategoryAxis *>(axis))
+            return months->categoriesLabels();
     return {};
 }
 

@@ -10,6 +10,10 @@
 /// The spacing of the chart's horizontal grid lines for these months' amounts.
 double revenueGridInterval(const QList<RevenueMonth> &months);
 
+/// The months' labels as the chart writes them below its points: each month's label, with its
+/// year where two months share one, since the axis would keep only one of them.
+QStringList revenueMonthLabels(const QList<RevenueMonth> &months);
+
 /// The months' revenue as a line over a lightly filled area, from 0 up, with the amounts in
 /// compact currency at the left and the months' labels below.
 class RevenueChart : public QChartView {
@@ -22,6 +26,8 @@ public:
     [[nodiscard]] QStringList amountLabels() const;
     /// The range of the x axis: the points', or -1 to 1 around a single one.
     [[nodiscard]] std::pair<qreal, qreal> xRange() const;
+    /// The labels of the bottom axis, left to right.
+    [[nodiscard]] QStringList monthLabels() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

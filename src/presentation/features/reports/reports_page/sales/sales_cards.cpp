@@ -13,6 +13,7 @@
 #include "presentation/features/reports/reports_page/sales/sales_figures.h"
 #include "presentation/features/reports/reports_page/shared/report_colors.h"
 #include "presentation/features/reports/reports_page/shared/report_section_title.h"
+#include "presentation/features/reports/reports_page/shared/salesperson_name.h"
 
 #include "ui/box_layouts.h"
 #include "ui/card.h"
@@ -217,7 +218,8 @@ ConversionCard::ConversionCard(
     card->contentLayout()->setSpacing(0);
     for (int i = 0; i < rows.size(); ++i) {
         const QuoteConversionReport &row = rows[i];
-        auto *name = reportLabel(row.name, theme.text.bodyLarge.withWeight(kReportSemiBold));
+        auto *name = reportLabel(
+            salespersonName(l10n, row.name), theme.text.bodyLarge.withWeight(kReportSemiBold));
         name->setWordWrap(true);
         QWidget *line = conversionRow(l10n,
             new UserAvatar({ .name = row.name, .radius = kSalesAvatarRadius }), name,
@@ -285,7 +287,8 @@ SalespersonCard::SalespersonCard(const QList<SalespersonReport> &rows, double to
         view->setObjectName(u"salesPersonRow_"_s + QString::number(i));
 
         auto *texts = new QWidget;
-        auto *name = reportLabel(row.name, theme.text.bodyLarge.withWeight(kReportSemiBold));
+        auto *name = reportLabel(
+            salespersonName(l10n, row.name), theme.text.bodyLarge.withWeight(kReportSemiBold));
         auto *detail = reportLabel(
             subtitle + u" · "_s + texts::avgTicket(l10n) + u": "_s + money.format(row.avgTicket),
             theme.text.bodySmall);

@@ -16,6 +16,7 @@
 #include "presentation/features/reports/reports_page/shared/report_kpi_row.h"
 #include "presentation/features/reports/reports_page/shared/report_money.h"
 #include "presentation/features/reports/reports_page/shared/report_section_title.h"
+#include "presentation/features/reports/reports_page/shared/salesperson_name.h"
 
 #include "router/router.h"
 #include "ui/box_layouts.h"
@@ -109,7 +110,8 @@ void SalesTab::render(const ReportMoney &money)
         column->addWidget(new SalespersonCard(_reports.jobsBySalesperson, totals.revenue, money,
             [self](const SalespersonReport &row, const QString &subtitle) {
                 if (self)
-                    self->openJobs(row.jobsDetail, subtitle, row.name);
+                    self->openJobs(
+                        row.jobsDetail, subtitle, salespersonName(pageTexts(self), row.name));
             }));
     }
     column->addStretch(1);

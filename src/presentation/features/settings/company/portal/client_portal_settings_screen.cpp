@@ -2,7 +2,7 @@
 
 #include "core/config/outside_services.h"
 #include "core/errors/error_messages.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/storage_service.h"
 #include "core/storage/secure_storage_service.h"
@@ -544,8 +544,9 @@ QCoro::Task<> ClientPortalSettingsScreen::upload()
         : std::nullopt;
     const QString fileName = portalLogoFileName(companyId, picked->name);
     const QByteArray type = fileName.endsWith(u".png"_s) ? "image/png" : "image/jpeg";
-    const auto storage = std::make_shared<StorageService>(
-        _scope.read(dioProvider)->options().baseUrl, *_scope.read(secureStorageServiceProvider));
+    const auto storage
+        = std::make_shared<StorageService>(_scope.read(httpClientProvider)->options().baseUrl,
+            *_scope.read(secureStorageServiceProvider));
     QString url;
     std::exception_ptr failure;
     try {
@@ -578,8 +579,8 @@ QCoro::Task<> ClientPortalSettingsScreen::fetchLogo(QString url)
     QPointer<ClientPortalSettingsScreen> self(this);
     _logo.loading = true;
     refresh();
-    const QString address
-        = pdfAssetAddress(url, backendWebOrigin(_scope.read(dioProvider)->options().baseUrl));
+    const QString address = pdfAssetAddress(
+        url, backendWebOrigin(_scope.read(httpClientProvider)->options().baseUrl));
     std::optional<QByteArray> bytes;
     try {
         bytes = co_await fetchPdfAsset(address, kPortalLogoTimeout, kPdfAssetMaxBytes);

@@ -160,7 +160,12 @@ QWidget *PaymentMethodsScreen::buildList(const QList<PaymentMethod> &methods)
     auto *column = ui::column(content, theme.spacing.sm,
         { new PaymentNotificationsCard(_scope, content), rows },
         { 0, 0, theme.spacing.lg, kRoomBelowRows });
-    if (mappings.hasError()) {
+    // A company that never connected QuickBooks has no links to lose: their failed read says
+    // nothing to it.
+    const auto connection = _scope.read(quickBooksConnectionProvider);
+    const bool neverConnected
+        = connection.hasValue() && !connection.isLoading() && !connection.value();
+    if (mappings.hasError() && !neverConnected) {
         auto *failure = new ErrorState({ .title = texts::errorLoadingQbMethods(l10n),
             .message = friendlyErrorMessage(mappings.error()),
             .onRetry = [this] { _scope.invalidate(paymentMethodMappingsProvider); },

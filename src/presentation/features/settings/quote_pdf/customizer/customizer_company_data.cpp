@@ -1,7 +1,7 @@
 #include "presentation/features/settings/quote_pdf/customizer/customizer_company_data.h"
 
 #include "core/errors/error_messages.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/numbers/app_currency.h"
@@ -62,7 +62,8 @@ QCoro::Task<> loadFullCompanyData(QPointer<QuotePdfCustomizerForm> form)
 
 QCoro::Task<> loadLogo(QPointer<QuotePdfCustomizerForm> form, QString url)
 {
-    const QString origin = backendWebOrigin(form->scope().read(dioProvider)->options().baseUrl);
+    const QString origin
+        = backendWebOrigin(form->scope().read(httpClientProvider)->options().baseUrl);
     const bool absolute = url.startsWith(u"http://"_s) || url.startsWith(u"https://"_s);
     const QString address = absolute ? url : pdfAssetAddress(url, origin);
     CustomizerSampleData loading = form->sampleData();
@@ -71,7 +72,7 @@ QCoro::Task<> loadLogo(QPointer<QuotePdfCustomizerForm> form, QString url)
     form->setSampleData(loading);
     std::optional<QByteArray> bytes;
     try {
-        auto fetching = fetchPdfAsset(address, kSampleLogoTimeout);
+        auto fetching = fetchCompanyPicture(form->scope(), address, kSampleLogoTimeout);
         bytes = co_await std::move(fetching);
     } catch (...) {
         debugLog(u"Failed to load logo: "_s + friendlyErrorMessage(std::current_exception()));

@@ -9,6 +9,7 @@ class QuotePdfCustomizerForm;
 /// Failures leave the sample page without them and are logged only.
 void startLoadingCompanyData(QuotePdfCustomizerForm &form);
 
-/// Fetches the picture at `url` (a path on the backend's host, or an http(s) address) into
-/// the sample page; only a reply of status 200 replaces what it shows.
+/// Fetches the picture at `url` (a path on the backend's host, or an http(s) address; the
+/// backend's own files with the session) into the sample page; only a reply of status 200
+/// replaces what it shows.
 void startLoadingLogo(QuotePdfCustomizerForm &form, QString url);

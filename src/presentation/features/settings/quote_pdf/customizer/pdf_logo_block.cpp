@@ -1,7 +1,7 @@
 #include "presentation/features/settings/quote_pdf/customizer/pdf_logo_block.h"
 
 #include "core/errors/error_messages.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/storage_service.h"
 #include "core/storage/secure_storage_service.h"
@@ -159,8 +159,9 @@ QCoro::Task<> PdfLogoBlock::upload()
     _isUploading = true;
     refresh();
     const QString fileName = pdfLogoFileName(_form.companyId(), picked->name);
-    const auto storage = std::make_shared<StorageService>(
-        scope.read(dioProvider)->options().baseUrl, *scope.read(secureStorageServiceProvider));
+    const auto storage
+        = std::make_shared<StorageService>(scope.read(httpClientProvider)->options().baseUrl,
+            *scope.read(secureStorageServiceProvider));
     QString url;
     std::exception_ptr failure;
     try {

@@ -100,11 +100,19 @@ ElementStyleForm::ElementStyleForm(state::Scope &scope, const QString &key,
     title->addWidget(_reset);
     column->addLayout(title);
 
-    column->addWidget(new ui::Divider);
     _visible->setObjectName(u"elementStyleVisible"_s);
     connect(_visible, &ui::Switch::toggled, this,
         [this](bool on) { updateStyle([on](PdfElementStyle &style) { style.visible = on; }); });
-    column->addWidget(settingsSwitchRow(texts::visibleElement(l10n), {}, _visible));
+    QWidget *visibility = settingsSwitchRow(texts::visibleElement(l10n), {}, _visible);
+    visibility->setObjectName(u"elementStyleVisibleRow"_s);
+    if (takesVisibility(key)) {
+        column->addWidget(new ui::Divider);
+        column->addWidget(visibility);
+    } else {
+        // Those elements always print: the switch keeps the stored value and is not offered.
+        visibility->setParent(this);
+        visibility->hide();
+    }
 
     if (isLogoElement(key)) {
         column->addWidget(new ui::Divider);

@@ -58,6 +58,13 @@ bool takesCustomText(const QString &key)
     return keys.contains(key);
 }
 
+bool takesVisibility(const QString &key)
+{
+    static const QStringList always { u"logo"_s, u"company_name"_s, u"quote_badge"_s, u"drawing"_s,
+        u"table_header"_s };
+    return !always.contains(key);
+}
+
 bool isLogoElement(const QString &key)
 {
     return key == u"logo";

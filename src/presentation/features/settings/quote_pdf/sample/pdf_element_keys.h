@@ -17,6 +17,9 @@ QString elementLabel(const QString &key, const AppLocalizations &l10n);
 bool isPictureElement(const QString &key);
 /// Elements that print a fixed text, which the company may replace with its own.
 bool takesCustomText(const QString &key);
+/// Elements the page can leave out; the logo, the company's name, the quote badge, the drawing
+/// and the table's header always stand (the logo and the drawing have switches of their own).
+bool takesVisibility(const QString &key);
 /// The logo alone is sized in the element editor.
 bool isLogoElement(const QString &key);
 

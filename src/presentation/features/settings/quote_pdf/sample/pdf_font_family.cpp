@@ -1,13 +1,9 @@
 #include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 
-using namespace Qt::StringLiterals;
+#include "core/utils/pdf_fonts.h"
+#include "presentation/common/quotes/pdf/quote_pdf_elements.h"
 
 QString onScreenFontFamily(const QString &stored)
 {
-    const QString family = stored.toLower();
-    if (family == u"times")
-        return u"Times New Roman"_s;
-    if (family == u"courier")
-        return u"Courier New"_s;
-    return u"Helvetica"_s;
+    return PdfFonts::shared().loadTheme().faces(pdfFamilyOf(stored)).base.family();
 }

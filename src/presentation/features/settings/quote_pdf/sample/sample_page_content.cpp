@@ -294,8 +294,9 @@ private:
         const QString key = u"quote_badge"_s;
         SelectableBlock *block = selectable(key);
         SampleBox *info = box({ .fill = _headerBg }, QMargins(4, 4, 4, 4));
-        const QString title
-            = _styles.textOverride(key).value_or(_s.headerTitle.value_or(u"QUOTE"_s));
+        // The template's document title stands above the header title, as the document has it.
+        const QString title = _styles.textOverride(key).value_or(
+            _s.documentTitle.value_or(_s.headerTitle.value_or(u"QUOTE"_s)));
         info->content()->addWidget(
             upright(key, title, _primary, qreal(_s.headerFontSize), QFont::Bold, Qt::AlignRight));
         info->content()->addWidget(

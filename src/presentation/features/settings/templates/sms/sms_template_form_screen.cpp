@@ -1,5 +1,7 @@
 #include "presentation/features/settings/templates/sms/sms_template_form_screen.h"
 
+#include "template_text/qstring_text.h"
+
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -288,7 +290,7 @@ void SmsTemplateFormScreen::insertVariable(const QString &name)
     QTextCursor cursor = edit->textCursor();
     if (!_caretPlaced)
         cursor.movePosition(QTextCursor::End);
-    cursor.insertText(u"{{"_s + name + u"}}"_s);
+    cursor.insertText(QString::fromStdString(templatetext::variable(name.toStdString())));
     edit->setTextCursor(cursor);
     _caretPlaced = true;
 }

@@ -1,6 +1,6 @@
 #include "presentation/common/support/chat/support_chat_notifier.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/time/app_clock.h"
@@ -64,7 +64,7 @@ protected:
         container.read(secureStorageServiceProvider)
             ->attach(std::make_shared<securestorage::SecureStorage>(
                 std::make_shared<securestorage::MemoryBackend>()));
-        container.overrideWithValue(dioProvider,
+        container.overrideWithValue(httpClientProvider,
             makeSharedClient(
                 server.url(u"/api/v1"_s).toString(), container.read(requestContextProvider)));
     }

@@ -2,7 +2,7 @@
 
 #include "core/navigation/router_of.h"
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
 #include "core/utils/time/app_clock.h"
@@ -119,7 +119,7 @@ protected:
     {
         _connected = true;
         container.overrideWithValue(
-            dioProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
+            httpClientProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
     }
 
     /// Starts the backend stand-in and connects to it; a failure that says why when it did not

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "support/mail_file.h"
+
+#include <QRegularExpression>
+
 #include "support/stand_in_process.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
@@ -94,19 +98,26 @@ public:
         _log += QString::fromUtf8(testsupport::takeStandardError(_process));
         return _log;
     }
-    /// The token of the latest invitation mailed to `email`, read from the link the mail carries.
+    /// The HTML of the last mail the stand-in sent (to `recipient` when given), as its outbox
+    /// keeps it: the log keeps its links masked.
+    QString lastMailHtml(const QString &recipient = {}) const
+    {
+        const auto mails
+            = testsupport::mailsTo(dataFolder() + QStringLiteral("/outbox"), recipient);
+        return mails.isEmpty() ? QString() : mails.back().html;
+    }
+
+    /// The token of the latest invitation mailed to `email`, read from the link the mail carries
+    /// (the log keeps it masked).
     QString invitationToken(const QString &email)
     {
-        const QString text = log();
-        const qsizetype mail = text.lastIndexOf(QStringLiteral("invitation to %1: ").arg(email));
-        if (mail < 0)
-            return {};
-        const QString link = QStringLiteral("torvanel://invite/");
-        const qsizetype start = text.indexOf(link, mail) + link.size();
-        qsizetype end = start;
-        while (end < text.size() && !text.at(end).isSpace())
-            ++end;
-        return text.mid(start, end - start);
+        const auto mails = testsupport::mailsTo(dataFolder() + QStringLiteral("/outbox"), email);
+        static const QRegularExpression link(QStringLiteral("torvanel://invite/([0-9a-f]+)"));
+        for (auto mail = mails.crbegin(); mail != mails.crend(); ++mail) {
+            if (const QString token = link.match(mail->html).captured(1); !token.isEmpty())
+                return token;
+        }
+        return {};
     }
 
 private:

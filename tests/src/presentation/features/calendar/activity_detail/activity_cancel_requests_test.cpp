@@ -1,5 +1,5 @@
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "../screens/calendar_screen_fixture.h"
 
@@ -92,7 +92,7 @@ protected:
 TEST_F(ActivityCancelRequestsTest, ACancelSendsOneWriteAndEachShownReaderLoadsOnceAgain)
 {
     openPage();
-    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     cancelFromTheMenu();
     ASSERT_NE(waitForChild<QWidget>(u"activityCancellationReason"_s), nullptr);
     testsupport::awaitTask(state::readersSettled(container, { backendresource::activities }));

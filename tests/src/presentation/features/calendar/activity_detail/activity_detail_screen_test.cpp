@@ -15,7 +15,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
 #include "core/network/api_constants.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
 #include "core/services/geocoding_service_provider.h"
@@ -619,7 +619,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, AnInstallersDayOfflineArrivesWholeAcro
     ASSERT_EQ(queue->waiting(activity).size(), made.size());
     const auto lostAnswer
         = std::make_shared<FirstAnswerLost>(QRegularExpression(u"/activities/[^/]+/resume$"_s));
-    container.read(dioProvider)->addInterceptor(lostAnswer);
+    container.read(httpClientProvider)->addInterceptor(lostAnswer);
     ASSERT_TRUE(backend->startAgain());
     queue->sendWaiting();
     // Past the back-off that follows the lost answer.
@@ -997,7 +997,7 @@ TEST_F(ActivityDetailScreenTest, ASecondClickOnStartJobWhileTheStartIsSentSendsN
     testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
         Json { { "status", "not_started" }, { "force_schedule", true } }));
     openPage(900, 1400);
-    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     QAbstractButton *start = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         start = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
@@ -1862,7 +1862,7 @@ TEST_F(ActivityDetailScreenTest, AFollowUpMadeWhileTheServerIsDownWaitsWithItsCo
         client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
     const auto tasksBefore = listed(u"/tasks"_s).size();
     const auto activitiesBefore = listed(u"/activities"_s).size();
-    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     openPage(900, 1400);
     backend->stop();
     press(u"activityBarAction"_s);
@@ -1889,7 +1889,7 @@ TEST_F(ActivityDetailScreenTest, AFollowUpMadeWhileTheServerIsDownWaitsWithItsCo
     log->sent.clear();
     const auto lostAnswer
         = std::make_shared<FirstAnswerLost>(QRegularExpression(u"/tasks/[^/]+/photos$"_s));
-    container.read(dioProvider)->addInterceptor(lostAnswer);
+    container.read(httpClientProvider)->addInterceptor(lostAnswer);
     ASSERT_TRUE(backend->startAgain());
     queue->sendWaiting();
     // Past the back-off that follows the lost answer.

@@ -1,5 +1,5 @@
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"
 #include "core/utils/time/app_clock.h"
@@ -229,7 +229,7 @@ TEST_F(ActivityRescheduleSheetTest, AMoveWithoutTheRequiredReasonStaysInTheSheet
     EXPECT_EQ(window->findChild<QLabel *>(u"rescheduleReasonLabel"_s)->text(),
         u"Say why the date is changing"_s);
     pickDay(target());
-    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     press(u"rescheduleSave"_s);
     EXPECT_TRUE(told(u"Say why the date is changing"_s));
     EXPECT_TRUE(std::none_of(log->sent.begin(), log->sent.end(),

@@ -1,6 +1,6 @@
 #include "presentation/features/calendar/schedule/week_schedule_screen.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "../screens/calendar_screen_fixture.h"
 
@@ -102,7 +102,7 @@ TEST_F(WeekScheduleScreenTest, AChipDraggedToAnotherMemberAndDayMovesThereInOneB
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(waitForChip(grid, id));
     EXPECT_EQ(grid->content().rows.last().name, u"Unassigned"_s);
-    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     dragChip(grid, id, rowOf(grid, fay), 2);
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const Json moved = stored(id);

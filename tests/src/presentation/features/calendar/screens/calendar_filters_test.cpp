@@ -3,7 +3,7 @@
 #include "presentation/common/calendar/calendar_filter_chip.h"
 
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "state/readers.h"
 #include "ui/buttons/checkbox.h"
@@ -103,7 +103,7 @@ TEST_F(CalendarFiltersTest, OnlyMineFollowsTheChipAndComesBackOnTheNextVisit)
 TEST_F(CalendarFiltersTest, AFilterChangeReadsTheCalendarNoMoreThanOpeningIt)
 {
     signIn();
-    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     const auto calendarReads = [&log] {
         return std::count_if(log->sent.cbegin(), log->sent.cend(), [](const auto &sent) {
             return sent.method == "GET" && sent.encodedPath == u"/api/v1/activities/calendar"_s;

@@ -1,6 +1,6 @@
 #include "calendar_screen_fixture.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/repositories/calendar/google_calendar_repository_provider.h"
 #include "presentation/features/calendar/google/google_calendar_selector.h"
 

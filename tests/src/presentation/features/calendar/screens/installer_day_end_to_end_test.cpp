@@ -762,7 +762,7 @@ struct OtherInstance {
             std::make_shared<PreferencesSource>(
                 [this]() -> prefs::Preferences & { return preferences; }));
         container.overrideWithValue(
-            dioProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
+            httpClientProvider, makeSharedClient(baseUrl, container.read(requestContextProvider)));
     }
     ~OtherInstance() { delete window; }
 
@@ -860,17 +860,7 @@ protected:
     }
 
     // The invitation link the stand-in mailed to `email` last.
-    QString invitationToken(const QString &email) const
-    {
-        const QRegularExpression link(u"invitation to %1:.*?torvanel://invite/(\\S+)"_s.arg(
-                                          QRegularExpression::escape(email)),
-            QRegularExpression::DotMatchesEverythingOption);
-        QString token;
-        auto matches = link.globalMatch(backend->log());
-        while (matches.hasNext())
-            token = matches.next().captured(1);
-        return token;
-    }
+    QString invitationToken(const QString &email) const { return backend->invitationToken(email); }
 
     // Picks `person` in the member field's menu with the mouse.
     static void pickMember(TeamMemberSelectorField *field, const QString &person)

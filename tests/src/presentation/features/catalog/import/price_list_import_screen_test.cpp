@@ -260,7 +260,7 @@ TEST_F(PriceListImportScreenTest, TheReviewWaitsForTheLinesItemsAndOffersARetryW
     seedFullCatalog();
     const auto held
         = std::make_shared<catalogquotefixture::HeldAnswers>(u"/catalog/items"_s, u"line_id"_s);
-    container.read(dioProvider)->addInterceptor(held);
+    container.read(httpClientProvider)->addInterceptor(held);
     const auto releaseAll = [&] {
         for (qsizetype i = 0; i < held->count(); ++i)
             held->release(i);

@@ -37,8 +37,8 @@ protected:
                 b24 = layoutItemOf(item);
         }
         ASSERT_FALSE(b24.sku.isEmpty());
-        container.read(dioProvider)->addInterceptor(prices);
-        container.read(dioProvider)->addInterceptor(searches);
+        container.read(httpClientProvider)->addInterceptor(prices);
+        container.read(httpClientProvider)->addInterceptor(searches);
     }
 
     void TearDown() override

@@ -420,7 +420,7 @@ TEST_F(CatalogQuoteScreenTest, ASavedQuoteOpensOnItsLineWhenTheLinesComeAfterIt)
     awaitTask(catalog->saveToQuote(QString::fromStdString(quote),
         layout::CatalogQuoteDraft {}.addItem(layoutItemOf(found.first()), 3).toRequest()));
     const auto lines = std::make_shared<catalogquotefixture::HeldAnswers>(u"/catalog/lines"_s);
-    container.read(dioProvider)->addInterceptor(lines);
+    container.read(httpClientProvider)->addInterceptor(lines);
 
     open(u"/catalog/quote?quoteId="_s + QString::fromStdString(quote), QLocale(QLocale::English),
         QSize(1280, 900));

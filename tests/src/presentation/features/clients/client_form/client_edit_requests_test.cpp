@@ -1,7 +1,7 @@
 #include "core/navigation/push_page.h"
 #include "core/network/api_client.h"
 #include "core/network/backend_resources.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -55,7 +55,7 @@ protected:
                                  .data["data"];
         clientId = QString::fromStdString(created["id"].dump()).remove(u'"');
         log = std::make_shared<RequestsSent>();
-        container.read(dioProvider)->addInterceptor(log);
+        container.read(httpClientProvider)->addInterceptor(log);
     }
 
     /// How often each path was read since the log was last cleared.

@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/models/geocoding/address_details.h"
 #include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/clients/client_duplicate_check.h"

@@ -532,7 +532,7 @@ TEST_P(ClientsListNextPage, ALaterPageThatFailsShowsWhyUnderTheRowsAndRetryLoads
 {
     numberedClients(60);
     const auto refused = std::make_shared<LaterPagesRefused>();
-    container.read(dioProvider)->addInterceptor(refused);
+    container.read(httpClientProvider)->addInterceptor(refused);
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(showMode(screen, GetParam()));
@@ -581,7 +581,7 @@ class ClientsListNextPageLooks : public ClientsListNextPage { };
 TEST_F(ClientsListNextPageLooks, AFailedLaterPageReadsWholeInEachLanguageWideAndNarrow)
 {
     numberedClients(60);
-    container.read(dioProvider)->addInterceptor(std::make_shared<LaterPagesRefused>());
+    container.read(httpClientProvider)->addInterceptor(std::make_shared<LaterPagesRefused>());
     QString englishMessage;
     QString englishRetry;
     for (const char *language : { "en", "pt_BR", "es" }) {

@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/platform_providers.h"
 #include "presentation/common/audit/audit_log_tile.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/providers/platform_providers.h"
 #include "presentation/common/calendar/calendar_settings_provider.h"
 #include "presentation/common/clients/client_lookups_provider.h"

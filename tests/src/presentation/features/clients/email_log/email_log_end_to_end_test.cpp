@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/email/compose_email_dialog.h"
 #include "presentation/common/email/email_body_area.h"
 #include "presentation/common/email/email_error_details_dialog.h"

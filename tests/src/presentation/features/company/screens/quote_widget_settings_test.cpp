@@ -120,7 +120,7 @@ class QuoteWidgetPageTest : public nettest::SharedClientTest {
 protected:
     QuoteWidgetPageTest()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         server.script("GET", u"/api/v1/companies/c1/team"_s,
             testsupport::ScriptedReply::json(200, Json { { "data", Json::array() } }));
         server.script("PUT", u"/api/v1/companies/c1/settings/quote-widget"_s,

@@ -307,6 +307,8 @@ protected:
                     { "email", (email + u"@oakkitchens.example"_s).toStdString() },
                     { "password", "long enough 1" }, { "role", "fabricator" } });
         }
+        // The order's invoice is a draft until it is issued, and only then takes a payment.
+        post(u"/invoices/"_s + sold.invoice + u"/activate"_s, Json::object());
         post(u"/payments"_s,
             Json { { "invoice_id", sold.invoice.toStdString() }, { "amount", 5105.48 },
                 { "payment_method", "check" }, { "payment_date", "2027-01-02" } });

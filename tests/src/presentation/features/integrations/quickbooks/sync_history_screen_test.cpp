@@ -4,6 +4,7 @@
 #include "core/services/timezone_service.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_history_screen.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_log_card.h"
+#include "presentation/features/integrations/quickbooks/sync_history/sync_log_labels.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_summary_card.h"
 
 #include "ui/buttons/button.h"
@@ -63,16 +64,30 @@ INSTANTIATE_TEST_SUITE_P(SyncHistory, SyncSummaryCountsRead,
         SummaryCase { "notAnObject", R"(null)", { 0, 0, 0, 0 } }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The log's kinds, directions and statuses are words of the user's language.
+TEST(SyncLogWords, AreInTheUsersLanguage)
+{
+    const AppLocalizations portuguese(u"pt"_s, u"BR"_s);
+    const AppLocalizations spanish(u"es"_s);
+    EXPECT_EQ(syncTypeMark(QuickBooksSyncType::Estimate, portuguese).label, u"Estimativa"_s);
+    EXPECT_EQ(syncTypeMark(QuickBooksSyncType::Vendor, spanish).label, u"Proveedor"_s);
+    EXPECT_EQ(syncTypeMark(QuickBooksSyncType::Payment, portuguese).label, u"Pagamento"_s);
+    EXPECT_EQ(syncDirectionMark(QuickBooksSyncDirection::Import, spanish).label, u"Importar"_s);
+    EXPECT_EQ(syncStatusLabel(QuickBooksSyncStatus::Failed, portuguese), u"Falhou"_s);
+    EXPECT_EQ(syncStatusLabel(QuickBooksSyncStatus::Success, spanish), u"Éxito"_s);
+}
+
 TEST(SyncLogIds, ALongLocalIdIsCutAndAShortOneStandsWhole)
 {
+    const AppLocalizations l10n(u"en"_s);
     QuickBooksSyncLog log;
-    EXPECT_EQ(syncLogIdsText(log), QString());
+    EXPECT_EQ(syncLogIdsText(log, l10n), QString());
     log.localId = u"7f3e9c21-44aa"_s;
     log.quickbooksId = u"129"_s;
-    EXPECT_EQ(syncLogIdsText(log), u"Local: 7f3e9c21...   QB: 129"_s);
+    EXPECT_EQ(syncLogIdsText(log, l10n), u"Local: 7f3e9c21...   QB: 129"_s);
     log.localId = u"42"_s;
     log.quickbooksId.reset();
-    EXPECT_EQ(syncLogIdsText(log), u"Local: 42"_s);
+    EXPECT_EQ(syncLogIdsText(log, l10n), u"Local: 42"_s);
 }
 
 class SyncHistoryScreenTest : public quickbookstest::QuickBooksScreenTest {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/catalog/catalog_datasource.h"
 #include "data/datasources/catalog/catalog_datasource_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"

@@ -1,6 +1,6 @@
 #include "presentation/features/layout/three_d/ai_render_sheet.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "features/layout/drawing/kitchen_scene.h"
 #include "l10n/localization_scope.h"
 
@@ -32,7 +32,7 @@ Json rendering()
 
 class AiRenderSheetTest : public nettest::SharedClientTest {
 protected:
-    void SetUp() override { container.overrideWithValue(dioProvider, client); }
+    void SetUp() override { container.overrideWithValue(httpClientProvider, client); }
 
     void openSheet(AiRenderStyle style)
     {

@@ -1,6 +1,6 @@
 #include "presentation/features/layout/three_d/share_3d_sheet.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 
 #include "../../../../core/network/network_fixture.h"
@@ -44,7 +44,7 @@ class Share3dSheetTest : public nettest::SharedClientTest {
 protected:
     void SetUp() override
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         new LocalizationScope(&page, QLocale(QLocale::English)); // the page owns it
         page.resize(700, 600);
         page.show();

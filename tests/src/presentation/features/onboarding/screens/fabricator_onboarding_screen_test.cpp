@@ -1,7 +1,7 @@
 #include "presentation/features/onboarding/screens/fabricator_onboarding_screen.h"
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/features/onboarding/providers/fabricator_onboarding_provider.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"

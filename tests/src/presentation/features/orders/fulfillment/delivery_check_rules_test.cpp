@@ -142,6 +142,26 @@ TEST(DeliveryCheck, ALaterTruckIsCheckedAgainstTheBoxesStillDue)
     EXPECT_EQ(dueNumbers(), QList<qint64> { 3 });
 }
 
+// Part of a line can wait for the next truck: of three walls two came and one was left, so the
+// next check is of that one.
+TEST(DeliveryCheck, TheRestOfALinePartlyDeliveredIsStillDue)
+{
+    OrderFulfillment fulfillment;
+    fulfillment.boxes = { boxOf(0, 2), boxOf(1, 3) };
+    DeliveryItem ok = lineOf(0, "ok");
+    ok.deliveredQty = 2;
+    DeliveryItem walls = lineOf(1, "not_on_truck");
+    walls.qty = 1;
+    walls.deliveredQty = 2;
+    DeliveryRecord first;
+    first.items = { ok, walls };
+    fulfillment.deliveries << first;
+    const QList<OrderBox> due = deliverycheck::dueBoxes(fulfillment);
+    ASSERT_EQ(due.size(), 1);
+    EXPECT_EQ(due[0].box, 1);
+    EXPECT_EQ(due[0].qty, 1);
+}
+
 TEST(DeliveryCheck, OnlyACheckThatLeavesNoBoxForALaterTruckDeliversTheOrder)
 {
     const QList<OrderBox> due { boxOf(2, 3), boxOf(3, 1) };
@@ -149,8 +169,9 @@ TEST(DeliveryCheck, OnlyACheckThatLeavesNoBoxForALaterTruckDeliversTheOrder)
     deliverycheck::choose(checks[2], u"missing"_s, due[0]);
     deliverycheck::choose(checks[3], u"not_on_truck"_s, due[1]);
     EXPECT_FALSE(deliverycheck::leavesNoneDue(checks, due));
-    // A box left for later is no problem: nothing to count, photograph or claim.
-    EXPECT_FALSE(checks[3].affected);
+    // A box left for later is no problem: nothing to photograph or claim, but the boxes it
+    // leaves are counted, the whole line at first.
+    EXPECT_EQ(checks[3].affected, 1);
     EXPECT_FALSE(deliverycheck::isProblem(u"not_on_truck"_s));
     deliverycheck::choose(checks[3], u"ok"_s, due[1]);
     EXPECT_TRUE(deliverycheck::leavesNoneDue(checks, due));
@@ -190,7 +211,8 @@ TEST(DeliveryCheck, TheBodyCarriesProblemsWithTheirCountPhotoAndNoteOnly)
     EXPECT_EQ(body["items"][1], (Json { { "box", 2 }, { "status", "ok" } }));
     EXPECT_EQ(body["items"][2],
         (Json { { "box", 3 }, { "status", "wrong" }, { "qty", 3 }, { "note", "Left hinge" } }));
-    EXPECT_EQ(body["items"][3], (Json { { "box", 4 }, { "status", "not_on_truck" } }));
+    EXPECT_EQ(
+        body["items"][3], (Json { { "box", 4 }, { "status", "not_on_truck" }, { "qty", 2 } }));
     EXPECT_EQ(body["items"].size(), 4u);
     const Json signedBody
         = deliverycheck::requestBody(boxes, checks, u"Rita"_s, u"http://x/s.png"_s, now);

@@ -2,7 +2,7 @@
 // is tried again and how a photo still uploading holds the save back.
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/services/image_picker_service.h"
 #include "core/theme/fixed_colors.h"
 #include "l10n/localization_scope.h"
@@ -54,7 +54,7 @@ class DeliveryCheckScreenTest : public nettest::SharedClientTest {
 protected:
     DeliveryCheckScreenTest()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWithValue(
             apiClientProvider, std::make_shared<ApiClient>(client, context));
         QImage picture(40, 30, QImage::Format_RGB32);

@@ -322,9 +322,10 @@ TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine
     recorded = fulfillment();
     ASSERT_EQ(recorded["deliveries"].size(), 2u);
     EXPECT_EQ(recorded["deliveries"][1]["items"],
-        Json::array({ Json { { "box", 2 },
-            { "catalog_item_id", recorded["boxes"][2]["catalog_item_id"] }, { "sku", "W3030" },
-            { "description", "Box W3030" }, { "ordered_qty", 3 }, { "status", "ok" } } }));
+        Json::array(
+            { Json { { "box", 2 }, { "catalog_item_id", recorded["boxes"][2]["catalog_item_id"] },
+                { "sku", "W3030" }, { "description", "Box W3030" }, { "ordered_qty", 3 },
+                { "due_qty", 3 }, { "status", "ok" }, { "delivered_qty", 3 } } }));
     EXPECT_EQ(recorded["claims"].size(), 2u);
 
     // Nothing is left to check.

@@ -313,6 +313,55 @@ TEST_F(ManufacturerOrderTest, AnOrderWithoutBoxesCanBeNeitherPlacedNorExported)
         EXPECT_FALSE(shownNamed(name)->isEnabled()) << name;
 }
 
+// An order of a quote typed by hand, in a company with no manufacturer yet: its lines of goods
+// are the boxes to order, and the page says that a manufacturer is missing and leads to adding
+// one; back from the catalog, the manufacturer is there to choose and the order can be placed.
+TEST_F(ManufacturerOrderTest, AnOrderOfAQuoteTypedByHandSaysWhatIsMissingAndLeadsToIt)
+{
+    const Json client = post(u"/clients"_s, Json { { "name", "Dana Whitfield" } });
+    const Json project = post(
+        u"/projects"_s, Json { { "title", "Whitfield kitchen" }, { "client_id", idText(client) } });
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Base cabinet B24" }, { "qty", 2 }, { "unit_price", 450 } });
+    lines.push_back(
+        Json { { "name", "Wall cabinet W3030" }, { "qty", 3 }, { "unit_price", 189.99 } });
+    lines.push_back(Json { { "name", "Installation" }, { "qty", 1 }, { "unit_price", 650 },
+        { "tax_category", "installation" } });
+    const Json quote = post(u"/quotes"_s,
+        Json { { "project_id", idText(project) }, { "client_id", idText(client) },
+            { "currency", "USD" }, { "line_items", lines } });
+    const QString quoteId = QString::fromStdString(idText(quote));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const QString orderId = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
+        QSize(900, 900));
+
+    ASSERT_TRUE(appears("manufacturerOrderNoManufacturer"));
+    EXPECT_EQ(window->findChildren<QWidget *>(u"manufacturerOrderBox"_s).size(), 2);
+    EXPECT_FALSE(shownNamed("manufacturerOrderNoBoxes"));
+    EXPECT_TRUE(shownNamed("manufacturerOrderMarkOrdered")->isEnabled());
+    click("manufacturerOrderAddManufacturer");
+    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/catalog"_s); }))
+        << location().toStdString();
+    click("new-manufacturer");
+    ui::TextField *name = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        name = qobject_cast<ui::TextField *>(shownNamed("manufacturer-name"));
+        return name != nullptr;
+    }));
+    QTest::keyClicks(name->lineEdit(), u"Oak Works"_s);
+    click("catalog-form-save");
+    ASSERT_TRUE(waitUntil([&] { return !shownNamed("manufacturer-name"); }));
+    appRouter->pop();
+    ASSERT_TRUE(waitUntil([&] {
+        return location().endsWith(u"/fulfillment"_s) && appears("manufacturerOrderMarkOrdered")
+            && !shownNamed("manufacturerOrderNoManufacturer");
+    })) << location().toStdString();
+    click("manufacturerOrderMarkOrdered");
+    ASSERT_TRUE(waitUntil([&] { return !manufacturerOrder(orderId)["sent_at"].is_null(); }));
+}
+
 struct ScreenLook {
     int formWidth;
     bool dark;

@@ -91,11 +91,19 @@ OrderFulfillment orderOfBoxes(int count)
     return fulfillment;
 }
 
+// Oak Kitchens of 1585 Broadway buys; the boxes go to the Millers' job.
+PurchaseOrderParties oakKitchens(std::optional<QString> taxLine = u"EIN 12-3456789"_s)
+{
+    return { .buyer = u"Oak Kitchens"_s,
+        .buyerAddress = { u"1585 Broadway, Suite 4"_s, u"New York, NY 10036"_s },
+        .taxLine = std::move(taxLine),
+        .shipTo = u"12 Elm Street, Cedar Rapids, IA 52401"_s };
+}
+
 TEST(PurchaseOrderPdf, AValidLetterDocumentInRobotoWithEveryBox)
 {
     const OrderFulfillment fulfillment = orderOfBoxes(150);
-    const QByteArray bytes
-        = buildPurchaseOrderPdf(fulfillment, u"EIN 12-3456789"_s, QDate(2026, 3, 9));
+    const QByteArray bytes = buildPurchaseOrderPdf(fulfillment, oakKitchens(), QDate(2026, 3, 9));
     const Reading pdf = readPdf(bytes);
     // Its pages as pictures, to be looked at: build/ui-renders/purchase-order-*.png.
     const testsupport::TemporaryDataFolder folder;
@@ -113,9 +121,10 @@ TEST(PurchaseOrderPdf, AValidLetterDocumentInRobotoWithEveryBox)
         if (!line.trimmed().isEmpty())
             EXPECT_TRUE(line.contains(u" yes "_s)) << "not embedded: " << line.toStdString();
     }
-    for (const QString &expected :
-        { u"PURCHASE ORDER"_s, u"PO 4471"_s, u"EIN 12-3456789"_s, u"Oak Works"_s,
-            u"Miller kitchen"_s, u"O-2026-0007"_s, u"03/05/2026"_s, u"Total: 150 boxes"_s })
+    for (const QString &expected : { u"PURCHASE ORDER"_s, u"PO 4471"_s, u"Oak Kitchens"_s,
+             u"1585 Broadway, Suite 4"_s, u"New York, NY 10036"_s, u"EIN 12-3456789"_s,
+             u"Oak Works"_s, u"Miller kitchen"_s, u"O-2026-0007"_s, u"03/05/2026"_s, u"Ship to"_s,
+             u"12 Elm Street, Cedar Rapids, IA 52401"_s, u"Total: 150 boxes"_s })
         EXPECT_TRUE(pdf.text.contains(expected)) << expected.toStdString();
     for (const OrderBox &box : fulfillment.boxes)
         EXPECT_TRUE(pdf.text.contains(*box.sku)) << box.sku->toStdString();
@@ -124,7 +133,7 @@ TEST(PurchaseOrderPdf, AValidLetterDocumentInRobotoWithEveryBox)
 
 struct FieldCase {
     const char *name;
-    std::function<void(OrderFulfillment &)> change;
+    std::function<void(OrderFulfillment &, PurchaseOrderParties &)> change;
     std::optional<QString> taxLine;
     QStringList shown; // patterns
     QStringList absent;
@@ -134,38 +143,45 @@ TEST(PurchaseOrderPdf, FieldsFollowWhatTheOrderHas)
 {
     const QDate today(2027, 1, 9);
     const FieldCase cases[] = {
-        { "withEta", [](OrderFulfillment &f) { f.order.eta = u"2027-02-14"_s; }, {},
+        { "withEta",
+            [](OrderFulfillment &f, PurchaseOrderParties &) { f.order.eta = u"2027-02-14"_s; }, {},
             { u"Requested ETA"_s, u"02/14/2027"_s }, {} },
-        { "notSentIsDatedToday", [](OrderFulfillment &f) { f.order.sentAt.reset(); }, {},
+        { "notSentIsDatedToday",
+            [](OrderFulfillment &f, PurchaseOrderParties &) { f.order.sentAt.reset(); }, {},
             { u"01/09/2027"_s }, { u"03/05/2026"_s } },
         { "jobFromTheOrdersName",
-            [](OrderFulfillment &f) {
+            [](OrderFulfillment &f, PurchaseOrderParties &) {
                 f.order.projectTitle.reset();
                 f.order.name = u"Lake house"_s;
             },
             {}, { u"Lake house"_s }, {} },
         { "missingValuesAreDashes",
-            [](OrderFulfillment &f) {
+            [](OrderFulfillment &f, PurchaseOrderParties &) {
                 f.order.manufacturerName.reset();
                 f.order.projectTitle.reset();
             },
             {}, { u"Manufacturer +- *\\n"_s, u"Job +- *\\n"_s }, { u"Oak Works"_s } },
         { "modificationsAndEmptyCells",
-            [](OrderFulfillment &f) {
+            [](OrderFulfillment &f, PurchaseOrderParties &) {
                 f.boxes[0].mods = QStringList { u"A"_s, u"B"_s };
                 f.boxes[1].sku.reset();
                 f.boxes[1].description.reset();
                 f.boxes[1].hinge.reset();
             },
             {}, { u"A; B"_s }, { u"SKU002"_s, u"Base cabinet 2"_s } },
-        { "taxIdAlone", [](OrderFulfillment &) {}, u"12-3456789"_s, { u"12-3456789"_s }, {} },
-        { "oneBox", [](OrderFulfillment &f) { f.boxes.resize(1); }, {}, { u"Total: 1 boxes"_s },
-            {} },
+        { "taxIdAlone", [](OrderFulfillment &, PurchaseOrderParties &) {}, u"12-3456789"_s,
+            { u"12-3456789"_s }, {} },
+        { "noWhereToShipIsADash",
+            [](OrderFulfillment &, PurchaseOrderParties &p) { p.shipTo.reset(); }, {},
+            { u"Ship to +- *\\n"_s }, {} },
+        { "oneBox", [](OrderFulfillment &f, PurchaseOrderParties &) { f.boxes.resize(1); }, {},
+            { u"Total: 1 boxes"_s }, {} },
     };
     for (const FieldCase &c : cases) {
         OrderFulfillment fulfillment = orderOfBoxes(3);
-        c.change(fulfillment);
-        const Reading pdf = readPdf(buildPurchaseOrderPdf(fulfillment, c.taxLine, today));
+        PurchaseOrderParties parties = oakKitchens(c.taxLine);
+        c.change(fulfillment, parties);
+        const Reading pdf = readPdf(buildPurchaseOrderPdf(fulfillment, parties, today));
         EXPECT_EQ(pdf.checkExit, 0) << c.name;
         for (const QString &text : c.shown)
             EXPECT_TRUE(pdf.text.contains(QRegularExpression(text)))

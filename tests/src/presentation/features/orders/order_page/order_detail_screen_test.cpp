@@ -31,6 +31,7 @@
 
 #include "ui/buttons/button.h"
 #include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
@@ -339,7 +340,10 @@ TEST_F(OrderPageTest, ReadsAnsweringAgainUnchangedKeepThePageAndAChangeBuildsItA
     EXPECT_EQ(windows.names(), QStringList { u"QWidget"_s }) << "only the test's window";
 }
 
-TEST_F(OrderPageTest, APaidOrderIsCancelledThroughBothStepsThenDeletedIntoTheTrash)
+// A paid order asks twice, and the stand-in still refuses it with the reason while the payment
+// holds money: the last question stays open with it. Once the payment is refunded the order is
+// cancelled, then deleted into the trash.
+TEST_F(OrderPageTest, APaidOrderIsRefusedThroughBothStepsThenCancelledOnceRefundedAndDeleted)
 {
     const Json made = order();
     const QString id = QString::fromStdString(made["id"].get<std::string>());
@@ -349,12 +353,37 @@ TEST_F(OrderPageTest, APaidOrderIsCancelledThroughBothStepsThenDeletedIntoTheTra
     openOrder(made);
     ASSERT_TRUE(appears("orderDetailMenu"));
     pickNextMenuEntry(u"cancel"_s);
-    whenShown<ConfirmationDialogView>([](ConfirmationDialogView *first) {
-        whenShown<OrderCancelDialog>([](OrderCancelDialog *last) {
+    QPointer<OrderCancelDialog> refused;
+    whenShown<ConfirmationDialogView>([&refused](ConfirmationDialogView *first) {
+        whenShown<OrderCancelDialog>([&refused](OrderCancelDialog *last) {
+            refused = last;
             last->findChild<ui::Button *>(u"orderCancelYes"_s)->click();
         });
         QTest::mouseClick(
             first->findChild<QAbstractButton *>(u"confirmationConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const ui::SnackBar *bar = refused ? ui::SnackBar::current(refused) : nullptr;
+        return bar && bar->message().contains(u"refund the payments"_s);
+    }));
+    EXPECT_EQ(get(u"/orders/"_s + id)["status"], "active");
+    refused->findChild<ui::Button *>(u"orderCancelNo"_s)->click();
+    ASSERT_TRUE(waitUntil([] { return !testsupport::shownTopLevel<OrderCancelDialog>(); }));
+
+    const std::string payment = get(u"/orders/"_s + id)["payments"][0]["id"];
+    post(u"/payments/"_s + QString::fromStdString(payment) + u"/refund"_s,
+        Json { { "amount", 400 } });
+    // Refunded behind the page's back: it reads the order afresh, asking only once now.
+    container.invalidate(orderDetailProvider(id));
+    openOrder(made);
+    ASSERT_TRUE(waitUntil([&] {
+        auto *status = qobject_cast<QLabel *>(shownNamed("orderPaymentStatus"));
+        return status && status->text() == u"Refunded"_s;
+    }));
+    pickNextMenuEntry(u"cancel"_s);
+    whenShown<OrderCancelDialog>([](OrderCancelDialog *last) {
+        last->findChild<ui::Button *>(u"orderCancelYes"_s)->click();
     });
     QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return get(u"/orders/"_s + id)["status"] == "cancelled"; }));
@@ -700,6 +729,10 @@ TEST_F(OrderPageTest, AnOrderWhoseInvoicesArePaidIsPaidAndOffersNoPayment)
     const QString id = QString::fromStdString(made["id"].get<std::string>());
     for (const char *mode : { "deposit_first", "full" }) {
         const Json invoice = post(u"/invoices/from-order/"_s + id, Json { { "mode", mode } });
+        // An invoice made from an order is a draft until it is issued.
+        post(u"/invoices/"_s + QString::fromStdString(invoice["id"].get<std::string>())
+                + u"/activate"_s,
+            Json::object());
         post(u"/payments"_s,
             Json { { "invoice_id", invoice["id"] }, { "amount", invoice["balance_due"] },
                 { "payment_method", "Cash" }, { "payment_date", "2027-01-02" },
@@ -771,22 +804,27 @@ TEST_F(OrderPageTest, TheShareDialogMakesLinksThatOpenWithoutASession)
     ASSERT_TRUE(waitUntil([&] { return shownLink() == approval; }));
 }
 
-// Export PDF opens the export dialog over the order's quote; the file it saves is a valid PDF
-// with the quote's number and the order's total.
-TEST_F(OrderPageTest, TheExportedDocumentIsAValidPdfOfTheQuote)
+// Export PDF opens the export dialog of the order's document: the quote's lines and figures
+// under the order's title and number, saved as the order's file.
+TEST_F(OrderPageTest, TheExportedDocumentIsTheOrdersOwn)
 {
     const Json made = order();
-    const std::string number = made["quote"]["number"].get<std::string>();
+    const QString quoteNumber = QString::fromStdString(made["quote"]["number"].get<std::string>());
+    const QString number = QString::fromStdString(made["number"].get<std::string>());
     openOrder(made);
     ASSERT_TRUE(appears("orderExportPdfButton"));
     const testsupport::TemporaryDataFolder folder;
     const QString saved = folder.path() + u"/order.pdf"_s;
+    QString offeredName;
     bool closed = false;
     whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
         LivePdfPreview *preview = dialog->preview();
         EXPECT_TRUE(waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
             std::chrono::seconds(60)));
-        dialog->setSaveLocation([&saved](QWidget *, const QString &) { return saved; });
+        dialog->setSaveLocation([&](QWidget *, const QString &name) {
+            offeredName = name;
+            return saved;
+        });
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(u"pdfExportShare"_s), Qt::LeftButton);
         dialog->reject();
@@ -794,11 +832,14 @@ TEST_F(OrderPageTest, TheExportedDocumentIsAValidPdfOfTheQuote)
     });
     QTest::mouseClick(shownNamed("orderExportPdfButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return closed; }, std::chrono::seconds(90)));
+    EXPECT_EQ(offeredName, u"order_"_s + number + u".pdf"_s);
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = checkedPdfText(file.readAll());
-    for (const QString &shown : { QString::fromStdString(number), u"1,000.00"_s })
+    for (const QString &shown : { number, u"ORDER"_s, u"1,000.00"_s })
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(quoteNumber)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"QUOTE"_s)) << text.toStdString();
 }
 
 // A document that cannot be built ends the generation as failed: the day is saved, nothing is

@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"

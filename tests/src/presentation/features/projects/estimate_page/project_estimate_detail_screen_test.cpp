@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"

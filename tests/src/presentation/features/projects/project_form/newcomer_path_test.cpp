@@ -1,6 +1,6 @@
 #include "core/navigation/push_page.h"
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
 #include "presentation/common/projects/kanban_board/kanban_board.h"

@@ -501,7 +501,7 @@ TEST(ProjectFormAccountFacts, WhatTheAccountCardShows)
     };
     const Case cases[] = {
         { "nothing set", plain, {},
-            { u"Default Tax Rate: Company Default"_s, u"Payment Terms: Not set"_s }, {} },
+            { u"Default Tax Rate: Automatic (account state)"_s, u"Payment Terms: Not set"_s }, {} },
         { "every fact, names read", full, { { { rate } }, { { manager } }, true },
             { u"Default Tax Rate: State (7.0%)"_s, u"Default discount (%): 12.50%"_s,
                 u"Payment Terms: Net 30"_s, u"Responsible/Project Manager: Pat"_s },

@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/layout/layout_datasource.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "data/models/projects/project.h"

@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/calendar/forms/create_activity_dialog.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/payments/financial_visibility_provider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"

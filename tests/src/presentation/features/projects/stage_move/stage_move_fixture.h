@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/models/identity/auth_response.h"
 #include "data/models/projects/kanban_stage.h"
 #include "data/models/team/team_member.h"
@@ -45,7 +45,7 @@ class StageMoveTest : public nettest::SharedClientTest {
 protected:
     StageMoveTest()
     {
-        container.overrideWithValue(dioProvider, client);
+        container.overrideWithValue(httpClientProvider, client);
         container.overrideWithValue(
             apiClientProvider, std::make_shared<ApiClient>(client, context));
         signIn(QStringLiteral("owner"));

@@ -1,5 +1,5 @@
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
@@ -316,6 +316,69 @@ TEST_F(QuoteFormEndToEnd, AQuoteIsDeletedFromItsRowInTheTable)
     ASSERT_TRUE(testsupport::waitUntil([&] { return get(u"/quotes"_s).size() == 1u; }));
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return window->findChildren<QAbstractButton *>(u"quoteRowActions"_s).size() == 1; }));
+}
+
+// A quote typed by hand for a client of Iowa, billed through an Iowa account that names no rate
+// of its own, takes the Iowa rate of the company's tax rates, as the tax page promises; the
+// company's default and another state's rate stay out of it.
+TEST_F(QuoteFormEndToEnd, AQuoteTypedForAnIowaClientTakesTheIowaRate)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    const QString rates = u"/companies/"_s + company + u"/tax-rates"_s;
+    post(rates,
+        Json { { "name", "NY Sales Tax" }, { "tax_percentage", 8.875 }, { "state", "NY" },
+            { "is_active", true } });
+    const QString standard = idText(post(rates,
+        Json { { "name", "Standard" }, { "tax_percentage", 5 }, { "state", nullptr },
+            { "is_active", true } }));
+    post(rates,
+        Json { { "name", "IA Sales Tax" }, { "tax_percentage", 6 }, { "state", "IA" },
+            { "is_active", true } });
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/companies/"_s + company + u"/settings/pricing"_s,
+                                   Json { { "default_tax_rate_id", standard.toStdString() } }));
+    const QString account = idText(post(u"/accounts"_s,
+        Json {
+            { "name", "Cedar Rapids Builders" }, { "state", "IA" }, { "city", "Cedar Rapids" } }));
+    const QString client = idText(post(u"/clients"_s,
+        Json { { "name", "Dana Whitfield" }, { "state", "IA" },
+            { "account_id", account.toStdString() } }));
+    const QString project = idText(post(u"/projects"_s,
+        Json { { "title", "Whitfield kitchen" }, { "client_id", client.toStdString() } }));
+
+    open(u"/quotes/create?projectId="_s + project, QLocale(QLocale::English), QSize(1280, 900));
+    auto *form = named<QuoteFormScreen>(u"quoteFormScreen"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form->editorState().defaultTaxRate == 6.0; }))
+        << form->editorState().defaultTaxRate.value_or(-1);
+    addLine(0, u"Base cabinet B24"_s, u"2"_s, u"45000"_s);
+    addLine(1, u"Wall cabinet W3030"_s, u"3"_s, u"18999"_s);
+    for (int line = 0; line < 2; ++line) {
+        auto *taxed = named<QAbstractButton>(u"quoteLineTaxable%1"_s.arg(line));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return taxed->height() > 0; }));
+        if (!taxed->isChecked())
+            QTest::mouseClick(taxed, Qt::LeftButton);
+    }
+    const QuoteEditorState &editor = form->editorState();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return editor.lineItems.size() == 2 && editor.lineItems[0].taxRate == 6.0
+            && editor.lineItems[1].taxRate == 6.0;
+    }));
+    // 6 % of 900.00 and of 569.97.
+    EXPECT_NEAR(editor.totals().tax, 54 + 34.20, 0.001);
+
+    click(u"quoteFormSave"_s);
+    Json stored;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const Json quotes = get(u"/quotes?project_id="_s + project);
+        if (quotes.is_array() && !quotes.empty())
+            stored = quotes[0];
+        return !stored.is_null();
+    }));
+    EXPECT_NEAR(stored["tax"].get<double>(), 88.20, 0.001) << stored.dump();
+    EXPECT_NEAR(stored["total"].get<double>(), 1469.97 + 88.20, 0.001) << stored.dump();
+    for (const Json &line : stored["line_items"])
+        EXPECT_EQ(line["tax_rate"], 6.0) << line.dump();
 }
 
 } // namespace quoteformendtoendtest

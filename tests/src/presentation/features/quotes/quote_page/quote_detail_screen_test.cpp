@@ -420,9 +420,10 @@ TEST_F(QuoteDetailScreens, TheNarrowSendBarAsksForTermsThenSendsTheQuoteWithItsP
     const QString log = backend->log();
     EXPECT_TRUE(log.contains(u"quote to ann@lee.com"_s));
     // The mail carries the link the share made for it; the quote as read holds none.
+    const QString mail = backend->lastMailHtml(u"ann@lee.com"_s);
     const QRegularExpressionMatch mailed
-        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/[^\\s<]+)"_s).match(log);
-    ASSERT_TRUE(mailed.hasMatch()) << log.toStdString();
+        = QRegularExpression(u"href=\"([^\"]+/quote-links/pdf/[^\"]+)\""_s).match(mail);
+    ASSERT_TRUE(mailed.hasMatch()) << mail.toStdString();
     EXPECT_FALSE(sent["pdf_share"].contains("url"));
     // The document kept for the link is one a PDF checker accepts.
     QNetworkAccessManager network;
@@ -728,6 +729,13 @@ TEST_F(QuoteDetailScreens, TheShareDialogMakesAnApprovalLinkAndADocumentLinkThat
 
 TEST_F(QuoteDetailScreens, ASentQuoteShowsItsViewsAndItsFollowUpsStopAndResume)
 {
+    // The shop follows a sent quote up three times.
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + container.read(authProvider).user->company->id
+                    + u"/settings/notifications"_s,
+                Json { { "client_quote_follow_ups",
+                    { { "enabled", true }, { "days", Json::array({ 3, 7, 14 }) } } } }));
     post(u"/quotes/"_s + quoteId + u"/send"_s,
         Json { { "email", "ann@lee.com" }, { "send_link", true } });
     const Json link = testsupport::awaitTask(

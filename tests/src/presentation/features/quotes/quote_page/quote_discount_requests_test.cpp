@@ -28,7 +28,7 @@ QString describe(const QList<testsupport::SentRequestLog::Sent> &requests)
 // the quote after it (the page asking again for what it already waited for) is the fault.
 TEST_F(QuoteDetailScreens, ADiscountIsOneWriteAfterWhichEachReaderReloadsOnce)
 {
-    const auto log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     const QStringList shownResources { backendresource::quotes, backendresource::payments };
     openQuote();
     testsupport::awaitTask(state::readersSettled(container, shownResources));

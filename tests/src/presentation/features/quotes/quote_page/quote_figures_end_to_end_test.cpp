@@ -217,4 +217,27 @@ TEST_F(QuoteFiguresEndToEnd, ATypedDepositIsKeptThroughADiscount)
     EXPECT_TRUE(pdf.contains(u"$325.75"_s)) << pdf.toStdString();
 }
 
+// A deposit typed as 1,000 and a discount of half that would take the total to 802.50: the
+// discount is refused with the reason, and the quote keeps its figures; no instalment is left
+// below nothing.
+TEST_F(QuoteFiguresEndToEnd, ADiscountThatTakesTheTotalUnderTheDepositIsRefusedWithTheReason)
+{
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/quotes/"_s + quoteId,
+                                   Json { { "payment_terms", "custom" },
+                                       { "deposit_required", true }, { "deposit_amount", 1000 } }));
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return pageTotal() == u"$1,605.00"_s; }));
+    click(u"quoteAddDiscount"_s);
+    type(u"quoteDiscountValue"_s, u"50"_s);
+    click(u"quoteDiscountSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return notice().contains(u"deposit"_s); }))
+        << notice().toStdString();
+    EXPECT_TRUE(notice().contains(u"1000.00"_s)) << notice().toStdString();
+    const Json quote = fetchQuote();
+    EXPECT_EQ(quote["total"], 1605.0) << quote.dump();
+    EXPECT_EQ(quote["deposit_amount"], 1000.0) << quote.dump();
+    EXPECT_EQ(pageTotal(), u"$1,605.00"_s);
+}
+
 } // namespace quotedetailscreentest

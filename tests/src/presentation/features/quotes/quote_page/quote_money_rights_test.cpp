@@ -121,7 +121,9 @@ TEST_P(QuoteCatalogPricingEntry, IsOfferedOnlyWhileTheQuoteHasNoOrderAndToWhoMay
     testsupport::runQueuedWork();
     EXPECT_EQ(shown<QWidget>(u"quote-unpriced-set-prices"_s) != nullptr, c.offered);
     const QStringList offered = menuEntries();
-    EXPECT_TRUE(offered.contains(u"edit"_s)) << offered.join(u',').toStdString();
+    // A quote with an order keeps its lines as ordered: no edit is offered then either.
+    const bool ordered = c.order && std::string_view(c.order) != "cancelled";
+    EXPECT_EQ(offered.contains(u"edit"_s), !ordered) << offered.join(u',').toStdString();
     EXPECT_EQ(offered.contains(u"catalog"_s), c.offered) << offered.join(u',').toStdString();
 }
 

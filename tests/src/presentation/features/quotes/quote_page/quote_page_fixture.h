@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/api_client.h"
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/projects/stage_move/stage_move_notice.h"
@@ -234,6 +234,23 @@ protected:
         clickCard(u"quoteAction_submitForApproval"_s);
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<QWidget>(u"submitForApprovalDialog"_s); }));
+    }
+
+    /// The texts of the labels inside the shown widget `name`.
+    QStringList textsIn(const QString &name) const
+    {
+        QStringList texts;
+        if (auto *widget = shown<QWidget>(name))
+            for (const QLabel *label : widget->findChildren<QLabel *>())
+                texts << label->text();
+        return texts;
+    }
+
+    /// The text of the shown label `name`; empty while none is shown.
+    QString labelText(const QString &name) const
+    {
+        const auto *label = shown<QLabel>(name);
+        return label ? label->text() : QString();
     }
 
     QStringList shownTexts(const QString &name) const

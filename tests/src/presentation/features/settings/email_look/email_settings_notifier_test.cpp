@@ -62,8 +62,8 @@ TEST_F(EmailSettingsHolder, WithoutACompanyNothingIsAskedAndEveryWriteRefuses)
     EXPECT_FALSE(awaitTask(holder()->removeLogo()));
     EXPECT_FALSE(awaitTask(holder()->sendTestEmail(u"ana@shop.com"_s)));
     EXPECT_EQ(awaitTask(holder()->uploadLogo("png", u"logo.png"_s)), std::nullopt);
-    for (auto write : { &EmailSettingsNotifier::testSmtp, &EmailSettingsNotifier::removeSmtp })
-        EXPECT_EQ(failureOf([&] { awaitTask((holder().get()->*write)()); }), u"No company"_s);
+    EXPECT_EQ(failureOf([&] { awaitTask(holder()->testSmtp()); }), u"No company"_s);
+    EXPECT_EQ(failureOf([&] { awaitTask(holder()->removeSmtp()); }), u"No company"_s);
     EXPECT_EQ(failureOf([&] { awaitTask(holder()->saveSmtp(Json::object())); }), u"No company"_s);
     EXPECT_EQ(current(), EmailSettingsEditorState {});
     EXPECT_EQ(awaitTask(readProviderFuture(container, emailWrapperProvider)), QString());
@@ -130,13 +130,14 @@ TEST_F(EmailSettingsHolder, TheMailServerIsKeptWithoutItsPasswordAndRemovedToThe
     EXPECT_FALSE(failureOf([&] { awaitTask(holder()->testSmtp()); }).isEmpty())
         << "no server saved yet";
 
-    awaitTask(holder()->saveSmtp(Json { { "host", "smtp.oak.example" }, { "port", 465 },
+    // Nothing listens on that port: the test connects and gives the reason it failed.
+    awaitTask(holder()->saveSmtp(Json { { "host", "127.0.0.1" }, { "port", 1 },
         { "encryption", "ssl" }, { "username", "mailer" }, { "password", " Oak Mail 771 " },
         { "from_email", "office@oak.example" }, { "from_name", "Oak Cabinetry" } }));
     EXPECT_TRUE(current().smtp->configured);
-    EXPECT_EQ(current().smtp->port, 465);
+    EXPECT_EQ(current().smtp->port, 1);
     EXPECT_FALSE(current().toText().contains(u"Oak Mail 771"_s));
-    awaitTask(holder()->testSmtp());
+    EXPECT_TRUE(failureOf([&] { awaitTask(holder()->testSmtp()); }).contains(u"127.0.0.1"_s));
 
     awaitTask(holder()->removeSmtp());
     EXPECT_EQ(current().smtp, SmtpSettings {});

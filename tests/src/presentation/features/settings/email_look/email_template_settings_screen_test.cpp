@@ -15,6 +15,7 @@
 #include "presentation/features/settings/widgets/color_picker_tile.h"
 
 #include "support/sent_request_log.h"
+#include "support/smtp_sink.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -57,10 +58,11 @@ using testsupport::waitUntil;
 // The look screen of Ana's company, opened through the route table over the backend stand-in.
 class EmailLookScreen : public settingstest::SettingsScreenTest {
 protected:
-    void openLook(const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(1280, 720))
+    void openLook(const QLocale &locale = QLocale(QLocale::English), QSize size = QSize(1280, 720),
+        QStringList backendOptions = {})
     {
-        signInToBackend(true);
-        log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+        signInToBackend(true, std::move(backendOptions));
+        log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
         open(u"/settings/email-template"_s, locale, size);
         ASSERT_TRUE(waitUntil([this] { return previewHtml().contains(u"Oak &amp; Co"_s); }));
     }
@@ -238,26 +240,50 @@ TEST_F(EmailLookScreen, AMalformedTestAddressIsRefusedAndAGoodOneIsSent)
         << notice().toStdString();
 }
 
-TEST_F(EmailLookScreen, AMailServerIsSavedWithoutItsPasswordComingBackTestedAndRemoved)
+// The server is a real one on loopback (STARTTLS and a login) that the stand-in connects to.
+class MailServerPage : public EmailLookScreen {
+protected:
+    void openWithServer(const QLocale &locale)
+    {
+        ASSERT_TRUE(sink.started()) << sink.failure().toStdString();
+        openLook(locale, QSize(1280, 720), { u"--mail-authorities"_s, sink.authorities() });
+    }
+
+    void fillServer(const QString &password)
+    {
+        type("mailServerHost", u" 127.0.0.1 "_s);
+        type("mailServerPort", QString::number(sink.port()));
+        type("mailServerUsername", u"mailer"_s);
+        type("mailServerPassword", password);
+        type("mailServerFromEmail", u"office@oak.example"_s);
+        type("mailServerFromName", u"Oak & Co"_s);
+    }
+
+    void showCard()
+    {
+        auto *editor = find<QScrollArea>("emailLookEditor");
+        editor->verticalScrollBar()->setValue(find<QWidget>("mailServerCard")->y());
+    }
+
+    testsupport::SmtpSink sink { u"mailer"_s, u"Oak Mail 771"_s };
+};
+
+TEST_F(MailServerPage, IsSavedWithoutItsPasswordComingBackTestedAndRemoved)
 {
-    openLook();
+    openWithServer(QLocale(QLocale::English));
     EXPECT_FALSE(find<QAbstractButton>("mailServerTest")->isEnabled());
     EXPECT_FALSE(find<QWidget>("mailServerRemove")->isVisibleTo(window));
-    type("mailServerHost", u" smtp.oak.example "_s);
-    type("mailServerPort", u"465"_s);
-    type("mailServerUsername", u"mailer"_s);
-    type("mailServerPassword", u"Oak Mail 771"_s);
-    type("mailServerFromEmail", u"office@oak.example"_s);
-    type("mailServerFromName", u"Oak & Co"_s);
+    fillServer(u"Oak Mail 771"_s);
     clickWhenEnabled("mailServerSave");
     ASSERT_TRUE(waitForNoticeContaining(u"Outgoing server saved"_s)) << notice().toStdString();
     EXPECT_TRUE(find<ui::TextField>("mailServerPassword")->text().isEmpty());
     const Json server = stored()["smtp"];
-    EXPECT_EQ(server["host"], "smtp.oak.example");
+    EXPECT_EQ(server["host"], "127.0.0.1");
     EXPECT_FALSE(QString::fromStdString(stored().dump()).contains(u"Oak Mail 771"_s));
 
+    // The page tells what the server answered once it let the company in.
     clickWhenEnabled("mailServerTest");
-    ASSERT_TRUE(waitForNoticeContaining(u"Connected to your outgoing server"_s))
+    ASSERT_TRUE(waitForNoticeContaining(u"Connected to your outgoing server. It answered: 250"_s))
         << notice().toStdString();
 
     confirm([this] { clickWhenEnabled("mailServerRemove"); }, true);
@@ -266,6 +292,34 @@ TEST_F(EmailLookScreen, AMailServerIsSavedWithoutItsPasswordComingBackTestedAndR
     EXPECT_EQ(find<ui::TextField>("mailServerPort")->text(), u"587"_s);
     EXPECT_FALSE(stored()["smtp"]["configured"].get<bool>());
     EXPECT_FALSE(find<QWidget>("mailServerRemove")->isVisibleTo(window));
+}
+
+TEST_F(MailServerPage, ShowsTheServersOwnWordsInPortuguese)
+{
+    openWithServer(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // A Brazilian shop: what the stand-in writes for it is Portuguese too.
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/companies/"_s + container.read(authProvider).user->company->id,
+                      Json { { "locale", "pt-BR" } }));
+    clickWhenEnabled("emailLookRefreshPreview");
+    ASSERT_TRUE(waitUntil([this] { return previewHtml().contains(u"Enviado com Torvanel"_s); }));
+    fillServer(u"senha errada"_s);
+    clickWhenEnabled("mailServerSave");
+    ASSERT_TRUE(waitForNoticeContaining(u"Servidor de saída salvo"_s)) << notice().toStdString();
+    clickWhenEnabled("mailServerTest");
+    ASSERT_TRUE(waitForNoticeContaining(u"535"_s)) << notice().toStdString();
+    showCard();
+    render(u"email-look-mail-server-refused-pt-BR-1280"_s);
+
+    type("mailServerPassword", u"Oak Mail 771"_s);
+    clickWhenEnabled("mailServerSave");
+    ASSERT_TRUE(waitForNoticeContaining(u"Servidor de saída salvo"_s)) << notice().toStdString();
+    clickWhenEnabled("mailServerTest");
+    ASSERT_TRUE(
+        waitForNoticeContaining(u"Conectado ao seu servidor de saída. Ele respondeu: 250"_s))
+        << notice().toStdString();
+    showCard();
+    render(u"email-look-mail-server-tested-pt-BR-1280"_s);
 }
 
 TEST_F(EmailLookScreen, TheEditorAndThePreviewStandSideBySideFromAWindow900Wide)
@@ -375,7 +429,7 @@ TEST_F(EmailLookScreen, ResetFromTheMenuPutsTheDefaultsBackInTheForm)
                           + u"/settings/email-template"_s,
                       Json { { "header_background_color", "#2E7D32" },
                           { "footer_company_name", "Oak & Co Cabinetry" } }));
-    log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     open(u"/settings/email-template"_s, QLocale(QLocale::English), QSize(1280, 720));
     auto *company = find<ui::TextField>("emailLookCompany");
     ASSERT_TRUE(waitUntil([company] { return company->text() == u"Oak & Co Cabinetry"_s; }));

@@ -1,6 +1,6 @@
 #include "../settings_screen_fixture.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/settings/company_settings_holders.h"
@@ -131,7 +131,7 @@ protected:
 TEST_F(InvoiceSettingsTest, ChangedSettingsAreSavedSendingOnlyWhatChanged)
 {
     signInToBackend(true);
-    container.read(dioProvider)->addInterceptor(std::make_shared<InvoiceWrites>(writes));
+    container.read(httpClientProvider)->addInterceptor(std::make_shared<InvoiceWrites>(writes));
     InvoiceSettingsScreen *screen = openFromSettingsHome();
     ASSERT_NE(screen, nullptr);
     // A company without stored settings starts from the defaults.
@@ -189,7 +189,7 @@ TEST_F(InvoiceSettingsTest, AnEmptiedNotesFieldClearsTheNotesAndAnEmptyDueDaysSa
         container.read(apiClientProvider)
             ->put(u"/companies/"_s + company + u"/settings/invoice"_s,
                 Json { { "default_notes", "Net 30, thank you" }, { "default_due_days", 45 } }));
-    container.read(dioProvider)->addInterceptor(std::make_shared<InvoiceWrites>(writes));
+    container.read(httpClientProvider)->addInterceptor(std::make_shared<InvoiceWrites>(writes));
     ASSERT_NE(openFromSettingsHome(), nullptr);
     auto *notes = find<ui::TextArea>("invoiceDefaultNotes");
     EXPECT_EQ(notes->text(), u"Net 30, thank you"_s);

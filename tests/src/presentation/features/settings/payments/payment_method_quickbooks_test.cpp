@@ -1,6 +1,7 @@
 #include "../settings_screen_fixture.h"
 
 #include "presentation/common/quickbooks/state/payment_method_mappings_notifier.h"
+#include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/settings/payments/methods/link_to_quickbooks_dialog.h"
@@ -239,6 +240,26 @@ TEST_F(PaymentMethodQuickBooks, FailedLinksShowTheirFailureAndNoRowOffersToLink)
         const auto failures = window->findChildren<QWidget *>(u"paymentMethodLinksError"_s);
         return std::ranges::none_of(failures, &QWidget::isVisible);
     }));
+}
+
+// A company that never connected QuickBooks has no links: the failed read of them shows nothing.
+TEST_F(PaymentMethodQuickBooks, ACompanyThatNeverConnectedSeesNoFailureOfItsLinks)
+{
+    answer("GET", u"/quickbooks/status"_s,
+        Json { { "connected", false },
+            { "message", "QuickBooks is not connected for this company." } });
+    server.script("GET", u"/api/v1/quickbooks/mappings/payment-methods"_s,
+        ScriptedReply::json(400, Json { { "message", "QuickBooks is not connected." } }));
+    container.invalidate(quickBooksConnectionProvider);
+    container.invalidate(paymentMethodMappingsProvider);
+    ASSERT_TRUE(waitUntil([this] {
+        const auto connection = container.read(quickBooksConnectionProvider);
+        const auto links = container.read(paymentMethodMappingsProvider);
+        return connection.hasValue() && !connection.value() && links.hasError() && rowOf(u"Check"_s)
+            && !rowOf(u"Check"_s)->findChild<QWidget *>(u"paymentMethodQuickBooks"_s);
+    }));
+    const auto failures = window->findChildren<QWidget *>(u"paymentMethodLinksError"_s);
+    EXPECT_TRUE(std::ranges::none_of(failures, &QWidget::isVisible));
 }
 
 } // namespace paymentmethodquickbookstest

@@ -88,6 +88,20 @@ TEST_F(ElementStyleEditor, AnUnstyledElementShowsTheDocumentsLookAndChangesNothi
     EXPECT_EQ(form->sizeValue()->text(), u"12pt"_s);
 }
 
+// The page leaves out only what it can do without: the logo and the drawing have switches of
+// their own, the company's name, the quote badge and the table's header always stand, so their
+// editors offer no Visible switch.
+TEST_F(ElementStyleEditor, OffersVisibleOnlyForWhatThePageCanLeaveOut)
+{
+    for (const QString &key : { u"logo"_s, u"company_name"_s, u"quote_badge"_s, u"drawing"_s,
+             u"table_header"_s, u"notes"_s, u"bill_to"_s, u"footer"_s }) {
+        ElementStyleForm *editor = open(key);
+        const bool offered = key == u"notes"_s || key == u"bill_to"_s || key == u"footer"_s;
+        EXPECT_EQ(editor->findChild<QWidget *>(u"elementStyleVisibleRow"_s)->isVisible(), offered)
+            << key.toStdString();
+    }
+}
+
 // Each control against the one field it sets; the rest of the settings, the totals' entry
 // among them, must come back as they were.
 struct ControlCase {

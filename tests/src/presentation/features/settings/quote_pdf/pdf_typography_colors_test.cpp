@@ -104,13 +104,13 @@ TEST(FontFamilyMenu, EachFamilyIsOfferedInCapitalsDrawnInItself)
     ui::applyTheme(ui::Theme::light());
     EXPECT_EQ(drawn,
         QStringList(
-            { u"HELVETICA Helvetica"_s, u"TIMES Times New Roman"_s, u"COURIER Courier New"_s }));
+            { u"HELVETICA Roboto"_s, u"TIMES Liberation Serif"_s, u"COURIER Liberation Mono"_s }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FontFamilyChoice,
-    testing::Values(FamilyCase { "helvetica", "HELVETICA", "Helvetica" },
-        FamilyCase { "times", "TIMES", "Times New Roman" },
-        FamilyCase { "courier", "COURIER", "Courier New" }, FamilyCase { "Times", "", "" },
+    testing::Values(FamilyCase { "helvetica", "HELVETICA", "Roboto" },
+        FamilyCase { "times", "TIMES", "Liberation Serif" },
+        FamilyCase { "courier", "COURIER", "Liberation Mono" }, FamilyCase { "Times", "", "" },
         FamilyCase { "arial", "", "" }),
     [](const auto &info) {
         return std::string(info.param.stored) + (*info.param.shown ? "" : "NoChoice");

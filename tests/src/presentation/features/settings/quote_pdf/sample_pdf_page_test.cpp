@@ -108,12 +108,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, SampleColors,
         ColorCase { "#GGHHII", 0xFF9E9E9E }, ColorCase { "navy", 0xFF9E9E9E },
         ColorCase { "", 0xFF9E9E9E }, ColorCase { "#", 0xFF9E9E9E }));
 
+// The page draws each family in the face the PDF prints it in.
 TEST(SampleFontFamily, TheThreeStoredFamiliesInAnyCaseAndHelveticaForTheRest)
 {
-    const std::pair<QString, QString> cases[] { { u"helvetica"_s, u"Helvetica"_s },
-        { u"times"_s, u"Times New Roman"_s }, { u"TIMES"_s, u"Times New Roman"_s },
-        { u"Courier"_s, u"Courier New"_s }, { u"arial"_s, u"Helvetica"_s },
-        { QString(), u"Helvetica"_s } };
+    const std::pair<QString, QString> cases[] { { u"helvetica"_s, u"Roboto"_s },
+        { u"times"_s, u"Liberation Serif"_s }, { u"TIMES"_s, u"Liberation Serif"_s },
+        { u"Courier"_s, u"Liberation Mono"_s }, { u"arial"_s, u"Roboto"_s },
+        { QString(), u"Roboto"_s } };
     for (const auto &[stored, shown] : cases)
         EXPECT_EQ(onScreenFontFamily(stored), shown) << stored.toStdString();
 }
@@ -164,7 +165,7 @@ TEST_P(ElementStyleReach, AnElementsStyleChangesOnlyWhatItsTextFollows)
                 .isItalic = on })));
         ASSERT_NE(text(shown), nullptr);
         const SampleTextLook look = text(shown)->look();
-        EXPECT_EQ(look.family, c.reach & kFamily ? u"Courier New"_s : plain.family);
+        EXPECT_EQ(look.family, c.reach & kFamily ? u"Liberation Mono"_s : plain.family);
         EXPECT_DOUBLE_EQ(look.size, c.reach & kSize ? 15 : plain.size);
         EXPECT_EQ(look.color, c.reach & kColor ? QColor(0xC6, 0x28, 0x28) : plain.color);
         EXPECT_EQ(
@@ -219,21 +220,21 @@ TEST_F(SamplePage, TextsWithoutAStyleTakeTheDocumentsLook)
         QString text;
         SampleTextLook look;
     } cases[] {
-        { u"QUOTE"_s, { u"Times New Roman"_s, 12, QColor(0x1F, 0x4E, 0x79), QFont::Bold, false } },
+        { u"QUOTE"_s, { u"Liberation Serif"_s, 12, QColor(0x1F, 0x4E, 0x79), QFont::Bold, false } },
         { u"Bill To:"_s,
-            { u"Times New Roman"_s, 6, QColor(0x2E, 0x7D, 0x32), QFont::Bold, false } },
+            { u"Liberation Serif"_s, 6, QColor(0x2E, 0x7D, 0x32), QFont::Bold, false } },
         { u"Emily Carter"_s,
-            { u"Times New Roman"_s, 5.5, QColor(0x26, 0x32, 0x38), QFont::Bold, false } },
+            { u"Liberation Serif"_s, 5.5, QColor(0x26, 0x32, 0x38), QFont::Bold, false } },
         { u"Sample notes for this quote..."_s,
-            { u"Times New Roman"_s, 6, QColor(0x26, 0x32, 0x38), QFont::Normal, true } },
+            { u"Liberation Serif"_s, 6, QColor(0x26, 0x32, 0x38), QFont::Normal, true } },
         { u"Valid Until: Mar 22, 2026"_s,
-            { u"Times New Roman"_s, 6, QColor(0xFF, 0x6F, 0x00), QFont::Bold, false } },
+            { u"Liberation Serif"_s, 6, QColor(0xFF, 0x6F, 0x00), QFont::Bold, false } },
         { u"Licensed and insured, CSLB #1048823"_s,
-            { u"Times New Roman"_s, 3.5, QColor(0x26, 0x32, 0x38), QFont::Normal, true } },
+            { u"Liberation Serif"_s, 3.5, QColor(0x26, 0x32, 0x38), QFont::Normal, true } },
         { u"1 / 2"_s,
-            { u"Times New Roman"_s, 3.75, QColor(0x26, 0x32, 0x38), QFont::Normal, false } },
+            { u"Liberation Serif"_s, 3.75, QColor(0x26, 0x32, 0x38), QFont::Normal, false } },
         { u"  Installation"_s,
-            { u"Times New Roman"_s, 5, QColor(0x26, 0x32, 0x38), QFont::Normal, false } },
+            { u"Liberation Serif"_s, 5, QColor(0x26, 0x32, 0x38), QFont::Normal, false } },
     };
     for (const auto &c : cases) {
         ASSERT_NE(text(c.text), nullptr) << c.text.toStdString();
@@ -336,6 +337,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, ElementTextOverride,
         OverrideCase { "footer", "Licensed and insured, CSLB #1048823", "" },
         OverrideCase { "bill_to", "", "Bill To:" }, OverrideCase { "totals", "", "Total:" }),
     [](const auto &info) { return std::to_string(info.index) + "_" + info.param.key; });
+
+// A template's document title heads the page, as it heads the document: the receipt preset
+// previews a receipt, not a quote.
+TEST_F(SamplePage, TheDocumentTitleHeadsThePage)
+{
+    QuotePdfSettings settings = shopSettings();
+    settings.documentTitle = u"PAYMENT RECEIPT"_s;
+    settings.headerTitle = u"Kitchen Proposal"_s;
+    show(shopInputs(settings));
+    EXPECT_NE(text(u"PAYMENT RECEIPT"_s), nullptr);
+    EXPECT_EQ(text(u"Kitchen Proposal"_s), nullptr);
+    EXPECT_EQ(text(u"QUOTE"_s), nullptr);
+}
 
 TEST_F(SamplePage, TheCompanyNamesCustomTextDoesNotReachTheContactBlock)
 {

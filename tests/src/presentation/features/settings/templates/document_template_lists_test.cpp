@@ -127,7 +127,7 @@ TEST_F(DocumentTemplateListsEndToEnd, AContractTemplateIsOpenedFromItsListAndPre
     QTest::mouseClick(form->findChild<QAbstractButton *>(u"templateFormPreview"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return dialog != nullptr; }));
     EXPECT_TRUE(dialog->preview()->browser()->toPlainText().contains(
-        u"Between Harbor & Vine Kitchens and Maria Santos."_s))
+        u"Between Oak & Co and Maria Santos."_s))
         << dialog->preview()->browser()->toPlainText().toStdString();
 }
 
@@ -155,7 +155,7 @@ TEST_F(DocumentTemplateListsEndToEnd, RequiringTheSignOffIsStoredInTheCalendarSe
                     ->isAncestorOf(inUse.first()));
     EXPECT_FALSE(window->findChild<QWidget *>(u"installSignOffNoActiveTemplate"_s));
 
-    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+    const auto sent = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     QTest::mouseClick(require, Qt::LeftButton);
     EXPECT_FALSE(require->isEnabled()) << "one save at a time";
     ASSERT_TRUE(waitForNoticeContaining(u"Settings saved successfully"_s))

@@ -466,7 +466,7 @@ TEST_F(HtmlTemplateFormEndToEnd, LoadsInsertsAVariableAtTheCaretPreviewsAndSaves
     QTest::mouseClick(form->findChild<QAbstractButton *>(u"templateFormPreview"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return dialog != nullptr; }));
     EXPECT_EQ(dialog->findChild<QLabel *>(u"templatePreviewSubject"_s)->text(),
-        u"Harbor & Vine Kitchens: Installation"_s);
+        u"Oak & Co: Installation"_s);
     EXPECT_TRUE(
         dialog->preview()->browser()->toPlainText().contains(u"Hello Maria, your kitchen moved."_s))
         << dialog->preview()->browser()->toPlainText().toStdString();

@@ -237,10 +237,10 @@ TEST_F(SmsTemplateFormEndToEnd, AStoredTemplateIsPreviewedAndUpdated)
         window->findChild<QAbstractButton *>(u"templateFormPreview"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return dialog != nullptr; }));
     EXPECT_EQ(dialog->findChild<QLabel *>(u"smsTemplatePreviewBody"_s)->text(),
-        u"Hi Maria, your quote from Harbor & Vine Kitchens is ready."_s)
+        u"Hi Maria, your quote from Oak & Co is ready."_s)
         << "the unsaved text, with the backend's samples";
     EXPECT_EQ(dialog->findChild<QLabel *>(u"smsTemplatePreviewCounts"_s)->text(),
-        u"58 characters · 1 SMS"_s);
+        u"44 characters · 1 SMS"_s);
     QTest::mouseClick(
         dialog->findChild<QAbstractButton *>(u"smsTemplatePreviewClose"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] { return !QApplication::activeModalWidget(); }));

@@ -37,6 +37,8 @@ protected:
             return testsupport::awaitTask(client->get(path)).data;
         if (method == "PUT")
             return testsupport::awaitTask(client->put(path, body)).data;
+        if (method == "PATCH")
+            return testsupport::awaitTask(client->patch(path, body)).data;
         return testsupport::awaitTask(client->post(path, body)).data;
     }
 
@@ -201,18 +203,20 @@ TEST_F(AutomaticTransitionsSection, EditsFollowTheSwitchAndOutliveASaveInFlight)
     EXPECT_EQ(rules["repair_scheduled"]["enabled"], true);
 }
 
-// Pictured with findings: the acceptance rules point apart, and the contract rule's target
-// stage was deleted after it was saved.
+// Pictured with findings: the acceptance rules point apart, and two stages send a contract.
 TEST_F(AutomaticTransitionsSection, PicturedInEachLanguageAndWidth)
 {
     Json rules = dataOf(api("GET", companyPath()))["automatic_transitions"];
     rules["quote_accepted_by_client"]["to_slug"] = "template";
-    rules["contract_signed"]["to_slug"] = "layout";
     api("PUT", companyPath(), Json { { "automatic_transitions", rules } });
+    const Json terms = dataOf(api("POST", u"/contract-templates"_s,
+        Json { { "name", "Cabinet installation" }, { "body_html", "<p>Terms</p>" } }));
     for (const KanbanStage &stage : stages()) {
-        if (stage.slug == u"layout")
-            testsupport::awaitTask(
-                container.read(apiClientProvider)->deleteRequest(u"/kanban-stages/"_s + stage.id));
+        if (stage.slug == u"approved" || stage.slug == u"template")
+            api("PATCH", u"/kanban-stages/"_s + stage.id,
+                Json { { "auto_actions",
+                    Json::array({ Json { { "type", "send_contract" }, { "enabled", true },
+                        { "contract_template_id", terms["id"] } } }) } });
     }
     for (const auto &[locale, tag] :
         std::vector<std::pair<QLocale, const char *>> { { QLocale(QLocale::English), "en" },
@@ -220,7 +224,8 @@ TEST_F(AutomaticTransitionsSection, PicturedInEachLanguageAndWidth)
             { QLocale(QLocale::Spanish), "es" } }) {
         for (const QSize size : { QSize(1280, 720), QSize(800, 720) }) {
             ASSERT_NO_FATAL_FAILURE(showSections(locale, size));
-            // Two broken rules are errors, so the summary under the title reads as one.
+            // Two contracts for one project are an error, so the summary under the title reads as
+            // one.
             ui::ExpansionTile *findings = nullptr;
             ASSERT_TRUE(waitUntil([&] {
                 findings = window->findChild<ui::ExpansionTile *>(u"workflowDiagnosticsTile"_s);

@@ -16,6 +16,7 @@
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/switch.h"
+#include "ui/expansion_tile.h"
 #include "ui/list_tile.h"
 #include "ui/navigation/tab_bar.h"
 #include "ui/pickers/time_picker.h"
@@ -158,6 +159,26 @@ protected:
         dialog->reject();
     }
 
+    // A click where a user's pointer would land: the window finds the widget under it.
+    void clickAsAUser(QWidget *target, QPoint at = {})
+    {
+        ASSERT_NE(target, nullptr);
+        const QPoint inWindow
+            = target->mapTo(target->window(), at.isNull() ? target->rect().center() : at);
+        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {}, inWindow);
+    }
+
+    // The shop's language, in which the stand-in names its actions.
+    void setCompanyLanguage(const char *locale)
+    {
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/companies/"_s + container.read(authProvider).user->company->id,
+                    Json { { "locale", locale } }));
+        container.invalidate(autoActionTypesProvider);
+        testsupport::awaitTask(readProviderFuture(container, autoActionTypesProvider));
+    }
+
     bool sectionNotice(const QString &part)
     {
         return waitUntil([this, part] {
@@ -233,7 +254,7 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
     ASSERT_TRUE(waitUntil([dialog] { return dialog->findChild<QWidget *>(u"sampleDataNote"_s); }));
     auto *subject = dialog->findChild<QLabel *>(u"emailSubject"_s);
     ASSERT_NE(subject, nullptr);
-    EXPECT_EQ(subject->text(), u"Walnut kitchen remodel moved on"_s);
+    EXPECT_EQ(subject->text(), u"Kitchen remodel moved on"_s);
     render(u"workflow-action-preview-en-1280"_s, dialog);
     dialog->reject();
     ASSERT_TRUE(waitUntil([dialog = QPointer(dialog)] { return !dialog || !dialog->isVisible(); }));
@@ -253,6 +274,29 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
     EXPECT_EQ(activity["title"], "Appointment - :project");
     EXPECT_EQ(stored[1], Json::parse(R"({"type":"notify_client","enabled":true,
         "channels":["email"],"template_slug":"stage-moved"})"));
+}
+
+// As a new user tries it: the tick in a card's header switches its action on and leaves the
+// card closed, and the card opens by its header's own control.
+TEST_F(StageAutoActionsTest, TheTickInACardsHeaderSwitchesItsActionAndTheRowOpensApart)
+{
+    StageAutoActionsSection *section
+        = showSection(stage("design"), QLocale(QLocale::English), QSize(1280, 720));
+    auto *card = shownChild<QWidget>(section, u"actionCard_create_task"_s);
+    ASSERT_NE(card, nullptr);
+    auto *tile = card->findChild<ui::ExpansionTile *>();
+    clickAsAUser(shownChild<ui::Checkbox>(section, u"actionSwitch_create_task"_s));
+    ASSERT_TRUE(waitUntil([section] { return section->hasChanges(); }));
+    EXPECT_EQ(section->workingActions().value(0).value("type", Json()), "create_task");
+    EXPECT_FALSE(tile->isExpanded());
+
+    ui::ListTile *header = tile->header();
+    clickAsAUser(header, QPoint(header->width() - 20, header->height() / 2));
+    EXPECT_TRUE(tile->isExpanded());
+    EXPECT_EQ(section->workingActions().size(), 1);
+    clickAsAUser(shownChild<ui::Checkbox>(section, u"actionSwitch_create_task"_s));
+    EXPECT_TRUE(section->workingActions().isEmpty());
+    EXPECT_TRUE(tile->isExpanded());
 }
 
 TEST_F(StageAutoActionsTest, AnEditMadeWhileTheSaveRunsStaysToBeSaved)
@@ -330,9 +374,18 @@ TEST_F(StageAutoActionsTest, TheSectionAndItsEditorsReadInEveryLanguageAndWidth)
     const std::pair<QLocale, QString> languages[] = { { QLocale(QLocale::English), u"en"_s },
         { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt-BR"_s },
         { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } };
+    // The cards' names and descriptions are the stand-in's, in the shop's language.
+    const char *const scheduleActivity[]
+        = { "Schedule activity", "Agendar atividade", "Programar actividad" };
+    int language = 0;
     for (const auto &[locale, tag] : languages) {
+        setCompanyLanguage(tag == u"en" ? "en-US" : tag == u"es" ? "es-ES" : "pt-BR");
         for (const QSize size : { QSize(1280, 720), QSize(800, 720) }) {
             StageAutoActionsSection *section = showSection(design, locale, size);
+            auto *activityCard = shownChild<QWidget>(section, u"actionCard_create_activity"_s);
+            ASSERT_NE(activityCard, nullptr);
+            EXPECT_EQ(activityCard->findChild<ui::ExpansionTile *>()->header()->text(),
+                QString::fromUtf8(scheduleActivity[language]));
             const QString suffix = u"-"_s + tag + u"-"_s + QString::number(size.width());
             render(u"workflow-actions-section"_s + suffix, sectionWindow);
             for (const char *type :
@@ -358,6 +411,7 @@ TEST_F(StageAutoActionsTest, TheSectionAndItsEditorsReadInEveryLanguageAndWidth)
                 designerdriving::openActionCard(section, key);
             }
         }
+        ++language;
     }
 }
 

@@ -101,6 +101,10 @@ TEST_P(WorkflowDiagnostics, ListWhatTheWorkflowGetsWrongInOrderOfSeverity)
 const char *const kDeadEnd = "This stage has no allowed transitions. Projects will get stuck here.";
 const char *const kUnreachable
     = "No other stage has a transition to this stage. It can never be reached.";
+const char *const kCutOff = "Some stage leads here, but no chain of allowed transitions starts at "
+                            "the default stage. New projects will never arrive.";
+const char *const kNoTarget = "This rule is on but names no stage to move projects to, so it "
+                              "never moves anything. Choose a target or turn it off.";
 
 // Every stage allows only the given moves (stage ids).
 void onlyMoves(Stages &stages, const char *slug, QStringList to)
@@ -156,8 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkflowDiagnostics,
                 onlyMoves(stages, "quoted", {});
             },
             { { Severity::Warning, "\"Quoted\" is a dead end", kDeadEnd },
-                { Severity::Warning, "\"Approved\" is unreachable", kUnreachable } },
-            "2 warnings" },
+                { Severity::Warning, "\"Approved\" is unreachable", kUnreachable },
+                { Severity::Warning, "\"Completed\" cannot be reached from the default stage",
+                    kCutOff } },
+            "3 warnings" },
         // A stage's own list never reaches itself; the lost stage leads nowhere here.
         DiagnosticsCase { "ownListDoesNotReachItself",
             [](Stages &stages, Rules &) {
@@ -165,7 +171,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkflowDiagnostics,
                 onlyMoves(stages, "lead", { u"st-lead"_s });
                 onlyMoves(stages, "design", { u"st-design"_s, u"st-quoted"_s });
             },
-            { { Severity::Warning, "\"Design\" is unreachable", kUnreachable } }, "1 warning" },
+            { { Severity::Warning, "\"Design\" is unreachable", kUnreachable },
+                { Severity::Warning, "\"Quoted\" cannot be reached from the default stage",
+                    kCutOff },
+                { Severity::Warning, "\"Approved\" cannot be reached from the default stage",
+                    kCutOff },
+                { Severity::Warning, "\"Completed\" cannot be reached from the default stage",
+                    kCutOff } },
+            "4 warnings" },
         // A cancelled stage's moves count, and a stage without a list reaches every stage.
         DiagnosticsCase { "cancelledStageLeadsOn",
             [](Stages &stages, Rules &) {
@@ -173,7 +186,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkflowDiagnostics,
                 onlyMoves(stages, "lead", {});
                 bySlug(stages, "lost").allowedTransitions = std::nullopt;
             },
-            { { Severity::Warning, "\"Lead\" is a dead end", kDeadEnd } }, "1 warning" },
+            { { Severity::Warning, "\"Lead\" is a dead end", kDeadEnd },
+                { Severity::Warning, "\"Design\" cannot be reached from the default stage",
+                    kCutOff },
+                { Severity::Warning, "\"Quoted\" cannot be reached from the default stage",
+                    kCutOff },
+                { Severity::Warning, "\"Approved\" cannot be reached from the default stage",
+                    kCutOff },
+                { Severity::Warning, "\"Completed\" cannot be reached from the default stage",
+                    kCutOff } },
+            "5 warnings" },
         DiagnosticsCase { "inactiveStageReachesNothing",
             [](Stages &stages, Rules &) {
                 chain(stages);
@@ -183,10 +205,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkflowDiagnostics,
                 bySlug(stages, "lost").isActive = false;
             },
             { { Severity::Warning, "\"Design\" is unreachable", kUnreachable },
+                { Severity::Warning, "\"Quoted\" cannot be reached from the default stage",
+                    kCutOff },
+                { Severity::Warning, "\"Approved\" cannot be reached from the default stage",
+                    kCutOff },
+                { Severity::Warning, "\"Completed\" cannot be reached from the default stage",
+                    kCutOff },
                 { Severity::Info, "No cancelled/lost stage",
                     "Consider adding a cancelled or lost stage for projects that don't "
                     "proceed." } },
-            "1 warning, 1 tip" },
+            "4 warnings, 1 tip" },
         DiagnosticsCase { "twoStagesCreateContracts",
             [](Stages &stages, Rules &) {
                 addAction(stages, "quoted", kSendContract);
@@ -263,8 +291,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkflowDiagnostics,
                 { Severity::Error, "Broken transition: Quote Sent",
                     "Target stage \"design\" no longer exists. Update or disable this rule." },
                 { Severity::Error, "Broken transition: deposit_paid",
-                    "Target stage \"deposit\" no longer exists. Update or disable this rule." } },
-            "4 errors" },
+                    "Target stage \"deposit\" no longer exists. Update or disable this rule." },
+                { Severity::Warning, "Rule without a target: Contract Sent", kNoTarget } },
+            "4 errors, 1 warning" },
         DiagnosticsCase { "acceptanceToOneStage",
             [](Stages &, Rules &rules) {
                 rules.insert(u"quote_accepted_internally"_s, rule("quoted", "approved"));
@@ -283,9 +312,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkflowDiagnostics,
                 rules.insert(u"quote_accepted_internally"_s, rule("quoted", "approved"));
                 rules.insert(u"quote_accepted_by_client"_s, rule("quoted", ""));
             },
-            { { Severity::Warning, "Conflicting acceptance destinations",
-                "Quote acceptance rules point to different stages (Approved, ). This may cause "
-                "confusion about where accepted projects land." } },
+            { { Severity::Warning, "Rule without a target: Quote Accepted (Client)", kNoTarget },
+                { Severity::Warning, "Conflicting acceptance destinations",
+                    "Quote acceptance rules point to different stages (Approved, ). This may "
+                    "cause confusion about where accepted projects land." } },
+            "2 warnings" },
+        // A rule that is on and leads back to its own stage moves nothing either.
+        DiagnosticsCase { "ruleIntoItsOwnStage",
+            [](Stages &, Rules &rules) {
+                rules.insert(u"quote_sent"_s, rule("quoted", "quoted"));
+                rules.insert(u"quote_rejected"_s, rule("design", "design", false));
+            },
+            { { Severity::Warning, "Rule that goes nowhere: Quote Sent",
+                "This rule moves projects from \"Quoted\" to \"Quoted\", where they already "
+                "are. Choose another target or turn it off." } },
             "1 warning" },
         DiagnosticsCase { "contractSignedIntoContractStage",
             [](Stages &stages, Rules &rules) {
@@ -320,6 +360,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkflowDiagnostics,
                     "may cause confusion about where accepted projects land." } },
             "2 errors, 2 warnings" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Given the company's activity types, a rule that is on for a type it no longer has is an error:
+// the backend refuses every save of the rules while it is on. A built-in event never is.
+TEST(WorkflowDiagnosticsEvents, ARuleOnForAGoneActivityTypeBlocksTheSave)
+{
+    const Rules rules { { u"site_survey_scheduled"_s, rule(nullptr, "approved") },
+        { u"kiln_completed"_s, rule(nullptr, "approved") },
+        { u"oven_completed"_s, rule(nullptr, "approved", false) },
+        { u"quote_sent"_s, rule("design", "quoted") } };
+    const AppLocalizations english(u"en"_s);
+    EXPECT_TRUE(runWorkflowDiagnostics(soundWorkflow(), rules, english).isEmpty())
+        << "without the types nothing is said of them";
+    const QList<DiagnosticItem> items
+        = runWorkflowDiagnostics(soundWorkflow(), rules, english, QStringList { u"site_survey"_s });
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].severity, Severity::Error);
+    EXPECT_EQ(items[0].title, u"Rule for an event that no longer exists: kiln_completed"_s);
+}
 
 TEST(WorkflowDiagnosticsTexts, FollowTheLanguageButRuleNamesAndSummaryStayEnglish)
 {

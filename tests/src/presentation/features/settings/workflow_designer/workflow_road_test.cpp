@@ -28,6 +28,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -445,7 +446,8 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
     window->findChild<RestoreStagesDialog *>()->reject();
     ASSERT_TRUE(diagnosticsFollow());
 
-    // The default stages again: the rule to Site survey now names a stage that is gone.
+    // The default stages again: the rule to Site survey, a stage gone, is switched off, so that
+    // it blocks no save and breaks nothing.
     chooseInMenu(u"reset"_s);
     ASSERT_TRUE(waitUntil(
         [] { return qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget()); }));
@@ -455,8 +457,13 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
     ASSERT_TRUE(waitForNoticeContaining(u"Stages reset to defaults"_s)) << notice().toStdString();
     EXPECT_TRUE(idOf("site_survey").isEmpty());
     ASSERT_TRUE(diagnosticsFollow());
-    EXPECT_TRUE(shownFindings().contains(u"Broken transition: Quote Accepted (Client)"_s))
+    EXPECT_FALSE(shownFindings().contains(u"Broken transition: Quote Accepted (Client)"_s))
         << shownFindings().join(u" | "_s).toStdString();
+    EXPECT_EQ(
+        api("GET",
+            companyPath(
+                "crm-workflow"))["automatic_transitions"]["quote_accepted_by_client"]["enabled"],
+        false);
 }
 
 } // namespace workflowdesignertest

@@ -7,6 +7,8 @@
 #include "presentation/features/settings/widgets/workflow_designer/approval/quote_approval_section.h"
 #include "presentation/features/settings/widgets/workflow_designer/checklist/add_checklist_category_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/checklist/stage_checklist_section.h"
+#include "presentation/features/settings/widgets/workflow_designer/designer/stage_properties_section.h"
+#include "presentation/features/settings/widgets/workflow_designer/designer/stage_transitions_section.h"
 #include "presentation/features/settings/widgets/workflow_designer/stages/add_stage_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
 #include "presentation/features/settings/widgets/workflow_designer/stages/stage_badge.h"
@@ -384,6 +386,67 @@ TEST_F(WorkflowSavesInFlight, AnEditDuringTheSaveStaysUnsaved)
     EXPECT_EQ(sent["auto_create_order_on_acceptance"], false);
     auto *save = section->findChild<QAbstractButton *>(u"quoteApprovalSave"_s);
     EXPECT_TRUE(save->isVisible() && save->isEnabled());
+}
+
+// A stage's properties and its allowed transitions are saved while Ana changes them again: the
+// later change is not what went out, so it stays to be saved once the save succeeds.
+TEST_F(WorkflowSavesInFlight, AStagesPropertiesAndTransitionsChangedWhileSavingStayUnsaved)
+{
+    signInScripted();
+    const Json designJson { { "id", "2" }, { "name", "Design" }, { "slug", "design" },
+        { "company_id", "3" }, { "sort_order", 1 }, { "is_active", true },
+        { "allowed_transitions", nullptr } };
+    const Json quotedJson { { "id", "3" }, { "name", "Quoted" }, { "slug", "quoted" },
+        { "company_id", "3" }, { "sort_order", 2 }, { "is_active", true } };
+    const Json approvedJson { { "id", "4" }, { "name", "Approved" }, { "slug", "approved" },
+        { "company_id", "3" }, { "sort_order", 3 }, { "is_active", true } };
+    server.script("GET", u"/api/v1/kanban-stages"_s,
+        ScriptedReply::json(
+            200, authtest::envelope(Json::array({ designJson, quotedJson, approvedJson }))));
+    const auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.script("PATCH", u"/api/v1/kanban-stages/2"_s,
+        ScriptedReply::json(200, authtest::envelope(designJson)).heldBy(gate));
+    open(u"/settings"_s, QLocale(QLocale::English), QSize(1280, 900));
+    appRouter->view()->hide();
+    const KanbanStage design = KanbanStage::fromJson(designJson);
+    const QList<KanbanStage> stages { design, KanbanStage::fromJson(quotedJson),
+        KanbanStage::fromJson(approvedJson) };
+    auto *properties = new StagePropertiesSection(container, design, window);
+    auto *transitions = new StageTransitionsSection(container, design, stages, window);
+    window->layout()->addWidget(properties);
+    window->layout()->addWidget(transitions);
+    const auto patches = [this] {
+        return std::ranges::count_if(
+            server.requests(), [](const auto &r) { return r.method == "PATCH"; });
+    };
+
+    QTest::mouseClick(
+        properties->findChild<QWidget *>(u"stagePropertiesDefault"_s), Qt::LeftButton);
+    QTest::mouseClick(properties->findChild<QWidget *>(u"stagePropertiesSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return patches() == 1; }));
+    QTest::mouseClick(properties->findChild<QWidget *>(u"stagePropertiesFinal"_s), Qt::LeftButton);
+
+    QTest::mouseClick(transitions->findChild<QWidget *>(u"stageTransition_3"_s), Qt::LeftButton);
+    QTest::mouseClick(transitions->findChild<QWidget *>(u"stageTransitionsSave"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return patches() == 2; }));
+    QTest::mouseClick(transitions->findChild<QWidget *>(u"stageTransition_4"_s), Qt::LeftButton);
+    gate->open();
+    ASSERT_TRUE(waitForNoticeContaining(u"Transitions updated successfully"_s));
+
+    std::vector<Json> sent;
+    for (const auto &request : server.requests()) {
+        if (request.method == "PATCH")
+            sent.push_back(request.json());
+    }
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["is_default"], true);
+    EXPECT_EQ(sent[0]["is_final"], false);
+    EXPECT_EQ(sent[1]["allowed_transitions"], Json::array({ "4" }));
+    for (QWidget *save : { properties->findChild<QWidget *>(u"stagePropertiesSave"_s),
+             transitions->findChild<QWidget *>(u"stageTransitionsSave"_s) }) {
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(save->isVisible() && save->isEnabled()) << save->objectName().toStdString();
+    }
 }
 
 struct LookCase {

@@ -7,11 +7,26 @@
 #include "presentation/features/support/chat/support_chat_cards.h"
 #include "presentation/features/support/chat/support_chat_message_views.h"
 
+#include "presentation/common/html/safe_text_browser.h"
+
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTimeZone>
+#include <QUrl>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -198,6 +213,74 @@ TEST_F(SupportChatTabTest, TheComposerOffersWhatCanBeDoneNow)
     QTest::keyClick(composer.field(), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(composer.field()->toPlainText(), u"a\nd"_s);
     EXPECT_FALSE(picked);
+}
+
+} // namespace supportchattabtest
+
+namespace supportchattabtest {
+
+QStringList pictureAddresses(const QTextDocument &document)
+{
+    QStringList addresses;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                addresses.append(it.fragment().charFormat().toImageFormat().name());
+        }
+    }
+    return addresses;
+}
+
+// An assistant's Markdown that points at a picture on this machine, on a named pipe or on a share
+// shows none of them and opens none: a pipe read would hang the window. Its own attachments and
+// pictures on the web over https stay in the text.
+TEST(SupportChatMarkdown, LoadsNoPictureOfALocalPathAPipeOrAShare)
+{
+    const QTemporaryDir folder;
+    const QString plan = folder.filePath(u"plan.png"_s);
+    QImage(400, 300, QImage::Format_RGB32).save(plan, "PNG");
+    const QString pipe = folder.filePath(u"pipe.png"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Anyone who opens the pipe to read it lets this writer go on, and is told it ended.
+    std::atomic<bool> pipeOpened = false;
+    std::thread writer([&pipeOpened, name = QFile::encodeName(pipe)] {
+        const int end = ::open(name.constData(), O_WRONLY);
+        pipeOpened = true;
+        ::close(end);
+    });
+    const QString own = u"https://127.0.0.1:1/attachments/a1.png"_s;
+    const QString web = u"https://127.0.0.1:1/drawer.png"_s;
+    SupportChatMessage message;
+    message.role = SupportChatMessageRole::Assistant;
+    message.content
+        = u"The drawer plan:\n\n![plan](%1)\n\n![file](file://%1)\n\n![pipe](%2)\n\n"
+          u"![share](file:////shop-server/plans/x.png)\n\n![unc](\\\\shop-server\\x.png)"
+          u"\n\n![own](%3)\n\n![web](%4)\n\nCut the fronts at 596 mm."_s.arg(plan, pipe, own, web);
+    message.attachments = { OpaqueJson(nlohmann::ordered_json { { "url", own.toStdString() } }) };
+    ManualClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC));
+    const std::unique_ptr<QWidget> bubble(supportchat::messageBubble(
+        AppLocalizations(u"en"_s), message, {}, clock, supportchat::BubbleActions {}));
+    auto *markdown = bubble->findChild<SafeTextBrowser *>(u"supportChatMarkdown"_s);
+    ASSERT_NE(markdown, nullptr);
+    bubble->resize(480, 700);
+    bubble->show();
+    const int height = markdown->heightForWidth(400);
+    bubble->grab();
+
+    EXPECT_FALSE(pipeOpened) << "the pipe was opened";
+    EXPECT_EQ(pictureAddresses(*markdown->document()), (QStringList { own, web }));
+    EXPECT_NE(markdown->document()
+                  ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(plan))
+                  .value<QImage>()
+                  .size(),
+        QSize(400, 300));
+    // The text alone, with no 300-pixel plan laid out in it.
+    EXPECT_LT(height, 300);
+    EXPECT_TRUE(markdown->toPlainText().contains(u"Cut the fronts at 596 mm."_s));
+
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(reader);
 }
 
 } // namespace supportchattabtest

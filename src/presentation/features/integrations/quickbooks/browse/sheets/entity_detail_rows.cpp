@@ -7,7 +7,9 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/quote_page_project_form.h"
 
 #include <QStringList>
 
@@ -127,16 +129,17 @@ void personHead(DetailLines &lines, const browsevalues::Json &item, const AppLoc
     if (!fullName.isEmpty())
         lines.row(texts::qbLabelFullName(l10n), fullName.join(u' '));
     lines.present(texts::company(l10n), "company");
-    lines.yesNo(u"Status"_s, "active", texts::orderStatusActive(l10n), texts::inactive(l10n));
+    lines.yesNo(
+        texts::status(l10n), "active", texts::orderStatusActive(l10n), texts::inactive(l10n));
     lines.alwaysMoney(texts::qbLabelBalance(l10n), "balance");
 }
 
 void detailContactLines(DetailLines &lines, const AppLocalizations &l10n)
 {
     lines.section(texts::contact(l10n));
-    lines.presentEach({ { u"Email"_s, "email" }, { texts::phone(l10n), "phone" },
-        { texts::qbLabelMobile(l10n), "mobile" }, { u"Fax"_s, "fax" },
-        { u"Website"_s, "website" } });
+    lines.presentEach({ { texts::qbLabelEmail(l10n), "email" }, { texts::phone(l10n), "phone" },
+        { texts::qbLabelMobile(l10n), "mobile" }, { texts::qbLabelFax(l10n), "fax" },
+        { texts::qbLabelWebsite(l10n), "website" } });
 }
 
 QList<DetailLine> customerLines(
@@ -174,8 +177,9 @@ QList<DetailLine> vendorLines(
         { texts::state(l10n), "state" }, { texts::zipCodeLabel(l10n), "zipCode" },
         { texts::qbLabelCountry(l10n), "country" } });
     lines.divider();
-    lines.presentEach({ { texts::qbLabelAccountNumber(l10n), "acctNum" }, { u"Tax ID"_s, "taxId" },
-        { texts::paymentTerms(l10n), "term" }, { texts::elementNotes(l10n), "notes" } });
+    lines.presentEach(
+        { { texts::qbLabelAccountNumber(l10n), "acctNum" }, { texts::qbLabelTaxId(l10n), "taxId" },
+            { texts::paymentTerms(l10n), "term" }, { texts::elementNotes(l10n), "notes" } });
     lines.times(l10n);
     return lines.take();
 }
@@ -188,7 +192,8 @@ QList<DetailLine> itemLines(
         && browsevalues::textOf(item, "fullyQualifiedName") != browsevalues::textOf(item, "name"))
         lines.always(texts::qbLabelFullName(l10n), "fullyQualifiedName");
     lines.always(texts::typeLabel(l10n), "type");
-    lines.yesNo(u"Status"_s, "active", texts::orderStatusActive(l10n), texts::inactive(l10n));
+    lines.yesNo(
+        texts::status(l10n), "active", texts::orderStatusActive(l10n), texts::inactive(l10n));
     lines.present(u"SKU"_s, "sku");
     lines.divider();
     lines.alwaysMoney(texts::qbLabelSalesPrice(l10n), "unitPrice");
@@ -227,8 +232,8 @@ QList<DetailLine> estimateLines(
 {
     lines.row(texts::qbLabelEstimateNumber(l10n), numberOf(item));
     lines.always(texts::customer(l10n), "customerName");
-    lines.always(u"Status"_s, "status");
-    lines.alwaysMoney(u"Total"_s, "totalAmount");
+    lines.always(texts::status(l10n), "status");
+    lines.alwaysMoney(texts::total(l10n), "totalAmount");
     lines.divider();
     lines.alwaysDate(texts::date(l10n), "txnDate");
     lines.presentDate(texts::qbLabelExpiration(l10n), "expirationDate");
@@ -242,8 +247,8 @@ QList<DetailLine> invoiceLines(
 {
     lines.row(texts::qbLabelInvoiceNumber(l10n), numberOf(item));
     lines.always(texts::customer(l10n), "customerName");
-    lines.always(u"Status"_s, "status");
-    lines.alwaysMoney(u"Total"_s, "totalAmount");
+    lines.always(texts::status(l10n), "status");
+    lines.alwaysMoney(texts::total(l10n), "totalAmount");
     lines.alwaysMoney(texts::balanceDue(l10n), "balance");
     lines.positiveMoney(texts::invoiceTypeDeposit(l10n), "depositAmount");
     lines.divider();
@@ -291,6 +296,21 @@ QString shownDate(const std::optional<DateTime> &moment, const QString &timeZone
     return formats.date(browsevalues::Json(day.toString(Qt::ISODate).toStdString()));
 }
 
+// The shop's own word for where the client stands with QuickBooks; a state it has no word for
+// shows as the backend names it.
+QString syncStatusWord(const QString &status, const AppLocalizations &l10n)
+{
+    if (status == u"synced")
+        return texts::quickbooksSynced(l10n);
+    if (status == u"pending")
+        return texts::pending(l10n);
+    if (status == u"failed")
+        return texts::qbSyncFailed(l10n);
+    if (status == u"not_synced")
+        return texts::quickbooksNotSynced(l10n);
+    return status;
+}
+
 } // namespace
 
 QList<DetailLine> entityDetailLines(const QString &entity, const browsevalues::Json &item,
@@ -325,7 +345,7 @@ QList<DetailLine> localClientDetailLines(const Client &client, const browsevalue
     present(texts::account(l10n), client.accountName);
     lines.row(texts::typeLabel(l10n), clientTypeLabel(client.type, l10n));
     lines.section(texts::contact(l10n));
-    present(u"Email"_s, client.email);
+    present(texts::qbLabelEmail(l10n), client.email);
     present(texts::phone(l10n), client.phone);
     present(texts::qbLabelPhone2(l10n), client.phone2);
     present(texts::cellPhone(l10n), client.cell);
@@ -350,7 +370,9 @@ QList<DetailLine> localClientDetailLines(const Client &client, const browsevalue
         lines.row(texts::pendingAmount(l10n), formats.money(client.pendingAmount));
     lines.section(u"QuickBooks"_s);
     present(texts::qbLabelQbCustomerId(l10n), client.quickbooksCustomerId);
-    present(texts::qbLabelSyncStatus(l10n), client.quickbooksSyncStatus);
+    if (client.quickbooksSyncStatus)
+        lines.row(
+            texts::qbLabelSyncStatus(l10n), syncStatusWord(*client.quickbooksSyncStatus, l10n));
     if (client.quickbooksLastSyncedAt)
         lines.row(texts::qbLabelLastSync(l10n),
             shownDate(client.quickbooksLastSyncedAt, timeZone, formats));

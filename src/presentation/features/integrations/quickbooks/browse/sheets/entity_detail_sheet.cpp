@@ -4,6 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/quickbooks_accounting.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -178,15 +179,15 @@ private:
                 1);
             auto *line = new ui::Divider(Qt::Vertical);
             columns->addWidget(line);
-            columns->addWidget(
-                side(new ComparedSideHeader(u"Sistema"_s, u"storage"_s, theme.colors.primary),
-                    _local),
+            columns->addWidget(side(new ComparedSideHeader(texts::qbLocalSystem(_l10n),
+                                        u"storage"_s, theme.colors.primary),
+                                   _local),
                 1);
         } else {
             auto *tabs = new ui::TabBar;
             tabs->setObjectName(u"detailComparisonTabs"_s);
             tabs->addTab(u"QuickBooks"_s, u"cloud"_s);
-            tabs->addTab(u"Sistema"_s, u"storage"_s);
+            tabs->addTab(texts::qbLocalSystem(_l10n), u"storage"_s);
             auto *pages = new QStackedWidget;
             pages->addWidget(_quickBooks);
             pages->addWidget(_local);

@@ -74,8 +74,10 @@ ActionTypeCard::ActionTypeCard(
     row->addWidget(_check);
     auto *icon = new QLabel(leading);
     icon->setObjectName(u"actionIcon"_s);
+    // The icon and the room around the box open the card as the rest of its header does.
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(icon);
-    _tile->header()->setLeadingWidget(leading);
+    _tile->header()->setLeadingControl(leading);
     _editorLayout->setContentsMargins(
         theme.spacing.md, theme.spacing.md, theme.spacing.md, theme.spacing.md);
     _tile->contentLayout()->addWidget(_editorHost);

@@ -236,6 +236,7 @@ void StagePropertiesSection::paintIcons()
 
 void StagePropertiesSection::markChanged()
 {
+    ++_revision;
     if (_hasChanges)
         return;
     _hasChanges = true;
@@ -251,6 +252,7 @@ void StagePropertiesSection::save()
     const auto notifier = _scope.notifier(kanbanStagesProvider);
     const QString id = _stage.id;
     const KanbanStageChanges changes = _edit.changes();
+    const quint64 sent = _revision;
     QPointer<StagePropertiesSection> self(this);
     const auto settle = [self] {
         if (!self)
@@ -260,10 +262,11 @@ void StagePropertiesSection::save()
     };
     runAction(this, [notifier, id, changes] { return notifier->updateStage(id, changes); },
         { .done =
-                [self, settle] {
+                [self, settle, sent] {
                     settle();
-                    self->_hasChanges = false;
-                    self->_save->hide();
+                    // An edit made while the save ran is still to be saved.
+                    self->_hasChanges = self->_revision != sent;
+                    self->_save->setVisible(self->_hasChanges);
                     SnackBarHelper::showSuccess(self, texts::stageUpdated(pageTexts(self)));
                 },
             .failed = [settle](std::exception_ptr) { settle(); } });

@@ -117,6 +117,7 @@ void StageTransitionsSection::showTargets()
         line->setStretch(3, 1);
         connect(tick, &ui::Checkbox::clicked, this, [this, id = target.id](bool on) {
             _edit.tick(_targets, id, on);
+            ++_revision;
             if (!_hasChanges) {
                 _hasChanges = true;
                 _save->show();
@@ -138,6 +139,7 @@ void StageTransitionsSection::save()
     const auto notifier = _scope.notifier(kanbanStagesProvider);
     const QString id = _stage.id;
     const std::optional<QStringList> allowed = _edit.toSend();
+    const quint64 sent = _revision;
     QPointer<StageTransitionsSection> self(this);
     const auto settle = [self] {
         if (!self)
@@ -148,10 +150,11 @@ void StageTransitionsSection::save()
     runAction(this,
         [notifier, id, allowed] { return notifier->updateStageTransitions(id, allowed); },
         { .done =
-                [self, settle] {
+                [self, settle, sent] {
                     settle();
-                    self->_hasChanges = false;
-                    self->_save->hide();
+                    // A tick changed while the save ran is still to be saved.
+                    self->_hasChanges = self->_revision != sent;
+                    self->_save->setVisible(self->_hasChanges);
                     SnackBarHelper::showSuccess(self, texts::transitionsUpdated(pageTexts(self)));
                 },
             .failed = [settle](std::exception_ptr) { settle(); } });

@@ -98,10 +98,11 @@ QString ruleLabel(const QString &event)
 class Diagnosis {
 public:
     Diagnosis(const QList<KanbanStage> &stages, const TextKeyMap<AutoTransitionRule> &rules,
-        const AppLocalizations &l10n)
+        const AppLocalizations &l10n, const std::optional<QStringList> &activityTypeKeys)
         : _sets(stageSetsOf(stages))
         , _rules(rules)
         , _l10n(l10n)
+        , _activityTypeKeys(activityTypeKeys)
     { }
 
     QList<DiagnosticItem> run()
@@ -110,7 +111,10 @@ public:
         repeatedActions();
         deadEnds();
         unreachableStages();
+        notReachableFromDefault();
         brokenTransitions();
+        aimlessRules();
+        rulesOfGoneEvents();
         conflictingAcceptance();
         contractChains();
         std::stable_sort(
@@ -238,15 +242,87 @@ private:
         for (const KanbanStage *target : std::as_const(_sets.flow)) {
             if (target->isDefault)
                 continue;
-            const bool reachable
-                = std::ranges::any_of(_sets.active, [target](const KanbanStage *from) {
-                      return from->id != target->id
-                          && (!from->allowedTransitions
-                              || from->allowedTransitions->contains(target->id));
-                  });
-            if (!reachable)
+            if (!reachableByAnother(target))
                 add(DiagnosticSeverity::Warning, texts::stageIsUnreachable(_l10n, target->name),
                     texts::stageIsUnreachableDescription(_l10n), "link_off");
+        }
+    }
+
+    [[nodiscard]] bool reachableByAnother(const KanbanStage *target) const
+    {
+        return std::ranges::any_of(_sets.active, [target](const KanbanStage *from) {
+            return from->id != target->id
+                && (!from->allowedTransitions || from->allowedTransitions->contains(target->id));
+        });
+    }
+
+    // A stage some other stage leads to can still be out of reach of every new project: the
+    // chain of allowed moves from the default stage never comes to it.
+    void notReachableFromDefault()
+    {
+        QStringList reached;
+        QList<const KanbanStage *> waiting;
+        for (const KanbanStage *stage : std::as_const(_sets.active)) {
+            if (stage->isDefault) {
+                reached.append(stage->id);
+                waiting.append(stage);
+            }
+        }
+        if (waiting.isEmpty())
+            return;
+        while (!waiting.isEmpty()) {
+            const KanbanStage *from = waiting.takeFirst();
+            for (const KanbanStage *to : std::as_const(_sets.active)) {
+                const bool allowed
+                    = !from->allowedTransitions || from->allowedTransitions->contains(to->id);
+                if (allowed && !reached.contains(to->id)) {
+                    reached.append(to->id);
+                    waiting.append(to);
+                }
+            }
+        }
+        for (const KanbanStage *stage : std::as_const(_sets.flow)) {
+            if (!reached.contains(stage->id) && reachableByAnother(stage))
+                add(DiagnosticSeverity::Warning,
+                    texts::stageNotReachableFromDefault(_l10n, stage->name),
+                    texts::stageNotReachableFromDefaultDescription(_l10n), "route");
+        }
+    }
+
+    // A rule that is on but moves nothing: no target, or the stage it starts from.
+    void aimlessRules()
+    {
+        for (const auto &[event, rule] : _rules.entries()) {
+            if (!rule.enabled)
+                continue;
+            const QString to = rule.toSlug.value_or(QString());
+            if (to.isEmpty())
+                add(DiagnosticSeverity::Warning, texts::ruleWithoutTarget(_l10n, ruleLabel(event)),
+                    texts::ruleWithoutTargetDescription(_l10n), "help_outline");
+            else if (to == rule.fromSlug.value_or(QString()))
+                add(DiagnosticSeverity::Warning, texts::ruleToItsOwnStage(_l10n, ruleLabel(event)),
+                    texts::ruleToItsOwnStageDescription(_l10n, nameOf(to)), "sync_problem");
+        }
+    }
+
+    // A rule on for an event the company no longer has: the rules cannot be saved while it is.
+    void rulesOfGoneEvents()
+    {
+        if (!_activityTypeKeys)
+            return;
+        const TextKeyMap<AutoTransitionRule> builtIn
+            = CrmWorkflowSettings::builtInDefaults().automaticTransitions;
+        for (const auto &[event, rule] : _rules.entries()) {
+            if (!rule.enabled || builtIn.contains(event))
+                continue;
+            const QString &named = event;
+            const bool known
+                = std::ranges::any_of(*_activityTypeKeys, [&named](const QString &key) {
+                      return named == key + u"_scheduled"_s || named == key + u"_completed"_s;
+                  });
+            if (!known)
+                add(DiagnosticSeverity::Error, texts::ruleOfUnknownEvent(_l10n, ruleLabel(event)),
+                    texts::ruleOfUnknownEventDescription(_l10n), "event_busy");
         }
     }
 
@@ -320,15 +396,17 @@ private:
     StageSets _sets;
     const TextKeyMap<AutoTransitionRule> &_rules;
     const AppLocalizations &_l10n;
+    const std::optional<QStringList> &_activityTypeKeys;
     QList<DiagnosticItem> _items;
 };
 
 } // namespace
 
 QList<DiagnosticItem> runWorkflowDiagnostics(const QList<KanbanStage> &stages,
-    const TextKeyMap<AutoTransitionRule> &rules, const AppLocalizations &l10n)
+    const TextKeyMap<AutoTransitionRule> &rules, const AppLocalizations &l10n,
+    const std::optional<QStringList> &activityTypeKeys)
 {
-    return Diagnosis(stages, rules, l10n).run();
+    return Diagnosis(stages, rules, l10n, activityTypeKeys).run();
 }
 
 QString diagnosticsSummary(const QList<DiagnosticItem> &items)

@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class AppLocalizations;
 
@@ -21,9 +24,12 @@ struct DiagnosticItem {
 };
 
 /// Checks the stages and the stored automatic transitions and lists what it finds, errors
-/// first, then warnings, then tips, each severity in the order of the checks.
+/// first, then warnings, then tips, each severity in the order of the checks. Given the keys of
+/// the company's own activity types, a rule that is on for an event of none of them is found
+/// too: the backend refuses to save the rules while it is.
 QList<DiagnosticItem> runWorkflowDiagnostics(const QList<KanbanStage> &stages,
-    const TextKeyMap<AutoTransitionRule> &rules, const AppLocalizations &l10n);
+    const TextKeyMap<AutoTransitionRule> &rules, const AppLocalizations &l10n,
+    const std::optional<QStringList> &activityTypeKeys = std::nullopt);
 
 /// "1 error, 2 warnings, 3 tips": the counts above zero, in English whatever the language.
 QString diagnosticsSummary(const QList<DiagnosticItem> &items);

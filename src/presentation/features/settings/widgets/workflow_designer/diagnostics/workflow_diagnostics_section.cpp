@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/notification_gateway_sms_webhook_texts.h"
+#include "presentation/common/calendar/company_activity_types_provider.h"
 #include "presentation/common/projects/crm_workflow_settings_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
@@ -139,6 +140,8 @@ WorkflowDiagnosticsSection::WorkflowDiagnosticsSection(state::Scope &scope, QWid
     _layout->setContentsMargins({});
     _settings = state::watch(
         scope, crmWorkflowSettingsProvider, this, [this](const auto &) { render(); });
+    _activityTypes = state::watch(
+        scope, companyActivityTypesProvider, this, [this](const auto &) { render(); });
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
         &WorkflowDiagnosticsSection::render);
     render();
@@ -167,7 +170,15 @@ void WorkflowDiagnosticsSection::render()
     if (!shown)
         return;
     const AppLocalizations l10n = pageTexts(this);
+    // Rules of gone activity types are looked for only once the types are known.
+    std::optional<QStringList> typeKeys;
+    if (const auto types = _scope.read(companyActivityTypesProvider);
+        types.hasValue() && !types.hasError()) {
+        typeKeys.emplace();
+        for (const CompanyActivityType &type : types.value())
+            typeKeys->append(type.key);
+    }
     const QList<DiagnosticItem> items
-        = runWorkflowDiagnostics(_stages, settings.value().automaticTransitions, l10n);
+        = runWorkflowDiagnostics(_stages, settings.value().automaticTransitions, l10n, typeKeys);
     _layout->addWidget(items.isEmpty() ? allGoodCard(l10n) : findingsCard(items, l10n));
 }

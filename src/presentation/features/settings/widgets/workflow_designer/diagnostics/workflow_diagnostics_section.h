@@ -32,4 +32,5 @@ private:
     QList<KanbanStage> _stages;
     QVBoxLayout *_layout;
     state::Subscription _settings;
+    state::Subscription _activityTypes;
 };

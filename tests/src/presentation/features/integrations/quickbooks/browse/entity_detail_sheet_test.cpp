@@ -23,6 +23,7 @@ const Json kLinkedCustomer = Json::parse(R"({"id":"58","name":"Maple Street Kitc
     "balance":"2,480.00","email":"ana@maplestreet.com","phone":"503-555-0142",
     "address":"1450 Northwest Everett Street, Suite 210","city":"Portland",
     "state":"OR","zipCode":"97205","linkedClientId":"c1","clientName":"Maple Street Kitchens",
+    "fax":"503-555-0199","website":"maplestreet.example",
     "taxable":true,"createTime":"2025-11-30T23:45:00Z"})");
 
 const Json kInvoice = Json::parse(R"({"id":"1045","docNumber":"INV-1045",
@@ -151,6 +152,46 @@ TEST_F(EntityDetailSheetTest, ALinkedVendorShowsOnlyItsQuickBooksRows)
         Json::parse(
             R"({"id":"91","name":"Blum Hardware","linkedSupplierId":"s4","term":"Net 30"})"));
 }
+
+struct SheetWordsCase {
+    const char *name;
+    QLocale locale;
+    QStringList words; // among the texts of the sheet
+};
+
+class DetailSheetWords : public EntityDetailSheetTest,
+                         public testing::WithParamInterface<SheetWordsCase> { };
+
+// The rows' labels and the local side's heading are in the user's language.
+TEST_P(DetailSheetWords, AreTheUsersLanguage)
+{
+    const SheetWordsCase &c = GetParam();
+    scriptClient();
+    signInToShop();
+    auto seen = std::make_shared<QStringList>();
+    testsupport::whenShown<ui::BottomSheet>([seen](ui::BottomSheet *sheet) {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [sheet] { return sheet->findChild<QWidget *>(u"detailColumns"_s) != nullptr; }));
+        for (const QLabel *label : sheet->findChildren<QLabel *>())
+            seen->append(label->text());
+        closeSheet(sheet);
+    });
+    showEntityDetailSheet(
+        container, host({ 1280, 720 }, c.locale), u"customers"_s, kLinkedCustomer);
+    // A row's label ends in a colon and a space.
+    for (const QString &word : c.words)
+        EXPECT_TRUE(seen->contains(word) || seen->contains(word + u": "_s))
+            << word.toStdString() << " in " << seen->join(u" | "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DetailSheetWords,
+    testing::Values(SheetWordsCase { "english", QLocale(QLocale::English),
+                        { u"System"_s, u"Status"_s, u"Email"_s, u"Fax"_s, u"Website"_s } },
+        SheetWordsCase { "portuguese", QLocale(u"pt_BR"_s),
+            { u"Sistema"_s, u"Status"_s, u"E-mail"_s, u"Fax"_s, u"Site"_s } },
+        SheetWordsCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain),
+            { u"Sistema"_s, u"Estado"_s, u"Correo electrónico"_s, u"Fax"_s, u"Sitio web"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 class DetailSheetPictures : public browsesheetstest::BrowseSheetPictureTest {
 protected:

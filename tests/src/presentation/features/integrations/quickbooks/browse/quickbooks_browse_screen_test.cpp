@@ -174,6 +174,85 @@ TEST_F(QuickBooksBrowseScreenTest, AFailureShowsItsViewAndARetryShowsTheRows)
     EXPECT_EQ(pageLine(), u"Page 1 of 1 • 2 total"_s);
 }
 
+const char *const kTabKeys[]
+    = { "customers", "invoices", "estimates", "items", "vendors", "payments" };
+
+QString browsePath(int tab)
+{
+    return u"/quickbooks/browse/"_s + QString::fromLatin1(kTabKeys[tab]);
+}
+
+struct LateTabCase {
+    const char *name;
+    int late; // the tab whose answer comes after the user moved on
+    bool fails;
+};
+
+class QuickBooksBrowseLateAnswers : public QuickBooksBrowseScreenTest,
+                                    public testing::WithParamInterface<LateTabCase> { };
+
+// The user leaves a tab while its page is on its way and reads the next one: whatever the page
+// left brings later, a failure or rows, shows nowhere; its rows only wait in the cache.
+TEST_P(QuickBooksBrowseLateAnswers, ChangeNothingOnTheTabShown)
+{
+    const LateTabCase &c = GetParam();
+    const int next = (c.late + 1) % 6;
+    // A tab not read yet, so that its page is asked for over the network.
+    const int third = (c.late + 2) % 6 == 0 ? 1 : (c.late + 2) % 6;
+    const auto gate = std::make_shared<testsupport::ReplyGate>();
+    if (c.late != 0 && next != 0)
+        server.script(
+            "GET", u"/api/v1"_s + kCustomers, ScriptedReply::json(200, customersPage(1, 2, 2)));
+    const ScriptedReply lateAnswer = c.fails
+        ? ScriptedReply::json(502, Json { { "success", false }, { "message", "Late and failed" } })
+        : ScriptedReply::json(200, customersPage(10, 3, 3));
+    server.script("GET", u"/api/v1"_s + browsePath(c.late), lateAnswer.heldBy(gate));
+    server.script(
+        "GET", u"/api/v1"_s + browsePath(next), ScriptedReply::json(200, customersPage(20, 4, 4)));
+    server.script(
+        "GET", u"/api/v1"_s + browsePath(third), ScriptedReply::json(200, customersPage(30, 5, 5)));
+    openBrowse();
+    if (c.late != 0) {
+        ASSERT_TRUE(waitUntil([this, next] { return cardCount() == (next == 0 ? 4 : 2); }));
+        clickTab(c.late);
+    }
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(browsePath(c.late)).size() == 1; }));
+    EXPECT_EQ(shown(), HolderArea::Shown::loading);
+
+    clickTab(next);
+    ASSERT_TRUE(waitUntil([this] { return cardCount() == 4; }));
+    gate->open();
+    // A page asked for after the late answer was sent is answered after it.
+    clickTab(third);
+    ASSERT_TRUE(waitUntil([this] { return cardCount() == 5; }));
+    clickTab(next);
+    ASSERT_TRUE(waitUntil([this] { return cardCount() == 4; }));
+    EXPECT_EQ(shown(), HolderArea::Shown::content);
+    EXPECT_EQ(pageLine(), u"Page 1 of 1 • 4 total"_s);
+
+    // The late rows were kept: the tab shows them without asking again.
+    clickTab(c.late);
+    if (c.fails) {
+        // Read again, it fails again: now the tab shows its failure, with its retry.
+        ASSERT_TRUE(waitUntil([&] { return requestsTo(browsePath(c.late)).size() == 2; }));
+        ASSERT_TRUE(waitUntil([this] { return shown() == HolderArea::Shown::error; }));
+        EXPECT_NE(window->findChild<QAbstractButton *>(u"errorStateRetry"_s), nullptr);
+    } else {
+        ASSERT_TRUE(waitUntil([this] { return cardCount() == 3; }));
+        EXPECT_EQ(requestsTo(browsePath(c.late)).size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, QuickBooksBrowseLateAnswers,
+    testing::Values(LateTabCase { "customersFails", 0, true },
+        LateTabCase { "customersSucceeds", 0, false }, LateTabCase { "invoicesFails", 1, true },
+        LateTabCase { "invoicesSucceeds", 1, false }, LateTabCase { "estimatesFails", 2, true },
+        LateTabCase { "estimatesSucceeds", 2, false }, LateTabCase { "itemsFails", 3, true },
+        LateTabCase { "itemsSucceeds", 3, false }, LateTabCase { "vendorsFails", 4, true },
+        LateTabCase { "vendorsSucceeds", 4, false }, LateTabCase { "paymentsFails", 5, true },
+        LateTabCase { "paymentsSucceeds", 5, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(QuickBooksBrowseScreenTest, AnEmptyPageSaysWhatWasNotFound)
 {
     server.script("GET", u"/api/v1/quickbooks/browse/vendors"_s,

@@ -1,4 +1,4 @@
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(useBackend());
         ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
         ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
-        log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+        log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
         open(routeids::quickbooksBrowse.path.toString(), QLocale(QLocale::English), { 1280, 720 });
     }
 
@@ -412,12 +412,18 @@ TEST_F(QuickBooksBrowseStandInTest, APaymentLinksToAnyRecordedPaymentAndHidesThe
     container.notifier(financialVisibilityProvider)->toggle();
     auto hidden = std::make_shared<QStringList>();
     auto heading = std::make_shared<QString>();
-    whenLinkSheetShown([hidden, heading](LinkSheet *sheet) {
+    // What a search finds for an amount, and for a method, while amounts are hidden.
+    auto found = std::make_shared<QList<qsizetype>>();
+    whenLinkSheetShown([hidden, heading, found](LinkSheet *sheet) {
         ASSERT_TRUE(waitUntil([sheet] { return sheet->shown().size() == 3; }));
         *hidden = shownTitles(sheet);
         for (const QLabel *label : sheet->findChildren<QLabel *>())
             if (label->text().contains(u"Select a payment"_s))
                 *heading = label->text();
+        for (const QString &query : { u"909"_s, u"ach"_s }) {
+            sheet->filter(query);
+            found->append(sheet->shown().size());
+        }
         sheet->window()->close();
     });
     QTest::mouseClick(
@@ -426,6 +432,8 @@ TEST_F(QuickBooksBrowseStandInTest, APaymentLinksToAnyRecordedPaymentAndHidesThe
     hidden->sort();
     EXPECT_EQ(*hidden, (QStringList { u"ACH - ***"_s, u"Card - ***"_s, u"Check - ***"_s }));
     EXPECT_TRUE(heading->endsWith(u"(***)"_s)) << heading->toStdString();
+    // A hidden amount is not told by what a search finds.
+    EXPECT_EQ(*found, (QList<qsizetype> { 0, 1 }));
 }
 
 // A shop that never connected QuickBooks.

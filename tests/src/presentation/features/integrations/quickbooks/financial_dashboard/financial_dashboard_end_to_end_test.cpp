@@ -1,5 +1,6 @@
 #include "presentation/features/integrations/quickbooks/financial_dashboard/quickbooks_financial_dashboard_screen.h"
 
+#include "app/retry_policy.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/time/app_clock.h"
@@ -312,6 +313,27 @@ TEST_F(FinancialDashboardEndToEnd, NotConnectedAndUnreachableEachShowWhatHappene
         shown(u"dashboardOverviewFailure"_s)->findChild<QAbstractButton *>(u"errorStateRetry"_s),
         Qt::LeftButton);
     EXPECT_TRUE(waitUntil([this] { return showsFigure(u"kpiRevenue"_s, u"$21,141.30"_s); }));
+}
+
+// Under the application's own retry policy the state tries an unreachable QuickBooks again for
+// 25 s and more; the page tells of the first failure at once, with its retry, rather than keep
+// its loader through those tries.
+TEST_F(FinancialDashboardEndToEnd, AnUnreachableQuickBooksIsToldAtOnceWhileTheTriesGoOn)
+{
+    container.setRetryPolicy(retryOnlyTransientFailures);
+    ASSERT_NO_FATAL_FAILURE(connectQuickBooks());
+    ASSERT_TRUE(backend->setAccountingFaults({ u"unreachable"_s }));
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    QWidget *failure = shown(u"dashboardOverviewFailure"_s);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_TRUE(failure->findChild<QLabel *>(u"errorStateMessage"_s)
+                    ->text()
+                    .contains(u"could not be reached"_s));
+    auto *loading = window->findChild<QWidget *>(u"dashboardOverviewLoading"_s);
+    EXPECT_TRUE(!loading || !loading->isVisible());
+    // So does a report on its tab.
+    clickTab(1);
+    EXPECT_NE(shown(u"dashboardProfitAndLossError"_s), nullptr);
 }
 
 TEST_F(FinancialDashboardEndToEnd, AFailedSummaryIsHeadedInTheUsersLanguage)

@@ -3,7 +3,11 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "ui/snack_bar.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +28,9 @@ class QuickBooksHubReturns : public QuickBooksHubTest,
 
 // A return from the sign-in is told once the status has been read again: the link alone proves
 // nothing, and the service's error is shown as it was written.
+const QString kReturnRefused = u"QuickBooks connection error: QuickBooks did not complete the "
+                               u"connection. Try connecting again."_s;
+
 TEST_P(QuickBooksHubReturns, AreToldAfterTheStatusIsReadAgain)
 {
     const ArrivalCase &c = GetParam();
@@ -53,13 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Hub, QuickBooksHubReturns,
         ArrivalCase { "claimedButStillInactive", "?quickbooks_connected=true",
             { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2, QString(),
             "quickbooksNotConnected" },
-        ArrivalCase { "errorShownAsWritten",
-            "?quickbooks_error=%3Cb%3Eaccess_denied%3C%2Fb%3E%20100%25", { nullptr }, 1,
-            u"QuickBooks connection error: <b>access_denied</b> 100%"_s, "quickbooksNotConnected" },
+        // What the link says of its error could be anything: a fixed text is shown instead.
+        ArrivalCase { "errorShownAsAFixedText",
+            "?quickbooks_error=Call%20555-0100%20to%20restore%20your%20books", { nullptr }, 1,
+            kReturnRefused, "quickbooksNotConnected" },
         ArrivalCase { "claimedWithAnErrorButInactive",
             "?quickbooks_connected=true&quickbooks_error=expired_state",
-            { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2,
-            u"QuickBooks connection error: expired_state"_s, "quickbooksNotConnected" },
+            { connectionJson(false, false, "2999-01-01T00:00:00Z") }, 2, kReturnRefused,
+            "quickbooksNotConnected" },
         ArrivalCase { "flagFalseAlone", "?quickbooks_connected=false", { nullptr }, 1, QString(),
             "quickbooksNotConnected" }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -73,6 +81,31 @@ TEST_F(QuickBooksHubTest, ConnectOpensTheSignInInTheBrowser)
     QTest::mouseClick(shown<QAbstractButton>(u"quickbooksConnectButton"_s), Qt::LeftButton);
     ASSERT_TRUE(waitForNoticeContaining(u"Complete the authorization in your browser"_s));
     EXPECT_EQ(opened, QList<QUrl> { QUrl(u"https://appcenter.example/connect?state=s1"_s) });
+}
+
+// No browser took the address: the hub does not say to finish there, it offers the address to
+// open by hand, whole and ready to copy.
+TEST_F(QuickBooksHubTest, ConnectWithoutABrowserOffersTheAddressToCopy)
+{
+    answerStatus(nullptr, 404);
+    const QString address = u"https://appcenter.example/connect?state=s1&scope=com.accounting"_s;
+    answer(
+        "GET", u"/quickbooks/auth-url"_s, Json { { "authorization_url", address.toStdString() } });
+    opens = false;
+    openHub();
+    QTest::mouseClick(shown<QAbstractButton>(u"quickbooksConnectButton"_s), Qt::LeftButton);
+    QDialog *offered = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        offered = window->findChild<QDialog *>(u"quickBooksSignInAddress"_s);
+        return offered && offered->isVisible();
+    }));
+    EXPECT_EQ(offered->findChild<QPlainTextEdit *>(u"quickBooksSignInAddressText"_s)->toPlainText(),
+        address);
+    EXPECT_FALSE(notice().contains(u"Complete the authorization"_s));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(
+        offered->findChild<QAbstractButton *>(u"quickBooksSignInAddressCopy"_s), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
 }
 
 TEST_F(QuickBooksHubTest, AFailedSignInAddressNamesTheServicesAnswer)

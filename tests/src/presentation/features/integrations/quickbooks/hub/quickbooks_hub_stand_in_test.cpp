@@ -136,7 +136,8 @@ TEST_F(QuickBooksHubStandIn, ConnectSyncAndDisconnectWithTheMouse)
 TEST_F(QuickBooksHubStandIn, ADeniedSignInIsToldAndConnectsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(connectThroughTheBrowser("deny"));
-    ASSERT_TRUE(waitForNoticeContaining(u"QuickBooks connection error: access_denied"_s))
+    ASSERT_TRUE(waitForNoticeContaining(
+        u"QuickBooks connection error: QuickBooks did not complete the connection."_s))
         << notice().toStdString();
     EXPECT_NE(shown(u"quickbooksNotConnected"_s), nullptr);
 }

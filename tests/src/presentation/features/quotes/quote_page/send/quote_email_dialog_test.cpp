@@ -99,7 +99,8 @@ TEST_F(QuoteEmailDialogs, SendsTheLookOfATemplateChangedByHandAndReloadsTheProje
             { "show_signature", true }, { "document_title", "Agreement" } });
     addTemplate("Area prices", false,
         Json { { "default_pricing_mode", "per_area" }, { "show_quantities", false },
-            { "document_title", "Kitchen Offer" } });
+            { "document_title", "Kitchen Offer" },
+            { "thank_you_message", "Thanks for choosing Oak & Co" } });
     // An accepted quote beside this draft: this dialog still never sends it as an alternative.
     const QString first = idText(post(u"/quotes"_s,
         Json { { "project_id", projectId.toStdString() }, { "name", "First offer" },
@@ -152,7 +153,8 @@ TEST_F(QuoteEmailDialogs, SendsTheLookOfATemplateChangedByHandAndReloadsTheProje
     // The document kept for the e-mail, at the link the mail carries, has the template's title
     // and the detailed prices.
     const QRegularExpressionMatch mailed
-        = QRegularExpression(u"Quote PDF: (\\S+/quote-links/pdf/[^\\s<]+)"_s).match(backend->log());
+        = QRegularExpression(u"href=\"([^\"]+/quote-links/pdf/[^\"]+)\""_s)
+              .match(backend->lastMailHtml());
     ASSERT_TRUE(mailed.hasMatch());
     QNetworkAccessManager network;
     QNetworkReply *reply = network.get(QNetworkRequest(QUrl(mailed.captured(1))));
@@ -165,6 +167,8 @@ TEST_F(QuoteEmailDialogs, SendsTheLookOfATemplateChangedByHandAndReloadsTheProje
     const QString text
         = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, file.fileName(), u"-"_s }).out;
     EXPECT_TRUE(text.contains(u"Kitchen Offer"_s, Qt::CaseInsensitive)) << text.toStdString();
+    // The template's whole look, not only its choices.
+    EXPECT_TRUE(text.contains(u"Thanks for choosing Oak & Co"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Wall 30"_s)) << text.toStdString();
 }
 

@@ -333,6 +333,26 @@ TEST(TermsEditorValues, ADepositStoredByItsPercentageOpensAtItsStoredAmount)
     EXPECT_EQ(draft.depositAmount, 2048.50);
 }
 
+// A deposit typed as 300 with no percentage, on a quote with no terms yet or with some, opens as
+// those 300 and a plain save keeps it so: it opened at 50 % and was saved as 50 % beside 300.
+TEST(TermsEditorValues, ADepositTypedAsAnAmountOpensAndSavesAsThatAmount)
+{
+    for (const std::optional<QString> &terms :
+        { std::optional<QString>(), std::optional(u"custom"_s) }) {
+        Quote quote = quoteOf(1800, 1948.50);
+        quote.paymentTerms = terms;
+        quote.depositRequired = true;
+        quote.depositAmount = 300;
+        const TermsEditorDraft draft = TermsEditorDraft::of(quote, textsIn(u"en"_s));
+        EXPECT_FALSE(draft.byPercent) << terms.value_or(u"none"_s).toStdString();
+        EXPECT_EQ(draft.depositAmount, 300.0);
+        const QuoteChanges changes = termsEditorChanges(draft, quote);
+        EXPECT_EQ(changes.depositAmount, 300.0);
+        EXPECT_FALSE(changes.depositPercentage);
+        EXPECT_TRUE(changes.clearDepositPercentage);
+    }
+}
+
 // Late in the evening of 3 May in New York (summer time, four hours behind) it is already the
 // 4th in UTC: the deposit is paid on the user's own date.
 TEST(TermsEditorValues, ADepositMarkedPaidIsRecordedOnceOnTheUsersDate)

@@ -1,9 +1,14 @@
 #include "../quote_page_fixture.h"
 
+#include "support/render_folder.h"
 #include "support/windows_shown.h"
 
 #include "ui/buttons/segmented_button.h"
 #include "ui/dropdown.h"
+#include "ui/theme_controller.h"
+
+#include <QApplication>
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -187,35 +192,73 @@ protected:
         auto *save = shown<QAbstractButton>(u"quoteTermsEditorSave"_s);
         return save && save->isEnabled() && !notice().isEmpty();
     }
+
+    /// The open editor as the user sees it, in both themes, under build/ui-renders.
+    void saveEditorRender(const QString &name)
+    {
+        auto *editor = shown<QWidget>(u"quoteTermsEditor"_s);
+        ASSERT_NE(editor, nullptr);
+        for (const bool dark : { false, true }) {
+            ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+            QApplication::processEvents();
+            EXPECT_TRUE(editor->grab().save(
+                QDir(testsupport::renderFolder())
+                    .absoluteFilePath(name + (dark ? u"-dark.png"_s : u"-light.png"_s))));
+        }
+        ui::applyTheme(ui::Theme::light());
+    }
 };
 
-TEST_F(QuoteDepositSave, ARefusedDepositLeavesTheTermsAsTheyWereAndTheEditorAsTyped)
+// The deposit raised from 300 to 450 and ticked paid: the terms that raise it are saved first,
+// then the 450 is recorded. Recorded first, the 450 was refused as more than the 300 asked.
+TEST_F(QuoteDepositSave, ARaisedDepositTickedPaidIsSavedThenRecorded)
 {
-    // Another device recorded the deposit since the editor opened: nothing is due.
+    auto *amount = shown<ui::TextField>(u"quoteTermsEditorAmount"_s);
+    ASSERT_NE(amount, nullptr);
+    amount->lineEdit()->selectAll();
+    // Money is typed from the cents up.
+    QTest::keyClicks(amount->lineEdit(), u"45000"_s);
+    click(u"quoteTermsEditorSave"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_paid"] == true; }))
+        << fetchQuote().dump() << " " << notice().toStdString();
+    EXPECT_EQ(fetchQuote()["deposit_amount"], 450.0);
+    EXPECT_EQ(deposits(), 1);
+    EXPECT_FALSE(shown<QWidget>(u"quoteTermsEditor"_s));
+}
+
+// Another device recorded the deposit since the editor opened: the terms are saved, the deposit
+// is refused, and the editor says why, with what was typed.
+TEST_F(QuoteDepositSave, ARefusedDepositIsToldInTheEditorAndTheTermsStaySaved)
+{
     recordElsewhere(300);
     describe(u"Half on delivery"_s);
     click(u"quoteTermsEditorSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return refusedAndKept(); }));
+    const auto *refusal = shown<QLabel>(u"quoteTermsEditorRefusal"_s);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->text().contains(u"deposit is paid"_s)) << refusal->text().toStdString();
     EXPECT_EQ(shown<ui::TextArea>(u"quoteTermsEditorDescription"_s)->textEdit()->toPlainText(),
         u"Half on delivery"_s);
     EXPECT_TRUE(shown<ui::Switch>(u"quoteTermsEditorPaid"_s)->isChecked());
-    EXPECT_TRUE(fetchQuote()["payment_terms_description"].is_null()) << fetchQuote().dump();
+    EXPECT_EQ(fetchQuote()["payment_terms_description"], "Half on delivery") << fetchQuote().dump();
     EXPECT_EQ(deposits(), 1);
+    saveEditorRender(u"quote-terms-editor-refused"_s);
 }
 
-TEST_F(QuoteDepositSave, TermsRefusedAfterTheDepositAreSavedAgainWithoutASecondDeposit)
+// Terms the quote refuses record no deposit; saved once mended, they are followed by it once.
+TEST_F(QuoteDepositSave, RefusedTermsRecordNoDepositUntilTheyAreSaved)
 {
     describe(QString(2001, u'x'));
     click(u"quoteTermsEditorSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return refusedAndKept(); }));
-    EXPECT_EQ(deposits(), 1);
+    EXPECT_TRUE(shown<QLabel>(u"quoteTermsEditorRefusal"_s));
+    EXPECT_EQ(deposits(), 0);
 
     describe(u"Half on delivery"_s);
     click(u"quoteTermsEditorSave"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return fetchQuote()["payment_terms_description"] == "Half on delivery";
-    })) << fetchQuote().dump();
-    EXPECT_EQ(fetchQuote()["deposit_paid"], true);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_paid"] == true; }))
+        << fetchQuote().dump();
+    EXPECT_EQ(fetchQuote()["payment_terms_description"], "Half on delivery");
     EXPECT_EQ(deposits(), 1);
 }
 

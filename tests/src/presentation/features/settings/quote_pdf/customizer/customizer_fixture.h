@@ -2,7 +2,9 @@
 
 #include "../../settings_screen_fixture.h"
 
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
+#include "core/services/image_picker_service.h"
+#include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_form.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_screen.h"
 
@@ -17,6 +19,18 @@
 namespace customizertest {
 
 using settingstest::Json;
+
+/// The image picker's choice: the file at `path`, picked from the gallery.
+class LogoChooser final : public ImagePickingFacility {
+public:
+    QString path;
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
+    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
+    {
+        co_return path;
+    }
+};
 
 /// The quote PDF customizer opened through the application's route table.
 class CustomizerTest : public settingstest::SettingsScreenTest {
@@ -43,7 +57,7 @@ protected:
     /// Logs the requests the application sends from now on.
     void logRequests()
     {
-        log = testsupport::SentRequestLog::attachTo(*container.read(dioProvider));
+        log = testsupport::SentRequestLog::attachTo(*container.read(httpClientProvider));
     }
 
     /// The settings the application sent to the company's quote PDF settings, in order.

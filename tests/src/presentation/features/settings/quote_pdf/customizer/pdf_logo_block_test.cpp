@@ -1,7 +1,5 @@
 #include "customizer_fixture.h"
 
-#include "core/services/image_picker_service.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/quote_pdf/customizer/pdf_logo_upload.h"
 
 #include "support/scripted_server.h"
@@ -18,17 +16,6 @@ namespace customizertest {
 
 using testsupport::ScriptedReply;
 using testsupport::waitUntil;
-
-class LogoChooser final : public ImagePickingFacility {
-public:
-    QString path;
-    [[nodiscard]] bool hasCamera() const override { return false; }
-    QCoro::Task<QStringList> pickMultiple(PickLimits, int) override { co_return QStringList {}; }
-    QCoro::Task<std::optional<QString>> pickSingle(ImageSource, PickLimits) override
-    {
-        co_return path;
-    }
-};
 
 QByteArray pictureBytes(const char *format)
 {
@@ -141,8 +128,8 @@ struct LogoAddressCase {
 
 class PdfLogoFetch : public CustomizerTest, public testing::WithParamInterface<LogoAddressCase> { };
 
-// A stored path is fetched from the backend's host and an http(s) address as it is; an address
-// of another kind never reaches a file.
+// A stored path is fetched from the backend's host and an http(s) address as it is, the
+// backend's own with the session; an address of another kind never reaches a file.
 TEST_P(PdfLogoFetch, TheSamplePageFetchesTheLogoOverHttpOnly)
 {
     signInScripted();
@@ -152,7 +139,9 @@ TEST_P(PdfLogoFetch, TheSamplePageFetchesTheLogoOverHttpOnly)
         ScriptedReply::json(
             200, authtest::envelope(Json { { "pdf_logo_url", stored.toStdString() } })));
     const QByteArray png = pictureBytes("PNG");
-    server.script("GET", u"/files/3-pdf-logo.png"_s, ScriptedReply::bytes(200, png, "image/png"));
+    // The backend serves its files to the signed-in session only.
+    server.script("GET", u"/files/3-pdf-logo.png"_s,
+        ScriptedReply::bytes(200, png, "image/png").onlyWithAuthorization("Bearer tok"));
     QuotePdfCustomizerForm *form = openCustomizer();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(waitUntil([form] { return form->settings().pdfLogoUrl.has_value(); }));

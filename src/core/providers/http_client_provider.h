@@ -19,9 +19,9 @@ std::shared_ptr<http::Client> makeSharedClient(
     const QString &baseUrl, const RequestContext &context);
 
 /// The shared client, for the whole run.
-std::shared_ptr<http::Client> buildDio(state::Ref &ref);
+std::shared_ptr<http::Client> buildHttpClient(state::Ref &ref);
 /// The `ApiClient` over the shared client, for the whole run.
 std::shared_ptr<ApiClient> buildApiClient(state::Ref &ref);
 
-inline const auto dioProvider = state::provider(buildDio, state::Lifetime::KeepAlive);
+inline const auto httpClientProvider = state::provider(buildHttpClient, state::Lifetime::KeepAlive);
 inline const auto apiClientProvider = state::provider(buildApiClient, state::Lifetime::KeepAlive);

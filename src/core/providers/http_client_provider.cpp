@@ -1,4 +1,4 @@
-#include "core/providers/dio_provider.h"
+#include "core/providers/http_client_provider.h"
 
 #include "core/config/env_config.h"
 #include "core/network/api_client.h"
@@ -33,12 +33,13 @@ std::shared_ptr<http::Client> makeSharedClient(
     return client;
 }
 
-std::shared_ptr<http::Client> buildDio(state::Ref &ref)
+std::shared_ptr<http::Client> buildHttpClient(state::Ref &ref)
 {
     return makeSharedClient(EnvConfig::apiBaseUrl(), ref.watch(requestContextProvider));
 }
 
 std::shared_ptr<ApiClient> buildApiClient(state::Ref &ref)
 {
-    return std::make_shared<ApiClient>(ref.watch(dioProvider), ref.watch(requestContextProvider));
+    return std::make_shared<ApiClient>(
+        ref.watch(httpClientProvider), ref.watch(requestContextProvider));
 }

@@ -1,0 +1,211 @@
+#include "backend/messaging/mail_delivery.h"
+
+#include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
+#include "backend/server/database.h"
+#include "backend/server/json_text.h"
+#include "backend/server/records.h"
+#include "backend/server/sealed_box.h"
+
+#include <curl/curl.h>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace backend {
+
+namespace {
+
+constexpr const char *kKept = "outgoing-mail/";
+constexpr int kSweepMs = 30'000;
+
+std::string keptName(const std::string &logId)
+{
+    return kKept + logId;
+}
+
+std::string text(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+} // namespace
+
+MailDelivery::MailDelivery(Database &db, Records &records, const SealedBox &box)
+    : _db(db)
+    , _records(records)
+    , _box(box)
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _pool.setMaxThreadCount(2);
+    // Mails wait for a request to come by; a quiet stand-in looks now and then too.
+    _sweep.setInterval(kSweepMs);
+    connect(&_sweep, &QTimer::timeout, this, &MailDelivery::sendDue);
+    _sweep.start();
+    auto kept = _db.prepare("SELECT company_id, data FROM documents WHERE user_id = 0 AND "
+                            "name LIKE 'outgoing-mail/%'");
+    while (kept.step()) {
+        const Json data = parseStored(kept.bytes(1));
+        if (const std::string logId = text(data, "log_id"); !logId.empty())
+            _pending[logId] = { kept.integer(0), text(data, "next_attempt_at") };
+    }
+    kept.run();
+    QTimer::singleShot(0, this, &MailDelivery::sendDue);
+}
+
+MailDelivery::~MailDelivery()
+{
+    _pool.waitForDone();
+    curl_global_cleanup();
+}
+
+std::optional<MailServer> MailDelivery::serverOf(std::int64_t companyId)
+{
+    const Json settings
+        = loadCompanyDocument(_db, companyId, "settings/email-template").value_or(Json::object());
+    const auto saved = settings.find("smtp");
+    if (saved == settings.end() || !saved->is_object() || text(*saved, "host").empty())
+        return std::nullopt;
+    MailServer server;
+    server.host = text(*saved, "host");
+    server.port
+        = saved->value("port", Json(587)).is_number_integer() ? saved->value("port", 587) : 587;
+    server.encryption = text(*saved, "encryption") == "ssl" ? "ssl" : "tls";
+    server.username = text(*saved, "username");
+    server.fromEmail = text(*saved, "from_email");
+    server.fromName = text(*saved, "from_name");
+    const Json secret
+        = loadCompanyDocument(_db, companyId, "secrets/smtp-password").value_or(Json::object());
+    if (const std::string sealed = text(secret, "password"); !sealed.empty())
+        server.password = _box.open(sealed).value_or(std::string());
+    return server;
+}
+
+void MailDelivery::enqueue(std::int64_t companyId, const std::string &logId,
+    const std::vector<std::string> &recipients, const QByteArray &message,
+    std::function<void(const ServerAnswer &)> tried)
+{
+    if (tried)
+        _waiting[logId] = std::move(tried);
+    const std::string now = nowText();
+    storeCompanyDocument(_db, companyId, keptName(logId),
+        Json { { "log_id", logId }, { "recipients", recipients },
+            { "message", _box.seal(message.toBase64().toStdString()) }, { "attempts", 0 },
+            { "next_attempt_at", now } });
+    _pending[logId] = { companyId, now };
+    QTimer::singleShot(0, this, &MailDelivery::sendDue);
+}
+
+void MailDelivery::sendDue()
+{
+    const std::string now = nowText();
+    std::vector<std::pair<std::int64_t, std::string>> due;
+    for (const auto &[logId, pending] : _pending) {
+        if (!_running.contains(logId) && pending.nextAttemptAt <= now)
+            due.emplace_back(pending.companyId, logId);
+    }
+    for (const auto &[companyId, logId] : due) {
+        const std::optional<Json> kept = loadCompanyDocument(_db, companyId, keptName(logId));
+        if (!kept) {
+            _pending.erase(logId);
+            continue;
+        }
+        attempt(companyId, logId, *kept);
+    }
+}
+
+void MailDelivery::attempt(std::int64_t companyId, const std::string &logId, Json kept)
+{
+    const std::optional<MailServer> server = serverOf(companyId);
+    if (!server) {
+        finish(companyId, logId, std::move(kept),
+            { false, "The company's outgoing mail server was removed before the mail went out." });
+        return;
+    }
+    _running.insert(logId);
+    const std::vector<std::string> recipients
+        = kept.value("recipients", Json::array()).get<std::vector<std::string>>();
+    const QByteArray message = QByteArray::fromBase64(
+        QByteArray::fromStdString(_box.open(text(kept, "message")).value_or(std::string())));
+    offTheLoop([client = SmtpClient(_options.authorities), server = *server, recipients,
+                   message] { return client.send(server, recipients, message); },
+        [this, companyId, logId, kept = std::move(kept)](const ServerAnswer &answer) {
+            _running.erase(logId);
+            finish(companyId, logId, kept, answer);
+        });
+}
+
+void MailDelivery::finish(
+    std::int64_t companyId, const std::string &logId, Json kept, const ServerAnswer &answer)
+{
+    if (const auto waiting = _waiting.find(logId); waiting != _waiting.end()) {
+        const auto tried = std::move(waiting->second);
+        _waiting.erase(waiting);
+        tried(answer);
+    }
+    const auto id = parseId(fromStd(logId));
+    const RecordScope logs { companyId, "email-logs", std::nullopt };
+    const int attempts = kept.value("attempts", 0) + 1;
+    Json metadata = Json::object();
+    if (id) {
+        if (const auto entry = _records.find(logs, *id))
+            metadata = entry->value("metadata", Json::object());
+    }
+    metadata["delivery"] = "sent through the company's mail server";
+    metadata["attempts"] = attempts;
+    if (answer.ok) {
+        storeCompanyDocument(_db, companyId, keptName(logId), nullptr);
+        _pending.erase(logId);
+        metadata["server_answer"] = answer.words;
+        metadata.erase("next_attempt_at");
+        if (id)
+            _records.update(logs, *id,
+                Json { { "status", "sent" }, { "sent_at", nowText() }, { "error_message", nullptr },
+                    { "metadata", metadata } });
+        return;
+    }
+    const bool again = attempts < _options.attempts;
+    std::string error = "The mail server did not take the mail: " + answer.words;
+    if (again) {
+        std::int64_t wait = _options.firstRetrySeconds;
+        for (int i = 1; i < attempts; ++i)
+            wait *= 5;
+        const std::string next
+            = toStd(clockNow().addSecs(wait).toUTC().toString(Qt::ISODateWithMs));
+        kept["attempts"] = attempts;
+        kept["next_attempt_at"] = next;
+        storeCompanyDocument(_db, companyId, keptName(logId), kept);
+        _pending[logId] = { companyId, next };
+        metadata["next_attempt_at"] = next;
+    } else {
+        storeCompanyDocument(_db, companyId, keptName(logId), nullptr);
+        _pending.erase(logId);
+        metadata.erase("next_attempt_at");
+        error += " No further attempt is made; resend it once the server is fixed.";
+    }
+    if (id)
+        _records.update(logs, *id,
+            Json { { "status", "failed" }, { "sent_at", nullptr }, { "error_message", error },
+                { "metadata", metadata } });
+}
+
+void MailDelivery::check(const MailServer &server, std::function<void(ServerAnswer)> done)
+{
+    offTheLoop([client = SmtpClient(_options.authorities), server] { return client.check(server); },
+        std::move(done));
+}
+
+void MailDelivery::offTheLoop(
+    std::function<ServerAnswer()> work, std::function<void(ServerAnswer)> then)
+{
+    // The destructor waits for the pool, so the answer always finds this object.
+    _pool.start([this, work = std::move(work), then = std::move(then)] {
+        const ServerAnswer answer = work();
+        QMetaObject::invokeMethod(
+            this, [then, answer] { then(answer); }, Qt::QueuedConnection);
+    });
+}
+
+} // namespace backend

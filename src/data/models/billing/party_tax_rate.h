@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/models/billing/tax_rate.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// Whom a quote is for, as its sales tax reads it.
+struct TaxParty {
+    /// The rate the billed account names, when it names one.
+    std::optional<QString> accountRateId;
+    /// The two-letter states of the party, the account's first, then the client's.
+    QStringList states;
+    /// The company's default rate of its pricing settings.
+    std::optional<QString> defaultRateId;
+};
+
+/// The rate a quote for `party` takes among the company's `rates`: the active one its account
+/// names, else the active one of its state, else the company's default; none when none applies.
+[[nodiscard]] std::optional<TaxRate> partyTaxRate(
+    const QList<TaxRate> &rates, const TaxParty &party);

@@ -1,0 +1,175 @@
+// A company that saved its own mail server gets its mail sent through it: a real SMTP server on
+// loopback (STARTTLS, a login) takes the stand-in's messages, turns away a wrong password in its
+// own words, and, while it refuses mail, leaves the mail failed until a later try gets it through.
+
+#include "backend_process.h"
+
+#include "support/mail_file.h"
+#include "support/smtp_sink.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using backendtest::BackendProcess;
+using backendtest::FilePart;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace mailservertest {
+
+const QByteArray kQuotePdf = "%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n";
+
+class MailServer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sink.started()) << sink.failure().toStdString();
+        clockFolder.write(u"now"_s, "2027-01-10T12:00:00.000Z");
+        backend.emplace(QString(),
+            QStringList { u"--mail-authorities"_s, sink.authorities(), u"--clock-file"_s,
+                clockFolder.filePath(u"now"_s) });
+        ana = backend->ownerWithCompany(u"ana@aurora.example"_s, u"Aurora"_s);
+        base = u"/companies/"_s + backend->companyId(ana) + u"/settings/email-template"_s;
+    }
+
+    Reply saveServer(const char *password)
+    {
+        return backend->json("PUT", base + u"/smtp"_s,
+            Json { { "host", "127.0.0.1" }, { "port", sink.port() }, { "encryption", "tls" },
+                { "username", "aurora" }, { "password", password },
+                { "from_email", "orcamentos@aurora.example" }, { "from_name", "Aurora" } },
+            ana);
+    }
+
+    Json logEntry(const std::string &id)
+    {
+        return backend->get(u"/email-logs/"_s + QString::fromStdString(id), ana).data();
+    }
+
+    testsupport::SmtpSink sink { u"aurora"_s, u"Correct horse 42"_s };
+    testsupport::TemporaryDataFolder clockFolder;
+    std::optional<BackendProcess> backend;
+    QString ana;
+    QString base;
+};
+
+TEST_F(MailServer, TheConnectionTestSignsInAndTellsTheServersOwnWords)
+{
+    ASSERT_EQ(saveServer("Correct horse 42").status, 200);
+    const Reply passed = backend->send("POST", base + u"/smtp/test"_s, {}, ana);
+    EXPECT_EQ(passed.status, 200) << passed.bytes.toStdString();
+    EXPECT_NE(passed.json["message"].get<std::string>().find("250"), std::string::npos)
+        << passed.bytes.toStdString();
+
+    // The test e-mail goes through it and is answered with what the server said.
+    const Reply test = backend->json(
+        "POST", base + u"/send-test"_s, Json { { "email", "ana@aurora.example" } }, ana);
+    EXPECT_EQ(test.status, 200) << test.bytes.toStdString();
+    EXPECT_NE(test.json["message"].get<std::string>().find("Message accepted"), std::string::npos);
+    EXPECT_EQ(sink.messages().size(), 1);
+
+    // A changed user name asks for the password again instead of handing over the old one.
+    const Reply renamed = backend->json("PUT", base + u"/smtp"_s,
+        Json { { "host", "127.0.0.1" }, { "port", sink.port() }, { "username", "someone-else" },
+            { "password", "" }, { "from_email", "orcamentos@aurora.example" } },
+        ana);
+    EXPECT_EQ(renamed.status, 422);
+    EXPECT_TRUE(renamed.json["errors"].contains("password")) << renamed.bytes.toStdString();
+
+    ASSERT_EQ(saveServer("wrong password").status, 200);
+    const Reply refused = backend->send("POST", base + u"/smtp/test"_s, {}, ana);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(refused.json["error_code"], "mail_server_refused");
+    EXPECT_NE(refused.json["message"].get<std::string>().find("535"), std::string::npos)
+        << refused.bytes.toStdString();
+}
+
+TEST_F(MailServer, AQuoteMailArrivesWithThePdfTheProgramShared)
+{
+    ASSERT_EQ(saveServer("Correct horse 42").status, 200);
+    const std::string client
+        = backend
+              ->json("POST", u"/clients"_s,
+                  Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } }, ana)
+              .data()["id"];
+    const std::string project
+        = backend
+              ->json("POST", u"/projects"_s,
+                  Json { { "title", "Cozinha" }, { "client_id", client } }, ana)
+              .data()["id"];
+    const QString quote
+        = QString::fromStdString(backend
+                                     ->json("POST", u"/quotes"_s,
+                                         Json { { "project_id", project }, { "client_id", client },
+                                             { "total", 1250.5 }, { "currency", "BRL" } },
+                                         ana)
+                                     .data()["id"]
+                                     .get<std::string>());
+    const Reply shared = backend->form(u"/quotes/"_s + quote + u"/share-pdf"_s, {},
+        { FilePart { u"pdf"_s, u"quote.pdf"_s, "application/pdf", kQuotePdf } }, ana);
+    ASSERT_EQ(shared.status, 201) << shared.bytes.toStdString();
+    const Reply sent = backend->json("POST", u"/quotes/"_s + quote + u"/send"_s,
+        Json { { "send_pdf", true }, { "pdf_url", shared.data()["url"] } }, ana);
+    ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sink.messages().size() == 1; }, 30s));
+    const testsupport::ProgramRun read = testsupport::readMailFile(sink.messages().front());
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const Json mail = Json::parse(read.out.toStdString());
+    EXPECT_EQ(mail["to"], "joao@cliente.example");
+    EXPECT_NE(mail["from"].get<std::string>().find("orcamentos@aurora.example"), std::string::npos);
+    ASSERT_EQ(mail["attachments"].size(), 1u) << mail.dump();
+    EXPECT_TRUE(mail["attachments"][0]["pdf"].get<bool>());
+    EXPECT_EQ(mail["attachments"][0]["size"], kQuotePdf.size());
+    // The company's e-mail log shows it sent, and when.
+    Json entry;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (const Json &each : backend->get(u"/email-logs"_s, ana).data()) {
+            if (each["type"] == "quote")
+                entry = each;
+        }
+        return entry.value("status", std::string()) == "sent";
+    }));
+    EXPECT_FALSE(entry["sent_at"].is_null());
+}
+
+TEST_F(MailServer, AMailTheServerRefusesStaysFailedAndIsTriedAgainLater)
+{
+    ASSERT_EQ(saveServer("Correct horse 42").status, 200);
+    sink.setRefusing(true);
+    const Reply sent = backend->json("POST", u"/email-logs/send"_s,
+        Json { { "recipient_email", "joao@cliente.example" }, { "subject", "Medidas" },
+            { "body", "<p>Passamos na quinta.</p>" } },
+        ana);
+    ASSERT_EQ(sent.status, 201) << sent.bytes.toStdString();
+    const std::string id = sent.data()["id"];
+    EXPECT_EQ(sent.data()["status"], "queued");
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return logEntry(id)["status"] == "failed"; }, 30s));
+    Json failed = logEntry(id);
+    EXPECT_TRUE(failed["sent_at"].is_null());
+    EXPECT_NE(failed["error_message"].get<std::string>().find("451 4.3.0 Mailbox busy"),
+        std::string::npos)
+        << failed.dump();
+    EXPECT_EQ(failed["metadata"]["attempts"], 1);
+    EXPECT_EQ(failed["metadata"]["next_attempt_at"], "2027-01-10T12:01:00.000Z");
+    EXPECT_TRUE(sink.messages().isEmpty());
+
+    // Before its time nothing is tried; once it has come, the next request sends it.
+    sink.setRefusing(false);
+    EXPECT_TRUE(testsupport::holdsFor([&] { return logEntry(id)["status"] == "failed"; }, 300ms));
+    clockFolder.write(u"now"_s, "2027-01-10T12:02:00.000Z");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return logEntry(id)["status"] == "sent"; }, 30s));
+    const Json delivered = logEntry(id);
+    EXPECT_EQ(delivered["metadata"]["attempts"], 2);
+    EXPECT_TRUE(delivered["error_message"].is_null());
+    EXPECT_EQ(sink.messages().size(), 1);
+}
+
+} // namespace mailservertest

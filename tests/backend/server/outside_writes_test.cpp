@@ -1,0 +1,140 @@
+#include "backend_process.h"
+
+#include <QDir>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace outsidewritestest {
+
+// The stand-in's data file opened by another program, as an administrator's `sqlite3` opens it
+// to mend a row while the stand-in runs.
+class OutsideConnection {
+public:
+    explicit OutsideConnection(const QString &folder)
+    {
+        const QByteArray path = QDir(folder).filePath(u"backend.sqlite3"_s).toUtf8();
+        EXPECT_EQ(sqlite3_open(path.constData(), &_db), SQLITE_OK);
+        sqlite3_busy_timeout(_db, 10000);
+    }
+    ~OutsideConnection() { sqlite3_close(_db); }
+    OutsideConnection(const OutsideConnection &) = delete;
+    OutsideConnection &operator=(const OutsideConnection &) = delete;
+
+    void execute(const std::string &sql)
+    {
+        char *error = nullptr;
+        EXPECT_EQ(sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << sql << ": " << (error ? error : "");
+        sqlite3_free(error);
+    }
+
+    // The frames of the write-ahead log, and how many of them a checkpoint copied back: all of
+    // them only when no connection holds a read of an older state.
+    std::pair<int, int> checkpoint()
+    {
+        int frames = -1;
+        int copied = -1;
+        EXPECT_EQ(sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_FULL, &frames, &copied),
+            SQLITE_OK)
+            << sqlite3_errmsg(_db);
+        return { frames, copied };
+    }
+
+private:
+    sqlite3 *_db = nullptr;
+};
+
+class OutsideWrites : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        owner = backend.ownerWithCompany(u"ana@oak.example"_s, u"Oak Cabinets"_s);
+        const Reply made = backend.json("POST", u"/clients"_s,
+            Json { { "name", "Ana Souza" }, { "phone", "555-0101" } }, owner);
+        ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+        client = QString::fromStdString(made.data()["id"].get<std::string>());
+    }
+
+    // What a member does in a minute of work: reads that stop at their first row among them.
+    void browse()
+    {
+        for (const QString &path :
+            { u"/auth/user"_s, u"/clients"_s, u"/clients/"_s + client, u"/clients?search=Ana"_s,
+                u"/kanban-stages"_s, u"/user/companies"_s, u"/projects?per_page=1"_s })
+            EXPECT_EQ(backend.get(path, owner).status, 200) << path.toStdString();
+    }
+
+    Reply addProject(const char *title)
+    {
+        return backend.json("POST", u"/projects"_s,
+            Json { { "title", title }, { "client_id", client.toStdString() } }, owner);
+    }
+
+    BackendProcess backend;
+    QString owner;
+    QString client;
+};
+
+// An administrator mends a row from outside; the stand-in's next writes of every kind go
+// through and read the mended row, however many reads came before.
+TEST_F(OutsideWrites, AWriteFromAnotherConnectionLeavesLaterWritesWorking)
+{
+    for (int round = 0; round < 3; ++round) {
+        browse();
+        OutsideConnection outside(backend.dataFolder());
+        const std::string phone = "555-020" + std::to_string(round);
+        outside.execute("UPDATE records SET data = json_set(data, '$.phone', '" + phone
+            + "') WHERE id = " + client.toStdString());
+        const Reply project = addProject("Kitchen, 12 Elm St");
+        EXPECT_EQ(project.status, 201) << round << ": " << project.bytes.toStdString();
+        const Reply changed = backend.json(
+            "PUT", u"/clients/"_s + client, Json { { "email", "ana@souza.example" } }, owner);
+        EXPECT_EQ(changed.status, 200) << round << ": " << changed.bytes.toStdString();
+        EXPECT_EQ(changed.data()["phone"], phone) << "the mended row is the one changed";
+    }
+}
+
+// Between requests the stand-in holds no read open: a checkpoint from outside copies the whole
+// log back.
+TEST_F(OutsideWrites, NoReadStaysOpenBetweenRequests)
+{
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(addProject("Pantry").status, 201);
+    browse();
+    OutsideConnection outside(backend.dataFolder());
+    outside.execute("UPDATE records SET data = json_set(data, '$.notes', 'mended') WHERE id = "
+        + client.toStdString());
+    const auto [frames, copied] = outside.checkpoint();
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(copied, frames);
+}
+
+// A lock held outside for long is answered as a busy server, with when to try again, and the
+// same write goes through once the lock is gone.
+TEST_F(OutsideWrites, ALockHeldOutsideIsABusyAnswerNeverAStandingFault)
+{
+    OutsideConnection outside(backend.dataFolder());
+    outside.execute("BEGIN IMMEDIATE");
+    outside.execute("UPDATE records SET data = json_set(data, '$.phone', '555-0300') WHERE id = "
+        + client.toStdString());
+    const Reply refused = addProject("Laundry");
+    EXPECT_EQ(refused.status, 503) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json["error_code"], "database_busy");
+    EXPECT_GT(refused.retryAfter.toInt(), 0);
+    outside.execute("COMMIT");
+
+    const Reply later = addProject("Laundry");
+    EXPECT_EQ(later.status, 201) << later.bytes.toStdString();
+    const Json projects = backend.get(u"/projects?per_page=50"_s, owner).data();
+    EXPECT_EQ(projects.size(), 1U) << "the refused write kept nothing";
+    EXPECT_EQ(backend.get(u"/clients/"_s + client, owner).data()["phone"], "555-0300");
+}
+
+} // namespace outsidewritestest

@@ -1,0 +1,315 @@
+// A kitchen sold and paid against a fresh backend stand-in, each step taken on its page: three
+// lines (two B24 bases, three W3030 walls at a fractional price, two SB36 sink bases), 10 % off,
+// 8.25 % tax and 30 % down; part of the deposit before the order, the order with its invoice,
+// the rest of the deposit recorded late on the order's page, two payments on the invoice, and a
+// cancellation the order refuses. After each step the quote, the order and the invoice read the
+// same figures on the stand-in, on their pages and in their PDFs.
+
+#include "quote_page/quote_page_fixture.h"
+
+#include "core/utils/numbers/currency_formatter.h"
+#include "core/utils/pdf_fonts.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/quotes/pdf/quote_pdf_document.h"
+#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
+#include "presentation/features/orders/order_page/order_cancel_dialog.h"
+
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
+#include "ui/snack_bar.h"
+
+#include <QListWidget>
+
+#include <tuple>
+
+namespace moneychaintest {
+
+using namespace Qt::StringLiterals;
+using authtest::Json;
+using quotedetailscreentest::QuoteDetailScreens;
+
+// What the quote, the order and the invoice owe and are paid at one step of the chain.
+struct Step {
+    const char *name;
+    double paid;
+    bool depositPaid;
+    const char *orderStatus; // the order's payment status
+};
+
+class MoneyChain : public QuoteDetailScreens {
+protected:
+    // 900.00 + 569.97 + 624.90 = 2,094.87; 209.49 off, taken off the tax too (90.00, 57.00 and
+    // 62.49 of the lines); 8.25 % of 810.00, 512.97 and 562.41 is 66.83 + 42.32 + 46.40.
+    static constexpr double kSubtotal = 2094.87;
+    static constexpr double kDiscount = 209.49;
+    static constexpr double kTax = 155.55;
+    static constexpr double kTotal = 2040.93;
+    static constexpr double kDeposit = 612.28; // 30 % of the total
+
+    void SetUp() override
+    {
+        QuoteDetailScreens::SetUp();
+        const auto line = [](const char *name, const char *sku, double qty, double price) {
+            return Json { { "type", "product" }, { "name", name }, { "sku", sku }, { "qty", qty },
+                { "unit_price", price }, { "tax_rate", 8.25 }, { "tax_category", "material" } };
+        };
+        quoteId = idText(post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() }, { "name", "Kitchen" },
+                { "status", "sent" }, { "currency", "USD" },
+                { "line_items",
+                    Json::array({ line("Base cabinet B24", "B24", 2, 450),
+                        line("Wall cabinet W3030", "W3030", 3, 189.99),
+                        line("Sink base SB36", "SB36", 2, 312.45) }) },
+                { "discount_type", "percentage" }, { "discount_value", 10 },
+                { "payment_terms", "custom" }, { "deposit_required", true },
+                { "deposit_percentage", 30 } }));
+        post(u"/payment-methods"_s, Json { { "name", "Check" }, { "icon", "fact_check" } });
+    }
+
+    Json get(const QString &path)
+    {
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)->get(path, {}, http::RequestOptions {}))
+            .data["data"];
+    }
+
+    static QString dollars(double amount)
+    {
+        return CurrencyFormatter::format(AppCurrency::usd, LocaleCode::parse(u"en-US"_s), amount);
+    }
+
+    static QString pdfText(const QByteArray &bytes)
+    {
+        const testsupport::TemporaryDataFolder folder;
+        return testsupport::runProgram(
+            u"pdftotext"_s, { u"-layout"_s, folder.write(u"document.pdf"_s, bytes), u"-"_s })
+            .out.simplified();
+    }
+
+    QString quotePdf()
+    {
+        QuotePdfInputs inputs;
+        inputs.quote = Quote::fromJson(fetchQuote());
+        inputs.pricingMode = u"detailed"_s;
+        return pdfText(buildQuotePdf(
+            inputs, AppLocalizations(QLocale(QLocale::English)), PdfFonts::shared().loadTheme())
+                           .bytes);
+    }
+
+    QString invoicePdf()
+    {
+        return pdfText(testsupport::awaitTask(buildInvoicePdf(container, AppLocalizations(u"en"_s),
+                                                  invoiceId, { .pricingMode = u"detailed"_s }))
+                           .bytes);
+    }
+
+    // Types `cents` into the money field `name` of the shown dialog or page, over what it held.
+    void typeMoney(const QString &name, const QString &cents)
+    {
+        ui::TextField *field = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return (field = shown<ui::TextField>(name)); }))
+            << name.toStdString();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), cents);
+    }
+
+    // Records `cents` of the deposit in the shown deposit card's dialog, paid by check.
+    void recordDepositOnTheCard(const QString &cents)
+    {
+        click(u"recordManualDepositButton"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return shown<QWidget>(u"recordManualDepositDialog"_s); }));
+        typeMoney(u"manualDepositAmount"_s, cents);
+        auto *method = shown<AppDropdownField>(u"manualDepositMethod"_s);
+        ASSERT_NE(method, nullptr);
+        QTest::mouseClick(method, Qt::LeftButton, {}, QPoint(40, 20));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return method->overlay() != nullptr; }));
+        QListWidget *rows = method->overlay()->list();
+        // Cash, check, ...
+        QTest::mouseClick(
+            rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(1)).center());
+        click(u"manualDepositRecord"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return !shown<QWidget>(u"recordManualDepositDialog"_s);
+        })) << notice().toStdString();
+    }
+
+    // Pays `cents` on the invoice's page, by check.
+    void payOnTheInvoice(const QString &cents)
+    {
+        open(u"/invoices/detail/"_s + invoiceId, QLocale(QLocale::English), QSize(1280, 900));
+        click(u"invoiceRecordPaymentButton"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            auto *method = shown<PaymentMethodSelectorField>(u"paymentMethod"_s);
+            auto *amount = shown<ui::TextField>(u"paymentAmount"_s);
+            return method && method->value().has_value() && amount && !amount->text().isEmpty();
+        }));
+        typeMoney(u"paymentAmount"_s, cents);
+        click(u"paymentScreenSave"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return location().startsWith(u"/invoices/detail/"_s);
+        })) << location().toStdString()
+            << " " << notice().toStdString();
+    }
+
+    /// The figures of the step on the stand-in, the three pages and the two PDFs.
+    void expectEverywhere(const Step &step)
+    {
+        SCOPED_TRACE(step.name);
+        const double balance = kTotal - step.paid;
+        const Json quote = fetchQuote();
+        EXPECT_EQ(quote["total"], kTotal);
+        EXPECT_EQ(quote["tax"], kTax);
+        EXPECT_EQ(quote["discount_amount"], kDiscount);
+        EXPECT_EQ(quote["deposit_amount"], kDeposit);
+        EXPECT_EQ(quote.value("deposit_paid", false), step.depositPaid) << quote.dump();
+        openQuote();
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return labelText(u"quoteTotalAmount"_s) == dollars(kTotal); }));
+        EXPECT_EQ(labelText(u"quoteSubtotalAmount"_s), dollars(kSubtotal));
+        EXPECT_EQ(labelText(u"quoteDiscountAmount"_s), u"-"_s + dollars(kDiscount));
+        EXPECT_EQ(labelText(u"quoteTaxAmount"_s), dollars(kTax));
+        const QString quoteDocument = quotePdf();
+        for (const double figure : { kSubtotal, kDiscount, kTax, kTotal })
+            EXPECT_TRUE(quoteDocument.contains(dollars(figure)))
+                << dollars(figure).toStdString() << " in " << quoteDocument.toStdString();
+        if (orderId.isEmpty())
+            return;
+
+        const Json order = get(u"/orders/"_s + orderId);
+        EXPECT_EQ(order["total"], kTotal);
+        EXPECT_NEAR(order["amount_paid"].get<double>(), step.paid, 0.001) << order.dump();
+        EXPECT_NEAR(order["balance_due"].get<double>(), balance, 0.001) << order.dump();
+        EXPECT_EQ(order["payment_status"], step.orderStatus);
+        const Json invoice = get(u"/invoices/"_s + invoiceId);
+        EXPECT_EQ(invoice["total"], kTotal);
+        EXPECT_EQ(invoice["tax"], kTax);
+        EXPECT_NEAR(invoice["total_paid"].get<double>(), step.paid, 0.001) << invoice.dump();
+        EXPECT_NEAR(invoice["balance_due"].get<double>(), balance, 0.001) << invoice.dump();
+
+        open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1280, 900));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return labelText(u"orderPaid"_s) == dollars(step.paid);
+        })) << labelText(u"orderPaid"_s).toStdString();
+        EXPECT_EQ(labelText(u"orderSubtotal"_s), dollars(kSubtotal));
+        EXPECT_EQ(labelText(u"orderDiscount"_s), u"- "_s + dollars(kDiscount));
+        EXPECT_EQ(labelText(u"orderTax"_s), dollars(kTax));
+        EXPECT_EQ(labelText(u"orderTotal"_s), dollars(kTotal));
+        EXPECT_EQ(labelText(u"orderBalance"_s), dollars(balance));
+        EXPECT_FALSE(shown<QWidget>(u"orderCredit"_s));
+        // The deposit is asked on the order's page until it is paid.
+        EXPECT_EQ(shown<QWidget>(u"quoteDepositPendingCard"_s) != nullptr, !step.depositPaid);
+
+        open(u"/invoices/detail/"_s + invoiceId, QLocale(QLocale::English), QSize(1280, 900));
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return textsIn(u"invoiceSummaryCard"_s).contains(dollars(kTotal)); }));
+        const QStringList summary = textsIn(u"invoiceSummaryCard"_s);
+        for (const double figure : { kSubtotal, kTax, kTotal })
+            EXPECT_TRUE(summary.contains(dollars(figure)))
+                << dollars(figure).toStdString() << " in " << summary.join(u'|').toStdString();
+        EXPECT_TRUE(summary.contains(u"-"_s + dollars(kDiscount)))
+            << summary.join(u'|').toStdString();
+        if (step.paid > 0)
+            EXPECT_TRUE(textsIn(u"invoicePaidRow"_s).contains(dollars(step.paid)))
+                << textsIn(u"invoicePaidRow"_s).join(u'|').toStdString();
+        const QString invoiceDocument = invoicePdf();
+        for (const double figure : { kTax, kTotal })
+            EXPECT_TRUE(invoiceDocument.contains(dollars(figure)))
+                << dollars(figure).toStdString() << " in " << invoiceDocument.toStdString();
+        // What is paid, and what is still due until it is paid in full.
+        if (step.paid > 0)
+            EXPECT_TRUE(invoiceDocument.contains(u"Paid: "_s + dollars(step.paid)))
+                << invoiceDocument.toStdString();
+        if (step.paid > 0 && balance > 0)
+            EXPECT_TRUE(invoiceDocument.contains(dollars(balance)))
+                << dollars(balance).toStdString() << " in " << invoiceDocument.toStdString();
+        if (balance <= 0)
+            EXPECT_TRUE(invoiceDocument.contains(u"PAID IN FULL"_s))
+                << invoiceDocument.toStdString();
+    }
+
+    QString orderId;
+    QString invoiceId;
+};
+
+TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "quoted", 0, false, "unpaid" }));
+
+    // 200.00 of the deposit comes in before the order, recorded on the quote's deposit card.
+    openQuote();
+    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"20000"_s));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return get(u"/payments?quote_id="_s + quoteId).size() == 1; }));
+
+    // The order, made on the quote's page, comes with its invoice, which takes the 200.00.
+    openQuote();
+    clickCard(u"quoteAction_createOrder"_s);
+    click(u"createOrderConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location().startsWith(u"/orders/detail/"_s);
+    })) << location().toStdString()
+        << " " << notice().toStdString();
+    orderId = location().section(u'/', -1);
+    const Json invoices = get(u"/orders/"_s + orderId)["invoices"];
+    ASSERT_EQ(invoices.size(), 1u);
+    invoiceId = idText(invoices[0]);
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "ordered", 200, false, "partial" }));
+    // Its lines and prices stay as they were ordered: the quote's page offers no edit.
+    openQuote();
+    EXPECT_FALSE(menuEntries().contains(u"edit"_s));
+
+    // The rest of the deposit, 412.28, recorded late on the order's page: it pays the invoice.
+    open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"41228"_s));
+    ASSERT_NO_FATAL_FAILURE(
+        expectEverywhere({ "deposit recorded late", kDeposit, true, "partial" }));
+    open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return labelText(u"orderPaid"_s) == dollars(kDeposit); }));
+    render(u"order-page-after-late-deposit"_s);
+    for (const auto &[locale, width, name] :
+        { std::tuple { QLocale(QLocale::Portuguese, QLocale::Brazil), 1280, u"pt_BR-1280"_s },
+            std::tuple { QLocale(QLocale::Spanish), 500, u"es-500"_s } }) {
+        open(u"/orders/detail/"_s + orderId, locale, QSize(width, 900));
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"orderPaid"_s); }));
+        render(u"order-page-after-late-deposit-"_s + name);
+    }
+
+    // Two payments on the invoice: 700.00, then the 728.65 left.
+    ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(u"70000"_s));
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "first payment", kDeposit + 700, true, "partial" }));
+    ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(u"72865"_s));
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "paid", kTotal, true, "paid" }));
+    EXPECT_EQ(get(u"/payments"_s).size(), 4u);
+
+    // The paid order is not cancelled: the stand-in refuses it with the reason, and the order
+    // stays as it was.
+    open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1280, 900));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->data().toString() == u"cancel"_s)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    click(u"orderDetailMenu"_s);
+    click(u"confirmationConfirm"_s);
+    OrderCancelDialog *asking = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (asking = testsupport::shownTopLevel<OrderCancelDialog>()) != nullptr; }));
+    QTest::mouseClick(asking->findChild<QAbstractButton *>(u"orderCancelYes"_s), Qt::LeftButton);
+    // The dialog stays, and says why.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const ui::SnackBar *bar = ui::SnackBar::current(asking);
+        return bar && bar->message().contains(u"refund the payments"_s);
+    }));
+    EXPECT_TRUE(asking->isVisible());
+    EXPECT_EQ(get(u"/orders/"_s + orderId)["status"], "active");
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "cancel refused", kTotal, true, "paid" }));
+}
+
+} // namespace moneychaintest
