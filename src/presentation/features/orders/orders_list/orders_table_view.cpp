@@ -33,6 +33,7 @@ constexpr int kCheckColumn = 48;
 constexpr int kFixedColumn = 100;
 constexpr int kActionsColumn = 48;
 constexpr int kLongestClientColumn = 220;
+constexpr int kLeastProjectColumn = 120;
 const QString kNoText = QStringLiteral("—");
 
 QWidget *startAligned(QWidget *content)
@@ -89,10 +90,10 @@ QWidget *projectCell(const Order &order)
     return cell;
 }
 
-// The widths that show the listed orders' numbers, clients, projects, amounts and dates whole,
-// a long client or project up to a cap: the number always whole, and short of room the client
-// and the project give up their width alike. A table too narrow for them all gives up the creation
-// date, then the payment status, the status and the balance.
+// The widths that show the listed orders' numbers, clients, amounts and dates whole, a long
+// client up to a cap, and the first words of a project's title: the number always whole, and
+// the room left over shared by the client and the project. A table too narrow for them all gives up
+// the creation date, then the payment status, the status and the balance.
 struct ListedWidths {
     int number = 0;
     int client = 0;
@@ -122,7 +123,7 @@ ListedWidths listedWidths(const ListedRows<Order> &orders, const OrderListFormat
     return { .number = virtualTableColumnFitting(numbers, QFont::DemiBold),
         .client = std::min(kLongestClientColumn,
             virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom())),
-        .project = std::min(kLongestClientColumn, virtualTableColumnFitting(projects)),
+        .project = std::min(kLeastProjectColumn, virtualTableColumnFitting(projects)),
         .amount = std::max(kFixedColumn, virtualTableColumnFitting(amounts, QFont::DemiBold)),
         .date = std::max(kFixedColumn, virtualTableColumnFitting(dates)) };
 }

@@ -33,6 +33,7 @@ namespace {
 constexpr int kQuoteCheckColumn = 48;
 constexpr int kQuoteNarrowColumn = 100;
 constexpr int kQuoteLongestName = 220;
+constexpr int kQuoteLeastProject = 100;
 constexpr int kQuoteActionsIcon = 18;
 const QString kNone = QStringLiteral("—");
 
@@ -85,9 +86,10 @@ QWidget *validUntilCell(const Quote &quote, const QuoteListFormats &formats)
 }
 
 // The widths that show the listed numbers, totals and dates whole, as the language writes them
-// ("US$ 4.169,97" is longer than "$4,169.97"), and a client and a project up to a cap: a table
-// too narrow for them all gives up the creation date, then the validity and the status, rather
-// than cut what names the quote.
+// ("US$ 4.169,97" is longer than "$4,169.97"), a client up to a cap and the first words of a
+// project's title (it sits under the project's code, whole in its tooltip): a table too narrow
+// for them all gives up the creation date, then the validity and the status, rather than cut
+// what names the quote.
 struct QuoteColumnWidths {
     int number = 0;
     int client = 0;
@@ -116,7 +118,7 @@ QuoteColumnWidths columnWidths(const QList<Quote> &quotes, const QuoteListFormat
     return { .number = virtualTableColumnFitting(numbers, QFont::DemiBold),
         .client = std::min(kQuoteLongestName,
             virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom())),
-        .project = std::min(kQuoteLongestName, virtualTableColumnFitting(projects)),
+        .project = std::min(kQuoteLeastProject, virtualTableColumnFitting(projects)),
         .total = std::max(kQuoteNarrowColumn, virtualTableColumnFitting(totals, totalWeight)),
         .date = std::max(kQuoteNarrowColumn, virtualTableColumnFitting(dates, QFont::DemiBold)) };
 }

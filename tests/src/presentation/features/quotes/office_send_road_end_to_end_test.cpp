@@ -1,8 +1,9 @@
-// The office's road from a quote typed by hand to the client's acceptance, against a fresh
-// backend stand-in and with the mouse: the quote goes out with its lines priced one by one, a
-// copy to the client's partner and a note; the mail lies in the stand-in's outbox with the copy
-// and the note, the document it links shows each line's price, and the client accepts through
-// the mailed link while the quote's page is open, which follows.
+// The office's road from a quote typed by hand to the maker's order, against a fresh backend
+// stand-in and with the mouse: the quote for an Iowa client takes Iowa's rate, goes out with its
+// lines priced one by one, a copy to the client's partner and a note; the mail lies in the
+// stand-in's outbox with the copy and the note, the document it links shows each line's price
+// and the tax, the client accepts through the mailed link while the quote's page is open, which
+// follows, and the accepted quote's order goes to the maker.
 
 #include "new_shop_road_fixture.h"
 
@@ -89,7 +90,23 @@ TEST_F(OfficeSendRoad, AQuoteSentDetailedWithACopyAndANoteIsAcceptedByLinkWhileI
 {
     ASSERT_NO_FATAL_FAILURE(signUpAndSetUpTheCompany());
     ASSERT_NO_FATAL_FAILURE(makeTheAccountClientAndProject());
-    ASSERT_NO_FATAL_FAILURE(makeTheQuote());
+    // The shop's rates, Iowa's among them, and an account and client in Iowa.
+    const QString rates
+        = u"/companies/"_s + container.read(authProvider).user->company->id + u"/tax-rates"_s;
+    post(rates,
+        Json { { "name", "NY Sales Tax" }, { "tax_percentage", 8.875 }, { "state", "NY" },
+            { "is_active", true } });
+    post(rates,
+        Json { { "name", "IA Sales Tax" }, { "tax_percentage", 6 }, { "state", "IA" },
+            { "is_active", true } });
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/accounts/"_s + accountId, Json { { "state", "IA" } }));
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/clients/"_s + idText(get(u"/clients"_s)[0]), Json { { "state", "IA" } }));
+    // 6 % of the 1,200.00.
+    ASSERT_NO_FATAL_FAILURE(makeTheQuote({}, 1272, true));
+    EXPECT_NEAR(fetchQuote()["tax"].get<double>(), 72, 0.001) << fetchQuote().dump();
     ASSERT_NO_FATAL_FAILURE(verifyTheAddressOnTheFirstMail());
 
     const QString note = u"Doors in white oak, as we agreed on Tuesday."_s;
@@ -108,17 +125,26 @@ TEST_F(OfficeSendRoad, AQuoteSentDetailedWithACopyAndANoteIsAcceptedByLinkWhileI
     const Json copy = mailedFromOutbox("quote", u"sam@lee.com"_s);
     ASSERT_FALSE(copy.is_null()) << backend->log().toStdString();
     EXPECT_TRUE(mailedText(QString::fromStdString(copy["html"].get<std::string>())).contains(note));
+    for (const Json &each : { mail, copy }) {
+        const Json &files = each["attachments"];
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](const Json &file) {
+            return file["pdf"] == true && file["size"] > 1000;
+        })) << files.dump();
+    }
 
     // The document it links prices each line, as chosen.
     const QString pdfLink
-        = QRegularExpression(u"(\\S+/quote-links/pdf/[A-Za-z0-9_-]+)"_s).match(html).captured(1);
+        = QRegularExpression(u"(https?://[^\\s\"<>]+/quote-links/pdf/[A-Za-z0-9_-]+)"_s)
+              .match(html)
+              .captured(1);
     ASSERT_FALSE(pdfLink.isEmpty()) << html.toStdString();
     const testsupport::TemporaryDataFolder folder;
     const QString pdfFile = folder.path() + u"/mailed.pdf"_s;
     ASSERT_NO_FATAL_FAILURE(download(pdfLink, pdfFile));
     const QString pdfText
         = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfFile, u"-"_s }).out;
-    for (const QString &figure : { u"$450.00"_s, u"$900.00"_s, u"$300.00"_s, u"$1,200.00"_s })
+    for (const QString &figure :
+        { u"$450.00"_s, u"$900.00"_s, u"$300.00"_s, u"$1,200.00"_s, u"$72.00"_s, u"$1,272.00"_s })
         EXPECT_TRUE(pdfText.contains(figure)) << figure.toStdString() << "\n"
                                               << pdfText.toStdString();
     EXPECT_EQ(fetchQuote()["pdf_share"]["pricing_mode"], "detailed");
@@ -132,9 +158,24 @@ TEST_F(OfficeSendRoad, AQuoteSentDetailedWithACopyAndANoteIsAcceptedByLinkWhileI
     ASSERT_NO_FATAL_FAILURE(approveThroughTheMailedLink(link, u"Ann Lee"_s));
     // Half a minute later the page has read the quote again on its own.
     clock->moveAhead(30'000);
-    EXPECT_TRUE(testsupport::waitUntil([this] {
+    ASSERT_TRUE(testsupport::waitUntil([this] {
         return headerBadges(window).contains(u"Accepted"_s);
     })) << headerBadges(window).join(u", "_s).toStdString();
+
+    // The accepted quote's order, made on its page, goes to the maker the shop buys from.
+    post(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } });
+    clickCard(u"quoteAction_createOrder"_s);
+    click(u"createOrderConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location().startsWith(u"/orders/detail/"_s);
+    })) << location().toStdString()
+        << " " << notice().toStdString();
+    const QString orderId = location().section(u'/', -1);
+    appRouter->go(u"/orders/detail/"_s + orderId + u"/fulfillment"_s);
+    click(u"manufacturerOrderMarkOrdered"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return get(u"/orders/"_s + orderId + u"/fulfillment"_s)["order"]["sent_at"].is_string();
+    })) << get(u"/orders/"_s + orderId + u"/fulfillment"_s).dump();
 }
 
 } // namespace newshoproadtest
