@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
-#include <QPointer>
+
+using namespace Qt::StringLiterals;
 
 namespace ui {
 
@@ -31,11 +32,11 @@ protected:
 
 void clearMenuCorners(QApplication &app)
 {
-    static QPointer<MenuCorners> installed;
-    if (installed && installed->parent() == &app)
+    if (app.findChild<QObject *>(u"menuCorners"_s, Qt::FindDirectChildrenOnly))
         return;
-    installed = new MenuCorners(&app);
-    app.installEventFilter(installed);
+    auto *corners = new MenuCorners(&app);
+    corners->setObjectName(u"menuCorners"_s);
+    app.installEventFilter(corners);
 }
 
 } // namespace ui

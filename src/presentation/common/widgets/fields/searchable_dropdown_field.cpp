@@ -1,7 +1,7 @@
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 
-#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
+#include "presentation/common/widgets/labels/elided_label.h"
 
 #include "ui/theme.h"
 
@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A choice longer than the field ends in an ellipsis, whole in its tooltip.
-ElidedLine *searchableDisplay()
+ElidedLabel *searchableDisplay()
 {
-    auto *label = new ElidedLine(QString());
+    auto *label = new ElidedLabel(QString());
     label->setObjectName(u"searchableDisplay"_s);
     return label;
 }
@@ -27,7 +27,7 @@ SearchableDropdownField::SearchableDropdownField(
     : FieldFrame(searchableDisplay(), parent)
     , _l10n(l10n)
     , _options(std::move(options))
-    , _text(findChild<ElidedLine *>(u"searchableDisplay"_s))
+    , _text(findChild<ElidedLabel *>(u"searchableDisplay"_s))
 {
     setObjectName(u"searchableDropdownField"_s);
     const ui::Theme &theme = ui::theme();

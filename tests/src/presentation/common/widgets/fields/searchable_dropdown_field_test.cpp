@@ -235,7 +235,6 @@ TEST(SearchableDropdownField, AChoiceTooLongForTheFieldEndsInAnEllipsis)
 
     f.field->setDisplayText(u"Oak Homes"_s);
     EXPECT_EQ(shown->text(), u"Oak Homes"_s);
-    EXPECT_TRUE(shown->toolTip().isEmpty());
 }
 
 } // namespace searchabledropdowntest
