@@ -294,6 +294,20 @@ protected:
         return { status, body };
     }
 
+    /// The text of the document the mail `html` links, as pdftotext reads it.
+    void readTheLinkedPdf(const QString &html, QString &text)
+    {
+        const QString pdfLink
+            = QRegularExpression(u"href=\"([^\"]+/quote-links/pdf/[A-Za-z0-9_-]+)\""_s)
+                  .match(html)
+                  .captured(1);
+        ASSERT_FALSE(pdfLink.isEmpty()) << html.toStdString();
+        const testsupport::TemporaryDataFolder folder;
+        const QString pdfFile = folder.path() + u"/mailed.pdf"_s;
+        ASSERT_NO_FATAL_FAILURE(download(pdfLink, pdfFile));
+        text = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfFile, u"-"_s }).out;
+    }
+
     void download(const QString &url, const QString &file)
     {
         QNetworkAccessManager network;

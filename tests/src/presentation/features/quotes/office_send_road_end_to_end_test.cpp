@@ -133,16 +133,8 @@ TEST_F(OfficeSendRoad, AQuoteSentDetailedWithACopyAndANoteIsAcceptedByLinkWhileI
     }
 
     // The document it links prices each line, as chosen.
-    const QString pdfLink
-        = QRegularExpression(u"(https?://[^\\s\"<>]+/quote-links/pdf/[A-Za-z0-9_-]+)"_s)
-              .match(html)
-              .captured(1);
-    ASSERT_FALSE(pdfLink.isEmpty()) << html.toStdString();
-    const testsupport::TemporaryDataFolder folder;
-    const QString pdfFile = folder.path() + u"/mailed.pdf"_s;
-    ASSERT_NO_FATAL_FAILURE(download(pdfLink, pdfFile));
-    const QString pdfText
-        = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfFile, u"-"_s }).out;
+    QString pdfText;
+    ASSERT_NO_FATAL_FAILURE(readTheLinkedPdf(html, pdfText));
     for (const QString &figure :
         { u"$450.00"_s, u"$900.00"_s, u"$300.00"_s, u"$1,200.00"_s, u"$72.00"_s, u"$1,272.00"_s })
         EXPECT_TRUE(pdfText.contains(figure)) << figure.toStdString() << "\n"
@@ -164,13 +156,8 @@ TEST_F(OfficeSendRoad, AQuoteSentDetailedWithACopyAndANoteIsAcceptedByLinkWhileI
 
     // The accepted quote's order, made on its page, goes to the maker the shop buys from.
     post(u"/catalog/manufacturers"_s, Json { { "name", "Oak Works" } });
-    clickCard(u"quoteAction_createOrder"_s);
-    click(u"createOrderConfirm"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return location().startsWith(u"/orders/detail/"_s);
-    })) << location().toStdString()
-        << " " << notice().toStdString();
-    const QString orderId = location().section(u'/', -1);
+    QString orderId;
+    ASSERT_NO_FATAL_FAILURE(createTheOrderOnThePage(orderId));
     appRouter->go(u"/orders/detail/"_s + orderId + u"/fulfillment"_s);
     click(u"manufacturerOrderMarkOrdered"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] {

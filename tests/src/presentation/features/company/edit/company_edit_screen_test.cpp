@@ -261,17 +261,24 @@ public:
     }
 };
 
-// Picking a new dashboard logo after removing the stored one withdraws the removal.
-TEST_F(CompanyEditTest, APickAfterARemovalSendsTheNewDashboardLogoAndNoRemoval)
+// The company's pictures are picked from a picture of `size` the test writes at `path`.
+void pickAPicture(state::Container &container, QSize size, const QString &path)
 {
-    testsupport::TemporaryDataFolder folder;
     auto chooser = std::make_shared<FakeImageChooser>();
-    chooser->path = folder.filePath(u"wide-logo.png"_s);
-    QImage image(40, 20, QImage::Format_RGB32);
+    chooser->path = path;
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     ASSERT_TRUE(image.save(chooser->path));
     container.overrideWithValue(
         companyImagePickerProvider, std::make_shared<ImagePickerService>(chooser));
+}
+
+// Picking a new dashboard logo after removing the stored one withdraws the removal.
+TEST_F(CompanyEditTest, APickAfterARemovalSendsTheNewDashboardLogoAndNoRemoval)
+{
+    testsupport::TemporaryDataFolder folder;
+    ASSERT_NO_FATAL_FAILURE(
+        pickAPicture(container, QSize(40, 20), folder.filePath(u"wide-logo.png"_s)));
     signInScripted();
     Json company = storedCompanyJson();
     company["dashboard_logo_url"] = "http://127.0.0.1:1/logo.png";
@@ -307,13 +314,8 @@ TEST_F(CompanyEditTest, APickAfterARemovalSendsTheNewDashboardLogoAndNoRemoval)
 TEST_F(CompanyEditTest, AWideLogoIsSentWholeWithoutACrop)
 {
     testsupport::TemporaryDataFolder folder;
-    auto chooser = std::make_shared<FakeImageChooser>();
-    chooser->path = folder.filePath(u"wide-logo.png"_s);
-    QImage image(400, 100, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    ASSERT_TRUE(image.save(chooser->path));
-    container.overrideWithValue(
-        companyImagePickerProvider, std::make_shared<ImagePickerService>(chooser));
+    ASSERT_NO_FATAL_FAILURE(
+        pickAPicture(container, QSize(400, 100), folder.filePath(u"wide-logo.png"_s)));
     signInScripted();
     const Json company = storedCompanyJson();
     server.script(
