@@ -29,6 +29,8 @@ FieldShape invoiceLineShape()
         optional("total",
             FieldShape::signedMoney().ruledBy(
                 "the line's quantity times its price, less its discount")),
+        // What the quantity counts ("each", "sqft", "hour"...), as the order's line had it.
+        optional("unit", FieldShape::text(255).orNull()),
         optional("tax_category", FieldShape::text(255)),
         optional("is_taxable", FieldShape::boolean()),
         optional("area_name", FieldShape::text(255).orNull()),

@@ -111,9 +111,13 @@ Json invoiceLines(const Json &order)
             description = "Item";
         const documentfigures::Line line = quoteLineOf(item);
         const Json taxable = item.value("is_taxable", Json(true));
-        lines.push_back(Json { { "description", description }, { "quantity", line.qty },
+        Json invoiceLine { { "description", description }, { "quantity", line.qty },
             { "unit_price", line.unitPrice },
-            { "total", roundedToCents(line.qty * line.unitPrice) }, { "is_taxable", taxable } });
+            { "total", roundedToCents(line.qty * line.unitPrice) }, { "is_taxable", taxable } };
+        // The quantity keeps what it counts, so that the document prints "42.5 sq ft".
+        if (const std::string unit = textOf(item, "unit"); !unit.empty())
+            invoiceLine["unit"] = unit;
+        lines.push_back(std::move(invoiceLine));
         // In cents: a difference of two amounts in floating point is no amount of money.
         const double off
             = documentfigures::fromCents(documentfigures::toCents(line.qty * line.unitPrice)

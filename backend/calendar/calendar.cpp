@@ -2,6 +2,7 @@
 
 #include "backend/calendar/activity_people.h"
 #include "backend/calendar/overdue_roll.h"
+#include "backend/calendar/unconfirmed_bump.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
@@ -64,7 +65,9 @@ std::string dayText(const QDate &day)
 
 void Calendar::rollOverdue(const Session &session)
 {
-    rollOverdueActivities(_db, _records, requireCompany(session));
+    const std::int64_t companyId = requireCompany(session);
+    bumpUnconfirmedActivities(_db, _records, companyId);
+    rollOverdueActivities(_db, _records, companyId);
 }
 
 std::vector<Json> Calendar::between(

@@ -22,8 +22,9 @@ public:
         , _uploads(uploads)
     { }
 
-    /// Overdue activities of the rolled types have moved to today by the time anyone reads them:
-    /// every read under /activities rolls them first.
+    /// Unconfirmed activities past their bump's check have moved on, and overdue activities of
+    /// the rolled types to today, by the time anyone reads them: every read under /activities
+    /// moves them first.
     void rollOverdue(const Session &session);
     /// GET /activities/calendar and /activities/schedule.
     Response days(const Session &session, const Request &request);

@@ -274,6 +274,8 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             storedRecords(_resources, "GET", u"/tasks/:id"_s, anyMember()),
             answerById("PATCH", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
             answerById("PUT", u"/tasks/:id"_s, anyMember(), changeTask).takes(taskBody()),
+            storedRecords(_resources, "DELETE", u"/tasks/:id"_s, anyMember())
+                .takes(BodyShape::none()),
             answerById("POST", u"/tasks/:id/comments"_s, anyMember(),
                 [this](const SignedInCall &call, std::int64_t task) {
                     return _tasks.addComment(call.session, task, call.request);

@@ -1,5 +1,6 @@
 #include "backend/messaging/outbox.h"
 
+#include "backend/messaging/kept_mails.h"
 #include "backend/messaging/mail_delivery.h"
 
 #include "backend/server/clock.h"
@@ -85,6 +86,9 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
     if (!mail.cc.empty())
         entry["cc"] = mail.cc;
     const Json logged = _records.insert({ companyId, "email-logs", std::nullopt }, entry);
+    if (_kept)
+        _kept->keep(companyId, idText(logged["id"]),
+            { mail.body, mail.senderEmail, mail.replyToMode, mail.replyToEmail, mail.files });
     if (!_dress || unreachable || (!server && _folder.isEmpty()))
         return logged;
     const DressedMail dressed = _dress(companyId, mail);
@@ -114,6 +118,37 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
     else
         writeFile(logged, message);
     return logged;
+}
+
+OutgoingMail Outbox::again(std::int64_t companyId, const Json &entry) const
+{
+    const auto text = [&entry](const char *key) {
+        const auto found = entry.find(key);
+        return found != entry.end() && found->is_string() ? found->get<std::string>()
+                                                          : std::string();
+    };
+    Json metadata = entry.value("metadata", Json::object());
+    if (!metadata.is_object())
+        metadata = Json::object();
+    metadata.erase("delivery");
+    OutgoingMail mail { .type = text("type"),
+        .recipient = text("recipient_email"),
+        .subject = text("subject"),
+        .body = text("body_html"),
+        .projectId = entry.value("project_id", Json()),
+        .clientId = entry.value("client_id", Json()),
+        .attachmentIds = entry.value("attachment_ids", Json::array()),
+        .cc = entry.value("cc", Json::array()),
+        .metadata = metadata };
+    if (const std::optional<KeptMail> kept
+        = _kept ? _kept->find(companyId, idText(entry.value("id", Json()))) : std::nullopt) {
+        mail.body = kept->body;
+        mail.senderEmail = kept->senderEmail;
+        mail.replyToMode = kept->replyToMode;
+        mail.replyToEmail = kept->replyToEmail;
+        mail.files = kept->files;
+    }
+    return mail;
 }
 
 bool Outbox::holdsFileOf(const Json &entry) const

@@ -15,6 +15,7 @@
 
 namespace backend {
 
+class KeptMails;
 class MailDelivery;
 
 /// One message the service would send.
@@ -56,7 +57,8 @@ std::optional<std::string> headerFault(std::string_view text, bool address);
 /// company that saved a mail server has the message sent through it (`MailDelivery`), the entry
 /// "queued" until the server took it; without one the message goes to the folder (named by the
 /// entry's id) and the entry stays "queued" with no sending time, because nothing was delivered
-/// to anybody. The log gets one line of it, its links' tokens masked. A recipient at a
+/// to anybody. The log gets one line of it and the entry its body, both with their links'
+/// tokens masked; the mail itself is kept sealed (`KeptMails`) for a resend. A recipient at a
 /// ".invalid" domain, which can never exist, is logged "failed" with the reason, so that failures
 /// and resends can be tried here.
 class Outbox {
@@ -65,12 +67,13 @@ public:
     using Dress = std::function<DressedMail(std::int64_t companyId, const OutgoingMail &mail)>;
 
     Outbox(Records &records, Log log, QString folder = {}, Dress dress = {},
-        MailDelivery *delivery = nullptr)
+        MailDelivery *delivery = nullptr, KeptMails *kept = nullptr)
         : _records(records)
         , _log(std::move(log))
         , _folder(std::move(folder))
         , _dress(std::move(dress))
         , _delivery(delivery)
+        , _kept(kept)
     { }
 
     /// Logs the message and adds its e-mail log entry; gives the entry. Refuses (422) a mail
@@ -79,6 +82,9 @@ public:
     /// company's mail server took it, when the mail goes to one.
     Json send(std::int64_t companyId, const OutgoingMail &mail,
         std::function<void(const ServerAnswer &)> tried = {});
+    /// The mail of e-mail log entry `entry` to send again: as it went, its links live, when it
+    /// was kept; else as the entry shows it.
+    [[nodiscard]] OutgoingMail again(std::int64_t companyId, const Json &entry) const;
     /// Whether the company's mails go through a mail server of its own.
     [[nodiscard]] bool throughServer(std::int64_t companyId) const;
     /// Whether the message of the e-mail log entry `entry` that `send` gave lies in the folder:
@@ -93,6 +99,7 @@ private:
     QString _folder;
     Dress _dress;
     MailDelivery *_delivery;
+    KeptMails *_kept;
 };
 
 } // namespace backend

@@ -354,32 +354,13 @@ Json Sending::checkedAttachments(std::int64_t companyId, const Json &body)
     return files;
 }
 
-namespace {
-
-// What a resent mail's log shows of the first: its attachments and sender.
-Json resentMetadata(const Json &entry)
-{
-    Json metadata = entry.value("metadata", Json::object());
-    if (!metadata.is_object())
-        return Json::object();
-    metadata.erase("delivery");
-    return metadata;
-}
-
-} // namespace
-
 Response Sending::resend(const Session &session, std::int64_t id)
 {
     const std::int64_t companyId = requireCompany(session);
     const auto entry = _records.find({ companyId, "email-logs", std::nullopt }, id);
     if (!entry)
         throw ApiError::notFound();
-    Json copy = _outbox.send(companyId,
-        OutgoingMail { textField(*entry, "type"), textField(*entry, "recipient_email"),
-            textField(*entry, "subject"), textField(*entry, "body_html"),
-            entry->value("project_id", Json()), entry->value("client_id", Json()),
-            entry->value("attachment_ids", Json::array()), entry->value("cc", Json::array()),
-            resentMetadata(*entry) });
+    Json copy = _outbox.send(companyId, _outbox.again(companyId, *entry));
     Response response = Response::ok(copy, 201);
     response.body["message"] = kNotDelivered;
     return response;

@@ -598,6 +598,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 })
                 .takes(BodyShape { required("note", FieldShape::text(10000)) }),
             storedRecords(_resources, "GET", u"/projects/:id/notes"_s, need("projects.view")),
+            storedRecords(_resources, "GET", u"/projects/:id/phases"_s, need("projects.view")),
             answerById("POST", u"/projects/:id/phases"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t project) {
                     const std::int64_t company = requireCompany(call.session);
@@ -689,6 +690,10 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             storedRecords(_resources, "GET", u"/projects/:id"_s, need("projects.view")),
             storedRecords(_resources, "DELETE", u"/projects/:id"_s, need("projects.delete"))
                 .takes(BodyShape::none()),
+            storedRecords(_resources, "GET", u"/projects/:id/layout/countertop-sheet"_s,
+                need("projects.view")),
+            storedRecords(_resources, "GET", u"/projects/:id/layout/material-prices"_s,
+                need("projects.view")),
             storedRecords(_resources, "PUT", u"/projects/:id/layout/countertop-sheet"_s,
                 need("projects.edit"))
                 .takes(countertopSheetBody()),

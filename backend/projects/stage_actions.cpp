@@ -1,5 +1,6 @@
 #include "backend/projects/stage_actions.h"
 
+#include "backend/calendar/unconfirmed_bump.h"
 #include "backend/projects/stage_action_checks.h"
 #include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
@@ -357,7 +358,13 @@ Json StageActions::createActivities(const Run &run, const Json &action)
             request["client_id"] = client;
         if (confirmed)
             request["confirmed_at"] = run.today.toString(Qt::ISODate).toStdString();
-        writeAs(run, "POST", { u"activities"_s }, request);
+        const Json created = writeAs(run, "POST", { u"activities"_s }, request);
+        // The bump is the stage's rule, which no member sets on an activity: it is kept on the
+        // booked one for the calendar's sweep to carry out.
+        if (const std::optional<UnconfirmedBump> bump = unconfirmedBumpOf(activity);
+            bump && !confirmed && created.contains("id"))
+            _records.update({ run.companyId, "activities", std::nullopt }, recordId(created),
+                Json { { "auto_action_config", autoActionConfigOf(*bump) } });
     }
     return actionResult("create_activity", "success",
         "Scheduled " + std::to_string(planned.size()) + " activit"
@@ -395,14 +402,15 @@ Json StageActions::updateField(const Run &run, const Json &action)
     return actionResult("update_field", "success", "Set " + update.field + ".");
 }
 
-std::size_t StageActions::mail(
-    const Run &run, const Json &action, const std::vector<std::string> &recipients)
+Json StageActions::mail(const Run &run, const std::string &type, const Json &action,
+    const std::vector<std::string> &recipients, const std::string &note)
 {
     const FilledTemplate filled = _preview.mailOf(run.companyId, run.stage, run.project, action);
-    std::size_t sent = 0;
+    std::vector<std::string> queued;
+    std::vector<std::string> failed;
     for (const std::string &recipient : recipients) {
         try {
-            _outbox.send(run.companyId,
+            const Json entry = _outbox.send(run.companyId,
                 OutgoingMail { .type = textOf(action, "type"),
                     .recipient = recipient,
                     .subject = filled.subject,
@@ -411,13 +419,32 @@ std::size_t StageActions::mail(
                     .clientId = run.project.value("client_id", Json()),
                     .replyToMode = filled.replyToMode,
                     .replyToEmail = filled.replyToEmail });
-        } catch (const ApiError &) {
+            if (textOf(entry, "status") == "failed")
+                failed.push_back(recipient + " (" + textOf(entry, "error_message") + ")");
+            else
+                queued.push_back(recipient);
+        } catch (const ApiError &refused) {
             // A subject the template made unfit for a header: the move stands, this one unsent.
-            continue;
+            failed.push_back(recipient + " (" + refused.what() + ")");
         }
-        ++sent;
     }
-    return sent;
+    const auto listed = [](const std::vector<std::string> &people) {
+        std::string text;
+        for (std::size_t index = 0; index < people.size(); ++index)
+            text += (index ? ", " : "") + people[index];
+        return text;
+    };
+    std::string message;
+    if (!queued.empty())
+        message = _outbox.throughServer(run.companyId)
+            ? "E-mail queued on the company's mail server for " + listed(queued)
+                + "; the e-mail log shows when it is sent."
+            : "E-mail for " + listed(queued)
+                + " written to the outbox only: no mail server is set up, so it was not "
+                  "delivered.";
+    if (!failed.empty())
+        message += std::string(message.empty() ? "" : " ") + "Not sent to " + listed(failed) + ".";
+    return actionResult(type, failed.empty() ? "success" : "error", message + note);
 }
 
 Json StageActions::mailClient(const Run &run, const Json &action, const char *override)
@@ -440,9 +467,7 @@ Json StageActions::mailClient(const Run &run, const Json &action, const char *ov
         return actionResult(type, "skipped", "Text messages are not set up: nothing was sent.");
     if (recipients.empty())
         return actionResult(type, "error", "The project's client has no e-mail address.");
-    mail(run, action, recipients);
-    return actionResult(
-        type, "success", "E-mail queued for " + recipients.front() + "." + textNote);
+    return mail(run, type, action, recipients, textNote);
 }
 
 Json StageActions::sendEmail(const Run &run, const Json &action)
@@ -472,9 +497,7 @@ Json StageActions::sendEmail(const Run &run, const Json &action)
     }
     if (addresses.empty())
         return actionResult("send_email", "error", "No member to mail has an e-mail address.");
-    mail(run, action, addresses);
-    return actionResult(
-        "send_email", "success", "E-mail queued for " + std::to_string(addresses.size()) + ".");
+    return mail(run, "send_email", action, addresses);
 }
 
 Json StageActions::notifyTeam(const Run &run, const Json &action)

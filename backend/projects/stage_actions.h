@@ -63,9 +63,10 @@ private:
         Json everyone = Json::array();
     };
     Assignees assigneesOf(const Run &run, const Json &entry);
-    /// The mail of `action` to `recipients`, in the outbox; gives how many were written.
-    std::size_t mail(
-        const Run &run, const Json &action, const std::vector<std::string> &recipients);
+    /// The mail of `action` to each of `recipients`, through the outbox; gives the result of
+    /// `type` that says what became of them.
+    Json mail(const Run &run, const std::string &type, const Json &action,
+        const std::vector<std::string> &recipients, const std::string &note = {});
     Json writeAs(
         const Run &run, const QByteArray &method, const QStringList &segments, const Json &body);
 

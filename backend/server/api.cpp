@@ -43,12 +43,13 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _emailVerification(_db, _log)
     , _admin(_db, _serviceEvents, _auditTrail)
     , _mailDelivery(_db, _records, _box)
+    , _keptMails(_db, _box)
     , _outbox(
           _records, _log, QDir(dataFolder).filePath(u"outbox"_s),
           [this](std::int64_t companyId, const OutgoingMail &mail) {
               return _emailLook.dress(companyId, mail);
           },
-          &_mailDelivery)
+          &_mailDelivery, &_keptMails)
     , _team(_db, _records, _outbox, _uploads, _auditTrail)
     , _accessRequests(_db, _records, _auditTrail)
     , _memberAccounts(_db, _hasher, _team)

@@ -75,6 +75,7 @@
 #include "backend/layout/layout_shares.h"
 #include "backend/layout/project_layouts.h"
 #include "backend/messaging/changelog_interactions.h"
+#include "backend/messaging/kept_mails.h"
 #include "backend/messaging/mail_delivery.h"
 #include "backend/messaging/message_templates.h"
 #include "backend/messaging/messages.h"
@@ -277,6 +278,7 @@ private:
     EmailVerification _emailVerification;
     Admin _admin;
     MailDelivery _mailDelivery;
+    KeptMails _keptMails;
     Outbox _outbox;
     Team _team;
     AccessRequests _accessRequests;

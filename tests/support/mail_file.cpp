@@ -12,13 +12,19 @@ namespace testsupport {
 namespace {
 
 const QString kMailReader = uR"(
-import email, json, sys
+import email, json, subprocess, sys
 from email import policy
 with open(sys.argv[1], 'rb') as f:
     message = email.message_from_binary_file(f, policy=policy.default)
 body = message.get_body(('html', 'plain'))
+def text(content):
+    if content[:5] != b'%PDF-':
+        return ''
+    read = subprocess.run(['pdftotext', '-layout', '-', '-'], input=content, capture_output=True)
+    return read.stdout.decode('utf-8', 'replace')
 files = [{'file_name': part.get_filename(), 'type': part.get_content_type(),
-          'size': len(part.get_content()), 'pdf': part.get_content()[:5] == b'%PDF-'}
+          'size': len(part.get_content()), 'pdf': part.get_content()[:5] == b'%PDF-',
+          'text': text(part.get_content())}
          for part in message.iter_attachments()]
 print(json.dumps({'subject': str(message['subject']), 'from': str(message['from']),
                   'reply_to': str(message['reply-to'] or ''), 'to': str(message['to']),

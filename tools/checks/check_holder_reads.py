@@ -2,8 +2,9 @@
 """Checks that a holder watching a repository or data source says what it reads.
 
 A build that watches a repository, a data source or the client and declares no `reads(...)` is
-rebuilt by no change notice: after a write elsewhere it shows what it read first. A holder whose
-build needs no notice says why in a comment starting "Kept:". Prints each such holder and exits
+rebuilt by no change notice: after a write elsewhere it shows what it read first. So is a holder
+whose own method fetches (`loadTickets()` asks its data source and keeps the answer as its
+state). A holder whose reads need no notice says why in a comment starting "Kept:". Prints each such holder and exits
 non-zero when there is one; holders not yet mended are listed in holder_reads_listed.txt
 (`path  # why`), a list that only shrinks.
 """
@@ -21,8 +22,9 @@ def holders_without_reads(root):
     for relative, text in report.sources(root, (FOLDER,)):
         if not presentation_roles.is_holder(relative):
             continue
-        if presentation_roles.build_reads_data(text) and 'reads(' not in text \
-                and 'Kept:' not in text:
+        reads_data = presentation_roles.build_reads_data(text) \
+            or presentation_roles.method_fetches_data(text)
+        if reads_data and 'reads(' not in text and 'Kept:' not in text:
             yield relative
 
 
@@ -30,7 +32,7 @@ def violations(root):
     listed = report.read_listed(LISTED)
     found = set(holders_without_reads(root))
     for relative in sorted(found - set(listed)):
-        yield (f'{relative}: watches a repository or data source but declares no reads(...);'
+        yield (f'{relative}: reads a repository or data source but declares no reads(...);'
                ' declare them, or say why not beside "Kept:"')
     yield from report.stale_entries(LISTED, listed, found)
 

@@ -6,7 +6,10 @@ invalidates a holder by hand as well reloads twice, and one that invalidates ins
 through the holder misses the readers it does not know. `invalidate(` in src/presentation/
 stands only in a retry or refresh handler (a function or lambda whose signature, the text from the
 statement before its brace, names a retry, a refresh or a reload) or beside a comment starting "Kept:" that
-says why the notice does not cover it, on its line or just above. Files not yet mended are listed in invalidations_listed.txt (`path  # why`), a list that
+says why the notice does not cover it, on its line or just above. A page that has a notifier
+read again (`notifier->loadTickets()`, `_scope.notifier(provider)->load()`) refreshes by hand
+just as well, and stands under the same rule; asking a paged notifier for its next page
+(`loadNextPage`, `loadMore`) reads more, not again. Files not yet mended are listed in invalidations_listed.txt (`path  # why`), a list that
 only shrinks. Prints file:line of each and exits non-zero when there is one.
 """
 import pathlib
@@ -17,7 +20,9 @@ import report
 
 FOLDER = 'src/presentation'
 LISTED = pathlib.Path(__file__).with_name('invalidations_listed.txt')
-INVALIDATE = re.compile(r'\binvalidate\(')
+INVALIDATE = re.compile(
+    r'\binvalidate\(|(?:\bnotifier(?:\w*|\([^;]*?\))|\b(?:holder|held)\w*)\s*(?:->|\.)\s*'
+    r'load(?!NextPage\b|More\b)\w*\(')
 HANDLER = re.compile(r'retry|Retry|refresh|Refresh|reload|Reload')
 KEPT = re.compile(r'Kept:')
 # How many lines above an invalidation its "Kept:" reason may stand.

@@ -6,6 +6,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import check_holder_failures  # noqa: E402
 import check_holder_reads  # noqa: E402
 import check_invalidations  # noqa: E402
 import check_literal_spacings  # noqa: E402
@@ -69,6 +70,21 @@ class FindsHandInvalidations(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(list(check_invalidations.hand_invalidations(text)), lines)
 
+    def test_a_notifier_asked_to_read_again_is_a_refresh_too(self):
+        cases = [
+            ('void Page::save()\n{\n    notifier->loadTickets();\n}\n', [3]),
+            ('void Page::save()\n{\n    _scope.notifier(ticketProvider(id))->load();\n}\n', [3]),
+            ('void Page::save()\n{\n    holder->loadPreview();\n}\n', [3]),
+            ('void Page::reload()\n{\n    notifier->loadTickets();\n}\n', []),
+            # The next page is more of the same read, not the read again.
+            ('void Page::scrolled()\n{\n    notifier->loadNextPage();\n    held->loadMore();\n}\n',
+             []),
+            ('void Page::show()\n{\n    picture.loadFromData(bytes);\n}\n', []),
+        ]
+        for text, lines in cases:
+            with self.subTest(text=text):
+                self.assertEqual(list(check_invalidations.hand_invalidations(text)), lines)
+
     def test_only_the_enclosing_handler_covers_it(self):
         cases = [
             # A retry handler long enough that its name stands far above the call.
@@ -125,10 +141,38 @@ class HoldsTheListsToWhatIsFound(unittest.TestCase):
             'QCoro::Task<X> M::build()\n{\n    co_return X {};\n}\n'
             'QCoro::Task<> M::save(X x)\n{\n    auto source = read(xDatasourceProvider);\n}\n',
             encoding='utf-8')
+        (folder / 'fetching_notifier.cpp').write_text(
+            'QCoro::Task<> N::loadTickets(QString status)\n{\n'
+            '    auto source = read(ticketsDatasourceProvider);\n'
+            '    auto tickets = co_await source->getTickets(status);\n'
+            '    setData(tickets);\n}\n', encoding='utf-8')
+        (folder / 'saving_notifier.cpp').write_text(
+            'QCoro::Task<> N::save(X x)\n{\n'
+            '    auto source = read(ticketsDatasourceProvider);\n'
+            '    co_await source->saveTicket(x);\n'
+            '    setData(x);\n}\n', encoding='utf-8')
         self.assertEqual(
             sorted(check_holder_reads.holders_without_reads(pathlib.Path(root.name))),
-            ['src/presentation/common/x/loader_provider.cpp',
+            ['src/presentation/common/x/fetching_notifier.cpp',
+             'src/presentation/common/x/loader_provider.cpp',
              'src/presentation/common/x/silent_provider.cpp'])
+
+
+class FindsFailuresShownByHand(unittest.TestCase):
+    def test_a_failure_view_or_text_of_a_watched_value(self):
+        cases = [
+            ('auto *error = new ErrorState({ .title = t });\n', [1]),
+            ('ErrorStateOptions options;\n', [1]),
+            ('label->setText(friendlyErrorMessage(tickets.error()));\n', [1]),
+            ('label->setText(apiErrorUserMessage(state->error(), l10n));\n', [1]),
+            ('_area->show(tickets, retry, isEmpty, build);\n', []),
+            # A write's failure is the snack bar's, through runAction.
+            ('SnackBarHelper::showError(this, apiErrorUserMessage(failure, l10n));\n', []),
+            ('// an ErrorState in a comment is none\n', []),
+        ]
+        for text, lines in cases:
+            with self.subTest(text=text):
+                self.assertEqual(list(check_holder_failures.failures_by_hand(text)), lines)
 
 
 if __name__ == '__main__':

@@ -53,7 +53,18 @@ QString appExceptionUserMessage(const std::exception_ptr &failure, const AppLoca
     }
 }
 
+PermissionLabelOf &registeredLabels()
+{
+    static PermissionLabelOf labelOf;
+    return labelOf;
+}
+
 } // namespace
+
+PermissionLabelRegistration::PermissionLabelRegistration(PermissionLabelOf labelOf)
+{
+    registeredLabels() = std::move(labelOf);
+}
 
 QString friendlyErrorMessage(const std::exception_ptr &failure)
 {
@@ -75,8 +86,9 @@ QString friendlyErrorMessage(const std::exception_ptr &failure)
 }
 
 QString apiErrorUserMessage(const std::exception_ptr &failure, const AppLocalizations &l10n,
-    const PermissionLabelOf &permissionLabelForKey)
+    const PermissionLabelOf &givenLabels)
 {
+    const PermissionLabelOf &permissionLabelForKey = givenLabels ? givenLabels : registeredLabels();
     try {
         std::rethrow_exception(failure);
     } catch (const AppException &) {

@@ -21,10 +21,18 @@ QString friendlyErrorMessage(const std::exception_ptr &failure);
 /// change; a failure that may pass (the network, the server, a timeout) is none.
 bool isRefusal(const std::exception_ptr &failure);
 
-/// The text the shared error snack bar shows: permission failures explained, generic
-/// forbidden texts replaced by a helpful one.
+/// The one text of a failure, which the snack bars and the failure views show alike:
+/// permission failures explained, generic forbidden texts replaced by a helpful one. Given no
+/// `permissionLabelForKey`, the registered one names the missing permission.
 QString apiErrorUserMessage(const std::exception_ptr &failure, const AppLocalizations &l10n,
     const PermissionLabelOf &permissionLabelForKey = {});
+
+/// Registers the lookup of permission labels when the registering file is loaded: the
+/// permission catalogue lives above the failures, whose texts name what it labels.
+class PermissionLabelRegistration {
+public:
+    explicit PermissionLabelRegistration(PermissionLabelOf labelOf);
+};
 
 /// Why an action was refused: names the missing permission when the key is known.
 QString permissionDeniedUserMessage(const AppLocalizations &l10n,

@@ -1,6 +1,6 @@
 #include "core/network/backend_reachability.h"
 
-#include "core/network/api_constants.h"
+#include "core/network/core_api.h"
 #include "core/tasks/run_for_owner.h"
 
 #include "http/client.h"
@@ -18,7 +18,7 @@ QCoro::Task<> askBackendHealth(QString baseUrl, QPointer<BackendReachability> re
 {
     http::Client client({ .baseUrl = baseUrl, .connectTimeout = 5s, .receiveTimeout = 5s });
     try {
-        auto asking = client.get(ApiConstants::systemHealth());
+        auto asking = client.get(coreapi::systemHealth.path());
         co_await std::move(asking);
     } catch (const http::Failure &failure) {
         if (reachability && failure.kind() != http::FailureKind::BadResponse) {

@@ -123,7 +123,3 @@ inline const QString commissions = QStringLiteral("commissions");
 inline const QString importBatches = QStringLiteral("import-batches");
 
 } // namespace backendresource
-
-/// The resources a successful write to `path` (relative to the client's base URL, as the change
-/// notices carry it) may have changed; none for a path that no holder reads.
-QStringList resourcesChangedBy(const QString &path);

@@ -1,7 +1,7 @@
 #include "core/network/maintenance_mode_manager.h"
 
 #include "core/config/env_config.h"
-#include "core/network/api_constants.h"
+#include "core/network/core_api.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/time/app_clock.h"
@@ -25,7 +25,7 @@ QCoro::Task<int> askHealth(MaintenanceModeManager::Probe probe)
     http::Client client({ .baseUrl = probe.baseUrl,
         .connectTimeout = probe.timeout,
         .receiveTimeout = probe.timeout });
-    auto fetching = client.get(ApiConstants::systemHealth());
+    auto fetching = client.get(coreapi::systemHealth.path());
     const http::Response response = co_await std::move(fetching);
     co_return response.statusCode;
 }

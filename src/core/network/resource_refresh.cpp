@@ -1,7 +1,7 @@
 #include "core/network/resource_refresh.h"
 
 #include "core/network/api_mutation_events.h"
-#include "core/network/backend_resources.h"
+#include "core/network/api_tables.h"
 
 #include "state/container.h"
 
@@ -10,7 +10,7 @@ QMetaObject::Connection refreshResourcesOnChange(
 {
     return QObject::connect(
         &events, &ApiMutationEvents::changed, &events, [&container](const QString &path) {
-            const QStringList changed = resourcesChangedBy(path);
+            const QStringList changed = ApiTables::changedBy(path);
             if (!changed.isEmpty())
                 container.resourcesChanged(changed);
         });

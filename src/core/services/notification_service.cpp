@@ -2,6 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "core/network/api_client.h"
+#include "core/network/core_api.h"
 
 #include "http/failure.h"
 
@@ -13,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDeviceTokenPath = u"/auth/device-token"_s;
 // The backend knows push tokens by the messaging service's platform name.
 constexpr const char *kTokenPlatform = "android";
 
@@ -101,7 +101,7 @@ QCoro::Task<> NotificationService::sendTokenToServer(QString token)
             + QString::fromLatin1(kTokenPlatform);
     try {
         nlohmann::ordered_json body { { "token", token }, { "platform", kTokenPlatform } };
-        co_await _client->post(kDeviceTokenPath, body);
+        co_await _client->post(coreapi::deviceToken.path(), body);
     } catch (const http::Failure &failure) {
         const int status = failure.response() ? failure.response()->statusCode : -1;
         qDebug().noquote() << u"[NotifService] token registration failed: "_s
@@ -121,7 +121,7 @@ QCoro::Task<> NotificationService::removeTokenFromServer()
         co_return;
     try {
         nlohmann::ordered_json body { { "token", *token } };
-        co_await _client->deleteRequest(kDeviceTokenPath, body);
+        co_await _client->deleteRequest(coreapi::deviceToken.path(), body);
     } catch (...) {
         logIgnoredFailure(u"[NotifService] removeTokenFromServer"_s, std::current_exception());
     }

@@ -3,7 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "core/network/core_api.h"
 #include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/session_tracking_service_provider.h"
@@ -101,7 +101,7 @@ QCoro::Task<> SessionTrackingService::runStart(QPointer<SessionTrackingService> 
 {
     try {
         const http::Body body = startBody(*appInfo);
-        auto posting = client->post(u"/sessions/start"_s, body);
+        auto posting = client->post(coreapi::sessionStart.path(), body);
         const http::Response response = co_await std::move(posting);
         const std::optional<QString> id = sessionIdOf(response.data);
         if (self && id)
@@ -162,7 +162,7 @@ void SessionTrackingService::forgetSession()
 QCoro::Task<> SessionTrackingService::sendHeartbeat(
     std::shared_ptr<ApiClient> client, QString sessionId)
 {
-    const QString path = ApiConstants::sessionHeartbeat(sessionId);
+    const QString path = coreapi::sessionHeartbeat.path(sessionId);
     co_await client->post(path);
 }
 
@@ -183,7 +183,7 @@ QCoro::Task<> SessionTrackingService::endSession()
     http::CancelToken limit;
     QTimer::singleShot(_timings.endLimit, [limit]() mutable { limit.cancel(); });
     try {
-        const QString path = ApiConstants::sessionEnd(sessionId);
+        const QString path = coreapi::sessionEnd.path(sessionId);
         auto posting = client->post(path, {}, {}, std::nullopt, limit);
         co_await std::move(posting);
         debugLog(u"📊 Session ended: "_s + sessionId);

@@ -3,6 +3,7 @@
 #include "core/services/firebase_service.h"
 
 #include "core/errors/app_exception.h"
+#include "core/network/core_api.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_qstring.h"
@@ -97,7 +98,7 @@ QCoro::Task<http::Response> StorageService::send(http::FormData form)
     const std::optional<QString> token = co_await std::move(pending);
     http::RequestOptions options;
     options.method = "POST";
-    options.path = u"/storage/upload"_s;
+    options.path = coreapi::storageUpload.path();
     options.body = std::move(form);
     options.headers.set("Accept", "application/json");
     if (token)

@@ -2,6 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "core/network/api_client.h"
+#include "core/network/core_api.h"
 #include "core/utils/debug_log.h"
 
 #include "http/form_data.h"
@@ -23,7 +24,7 @@ QCoro::Task<std::optional<QString>> TranscriptionService::transcribe(
         form.addFile(u"audio"_s, http::FormFile::fromBytes(audio, u"audio"_s, "audio/mp4"));
         if (language)
             form.addField(u"language"_s, *language);
-        auto request = _client->postFormData(u"/ai/transcriptions"_s, std::move(form));
+        auto request = _client->postFormData(coreapi::aiTranscriptions.path(), std::move(form));
         const http::Response response = co_await std::move(request);
         const auto &body = response.data;
         const auto data = body.is_object() ? body.find("data") : body.end();

@@ -312,6 +312,39 @@ TEST(OrderInvoiceLines, KeepEachLinesQuantityAndPriceAndSumByTheFiguresRule)
     EXPECT_EQ(amountInCents(invoice, "total"), amountInCents(order, "total"));
 }
 
+// An order's line keeps on its invoice what its quantity counts, so that the invoice prints
+// "42.5 sq ft" where the quote did; a line that names none stays without, as invoices stored
+// before kept their lines. An edit of the invoice sends the unit back and keeps it.
+TEST(OrderInvoiceLines, KeepWhatEachLinesQuantityCounts)
+{
+    BillingShop s;
+    Json quote = kitchenQuote();
+    quote["line_items"]
+        = Json::array({ Json { { "type", "material" }, { "name", "Quartz top" }, { "qty", 42.5 },
+                            { "unit", "sqft" }, { "unit_price", 68.4 } },
+            Json { { "type", "installation" }, { "name", "Install crew" }, { "qty", 12 },
+                { "unit", "hour" }, { "unit_price", 85 } },
+            Json { { "type", "cabinet" }, { "name", "Base 24" }, { "qty", 2 },
+                { "unit_price", 450 } } });
+    const Json invoice = s.invoiceFromOrder(s.order(quote), "full");
+    Json lines = invoice["line_items"];
+    ASSERT_EQ(lines.size(), 3u) << lines.dump();
+    EXPECT_EQ(lines[0]["unit"], "sqft");
+    EXPECT_EQ(lines[1]["unit"], "hour");
+    EXPECT_FALSE(lines[2].contains("unit")) << lines[2].dump();
+
+    lines[2]["quantity"] = 3;
+    lines[2]["total"] = 1350;
+    const QString id = QString::fromStdString(invoice["id"].get<std::string>());
+    const Reply edited
+        = s.backend.json("PUT", u"/invoices/"_s + id, Json { { "line_items", lines } }, s.ann);
+    ASSERT_EQ(edited.status, 200) << edited.bytes.toStdString();
+    const Json stored = s.invoiceRecord(id)["line_items"];
+    EXPECT_EQ(stored[0]["unit"], "sqft");
+    EXPECT_EQ(stored[1]["unit"], "hour");
+    EXPECT_EQ(stored[2]["quantity"].get<double>(), 3);
+}
+
 // The company's invoice settings decide what the deposit invoice carries of the tax, whether the
 // final invoice comes by itself once the deposit is paid, and how it shows the order.
 struct InvoicingCase {

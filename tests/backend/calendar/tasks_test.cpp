@@ -89,6 +89,24 @@ TEST_F(Tasks, CompletingStampsTheTimeAndReopeningClearsIt)
     EXPECT_EQ(backend.get(path, ann).data()["status"], "pending");
 }
 
+// A deleted task leaves the lists for the trash; another company's is not found.
+TEST_F(Tasks, ADeletedTaskGoesToTheTrashAndAnotherCompanysIsNotFound)
+{
+    const std::string id = task(ann, "order hinges", backend.userId(ann), {});
+    const QString path = u"/tasks/"_s + QString::fromStdString(id);
+    EXPECT_EQ(backend.send("DELETE", path, {}, cat).status, 404);
+    EXPECT_EQ(backend.get(path, ann).status, 200);
+    EXPECT_EQ(backend.send("DELETE", path, {}, bob).status, 200);
+    EXPECT_EQ(backend.get(path, ann).status, 404);
+    EXPECT_TRUE(titles(u"/tasks"_s, ann).empty());
+    EXPECT_EQ(
+        backend
+            .send("POST", u"/trash/tasks/"_s + QString::fromStdString(id) + u"/restore"_s, {}, ann)
+            .status,
+        200);
+    EXPECT_EQ(titles(u"/tasks"_s, ann), std::vector<std::string> { "order hinges" });
+}
+
 // The task form sends every member it shows; a status among them stamps or clears the times it
 // governs, whatever else the body holds (a body of eight members took the stand-in down).
 TEST_F(Tasks, TheWholeFormSavedSetsTheTimesItsStatusGoverns)

@@ -47,6 +47,23 @@ protected:
             ana);
     }
 
+    // João's client record and his kitchen's project, by their ids.
+    std::pair<std::string, std::string> joaosKitchen()
+    {
+        const std::string client
+            = backend
+                  ->json("POST", u"/clients"_s,
+                      Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } },
+                      ana)
+                  .data()["id"];
+        const std::string project
+            = backend
+                  ->json("POST", u"/projects"_s,
+                      Json { { "title", "Cozinha" }, { "client_id", client } }, ana)
+                  .data()["id"];
+        return { client, project };
+    }
+
     Json logEntry(const std::string &id)
     {
         return backend->get(u"/email-logs/"_s + QString::fromStdString(id), ana).data();
@@ -93,16 +110,7 @@ TEST_F(MailServer, TheConnectionTestSignsInAndTellsTheServersOwnWords)
 TEST_F(MailServer, AQuoteMailArrivesWithThePdfTheProgramShared)
 {
     ASSERT_EQ(saveServer("Correct horse 42").status, 200);
-    const std::string client
-        = backend
-              ->json("POST", u"/clients"_s,
-                  Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } }, ana)
-              .data()["id"];
-    const std::string project
-        = backend
-              ->json("POST", u"/projects"_s,
-                  Json { { "title", "Cozinha" }, { "client_id", client } }, ana)
-              .data()["id"];
+    const auto [client, project] = joaosKitchen();
     const QString quote
         = QString::fromStdString(backend
                                      ->json("POST", u"/quotes"_s,
@@ -137,6 +145,41 @@ TEST_F(MailServer, AQuoteMailArrivesWithThePdfTheProgramShared)
         return entry.value("status", std::string()) == "sent";
     }));
     EXPECT_FALSE(entry["sent_at"].is_null());
+}
+
+// A stage's mail to the client goes through the company's server like every other: the move says
+// it is queued there, and the e-mail log shows it sent once the server took it.
+TEST_F(MailServer, AStageMailIsReportedQueuedOnTheServerAndArrives)
+{
+    ASSERT_EQ(saveServer("Correct horse 42").status, 200);
+    std::string design;
+    for (const Json &stage : backend->get(u"/kanban-stages"_s, ana).data())
+        if (stage["slug"] == "design")
+            design = stage["id"];
+    ASSERT_EQ(
+        backend
+            ->json("PATCH", u"/kanban-stages/"_s + QString::fromStdString(design),
+                Json { { "auto_actions",
+                    Json::array({ Json { { "type", "notify_client" }, { "enabled", true } } }) } },
+                ana)
+            .status,
+        200);
+    const auto [client, project] = joaosKitchen();
+    const Reply moved
+        = backend->json("PATCH", u"/projects/"_s + QString::fromStdString(project) + u"/stage"_s,
+            Json { { "stage", "design" } }, ana);
+    ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
+    const Json result = moved.data()["action_results"][0];
+    EXPECT_EQ(result["status"], "success");
+    EXPECT_EQ(result["message"],
+        "E-mail queued on the company's mail server for joao@cliente.example; the e-mail log "
+        "shows when it is sent.");
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sink.messages().size() == 1; }, 30s));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const Json logs = backend->get(u"/email-logs"_s, ana).data();
+        return !logs.empty() && logs[0]["status"] == "sent";
+    }));
 }
 
 TEST_F(MailServer, AMailTheServerRefusesStaysFailedAndIsTriedAgainLater)

@@ -1,5 +1,7 @@
 #include "backend_process.h"
 
+#include "support/mail_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -282,6 +284,45 @@ TEST_F(Sending, MailToAnInvalidDomainIsLoggedFailedAndCanBeResent)
     EXPECT_EQ(resent.data()["status"], "failed");
     EXPECT_EQ(
         resent.data()["metadata"]["sent_by_user_name"], entry["metadata"]["sent_by_user_name"]);
+}
+
+// The e-mail log shows a mail's links masked, and a resend is made from the mail as it went: the
+// client gets the live link and the PDF again, while the log and the entries stay masked.
+TEST_F(Sending, AResendCarriesTheLiveLinkAndTheFilesWhileTheLogStaysMasked)
+{
+    const Reply sent = backend.json("POST", u"/quotes/"_s + quote + u"/send"_s,
+        Json { { "send_pdf", true }, { "send_link", true } }, ann);
+    ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+    const QString outbox = backend.dataFolder() + u"/outbox"_s;
+    const QRegularExpression liveLink(u"/quote-links/view/([A-Za-z0-9_-]{20,})"_s);
+    const QList<testsupport::OutboxMail> first = testsupport::mailsTo(outbox, u"tom@example.com"_s);
+    ASSERT_EQ(first.size(), 1);
+    const QRegularExpressionMatch link = liveLink.match(first[0].html);
+    ASSERT_TRUE(link.hasMatch()) << first[0].html.toStdString();
+    const Json entry = emailLog(ann)[0];
+    ASSERT_NE(
+        entry["body_html"].get<std::string>().find("/quote-links/view/[token]"), std::string::npos)
+        << entry.dump();
+
+    const Reply resent = backend.json("POST",
+        u"/email-logs/"_s + QString::fromStdString(entry["id"].get<std::string>()) + u"/resend"_s,
+        Json::object(), ann);
+    ASSERT_EQ(resent.status, 201) << resent.bytes.toStdString();
+    const QList<testsupport::OutboxMail> both = testsupport::mailsTo(outbox, u"tom@example.com"_s);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_TRUE(both[1].html.contains(link.captured(0))) << both[1].html.toStdString();
+    const testsupport::ProgramRun again = testsupport::readMailFile(outbox + u"/"_s
+        + QString::fromStdString(resent.data()["id"].get<std::string>()) + u".eml"_s);
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    const Json files = Json::parse(again.out.toStdString())["attachments"];
+    ASSERT_EQ(files.size(), 1u) << again.out.toStdString();
+    EXPECT_TRUE(files[0]["pdf"].get<bool>());
+
+    const std::string token = link.captured(1).toStdString();
+    EXPECT_EQ(resent.bytes.toStdString().find(token), std::string::npos);
+    EXPECT_EQ(emailLog(ann).dump().find(token), std::string::npos);
+    EXPECT_NE(emailLog(ann).dump().find("/quote-links/view/[token]"), std::string::npos);
+    EXPECT_FALSE(backend.log().contains(QByteArray::fromStdString(token)));
 }
 
 TEST_F(Sending, TheEmailDesignMarksWhereTheBodyGoes)

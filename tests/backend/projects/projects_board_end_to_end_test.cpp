@@ -223,7 +223,9 @@ TEST_F(ProjectsBoardEndToEnd, ADraggedCardIsConfirmedShowsItsResultsAndStaysInIt
     ASSERT_TRUE((*preview)->emailNotification.has_value());
     EXPECT_EQ((*preview)->emailNotification->clientEmail, std::optional(u"ana@client.test"_s));
     // The stand-in sends nothing: the client's mail waits in its outbox.
-    EXPECT_EQ(results->at(1), u"E-mail queued for ana@client.test."_s)
+    EXPECT_EQ(results->at(1),
+        u"E-mail for ana@client.test written to the outbox only: no mail server is set up, so it "
+        u"was not delivered."_s)
         << results->join(u" | "_s).toStdString();
 
     ASSERT_TRUE(testsupport::waitUntil(

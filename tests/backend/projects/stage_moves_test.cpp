@@ -93,6 +93,14 @@ struct Shop {
         body.update(more);
         return textId(send("POST", u"/projects"_s, body).data());
     }
+    /// A new project of a new client, Lia Moss, at `email`.
+    QString clientsProject(const std::string &title, const char *email)
+    {
+        const QString client = textId(send("POST", u"/clients"_s,
+            Json { { "name", "Lia Moss" },
+                { "email", email } }).data());
+        return project(title, Json { { "client_id", client.toStdString() } });
+    }
     Json projectRecord(const QString &id) { return send("GET", u"/projects/"_s + id).data(); }
     /// Splits the project into one phase, standing in the project's stage; gives its id.
     QString phaseOf(const QString &projectId)
@@ -354,15 +362,16 @@ TEST(StageMovesStandIn, TheStagesMailsAreQueuedInTheOutbox)
                               { "template_slug", "design-started" } },
                 Json { { "type", "send_email" }, { "enabled", true },
                     { "recipient", "owner" } } }) } });
-    const QString client
-        = textId(shop.send("POST", u"/clients"_s,
-                         Json { { "name", "Lia Moss" }, { "email", "lia@example.com" } })
-                     .data());
-    const QString project = shop.project("Pantry", Json { { "client_id", client.toStdString() } });
+    const QString project = shop.clientsProject("Pantry", "lia@example.com");
     const Reply moved = shop.move(project, "design");
     ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
     for (const Json &result : moved.data()["action_results"])
         EXPECT_EQ(result["status"], "success") << result.dump();
+    // Without a mail server of the company's the move says where the mail went, and that it
+    // reached nobody.
+    EXPECT_EQ(actionOf(moved.data()["action_results"], "notify_client")["message"],
+        "E-mail for lia@example.com written to the outbox only: no mail server is set up, so it "
+        "was not delivered.");
 
     const Json mails = shop.send("GET", u"/email-logs?all=true&project_id="_s + project).data();
     ASSERT_EQ(mails.size(), 2u) << mails.dump();
@@ -373,6 +382,25 @@ TEST(StageMovesStandIn, TheStagesMailsAreQueuedInTheOutbox)
     EXPECT_TRUE(mails[0]["sent_at"].is_null());
     // The project has no one assigned: its owner is the member who moved it.
     EXPECT_EQ(mails[1]["recipient_email"], "mail@moves.example.com");
+}
+
+// A client's mail that cannot go (an address at a domain that cannot exist) is reported as not
+// sent, with the reason the e-mail log gives, and the move stands.
+TEST(StageMovesStandIn, AStageMailThatFailsIsReportedNotSent)
+{
+    Shop shop(u"failed-mail@moves.example.com"_s);
+    shop.setStage("design",
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "notify_client" }, { "enabled", true } } }) } });
+    const QString project = shop.clientsProject("Pantry", "lia@moss.invalid");
+    const Reply moved = shop.move(project, "design");
+    ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
+    const Json result = actionOf(moved.data()["action_results"], "notify_client");
+    EXPECT_EQ(result["status"], "error");
+    EXPECT_EQ(result["message"],
+        "Not sent to lia@moss.invalid (The recipient's domain does not exist: mail to "
+        "lia@moss.invalid cannot be delivered.).");
+    EXPECT_EQ(shop.projectRecord(project)["kanban_stage"]["slug"], "design");
 }
 
 TEST(StageMovesStandIn, ActivityOverridesReplaceTheStagesOwnAndTasksAreCreated)

@@ -3,7 +3,8 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/accounting/accounting_api.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/datasource_request.h"
 #include "data/wire/reply_shapes.h"
 #include "l10n/app_localizations.h"
@@ -40,7 +41,7 @@ QCoro::Task<QList<CommissionPayable>> CommissionDatasource::getCommissions(
                 query.append({ u"status"_s, *status });
             query.append({ u"page"_s, QString::number(page) });
             query.append({ u"per_page"_s, QString::number(kCommissionPageSize) });
-            auto fetching = _client->get(ApiConstants::commissions(), query);
+            auto fetching = _client->get(accountingapi::commissions.path(), query);
             const http::Response response = co_await std::move(fetching);
             co_return CommissionPage { replyshape::readEach<CommissionPayable>(
                                            replyshape::dataList(response.data)),
@@ -77,7 +78,7 @@ QCoro::Task<CommissionSummary> CommissionDatasource::getSummary(
             query.append({ u"date_from"_s, *dateFrom });
         if (dateTo)
             query.append({ u"date_to"_s, *dateTo });
-        auto fetching = _client->get(ApiConstants::commissionSummary(), query);
+        auto fetching = _client->get(accountingapi::commissionSummary.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return CommissionSummary::fromJson(replyshape::dataObject(response.data));
     });
@@ -112,7 +113,7 @@ QCoro::Task<CommissionPayable> CommissionDatasource::markPaid(QString id, Json p
 QCoro::Task<CommissionPayable> CommissionDatasource::createManual(Json commission)
 {
     auto call = apiCall([this, &commission]() -> QCoro::Task<CommissionPayable> {
-        auto posting = _client->post(ApiConstants::commissions(), commission);
+        auto posting = _client->post(accountingapi::commissions.path(), commission);
         const http::Response response = co_await std::move(posting);
         co_return CommissionPayable::fromJson(replyshape::dataObject(response.data));
     });

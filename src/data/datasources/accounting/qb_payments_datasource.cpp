@@ -1,6 +1,6 @@
 #include "data/datasources/accounting/qb_payments_datasource.h"
 
-#include "core/network/api_constants.h"
+#include "data/datasources/accounting/accounting_api.h"
 #include "data/models/accounting/qb_payment_token.h"
 #include "data/models/accounting/qb_payments_status.h"
 #include "data/models/billing/payment_gateway_info.h"
@@ -50,21 +50,21 @@ QbPaymentsDatasource::QbPaymentsDatasource(std::shared_ptr<http::Client> client)
 
 QCoro::Task<QbPaymentsStatus> QbPaymentsDatasource::getPaymentsStatus()
 {
-    auto fetching = _client->get(ApiConstants::qbPaymentsStatus());
+    auto fetching = _client->get(accountingapi::qbPaymentsStatus.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecord<QbPaymentsStatus>(response.data);
 }
 
 QCoro::Task<QList<PaymentGatewayInfo>> QbPaymentsDatasource::getAvailableGateways()
 {
-    auto fetching = _client->get(ApiConstants::qbPaymentsGateways());
+    auto fetching = _client->get(accountingapi::qbPaymentsGateways.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<PaymentGatewayInfo>(replyshape::dataListOrEmpty(response.data));
 }
 
 QCoro::Task<QList<QbPaymentToken>> QbPaymentsDatasource::getPaymentMethods(QString clientId)
 {
-    auto fetching = _client->get(ApiConstants::qbPaymentsClientMethods(clientId));
+    auto fetching = _client->get(accountingapi::qbPaymentsClientMethods.path(clientId));
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<QbPaymentToken>(replyshape::dataListOrEmpty(response.data));
 }
@@ -72,7 +72,7 @@ QCoro::Task<QList<QbPaymentToken>> QbPaymentsDatasource::getPaymentMethods(QStri
 QCoro::Task<Json> QbPaymentsDatasource::chargeCard(
     QString cardToken, double amount, ChargeDetails details, bool saveCard)
 {
-    const QString path = ApiConstants::qbPaymentsCharge();
+    const QString path = accountingapi::qbPaymentsCharge.path();
     const Json body = chargeBody(cardToken, amount, details, saveCard);
     const http::Response response = co_await _client->post(path, body);
     co_return response.data;
@@ -81,7 +81,7 @@ QCoro::Task<Json> QbPaymentsDatasource::chargeCard(
 QCoro::Task<Json> QbPaymentsDatasource::chargeSavedMethod(
     QString paymentTokenId, double amount, ChargeDetails details)
 {
-    const QString path = ApiConstants::qbPaymentsChargeSaved();
+    const QString path = accountingapi::qbPaymentsChargeSaved.path();
     const Json body = savedChargeBody(paymentTokenId, amount, details);
     const http::Response response = co_await _client->post(path, body);
     co_return response.data;
@@ -89,7 +89,7 @@ QCoro::Task<Json> QbPaymentsDatasource::chargeSavedMethod(
 
 QCoro::Task<Json> QbPaymentsDatasource::refundCharge(QString chargeId, double amount)
 {
-    const QString path = ApiConstants::qbPaymentsRefund(chargeId);
+    const QString path = accountingapi::qbPaymentsRefund.path(chargeId);
     Json body = Json::object();
     body["amount"] = amount;
     const http::Response response = co_await _client->post(path, body);
@@ -103,7 +103,7 @@ QCoro::Task<QbPaymentToken> QbPaymentsDatasource::saveCard(
     body["client_id"] = clientId;
     body["card_token"] = cardToken;
     body["set_as_default"] = setAsDefault;
-    auto posting = _client->post(ApiConstants::qbPaymentsCardMethod(), body);
+    auto posting = _client->post(accountingapi::qbPaymentsCardMethod.path(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QbPaymentToken>(response.data);
 }
@@ -116,19 +116,20 @@ QCoro::Task<QbPaymentToken> QbPaymentsDatasource::saveStripeCard(
     body["stripe_payment_method_id"] = stripePaymentMethodId;
     body["gateway"] = "stripe";
     body["set_as_default"] = setAsDefault;
-    auto posting = _client->post(ApiConstants::qbPaymentsCardMethodDirect(), body);
+    auto posting = _client->post(accountingapi::qbPaymentsCardMethodDirect.path(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QbPaymentToken>(response.data);
 }
 
 QCoro::Task<> QbPaymentsDatasource::setDefaultPaymentMethod(QString paymentTokenId)
 {
-    auto putting = _client->put(ApiConstants::qbPaymentsMethodDefault(paymentTokenId));
+    auto putting = _client->put(accountingapi::qbPaymentsMethodDefault.path(paymentTokenId));
     co_await std::move(putting);
 }
 
 QCoro::Task<> QbPaymentsDatasource::deletePaymentMethod(QString paymentTokenId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::qbPaymentsMethodById(paymentTokenId));
+    auto deleting
+        = _client->deleteRequest(accountingapi::qbPaymentsMethodById.path(paymentTokenId));
     co_await std::move(deleting);
 }

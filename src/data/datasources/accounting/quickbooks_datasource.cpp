@@ -1,10 +1,10 @@
 #include "data/datasources/accounting/quickbooks_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/network/secret_redaction.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/lenient_number.h"
+#include "data/datasources/accounting/accounting_api.h"
 #include "data/datasources/accounting/quickbooks_lists.h"
 #include "data/models/accounting/quickbooks_connection.h"
 #include "data/models/accounting/quickbooks_pending_change.h"
@@ -115,7 +115,7 @@ QCoro::Task<QList<Json>> QuickBooksDatasource::getObjectList(QString path)
 
 QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksDatasource::getConnection()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksStatus());
+    auto fetching = _client->get(accountingapi::quickBooksStatus.path());
     const http::Response response = co_await std::move(fetching);
     co_return quickbookslists::readConnection(response.data);
 }
@@ -123,7 +123,7 @@ QCoro::Task<std::optional<QuickBooksConnection>> QuickBooksDatasource::getConnec
 QCoro::Task<QString> QuickBooksDatasource::getAuthUrl()
 {
     const http::Query query { { u"platform"_s, u"web"_s } };
-    auto fetching = _client->get(ApiConstants::quickBooksAuthUrl(), query);
+    auto fetching = _client->get(accountingapi::quickBooksAuthUrl.path(), query);
     const http::Response response = co_await std::move(fetching);
     co_return jsonio::readString(
         replyshape::requiredDataObject(response.data), "authorization_url");
@@ -131,43 +131,43 @@ QCoro::Task<QString> QuickBooksDatasource::getAuthUrl()
 
 QCoro::Task<> QuickBooksDatasource::disconnect()
 {
-    auto posting = _client->post(ApiConstants::quickBooksDisconnect());
+    auto posting = _client->post(accountingapi::quickBooksDisconnect.path());
     co_await std::move(posting);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::getSyncSummary()
 {
-    auto pending = getData(ApiConstants::quickBooksSyncSummary());
+    auto pending = getData(accountingapi::quickBooksSyncSummary.path());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::syncAll()
 {
-    auto pending = runSync(ApiConstants::quickBooksSyncAll());
+    auto pending = runSync(accountingapi::quickBooksSyncAll.path());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::syncCustomers()
 {
-    auto pending = runSync(ApiConstants::quickBooksSyncCustomers());
+    auto pending = runSync(accountingapi::quickBooksSyncCustomers.path());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::syncProducts()
 {
-    auto pending = runSync(ApiConstants::quickBooksSyncProducts());
+    auto pending = runSync(accountingapi::quickBooksSyncProducts.path());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::importUpdates()
 {
-    auto pending = runSync(ApiConstants::quickBooksImportUpdates());
+    auto pending = runSync(accountingapi::quickBooksImportUpdates.path());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::syncPreview()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksSyncPreview());
+    auto fetching = _client->get(accountingapi::quickBooksSyncPreview.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::dataObjectOrEmpty(response.data);
 }
@@ -179,34 +179,34 @@ QCoro::Task<Json> QuickBooksDatasource::syncExecute(
     body["operations"] = jsonio::write(operations);
     if (orderIds && !orderIds->isEmpty())
         body["order_ids"] = jsonio::write(*orderIds);
-    auto posting = _client->post(ApiConstants::quickBooksSyncExecute(), body);
+    auto posting = _client->post(accountingapi::quickBooksSyncExecute.path(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
 QCoro::Task<> QuickBooksDatasource::updateSyncSettings(Json settings)
 {
-    auto putting
-        = _client->put(ApiConstants::quickBooksSettings(), quickBooksSyncSettingsBody(settings));
+    auto putting = _client->put(
+        accountingapi::quickBooksSettings.path(), quickBooksSyncSettingsBody(settings));
     co_await std::move(putting);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::syncCustomer(QString clientId)
 {
-    const QString path = ApiConstants::quickBooksCustomerSync(clientId);
+    const QString path = accountingapi::quickBooksCustomerSync.path(clientId);
     const http::Response response = co_await _client->put(path);
     co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::syncClient(QString clientId)
 {
-    auto pending = postForData(ApiConstants::clientQuickBooks(clientId, u"sync"_s));
+    auto pending = postForData(accountingapi::clientQuickBooksSync.path(clientId));
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::syncProjectSection(QString projectId, QString entity)
 {
-    const QString path = ApiConstants::projectQuickBooks(projectId, u"sync"_s);
+    const QString path = accountingapi::projectQuickBooksSync.path(projectId);
     Json body = Json::object();
     body["entity"] = entity;
     const http::Response response = co_await _client->post(path, body);
@@ -215,26 +215,26 @@ QCoro::Task<Json> QuickBooksDatasource::syncProjectSection(QString projectId, QS
 
 QCoro::Task<QList<QuickBooksPendingChange>> QuickBooksDatasource::getPendingChanges()
 {
-    auto pending2 = getData(ApiConstants::quickBooksPendingChanges());
+    auto pending2 = getData(accountingapi::quickBooksPendingChanges.path());
     const Json data = co_await std::move(pending2);
     co_return jsonio::readRecordList<QuickBooksPendingChange>(data, "pending_changes");
 }
 
 QCoro::Task<> QuickBooksDatasource::approvePendingChange(QString changeId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksPendingChange(changeId, u"approve"_s));
+    auto posting = _client->post(accountingapi::quickBooksPendingChangeApprove.path(changeId));
     co_await std::move(posting);
 }
 
 QCoro::Task<> QuickBooksDatasource::rejectPendingChange(QString changeId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksPendingChange(changeId, u"reject"_s));
+    auto posting = _client->post(accountingapi::quickBooksPendingChangeReject.path(changeId));
     co_await std::move(posting);
 }
 
 QCoro::Task<PendingChangesApproval> QuickBooksDatasource::approveAllPendingChanges()
 {
-    auto pending2 = runSync(ApiConstants::quickBooksPendingChangesApproveAll());
+    auto pending2 = runSync(accountingapi::quickBooksPendingChangesApproveAll.path());
     const Json data = co_await std::move(pending2);
     co_return PendingChangesApproval { .applied
         = approvalCount(data.value("applied", Json()), "applied"),
@@ -246,7 +246,7 @@ QCoro::Task<QList<Json>> QuickBooksDatasource::getExportQueue()
     debugLog(u"🔌 QuickBooks Repository: getExportQueue() - requesting /quickbooks/export-queue"_s);
     std::exception_ptr failure;
     try {
-        auto fetching = _client->get(ApiConstants::quickBooksExportQueue());
+        auto fetching = _client->get(accountingapi::quickBooksExportQueue.path());
         const http::Response response = co_await std::move(fetching);
         QList<Json> rows = quickbookslists::objectRows(replyshape::requiredDataList(response.data));
         debugLog(u"🔌 QuickBooks Repository: getExportQueue() - rows received: "_s
@@ -261,7 +261,7 @@ QCoro::Task<QList<Json>> QuickBooksDatasource::getExportQueue()
 
 QCoro::Task<> QuickBooksDatasource::retryExport(QString entryId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksRetryExport(entryId));
+    auto posting = _client->post(accountingapi::quickBooksRetryExport.path(entryId));
     co_await std::move(posting);
 }
 
@@ -269,14 +269,15 @@ QCoro::Task<Json> QuickBooksDatasource::bulkExportOrders(QStringList orderIds)
 {
     Json body = Json::object();
     body["order_ids"] = jsonio::write(orderIds);
-    auto posting = _client->post(ApiConstants::quickBooksBulkExport(), body);
+    auto posting = _client->post(accountingapi::quickBooksBulkExport.path(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::dataObjectOrEmpty(response.data);
 }
 
 QCoro::Task<QList<QuickBooksSyncLog>> QuickBooksDatasource::getSyncHistory(SyncHistoryFilter filter)
 {
-    auto fetching = _client->get(ApiConstants::quickBooksSyncHistory(), syncHistoryQuery(filter));
+    auto fetching
+        = _client->get(accountingapi::quickBooksSyncHistory.path(), syncHistoryQuery(filter));
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<QuickBooksSyncLog>(quickbookslists::historyRows(response.data));
 }

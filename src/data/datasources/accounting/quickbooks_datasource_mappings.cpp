@@ -1,7 +1,7 @@
 #include "data/datasources/accounting/quickbooks_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/accounting/accounting_api.h"
 #include "data/datasources/accounting/quickbooks_lists.h"
 #include "data/models/accounting/quickbooks_document_mappings.h"
 #include "data/models/accounting/quickbooks_tax_mappings.h"
@@ -74,34 +74,34 @@ http::Query browseQuery(int limit, int offset, const std::optional<QString> &sea
 
 QCoro::Task<QList<QuickBooksPaymentMethod>> QuickBooksDatasource::getQuickBooksPaymentMethods()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksPaymentMethods());
+    auto fetching = _client->get(accountingapi::quickBooksPaymentMethods.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMethod>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksTaxRate>> QuickBooksDatasource::getQuickBooksTaxRates()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksTaxRates());
+    auto fetching = _client->get(accountingapi::quickBooksTaxRates.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksTaxRate>(response.data);
 }
 
 QCoro::Task<QList<Json>> QuickBooksDatasource::getCustomerMappings()
 {
-    auto pending = getObjectList(ApiConstants::quickBooksMappingsCustomers());
+    auto pending = getObjectList(accountingapi::quickBooksMappingsCustomers.path());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<QList<Json>> QuickBooksDatasource::getProductMappings()
 {
-    auto pending = getObjectList(ApiConstants::quickBooksMappingsProducts());
+    auto pending = getObjectList(accountingapi::quickBooksMappingsProducts.path());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<> QuickBooksDatasource::createCustomerMapping(
     QString clientId, QString quickBooksCustomerId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksMappingsCustomers(),
+    auto posting = _client->post(accountingapi::quickBooksMappingsCustomers.path(),
         idPair("client_id", clientId, "quickbooks_customer_id", quickBooksCustomerId));
     co_await std::move(posting);
 }
@@ -109,27 +109,27 @@ QCoro::Task<> QuickBooksDatasource::createCustomerMapping(
 QCoro::Task<> QuickBooksDatasource::deleteCustomerMapping(QString mappingId)
 {
     auto deleting
-        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"customers"_s, mappingId));
+        = _client->deleteRequest(accountingapi::quickBooksCustomerMappingById.path(mappingId));
     co_await std::move(deleting);
 }
 
 QCoro::Task<> QuickBooksDatasource::deleteCustomerMappingByQbId(QString quickBooksCustomerId)
 {
     auto deleting = _client->deleteRequest(
-        ApiConstants::quickBooksMappingById(u"customers/by-qb-id"_s, quickBooksCustomerId));
+        accountingapi::quickBooksCustomerMappingByQuickBooksId.path(quickBooksCustomerId));
     co_await std::move(deleting);
 }
 
 QCoro::Task<> QuickBooksDatasource::deleteProductMapping(QString mappingId)
 {
     auto deleting
-        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"products"_s, mappingId));
+        = _client->deleteRequest(accountingapi::quickBooksProductMappingById.path(mappingId));
     co_await std::move(deleting);
 }
 
 QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksDatasource::getEstimateMappings()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksMappingsEstimates());
+    auto fetching = _client->get(accountingapi::quickBooksMappingsEstimates.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksEstimateMapping>(response.data);
 }
@@ -137,7 +137,7 @@ QCoro::Task<QList<QuickBooksEstimateMapping>> QuickBooksDatasource::getEstimateM
 QCoro::Task<QuickBooksEstimateMapping> QuickBooksDatasource::createEstimateMapping(
     QString quoteId, QString quickBooksEstimateId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksMappingsEstimates(),
+    auto posting = _client->post(accountingapi::quickBooksMappingsEstimates.path(),
         idPair("quote_id", quoteId, "quickbooks_estimate_id", quickBooksEstimateId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksEstimateMapping>(response.data);
@@ -145,7 +145,7 @@ QCoro::Task<QuickBooksEstimateMapping> QuickBooksDatasource::createEstimateMappi
 
 QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksDatasource::getInvoiceMappings()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksMappingsInvoices());
+    auto fetching = _client->get(accountingapi::quickBooksMappingsInvoices.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksInvoiceMapping>(response.data);
 }
@@ -153,7 +153,7 @@ QCoro::Task<QList<QuickBooksInvoiceMapping>> QuickBooksDatasource::getInvoiceMap
 QCoro::Task<QuickBooksInvoiceMapping> QuickBooksDatasource::createInvoiceMapping(
     QString orderId, QString quickBooksInvoiceId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksMappingsInvoices(),
+    auto posting = _client->post(accountingapi::quickBooksMappingsInvoices.path(),
         idPair("order_id", orderId, "quickbooks_invoice_id", quickBooksInvoiceId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksInvoiceMapping>(response.data);
@@ -161,7 +161,7 @@ QCoro::Task<QuickBooksInvoiceMapping> QuickBooksDatasource::createInvoiceMapping
 
 QCoro::Task<QList<QuickBooksPaymentMapping>> QuickBooksDatasource::getPaymentMappings()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksMappingsPayments());
+    auto fetching = _client->get(accountingapi::quickBooksMappingsPayments.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMapping>(response.data);
 }
@@ -171,14 +171,14 @@ QCoro::Task<QuickBooksPaymentMapping> QuickBooksDatasource::createPaymentMapping
 {
     Json body = idPair("payment_id", paymentId, "quickbooks_payment_id", quickBooksPaymentId);
     putPaymentLink(body, link);
-    auto posting = _client->post(ApiConstants::quickBooksMappingsPayments(), body);
+    auto posting = _client->post(accountingapi::quickBooksMappingsPayments.path(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksPaymentMapping>(response.data);
 }
 
 QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksDatasource::getPaymentMethodMappings()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksMappingsPaymentMethods());
+    auto fetching = _client->get(accountingapi::quickBooksMappingsPaymentMethods.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksPaymentMethodMapping>(response.data);
 }
@@ -186,7 +186,7 @@ QCoro::Task<QList<QuickBooksPaymentMethodMapping>> QuickBooksDatasource::getPaym
 QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksDatasource::linkPaymentMethod(
     QString paymentMethodId, QString quickBooksPaymentMethodId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksMappingsPaymentMethods(),
+    auto posting = _client->post(accountingapi::quickBooksMappingsPaymentMethods.path(),
         idPair("payment_method_id", paymentMethodId, "quickbooks_payment_method_id",
             quickBooksPaymentMethodId));
     const http::Response response = co_await std::move(posting);
@@ -195,14 +195,14 @@ QCoro::Task<QuickBooksPaymentMethodMapping> QuickBooksDatasource::linkPaymentMet
 
 QCoro::Task<> QuickBooksDatasource::unlinkPaymentMethod(QString mappingId)
 {
-    auto deleting = _client->deleteRequest(
-        ApiConstants::quickBooksMappingById(u"payment-methods"_s, mappingId));
+    auto deleting
+        = _client->deleteRequest(accountingapi::quickBooksPaymentMethodMappingById.path(mappingId));
     co_await std::move(deleting);
 }
 
 QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksDatasource::getTaxRateMappings()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksMappingsTaxRates());
+    auto fetching = _client->get(accountingapi::quickBooksMappingsTaxRates.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<QuickBooksTaxRateMapping>(response.data);
 }
@@ -210,7 +210,7 @@ QCoro::Task<QList<QuickBooksTaxRateMapping>> QuickBooksDatasource::getTaxRateMap
 QCoro::Task<QuickBooksTaxRateMapping> QuickBooksDatasource::linkTaxRate(
     QString taxRateId, QString quickBooksTaxRateId)
 {
-    auto posting = _client->post(ApiConstants::quickBooksMappingsTaxRates(),
+    auto posting = _client->post(accountingapi::quickBooksMappingsTaxRates.path(),
         idPair("tax_rate_id", taxRateId, "quickbooks_tax_rate_id", quickBooksTaxRateId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<QuickBooksTaxRateMapping>(response.data);
@@ -219,13 +219,13 @@ QCoro::Task<QuickBooksTaxRateMapping> QuickBooksDatasource::linkTaxRate(
 QCoro::Task<> QuickBooksDatasource::unlinkTaxRate(QString mappingId)
 {
     auto deleting
-        = _client->deleteRequest(ApiConstants::quickBooksMappingById(u"tax-rates"_s, mappingId));
+        = _client->deleteRequest(accountingapi::quickBooksTaxRateMappingById.path(mappingId));
     co_await std::move(deleting);
 }
 
 QCoro::Task<QList<Json>> QuickBooksDatasource::candidateQuickBooksPayments(QString paymentId)
 {
-    const QString path = ApiConstants::paymentAction(paymentId, u"quickbooks/candidate-payments"_s);
+    const QString path = accountingapi::paymentQuickBooksCandidates.path(paymentId);
     const http::Response response = co_await _client->get(path);
     co_return quickbookslists::objectRows(replyshape::dataListOrEmpty(response.data));
 }
@@ -233,8 +233,7 @@ QCoro::Task<QList<Json>> QuickBooksDatasource::candidateQuickBooksPayments(QStri
 QCoro::Task<QList<Json>> QuickBooksDatasource::candidateQuickBooksPaymentsForInstallment(
     QString installmentId)
 {
-    const QString path
-        = ApiConstants::installmentAction(installmentId, u"quickbooks/candidate-payments"_s);
+    const QString path = accountingapi::installmentQuickBooksCandidates.path(installmentId);
     const http::Response response = co_await _client->get(path);
     co_return quickbookslists::objectRows(replyshape::dataListOrEmpty(response.data));
 }
@@ -242,7 +241,7 @@ QCoro::Task<QList<Json>> QuickBooksDatasource::candidateQuickBooksPaymentsForIns
 QCoro::Task<> QuickBooksDatasource::linkInstallmentQuickBooksPayment(
     QString installmentId, QString quickBooksPaymentId, QuickBooksPaymentLink link)
 {
-    const QString path = ApiConstants::installmentAction(installmentId, u"quickbooks/link"_s);
+    const QString path = accountingapi::installmentQuickBooksLink.path(installmentId);
     Json body = Json::object();
     body["quickbooks_payment_id"] = quickBooksPaymentId;
     putPaymentLink(body, link);
@@ -252,7 +251,7 @@ QCoro::Task<> QuickBooksDatasource::linkInstallmentQuickBooksPayment(
 QCoro::Task<Json> QuickBooksDatasource::browseData(QString entity, int limit,
     std::optional<QString> search, int offset, std::optional<QString> status)
 {
-    const QString path = ApiConstants::quickBooksBrowse(entity);
+    const QString path = accountingapi::quickBooksBrowse.path(entity);
     auto fetching = _client->get(path, browseQuery(limit, offset, search, status));
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::dataObjectOrEmpty(response.data);
@@ -260,8 +259,8 @@ QCoro::Task<Json> QuickBooksDatasource::browseData(QString entity, int limit,
 
 QCoro::Task<Json> QuickBooksDatasource::importSingleCustomer(QuickBooksCustomerImport customer)
 {
-    auto posting
-        = _client->post(ApiConstants::quickBooksImportCustomer(), customerImportBody(customer));
+    auto posting = _client->post(
+        accountingapi::quickBooksImportCustomer.path(), customerImportBody(customer));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::requiredDataObject(response.data);
 }
@@ -269,14 +268,14 @@ QCoro::Task<Json> QuickBooksDatasource::importSingleCustomer(QuickBooksCustomerI
 QCoro::Task<Json> QuickBooksDatasource::importInvoiceAsOrder(QuickBooksInvoiceImport invoice)
 {
     auto posting
-        = _client->post(ApiConstants::quickBooksImportInvoice(), invoiceImportBody(invoice));
+        = _client->post(accountingapi::quickBooksImportInvoice.path(), invoiceImportBody(invoice));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::requiredDataObject(response.data);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::importClientHistory(QString clientId)
 {
-    const QString path = ApiConstants::clientQuickBooks(clientId, u"import-history"_s);
+    const QString path = accountingapi::clientQuickBooksImportHistory.path(clientId);
     const http::Response response = co_await _client->post(path);
     if (response.data.is_null())
         co_return Json::object();
@@ -285,12 +284,12 @@ QCoro::Task<Json> QuickBooksDatasource::importClientHistory(QString clientId)
 
 QCoro::Task<Json> QuickBooksDatasource::importPaymentMethods()
 {
-    auto pending = postForData(ApiConstants::quickBooksImportPaymentMethods());
+    auto pending = postForData(accountingapi::quickBooksImportPaymentMethods.path());
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::importTaxRates()
 {
-    auto pending = postForData(ApiConstants::quickBooksImportTaxRates());
+    auto pending = postForData(accountingapi::quickBooksImportTaxRates.path());
     co_return co_await std::move(pending);
 }

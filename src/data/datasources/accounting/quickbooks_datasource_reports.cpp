@@ -1,7 +1,7 @@
 #include "data/datasources/accounting/quickbooks_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/accounting/accounting_api.h"
 #include "data/datasources/accounting/quickbooks_lists.h"
 #include "data/models/accounting/qb_reconciliation.h"
 #include "data/models/accounting/quickbooks_tax_mappings.h"
@@ -38,35 +38,35 @@ QCoro::Task<Json> QuickBooksDatasource::getReportProfitAndLoss(QString startDate
 {
     http::Query query = reportRange(startDate, endDate);
     query.append({ u"summarize_by"_s, u"Month"_s });
-    auto pending = getData(ApiConstants::quickBooksReportsProfitAndLoss(), query);
+    auto pending = getData(accountingapi::quickBooksReportsProfitAndLoss.path(), query);
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::getReportBalanceSheet(QString startDate, QString endDate)
 {
-    auto pending
-        = getData(ApiConstants::quickBooksReportsBalanceSheet(), reportRange(startDate, endDate));
+    auto pending = getData(
+        accountingapi::quickBooksReportsBalanceSheet.path(), reportRange(startDate, endDate));
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::getReportCashFlow(QString startDate, QString endDate)
 {
     auto pending
-        = getData(ApiConstants::quickBooksReportsCashFlow(), reportRange(startDate, endDate));
+        = getData(accountingapi::quickBooksReportsCashFlow.path(), reportRange(startDate, endDate));
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<Json> QuickBooksDatasource::getFinancialSummary(QString startDate, QString endDate)
 {
     auto pending = getData(
-        ApiConstants::quickBooksReportsFinancialSummary(), reportRange(startDate, endDate));
+        accountingapi::quickBooksReportsFinancialSummary.path(), reportRange(startDate, endDate));
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<QbReconciliation> QuickBooksDatasource::getProjectReconciliation(
     QString projectId, bool refresh)
 {
-    const QString path = ApiConstants::projectQuickBooks(projectId, u"reconciliation"_s);
+    const QString path = accountingapi::projectQuickBooksReconciliation.path(projectId);
     http::Query query;
     if (refresh)
         query.append({ u"refresh"_s, u"1"_s });
@@ -77,7 +77,7 @@ QCoro::Task<QbReconciliation> QuickBooksDatasource::getProjectReconciliation(
 QCoro::Task<QbCustomerDocs> QuickBooksDatasource::getProjectQuickBooksCustomerDocuments(
     QString projectId)
 {
-    const QString path = ApiConstants::projectQuickBooks(projectId, u"customer-documents"_s);
+    const QString path = accountingapi::projectQuickBooksCustomerDocuments.path(projectId);
     const Json data = co_await getData(path);
     co_return QbCustomerDocs::fromJson(data);
 }
@@ -85,7 +85,7 @@ QCoro::Task<QbCustomerDocs> QuickBooksDatasource::getProjectQuickBooksCustomerDo
 QCoro::Task<> QuickBooksDatasource::importProjectDocument(
     QString projectId, QString entity, QString quickBooksId)
 {
-    const QString path = ApiConstants::projectQuickBooks(projectId, u"import"_s);
+    const QString path = accountingapi::projectQuickBooksImport.path(projectId);
     Json body = Json::object();
     body["entity"] = entity;
     body["quickbooks_id"] = quickBooksId;
@@ -99,20 +99,20 @@ QCoro::Task<> QuickBooksDatasource::associateDocumentToProject(
     body["entity_type"] = entityType;
     body["entity_id"] = entityId;
     body["project_id"] = projectId;
-    auto posting = _client->post(ApiConstants::quickBooksAssociateProject(), body);
+    auto posting = _client->post(accountingapi::quickBooksAssociateProject.path(), body);
     co_await std::move(posting);
 }
 
 QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksDatasource::getTaxCodes()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksTaxCodes());
+    auto fetching = _client->get(accountingapi::quickBooksTaxCodes.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<QuickBooksTaxCode>(quickbookslists::taxCodeList(response.data));
 }
 
 QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksDatasource::importTaxCodes()
 {
-    auto posting = _client->post(ApiConstants::quickBooksImportTaxCodes());
+    auto posting = _client->post(accountingapi::quickBooksImportTaxCodes.path());
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readEach<QuickBooksTaxCode>(
         quickbookslists::importedTaxCodeList(response.data));
@@ -120,7 +120,7 @@ QCoro::Task<QList<QuickBooksTaxCode>> QuickBooksDatasource::importTaxCodes()
 
 QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksDatasource::getTaxCategoryMappings()
 {
-    auto fetching = _client->get(ApiConstants::quickBooksMappingsTaxCategories());
+    auto fetching = _client->get(accountingapi::quickBooksMappingsTaxCategories.path());
     const http::Response response = co_await std::move(fetching);
     const Json rows = quickbookslists::taxCategoryList(response.data);
     co_return replyshape::readEach<QuickBooksTaxCategoryMapping>(rows);
@@ -130,7 +130,7 @@ QCoro::Task<QList<QuickBooksTaxCategoryMapping>> QuickBooksDatasource::updateAll
     TaxCategoryCodes mappings)
 {
     auto putting = _client->put(
-        ApiConstants::quickBooksMappingsTaxCategories(), taxCategoryMappingsBody(mappings));
+        accountingapi::quickBooksMappingsTaxCategories.path(), taxCategoryMappingsBody(mappings));
     const http::Response response = co_await std::move(putting);
     co_return replyshape::readEach<QuickBooksTaxCategoryMapping>(
         quickbookslists::updatedTaxCategoryList(response.data));

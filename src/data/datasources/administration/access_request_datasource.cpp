@@ -1,8 +1,8 @@
 #include "data/datasources/administration/access_request_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/administration/administration_api.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QCoro::Task<std::optional<QString>> AccessRequestDataSource::requestAccess(
         Json body = Json::object();
         if (permission && !permission->isEmpty())
             body["permission"] = *permission;
-        auto posting = _client->post(ApiConstants::accessRequests(), body);
+        auto posting = _client->post(administrationapi::accessRequests.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return messageOf(response.data);
     });
@@ -37,7 +37,7 @@ QCoro::Task<std::optional<QString>> AccessRequestDataSource::decide(
     QString accessRequestId, bool approve)
 {
     auto call = apiCall([&]() -> QCoro::Task<std::optional<QString>> {
-        const QString path = ApiConstants::accessRequestDecide(accessRequestId);
+        const QString path = administrationapi::accessRequestDecide.path(accessRequestId);
         Json body = Json::object();
         body["approve"] = approve;
         const http::Response response = co_await _client->post(path, body);

@@ -1,8 +1,9 @@
 #include "data/datasources/administration/admin_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/administration/administration_api.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -30,7 +31,7 @@ AdminDataSource::AdminDataSource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<AdminDataSource::Json> AdminDataSource::getDashboard()
 {
-    auto pending = getDataObject(ApiConstants::adminDashboard());
+    auto pending = getDataObject(administrationapi::adminDashboard.path());
     co_return co_await std::move(pending);
 }
 
@@ -56,7 +57,7 @@ QCoro::Task<AdminLiveFeed> AdminDataSource::getLiveFeed(std::optional<QString> a
         http::Query query;
         if (after)
             given::putNonEmpty(query, u"after"_s, *after);
-        auto fetching = _client->get(ApiConstants::adminLiveFeed(), query);
+        auto fetching = _client->get(administrationapi::adminLiveFeed.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return AdminLiveFeed::fromJson(
             replyshape::memberOrEmpty(jsonio::requireObject(response.data, "reply body"), "data"));
@@ -70,7 +71,7 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::getCompanies(
     http::Query query { { u"page"_s, QString::number(page) } };
     given::putNonEmpty(query, u"search"_s, search);
     given::putNonEmpty(query, u"status"_s, status);
-    auto pending = getPage(ApiConstants::adminCompanies(), query);
+    auto pending = getPage(administrationapi::adminCompanies.path(), query);
     co_return co_await std::move(pending);
 }
 
@@ -78,7 +79,7 @@ QCoro::Task<AdminDataSource::Json> AdminDataSource::searchUsers(qint64 page, QSt
 {
     http::Query query { { u"page"_s, QString::number(page) } };
     given::putNonEmpty(query, u"search"_s, search);
-    auto pending = getPage(ApiConstants::adminUsers(), query);
+    auto pending = getPage(administrationapi::adminUsers.path(), query);
     co_return co_await std::move(pending);
 }
 

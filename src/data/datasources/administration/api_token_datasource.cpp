@@ -1,8 +1,9 @@
 #include "data/datasources/administration/api_token_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/administration/administration_api.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/reply_shapes.h"
 
 ApiTokenDataSource::ApiTokenDataSource(std::shared_ptr<ApiClient> client)
@@ -12,7 +13,7 @@ ApiTokenDataSource::ApiTokenDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<ApiToken>> ApiTokenDataSource::getTokens()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<ApiToken>> {
-        auto fetching = _client->get(ApiConstants::apiTokens());
+        auto fetching = _client->get(administrationapi::apiTokens.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(replyshape::dataList(response.data), &ApiToken::fromJson);
     });
@@ -22,7 +23,7 @@ QCoro::Task<QList<ApiToken>> ApiTokenDataSource::getTokens()
 QCoro::Task<QList<ApiTokenScope>> ApiTokenDataSource::getScopes()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<ApiTokenScope>> {
-        auto fetching = _client->get(ApiConstants::apiTokenScopes());
+        auto fetching = _client->get(administrationapi::apiTokenScopes.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::dataList(response.data), &ApiTokenScope::fromJson);
@@ -40,7 +41,7 @@ QCoro::Task<ApiTokenCreateResult> ApiTokenDataSource::createToken(
             body["permissions"] = jsonio::write(*permissions);
         if (expiresInDays)
             body["expires_in_days"] = *expiresInDays;
-        auto posting = _client->post(ApiConstants::apiTokens(), body);
+        auto posting = _client->post(administrationapi::apiTokens.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return ApiTokenCreateResult::fromJson(replyshape::dataObject(response.data));
     });

@@ -1,8 +1,9 @@
 #include "data/datasources/administration/audit_log_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/administration/administration_api.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -59,7 +60,7 @@ QCoro::Task<AuditPage> AuditLogDataSource::getAuditLogs(AuditLogFilter filter)
 {
     auto call = apiCall([&]() -> QCoro::Task<AuditPage> {
         const http::Query query = auditQuery(filter);
-        auto fetching = _client->get(ApiConstants::auditLogs(), query);
+        auto fetching = _client->get(administrationapi::auditLogs.path(), query);
         const http::Response response = co_await std::move(fetching);
         QList<AuditLog> logs = auditLogsOf(response.data);
         const bool more = hasMorePages(response.data, filter.page, logs.size());

@@ -1,8 +1,9 @@
 #include "data/datasources/administration/email_log_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/administration/administration_api.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,7 @@ QCoro::Task<QList<EmailLog>> EmailLogDataSource::getEmailLogs(EmailLogFilter fil
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<EmailLog>> {
         const http::Query query = emailLogQuery(filter);
-        auto fetching = _client->get(ApiConstants::emailLogs(), query);
+        auto fetching = _client->get(administrationapi::emailLogs.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::dataListOrEmpty(response.data), &EmailLog::fromJson);
@@ -62,7 +63,7 @@ QCoro::Task<> EmailLogDataSource::sendCustomEmail(CustomEmail email)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
         const Json body = customEmailBody(email);
-        auto posting = _client->post(ApiConstants::emailLogSend(), body);
+        auto posting = _client->post(administrationapi::emailLogSend.path(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);

@@ -1,8 +1,9 @@
 #include "data/datasources/administration/trash_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/administration/administration_api.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
@@ -52,7 +53,7 @@ TrashDatasource::TrashDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QMap<QString, qint64>> TrashDatasource::getSummary()
 {
     auto call = apiCall([this]() -> QCoro::Task<QMap<QString, qint64>> {
-        auto fetching = _client->get(ApiConstants::trashSummary());
+        auto fetching = _client->get(administrationapi::trashSummary.path());
         const http::Response response = co_await std::move(fetching);
         const Json &counts
             = trashObjectOrEmpty(jsonio::requireObject(response.data, "reply"), "data");

@@ -1,8 +1,9 @@
 #include "data/datasources/administration/webhooks_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/administration/administration_api.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -28,7 +29,7 @@ WebhooksDataSource::WebhooksDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Webhook>> WebhooksDataSource::getWebhooks()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<Webhook>> {
-        auto fetching = _client->get(ApiConstants::webhooks());
+        auto fetching = _client->get(administrationapi::webhooks.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(replyshape::dataList(response.data), &Webhook::fromJson);
     });
@@ -38,7 +39,7 @@ QCoro::Task<QList<Webhook>> WebhooksDataSource::getWebhooks()
 QCoro::Task<QList<WebhookEvent>> WebhooksDataSource::getAvailableEvents()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<WebhookEvent>> {
-        auto fetching = _client->get(ApiConstants::webhookEvents());
+        auto fetching = _client->get(administrationapi::webhookEvents.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::dataList(response.data), &WebhookEvent::fromJson);
@@ -51,7 +52,7 @@ QCoro::Task<WebhookCreateResult> WebhooksDataSource::createWebhook(
 {
     auto call = apiCall([&]() -> QCoro::Task<WebhookCreateResult> {
         const Json body = webhookBody(name, url, events);
-        auto posting = _client->post(ApiConstants::webhooks(), body);
+        auto posting = _client->post(administrationapi::webhooks.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return WebhookCreateResult::fromJson(replyshape::dataObject(response.data));
     });

@@ -2,9 +2,10 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/lenient_number.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/billing/billing_api.h"
 #include "data/datasources/billing/billing_call.h"
 #include "data/models/billing/invoice.h"
 #include "data/wire/reply_shapes.h"
@@ -127,7 +128,7 @@ QCoro::Task<QList<Invoice>> BillingDatasource::getInvoices(InvoiceFilter filter)
         auto call = billingCall<InvoicePage>(
             _client,
             [&] {
-                return DatasourceRequest { "GET", ApiConstants::invoices(), {},
+                return DatasourceRequest { "GET", billingapi::invoices.path(), {},
                     invoiceListQuery(filter, page) };
             },
             readInvoicePage, u"Failed to load invoices: "_s);
@@ -150,7 +151,7 @@ QCoro::Task<QList<Invoice>> BillingDatasource::getFirstDueInvoices(InvoiceFilter
         [&] {
             http::Query query = invoiceListQuery(filter, 1, count);
             query.append({ u"sort"_s, u"due_date"_s });
-            return DatasourceRequest { "GET", ApiConstants::invoices(), {}, std::move(query) };
+            return DatasourceRequest { "GET", billingapi::invoices.path(), {}, std::move(query) };
         },
         readInvoicePage, u"Failed to load invoices: "_s);
     QList<Invoice> invoices = (co_await std::move(call)).invoices;
@@ -165,7 +166,7 @@ QCoro::Task<Invoice> BillingDatasource::getInvoice(QString invoiceId)
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return DatasourceRequest { "GET", ApiConstants::invoiceById(invoiceId) };
+            return DatasourceRequest { "GET", billingapi::invoiceById.path(invoiceId) };
         },
         replyshape::readRecord<Invoice>, u"Failed to load invoice: "_s);
     co_return co_await std::move(call);
@@ -176,7 +177,7 @@ QCoro::Task<Invoice> BillingDatasource::createInvoice(Json body)
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return DatasourceRequest { "POST", ApiConstants::invoices(), body };
+            return DatasourceRequest { "POST", billingapi::invoices.path(), body };
         },
         replyshape::readRecord<Invoice>, u"Failed to create invoice: "_s);
     co_return co_await std::move(call);
@@ -189,7 +190,7 @@ QCoro::Task<Invoice> BillingDatasource::createInvoiceFromOrder(QString orderId, 
         _client,
         [&] {
             const Json body { { "mode", depositFirst ? "deposit_first" : "full" } };
-            return DatasourceRequest { "POST", ApiConstants::invoiceFromOrder(orderId), body };
+            return DatasourceRequest { "POST", billingapi::invoiceFromOrder.path(orderId), body };
         },
         replyshape::readRecord<Invoice>,
         [&](const std::exception_ptr &failure) -> Invoice {
@@ -205,7 +206,7 @@ QCoro::Task<Invoice> BillingDatasource::updateInvoice(QString invoiceId, Json bo
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return DatasourceRequest { "PUT", ApiConstants::invoiceById(invoiceId), body };
+            return DatasourceRequest { "PUT", billingapi::invoiceById.path(invoiceId), body };
         },
         replyshape::readRecord<Invoice>, u"Failed to update invoice: "_s);
     co_return co_await std::move(call);
@@ -217,7 +218,7 @@ QCoro::Task<Invoice> BillingDatasource::sendInvoice(
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return DatasourceRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"send"_s),
+            return DatasourceRequest { "POST", billingapi::invoiceSend.path(invoiceId),
                 sendingBody(sending, extra) };
         },
         replyshape::readRecord<Invoice>, u"Failed to send invoice: "_s);
@@ -230,7 +231,7 @@ QCoro::Task<Invoice> BillingDatasource::resendInvoice(
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return DatasourceRequest { "POST", ApiConstants::invoiceAction(invoiceId, u"resend"_s),
+            return DatasourceRequest { "POST", billingapi::invoiceResend.path(invoiceId),
                 sendingBody(sending, extra) };
         },
         replyshape::readRecord<Invoice>, u"Failed to resend invoice: "_s);
@@ -262,8 +263,8 @@ QCoro::Task<Json> BillingDatasource::invoiceEmailPreview(QString invoiceId, QStr
             Json body = Json::object();
             if (!message.isEmpty())
                 body["custom_message"] = message.toStdString();
-            return DatasourceRequest { "POST",
-                ApiConstants::invoiceAction(invoiceId, u"email-preview"_s), body };
+            return DatasourceRequest { "POST", billingapi::invoiceEmailPreview.path(invoiceId),
+                body };
         },
         replyshape::dataOrBody, u"Failed to load email preview: "_s);
     co_return co_await std::move(call);
@@ -274,8 +275,7 @@ QCoro::Task<QString> BillingDatasource::getPaymentLink(QString invoiceId)
     auto call = billingCall<QString>(
         _client,
         [&] {
-            return DatasourceRequest { "POST",
-                ApiConstants::invoiceAction(invoiceId, u"payment-link"_s) };
+            return DatasourceRequest { "POST", billingapi::invoicePaymentLink.path(invoiceId) };
         },
         [](const Json &body) {
             return jsonio::readString(replyshape::requiredDataObject(body), "url");
@@ -289,8 +289,7 @@ QCoro::Task<Invoice> BillingDatasource::activateInvoice(QString invoiceId)
     auto call = billingCall<Invoice>(
         _client,
         [&] {
-            return DatasourceRequest { "POST",
-                ApiConstants::invoiceAction(invoiceId, u"activate"_s) };
+            return DatasourceRequest { "POST", billingapi::invoiceActivate.path(invoiceId) };
         },
         replyshape::readRecord<Invoice>, u"Failed to activate invoice: "_s);
     co_return co_await std::move(call);
@@ -301,7 +300,7 @@ QCoro::Task<> BillingDatasource::deleteInvoice(QString invoiceId)
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return DatasourceRequest { "DELETE", ApiConstants::invoiceById(invoiceId) };
+            return DatasourceRequest { "DELETE", billingapi::invoiceById.path(invoiceId) };
         },
         ignoreReply, u"Failed to delete invoice: "_s);
     co_await std::move(call);
@@ -313,7 +312,7 @@ QCoro::Task<Invoice> BillingDatasource::exportInvoiceToQuickBooks(QString invoic
         _client,
         [&] {
             return DatasourceRequest { "POST",
-                ApiConstants::invoiceAction(invoiceId, u"export-quickbooks"_s) };
+                billingapi::invoiceExportQuickbooks.path(invoiceId) };
         },
         replyshape::readRecord<Invoice>, u"Failed to sync invoice to QuickBooks: "_s);
     co_return co_await std::move(call);
@@ -325,7 +324,7 @@ QCoro::Task<Invoice> BillingDatasource::pullInvoiceQuickBooksPayments(QString in
         _client,
         [&] {
             return DatasourceRequest { "POST",
-                ApiConstants::invoiceAction(invoiceId, u"pull-quickbooks-payments"_s) };
+                billingapi::invoicePullQuickbooksPayments.path(invoiceId) };
         },
         replyshape::readRecord<Invoice>, u"Failed to pull payments from QuickBooks: "_s);
     co_return co_await std::move(call);
@@ -339,7 +338,7 @@ QCoro::Task<Json> BillingDatasource::getInvoiceDefaults(std::optional<QString> p
             http::Query query;
             if (projectId)
                 query.append({ u"project_id"_s, *projectId });
-            return DatasourceRequest { "GET", ApiConstants::invoiceDefaults(), {}, query };
+            return DatasourceRequest { "GET", billingapi::invoiceDefaults.path(), {}, query };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         [](const std::exception_ptr &) { return Json::object(); });

@@ -2,9 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/lenient_number.h"
+#include "data/datasources/billing/billing_api.h"
 #include "data/datasources/billing/billing_call.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/billing/payment_plan.h"
@@ -89,7 +89,7 @@ QCoro::Task<QList<Payment>> BillingDatasource::getPayments(int pageSize, Payment
     auto call = billingCall<QList<Payment>>(
         _client,
         [&] {
-            return DatasourceRequest { "GET", ApiConstants::payments(), {},
+            return DatasourceRequest { "GET", billingapi::payments.path(), {},
                 paymentListQuery(filter, 1, pageSize) };
         },
         readPaymentPage, u"Failed to load payments: "_s);
@@ -103,7 +103,7 @@ QCoro::Task<QList<Payment>> BillingDatasource::getEveryPayment(PaymentFilter fil
         auto call = billingCall<PaymentPage>(
             _client,
             [&] {
-                return DatasourceRequest { "GET", ApiConstants::payments(), {},
+                return DatasourceRequest { "GET", billingapi::payments.path(), {},
                     paymentListQuery(filter, page, kPaymentPageSize) };
             },
             readNumberedPaymentPage, u"Failed to load payments: "_s);
@@ -124,7 +124,7 @@ QCoro::Task<Payment> BillingDatasource::getPayment(QString paymentId)
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return DatasourceRequest { "GET", ApiConstants::paymentById(paymentId) };
+            return DatasourceRequest { "GET", billingapi::paymentById.path(paymentId) };
         },
         replyshape::readRecord<Payment>, u"Failed to load payment: "_s);
     co_return co_await std::move(call);
@@ -135,8 +135,7 @@ QCoro::Task<QList<Payment>> BillingDatasource::getInvoicePayments(QString invoic
     auto call = billingCall<QList<Payment>>(
         _client,
         [&] {
-            return DatasourceRequest { "GET",
-                ApiConstants::invoiceAction(invoiceId, u"payments"_s) };
+            return DatasourceRequest { "GET", billingapi::invoicePayments.path(invoiceId) };
         },
         readInvoicePayments, u"Failed to load invoice payments: "_s);
     co_return co_await std::move(call);
@@ -148,7 +147,7 @@ QCoro::Task<Payment> BillingDatasource::createPayment(Json body)
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return DatasourceRequest { "POST", ApiConstants::payments(), body, {}, key };
+            return DatasourceRequest { "POST", billingapi::payments.path(), body, {}, key };
         },
         replyshape::readRecord<Payment>, u"Failed to create payment: "_s);
     co_return co_await std::move(call);
@@ -159,7 +158,7 @@ QCoro::Task<Payment> BillingDatasource::updatePayment(QString paymentId, Json bo
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return DatasourceRequest { "PUT", ApiConstants::paymentById(paymentId), body };
+            return DatasourceRequest { "PUT", billingapi::paymentById.path(paymentId), body };
         },
         replyshape::readRecord<Payment>, u"Failed to update payment: "_s);
     co_return co_await std::move(call);
@@ -173,7 +172,8 @@ QCoro::Task<> BillingDatasource::deletePayment(QString paymentId, bool deleteInQ
             http::Query query;
             if (deleteInQuickBooks)
                 query.append({ u"delete_in_quickbooks"_s, u"1"_s });
-            return DatasourceRequest { "DELETE", ApiConstants::paymentById(paymentId), {}, query };
+            return DatasourceRequest { "DELETE", billingapi::paymentById.path(paymentId), {},
+                query };
         },
         ignoreReply, u"Failed to delete payment: "_s);
     co_await std::move(call);
@@ -185,7 +185,7 @@ QCoro::Task<Payment> BillingDatasource::refundPayment(QString paymentId, double 
     auto call = billingCall<Payment>(
         _client,
         [&] {
-            return DatasourceRequest { "POST", ApiConstants::paymentAction(paymentId, u"refund"_s),
+            return DatasourceRequest { "POST", billingapi::paymentRefund.path(paymentId),
                 Json { { "amount", amount } }, {}, key };
         },
         readRefundedPayment, u"Failed to refund payment: "_s);
@@ -198,7 +198,7 @@ QCoro::Task<> BillingDatasource::exportPaymentToQuickBooks(QString paymentId)
         _client,
         [&] {
             return DatasourceRequest { "POST",
-                ApiConstants::paymentAction(paymentId, u"export-quickbooks"_s) };
+                billingapi::paymentExportQuickbooks.path(paymentId) };
         },
         ignoreReply, u"Failed to export payment to QuickBooks: "_s);
     co_await std::move(call);
@@ -210,7 +210,7 @@ QCoro::Task<GatewaySync> BillingDatasource::syncPaymentGatewayStatus(QString pay
         _client,
         [&] {
             return DatasourceRequest { "POST",
-                ApiConstants::paymentAction(paymentId, u"sync-gateway-status"_s) };
+                billingapi::paymentSyncGatewayStatus.path(paymentId) };
         },
         readGatewaySync, u"Failed to sync payment gateway status: "_s);
     co_return co_await std::move(call);
@@ -221,7 +221,7 @@ QCoro::Task<PaymentPlan> BillingDatasource::createPaymentPlan(Json plan)
     auto call = billingCall<PaymentPlan>(
         _client,
         [&] {
-            return DatasourceRequest { "POST", ApiConstants::paymentPlans(), plan };
+            return DatasourceRequest { "POST", billingapi::paymentPlans.path(), plan };
         },
         replyshape::readRecord<PaymentPlan>, u"Failed to create payment plan: "_s);
     co_return co_await std::move(call);
@@ -232,7 +232,7 @@ QCoro::Task<> BillingDatasource::saveInstallments(QString planId, Json installme
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return DatasourceRequest { "PUT", ApiConstants::paymentPlanInstallments(planId),
+            return DatasourceRequest { "PUT", billingapi::paymentPlanInstallments.path(planId),
                 Json { { "installments", installments } } };
         },
         ignoreReply, u"Failed to save installments: "_s);
@@ -250,7 +250,8 @@ QCoro::Task<Installment> BillingDatasource::updateInstallment(
                 body["amount"] = *amount;
             if (dueDate)
                 body["due_date"] = dueDate->toStdString();
-            return DatasourceRequest { "PUT", ApiConstants::installmentById(installmentId), body };
+            return DatasourceRequest { "PUT", billingapi::installmentById.path(installmentId),
+                body };
         },
         replyshape::readRecord<Installment>, u"Failed to update installment: "_s);
     co_return co_await std::move(call);
@@ -261,7 +262,7 @@ QCoro::Task<> BillingDatasource::deleteInstallment(QString installmentId)
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return DatasourceRequest { "DELETE", ApiConstants::installmentById(installmentId) };
+            return DatasourceRequest { "DELETE", billingapi::installmentById.path(installmentId) };
         },
         ignoreReply, u"Failed to delete installment: "_s);
     co_await std::move(call);
@@ -272,8 +273,7 @@ QCoro::Task<> BillingDatasource::splitInstallment(QString installmentId, Json in
     auto call = billingCall<IgnoredReply>(
         _client,
         [&] {
-            return DatasourceRequest { "POST",
-                ApiConstants::installmentAction(installmentId, u"split"_s),
+            return DatasourceRequest { "POST", billingapi::installmentSplit.path(installmentId),
                 Json { { "installments", installments } } };
         },
         ignoreReply, u"Failed to split installment: "_s);
@@ -287,7 +287,7 @@ QCoro::Task<Installment> BillingDatasource::linkInstallmentPayment(
         _client,
         [&] {
             return DatasourceRequest { "POST",
-                ApiConstants::installmentAction(installmentId, u"link-payment"_s),
+                billingapi::installmentLinkPayment.path(installmentId),
                 Json { { "payment_id", paymentId.toStdString() } } };
         },
         replyshape::readRecord<Installment>, u"Failed to link installment payment: "_s);
@@ -300,7 +300,7 @@ QCoro::Task<Installment> BillingDatasource::unlinkInstallmentPayment(QString ins
         _client,
         [&] {
             return DatasourceRequest { "DELETE",
-                ApiConstants::installmentAction(installmentId, u"link-payment"_s) };
+                billingapi::installmentLinkPayment.path(installmentId) };
         },
         replyshape::readRecord<Installment>, u"Failed to unlink installment payment: "_s);
     co_return co_await std::move(call);
@@ -321,8 +321,7 @@ QCoro::Task<Json> BillingDatasource::sendInstallmentInvoice(
                 body["send_sms"] = true;
             if (sending.smsMessage)
                 body["sms_message"] = sending.smsMessage->toStdString();
-            DatasourceRequest request { "POST",
-                ApiConstants::installmentAction(installmentId, u"send"_s) };
+            DatasourceRequest request { "POST", billingapi::installmentSend.path(installmentId) };
             if (!body.empty())
                 request.body = body;
             return request;
@@ -343,7 +342,7 @@ QCoro::Task<Json> BillingDatasource::getInvoiceStats(
             if (to)
                 query.append({ u"date_to"_s, to->toString(Qt::ISODate) });
             given::put(query, u"salesperson"_s, salesperson);
-            return DatasourceRequest { "GET", ApiConstants::invoiceStats(), {}, query };
+            return DatasourceRequest { "GET", billingapi::invoiceStats.path(), {}, query };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load invoice stats: "_s);
@@ -355,7 +354,7 @@ QCoro::Task<Json> BillingDatasource::getPaymentStats()
     auto call = billingCall<Json>(
         _client,
         [&] {
-            return DatasourceRequest { "GET", ApiConstants::paymentStats() };
+            return DatasourceRequest { "GET", billingapi::paymentStats.path() };
         },
         [](const Json &body) { return replyshape::requiredDataObject(body); },
         u"Failed to load payment stats: "_s);

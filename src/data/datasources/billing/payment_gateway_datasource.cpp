@@ -2,8 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/billing/billing_api.h"
 #include "data/datasources/secret_failure.h"
 #include "data/wire/reply_shapes.h"
 
@@ -34,7 +35,7 @@ PaymentGatewayDatasource::PaymentGatewayDatasource(std::shared_ptr<ApiClient> cl
 QCoro::Task<QList<PaymentGatewayConfig>> PaymentGatewayDatasource::getGateways()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<PaymentGatewayConfig>> {
-        auto fetching = _client->get(ApiConstants::paymentGateways());
+        auto fetching = _client->get(billingapi::paymentGateways.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<PaymentGatewayConfig>(replyshape::dataList(response.data));
     });

@@ -1,7 +1,7 @@
 #include "data/datasources/billing/payment_method_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/billing/billing_api.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 
@@ -18,7 +18,7 @@ PaymentMethodDatasource::PaymentMethodDatasource(std::shared_ptr<ApiClient> clie
 QCoro::Task<QList<PaymentMethod>> PaymentMethodDatasource::getPaymentMethods()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<PaymentMethod>> {
-        auto fetching = _client->get(ApiConstants::paymentMethods());
+        auto fetching = _client->get(billingapi::paymentMethods.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readRecordList<PaymentMethod>(response.data);
     });
@@ -32,7 +32,7 @@ QCoro::Task<PaymentMethod> PaymentMethodDatasource::createPaymentMethod(NewPayme
     body["is_active"] = true;
     given::putOrClear(body, "payment_gateway_id", method.paymentGatewayId, true);
     auto call = apiCall([this, body]() -> QCoro::Task<PaymentMethod> {
-        auto posting = _client->post(ApiConstants::paymentMethods(), body);
+        auto posting = _client->post(billingapi::paymentMethods.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return replyshape::readRecord<PaymentMethod>(response.data);
     });
@@ -46,15 +46,14 @@ QCoro::Task<> PaymentMethodDatasource::updatePaymentMethod(QString id, PaymentMe
     given::putOrClear(body, "icon", changes.icon, changes.clearIcon);
     given::put(body, "is_active", changes.isActive);
     given::putOrClear(body, "payment_gateway_id", changes.paymentGatewayId, changes.clearGateway);
-    auto call = apiCall([this, path = ApiConstants::paymentMethod(id), body]() -> QCoro::Task<> {
-        co_await _client->patch(path, body);
-    });
+    auto call = apiCall([this, path = billingapi::paymentMethodById.path(id),
+                            body]() -> QCoro::Task<> { co_await _client->patch(path, body); });
     co_await std::move(call);
 }
 
 QCoro::Task<> PaymentMethodDatasource::deletePaymentMethod(QString id)
 {
-    auto call = apiCall([this, path = ApiConstants::paymentMethod(id)]() -> QCoro::Task<> {
+    auto call = apiCall([this, path = billingapi::paymentMethodById.path(id)]() -> QCoro::Task<> {
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);
@@ -66,7 +65,7 @@ QCoro::Task<> PaymentMethodDatasource::reorderPaymentMethods(QStringList ids)
     for (const QString &id : std::as_const(ids))
         list.push_back(id.toStdString());
     auto call = apiCall([this, body = Json { { "method_ids", list } }]() -> QCoro::Task<> {
-        co_await _client->post(ApiConstants::paymentMethodsReorder(), body);
+        co_await _client->post(billingapi::paymentMethodsReorder.path(), body);
     });
     co_await std::move(call);
 }
@@ -74,7 +73,7 @@ QCoro::Task<> PaymentMethodDatasource::reorderPaymentMethods(QStringList ids)
 QCoro::Task<> PaymentMethodDatasource::resetPaymentMethods()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        co_await _client->post(ApiConstants::paymentMethodsResetDefaults());
+        co_await _client->post(billingapi::paymentMethodsResetDefaults.path());
     });
     co_await std::move(call);
 }

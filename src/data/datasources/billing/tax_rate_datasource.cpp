@@ -1,8 +1,8 @@
 #include "data/datasources/billing/tax_rate_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/billing/billing_api.h"
 #include "data/models/billing/tax_rate.h"
 #include "data/wire/reply_shapes.h"
 
@@ -54,14 +54,14 @@ TaxRateDatasource::TaxRateDatasource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<TaxRate>> TaxRateDatasource::getTaxRates(QString companyId)
 {
-    const QString path = ApiConstants::companyTaxRates(companyId);
+    const QString path = billingapi::companyTaxRates.path(companyId);
     const http::Response response = co_await _client->get(path);
     co_return readTaxRateList(response.data);
 }
 
 QCoro::Task<TaxRate> TaxRateDatasource::createTaxRate(QString companyId, NewTaxRate rate)
 {
-    const QString path = ApiConstants::companyTaxRates(companyId);
+    const QString path = billingapi::companyTaxRates.path(companyId);
     const Json body = newTaxRateBody(rate);
     const http::Response response = co_await _client->post(path, body);
     co_return replyshape::readRecord<TaxRate>(response.data);
@@ -70,7 +70,7 @@ QCoro::Task<TaxRate> TaxRateDatasource::createTaxRate(QString companyId, NewTaxR
 QCoro::Task<TaxRate> TaxRateDatasource::updateTaxRate(
     QString companyId, QString taxRateId, TaxRateChanges changes)
 {
-    const QString path = ApiConstants::companyTaxRateById(companyId, taxRateId);
+    const QString path = billingapi::companyTaxRateById.path(companyId, taxRateId);
     const Json body = taxRateChangesBody(changes);
     const http::Response response = co_await _client->put(path, body);
     co_return replyshape::readRecord<TaxRate>(response.data);
@@ -78,13 +78,13 @@ QCoro::Task<TaxRate> TaxRateDatasource::updateTaxRate(
 
 QCoro::Task<> TaxRateDatasource::deleteTaxRate(QString companyId, QString taxRateId)
 {
-    const QString path = ApiConstants::companyTaxRateById(companyId, taxRateId);
+    const QString path = billingapi::companyTaxRateById.path(companyId, taxRateId);
     co_await _client->deleteRequest(path);
 }
 
 QCoro::Task<std::optional<StateBaseOffer>> TaxRateDatasource::getStateBaseOffer(QString companyId)
 {
-    const QString path = ApiConstants::companyTaxRatesStateBase(companyId);
+    const QString path = billingapi::companyTaxRatesStateBase.path(companyId);
     const http::Response response = co_await _client->get(path);
     const Json *data = jsonio::find(jsonio::requireObject(response.data, "the reply"), "data");
     if (!data || !data->is_object())
@@ -94,7 +94,7 @@ QCoro::Task<std::optional<StateBaseOffer>> TaxRateDatasource::getStateBaseOffer(
 
 QCoro::Task<TaxRate> TaxRateDatasource::applyStateBase(QString companyId)
 {
-    const QString path = ApiConstants::companyTaxRatesStateBase(companyId);
+    const QString path = billingapi::companyTaxRatesStateBase.path(companyId);
     const http::Response response = co_await _client->post(path);
     co_return replyshape::readRecord<TaxRate>(response.data);
 }

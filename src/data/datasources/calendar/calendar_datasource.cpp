@@ -1,7 +1,8 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/schedule_template.h"
@@ -42,7 +43,7 @@ http::Query activityListQuery(const ActivityListFilter &filter)
 // A field action: POST below the activity, answered with the updated activity.
 DatasourceRequest activityPost(const QString &activityId, const QString &action, http::Body body)
 {
-    return { "POST", ApiConstants::activityAction(activityId, action), std::move(body) };
+    return { "POST", calendarapi::activityStep.path(activityId, action), std::move(body) };
 }
 
 Json scheduleTemplateBody(const QString &name, const QList<ScheduleTemplateItem> &items,
@@ -108,7 +109,7 @@ QCoro::Task<Json> CalendarDatasource::getCalendar(QString startDate, QString end
     http::Query query { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } };
     appendIds(query, u"assigned_to"_s, assignedTo);
     appendIds(query, u"salesperson_id"_s, salespersonIds);
-    const DatasourceRequest request { "GET", ApiConstants::activityCalendar(), {}, query };
+    const DatasourceRequest request { "GET", calendarapi::activityCalendar.path(), {}, query };
     Json body = co_await send(request);
     replyshape::bodyObject(body);
     co_return body;
@@ -116,7 +117,7 @@ QCoro::Task<Json> CalendarDatasource::getCalendar(QString startDate, QString end
 
 QCoro::Task<QList<ScheduledActivity>> CalendarDatasource::getActivities(ActivityListFilter filter)
 {
-    const DatasourceRequest request { "GET", ApiConstants::activities(), {},
+    const DatasourceRequest request { "GET", calendarapi::activities.path(), {},
         activityListQuery(filter) };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ScheduledActivity>(replyshape::pageDataList(body));
@@ -124,7 +125,7 @@ QCoro::Task<QList<ScheduledActivity>> CalendarDatasource::getActivities(Activity
 
 QCoro::Task<Json> CalendarDatasource::getSchedule(QString startDate, QString endDate)
 {
-    const DatasourceRequest request { "GET", ApiConstants::activitySchedule(), {},
+    const DatasourceRequest request { "GET", calendarapi::activitySchedule.path(), {},
         { { u"start_date"_s, startDate }, { u"end_date"_s, endDate } } };
     Json body = co_await send(request);
     replyshape::bodyObject(body);
@@ -133,19 +134,19 @@ QCoro::Task<Json> CalendarDatasource::getSchedule(QString startDate, QString end
 
 QCoro::Task<Json> CalendarDatasource::getActivitiesInProgress()
 {
-    const DatasourceRequest request { "GET", ApiConstants::activities(), {},
+    const DatasourceRequest request { "GET", calendarapi::activities.path(), {},
         { { u"status"_s, u"in_progress"_s }, { u"paginate"_s, u"false"_s } } };
     co_return co_await send(request);
 }
 
 QCoro::Task<Json> CalendarDatasource::getCompanyActivityTypes()
 {
-    co_return co_await send(DatasourceRequest { "GET", ApiConstants::companyActivityTypes() });
+    co_return co_await send(DatasourceRequest { "GET", calendarapi::companyActivityTypes.path() });
 }
 
 QCoro::Task<> CalendarDatasource::createCompanyActivityType(NewCompanyActivityType type)
 {
-    const DatasourceRequest request { "POST", ApiConstants::companyActivityTypes(),
+    const DatasourceRequest request { "POST", calendarapi::companyActivityTypes.path(),
         companyActivityTypeBody(type) };
     co_await send(request);
 }
@@ -153,21 +154,21 @@ QCoro::Task<> CalendarDatasource::createCompanyActivityType(NewCompanyActivityTy
 QCoro::Task<> CalendarDatasource::updateCompanyActivityType(
     QString typeId, CompanyActivityTypeChanges changes)
 {
-    const DatasourceRequest request { "PATCH", ApiConstants::companyActivityTypeById(typeId),
+    const DatasourceRequest request { "PATCH", calendarapi::companyActivityTypeById.path(typeId),
         companyActivityTypeBody(changes) };
     co_await send(request);
 }
 
 QCoro::Task<Json> CalendarDatasource::deleteCompanyActivityType(QString typeId)
 {
-    const DatasourceRequest request { "DELETE", ApiConstants::companyActivityTypeById(typeId) };
+    const DatasourceRequest request { "DELETE", calendarapi::companyActivityTypeById.path(typeId) };
     co_return co_await send(request);
 }
 
 QCoro::Task<QList<ProjectActivityPhotoGroup>> CalendarDatasource::getProjectActivityPhotos(
     QString projectId)
 {
-    const DatasourceRequest request { "GET", ApiConstants::projectActivityPhotos(projectId) };
+    const DatasourceRequest request { "GET", calendarapi::projectActivityPhotos.path(projectId) };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ProjectActivityPhotoGroup>(replyshape::dataListOrEmpty(body));
 }
@@ -182,7 +183,7 @@ QCoro::Task<Order> CalendarDatasource::getOrder(QString orderId)
 QCoro::Task<ScheduledActivity> CalendarDatasource::createActivity(
     Json fields, QByteArray idempotencyKey)
 {
-    DatasourceRequest request { "POST", ApiConstants::activities(), fields };
+    DatasourceRequest request { "POST", calendarapi::activities.path(), fields };
     if (!idempotencyKey.isEmpty())
         request.headers.set("Idempotency-Key", idempotencyKey);
     const Json body = co_await send(request);
@@ -192,7 +193,7 @@ QCoro::Task<ScheduledActivity> CalendarDatasource::createActivity(
 QCoro::Task<QList<ScheduleTemplate>> CalendarDatasource::getScheduleTemplates()
 {
     // Asked for no page, the company's templates come whole.
-    const DatasourceRequest request { "GET", ApiConstants::scheduleTemplates() };
+    const DatasourceRequest request { "GET", calendarapi::scheduleTemplates.path() };
     const Json body = co_await send(request);
     co_return replyshape::readEach<ScheduleTemplate>(replyshape::pageDataList(body));
 }
@@ -200,21 +201,22 @@ QCoro::Task<QList<ScheduleTemplate>> CalendarDatasource::getScheduleTemplates()
 QCoro::Task<> CalendarDatasource::createScheduleTemplate(
     QString name, QList<ScheduleTemplateItem> items, std::optional<QString> description)
 {
-    const DatasourceRequest request { "POST", ApiConstants::scheduleTemplates(),
+    const DatasourceRequest request { "POST", calendarapi::scheduleTemplates.path(),
         scheduleTemplateBody(name, items, description) };
     co_await send(request);
 }
 
 QCoro::Task<> CalendarDatasource::deleteScheduleTemplate(QString templateId)
 {
-    const DatasourceRequest request { "DELETE", ApiConstants::scheduleTemplateById(templateId) };
+    const DatasourceRequest request { "DELETE",
+        calendarapi::scheduleTemplateById.path(templateId) };
     co_await send(request);
 }
 
 QCoro::Task<> CalendarDatasource::updateScheduleTemplate(
     QString templateId, QString name, QList<ScheduleTemplateItem> items)
 {
-    const DatasourceRequest request { "PATCH", ApiConstants::scheduleTemplateById(templateId),
+    const DatasourceRequest request { "PATCH", calendarapi::scheduleTemplateById.path(templateId),
         scheduleTemplateBody(name, items) };
     co_await send(request);
 }
@@ -225,13 +227,13 @@ QCoro::Task<> CalendarDatasource::batchReschedule(Json updates, QString changeRe
     body["updates"] = std::move(updates);
     if (!changeReason.isEmpty())
         body["change_reason"] = changeReason.toStdString();
-    const DatasourceRequest request { "PATCH", ApiConstants::activityBatchReschedule(), body };
+    const DatasourceRequest request { "PATCH", calendarapi::activityBatchReschedule.path(), body };
     co_await send(request);
 }
 
 QCoro::Task<ScheduledActivity> CalendarDatasource::getActivity(QString activityId)
 {
-    const DatasourceRequest request { "GET", ApiConstants::activityById(activityId) };
+    const DatasourceRequest request { "GET", calendarapi::activityById.path(activityId) };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }
@@ -255,7 +257,7 @@ QCoro::Task<ScheduledActivity> CalendarDatasource::rescheduleActivity(
 
 QCoro::Task<ScheduledActivity> CalendarDatasource::updateActivity(QString activityId, Json changes)
 {
-    const DatasourceRequest request { "PUT", ApiConstants::activityById(activityId), changes };
+    const DatasourceRequest request { "PUT", calendarapi::activityById.path(activityId), changes };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ScheduledActivity>(body);
 }

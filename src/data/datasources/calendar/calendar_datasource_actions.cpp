@@ -2,7 +2,7 @@
 
 #include "data/datasources/calendar/calendar_datasource.h"
 
-#include "core/network/api_constants.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/datasources/datasource_request.h"
 #include "data/wire/given.h"
 
@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 QCoro::Task<> CalendarDatasource::postActivityAction(
     QString activityId, QString action, Json body, QByteArray idempotencyKey)
 {
-    DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, action),
+    DatasourceRequest request { "POST", calendarapi::activityStep.path(activityId, action),
         body.is_null() ? http::Body {} : http::Body(body) };
     if (!idempotencyKey.isEmpty())
         request.headers.set("Idempotency-Key", idempotencyKey);
@@ -27,8 +27,7 @@ QCoro::Task<> CalendarDatasource::updateActivityNotes(QString activityId,
     Json body = Json::object();
     given::put(body, "notes", notes);
     given::put(body, "internal_notes", internalNotes);
-    DatasourceRequest request { "PATCH", ApiConstants::activityAction(activityId, u"notes"_s),
-        body };
+    DatasourceRequest request { "PATCH", calendarapi::activityNotes.path(activityId), body };
     if (!idempotencyKey.isEmpty())
         request.headers.set("Idempotency-Key", idempotencyKey);
     co_await send(request);
@@ -36,7 +35,7 @@ QCoro::Task<> CalendarDatasource::updateActivityNotes(QString activityId,
 
 QCoro::Task<> CalendarDatasource::deleteActivity(QString activityId)
 {
-    const DatasourceRequest request { "DELETE", ApiConstants::activityById(activityId) };
+    const DatasourceRequest request { "DELETE", calendarapi::activityById.path(activityId) };
     co_await send(request);
 }
 
@@ -45,7 +44,7 @@ QCoro::Task<> CalendarDatasource::deleteActivities(QStringList activityIds)
     Json ids = Json::array();
     for (const QString &id : activityIds)
         ids.push_back(id.toStdString());
-    const DatasourceRequest request { "POST", ApiConstants::activityBulkDelete(),
+    const DatasourceRequest request { "POST", calendarapi::activityBulkDelete.path(),
         Json { { "ids", ids } } };
     co_await send(request);
 }

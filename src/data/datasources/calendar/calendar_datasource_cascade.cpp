@@ -3,8 +3,8 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/wire/reply_shapes.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/calendar/cascade_plan.h"
 
@@ -36,7 +36,7 @@ QCoro::Task<CascadePlan> CalendarDatasource::rescheduleCascade(
     QString activityId, CascadeRequest cascade)
 {
     const DatasourceRequest request { "POST",
-        ApiConstants::activityAction(activityId, u"reschedule-cascade"_s), cascadeBody(cascade) };
+        calendarapi::activityRescheduleCascade.path(activityId), cascadeBody(cascade) };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<CascadePlan>(body);
 }

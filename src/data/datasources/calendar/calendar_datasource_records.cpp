@@ -3,8 +3,8 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/wire/reply_shapes.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
@@ -49,8 +49,7 @@ ChecklistPhases checklistByPhase(const Json &body)
 
 QCoro::Task<ActivityPhotoGroups> CalendarDatasource::getActivityPhotos(QString activityId)
 {
-    const DatasourceRequest request { "GET",
-        ApiConstants::activityAction(activityId, u"photos"_s) };
+    const DatasourceRequest request { "GET", calendarapi::activityPhotos.path(activityId) };
     const Json body = co_await send(request);
     co_return photosByGroup(body);
 }
@@ -61,8 +60,7 @@ QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(QString 
     http::FormData form;
     form.addField(u"type"_s, photoType);
     form.addFile(u"photo"_s, http::FormFile::fromBytes(bytes, fileName));
-    DatasourceRequest request { "POST", ApiConstants::activityAction(activityId, u"photos"_s),
-        form };
+    DatasourceRequest request { "POST", calendarapi::activityPhotos.path(activityId), form };
     if (!idempotencyKey.isEmpty())
         request.headers.set("Idempotency-Key", idempotencyKey);
     const Json body = co_await send(request);
@@ -71,14 +69,13 @@ QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(QString 
 
 QCoro::Task<> CalendarDatasource::deleteActivityPhoto(QString photoId)
 {
-    const DatasourceRequest request { "DELETE", ApiConstants::activityPhotoById(photoId) };
+    const DatasourceRequest request { "DELETE", calendarapi::activityPhotoById.path(photoId) };
     co_await send(request);
 }
 
 QCoro::Task<ChecklistPhases> CalendarDatasource::getActivityChecklist(QString activityId)
 {
-    const DatasourceRequest request { "GET",
-        ApiConstants::activityAction(activityId, u"checklist"_s) };
+    const DatasourceRequest request { "GET", calendarapi::activityChecklist.path(activityId) };
     const Json body = co_await send(request);
     co_return checklistByPhase(body);
 }
@@ -91,8 +88,8 @@ QCoro::Task<ActivityChecklistItem> CalendarDatasource::addChecklistItem(
     fields["is_required"] = false;
     fields["requires_photo"] = false;
     fields["requires_note"] = false;
-    const DatasourceRequest request { "POST",
-        ApiConstants::activityAction(activityId, u"checklist/items"_s), fields };
+    const DatasourceRequest request { "POST", calendarapi::activityChecklistItems.path(activityId),
+        fields };
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
@@ -103,7 +100,7 @@ QCoro::Task<ActivityChecklistItem> CalendarDatasource::toggleChecklistItemComple
     Json fields = Json::object();
     if (note)
         fields["note"] = *note;
-    DatasourceRequest request { "POST", ApiConstants::checklistItemToggle(itemId), fields };
+    DatasourceRequest request { "POST", calendarapi::checklistItemToggle.path(itemId), fields };
     if (!idempotencyKey.isEmpty())
         request.headers.set("Idempotency-Key", idempotencyKey);
     const Json body = co_await send(request);
@@ -112,8 +109,7 @@ QCoro::Task<ActivityChecklistItem> CalendarDatasource::toggleChecklistItemComple
 
 QCoro::Task<QList<ActivityInternalNote>> CalendarDatasource::listInternalNotes(QString activityId)
 {
-    const DatasourceRequest request { "GET",
-        ApiConstants::activityAction(activityId, u"internal-notes"_s) };
+    const DatasourceRequest request { "GET", calendarapi::activityInternalNotes.path(activityId) };
     const Json body = co_await send(request);
     co_return replyshape::readRecordList<ActivityInternalNote>(body);
 }
@@ -126,8 +122,7 @@ QCoro::Task<ActivityInternalNote> CalendarDatasource::createInternalNote(QString
         form.addField(u"body"_s, *body);
     for (const InternalNoteFile &file : std::as_const(attachments))
         form.addFile(u"attachments[]"_s, http::FormFile::fromBytes(file.bytes, file.filename));
-    DatasourceRequest request { "POST",
-        ApiConstants::activityAction(activityId, u"internal-notes"_s), form };
+    DatasourceRequest request { "POST", calendarapi::activityInternalNotes.path(activityId), form };
     if (!idempotencyKey.isEmpty())
         request.headers.set("Idempotency-Key", idempotencyKey);
     const Json reply = co_await send(request);
@@ -142,7 +137,7 @@ QCoro::Task<ActivityInternalNote> CalendarDatasource::updateInternalNote(
     if (body)
         form.addField(u"body"_s, *body);
     const DatasourceRequest request { "POST",
-        ApiConstants::activityInternalNote(activityId, noteId), form };
+        calendarapi::activityInternalNote.path(activityId, noteId), form };
     const Json reply = co_await send(request);
     co_return replyshape::readRecord<ActivityInternalNote>(reply);
 }
@@ -150,6 +145,6 @@ QCoro::Task<ActivityInternalNote> CalendarDatasource::updateInternalNote(
 QCoro::Task<> CalendarDatasource::deleteInternalNote(QString activityId, QString noteId)
 {
     const DatasourceRequest request { "DELETE",
-        ApiConstants::activityInternalNote(activityId, noteId) };
+        calendarapi::activityInternalNote.path(activityId, noteId) };
     co_await send(request);
 }

@@ -1,8 +1,8 @@
 #include "data/datasources/calendar/calendar_feed_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/wire/reply_shapes.h"
 
 CalendarFeedDataSource::CalendarFeedDataSource(std::shared_ptr<ApiClient> client)
@@ -12,7 +12,7 @@ CalendarFeedDataSource::CalendarFeedDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::get()
 {
     auto call = apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
-        auto fetching = _client->get(ApiConstants::calendarFeed());
+        auto fetching = _client->get(calendarapi::calendarFeed.path());
         const http::Response response = co_await std::move(fetching);
         co_return parse(response.data);
     });
@@ -22,7 +22,7 @@ QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::get()
 QCoro::Task<> CalendarFeedDataSource::revoke()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        auto deleting = _client->deleteRequest(ApiConstants::calendarFeed());
+        auto deleting = _client->deleteRequest(calendarapi::calendarFeed.path());
         co_await std::move(deleting);
     });
     co_await std::move(call);
@@ -31,7 +31,7 @@ QCoro::Task<> CalendarFeedDataSource::revoke()
 QCoro::Task<CalendarFeedLink> CalendarFeedDataSource::regenerate()
 {
     auto call = apiCall([this]() -> QCoro::Task<CalendarFeedLink> {
-        auto posting = _client->post(ApiConstants::calendarFeed());
+        auto posting = _client->post(calendarapi::calendarFeed.path());
         const http::Response response = co_await std::move(posting);
         co_return parse(response.data);
     });

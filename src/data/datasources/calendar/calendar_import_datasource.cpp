@@ -1,7 +1,7 @@
 #include "data/datasources/calendar/calendar_import_datasource.h"
 
 #include "core/errors/app_exception.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include "http/client.h"
@@ -35,7 +35,7 @@ QCoro::Task<Json> CalendarImportDatasource::parse(
     form.addFile(u"file"_s, http::FormFile::fromBytes(bytes, fileName, mediaType.toUtf8()));
     http::RequestOptions options;
     options.method = "POST";
-    options.path = ApiConstants::calendarImportParse();
+    options.path = calendarapi::calendarImportParse.path();
     options.body = std::move(form);
     // Reading a page of appointments takes the backend a while.
     options.sendTimeout = std::chrono::seconds(60);
@@ -50,7 +50,7 @@ QCoro::Task<Json> CalendarImportDatasource::parse(
 QCoro::Task<Json> CalendarImportDatasource::commit(Json body)
 {
     const http::Response response
-        = co_await _client->post(ApiConstants::calendarImportCommit(), body);
+        = co_await _client->post(calendarapi::calendarImportCommit.path(), body);
     const Json *data = dataObjectIn(response.data);
     co_return data ? *data : Json::object();
 }

@@ -1,7 +1,7 @@
 #include "data/datasources/calendar/daily_routes_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -30,7 +30,7 @@ QCoro::Task<QList<DailyRoute>> DailyRoutesDatasource::getRoutes(
             query.append({ u"end_date"_s, *endDate });
         if (assignedTo)
             query.append({ u"assigned_to"_s, QString::number(*assignedTo) });
-        auto fetching = _client->get(ApiConstants::dailyRoutes(), query);
+        auto fetching = _client->get(calendarapi::dailyRoutes.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<DailyRoute>(replyshape::dataList(response.data));
     });
@@ -40,7 +40,7 @@ QCoro::Task<QList<DailyRoute>> DailyRoutesDatasource::getRoutes(
 QCoro::Task<DailyRoute> DailyRoutesDatasource::getRoute(QString id)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRoute> {
-        auto fetching = _client->get(ApiConstants::dailyRouteById(id));
+        auto fetching = _client->get(calendarapi::dailyRouteById.path(id));
         co_return routeIn(co_await std::move(fetching));
     });
     co_return co_await std::move(call);
@@ -53,7 +53,7 @@ QCoro::Task<QList<ScheduledActivity>> DailyRoutesDatasource::getAvailableActivit
         http::Query query { { u"date"_s, date } };
         if (assignedTo)
             query.append({ u"assigned_to"_s, QString::number(*assignedTo) });
-        auto fetching = _client->get(ApiConstants::dailyRouteAvailableActivities(), query);
+        auto fetching = _client->get(calendarapi::dailyRouteAvailableActivities.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<ScheduledActivity>(replyshape::dataList(response.data));
     });
@@ -63,7 +63,8 @@ QCoro::Task<QList<ScheduledActivity>> DailyRoutesDatasource::getAvailableActivit
 QCoro::Task<DailyRouteSummary> DailyRoutesDatasource::getSummary(QString date)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRouteSummary> {
-        auto fetching = _client->get(ApiConstants::dailyRouteSummary(), { { u"date"_s, date } });
+        auto fetching
+            = _client->get(calendarapi::dailyRouteSummary.path(), { { u"date"_s, date } });
         const http::Response response = co_await std::move(fetching);
         co_return DailyRouteSummary::fromJson(replyshape::dataObject(response.data));
     });
@@ -84,7 +85,7 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::createRoute(NewDailyRoute route)
         }
         body["auto_populate"] = true;
         body["return_to_start"] = true;
-        auto posting = _client->post(ApiConstants::dailyRoutes(), body);
+        auto posting = _client->post(calendarapi::dailyRoutes.path(), body);
         co_return routeIn(co_await std::move(posting));
     });
     co_return co_await std::move(call);
@@ -102,7 +103,7 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::updateRoute(QString id, DailyRout
             body["notes"] = changes.notes->toStdString();
         if (changes.assignedTo)
             body["assigned_to"] = *changes.assignedTo;
-        auto putting = _client->put(ApiConstants::dailyRouteById(id), body);
+        auto putting = _client->put(calendarapi::dailyRouteById.path(id), body);
         co_return routeIn(co_await std::move(putting));
     });
     co_return co_await std::move(call);
@@ -111,7 +112,7 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::updateRoute(QString id, DailyRout
 QCoro::Task<> DailyRoutesDatasource::deleteRoute(QString id)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        auto deleting = _client->deleteRequest(ApiConstants::dailyRouteById(id));
+        auto deleting = _client->deleteRequest(calendarapi::dailyRouteById.path(id));
         co_await std::move(deleting);
     });
     co_await std::move(call);
@@ -120,7 +121,7 @@ QCoro::Task<> DailyRoutesDatasource::deleteRoute(QString id)
 QCoro::Task<DailyRoute> DailyRoutesDatasource::routeAction(QString id, QString action)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRoute> {
-        auto posting = _client->post(ApiConstants::dailyRouteAction(id, action));
+        auto posting = _client->post(calendarapi::dailyRouteStep.path(id, action));
         co_return routeIn(co_await std::move(posting));
     });
     co_return co_await std::move(call);
@@ -132,8 +133,8 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::reorderStops(QString id, QStringL
         Json ids = Json::array();
         for (const QString &stopId : stopIds)
             ids.push_back(stopId.toStdString());
-        auto posting = _client->post(
-            ApiConstants::dailyRouteAction(id, u"reorder"_s), Json { { "stop_ids", ids } });
+        auto posting
+            = _client->post(calendarapi::dailyRouteReorder.path(id), Json { { "stop_ids", ids } });
         co_return routeIn(co_await std::move(posting));
     });
     co_return co_await std::move(call);
@@ -142,7 +143,7 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::reorderStops(QString id, QStringL
 QCoro::Task<DailyRoute> DailyRoutesDatasource::addStop(QString id, QString activityId)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRoute> {
-        auto posting = _client->post(ApiConstants::dailyRouteAction(id, u"stops"_s),
+        auto posting = _client->post(calendarapi::dailyRouteStops.path(id),
             Json { { "activity_id", activityId.toStdString() } });
         co_return routeIn(co_await std::move(posting));
     });
@@ -152,7 +153,7 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::addStop(QString id, QString activ
 QCoro::Task<DailyRoute> DailyRoutesDatasource::removeStop(QString id, QString stopId)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRoute> {
-        auto deleting = _client->deleteRequest(ApiConstants::dailyRouteStop(id, stopId));
+        auto deleting = _client->deleteRequest(calendarapi::dailyRouteStop.path(id, stopId));
         co_return routeIn(co_await std::move(deleting));
     });
     co_return co_await std::move(call);
@@ -162,7 +163,8 @@ QCoro::Task<DailyRouteStop> DailyRoutesDatasource::stopAction(
     QString id, QString stopId, QString action, Json body)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRouteStop> {
-        auto posting = _client->post(ApiConstants::dailyRouteStopAction(id, stopId, action), body);
+        auto posting
+            = _client->post(calendarapi::dailyRouteStopStep.path(id, stopId, action), body);
         const http::Response response = co_await std::move(posting);
         co_return DailyRouteStop::fromJson(replyshape::dataObject(response.data));
     });
@@ -173,7 +175,7 @@ QCoro::Task<> DailyRoutesDatasource::autoPlanDay(QString date)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
         auto posting = _client->post(
-            ApiConstants::dailyRouteAutoPlan(), Json { { "date", date.toStdString() } });
+            calendarapi::dailyRouteAutoPlan.path(), Json { { "date", date.toStdString() } });
         co_await std::move(posting);
     });
     co_await std::move(call);

@@ -1,7 +1,7 @@
 #include "data/datasources/calendar/google_calendar_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/calendar/calendar_api.h"
 
 #include "http/client.h"
 
@@ -55,19 +55,19 @@ void GoogleCalendarDatasource::addCompany(Json &body) const
 
 QCoro::Task<Json> GoogleCalendarDatasource::getStatus()
 {
-    const QString path = ApiConstants::googleCalendarStatus();
+    const QString path = calendarapi::googleCalendarStatus.path();
     co_return co_await getWithCompany(path, {});
 }
 
 QCoro::Task<Json> GoogleCalendarDatasource::listAllCalendars()
 {
-    const QString path = ApiConstants::googleCalendarCalendars();
+    const QString path = calendarapi::googleCalendarCalendars.path();
     co_return co_await getWithCompany(path, {});
 }
 
 QCoro::Task<Json> GoogleCalendarDatasource::getEvents(QString startDate, QString endDate)
 {
-    const QString path = ApiConstants::googleCalendarEvents();
+    const QString path = calendarapi::googleCalendarEvents.path();
     const QList<QPair<QString, QString>> query { { u"start_date"_s, startDate },
         { u"end_date"_s, endDate } };
     co_return co_await getWithCompany(path, query);
@@ -80,7 +80,7 @@ QCoro::Task<> GoogleCalendarDatasource::updateSelectedCalendars(
     fields["account_id"] = accountId;
     fields["calendars"] = jsonio::write(calendars);
     addCompany(fields);
-    co_await _client->put(ApiConstants::googleCalendarCalendars(), fields);
+    co_await _client->put(calendarapi::googleCalendarCalendars.path(), fields);
 }
 
 QCoro::Task<Json> GoogleCalendarDatasource::updateSyncSettings(QString accountId, bool syncToGoogle,
@@ -89,7 +89,7 @@ QCoro::Task<Json> GoogleCalendarDatasource::updateSyncSettings(QString accountId
     Json fields = syncSettingsBody(accountId, syncToGoogle, syncCalendarId, settings);
     addCompany(fields);
     const http::Response response
-        = co_await _client->put(ApiConstants::googleCalendarSyncSettings(), fields);
+        = co_await _client->put(calendarapi::googleCalendarSyncSettings.path(), fields);
     co_return response.data;
 }
 
@@ -98,7 +98,7 @@ QCoro::Task<Json> GoogleCalendarDatasource::getAuthUrl(std::optional<QString> re
     QList<QPair<QString, QString>> query;
     if (redirectAfter)
         query.append({ u"redirect_after"_s, *redirectAfter });
-    const QString path = ApiConstants::googleCalendarAuthUrl();
+    const QString path = calendarapi::googleCalendarAuthUrl.path();
     co_return co_await getWithCompany(path, query);
 }
 
@@ -110,5 +110,5 @@ QCoro::Task<> GoogleCalendarDatasource::disconnect(
         fields["account_id"] = *accountId;
     addCompany(fields);
     fields["remove_events"] = removeEvents;
-    co_await _client->deleteRequest(ApiConstants::googleCalendarDisconnect(), fields);
+    co_await _client->deleteRequest(calendarapi::googleCalendarDisconnect.path(), fields);
 }

@@ -1,7 +1,7 @@
 #include "data/datasources/calendar/task_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/datasources/datasource_request.h"
 #include "data/models/calendar/task.h"
 #include "data/models/calendar/task_comment.h"
@@ -50,35 +50,35 @@ TaskDatasource::TaskDatasource(std::shared_ptr<http::Client> client)
 
 QCoro::Task<QList<Task>> TaskDatasource::getTasks(QString status, TaskListFilter filter)
 {
-    auto fetching = _client->get(ApiConstants::tasks(), taskListQuery(status, filter));
+    auto fetching = _client->get(calendarapi::tasks.path(), taskListQuery(status, filter));
     const http::Response response = co_await std::move(fetching);
     co_return readTaskList(response.data);
 }
 
 QCoro::Task<QList<Task>> TaskDatasource::getRequestedTasks()
 {
-    auto fetching = _client->get(ApiConstants::requestedTasks());
+    auto fetching = _client->get(calendarapi::requestedTasks.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<Task>(response.data);
 }
 
 QCoro::Task<QList<Task>> TaskDatasource::getTodayTasks()
 {
-    auto fetching = _client->get(ApiConstants::todayTasks());
+    auto fetching = _client->get(calendarapi::todayTasks.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<Task>(response.data);
 }
 
 QCoro::Task<TaskStats> TaskDatasource::getStats()
 {
-    auto fetching = _client->get(ApiConstants::taskStats());
+    auto fetching = _client->get(calendarapi::taskStats.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecord<TaskStats>(response.data);
 }
 
 QCoro::Task<Task> TaskDatasource::getTask(QString taskId)
 {
-    auto fetching = _client->get(ApiConstants::taskById(taskId));
+    auto fetching = _client->get(calendarapi::taskById.path(taskId));
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecord<Task>(response.data);
 }
@@ -89,14 +89,14 @@ QCoro::Task<Task> TaskDatasource::createTask(Json fields, QByteArray idempotency
     if (!idempotencyKey.isEmpty())
         key.set("Idempotency-Key", idempotencyKey);
     auto posting
-        = _client->post(ApiConstants::tasks(), fields, http::Query {}, idempotentWrite(key));
+        = _client->post(calendarapi::tasks.path(), fields, http::Query {}, idempotentWrite(key));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Task>(response.data);
 }
 
 QCoro::Task<Task> TaskDatasource::updateTask(QString taskId, Json changes)
 {
-    auto patching = _client->patch(ApiConstants::taskById(taskId), changes);
+    auto patching = _client->patch(calendarapi::taskById.path(taskId), changes);
     const http::Response response = co_await std::move(patching);
     co_return replyshape::readRecord<Task>(response.data);
 }
@@ -128,7 +128,7 @@ QCoro::Task<Task> TaskDatasource::snoozeTask(QString taskId, DateTime until)
 
 QCoro::Task<> TaskDatasource::deleteTask(QString taskId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::taskById(taskId));
+    auto deleting = _client->deleteRequest(calendarapi::taskById.path(taskId));
     co_await std::move(deleting);
 }
 
@@ -142,14 +142,14 @@ QCoro::Task<Task> TaskDatasource::uploadPhotos(
     if (!idempotencyKey.isEmpty())
         key.set("Idempotency-Key", idempotencyKey);
     auto posting = _client->post(
-        ApiConstants::taskAction(taskId, u"photos"_s), form, http::Query {}, idempotentWrite(key));
+        calendarapi::taskPhotos.path(taskId), form, http::Query {}, idempotentWrite(key));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Task>(response.data);
 }
 
 QCoro::Task<QList<TaskComment>> TaskDatasource::getComments(QString taskId)
 {
-    auto fetching = _client->get(ApiConstants::taskAction(taskId, u"comments"_s));
+    auto fetching = _client->get(calendarapi::taskComments.path(taskId));
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readRecordList<TaskComment>(response.data);
 }
@@ -161,13 +161,13 @@ QCoro::Task<TaskComment> TaskDatasource::addComment(
     comment["body"] = body.toStdString();
     if (mentionedUserIds && !mentionedUserIds->isEmpty())
         comment["mentioned_user_ids"] = jsonio::write(*mentionedUserIds);
-    auto posting = _client->post(ApiConstants::taskAction(taskId, u"comments"_s), comment);
+    auto posting = _client->post(calendarapi::taskComments.path(taskId), comment);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<TaskComment>(response.data);
 }
 
 QCoro::Task<> TaskDatasource::deleteComment(QString taskId, QString commentId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::taskComment(taskId, commentId));
+    auto deleting = _client->deleteRequest(calendarapi::taskComment.path(taskId, commentId));
     co_await std::move(deleting);
 }

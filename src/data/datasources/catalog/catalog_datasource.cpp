@@ -3,8 +3,8 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/catalog/catalog_api.h"
 #include "data/wire/reply_shapes.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/catalog_texts.h"
@@ -104,7 +104,7 @@ QCoro::Task<QList<CatalogItem>> CatalogDataSource::fetchItems(http::Query query)
 QCoro::Task<CatalogDataSource::ItemsPage> CatalogDataSource::fetchItemsPage(http::Query query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<ItemsPage> {
-        auto fetching = _client->get(ApiConstants::catalogItems(), query);
+        auto fetching = _client->get(catalogapi::catalogItems.path(), query);
         const http::Response response = co_await std::move(fetching);
         ItemsPage page { replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &CatalogItem::fromJson) };
@@ -168,7 +168,7 @@ QCoro::Task<QList<CatalogLine>> CatalogDataSource::getLines(bool includeInactive
         http::Query query;
         if (includeInactive)
             query.append({ u"include_inactive"_s, u"1"_s });
-        auto fetching = _client->get(ApiConstants::catalogLines(), query);
+        auto fetching = _client->get(catalogapi::catalogLines.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &CatalogLine::fromJson);
@@ -179,7 +179,7 @@ QCoro::Task<QList<CatalogLine>> CatalogDataSource::getLines(bool includeInactive
 QCoro::Task<QList<Manufacturer>> CatalogDataSource::getManufacturers()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<Manufacturer>> {
-        auto fetching = _client->get(ApiConstants::catalogManufacturers());
+        auto fetching = _client->get(catalogapi::catalogManufacturers.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &Manufacturer::fromJson);
@@ -190,7 +190,7 @@ QCoro::Task<QList<Manufacturer>> CatalogDataSource::getManufacturers()
 QCoro::Task<QList<LibraryManufacturer>> CatalogDataSource::getLibrary()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<LibraryManufacturer>> {
-        auto fetching = _client->get(ApiConstants::catalogLibrary());
+        auto fetching = _client->get(catalogapi::catalogLibrary.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &LibraryManufacturer::fromJson);
@@ -201,7 +201,7 @@ QCoro::Task<QList<LibraryManufacturer>> CatalogDataSource::getLibrary()
 QCoro::Task<QList<LaborRate>> CatalogDataSource::getLaborRates()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<LaborRate>> {
-        auto fetching = _client->get(ApiConstants::catalogLaborRates());
+        auto fetching = _client->get(catalogapi::catalogLaborRates.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &LaborRate::fromJson);
@@ -212,7 +212,7 @@ QCoro::Task<QList<LaborRate>> CatalogDataSource::getLaborRates()
 QCoro::Task<QList<CompanyMultiplier>> CatalogDataSource::getMultipliers()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<CompanyMultiplier>> {
-        auto fetching = _client->get(ApiConstants::catalogMultipliers());
+        auto fetching = _client->get(catalogapi::catalogMultipliers.path());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &CompanyMultiplier::fromJson);
@@ -223,7 +223,7 @@ QCoro::Task<QList<CompanyMultiplier>> CatalogDataSource::getMultipliers()
 QCoro::Task<std::optional<Json>> CatalogDataSource::getQuoteInput(QString quoteId)
 {
     auto call = apiCall([this, &quoteId]() -> QCoro::Task<std::optional<Json>> {
-        const QString path = ApiConstants::quoteCatalogPricing(quoteId);
+        const QString path = catalogapi::quoteCatalogPricing.path(quoteId);
         const http::Response response = co_await _client->get(path);
         co_return quoteInputOf(response.data);
     });
@@ -234,7 +234,7 @@ QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>>
 CatalogDataSource::typicalStarterRates()
 {
     auto call = apiCall([this]() -> QCoro::Task<std::optional<TextKeyMap<std::optional<double>>>> {
-        auto fetching = _client->get(ApiConstants::catalogStarterRates());
+        auto fetching = _client->get(catalogapi::catalogStarterRates.path());
         const http::Response response = co_await std::move(fetching);
         co_return typicalRatesOf(response.data);
     });
@@ -248,8 +248,8 @@ QCoro::Task<void> CatalogDataSource::setLibraryActivation(
         Json body { { "manufacturer_id", manufacturerId } };
         if (lineId)
             body["line_id"] = *lineId;
-        const QString path = activate ? ApiConstants::catalogLibraryActivate()
-                                      : ApiConstants::catalogLibraryDeactivate();
+        const QString path = activate ? catalogapi::catalogLibraryActivate.path()
+                                      : catalogapi::catalogLibraryDeactivate.path();
         co_await _client->post(path, body);
     });
     co_await std::move(call);
@@ -258,7 +258,7 @@ QCoro::Task<void> CatalogDataSource::setLibraryActivation(
 QCoro::Task<CatalogLine> CatalogDataSource::addStarterCatalog()
 {
     auto call = apiCall([this]() -> QCoro::Task<CatalogLine> {
-        auto posting = _client->post(ApiConstants::catalogStarter());
+        auto posting = _client->post(catalogapi::catalogStarter.path());
         const http::Response response = co_await std::move(posting);
         co_return CatalogLine::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -269,8 +269,8 @@ QCoro::Task<CatalogItem> CatalogDataSource::saveItem(std::optional<QString> item
 {
     auto call = apiCall([this, &itemId, &fields]() -> QCoro::Task<CatalogItem> {
         const std::optional<QString> itemPath
-            = itemId ? std::optional(ApiConstants::catalogItemById(*itemId)) : std::nullopt;
-        auto pending = createOrUpdate(*_client, ApiConstants::catalogItems(), itemPath, fields);
+            = itemId ? std::optional(catalogapi::catalogItemById.path(*itemId)) : std::nullopt;
+        auto pending = createOrUpdate(*_client, catalogapi::catalogItems.path(), itemPath, fields);
         const Json body = co_await std::move(pending);
         co_return CatalogItem::fromJson(replyshape::envelopeDataOrBody(body));
     });
@@ -282,10 +282,10 @@ QCoro::Task<Manufacturer> CatalogDataSource::saveManufacturer(
 {
     auto call = apiCall([this, &manufacturerId, &fields]() -> QCoro::Task<Manufacturer> {
         const std::optional<QString> itemPath = manufacturerId
-            ? std::optional(ApiConstants::catalogManufacturerById(*manufacturerId))
+            ? std::optional(catalogapi::catalogManufacturerById.path(*manufacturerId))
             : std::nullopt;
         auto pending
-            = createOrUpdate(*_client, ApiConstants::catalogManufacturers(), itemPath, fields);
+            = createOrUpdate(*_client, catalogapi::catalogManufacturers.path(), itemPath, fields);
         const Json body = co_await std::move(pending);
         co_return Manufacturer::fromJson(replyshape::envelopeDataOrBody(body));
     });
@@ -296,8 +296,8 @@ QCoro::Task<CatalogLine> CatalogDataSource::saveLine(std::optional<QString> line
 {
     auto call = apiCall([this, &lineId, &fields]() -> QCoro::Task<CatalogLine> {
         const std::optional<QString> itemPath
-            = lineId ? std::optional(ApiConstants::catalogLineById(*lineId)) : std::nullopt;
-        auto pending = createOrUpdate(*_client, ApiConstants::catalogLines(), itemPath, fields);
+            = lineId ? std::optional(catalogapi::catalogLineById.path(*lineId)) : std::nullopt;
+        auto pending = createOrUpdate(*_client, catalogapi::catalogLines.path(), itemPath, fields);
         const Json body = co_await std::move(pending);
         co_return CatalogLine::fromJson(replyshape::envelopeDataOrBody(body));
     });
@@ -309,10 +309,10 @@ QCoro::Task<LaborRate> CatalogDataSource::saveLaborRate(
 {
     auto call = apiCall([this, &laborRateId, &fields]() -> QCoro::Task<LaborRate> {
         const std::optional<QString> itemPath = laborRateId
-            ? std::optional(ApiConstants::catalogLaborRateById(*laborRateId))
+            ? std::optional(catalogapi::catalogLaborRateById.path(*laborRateId))
             : std::nullopt;
         auto pending
-            = createOrUpdate(*_client, ApiConstants::catalogLaborRates(), itemPath, fields);
+            = createOrUpdate(*_client, catalogapi::catalogLaborRates.path(), itemPath, fields);
         const Json body = co_await std::move(pending);
         co_return LaborRate::fromJson(replyshape::envelopeDataOrBody(body));
     });
@@ -326,7 +326,7 @@ QCoro::Task<void> CatalogDataSource::saveMultiplier(std::optional<QString> manuf
         const Json body { { "manufacturer_id", nullOr(manufacturerId) },
             { "line_id", nullOr(lineId) }, { "cost_multiplier", costMultiplier },
             { "sell_markup", nullOr(sellMarkup) } };
-        auto putting = _client->put(ApiConstants::catalogMultipliers(), body);
+        auto putting = _client->put(catalogapi::catalogMultipliers.path(), body);
         co_await std::move(putting);
     });
     co_await std::move(call);
@@ -336,7 +336,7 @@ QCoro::Task<CatalogLine> CatalogDataSource::uploadLineSwatchImage(
     QString lineId, QByteArray image, QString fileName)
 {
     auto call = apiCall([&]() -> QCoro::Task<CatalogLine> {
-        const QString path = ApiConstants::catalogLineSwatchImage(lineId);
+        const QString path = catalogapi::catalogLineSwatchImage.path(lineId);
         http::FormData form;
         form.addFile(u"image"_s, http::FormFile::fromBytes(image, fileName));
         const http::Response response = co_await _client->postFormData(path, std::move(form));
@@ -348,7 +348,7 @@ QCoro::Task<CatalogLine> CatalogDataSource::uploadLineSwatchImage(
 QCoro::Task<void> CatalogDataSource::removeLineSwatchImage(QString lineId)
 {
     auto call = apiCall([this, &lineId]() -> QCoro::Task<void> {
-        auto deleting = _client->deleteRequest(ApiConstants::catalogLineSwatchImage(lineId));
+        auto deleting = _client->deleteRequest(catalogapi::catalogLineSwatchImage.path(lineId));
         co_await std::move(deleting);
     });
     co_await std::move(call);
@@ -357,7 +357,7 @@ QCoro::Task<void> CatalogDataSource::removeLineSwatchImage(QString lineId)
 QCoro::Task<void> CatalogDataSource::deleteEntity(QString kind, QString id)
 {
     auto call = apiCall([this, &kind, &id]() -> QCoro::Task<void> {
-        auto deleting = _client->deleteRequest(ApiConstants::catalogEntityById(kind, id));
+        auto deleting = _client->deleteRequest(catalogapi::catalogEntityById.path(kind, id));
         co_await std::move(deleting);
     });
     co_await std::move(call);

@@ -1,8 +1,8 @@
 #include "data/datasources/catalog/catalog_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/catalog/catalog_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <chrono>
@@ -81,7 +81,7 @@ http::FormData priceListForm(const QByteArray &document, const std::optional<QSt
 QCoro::Task<CatalogPricing> CatalogDataSource::price(Json request)
 {
     auto call = apiCall([this, &request]() -> QCoro::Task<CatalogPricing> {
-        auto posting = _client->post(ApiConstants::catalogPrice(), request);
+        auto posting = _client->post(catalogapi::catalogPrice.path(), request);
         const http::Response response = co_await std::move(posting);
         co_return CatalogPricing::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -91,7 +91,7 @@ QCoro::Task<CatalogPricing> CatalogDataSource::price(Json request)
 QCoro::Task<CatalogPricing> CatalogDataSource::saveToQuote(QString quoteId, Json request)
 {
     auto call = apiCall([this, &quoteId, &request]() -> QCoro::Task<CatalogPricing> {
-        const QString path = ApiConstants::quoteCatalogPricing(quoteId);
+        const QString path = catalogapi::quoteCatalogPricing.path(quoteId);
         const http::Response response = co_await _client->put(path, request);
         co_return savedPricingOf(response.data);
     });
@@ -103,7 +103,7 @@ QCoro::Task<QuickEstimate> CatalogDataSource::quickEstimate(std::optional<double
 {
     auto call = apiCall([&]() -> QCoro::Task<QuickEstimate> {
         const Json body = quickEstimateBody(lineId, baseLinearFeet, wallLinearFeet, tallCount);
-        auto posting = _client->post(ApiConstants::catalogQuickEstimate(), body);
+        auto posting = _client->post(catalogapi::catalogQuickEstimate.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return QuickEstimate::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -118,7 +118,7 @@ QCoro::Task<QList<LinePriceComparison>> CatalogDataSource::priceCompare(
         body["line_ids"] = jsonTextList(lineIds);
         if (!linesToKeep.isEmpty())
             body["keep_line_ids"] = jsonTextList(linesToKeep);
-        auto posting = _client->post(ApiConstants::catalogPriceCompare(), body);
+        auto posting = _client->post(catalogapi::catalogPriceCompare.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &LinePriceComparison::fromJson);
@@ -130,8 +130,8 @@ QCoro::Task<qint64> CatalogDataSource::priceStarterByRun(std::optional<double> b
     std::optional<QString> lineId, std::optional<double> tall, std::optional<double> wall)
 {
     auto call = apiCall([&]() -> QCoro::Task<qint64> {
-        const QString path = lineId ? ApiConstants::catalogLineRates(*lineId)
-                                    : ApiConstants::catalogStarterRates();
+        const QString path = lineId ? catalogapi::catalogLineRates.path(*lineId)
+                                    : catalogapi::catalogStarterRates.path();
         const Json body = starterRunBody(base, wall, tall);
         const http::Response response = co_await _client->post(path, body);
         co_return pricedCountOf(response.data);
@@ -149,7 +149,8 @@ QCoro::Task<Json> CatalogDataSource::importRows(QList<Json> rows, QString lineId
         const http::Query noQuery;
         std::optional<http::RequestOptions> options { http::RequestOptions {} };
         options->receiveTimeout = 180s;
-        auto posting = _client->post(ApiConstants::catalogItemImportRows(), body, noQuery, options);
+        auto posting
+            = _client->post(catalogapi::catalogItemImportRows.path(), body, noQuery, options);
         const http::Response response = co_await std::move(posting);
         co_return replyshape::dataObject(response.data);
     });
@@ -166,7 +167,7 @@ QCoro::Task<Json> CatalogDataSource::parsePriceList(
         options->sendTimeout = 180s;
         options->receiveTimeout = 960s;
         auto posting
-            = _client->post(ApiConstants::catalogItemPriceListParse(), form, noQuery, options);
+            = _client->post(catalogapi::catalogItemPriceListParse.path(), form, noQuery, options);
         const http::Response response = co_await std::move(posting);
         co_return replyshape::dataObject(response.data);
     });

@@ -1,9 +1,10 @@
 #include "data/datasources/clients/accounts_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/numbers/lenient_number.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/clients/client_bodies.h"
+#include "data/datasources/clients/clients_api.h"
 #include "data/models/clients/account_grouping.h"
 #include "data/models/clients/account_type_item.h"
 #include "data/wire/given.h"
@@ -55,7 +56,7 @@ AccountsDataSource::AccountsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Account>> AccountsDataSource::getAccounts()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<Account>> {
-        const QString path = ApiConstants::accounts();
+        const QString path = clientsapi::accounts.path();
         const http::Query pairs { { u"all"_s, u"true"_s } };
         const http::Response response = co_await _client->get(path, pairs);
         co_return replyshape::readEach(
@@ -89,7 +90,7 @@ QCoro::Task<QList<Contact>> AccountsDataSource::getAccountContacts(QString accou
 QCoro::Task<QList<AccountTypeItem>> AccountsDataSource::getAccountTypes()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<AccountTypeItem>> {
-        const QString path = ApiConstants::accountTypes();
+        const QString path = clientsapi::accountTypes.path();
         const http::Response response = co_await _client->get(path);
         co_return replyshape::readEach(
             replyshape::dataListOrEmpty(response.data), AccountTypeItem::fromJson);
@@ -100,7 +101,7 @@ QCoro::Task<QList<AccountTypeItem>> AccountsDataSource::getAccountTypes()
 QCoro::Task<AccountGroupingResult> AccountsDataSource::getAccountGroupingSuggestions()
 {
     auto call = apiCall([this]() -> QCoro::Task<AccountGroupingResult> {
-        const QString path = ApiConstants::accountGroupingSuggestions();
+        const QString path = clientsapi::accountGroupingSuggestions.path();
         const http::Response response = co_await _client->get(path);
         co_return AccountGroupingResult::fromJson(replyshape::dataObject(response.data));
     });
@@ -110,7 +111,7 @@ QCoro::Task<AccountGroupingResult> AccountsDataSource::getAccountGroupingSuggest
 QCoro::Task<Account> AccountsDataSource::createAccount(NewAccount account)
 {
     auto call = apiCall([this, &account]() -> QCoro::Task<Account> {
-        const QString path = ApiConstants::accounts();
+        const QString path = clientsapi::accounts.path();
         const Json body = crmbody::newAccount(account);
         const http::Response response = co_await _client->post(path, body);
         co_return Account::fromJson(replyshape::namedRecord(response.data, "account"));
@@ -165,7 +166,7 @@ QCoro::Task<Contact> AccountsDataSource::updateAccountContact(
 QCoro::Task<int> AccountsDataSource::groupClientsIntoAccount(ClientGrouping grouping)
 {
     auto call = apiCall([this, &grouping]() -> QCoro::Task<int> {
-        const QString path = ApiConstants::accountGroupClients();
+        const QString path = clientsapi::accountGroupClients.path();
         const Json body = clientGroupingBody(grouping);
         const http::Response response = co_await _client->post(path, body);
         co_return linkedClientCount(response.data, int(grouping.clientIds.size()));
@@ -176,7 +177,7 @@ QCoro::Task<int> AccountsDataSource::groupClientsIntoAccount(ClientGrouping grou
 QCoro::Task<AccountTypeItem> AccountsDataSource::createAccountType(QString name)
 {
     auto call = apiCall([this, &name]() -> QCoro::Task<AccountTypeItem> {
-        const QString path = ApiConstants::accountTypes();
+        const QString path = clientsapi::accountTypes.path();
         const Json body { { "name", name } };
         const http::Response response = co_await _client->post(path, body);
         co_return AccountTypeItem::fromJson(replyshape::dataObject(response.data));

@@ -1,8 +1,8 @@
 #include "data/datasources/clients/address_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/clients/clients_api.h"
 #include "data/models/clients/address.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
@@ -64,7 +64,7 @@ AddressDatasource::AddressDatasource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<Address>> AddressDatasource::getClientAddresses(QString clientId)
 {
-    auto fetching = _client->get(ApiConstants::clientAddresses(clientId));
+    auto fetching = _client->get(clientsapi::clientAddresses.path(clientId));
     const http::Response response = co_await std::move(fetching);
     const Json *data = replyshape::optionalDataObject(response.data);
     co_return data ? jsonio::readRecordList<Address>(*data, "addresses") : QList<Address> {};
@@ -72,34 +72,34 @@ QCoro::Task<QList<Address>> AddressDatasource::getClientAddresses(QString client
 
 QCoro::Task<Address> AddressDatasource::createAddress(NewAddress address)
 {
-    auto posting = _client->post(ApiConstants::addresses(), newAddressBody(address));
+    auto posting = _client->post(clientsapi::addresses.path(), newAddressBody(address));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Address>(response.data);
 }
 
 QCoro::Task<Address> AddressDatasource::updateAddress(AddressUpdate update)
 {
-    auto putting = _client->put(ApiConstants::addressById(update.id), addressUpdateBody(update));
+    auto putting = _client->put(clientsapi::addressById.path(update.id), addressUpdateBody(update));
     const http::Response response = co_await std::move(putting);
     co_return replyshape::readRecord<Address>(response.data);
 }
 
 QCoro::Task<> AddressDatasource::deleteAddress(QString addressId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::addressById(addressId));
+    auto deleting = _client->deleteRequest(clientsapi::addressById.path(addressId));
     co_await std::move(deleting);
 }
 
 QCoro::Task<Address> AddressDatasource::setBillingAddress(QString addressId)
 {
-    auto posting = _client->post(ApiConstants::addressSetBilling(addressId));
+    auto posting = _client->post(clientsapi::addressSetBilling.path(addressId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Address>(response.data);
 }
 
 QCoro::Task<Address> AddressDatasource::setPrimaryAddress(QString addressId)
 {
-    auto posting = _client->post(ApiConstants::addressSetPrimary(addressId));
+    auto posting = _client->post(clientsapi::addressSetPrimary.path(addressId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Address>(response.data);
 }

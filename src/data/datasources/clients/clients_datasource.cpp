@@ -1,9 +1,10 @@
 #include "data/datasources/clients/clients_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/clients/client_bodies.h"
+#include "data/datasources/clients/clients_api.h"
 #include "data/models/files/client_files.h"
 #include "data/models/files/client_storage.h"
 #include "data/wire/given.h"
@@ -84,7 +85,7 @@ ClientsDataSource::ClientsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Client>> ClientsDataSource::getClients(ClientListQuery query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<QList<Client>> {
-        const QString path = ApiConstants::clients();
+        const QString path = clientsapi::clients.path();
         const http::Query pairs = clientListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         co_return replyshape::readEach(
@@ -96,7 +97,7 @@ QCoro::Task<QList<Client>> ClientsDataSource::getClients(ClientListQuery query)
 QCoro::Task<PaginatedClients> ClientsDataSource::getClientsPaginated(ClientPageQuery query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<PaginatedClients> {
-        const QString path = ApiConstants::clients();
+        const QString path = clientsapi::clients.path();
         const http::Query pairs = clientPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedClients page;
@@ -145,7 +146,7 @@ QCoro::Task<ClientFilesResponse> ClientsDataSource::getClientFiles(QString clien
 QCoro::Task<ClientFilterOptions> ClientsDataSource::getClientFilterOptions()
 {
     auto call = apiCall([this]() -> QCoro::Task<ClientFilterOptions> {
-        const QString path = ApiConstants::clientFilterOptions();
+        const QString path = clientsapi::clientFilterOptions.path();
         const http::Response response = co_await _client->get(path);
         jsonio::requireObject(response.data, "reply body");
         const Json *data = jsonio::find(response.data, "data");
@@ -159,7 +160,7 @@ QCoro::Task<ClientFilterOptions> ClientsDataSource::getClientFilterOptions()
 QCoro::Task<Client> ClientsDataSource::createClient(NewClient client)
 {
     auto call = apiCall([this, &client]() -> QCoro::Task<Client> {
-        const QString path = ApiConstants::clients();
+        const QString path = clientsapi::clients.path();
         const Json body = crmbody::newClient(client);
         const http::Response response = co_await _client->post(path, body);
         debugLog(u"createClient response: "_s + QString::fromStdString(response.data.dump()));

@@ -1,8 +1,8 @@
 #include "data/datasources/clients/contact_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/clients/clients_api.h"
 #include "data/models/clients/contact.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
@@ -34,7 +34,7 @@ ContactDatasource::ContactDatasource(std::shared_ptr<ApiClient> client)
 
 QCoro::Task<QList<Contact>> ContactDatasource::getClientContacts(QString clientId)
 {
-    auto fetching = _client->get(ApiConstants::clientContacts(clientId));
+    auto fetching = _client->get(clientsapi::clientContacts.path(clientId));
     const http::Response response = co_await std::move(fetching);
     const Json *data = replyshape::optionalDataObject(response.data);
     co_return data ? jsonio::readRecordList<Contact>(*data, "contacts") : QList<Contact> {};
@@ -42,7 +42,7 @@ QCoro::Task<QList<Contact>> ContactDatasource::getClientContacts(QString clientI
 
 QCoro::Task<Contact> ContactDatasource::createContact(QString clientId, ContactFields contact)
 {
-    auto posting = _client->post(ApiConstants::clientContacts(clientId), contactBody(contact));
+    auto posting = _client->post(clientsapi::clientContacts.path(clientId), contactBody(contact));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Contact>(response.data);
 }
@@ -50,21 +50,21 @@ QCoro::Task<Contact> ContactDatasource::createContact(QString clientId, ContactF
 QCoro::Task<Contact> ContactDatasource::updateContact(
     QString clientId, QString contactId, ContactFields contact)
 {
-    auto putting
-        = _client->put(ApiConstants::clientContactById(clientId, contactId), contactBody(contact));
+    auto putting = _client->put(
+        clientsapi::clientContactById.path(clientId, contactId), contactBody(contact));
     const http::Response response = co_await std::move(putting);
     co_return replyshape::readRecord<Contact>(response.data);
 }
 
 QCoro::Task<> ContactDatasource::deleteContact(QString clientId, QString contactId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::clientContactById(clientId, contactId));
+    auto deleting = _client->deleteRequest(clientsapi::clientContactById.path(clientId, contactId));
     co_await std::move(deleting);
 }
 
 QCoro::Task<Contact> ContactDatasource::setPrimaryContact(QString clientId, QString contactId)
 {
-    auto posting = _client->post(ApiConstants::clientContactSetPrimary(clientId, contactId));
+    auto posting = _client->post(clientsapi::clientContactSetPrimary.path(clientId, contactId));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<Contact>(response.data);
 }

@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
-#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
+#include "data/datasources/clients/clients_api.h"
 #include "data/datasources/datasource_request.h"
 #include "data/repositories/repository_failure.h"
 #include "data/wire/reply_shapes.h"
@@ -135,7 +135,7 @@ QCoro::Task<ImportBatchResult> ContactImportDatasource::importContacts(
             const Json body { { "contacts", std::move(sent) },
                 { "duplicate_strategy",
                     duplicateStrategyName(config.duplicateStrategy).toStdString() } };
-            return DatasourceRequest { "POST", ApiConstants::contactImport(), body };
+            return DatasourceRequest { "POST", clientsapi::contactImport.path(), body };
         },
         readImportResult,
         [](const std::exception_ptr &failure) -> ImportBatchResult {
@@ -155,7 +155,7 @@ QCoro::Task<QList<DuplicateDetectionResult>> ContactImportDatasource::checkDupli
                 sent.push_back({ { "phone", contact.primaryPhone().toStdString() },
                     { "email", contact.primaryEmail().toStdString() },
                     { "name", contact.displayName.toStdString() } });
-            return DatasourceRequest { "POST", ApiConstants::contactImportCheckDuplicates(),
+            return DatasourceRequest { "POST", clientsapi::contactImportCheckDuplicates.path(),
                 Json { { "contacts", std::move(sent) } } };
         },
         [&contacts](const Json &body) { return readDuplicates(body, contacts); },

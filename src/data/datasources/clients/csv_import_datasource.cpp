@@ -1,7 +1,7 @@
 #include "data/datasources/clients/csv_import_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/clients/clients_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include "http/form_data.h"
@@ -46,7 +46,7 @@ QCoro::Task<CsvPreviewResult> CsvImportDatasource::previewCsv(
     form.addFile(u"file"_s, formFile(file));
     if (catalogType && !catalogType->isEmpty())
         form.addField(u"catalog_type"_s, *catalogType);
-    auto sending = _client->post(ApiConstants::csvImportPreview(), std::move(form));
+    auto sending = _client->post(clientsapi::csvImportPreview.path(), std::move(form));
     const http::Response response = co_await std::move(sending);
     co_return CsvPreviewResult::fromJson(replyshape::dataObject(response.data));
 }
@@ -55,7 +55,7 @@ QCoro::Task<QList<ImportMapping>> CsvImportDatasource::listMappings(QString type
 {
     // A plain read: the list is read again right after a save, which must show the new one.
     auto fetching = _client->get(
-        ApiConstants::csvImportMappings(), { { u"type"_s, type } }, http::RequestOptions {});
+        clientsapi::csvImportMappings.path(), { { u"type"_s, type } }, http::RequestOptions {});
     const http::Response response = co_await std::move(fetching);
     const Json *data = replyshape::data(response.data);
     if (!data || data->is_null())
@@ -69,7 +69,7 @@ QCoro::Task<> CsvImportDatasource::saveMapping(
     const Json body { { "type", type.toStdString() }, { "name", name.toStdString() },
         { "mapping", csvmapping::toJson(mapping) },
         { "dedupe_strategy", dedupeStrategy.toStdString() } };
-    auto sending = _client->post(ApiConstants::csvImportMappings(), body);
+    auto sending = _client->post(clientsapi::csvImportMappings.path(), body);
     co_await std::move(sending);
 }
 
@@ -89,7 +89,7 @@ QCoro::Task<CsvImportResult> CsvImportDatasource::upload(
 
 QCoro::Task<CsvImportResult> CsvImportDatasource::autoImport(PlatformFile file)
 {
-    auto sending = upload(ApiConstants::csvImportAuto(), std::move(file), {}, std::nullopt);
+    auto sending = upload(clientsapi::csvImportAuto.path(), std::move(file), {}, std::nullopt);
     co_return co_await std::move(sending);
 }
 
@@ -97,7 +97,7 @@ QCoro::Task<CsvImportResult> CsvImportDatasource::importProjects(
     PlatformFile file, CsvMapping mapping)
 {
     auto sending = upload(
-        ApiConstants::csvImportProjects(), std::move(file), std::move(mapping), std::nullopt);
+        clientsapi::csvImportProjects.path(), std::move(file), std::move(mapping), std::nullopt);
     co_return co_await std::move(sending);
 }
 
@@ -105,14 +105,14 @@ QCoro::Task<CsvImportResult> CsvImportDatasource::importQuotes(
     PlatformFile file, CsvMapping mapping)
 {
     auto sending = upload(
-        ApiConstants::csvImportQuotes(), std::move(file), std::move(mapping), std::nullopt);
+        clientsapi::csvImportQuotes.path(), std::move(file), std::move(mapping), std::nullopt);
     co_return co_await std::move(sending);
 }
 
 QCoro::Task<CsvImportResult> CsvImportDatasource::importClients(
     PlatformFile file, QString dedupeStrategy, CsvMapping mapping)
 {
-    auto sending = upload(ApiConstants::csvImportClients(), std::move(file), std::move(mapping),
+    auto sending = upload(clientsapi::csvImportClients.path(), std::move(file), std::move(mapping),
         std::move(dedupeStrategy));
     co_return co_await std::move(sending);
 }
@@ -145,8 +145,8 @@ QCoro::Task<CsvImportResult> CsvImportDatasource::importFromJson(http::CancelTok
     http::RequestOptions options;
     options.sendTimeout = kJsonImportTimeout;
     options.receiveTimeout = kJsonImportTimeout;
-    auto sending = _client->post(
-        ApiConstants::csvImportJson(), std::move(body), {}, std::move(options), std::move(cancel));
+    auto sending = _client->post(clientsapi::csvImportJson.path(), std::move(body), {},
+        std::move(options), std::move(cancel));
     const http::Response response = co_await std::move(sending);
     co_return importResultOf(response);
 }
@@ -156,7 +156,7 @@ QCoro::Task<QByteArray> CsvImportDatasource::downloadTemplate(QString type)
     http::RequestOptions options;
     options.responseType = http::ResponseType::Bytes;
     auto fetching = _client->get(
-        ApiConstants::csvImportTemplate(), { { u"type"_s, type } }, std::move(options));
+        clientsapi::csvImportTemplate.path(), { { u"type"_s, type } }, std::move(options));
     const http::Response response = co_await std::move(fetching);
     co_return response.body;
 }

@@ -1,6 +1,7 @@
 #include "data/datasources/clients/import_batch_datasource.h"
 
-#include "core/network/api_constants.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/clients/clients_api.h"
 #include "data/datasources/datasource_request.h"
 #include "data/repositories/repository_failure.h"
 #include "data/wire/reply_shapes.h"
@@ -58,7 +59,7 @@ QCoro::Task<ImportBatchPage> ImportBatchDatasource::list(int page)
     auto call = requestAndRead<ImportBatchPage>(
         _client,
         [page] {
-            return DatasourceRequest { "GET", ApiConstants::importBatches(), {},
+            return DatasourceRequest { "GET", clientsapi::importBatches.path(), {},
                 http::Query { { u"page"_s, QString::number(page) } } };
         },
         [page](const Json &body) {

@@ -1,8 +1,9 @@
 #include "data/datasources/clients/lead_source_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/clients/clients_api.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ LeadSourceDataSource::LeadSourceDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<LeadSource>> LeadSourceDataSource::getSources()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<LeadSource>> {
-        const http::Response response = co_await _client->get(ApiConstants::leadSources());
+        const http::Response response = co_await _client->get(clientsapi::leadSources.path());
         jsonio::requireObject(response.data, "reply body");
         co_return jsonio::readRecordList<LeadSource>(response.data, "data");
     });
@@ -59,7 +60,8 @@ QCoro::Task<LeadSource> LeadSourceDataSource::createSource(
         body["name"] = name;
         if (kanbanStageId)
             body["kanban_stage_id"] = *kanbanStageId;
-        const http::Response response = co_await _client->post(ApiConstants::leadSources(), body);
+        const http::Response response
+            = co_await _client->post(clientsapi::leadSources.path(), body);
         co_return LeadSource::fromJson(leadSourceData(response.data));
     });
     co_return co_await std::move(call);

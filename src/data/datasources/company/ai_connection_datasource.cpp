@@ -1,7 +1,7 @@
 #include "data/datasources/company/ai_connection_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/company/company_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +13,7 @@ AiConnectionDataSource::AiConnectionDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<QSet<QString>> AiConnectionDataSource::getConnectedAssistants()
 {
     auto call = apiCall([this]() -> QCoro::Task<QSet<QString>> {
-        const http::Response response = co_await _client->get(ApiConstants::aiConnections());
+        const http::Response response = co_await _client->get(companyapi::aiConnections.path());
         const replyshape::Json *assistants
             = jsonio::find(replyshape::requiredDataObject(response.data), "assistants");
         if (!assistants || !assistants->is_array())

@@ -2,8 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/company/company_api.h"
 
 using namespace Qt::StringLiterals;
 
@@ -97,7 +98,7 @@ QCoro::Task<Company> CompanyDataSource::getCompany(QString companyId)
 QCoro::Task<Company> CompanyDataSource::getPublicProfile(QString slugOrId)
 {
     co_return co_await apiCall([this, &slugOrId]() -> QCoro::Task<Company> {
-        const QString path = ApiConstants::companyPublicProfile(slugOrId);
+        const QString path = companyapi::companyPublicProfile.path(slugOrId);
         const http::Response response = co_await _client->get(path);
         co_return parseCompanyResponse(response.data);
     });
@@ -135,7 +136,7 @@ QCoro::Task<BaseDataSource::Json> CompanyDataSource::fetchPermissionCatalog(
         http::Query query;
         if (companyId)
             query.append({ u"company_id"_s, *companyId });
-        auto fetching = _client->get(ApiConstants::permissionsCatalog(), query);
+        auto fetching = _client->get(companyapi::permissionsCatalog.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return companyDataObjectOrEmpty(response.data);
     });
@@ -151,7 +152,7 @@ QCoro::Task<SubdomainCheckResult> CompanyDataSource::checkSubdomain(
             body["subdomain"] = *subdomain;
         if (companyName)
             body["company_name"] = *companyName;
-        auto posting = _client->post(ApiConstants::companySubdomainCheck(), body);
+        auto posting = _client->post(companyapi::companySubdomainCheck.path(), body);
         const http::Response response = co_await std::move(posting);
         if (!response.data.is_object())
             throw AppException(u"Invalid response format"_s);
@@ -164,7 +165,7 @@ QCoro::Task<Company> CompanyDataSource::createCompany(
     Json data, std::optional<CompanyUploadFile> logo)
 {
     auto call = apiCall([&]() -> QCoro::Task<Company> {
-        const QString path = ApiConstants::companies();
+        const QString path = companyapi::companies.path();
         if (!logo) {
             const http::Response response = co_await _client->post(path, data);
             co_return parseCompanyResponse(response.data);
@@ -299,7 +300,7 @@ QCoro::Task<BaseDataSource::Json> CompanyDataSource::getPortalPreviewToken(QStri
 QCoro::Task<BaseDataSource::Json> CompanyDataSource::getNextDocumentNumbers(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
-        const QString path = ApiConstants::companyNextDocumentNumbers(companyId);
+        const QString path = companyapi::companyNextDocumentNumbers.path(companyId);
         const http::Response response = co_await _client->get(path);
         co_return companyDataObject(response.data);
     });
@@ -309,7 +310,7 @@ QCoro::Task<BaseDataSource::Json> CompanyDataSource::getNextDocumentNumbers(QStr
 QCoro::Task<Company> CompanyDataSource::resubmitForApproval(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<Company> {
-        const QString path = ApiConstants::companyResubmit(companyId);
+        const QString path = companyapi::companyResubmit.path(companyId);
         const http::Response response = co_await _client->post(path);
         co_return parseCompanyResponse(response.data);
     });

@@ -1,7 +1,7 @@
 #include "data/datasources/company/company_form_document_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/company/company_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -15,7 +15,8 @@ CompanyFormDocumentDataSource::CompanyFormDocumentDataSource(std::shared_ptr<Api
 QCoro::Task<QList<CompanyFormDocument>> CompanyFormDocumentDataSource::getFormDocuments()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<CompanyFormDocument>> {
-        const http::Response response = co_await _client->get(ApiConstants::companyFormDocuments());
+        const http::Response response
+            = co_await _client->get(companyapi::companyFormDocuments.path());
         co_return replyshape::readEach<CompanyFormDocument>(
             replyshape::dataListOrEmpty(response.data));
     });
@@ -29,7 +30,7 @@ QCoro::Task<void> CompanyFormDocumentDataSource::uploadFormDocument(
         http::FormData form;
         form.addFile(u"file"_s,
             http::FormFile::fromBytes(std::move(bytes), fileName, QByteArray("application/pdf")));
-        co_await _client->postFormData(ApiConstants::companyFormDocuments(), std::move(form));
+        co_await _client->postFormData(companyapi::companyFormDocuments.path(), std::move(form));
     });
     co_await std::move(call);
 }
@@ -37,7 +38,7 @@ QCoro::Task<void> CompanyFormDocumentDataSource::uploadFormDocument(
 QCoro::Task<void> CompanyFormDocumentDataSource::deleteFormDocument(QString id)
 {
     auto call = apiCall([this, &id]() -> QCoro::Task<void> {
-        co_await _client->deleteRequest(ApiConstants::companyFormDocument(id));
+        co_await _client->deleteRequest(companyapi::companyFormDocument.path(id));
     });
     co_await std::move(call);
 }

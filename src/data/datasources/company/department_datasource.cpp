@@ -1,8 +1,9 @@
 #include "data/datasources/company/department_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/company/company_api.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ DepartmentDatasource::DepartmentDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Department>> DepartmentDatasource::getDepartments()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<Department>> {
-        auto fetching = _client->get(ApiConstants::departments());
+        auto fetching = _client->get(companyapi::departments.path());
         const http::Response response = co_await std::move(fetching);
         QList<Department> departments;
         for (const Json &element : departmentDataList(response.data))
@@ -98,7 +99,7 @@ QCoro::Task<Department> DepartmentDatasource::createDepartment(DepartmentInput d
 {
     auto call = apiCall([this, &department]() -> QCoro::Task<Department> {
         const Json body = departmentBody(department, false);
-        auto posting = _client->post(ApiConstants::departments(), body);
+        auto posting = _client->post(companyapi::departments.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return departmentFromData(response.data);
     });

@@ -1,7 +1,8 @@
 #include "data/datasources/company/facility_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/company/company_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ QCoro::Task<QList<Facility>> FacilityDataSource::getFacilities(std::optional<boo
         http::Query query;
         if (active)
             query.append({ u"active"_s, *active ? u"true"_s : u"false"_s });
-        auto fetching = _client->get(ApiConstants::facilities(), query);
+        auto fetching = _client->get(companyapi::facilities.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(
             replyshape::pageDataListOrItems(response.data), &Facility::fromJson);
@@ -40,7 +41,7 @@ QCoro::Task<Facility> FacilityDataSource::getFacility(QString facilityId)
 QCoro::Task<FacilitiesConsolidatedReport> FacilityDataSource::getConsolidatedReport()
 {
     auto call = apiCall([this]() -> QCoro::Task<FacilitiesConsolidatedReport> {
-        auto fetching = _client->get(ApiConstants::facilityConsolidatedReport());
+        auto fetching = _client->get(companyapi::facilityConsolidatedReport.path());
         const http::Response response = co_await std::move(fetching);
         co_return FacilitiesConsolidatedReport::fromJson(
             replyshape::foundRecord(response.data, "data"));
@@ -63,7 +64,7 @@ QCoro::Task<Facility> FacilityDataSource::createFacility(CreateFacilityRequest r
 {
     auto call = apiCall([this, &request]() -> QCoro::Task<Facility> {
         const Json body = request.toJson();
-        auto posting = _client->post(ApiConstants::facilities(), body);
+        auto posting = _client->post(companyapi::facilities.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return Facility::fromJson(replyshape::foundRecord(response.data, "data"));
     });

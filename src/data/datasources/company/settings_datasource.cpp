@@ -1,6 +1,6 @@
 #include "data/datasources/company/settings_datasource.h"
 
-#include "core/network/api_constants.h"
+#include "data/datasources/company/company_api.h"
 
 #include "http/client.h"
 
@@ -14,31 +14,31 @@ SettingsDatasource::SettingsDatasource(std::shared_ptr<http::Client> client)
 QCoro::Task<Json> SettingsDatasource::getSection(
     QString companyId, QString section, http::Query query)
 {
-    const QString path = ApiConstants::companySettingsSection(companyId, section);
+    const QString path = companyapi::companySettingsSection.path(companyId, section);
     const http::Response response = co_await _client->get(path, query);
     co_return response.data;
 }
 
 QCoro::Task<Json> SettingsDatasource::putSection(QString companyId, QString section, Json body)
 {
-    const QString path = ApiConstants::companySettingsSection(companyId, section);
+    const QString path = companyapi::companySettingsSection.path(companyId, section);
     const http::Response response = co_await _client->put(path, body);
     co_return response.data;
 }
 
 QCoro::Task<Json> SettingsDatasource::addHoliday(QString companyId, Json body)
 {
-    co_return co_await post(companyId, u"calendar/holidays"_s, std::move(body));
+    co_return co_await post(companyapi::companySettingsHolidays.path(companyId), std::move(body));
 }
 
 QCoro::Task<Json> SettingsDatasource::dismissChecklistItem(QString companyId, Json body)
 {
-    co_return co_await post(companyId, u"onboarding/dismiss-item"_s, std::move(body));
+    co_return co_await post(
+        companyapi::companySettingsDismissOnboardingItem.path(companyId), std::move(body));
 }
 
-QCoro::Task<Json> SettingsDatasource::post(QString companyId, QString section, Json body)
+QCoro::Task<Json> SettingsDatasource::post(QString path, Json body)
 {
-    const QString path = ApiConstants::companySettingsSection(companyId, section);
     const http::Response response = co_await _client->post(path, body);
     co_return response.data;
 }
@@ -49,7 +49,7 @@ QCoro::Task<Json> SettingsDatasource::deleteHoliday(
     http::Query query;
     if (facilityId)
         query.append({ u"facility_id"_s, *facilityId });
-    const QString path = ApiConstants::companySettingsHoliday(companyId, date);
+    const QString path = companyapi::companySettingsHoliday.path(companyId, date);
     const http::Response response = co_await _client->deleteRequest(path, {}, query);
     co_return response.data;
 }

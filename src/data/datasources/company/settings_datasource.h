@@ -32,7 +32,7 @@ public:
         QString companyId, QString date, std::optional<QString> facilityId);
 
 private:
-    QCoro::Task<Json> post(QString companyId, QString section, Json body);
+    QCoro::Task<Json> post(QString path, Json body);
 
     std::shared_ptr<http::Client> _client;
 };

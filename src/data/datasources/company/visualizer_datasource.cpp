@@ -1,8 +1,8 @@
 #include "data/datasources/company/visualizer_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/company/company_api.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -36,7 +36,7 @@ VisualizerDatasource::VisualizerDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<Json> VisualizerDatasource::getSettings()
 {
     const std::shared_ptr<ApiClient> client = _client;
-    auto fetching = client->get(ApiConstants::visualizerSettings());
+    auto fetching = client->get(companyapi::visualizerSettings.path());
     const http::Response response = co_await std::move(fetching);
     co_return visualizerSettingsOf(response.data, u"Failed to load visualizer settings"_s);
 }
@@ -44,7 +44,7 @@ QCoro::Task<Json> VisualizerDatasource::getSettings()
 QCoro::Task<Json> VisualizerDatasource::updateSettings(Json settings)
 {
     const std::shared_ptr<ApiClient> client = _client;
-    auto putting = client->put(ApiConstants::visualizerSettings(), settings);
+    auto putting = client->put(companyapi::visualizerSettings.path(), settings);
     const http::Response response = co_await std::move(putting);
     co_return visualizerSettingsOf(response.data, u"Failed to update visualizer settings"_s);
 }

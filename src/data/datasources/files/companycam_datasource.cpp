@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/files/files_api.h"
 #include "data/datasources/secret_failure.h"
 #include "data/wire/reply_shapes.h"
 
@@ -40,7 +40,7 @@ CompanyCamDataSource::CompanyCamDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
 {
     auto call = apiCall([this]() -> QCoro::Task<CompanyCamStatus> {
-        auto fetching = _client->get(ApiConstants::companyCamStatus());
+        auto fetching = _client->get(filesapi::companyCamStatus.path());
         const http::Response response = co_await std::move(fetching);
         const Json &data = replyshape::dataObject(response.data);
         co_return CompanyCamStatus {
@@ -55,7 +55,7 @@ QCoro::Task<CompanyCamStatus> CompanyCamDataSource::status()
 QCoro::Task<QString> CompanyCamDataSource::authUrl()
 {
     auto call = apiCall([this]() -> QCoro::Task<QString> {
-        auto fetching = _client->get(ApiConstants::companyCamAuthUrl());
+        auto fetching = _client->get(filesapi::companyCamAuthUrl.path());
         const http::Response response = co_await std::move(fetching);
         co_return jsonio::readString(replyshape::dataObject(response.data), "url");
     });
@@ -68,7 +68,7 @@ QCoro::Task<> CompanyCamDataSource::connectWithToken(QString accessToken)
         auto call = apiCall([this, &accessToken]() -> QCoro::Task<> {
             Json body = Json::object();
             body["access_token"] = accessToken;
-            auto posting = _client->post(ApiConstants::companyCamConnectToken(), body);
+            auto posting = _client->post(filesapi::companyCamConnectToken.path(), body);
             co_await std::move(posting);
         });
         co_await std::move(call);
@@ -80,7 +80,7 @@ QCoro::Task<> CompanyCamDataSource::connectWithToken(QString accessToken)
 QCoro::Task<> CompanyCamDataSource::disconnect()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        auto posting = _client->post(ApiConstants::companyCamDisconnect());
+        auto posting = _client->post(filesapi::companyCamDisconnect.path());
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -89,7 +89,7 @@ QCoro::Task<> CompanyCamDataSource::disconnect()
 QCoro::Task<std::optional<CompanyCamProject>> CompanyCamDataSource::linkedProject(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<std::optional<CompanyCamProject>> {
-        auto fetching = _client->get(ApiConstants::companyCamProjectLink(projectId));
+        auto fetching = _client->get(filesapi::companyCamProjectLink.path(projectId));
         const http::Response response = co_await std::move(fetching);
         const Json &link = replyshape::dataObject(response.data);
         const std::optional<QString> id = jsonio::readOptionalString(link, "companycam_project_id");
@@ -110,7 +110,7 @@ QCoro::Task<QList<CompanyCamProject>> CompanyCamDataSource::searchProjects(QStri
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<QList<CompanyCamProject>> {
         const http::Query parameters { { u"query"_s, query } };
-        auto fetching = _client->get(ApiConstants::companyCamProjects(), parameters);
+        auto fetching = _client->get(filesapi::companyCamProjects.path(), parameters);
         const http::Response response = co_await std::move(fetching);
         QList<CompanyCamProject> projects;
         for (const Json &element : replyshape::dataList(response.data))
@@ -124,7 +124,7 @@ QCoro::Task<> CompanyCamDataSource::link(
     QString projectId, std::optional<QString> companyCamProjectId)
 {
     auto call = apiCall([this, &projectId, &companyCamProjectId]() -> QCoro::Task<> {
-        const QString path = ApiConstants::companyCamProjectLink(projectId);
+        const QString path = filesapi::companyCamProjectLink.path(projectId);
         Json body = Json::object();
         if (companyCamProjectId)
             body["companycam_project_id"] = *companyCamProjectId;
@@ -136,7 +136,7 @@ QCoro::Task<> CompanyCamDataSource::link(
 QCoro::Task<> CompanyCamDataSource::unlink(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<> {
-        auto deleting = _client->deleteRequest(ApiConstants::companyCamProjectLink(projectId));
+        auto deleting = _client->deleteRequest(filesapi::companyCamProjectLink.path(projectId));
         co_await std::move(deleting);
     });
     co_await std::move(call);
@@ -145,7 +145,7 @@ QCoro::Task<> CompanyCamDataSource::unlink(QString projectId)
 QCoro::Task<qint64> CompanyCamDataSource::pullPhotos(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<qint64> {
-        auto posting = _client->post(ApiConstants::companyCamPullPhotos(projectId));
+        auto posting = _client->post(filesapi::companyCamPullPhotos.path(projectId));
         const http::Response response = co_await std::move(posting);
         co_return strictInteger(replyshape::dataObject(response.data), "imported");
     });

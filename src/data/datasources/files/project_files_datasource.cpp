@@ -2,8 +2,8 @@
 
 #include "core/errors/finite_json.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/requests/request_values.h"
 #include "data/wire/reply_shapes.h"
 

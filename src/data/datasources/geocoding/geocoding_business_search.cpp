@@ -1,9 +1,9 @@
 #include "data/datasources/geocoding/geocoding_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/geocoding/geocoding_api.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +29,7 @@ QCoro::Task<QList<BusinessCandidate>> GeocodingDataSource::searchBusiness(QStrin
     auto call = apiCall([this, &name]() -> QCoro::Task<QList<BusinessCandidate>> {
         const http::Query query { { u"name"_s, name } };
         debugLog(u"🔍 Business search request: "_s + jsonio::textForm(Json { { "name", name } }));
-        auto fetching = _client->get(ApiConstants::geocodingBusinessSearch(), query);
+        auto fetching = _client->get(geocodingapi::geocodingBusinessSearch.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return businessCandidatesOf(response.data);
     });

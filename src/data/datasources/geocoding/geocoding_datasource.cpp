@@ -2,9 +2,9 @@
 
 #include "core/errors/failure_log.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/geocoding/geocoding_api.h"
 
 #include <QUuid>
 
@@ -103,7 +103,7 @@ QCoro::Task<QList<AddressSuggestion>> GeocodingDataSource::getAutocompleteSugges
         const QString token = sessionToken();
         const geocoding::Json shown { { "input", input }, { "session_token", token } };
         debugLog(u"🔍 Autocomplete request: "_s + jsonio::textForm(shown));
-        const QString path = ApiConstants::geocodingAutocomplete();
+        const QString path = geocodingapi::geocodingAutocomplete.path();
         const http::Query query { { u"input"_s, input }, { u"session_token"_s, token } };
         const http::Response response = co_await _client->get(path, query);
         QList<AddressSuggestion> suggestions = geocoding::readSuggestions(response.data);
@@ -116,7 +116,7 @@ QCoro::Task<QList<AddressSuggestion>> GeocodingDataSource::getAutocompleteSugges
 QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::getPlaceDetails(QString placeId)
 {
     auto call = apiCall([this, &placeId]() -> QCoro::Task<std::optional<AddressDetails>> {
-        const QString path = ApiConstants::geocodingPlaceDetails();
+        const QString path = geocodingapi::geocodingPlaceDetails.path();
         const http::Query query { { u"place_id"_s, placeId },
             { u"session_token"_s, sessionToken() } };
         const http::Response response = co_await _client->get(path, query);
@@ -134,7 +134,7 @@ QCoro::Task<std::optional<AddressDetails>> GeocodingDataSource::reverseGeocode(
 {
     auto call = apiCall([this, latitude,
                             longitude]() -> QCoro::Task<std::optional<AddressDetails>> {
-        const QString path = ApiConstants::geocodingReverse();
+        const QString path = geocodingapi::geocodingReverse.path();
         const geocoding::Json body { { "latitude", latitude }, { "longitude", longitude } };
         const http::Response response = co_await _client->post(path, body);
         co_return geocoding::readOptionalAddress(geocoding::namedAnswer(response.data, "address"));
@@ -146,7 +146,7 @@ QCoro::Task<std::optional<GeocodingCoordinates>> GeocodingDataSource::geocodeAdd
     QString address)
 {
     auto call = apiCall([this, &address]() -> QCoro::Task<std::optional<GeocodingCoordinates>> {
-        const QString path = ApiConstants::geocodingGeocode();
+        const QString path = geocodingapi::geocodingGeocode.path();
         const geocoding::Json body { { "address", address } };
         const http::Response response = co_await _client->post(path, body);
         const geocoding::Json *coordinates = geocoding::namedAnswer(response.data, "coordinates");
@@ -163,7 +163,7 @@ QCoro::Task<std::optional<RouteDirections>> GeocodingDataSource::getDirections(
 {
     auto call = apiCall([this, originLatitude, originLongitude, destinationLatitude,
                             destinationLongitude]() -> QCoro::Task<std::optional<RouteDirections>> {
-        const QString path = ApiConstants::geocodingDirections();
+        const QString path = geocodingapi::geocodingDirections.path();
         const http::Query query { { u"origin_latitude"_s, jsonio::realText(originLatitude) },
             { u"origin_longitude"_s, jsonio::realText(originLongitude) },
             { u"destination_latitude"_s, jsonio::realText(destinationLatitude) },

@@ -2,9 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/network/auth_interceptor.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/identity/identity_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <QDebug>
@@ -114,7 +114,7 @@ std::exception_ptr AuthDataSource::mapDioError(const http::Failure &failure) con
 QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
 {
     auto call = apiCall([this]() -> QCoro::Task<AuthUserStatus> {
-        auto fetching = _client->get(ApiConstants::authUser());
+        auto fetching = _client->get(identityapi::authUser.path());
         const http::Response response = co_await std::move(fetching);
         co_return AuthUserStatus::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -124,7 +124,7 @@ QCoro::Task<AuthUserStatus> AuthDataSource::getCurrentUser()
 QCoro::Task<AuthUser> AuthDataSource::getUserOfToken(QString token)
 {
     auto call = apiCall([this, token]() -> QCoro::Task<AuthUser> {
-        auto fetching = _client->get(ApiConstants::authUser(), {}, requestWithOwnToken(token));
+        auto fetching = _client->get(identityapi::authUser.path(), {}, requestWithOwnToken(token));
         const http::Response response = co_await std::move(fetching);
         co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
@@ -134,7 +134,7 @@ QCoro::Task<AuthUser> AuthDataSource::getUserOfToken(QString token)
 QCoro::Task<Json> AuthDataSource::getSettings()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        auto fetching = _client->get(ApiConstants::authSettings());
+        auto fetching = _client->get(identityapi::authSettings.path());
         const http::Response response = co_await std::move(fetching);
         const Json *settings
             = jsonio::find(replyshape::envelopeDataOrBody(response.data), "settings");
@@ -148,7 +148,7 @@ QCoro::Task<Json> AuthDataSource::getSettings()
 QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
 {
     auto call = apiCall([this, &settings]() -> QCoro::Task<Json> {
-        auto putting = _client->put(ApiConstants::authSettings(), settings);
+        auto putting = _client->put(identityapi::authSettings.path(), settings);
         const http::Response response = co_await std::move(putting);
         const Json *saved = jsonio::find(replyshape::envelopeDataOrBody(response.data), "settings");
         if (!saved)
@@ -161,7 +161,7 @@ QCoro::Task<Json> AuthDataSource::updateSettings(Json settings)
 QCoro::Task<BaseDataSource::Json> AuthDataSource::sendTestPush()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        const http::Response response = co_await _client->post(ApiConstants::authTestPush());
+        const http::Response response = co_await _client->post(identityapi::authTestPush.path());
         co_return jsonio::requireObject(response.data, "test push reply");
     });
     co_return co_await std::move(call);
@@ -187,7 +187,7 @@ QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString pa
         body["email"] = email;
         body["password"] = password;
         body["platform"] = "windows";
-        auto posting = _client->post(ApiConstants::authLogin(), body);
+        auto posting = _client->post(identityapi::authLogin.path(), body);
         const http::Response response = co_await std::move(posting);
         const Json &reply = replyshape::envelopeDataOrBody(response.data);
         co_return AuthResponse {
@@ -211,7 +211,7 @@ QCoro::Task<AuthResponse> AuthDataSource::registerUser(
         body["password_confirmation"] = passwordConfirmation;
         body["user_type"] = "fabricator";
         appendDeviceSettings(body, detected);
-        auto posting = _client->post(ApiConstants::authRegister(), body);
+        auto posting = _client->post(identityapi::authRegister.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return AuthResponse::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -228,7 +228,7 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
         body["nonce"] = nonce;
         body["platform"] = "windows";
         appendDeviceSettings(body, detected);
-        auto posting = _client->post(ApiConstants::authSocialLogin(), body);
+        auto posting = _client->post(identityapi::authSocialLogin.path(), body);
         const http::Response response = co_await std::move(posting);
         const Json &reply = replyshape::envelopeDataOrBody(response.data);
         const QString token = jsonio::readStringOr(reply, "token", QString());
@@ -251,7 +251,7 @@ QCoro::Task<SocialAuthResult> AuthDataSource::socialLogin(QString idToken, QStri
 QCoro::Task<> AuthDataSource::logout()
 {
     try {
-        auto posting = _client->post(ApiConstants::authLogout());
+        auto posting = _client->post(identityapi::authLogout.path());
         co_await std::move(posting);
     } catch (const http::Failure &failure) {
         qDebug().noquote() << u"API logout error (ignored): "_s + failure.message();
@@ -264,7 +264,7 @@ QCoro::Task<> AuthDataSource::logoutToken(QString token)
 {
     try {
         auto posting
-            = _client->post(ApiConstants::authLogout(), {}, {}, requestWithOwnToken(token));
+            = _client->post(identityapi::authLogout.path(), {}, {}, requestWithOwnToken(token));
         co_await std::move(posting);
     } catch (const std::exception &failure) {
         qDebug().noquote() << u"Ending another token's session failed (ignored): "_s
@@ -277,7 +277,7 @@ QCoro::Task<> AuthDataSource::forgotPassword(QString email)
     auto call = apiCall([&]() -> QCoro::Task<> {
         Json body = Json::object();
         body["email"] = email;
-        auto posting = _client->post(ApiConstants::authForgotPassword(), body);
+        auto posting = _client->post(identityapi::authForgotPassword.path(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -292,7 +292,7 @@ QCoro::Task<> AuthDataSource::resetPassword(
         body["token"] = token;
         body["password"] = password;
         body["password_confirmation"] = passwordConfirmation;
-        auto posting = _client->post(ApiConstants::authResetPassword(), body);
+        auto posting = _client->post(identityapi::authResetPassword.path(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -306,7 +306,7 @@ QCoro::Task<> AuthDataSource::changePassword(
         body["current_password"] = currentPassword;
         body["new_password"] = newPassword;
         body["new_password_confirmation"] = newPasswordConfirmation;
-        auto posting = _client->post(ApiConstants::authChangePassword(), body);
+        auto posting = _client->post(identityapi::authChangePassword.path(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -323,7 +323,7 @@ QCoro::Task<AuthUser> AuthDataSource::updateProfile(
             body["phone"] = *phone;
         if (avatar)
             body["avatar"] = *avatar;
-        auto putting = _client->put(ApiConstants::authProfile(), body);
+        auto putting = _client->put(identityapi::authProfile.path(), body);
         const http::Response response = co_await std::move(putting);
         const Json &reply = replyshape::envelopeDataOrBody(response.data);
         const Json *user = jsonio::find(reply, "user");
@@ -337,7 +337,7 @@ QCoro::Task<AuthUser> AuthDataSource::updateUserType(UserType userType)
     auto call = apiCall([&]() -> QCoro::Task<AuthUser> {
         Json body = Json::object();
         body["user_type"] = jsonio::wireName(kUserTypeNames, userType);
-        auto putting = _client->put(ApiConstants::authUserType(), body);
+        auto putting = _client->put(identityapi::authUserType.path(), body);
         const http::Response response = co_await std::move(putting);
         co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
@@ -349,7 +349,7 @@ QCoro::Task<AuthUser> AuthDataSource::skipUserType()
     auto call = apiCall([this]() -> QCoro::Task<AuthUser> {
         Json body = Json::object();
         body["skip_settings"] = true;
-        auto putting = _client->put(ApiConstants::authUserType(), body);
+        auto putting = _client->put(identityapi::authUserType.path(), body);
         const http::Response response = co_await std::move(putting);
         co_return readUser(replyshape::envelopeDataOrBody(response.data));
     });
@@ -359,7 +359,7 @@ QCoro::Task<AuthUser> AuthDataSource::skipUserType()
 QCoro::Task<Json> AuthDataSource::requestAccountDeletion()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        auto posting = _client->post(ApiConstants::authRequestDeletion());
+        auto posting = _client->post(identityapi::authRequestDeletion.path());
         const http::Response response = co_await std::move(posting);
         const Json *data
             = response.data.is_object() ? jsonio::find(response.data, "data") : nullptr;
@@ -371,7 +371,7 @@ QCoro::Task<Json> AuthDataSource::requestAccountDeletion()
 QCoro::Task<> AuthDataSource::cancelAccountDeletion()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        auto posting = _client->post(ApiConstants::authCancelDeletion());
+        auto posting = _client->post(identityapi::authCancelDeletion.path());
         co_await std::move(posting);
     });
     co_await std::move(call);

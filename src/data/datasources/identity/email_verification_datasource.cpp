@@ -1,7 +1,7 @@
 #include "data/datasources/identity/email_verification_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/identity/identity_api.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ EmailVerificationDatasource::EmailVerificationDatasource(std::shared_ptr<ApiClie
 QCoro::Task<EmailVerificationStatus> EmailVerificationDatasource::getStatus()
 {
     auto fetching
-        = _client->get(ApiConstants::emailVerificationStatus(), {}, http::RequestOptions {});
+        = _client->get(identityapi::emailVerificationStatus.path(), {}, http::RequestOptions {});
     const http::Response response = co_await std::move(fetching);
     co_return EmailVerificationStatus::fromJson(response.data);
 }
@@ -22,7 +22,7 @@ QCoro::Task<EmailVerificationStatus> EmailVerificationDatasource::getStatus()
 QCoro::Task<EmailVerificationStatus> EmailVerificationDatasource::refresh()
 {
     auto fetching
-        = _client->get(ApiConstants::emailVerificationRefresh(), {}, http::RequestOptions {});
+        = _client->get(identityapi::emailVerificationRefresh.path(), {}, http::RequestOptions {});
     const http::Response response = co_await std::move(fetching);
     co_return EmailVerificationStatus::fromJson(response.data);
 }
@@ -30,7 +30,7 @@ QCoro::Task<EmailVerificationStatus> EmailVerificationDatasource::refresh()
 QCoro::Task<SendVerificationResult> EmailVerificationDatasource::sendVerificationEmail()
 {
     const nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    auto posting = _client->post(ApiConstants::emailVerificationSend(), body);
+    auto posting = _client->post(identityapi::emailVerificationSend.path(), body);
     const http::Response response = co_await std::move(posting);
     co_return SendVerificationResult::fromJson(response.data);
 }

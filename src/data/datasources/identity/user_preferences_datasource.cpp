@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/identity/identity_api.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +61,7 @@ QCoro::Task<WeekSchedulePrefs> UserPreferencesDataSource::getWeekSchedule()
 {
     auto call = apiCall([this]() -> QCoro::Task<WeekSchedulePrefs> {
         const http::Response response
-            = co_await _client->get(ApiConstants::userPreferencesWeekSchedule());
+            = co_await _client->get(identityapi::userPreferencesWeekSchedule.path());
         co_return WeekSchedulePrefs::fromJson(unwrapPreferences(response.data));
     });
     co_return co_await std::move(call);
@@ -73,7 +73,7 @@ QCoro::Task<WeekSchedulePrefs> UserPreferencesDataSource::updateWeekSchedule(
     auto call = apiCall([this, &prefs]() -> QCoro::Task<WeekSchedulePrefs> {
         const Json body = prefs.toJson();
         const http::Response response
-            = co_await _client->put(ApiConstants::userPreferencesWeekSchedule(), body);
+            = co_await _client->put(identityapi::userPreferencesWeekSchedule.path(), body);
         co_return WeekSchedulePrefs::fromJson(unwrapPreferences(response.data));
     });
     co_return co_await std::move(call);
@@ -83,7 +83,7 @@ QCoro::Task<QList<KanbanCardFieldPref>> UserPreferencesDataSource::getKanbanCard
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<KanbanCardFieldPref>> {
         const http::Response response
-            = co_await _client->get(ApiConstants::userPreferencesKanbanCard());
+            = co_await _client->get(identityapi::userPreferencesKanbanCard.path());
         co_return preferenceList<KanbanCardFieldPref>(response.data, "fields");
     });
     co_return co_await std::move(call);
@@ -98,7 +98,7 @@ QCoro::Task<QList<KanbanCardFieldPref>> UserPreferencesDataSource::updateKanbanC
             list.push_back({ { "key", field.key }, { "visible", field.visible } });
         const Json body = { { "fields", list } };
         const http::Response response
-            = co_await _client->put(ApiConstants::userPreferencesKanbanCard(), body);
+            = co_await _client->put(identityapi::userPreferencesKanbanCard.path(), body);
         co_return preferenceList<KanbanCardFieldPref>(response.data, "fields");
     });
     co_return co_await std::move(call);
@@ -108,7 +108,7 @@ QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::getProject
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<ProjectTableColumnPref>> {
         const http::Response response
-            = co_await _client->get(ApiConstants::userPreferencesProjectTable());
+            = co_await _client->get(identityapi::userPreferencesProjectTable.path());
         co_return preferenceList<ProjectTableColumnPref>(response.data, "columns");
     });
     co_return co_await std::move(call);
@@ -126,7 +126,7 @@ QCoro::Task<QList<ProjectTableColumnPref>> UserPreferencesDataSource::updateProj
         }
         const Json body = { { "columns", list } };
         const http::Response response
-            = co_await _client->put(ApiConstants::userPreferencesProjectTable(), body);
+            = co_await _client->put(identityapi::userPreferencesProjectTable.path(), body);
         co_return preferenceList<ProjectTableColumnPref>(response.data, "columns");
     });
     co_return co_await std::move(call);
@@ -136,7 +136,7 @@ QCoro::Task<QList<SavedWorkspaceTab>> UserPreferencesDataSource::getWorkspaceTab
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<SavedWorkspaceTab>> {
         const http::Response response
-            = co_await _client->get(ApiConstants::userPreferencesWorkspaceTabs());
+            = co_await _client->get(identityapi::userPreferencesWorkspaceTabs.path());
         QList<SavedWorkspaceTab> tabs;
         const Json *list = jsonio::find(unwrapPreferences(response.data), "tabs");
         if (!list)
@@ -168,7 +168,7 @@ QCoro::Task<> UserPreferencesDataSource::updateWorkspaceTabs(QList<SavedWorkspac
             list.push_back(entry);
         }
         const Json body = { { "tabs", list } };
-        co_await _client->put(ApiConstants::userPreferencesWorkspaceTabs(), body);
+        co_await _client->put(identityapi::userPreferencesWorkspaceTabs.path(), body);
     });
     co_await std::move(call);
 }

@@ -1,10 +1,10 @@
 #include "data/datasources/layout/countertop_sheet_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/administration/email_log_datasource.h"
 #include "data/datasources/files/project_files_datasource.h"
+#include "data/datasources/layout/layout_api.h"
 #include "data/models/files/project_file.h"
 #include "data/wire/reply_shapes.h"
 
@@ -55,7 +55,7 @@ QCoro::Task<ProjectFile> CountertopSheetDataSource::send(QString projectId, QStr
 QCoro::Task<CountertopSheetSettings> CountertopSheetDataSource::settings(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<CountertopSheetSettings> {
-        const QString path = ApiConstants::projectLayoutCountertopSheet(projectId);
+        const QString path = layoutapi::projectLayoutCountertopSheet.path(projectId);
         const http::Response response = co_await _client->get(path);
         co_return countertopSettingsOf(response.data);
     });
@@ -66,7 +66,7 @@ QCoro::Task<CountertopSheetSettings> CountertopSheetDataSource::remember(
     QString projectId, QString fabricatorEmail, double sinkSetbackIn)
 {
     auto call = apiCall([&]() -> QCoro::Task<CountertopSheetSettings> {
-        const QString path = ApiConstants::projectLayoutCountertopSheet(projectId);
+        const QString path = layoutapi::projectLayoutCountertopSheet.path(projectId);
         const Json body { { "fabricator_email", fabricatorEmail },
             { "sink_setback_in", sinkSetbackIn } };
         const http::Response response = co_await _client->put(path, body);

@@ -1,7 +1,7 @@
 #include "data/datasources/layout/cut_list_prices_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/layout/layout_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -30,7 +30,7 @@ CutListPricesDataSource::CutListPricesDataSource(std::shared_ptr<ApiClient> clie
 QCoro::Task<TextKeyMap<double>> CutListPricesDataSource::prices(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<TextKeyMap<double>> {
-        const QString path = ApiConstants::projectLayoutMaterialPrices(projectId);
+        const QString path = layoutapi::projectLayoutMaterialPrices.path(projectId);
         const http::Response response = co_await _client->get(path);
         co_return rememberedPrices(response.data);
     });
@@ -40,7 +40,7 @@ QCoro::Task<TextKeyMap<double>> CutListPricesDataSource::prices(QString projectI
 QCoro::Task<TextKeyMap<double>> CutListPricesDataSource::remember(QString projectId, Json prices)
 {
     auto call = apiCall([this, &projectId, &prices]() -> QCoro::Task<TextKeyMap<double>> {
-        const QString path = ApiConstants::projectLayoutMaterialPrices(projectId);
+        const QString path = layoutapi::projectLayoutMaterialPrices.path(projectId);
         const http::Response response = co_await _client->put(path, prices);
         co_return rememberedPrices(response.data);
     });

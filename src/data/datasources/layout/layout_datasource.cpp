@@ -1,8 +1,8 @@
 #include "data/datasources/layout/layout_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/layout/layout_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <chrono>
@@ -90,7 +90,7 @@ LayoutDataSource::LayoutDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<std::optional<LayoutDocument>> LayoutDataSource::get(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<std::optional<LayoutDocument>> {
-        const QString path = ApiConstants::projectLayout(projectId);
+        const QString path = layoutapi::projectLayout.path(projectId);
         auto fetching = _client->get(path, contractQuery());
         const http::Response response = co_await std::move(fetching);
         co_return storedLayoutOf(response.data);
@@ -102,7 +102,7 @@ QCoro::Task<LayoutDocument> LayoutDataSource::save(
     QString projectId, LayoutDocument document, bool withLook, bool withWall)
 {
     auto call = apiCall([&]() -> QCoro::Task<LayoutDocument> {
-        const QString path = ApiConstants::projectLayout(projectId);
+        const QString path = layoutapi::projectLayout.path(projectId);
         const Json body = layoutBody(document, withLook, withWall);
         auto putting = _client->put(path, body, contractQuery());
         const http::Response response = co_await std::move(putting);
@@ -115,7 +115,7 @@ QCoro::Task<std::optional<LayoutDocument>> LayoutDataSource::copyFrom(
     QString projectId, QString sourceProjectId)
 {
     auto call = apiCall([&]() -> QCoro::Task<std::optional<LayoutDocument>> {
-        const QString path = ApiConstants::projectLayoutCopy(projectId);
+        const QString path = layoutapi::projectLayoutCopy.path(projectId);
         const Json body { { "from_project_id", sourceProjectId } };
         auto posting = _client->post(path, body, contractQuery());
         const http::Response response = co_await std::move(posting);
@@ -128,7 +128,7 @@ QCoro::Task<Json> LayoutDataSource::importProKitchen(
     QString projectId, QByteArray file, QString fileName, std::optional<QString> lineId)
 {
     auto call = apiCall([&]() -> QCoro::Task<Json> {
-        const QString path = ApiConstants::projectLayoutImportProKitchen(projectId);
+        const QString path = layoutapi::projectLayoutImportProKitchen.path(projectId);
         const http::Body form = proKitchenForm(file, fileName, lineId);
         std::optional<http::RequestOptions> options { http::RequestOptions {} };
         options->sendTimeout = 180s;
@@ -143,7 +143,7 @@ QCoro::Task<AiRendering> LayoutDataSource::aiRender(
     QString projectId, QByteArray png, AiRenderLook look)
 {
     auto call = apiCall([&]() -> QCoro::Task<AiRendering> {
-        const QString path = ApiConstants::projectLayoutAiRender(projectId);
+        const QString path = layoutapi::projectLayoutAiRender.path(projectId);
         const http::Body form = aiRenderForm(png, look);
         const http::Query noQuery;
         std::optional<http::RequestOptions> options { http::RequestOptions {} };

@@ -1,8 +1,8 @@
 #include "data/datasources/layout/layout_share_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/layout/layout_api.h"
 #include "data/wire/reply_shapes.h"
 
 using Json = nlohmann::ordered_json;
@@ -14,7 +14,7 @@ LayoutShareDataSource::LayoutShareDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<Json> LayoutShareDataSource::presentation(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<Json> {
-        const QString path = ApiConstants::projectLayoutPresentation(projectId);
+        const QString path = layoutapi::projectLayoutPresentation.path(projectId);
         const http::Response response = co_await _client->get(path);
         co_return replyshape::dataObject(response.data);
     });
@@ -25,7 +25,7 @@ QCoro::Task<LayoutShareState> LayoutShareDataSource::share(
     QString projectId, Json scene, int daysValid, bool newLink)
 {
     auto call = apiCall([&]() -> QCoro::Task<LayoutShareState> {
-        const QString path = ApiConstants::projectLayoutShare(projectId);
+        const QString path = layoutapi::projectLayoutShare.path(projectId);
         Json body { { "scene", scene }, { "expires_in_days", daysValid } };
         if (newLink)
             body["new_link"] = true;
@@ -38,7 +38,7 @@ QCoro::Task<LayoutShareState> LayoutShareDataSource::share(
 QCoro::Task<QString> LayoutShareDataSource::send(QString projectId, QString channel, QString url)
 {
     auto call = apiCall([&]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::projectLayoutShareSend(projectId);
+        const QString path = layoutapi::projectLayoutShareSend.path(projectId);
         const Json body { { "channel", channel }, { "url", url } };
         const http::Response response = co_await _client->post(path, body);
         co_return jsonio::readOptionalString(replyshape::dataObject(response.data), "to")
@@ -50,7 +50,7 @@ QCoro::Task<QString> LayoutShareDataSource::send(QString projectId, QString chan
 QCoro::Task<void> LayoutShareDataSource::revoke(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::projectLayoutShare(projectId);
+        const QString path = layoutapi::projectLayoutShare.path(projectId);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);

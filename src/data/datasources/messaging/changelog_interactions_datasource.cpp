@@ -1,8 +1,9 @@
 #include "data/datasources/messaging/changelog_interactions_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/messaging/messaging_api.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +32,7 @@ ChangelogInteractionsDataSource::getSummaries(QStringList versions)
         http::Query query;
         for (const QString &version : versions)
             query.append({ u"versions"_s, version });
-        auto fetching = _client->get(ApiConstants::changelogInteractions(), query);
+        auto fetching = _client->get(messagingapi::changelogInteractions.path(), query);
         const http::Response response = co_await std::move(fetching);
         QMap<QString, ChangelogInteractionSummary> summaries;
         for (const auto &[version, summary] : dataMap(response.data).items())

@@ -1,8 +1,8 @@
 #include "data/datasources/messaging/chat_widget_settings_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/messaging/messaging_api.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ ChatWidgetSettingsDataSource::ChatWidgetSettingsDataSource(std::shared_ptr<ApiCl
 QCoro::Task<BaseDataSource::Json> ChatWidgetSettingsDataSource::show(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<Json> {
-        const QString path = ApiConstants::chatWidgetSettings(companyId);
+        const QString path = messagingapi::chatWidgetSettings.path(companyId);
         const http::Response response = co_await _client->get(path);
         co_return chatWidgetSettingsOf(response.data);
     });
@@ -35,7 +35,7 @@ QCoro::Task<BaseDataSource::Json> ChatWidgetSettingsDataSource::update(
     QString companyId, Json settings)
 {
     auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<Json> {
-        const QString path = ApiConstants::chatWidgetSettings(companyId);
+        const QString path = messagingapi::chatWidgetSettings.path(companyId);
         const http::Response response = co_await _client->put(path, settings);
         co_return chatWidgetSettingsOf(response.data);
     });

@@ -1,11 +1,12 @@
 #include "data/datasources/messaging/message_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/form_files.h"
 #include "data/datasources/messaging/message_reply_normalizer.h"
+#include "data/datasources/messaging/messaging_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <QRegularExpression>
@@ -122,7 +123,7 @@ QCoro::Task<QList<Conversation>> MessageDataSource::getConversations(Conversatio
             query.append({ u"archived"_s, u"1"_s });
         if (filter.projectMessageChannel)
             query.append({ u"project_message_channel"_s, *filter.projectMessageChannel });
-        auto fetching = _client->get(ApiConstants::conversations(), query);
+        auto fetching = _client->get(messagingapi::conversations.path(), query);
         const http::Response response = co_await std::move(fetching);
         QList<Conversation> conversations;
         const Json &list = replyshape::dataList(response.data);
@@ -138,7 +139,7 @@ QCoro::Task<qint64> MessageDataSource::getUnreadCount(std::optional<Conversation
     auto call = apiCall([&]() -> QCoro::Task<qint64> {
         http::Query query;
         addTypeFilter(query, type);
-        auto fetching = _client->get(ApiConstants::messagesUnreadCount(), query);
+        auto fetching = _client->get(messagingapi::messagesUnreadCount.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return jsonio::readStrictIntOr(replyshape::dataOrBody(response.data), "count", 0);
     });
@@ -148,7 +149,7 @@ QCoro::Task<qint64> MessageDataSource::getUnreadCount(std::optional<Conversation
 QCoro::Task<ProjectUnreadCounts> MessageDataSource::getProjectUnreadCount(QString projectId)
 {
     auto call = apiCall([&]() -> QCoro::Task<ProjectUnreadCounts> {
-        const QString path = ApiConstants::projectMessagesUnreadCount(projectId);
+        const QString path = messagingapi::projectMessagesUnreadCount.path(projectId);
         const http::Response response = co_await _client->get(path);
         const Json &counts = replyshape::dataOrBody(response.data);
         co_return ProjectUnreadCounts {
@@ -173,7 +174,7 @@ QCoro::Task<MessageListReply> MessageDataSource::getProjectMessages(
     QString projectId, bool internal)
 {
     auto call = apiCall([&]() -> QCoro::Task<MessageListReply> {
-        const QString path = ApiConstants::projectMessages(projectId);
+        const QString path = messagingapi::projectMessages.path(projectId);
         const http::Query query { { u"is_internal"_s, internal ? u"1"_s : u"0"_s } };
         co_return MessageListReply(co_await _client->getShared(path, query));
     });
@@ -183,7 +184,7 @@ QCoro::Task<MessageListReply> MessageDataSource::getProjectMessages(
 QCoro::Task<> MessageDataSource::markConversationAsRead(QString conversationId)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        const QString path = ApiConstants::conversationMarkRead(conversationId);
+        const QString path = messagingapi::conversationMarkRead.path(conversationId);
         co_await _client->post(path);
         debugLog(u"✅ Conversa "_s + conversationId + u" marcada como lida"_s);
     });
@@ -193,7 +194,7 @@ QCoro::Task<> MessageDataSource::markConversationAsRead(QString conversationId)
 QCoro::Task<> MessageDataSource::markProjectAsRead(QString projectId, bool internal)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        const QString path = ApiConstants::projectMessagesMarkRead(projectId);
+        const QString path = messagingapi::projectMessagesMarkRead.path(projectId);
         Json body = Json::object();
         body["is_internal"] = internal;
         co_await _client->post(path, body);
@@ -204,14 +205,14 @@ QCoro::Task<> MessageDataSource::markProjectAsRead(QString projectId, bool inter
 
 QCoro::Task<TypingState> MessageDataSource::getTypingStatus(QString conversationId)
 {
-    const QString path = ApiConstants::conversationTyping(conversationId);
+    const QString path = messagingapi::conversationTyping.path(conversationId);
     auto pending = readTyping(path, u"Error getting typing status: "_s, false);
     co_return co_await std::move(pending);
 }
 
 QCoro::Task<TypingState> MessageDataSource::getProjectTypingStatus(QString projectId)
 {
-    const QString path = ApiConstants::projectTyping(projectId);
+    const QString path = messagingapi::projectTyping.path(projectId);
     auto pending = readTyping(path, u"Error getting project typing status: "_s, true);
     co_return co_await std::move(pending);
 }
@@ -243,13 +244,13 @@ QCoro::Task<TypingState> MessageDataSource::readTyping(
 
 QCoro::Task<> MessageDataSource::sendTypingStatus(QString conversationId)
 {
-    const QString path = ApiConstants::conversationTyping(conversationId);
+    const QString path = messagingapi::conversationTyping.path(conversationId);
     co_await sendTyping(path);
 }
 
 QCoro::Task<> MessageDataSource::sendProjectTypingStatus(QString projectId)
 {
-    const QString path = ApiConstants::projectTyping(projectId);
+    const QString path = messagingapi::projectTyping.path(projectId);
     co_await sendTyping(path);
 }
 
@@ -281,7 +282,7 @@ QCoro::Task<Message> MessageDataSource::sendMediaMessage(
 QCoro::Task<Message> MessageDataSource::sendProjectMessage(
     QString projectId, OutgoingMessage message)
 {
-    const QString path = ApiConstants::projectMessages(projectId);
+    const QString path = messagingapi::projectMessages.path(projectId);
     http::Body body = projectMessageBody(message);
     co_return co_await postMessage(path, std::move(body), message.idempotencyKey);
 }
@@ -289,7 +290,7 @@ QCoro::Task<Message> MessageDataSource::sendProjectMessage(
 QCoro::Task<Message> MessageDataSource::sendProjectMediaMessage(
     QString projectId, OutgoingMedia media)
 {
-    const QString path = ApiConstants::projectMessages(projectId);
+    const QString path = messagingapi::projectMessages.path(projectId);
     http::Body form = mediaForm(media, true);
     co_return co_await postMessage(path, std::move(form), media.idempotencyKey);
 }
@@ -321,7 +322,7 @@ QCoro::Task<Conversation> MessageDataSource::startConversation(QString message,
             body["company_id"] = *otherCompanyId;
         body["message"] = message;
         body["type"] = conversationTypeName(type);
-        auto posting = _client->post(ApiConstants::conversations(), body);
+        auto posting = _client->post(messagingapi::conversations.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return conversationOf(response.data);
     });
@@ -340,7 +341,7 @@ QCoro::Task<Conversation> MessageDataSource::startGroupConversation(
         body["message"] = message;
         if (name)
             body["name"] = *name;
-        auto posting = _client->post(ApiConstants::groupConversations(), body);
+        auto posting = _client->post(messagingapi::groupConversations.path(), body);
         const http::Response response = co_await std::move(posting);
         co_return conversationOf(response.data);
     });

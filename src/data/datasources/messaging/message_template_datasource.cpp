@@ -1,8 +1,8 @@
 #include "data/datasources/messaging/message_template_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/messaging/message_template_rows.h"
 #include "data/models/messaging/sms_template.h"
 #include "data/models/messaging/workflow_email_template.h"
 #include "data/models/projects/contract_template.h"
@@ -31,16 +31,16 @@ TemplateVariableList variablesOf(const nlohmann::ordered_json &object)
 
 template <typename Record>
 MessageTemplateDataSource<Record>::MessageTemplateDataSource(
-    std::shared_ptr<ApiClient> client, QString basePath)
+    std::shared_ptr<ApiClient> client, const MessageTemplateRows &rows)
     : _client(std::move(client))
-    , _base(std::move(basePath))
+    , _rows(rows)
 { }
 
 template <typename Record>
 QCoro::Task<QList<Record>> MessageTemplateDataSource<Record>::getTemplates()
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<Record>> {
-        auto fetching = _client->get(_base, {}, freshRead());
+        auto fetching = _client->get(_rows.list.path(), {}, freshRead());
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach(replyshape::dataList(response.data), &Record::fromJson);
     });
@@ -51,7 +51,7 @@ template <typename Record>
 QCoro::Task<Record> MessageTemplateDataSource<Record>::getTemplate(QString id)
 {
     auto call = apiCall([&]() -> QCoro::Task<Record> {
-        auto fetching = _client->get(ApiConstants::messageTemplate(_base, id), {}, freshRead());
+        auto fetching = _client->get(_rows.byId.path(id), {}, freshRead());
         const http::Response response = co_await std::move(fetching);
         co_return Record::fromJson(replyshape::dataObject(response.data));
     });
@@ -62,7 +62,7 @@ template <typename Record>
 QCoro::Task<Record> MessageTemplateDataSource<Record>::createTemplate(Json body)
 {
     auto call = apiCall([&]() -> QCoro::Task<Record> {
-        auto sending = _client->post(_base, std::move(body));
+        auto sending = _client->post(_rows.list.path(), std::move(body));
         const http::Response response = co_await std::move(sending);
         co_return Record::fromJson(replyshape::dataObject(response.data));
     });
@@ -73,7 +73,7 @@ template <typename Record>
 QCoro::Task<Record> MessageTemplateDataSource<Record>::updateTemplate(QString id, Json body)
 {
     auto call = apiCall([&]() -> QCoro::Task<Record> {
-        auto sending = _client->put(ApiConstants::messageTemplate(_base, id), std::move(body));
+        auto sending = _client->put(_rows.byId.path(id), std::move(body));
         const http::Response response = co_await std::move(sending);
         co_return Record::fromJson(replyshape::dataObject(response.data));
     });
@@ -83,9 +83,8 @@ QCoro::Task<Record> MessageTemplateDataSource<Record>::updateTemplate(QString id
 template <typename Record>
 QCoro::Task<void> MessageTemplateDataSource<Record>::deleteTemplate(QString id)
 {
-    auto call = apiCall([&]() -> QCoro::Task<void> {
-        co_await _client->deleteRequest(ApiConstants::messageTemplate(_base, id));
-    });
+    auto call = apiCall(
+        [&]() -> QCoro::Task<void> { co_await _client->deleteRequest(_rows.byId.path(id)); });
     co_await std::move(call);
 }
 
@@ -93,8 +92,7 @@ template <typename Record>
 QCoro::Task<Record> MessageTemplateDataSource<Record>::duplicateTemplate(QString id)
 {
     auto call = apiCall([&]() -> QCoro::Task<Record> {
-        auto sending
-            = _client->post(ApiConstants::messageTemplateAction(_base, id, u"duplicate"_s));
+        auto sending = _client->post(_rows.duplicate.path(id));
         const http::Response response = co_await std::move(sending);
         co_return Record::fromJson(replyshape::dataObject(response.data));
     });
@@ -105,8 +103,7 @@ template <typename Record>
 QCoro::Task<BaseDataSource::Json> MessageTemplateDataSource<Record>::previewTemplate(Json body)
 {
     auto call = apiCall([&]() -> QCoro::Task<Json> {
-        auto sending = _client->post(
-            ApiConstants::messageTemplateKindAction(_base, u"preview"_s), std::move(body));
+        auto sending = _client->post(_rows.preview.path(), std::move(body));
         const http::Response response = co_await std::move(sending);
         co_return replyshape::dataObject(response.data);
     });
@@ -115,18 +112,15 @@ QCoro::Task<BaseDataSource::Json> MessageTemplateDataSource<Record>::previewTemp
 
 template <typename Record> QCoro::Task<void> MessageTemplateDataSource<Record>::seedDefaults()
 {
-    auto call = apiCall([&]() -> QCoro::Task<void> {
-        co_await _client->post(ApiConstants::messageTemplateKindAction(_base, u"seed-defaults"_s));
-    });
+    auto call = apiCall(
+        [&]() -> QCoro::Task<void> { co_await _client->post(_rows.seedDefaults.path()); });
     co_await std::move(call);
 }
 
 template <typename Record> QCoro::Task<void> MessageTemplateDataSource<Record>::restoreDefaults()
 {
-    auto call = apiCall([&]() -> QCoro::Task<void> {
-        co_await _client->post(
-            ApiConstants::messageTemplateKindAction(_base, u"restore-defaults"_s));
-    });
+    auto call = apiCall(
+        [&]() -> QCoro::Task<void> { co_await _client->post(_rows.restoreDefaults.path()); });
     co_await std::move(call);
 }
 
@@ -134,8 +128,7 @@ template <typename Record>
 QCoro::Task<TemplateVariableList> MessageTemplateDataSource<Record>::getVariables()
 {
     auto call = apiCall([&]() -> QCoro::Task<TemplateVariableList> {
-        auto fetching = _client->get(
-            ApiConstants::messageTemplateKindAction(_base, u"variables"_s), {}, freshRead());
+        auto fetching = _client->get(_rows.variables.path(), {}, freshRead());
         const http::Response response = co_await std::move(fetching);
         co_return variablesOf(replyshape::dataObject(response.data));
     });
@@ -146,8 +139,7 @@ template <typename Record>
 QCoro::Task<TriggerEventVariables> MessageTemplateDataSource<Record>::getTriggerEvents()
 {
     auto call = apiCall([&]() -> QCoro::Task<TriggerEventVariables> {
-        auto fetching = _client->get(
-            ApiConstants::messageTemplateKindAction(_base, u"trigger-events"_s), {}, freshRead());
+        auto fetching = _client->get(_rows.triggerEvents.path(), {}, freshRead());
         const http::Response response = co_await std::move(fetching);
         TriggerEventVariables events;
         for (const auto &[event, variables] : replyshape::dataObject(response.data).items()) {
@@ -164,8 +156,7 @@ template <typename Record>
 QCoro::Task<void> MessageTemplateDataSource<Record>::sendTemplate(QString id, Json body)
 {
     auto call = apiCall([&]() -> QCoro::Task<void> {
-        co_await _client->post(
-            ApiConstants::messageTemplateAction(_base, id, u"send"_s), std::move(body));
+        co_await _client->post(_rows.send.path(id), std::move(body));
     });
     co_await std::move(call);
 }

@@ -15,13 +15,14 @@
 #include <utility>
 
 class ApiClient;
+struct MessageTemplateRows;
 
-/// The requests of one kind of message template under its base path (`/sms-templates`, ...):
+/// The requests of one kind of message template, by the kind's rows (`messagingapi::smsTemplates`):
 /// each read goes to the backend, never to the client's short read cache, and each template
 /// the backend answers is read as a `Record`.
 template <typename Record> class MessageTemplateDataSource : public BaseDataSource {
 public:
-    MessageTemplateDataSource(std::shared_ptr<ApiClient> client, QString basePath);
+    MessageTemplateDataSource(std::shared_ptr<ApiClient> client, const MessageTemplateRows &rows);
 
     QCoro::Task<QList<Record>> getTemplates();
     QCoro::Task<Record> getTemplate(QString id);
@@ -43,5 +44,5 @@ public:
 
 private:
     std::shared_ptr<ApiClient> _client;
-    QString _base;
+    const MessageTemplateRows &_rows;
 };

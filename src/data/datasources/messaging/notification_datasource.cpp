@@ -1,8 +1,9 @@
 #include "data/datasources/messaging/notification_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/messaging/messaging_api.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ NotificationDataSource::NotificationDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<QList<AppNotification>> NotificationDataSource::getNotifications(DateTime readAt)
 {
     auto call = apiCall([&]() -> QCoro::Task<QList<AppNotification>> {
-        auto fetching = _client->get(ApiConstants::notifications());
+        auto fetching = _client->get(messagingapi::notifications.path());
         const http::Response response = co_await std::move(fetching);
         QList<AppNotification> notifications;
         for (const Json &element : notificationList(response.data))
@@ -50,7 +51,7 @@ QCoro::Task<> NotificationDataSource::markAsRead(QString notificationId)
 QCoro::Task<> NotificationDataSource::markAllAsRead()
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        auto putting = _client->put(ApiConstants::notificationsMarkAllRead());
+        auto putting = _client->put(messagingapi::notificationsMarkAllRead.path());
         co_await std::move(putting);
     });
     co_await std::move(call);

@@ -2,8 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/messaging/messaging_api.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,7 +93,7 @@ SettingsDataSource::SettingsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QString> SettingsDataSource::getEmailWrapper(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::emailTemplateWrapper(companyId);
+        const QString path = messagingapi::emailTemplateWrapper.path(companyId);
         const http::Response response = co_await _client->get(path);
         co_return settingsHtml(response.data, u"Invalid wrapper response format"_s);
     });
@@ -127,7 +128,7 @@ QCoro::Task<QString> SettingsDataSource::getEmailPreview(
     QString companyId, std::optional<Json> settings)
 {
     auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::emailTemplatePreview(companyId);
+        const QString path = messagingapi::emailTemplatePreview.path(companyId);
         http::Body body;
         if (settings)
             body = Json { { "settings", *settings } };
@@ -150,7 +151,7 @@ QCoro::Task<EmailSettings> SettingsDataSource::updateEmailSettings(QString compa
 QCoro::Task<EmailSettings> SettingsDataSource::resetEmailSettings(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<EmailSettings> {
-        const QString path = ApiConstants::emailTemplateReset(companyId);
+        const QString path = messagingapi::emailTemplateReset.path(companyId);
         const http::Response response = co_await _client->post(path);
         co_return savedEmailSettings(response.data);
     });
@@ -161,7 +162,7 @@ QCoro::Task<QString> SettingsDataSource::uploadEmailLogo(
     QString companyId, QByteArray bytes, QString fileName)
 {
     auto call = apiCall([&]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::emailTemplateLogoUpload(companyId);
+        const QString path = messagingapi::emailTemplateLogoUpload.path(companyId);
         http::FormData form;
         form.addFile(u"logo"_s, http::FormFile::fromBytes(bytes, fileName));
         const http::Response response = co_await _client->postFormData(path, form);
@@ -177,7 +178,7 @@ QCoro::Task<QString> SettingsDataSource::uploadEmailLogo(
 QCoro::Task<> SettingsDataSource::removeEmailLogo(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
-        const QString path = ApiConstants::emailTemplateLogo(companyId);
+        const QString path = messagingapi::emailTemplateLogo.path(companyId);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);
@@ -185,7 +186,7 @@ QCoro::Task<> SettingsDataSource::removeEmailLogo(QString companyId)
 
 QCoro::Task<> SettingsDataSource::sendTestEmail(QString companyId, QString email)
 {
-    const QString path = ApiConstants::emailTemplateTest(companyId);
+    const QString path = messagingapi::emailTemplateTest.path(companyId);
     Json body = Json::object();
     body["email"] = email;
     auto pending = sendTest(path, body, u"Failed to send test email"_s);
@@ -195,7 +196,7 @@ QCoro::Task<> SettingsDataSource::sendTestEmail(QString companyId, QString email
 QCoro::Task<SmtpSettings> SettingsDataSource::updateSmtpSettings(QString companyId, Json settings)
 {
     auto call = apiCall([this, &companyId, &settings]() -> QCoro::Task<SmtpSettings> {
-        const QString path = ApiConstants::emailTemplateSmtp(companyId);
+        const QString path = messagingapi::emailTemplateSmtp.path(companyId);
         const http::Response response = co_await _client->put(path, settings);
         const Json &body = jsonio::requireObject(response.data, "reply body");
         const Json *data = jsonio::find(body, "data");
@@ -207,7 +208,7 @@ QCoro::Task<SmtpSettings> SettingsDataSource::updateSmtpSettings(QString company
 QCoro::Task<QString> SettingsDataSource::testSmtpSettings(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::emailTemplateSmtpTest(companyId);
+        const QString path = messagingapi::emailTemplateSmtpTest.path(companyId);
         const http::Response response = co_await _client->post(path);
         // What the server said when it let the company in; empty when the reply names nothing.
         const Json &body = response.data;
@@ -222,7 +223,7 @@ QCoro::Task<QString> SettingsDataSource::testSmtpSettings(QString companyId)
 QCoro::Task<> SettingsDataSource::deleteSmtpSettings(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
-        const QString path = ApiConstants::emailTemplateSmtp(companyId);
+        const QString path = messagingapi::emailTemplateSmtp.path(companyId);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);
@@ -247,7 +248,7 @@ QCoro::Task<BaseDataSource::Json> SettingsDataSource::updateSmsSettings(
 
 QCoro::Task<> SettingsDataSource::sendTestSms(QString companyId, QString phone)
 {
-    const QString path = ApiConstants::smsTest(companyId);
+    const QString path = messagingapi::smsTest.path(companyId);
     auto pending = sendTest(path, smsPhoneBody(phone), u"Failed to send test SMS"_s);
     co_await std::move(pending);
 }
@@ -255,7 +256,7 @@ QCoro::Task<> SettingsDataSource::sendTestSms(QString companyId, QString phone)
 QCoro::Task<> SettingsDataSource::requestSandboxVerification(QString companyId, QString phone)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        const QString path = ApiConstants::smsSandboxRequestVerification(companyId);
+        const QString path = messagingapi::smsSandboxRequestVerification.path(companyId);
         const Json body = smsPhoneBody(phone);
         co_await _client->post(path, body);
     });
@@ -266,7 +267,7 @@ QCoro::Task<QStringList> SettingsDataSource::confirmSandboxVerification(
     QString companyId, QString phone, QString code)
 {
     auto call = apiCall([&]() -> QCoro::Task<QStringList> {
-        const QString path = ApiConstants::smsSandboxConfirmVerification(companyId);
+        const QString path = messagingapi::smsSandboxConfirmVerification.path(companyId);
         Json body = smsPhoneBody(phone);
         body["code"] = code;
         const http::Response response = co_await _client->post(path, body);
@@ -279,7 +280,7 @@ QCoro::Task<QStringList> SettingsDataSource::removeSandboxVerifiedNumber(
     QString companyId, QString phone)
 {
     auto call = apiCall([&]() -> QCoro::Task<QStringList> {
-        const QString path = ApiConstants::smsSandboxVerifiedNumbers(companyId);
+        const QString path = messagingapi::smsSandboxVerifiedNumbers.path(companyId);
         const Json body = smsPhoneBody(phone);
         const http::Response response = co_await _client->deleteRequest(path, body);
         co_return sandboxVerifiedNumbers(response.data);

@@ -1,9 +1,10 @@
 #include "data/datasources/messaging/support_chat_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/form_files.h"
+#include "data/datasources/messaging/messaging_api.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
@@ -57,7 +58,7 @@ QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::getOrCreateSession(
     http::Query query { { u"kind"_s, kind } };
     if (sessionId)
         query.append({ u"session_id"_s, *sessionId });
-    auto pending = getBundle(ApiConstants::supportChatSession(), query);
+    auto pending = getBundle(messagingapi::supportChatSession.path(), query);
     co_return co_await std::move(pending);
 }
 
@@ -68,7 +69,7 @@ QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::pollMessages(
     if (after)
         query.append({ u"after"_s, *after });
     query.append({ u"session_id"_s, sessionId });
-    auto pending = getBundle(ApiConstants::supportChatMessages(), query);
+    auto pending = getBundle(messagingapi::supportChatMessages.path(), query);
     co_return co_await std::move(pending);
 }
 
@@ -95,7 +96,7 @@ QCoro::Task<SupportChatSendResult> SupportChatDataSource::sendMessage(
                 references.push_back(attachmentReference(attachment));
             body["attachments"] = references;
         }
-        auto posting = _client->post(ApiConstants::supportChatMessages(), body);
+        auto posting = _client->post(messagingapi::supportChatMessages.path(), body);
         const http::Response response = co_await std::move(posting);
         const Json &data = replyshape::dataObject(response.data);
         co_return SupportChatSendResult {
@@ -115,7 +116,7 @@ QCoro::Task<SupportChatDataSource::Json> SupportChatDataSource::uploadAttachment
         form.addFile(
             u"file"_s, http::FormFile::fromBytes(bytes, fileName, contentTypeOf(fileName)));
         auto pending
-            = _client->postFormData(ApiConstants::supportChatAttachments(), std::move(form));
+            = _client->postFormData(messagingapi::supportChatAttachments.path(), std::move(form));
         const http::Response response = co_await std::move(pending);
         co_return replyshape::dataObject(response.data);
     });
@@ -167,7 +168,7 @@ QCoro::Task<SupportChatSession> SupportChatDataSource::resetSession(QString sess
 QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::startHumanChat()
 {
     auto call = apiCall([&]() -> QCoro::Task<SupportChatSessionBundle> {
-        auto posting = _client->post(ApiConstants::supportChatHumanStart());
+        auto posting = _client->post(messagingapi::supportChatHumanStart.path());
         const http::Response response = co_await std::move(posting);
         co_return bundleOf(response.data);
     });
@@ -177,7 +178,7 @@ QCoro::Task<SupportChatSessionBundle> SupportChatDataSource::startHumanChat()
 QCoro::Task<> SupportChatDataSource::endHumanChat()
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        auto posting = _client->post(ApiConstants::supportChatHumanEnd());
+        auto posting = _client->post(messagingapi::supportChatHumanEnd.path());
         co_await std::move(posting);
     });
     co_await std::move(call);

@@ -1,9 +1,10 @@
 #include "data/datasources/messaging/support_data_source.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/form_files.h"
+#include "data/datasources/messaging/messaging_api.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
@@ -90,7 +91,7 @@ QCoro::Task<TicketListPage> SupportDataSource::getTickets(
         http::Query query { { u"page"_s, QString::number(page) } };
         if (status)
             query.append({ u"status"_s, *status });
-        auto fetching = _client->get(ApiConstants::supportTickets(), query);
+        auto fetching = _client->get(messagingapi::supportTickets.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return ticketPageOf(response.data);
     });
@@ -111,7 +112,7 @@ QCoro::Task<SupportTicket> SupportDataSource::createTicket(NewTicket ticket)
 {
     auto call = apiCall([&]() -> QCoro::Task<SupportTicket> {
         http::FormData form = ticketForm(ticket);
-        auto pending = _client->postFormData(ApiConstants::supportTickets(), std::move(form));
+        auto pending = _client->postFormData(messagingapi::supportTickets.path(), std::move(form));
         const http::Response response = co_await std::move(pending);
         co_return ticketOf(response.data);
     });
@@ -181,7 +182,7 @@ QCoro::Task<QString> SupportDataSource::downloadAttachment(
 QCoro::Task<> SupportDataSource::deleteMessage(QString ticketId, QString messageId)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        const QString path = ApiConstants::supportTicketMessageById(ticketId, messageId);
+        const QString path = messagingapi::supportTicketMessageById.path(ticketId, messageId);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);

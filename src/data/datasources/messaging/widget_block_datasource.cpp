@@ -1,8 +1,9 @@
 #include "data/datasources/messaging/widget_block_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/messaging/messaging_api.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -13,7 +14,7 @@ WidgetBlockDataSource::WidgetBlockDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<BaseDataSource::Json> WidgetBlockDataSource::list()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        const http::Response response = co_await _client->get(ApiConstants::widgetBlocks());
+        const http::Response response = co_await _client->get(messagingapi::widgetBlocks.path());
         Json blocks = Json::array();
         for (const OpaqueJson &block : jsonio::readObjectList(response.data, "data"))
             blocks.push_back(block.json());
@@ -29,7 +30,7 @@ QCoro::Task<> WidgetBlockDataSource::block(QString email, std::optional<QString>
         body["email"] = email;
         if (reason && !reason->isEmpty())
             body["reason"] = *reason;
-        co_await _client->post(ApiConstants::widgetBlocks(), body);
+        co_await _client->post(messagingapi::widgetBlocks.path(), body);
     });
     co_await std::move(call);
 }

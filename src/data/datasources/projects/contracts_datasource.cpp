@@ -1,7 +1,7 @@
 #include "data/datasources/projects/contracts_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/projects/projects_api.h"
 #include "data/models/projects/contract.h"
 #include "data/models/projects/contract_template_option.h"
 #include "data/wire/reply_shapes.h"
@@ -17,7 +17,7 @@ ContractsDataSource::ContractsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Contract>> ContractsDataSource::getProjectContracts(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<Contract>> {
-        const QString path = ApiConstants::projectContracts(projectId);
+        const QString path = projectsapi::projectContracts.path(projectId);
         const http::Query query;
         const http::Response response = co_await _client->get(path, query);
         co_return replyshape::readEach(replyshape::dataList(response.data), Contract::fromJson);
@@ -28,7 +28,7 @@ QCoro::Task<QList<Contract>> ContractsDataSource::getProjectContracts(QString pr
 QCoro::Task<QList<Contract>> ContractsDataSource::getClientContracts(QString clientId)
 {
     auto call = apiCall([this, &clientId]() -> QCoro::Task<QList<Contract>> {
-        const QString path = ApiConstants::contracts();
+        const QString path = projectsapi::contracts.path();
         const http::Query query { { u"client_id"_s, clientId } };
         const http::Response response = co_await _client->get(path, query);
         co_return replyshape::readEach(replyshape::dataList(response.data), Contract::fromJson);
@@ -39,7 +39,7 @@ QCoro::Task<QList<Contract>> ContractsDataSource::getClientContracts(QString cli
 QCoro::Task<Contract> ContractsDataSource::getContract(QString contractId)
 {
     auto call = apiCall([this, &contractId]() -> QCoro::Task<Contract> {
-        const QString path = ApiConstants::contractById(contractId);
+        const QString path = projectsapi::contractById.path(contractId);
         const http::Query query;
         const http::Response response = co_await _client->get(path, query);
         co_return Contract::fromJson(replyshape::dataObject(response.data));
@@ -50,7 +50,7 @@ QCoro::Task<Contract> ContractsDataSource::getContract(QString contractId)
 QCoro::Task<QList<ContractTemplateOption>> ContractsDataSource::getTemplateOptions()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<ContractTemplateOption>> {
-        const QString path = ApiConstants::contractTemplates();
+        const QString path = projectsapi::contractTemplates.path();
         const http::Query query;
         const http::Response response = co_await _client->get(path, query);
         co_return replyshape::readEach(
@@ -62,7 +62,7 @@ QCoro::Task<QList<ContractTemplateOption>> ContractsDataSource::getTemplateOptio
 QCoro::Task<QByteArray> ContractsDataSource::getSignedPdf(QString contractId)
 {
     auto call = apiCall([this, &contractId]() -> QCoro::Task<QByteArray> {
-        const QString path = ApiConstants::contractAction(contractId, u"signed-pdf"_s);
+        const QString path = projectsapi::contractSignedPdf.path(contractId);
         const http::Query query;
         http::RequestOptions options;
         options.responseType = http::ResponseType::Bytes;
@@ -75,7 +75,7 @@ QCoro::Task<QByteArray> ContractsDataSource::getSignedPdf(QString contractId)
 QCoro::Task<Contract> ContractsDataSource::createContract(QString templateId, QString projectId)
 {
     auto call = apiCall([this, &templateId, &projectId]() -> QCoro::Task<Contract> {
-        const QString path = ApiConstants::contracts();
+        const QString path = projectsapi::contracts.path();
         const http::Body body
             = Json { { "contract_template_id", templateId }, { "project_id", projectId } };
         const http::Query query;
@@ -92,7 +92,7 @@ QCoro::Task<void> ContractsDataSource::sendContract(
         Json json = Json::object();
         if (email && !email->isEmpty())
             json["email"] = *email;
-        const QString path = ApiConstants::contractAction(contractId, action);
+        const QString path = projectsapi::contractDelivery.path(contractId, action);
         const http::Body body = json;
         const http::Query query;
         co_await _client->post(path, body, query);
@@ -103,7 +103,7 @@ QCoro::Task<void> ContractsDataSource::sendContract(
 QCoro::Task<void> ContractsDataSource::deleteContract(QString contractId)
 {
     auto call = apiCall([this, &contractId]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::contractById(contractId);
+        const QString path = projectsapi::contractById.path(contractId);
         const http::Body body;
         const http::Query query;
         co_await _client->deleteRequest(path, body, query);

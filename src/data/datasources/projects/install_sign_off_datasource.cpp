@@ -1,7 +1,7 @@
 #include "data/datasources/projects/install_sign_off_datasource.h"
 
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/projects/projects_api.h"
 #include "data/models/projects/install_sign_off.h"
 #include "data/wire/reply_shapes.h"
 
@@ -36,7 +36,7 @@ InstallSignOffDatasource::InstallSignOffDatasource(std::shared_ptr<http::Client>
 QCoro::Task<std::optional<InstallSignOff>> InstallSignOffDatasource::getForActivity(
     QString activityId)
 {
-    const QString path = ApiConstants::activityInstallSignOff(activityId);
+    const QString path = projectsapi::activityInstallSignOff.path(activityId);
     std::optional<http::Response> response;
     try {
         response = co_await _client->get(path);
@@ -57,7 +57,7 @@ QCoro::Task<InstallSignOff> InstallSignOffDatasource::create(QString activityId)
 {
     Json body = Json::object();
     body["scheduled_activity_id"] = activityId;
-    auto posting = _client->post(ApiConstants::installSignOffs(), body);
+    auto posting = _client->post(projectsapi::installSignOffs.path(), body);
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<InstallSignOff>(response.data);
 }
@@ -65,7 +65,7 @@ QCoro::Task<InstallSignOff> InstallSignOffDatasource::create(QString activityId)
 QCoro::Task<InstallSignOff> InstallSignOffDatasource::sign(
     QString signOffId, InstallSignature signature)
 {
-    const QString path = ApiConstants::installSignOffSign(signOffId);
+    const QString path = projectsapi::installSignOffSign.path(signOffId);
     const Json body = signatureBody(signature);
     const http::Response response = co_await _client->post(path, body);
     co_return replyshape::readRecord<InstallSignOff>(response.data);
@@ -74,7 +74,7 @@ QCoro::Task<InstallSignOff> InstallSignOffDatasource::sign(
 QCoro::Task<QList<InstallSignOff>> InstallSignOffDatasource::listByProject(QString projectId)
 {
     const http::Query query { { u"project_id"_s, projectId }, { u"per_page"_s, u"50"_s } };
-    auto fetching = _client->get(ApiConstants::installSignOffs(), query);
+    auto fetching = _client->get(projectsapi::installSignOffs.path(), query);
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<InstallSignOff>(replyshape::dataListOrEmpty(response.data));
 }

@@ -1,7 +1,7 @@
 #include "data/datasources/projects/kanban_stages_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/projects/projects_api.h"
 #include "data/models/messaging/notification_preview.h"
 #include "data/models/messaging/workflow_email_template_option.h"
 #include "data/models/projects/auto_action_type.h"
@@ -19,7 +19,7 @@ KanbanStagesDataSource::KanbanStagesDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<QList<KanbanStage>> KanbanStagesDataSource::getStages()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<KanbanStage>> {
-        const QString path = ApiConstants::kanbanStages();
+        const QString path = projectsapi::kanbanStages.path();
         const http::Response response = co_await _client->get(path);
         co_return replyshape::readEach(replyshape::dataList(response.data), KanbanStage::fromJson);
     });
@@ -29,7 +29,7 @@ QCoro::Task<QList<KanbanStage>> KanbanStagesDataSource::getStages()
 QCoro::Task<QList<KanbanStage>> KanbanStagesDataSource::getTrashedStages()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<KanbanStage>> {
-        const QString path = ApiConstants::kanbanStagesTrashed();
+        const QString path = projectsapi::kanbanStagesTrashed.path();
         const http::Response response = co_await _client->get(path);
         co_return replyshape::readEach(replyshape::dataList(response.data), KanbanStage::fromJson);
     });
@@ -39,7 +39,7 @@ QCoro::Task<QList<KanbanStage>> KanbanStagesDataSource::getTrashedStages()
 QCoro::Task<QList<AutoActionType>> KanbanStagesDataSource::getAutoActionTypes()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<AutoActionType>> {
-        const QString path = ApiConstants::kanbanAutoActionTypes();
+        const QString path = projectsapi::kanbanAutoActionTypes.path();
         const http::Response response = co_await _client->get(path);
         QList<AutoActionType> types;
         for (const auto &[key, value] : replyshape::dataObject(response.data).items())
@@ -52,7 +52,7 @@ QCoro::Task<QList<AutoActionType>> KanbanStagesDataSource::getAutoActionTypes()
 QCoro::Task<QList<WorkflowEmailTemplateOption>> KanbanStagesDataSource::getWorkflowEmailTemplates()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<WorkflowEmailTemplateOption>> {
-        const QString path = ApiConstants::kanbanWorkflowEmailTemplates();
+        const QString path = projectsapi::kanbanWorkflowEmailTemplates.path();
         const http::Response response = co_await _client->get(path);
         co_return replyshape::readEach(
             replyshape::dataList(response.data), WorkflowEmailTemplateOption::fromJson);
@@ -63,7 +63,7 @@ QCoro::Task<QList<WorkflowEmailTemplateOption>> KanbanStagesDataSource::getWorkf
 QCoro::Task<KanbanStage> KanbanStagesDataSource::createStage(Json body)
 {
     auto call = apiCall([this, &body]() -> QCoro::Task<KanbanStage> {
-        const QString path = ApiConstants::kanbanStages();
+        const QString path = projectsapi::kanbanStages.path();
         const http::Body request = body;
         const http::Response response = co_await _client->post(path, request);
         co_return KanbanStage::fromJson(replyshape::dataObject(response.data));
@@ -74,7 +74,7 @@ QCoro::Task<KanbanStage> KanbanStagesDataSource::createStage(Json body)
 QCoro::Task<void> KanbanStagesDataSource::updateStage(QString stageId, Json body)
 {
     auto call = apiCall([this, &stageId, &body]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::kanbanStageById(stageId);
+        const QString path = projectsapi::kanbanStageById.path(stageId);
         const http::Body request = body;
         co_await _client->patch(path, request);
     });
@@ -87,7 +87,7 @@ QCoro::Task<void> KanbanStagesDataSource::reorderStages(QStringList stageIds)
         Json ids = Json::array();
         for (const QString &id : stageIds)
             ids.push_back(id);
-        const QString path = ApiConstants::kanbanStagesReorder();
+        const QString path = projectsapi::kanbanStagesReorder.path();
         const http::Body request = Json { { "stage_ids", std::move(ids) } };
         co_await _client->post(path, request);
     });
@@ -97,7 +97,7 @@ QCoro::Task<void> KanbanStagesDataSource::reorderStages(QStringList stageIds)
 QCoro::Task<void> KanbanStagesDataSource::deleteStage(QString stageId)
 {
     auto call = apiCall([this, &stageId]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::kanbanStageById(stageId);
+        const QString path = projectsapi::kanbanStageById.path(stageId);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);
@@ -106,7 +106,7 @@ QCoro::Task<void> KanbanStagesDataSource::deleteStage(QString stageId)
 QCoro::Task<void> KanbanStagesDataSource::restoreStage(QString stageId)
 {
     auto call = apiCall([this, &stageId]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::kanbanStageRestore(stageId);
+        const QString path = projectsapi::kanbanStageRestore.path(stageId);
         co_await _client->post(path);
     });
     co_await std::move(call);
@@ -115,7 +115,7 @@ QCoro::Task<void> KanbanStagesDataSource::restoreStage(QString stageId)
 QCoro::Task<void> KanbanStagesDataSource::resetToDefaults()
 {
     auto call = apiCall([this]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::kanbanStagesResetDefaults();
+        const QString path = projectsapi::kanbanStagesResetDefaults.path();
         co_await _client->post(path);
     });
     co_await std::move(call);
@@ -133,7 +133,7 @@ QCoro::Task<NotificationPreview> KanbanStagesDataSource::getNotificationPreview(
             json["template_id"] = *templateId;
         if (templateSlug)
             json["template_slug"] = *templateSlug;
-        const QString path = ApiConstants::kanbanStageNotificationPreview(stageId);
+        const QString path = projectsapi::kanbanStageNotificationPreview.path(stageId);
         const http::Response response = co_await _client->post(path, json);
         co_return NotificationPreview::fromJson(replyshape::dataObject(response.data));
     });

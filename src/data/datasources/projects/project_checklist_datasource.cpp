@@ -1,6 +1,6 @@
 #include "data/datasources/projects/project_checklist_datasource.h"
 
-#include "core/network/api_constants.h"
+#include "data/datasources/projects/projects_api.h"
 
 #include "http/client.h"
 
@@ -30,62 +30,57 @@ QCoro::Task<Json> ProjectChecklistDataSource::send(QByteArray method, QString pa
 QCoro::Task<Json> ProjectChecklistDataSource::getChecklist(QString projectId)
 {
     const std::shared_ptr<http::Client> client = _client;
-    const http::Response response = co_await client->get(ApiConstants::projectChecklist(projectId));
+    const http::Response response
+        = co_await client->get(projectsapi::projectChecklist.path(projectId));
     co_return response.data;
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::initializeChecklist(QString projectId)
 {
-    return send("PUT", ApiConstants::projectChecklist(projectId), Json::object());
+    return send("PUT", projectsapi::projectChecklist.path(projectId), Json::object());
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::applyTemplate(QString projectId, Json body)
 {
-    return send("POST", ApiConstants::projectChecklist(projectId, { u"apply-template"_s }),
-        std::move(body));
+    return send(
+        "POST", projectsapi::projectChecklistApplyTemplate.path(projectId), std::move(body));
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::toggleItem(QString projectId, QString key)
 {
-    return send("POST", ApiConstants::projectChecklist(projectId, { u"toggle"_s, key }), nullptr);
+    return send("POST", projectsapi::projectChecklistToggle.path(projectId, key), nullptr);
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::ignoreFixedItem(QString projectId, QString key)
 {
-    return send("POST", ApiConstants::projectChecklist(projectId, { u"items"_s, key, u"ignore"_s }),
-        nullptr);
+    return send("POST", projectsapi::projectChecklistItemIgnore.path(projectId, key), nullptr);
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::addCustomItem(QString projectId, Json body)
 {
-    return send(
-        "POST", ApiConstants::projectChecklist(projectId, { u"custom-items"_s }), std::move(body));
+    return send("POST", projectsapi::projectChecklistCustomItems.path(projectId), std::move(body));
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::setCustomItemOption(
     QString projectId, QString itemId, Json body)
 {
-    return send("POST",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"option"_s }),
+    return send("POST", projectsapi::projectChecklistCustomItemOption.path(projectId, itemId),
         std::move(body));
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::toggleCustomItem(QString projectId, QString itemId)
 {
-    return send("POST",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"toggle"_s }),
-        nullptr);
+    return send(
+        "POST", projectsapi::projectChecklistCustomItemToggle.path(projectId, itemId), nullptr);
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::ignoreCustomItem(QString projectId, QString itemId)
 {
-    return send("POST",
-        ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId, u"ignore"_s }),
-        nullptr);
+    return send(
+        "POST", projectsapi::projectChecklistCustomItemIgnore.path(projectId, itemId), nullptr);
 }
 
 QCoro::Task<Json> ProjectChecklistDataSource::removeCustomItem(QString projectId, QString itemId)
 {
-    return send("DELETE", ApiConstants::projectChecklist(projectId, { u"custom-items"_s, itemId }),
-        nullptr);
+    return send("DELETE", projectsapi::projectChecklistCustomItem.path(projectId, itemId), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "data/datasources/projects/project_documents_datasource.h"
 
-#include "core/network/api_constants.h"
+#include "data/datasources/billing/billing_api.h"
+#include "data/datasources/quotes/quotes_api.h"
 
 #include "http/client.h"
 
@@ -43,15 +44,15 @@ QCoro::Task<Json> ProjectDocumentsDataSource::getDocuments(QString path, QString
 
 QCoro::Task<Json> ProjectDocumentsDataSource::getQuotes(QString projectId)
 {
-    co_return co_await getDocuments(ApiConstants::quotes(), projectId);
+    co_return co_await getDocuments(quotesapi::quotes.path(), projectId);
 }
 
 QCoro::Task<Json> ProjectDocumentsDataSource::getOrders(QString projectId)
 {
-    co_return co_await getDocuments(ApiConstants::orders(), projectId);
+    co_return co_await getDocuments(quotesapi::orders.path(), projectId);
 }
 
 QCoro::Task<Json> ProjectDocumentsDataSource::getInvoices(QString projectId)
 {
-    co_return co_await getDocuments(ApiConstants::invoices(), projectId);
+    co_return co_await getDocuments(billingapi::invoices.path(), projectId);
 }

@@ -1,7 +1,7 @@
 #include "data/datasources/projects/project_phase_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>

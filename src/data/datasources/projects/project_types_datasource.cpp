@@ -1,7 +1,7 @@
 #include "data/datasources/projects/project_types_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/projects/projects_api.h"
 #include "data/models/projects/project_type.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
@@ -28,7 +28,7 @@ ProjectTypesDataSource::ProjectTypesDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<QList<ProjectType>> ProjectTypesDataSource::getProjectTypes()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<ProjectType>> {
-        const QString path = ApiConstants::projectTypes();
+        const QString path = projectsapi::projectTypes.path();
         const http::Response response = co_await _client->get(path);
         co_return replyshape::readEach(
             replyshape::dataListOrEmpty(response.data), ProjectType::fromJson);
@@ -39,7 +39,7 @@ QCoro::Task<QList<ProjectType>> ProjectTypesDataSource::getProjectTypes()
 QCoro::Task<ProjectType> ProjectTypesDataSource::createProjectType(ProjectTypeFields type)
 {
     auto call = apiCall([this, &type]() -> QCoro::Task<ProjectType> {
-        const QString path = ApiConstants::projectTypes();
+        const QString path = projectsapi::projectTypes.path();
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->post(path, body);
         co_return ProjectType::fromJson(replyshape::dataOrBody(response.data));
@@ -51,7 +51,7 @@ QCoro::Task<ProjectType> ProjectTypesDataSource::updateProjectType(
     QString id, ProjectTypeFields type)
 {
     auto call = apiCall([this, &id, &type]() -> QCoro::Task<ProjectType> {
-        const QString path = ApiConstants::projectTypeById(id);
+        const QString path = projectsapi::projectTypeById.path(id);
         const Json body = projectTypeBody(type);
         const http::Response response = co_await _client->put(path, body);
         co_return ProjectType::fromJson(replyshape::dataOrBody(response.data));
@@ -62,7 +62,7 @@ QCoro::Task<ProjectType> ProjectTypesDataSource::updateProjectType(
 QCoro::Task<void> ProjectTypesDataSource::reorderProjectTypes(QStringList ids)
 {
     auto call = apiCall([this, &ids]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::projectTypeReorder();
+        const QString path = projectsapi::projectTypeReorder.path();
         const Json body { { "ids", jsonio::write(ids) } };
         co_await _client->post(path, body);
     });
@@ -72,7 +72,7 @@ QCoro::Task<void> ProjectTypesDataSource::reorderProjectTypes(QStringList ids)
 QCoro::Task<void> ProjectTypesDataSource::deleteProjectType(QString id)
 {
     auto call = apiCall([this, &id]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::projectTypeById(id);
+        const QString path = projectsapi::projectTypeById.path(id);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);

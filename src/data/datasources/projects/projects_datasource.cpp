@@ -1,9 +1,10 @@
 #include "data/datasources/projects/projects_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/projects/project_bodies.h"
+#include "data/datasources/projects/projects_api.h"
 #include "data/models/projects/project_activity.h"
 #include "data/models/projects/project_details_bundle.h"
 #include "data/models/projects/project_pending_warning.h"
@@ -108,7 +109,7 @@ ProjectsDataSource::ProjectsDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<Project>> ProjectsDataSource::getProjects(ProjectListQuery query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<QList<Project>> {
-        const QString path = ApiConstants::projects();
+        const QString path = projectsapi::projects.path();
         const http::Query pairs = projectListQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         co_return readProjectList(response.data);
@@ -119,7 +120,7 @@ QCoro::Task<QList<Project>> ProjectsDataSource::getProjects(ProjectListQuery que
 QCoro::Task<PaginatedProjects> ProjectsDataSource::getProjectsPaginated(ProjectPageQuery query)
 {
     auto call = apiCall([this, &query]() -> QCoro::Task<PaginatedProjects> {
-        const QString path = ApiConstants::projects();
+        const QString path = projectsapi::projects.path();
         const http::Query pairs = projectPageQuery(query);
         const http::Response response = co_await _client->get(path, pairs);
         PaginatedProjects page;
@@ -168,7 +169,7 @@ QCoro::Task<QList<ProjectPendingWarning>> ProjectsDataSource::getPendingWarnings
     int limit, int offset)
 {
     auto call = apiCall([this, limit, offset]() -> QCoro::Task<QList<ProjectPendingWarning>> {
-        const QString path = ApiConstants::projectPendingWarnings();
+        const QString path = projectsapi::projectPendingWarnings.path();
         http::Query pairs { { u"limit"_s, QString::number(limit) } };
         if (offset > 0)
             pairs.append({ u"offset"_s, QString::number(offset) });
@@ -187,7 +188,7 @@ QCoro::Task<StageTransitionPreview> ProjectsDataSource::getStageTransitionPrevie
 {
     auto call
         = apiCall([this, &projectId, &targetStageSlug]() -> QCoro::Task<StageTransitionPreview> {
-              const QString path = ApiConstants::projectStagePreview(projectId);
+              const QString path = projectsapi::projectStagePreview.path(projectId);
               const http::Body body = Json { { "target_stage", targetStageSlug } };
               const http::Response response = co_await _client->post(path, body);
               co_return StageTransitionPreview::fromJson(replyshape::dataObject(response.data));
@@ -198,7 +199,7 @@ QCoro::Task<StageTransitionPreview> ProjectsDataSource::getStageTransitionPrevie
 QCoro::Task<ProjectTravelInfo> ProjectsDataSource::getProjectTravelInfo(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<ProjectTravelInfo> {
-        const QString path = ApiConstants::projectTravelInfo(projectId);
+        const QString path = projectsapi::projectTravelInfo.path(projectId);
         // A plain read each time, neither joined with another nor remembered.
         const http::Query pairs;
         const http::RequestOptions options;
@@ -224,7 +225,7 @@ QCoro::Task<QByteArray> ProjectsDataSource::exportJobHeaderPdf(QString id)
 QCoro::Task<Project> ProjectsDataSource::createProject(NewProject project)
 {
     auto call = apiCall([this, &project]() -> QCoro::Task<Project> {
-        const QString path = ApiConstants::projects();
+        const QString path = projectsapi::projects.path();
         const http::FormData form = crmbody::newProject(project);
         const http::Response response = co_await _client->postFormData(path, form);
         co_return readProject(response.data);

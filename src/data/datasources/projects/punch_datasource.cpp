@@ -1,8 +1,8 @@
 #include "data/datasources/projects/punch_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/projects/projects_api.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
@@ -33,7 +33,7 @@ PunchDataSource::PunchDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<PunchItem>> PunchDataSource::list(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<PunchItem>> {
-        auto fetching = _client->get(ApiConstants::projectPunchItems(projectId));
+        auto fetching = _client->get(projectsapi::projectPunchItems.path(projectId));
         const http::Response response = co_await std::move(fetching);
         co_return punchItemsOf(response.data);
     });
@@ -44,7 +44,7 @@ QCoro::Task<> PunchDataSource::add(QString projectId, QString description,
     std::optional<QString> location, std::optional<QString> photoUrl)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        const QString path = ApiConstants::projectPunchItems(projectId);
+        const QString path = projectsapi::projectPunchItems.path(projectId);
         Json body = Json::object();
         body["description"] = description;
         if (location)
@@ -79,7 +79,7 @@ QCoro::Task<> PunchDataSource::remove(QString projectId, QString itemId)
 {
     auto call = apiCall([this, &projectId, &itemId]() -> QCoro::Task<> {
         auto deleting
-            = _client->deleteRequest(ApiConstants::projectPunchItemById(projectId, itemId));
+            = _client->deleteRequest(projectsapi::projectPunchItemById.path(projectId, itemId));
         co_await std::move(deleting);
     });
     co_await std::move(call);
@@ -88,7 +88,8 @@ QCoro::Task<> PunchDataSource::remove(QString projectId, QString itemId)
 QCoro::Task<> PunchDataSource::putItem(QString projectId, QString itemId, Json body)
 {
     auto call = apiCall([this, &projectId, &itemId, &body]() -> QCoro::Task<> {
-        auto putting = _client->put(ApiConstants::projectPunchItemById(projectId, itemId), body);
+        auto putting
+            = _client->put(projectsapi::projectPunchItemById.path(projectId, itemId), body);
         co_await std::move(putting);
     });
     co_await std::move(call);

@@ -1,7 +1,8 @@
 #include "data/datasources/projects/reminders_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/projects/projects_api.h"
 #include "data/datasources/requests/request_values.h"
 #include "data/models/projects/deadline_reminder.h"
 #include "data/wire/given.h"
@@ -38,7 +39,7 @@ QCoro::Task<QList<DeadlineReminder>> RemindersDataSource::getReminders(
     std::optional<QString> status, std::optional<QString> type)
 {
     auto call = apiCall([this, &status, &type]() -> QCoro::Task<QList<DeadlineReminder>> {
-        const QString path = ApiConstants::reminders();
+        const QString path = projectsapi::reminders.path();
         http::Query pairs { { u"page"_s, u"1"_s } };
         if (status)
             pairs.append({ u"status"_s, *status });
@@ -95,7 +96,7 @@ QCoro::Task<void> RemindersDataSource::deleteReminder(QString id)
 QCoro::Task<DailySummary> RemindersDataSource::getDailySummary()
 {
     auto call = apiCall([this]() -> QCoro::Task<DailySummary> {
-        const QString path = ApiConstants::reminderSummary();
+        const QString path = projectsapi::reminderSummary.path();
         const http::Response response = co_await _client->get(path);
         co_return DailySummary::fromJson(replyshape::dataObjectOrBody(response.data));
     });

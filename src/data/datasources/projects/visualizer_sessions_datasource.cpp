@@ -1,7 +1,8 @@
 #include "data/datasources/projects/visualizer_sessions_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/projects/projects_api.h"
 #include "data/models/projects/visualizer_photo_session.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
@@ -41,7 +42,7 @@ QCoro::Task<QList<VisualizerPhotoSession>> VisualizerSessionsDataSource::getVisu
     QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<VisualizerPhotoSession>> {
-        const QString path = ApiConstants::visualizerPhotoSessions();
+        const QString path = projectsapi::visualizerPhotoSessions.path();
         const http::Query pairs { { u"project_id"_s, projectId } };
         const http::Response response = co_await _client->get(path, pairs);
         co_return readPhotoSessions(response.data);
@@ -53,7 +54,7 @@ QCoro::Task<QString> VisualizerSessionsDataSource::createVisualizerPhotoLink(
     VisualizerPhotoLinkRequest request)
 {
     auto call = apiCall([this, &request]() -> QCoro::Task<QString> {
-        const QString path = ApiConstants::visualizerPhotoSessions();
+        const QString path = projectsapi::visualizerPhotoSessions.path();
         const Json body = photoLinkBody(request);
         const http::Response response = co_await _client->post(path, body);
         co_return jsonio::readString(replyshape::dataOrBody(response.data), "url");

@@ -1,8 +1,8 @@
 #include "data/datasources/quotes/discount_preset_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/quotes/quotes_api.h"
 #include "data/models/quotes/discount_preset.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
@@ -42,14 +42,14 @@ DiscountPresetDatasource::DiscountPresetDatasource(std::shared_ptr<ApiClient> cl
 
 QCoro::Task<QList<DiscountPreset>> DiscountPresetDatasource::getDiscountPresets()
 {
-    auto fetching = _client->get(ApiConstants::discountPresets());
+    auto fetching = _client->get(quotesapi::discountPresets.path());
     const http::Response response = co_await std::move(fetching);
     co_return replyshape::readEach<DiscountPreset>(replyshape::dataListOrEmpty(response.data));
 }
 
 QCoro::Task<DiscountPreset> DiscountPresetDatasource::createDiscountPreset(NewDiscountPreset preset)
 {
-    auto posting = _client->post(ApiConstants::discountPresets(), newPresetBody(preset));
+    auto posting = _client->post(quotesapi::discountPresets.path(), newPresetBody(preset));
     const http::Response response = co_await std::move(posting);
     co_return replyshape::readRecord<DiscountPreset>(response.data);
 }
@@ -58,13 +58,13 @@ QCoro::Task<DiscountPreset> DiscountPresetDatasource::updateDiscountPreset(
     QString presetId, DiscountPresetChanges changes)
 {
     auto putting
-        = _client->put(ApiConstants::discountPresetById(presetId), presetChangesBody(changes));
+        = _client->put(quotesapi::discountPresetById.path(presetId), presetChangesBody(changes));
     const http::Response response = co_await std::move(putting);
     co_return replyshape::readRecord<DiscountPreset>(response.data);
 }
 
 QCoro::Task<> DiscountPresetDatasource::deleteDiscountPreset(QString presetId)
 {
-    auto deleting = _client->deleteRequest(ApiConstants::discountPresetById(presetId));
+    auto deleting = _client->deleteRequest(quotesapi::discountPresetById.path(presetId));
     co_await std::move(deleting);
 }

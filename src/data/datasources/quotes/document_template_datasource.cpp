@@ -1,7 +1,7 @@
 #include "data/datasources/quotes/document_template_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;

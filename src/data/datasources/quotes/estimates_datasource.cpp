@@ -1,8 +1,8 @@
 #include "data/datasources/quotes/estimates_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "data/datasources/datasource_request.h"
+#include "data/datasources/quotes/quotes_api.h"
 #include "data/datasources/requests/request_values.h"
 #include "data/models/projects/project_estimate.h"
 #include "data/wire/given.h"
@@ -38,7 +38,7 @@ EstimatesDataSource::EstimatesDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<QList<ProjectEstimate>> EstimatesDataSource::getProjectEstimates(QString projectId)
 {
     auto call = apiCall([this, &projectId]() -> QCoro::Task<QList<ProjectEstimate>> {
-        const QString path = ApiConstants::projectEstimates(projectId);
+        const QString path = quotesapi::projectEstimates.path(projectId);
         const http::Response response = co_await _client->get(path);
         co_return replyshape::readEach(
             replyshape::dataListOrEmpty(response.data), ProjectEstimate::fromJson);
@@ -49,7 +49,7 @@ QCoro::Task<QList<ProjectEstimate>> EstimatesDataSource::getProjectEstimates(QSt
 QCoro::Task<ProjectEstimate> EstimatesDataSource::getProjectEstimate(QString id)
 {
     auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
-        const QString path = ApiConstants::projectEstimateById(id);
+        const QString path = quotesapi::projectEstimateById.path(id);
         const http::Response response = co_await _client->get(path);
         co_return readEstimate(response.data);
     });
@@ -59,7 +59,7 @@ QCoro::Task<ProjectEstimate> EstimatesDataSource::getProjectEstimate(QString id)
 QCoro::Task<ProjectEstimate> EstimatesDataSource::patchProjectEstimate(QString id, Json fields)
 {
     auto call = apiCall([this, &id, &fields]() -> QCoro::Task<ProjectEstimate> {
-        const QString path = ApiConstants::projectEstimateById(id);
+        const QString path = quotesapi::projectEstimateById.path(id);
         const http::Response response = co_await _client->put(path, fields);
         co_return readEstimate(response.data);
     });
@@ -69,7 +69,7 @@ QCoro::Task<ProjectEstimate> EstimatesDataSource::patchProjectEstimate(QString i
 QCoro::Task<void> EstimatesDataSource::deleteProjectEstimate(QString id)
 {
     auto call = apiCall([this, &id]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::projectEstimateById(id);
+        const QString path = quotesapi::projectEstimateById.path(id);
         co_await _client->deleteRequest(path);
     });
     co_await std::move(call);
@@ -79,7 +79,7 @@ QCoro::Task<void> EstimatesDataSource::recordProjectEstimatePayment(EstimatePaym
 {
     const http::Headers key = idempotencyKeyHeader();
     auto call = apiCall([this, &payment, &key]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::projectEstimatePayments(payment.estimateId);
+        const QString path = quotesapi::projectEstimatePayments.path(payment.estimateId);
         const Json body = estimatePaymentBody(payment);
         co_await _client->post(path, body, http::Query {}, idempotentWrite(key));
     });
@@ -89,7 +89,7 @@ QCoro::Task<void> EstimatesDataSource::recordProjectEstimatePayment(EstimatePaym
 QCoro::Task<void> EstimatesDataSource::exportProjectEstimateToQuickBooks(QString id)
 {
     auto call = apiCall([this, &id]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::projectEstimateExportQuickbooks(id);
+        const QString path = quotesapi::projectEstimateExportQuickbooks.path(id);
         co_await _client->post(path);
     });
     co_await std::move(call);
@@ -98,7 +98,7 @@ QCoro::Task<void> EstimatesDataSource::exportProjectEstimateToQuickBooks(QString
 QCoro::Task<ProjectEstimate> EstimatesDataSource::acceptProjectEstimate(QString id)
 {
     auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
-        const QString path = ApiConstants::projectEstimateAccept(id);
+        const QString path = quotesapi::projectEstimateAccept.path(id);
         const http::Response response = co_await _client->post(path);
         co_return readEstimate(response.data);
     });
@@ -108,7 +108,7 @@ QCoro::Task<ProjectEstimate> EstimatesDataSource::acceptProjectEstimate(QString 
 QCoro::Task<ProjectEstimate> EstimatesDataSource::sendProjectEstimate(QString id)
 {
     auto call = apiCall([this, &id]() -> QCoro::Task<ProjectEstimate> {
-        const QString path = ApiConstants::projectEstimateSend(id);
+        const QString path = quotesapi::projectEstimateSend.path(id);
         const http::Response response = co_await _client->post(path);
         co_return readEstimate(response.data);
     });

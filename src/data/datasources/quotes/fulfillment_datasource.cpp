@@ -3,8 +3,8 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/quotes/quotes_api.h"
 #include "data/wire/reply_shapes.h"
 #include "l10n/texts/network_and_sign_in.h"
 
@@ -47,7 +47,7 @@ FulfillmentDataSource::FulfillmentDataSource(std::shared_ptr<ApiClient> client)
 QCoro::Task<OrderFulfillment> FulfillmentDataSource::get(QString orderId)
 {
     auto call = apiCall([this, &orderId]() -> QCoro::Task<OrderFulfillment> {
-        auto fetching = _client->get(ApiConstants::orderFulfillment(orderId));
+        auto fetching = _client->get(quotesapi::orderFulfillment.path(orderId));
         const http::Response response = co_await std::move(fetching);
         co_return OrderFulfillment::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -57,7 +57,7 @@ QCoro::Task<OrderFulfillment> FulfillmentDataSource::get(QString orderId)
 QCoro::Task<QMap<QString, ProjectFulfillment>> FulfillmentDataSource::projectsSummary()
 {
     auto call = apiCall([this]() -> QCoro::Task<QMap<QString, ProjectFulfillment>> {
-        auto fetching = _client->get(ApiConstants::fulfillmentProjects());
+        auto fetching = _client->get(quotesapi::fulfillmentProjects.path());
         const http::Response response = co_await std::move(fetching);
         const Json &body = jsonio::requireObject(response.data, "reply");
         QMap<QString, ProjectFulfillment> projects;
@@ -76,7 +76,7 @@ QCoro::Task<ClaimEmail> FulfillmentDataSource::emailPreview(
     QString orderId, QString deliveryId, QStringList claimIds)
 {
     auto call = apiCall([this, &orderId, &deliveryId, &claimIds]() -> QCoro::Task<ClaimEmail> {
-        const QString path = ApiConstants::deliveryClaimsEmailPreview(orderId, deliveryId);
+        const QString path = quotesapi::deliveryClaimsEmailPreview.path(orderId, deliveryId);
         Json body = Json::object();
         body["claim_ids"] = claimIdList(claimIds);
         const http::Response response = co_await _client->post(path, body);
@@ -90,7 +90,7 @@ QCoro::Task<QByteArray> FulfillmentDataSource::exportFile(QString orderId, QStri
     auto call = apiCall([this, &orderId, &format]() -> QCoro::Task<QByteArray> {
         if (!kExportFormats.contains(format))
             throw AppException(currentText(&texts::unexpectedErrorOccurred));
-        const QString path = ApiConstants::orderFulfillmentExport(orderId, format);
+        const QString path = quotesapi::orderFulfillmentExport.path(orderId, format);
         // A bytes reply carries options of its own, so it never comes from the read memory.
         std::optional<http::RequestOptions> options { http::RequestOptions {} };
         options->responseType = http::ResponseType::Bytes;
@@ -111,7 +111,7 @@ QCoro::Task<QString> FulfillmentDataSource::exportText(QString orderId)
 QCoro::Task<OrderFulfillment> FulfillmentDataSource::update(QString orderId, Json fields)
 {
     auto call = apiCall([this, &orderId, &fields]() -> QCoro::Task<OrderFulfillment> {
-        auto patching = _client->patch(ApiConstants::orderFulfillment(orderId), fields);
+        auto patching = _client->patch(quotesapi::orderFulfillment.path(orderId), fields);
         const http::Response response = co_await std::move(patching);
         co_return OrderFulfillment::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -121,7 +121,7 @@ QCoro::Task<OrderFulfillment> FulfillmentDataSource::update(QString orderId, Jso
 QCoro::Task<QString> FulfillmentDataSource::recordDelivery(QString orderId, Json delivery)
 {
     auto call = apiCall([this, &orderId, &delivery]() -> QCoro::Task<QString> {
-        auto posting = _client->post(ApiConstants::orderDeliveries(orderId), delivery);
+        auto posting = _client->post(quotesapi::orderDeliveries.path(orderId), delivery);
         const http::Response response = co_await std::move(posting);
         co_return jsonio::readString(replyshape::dataObject(response.data), "id");
     });
@@ -132,7 +132,7 @@ QCoro::Task<ClaimRecord> FulfillmentDataSource::createClaim(
     QString orderId, QString deliveryId, Json claim)
 {
     auto call = apiCall([this, &orderId, &deliveryId, &claim]() -> QCoro::Task<ClaimRecord> {
-        auto posting = _client->post(ApiConstants::deliveryClaims(orderId, deliveryId), claim);
+        auto posting = _client->post(quotesapi::deliveryClaims.path(orderId, deliveryId), claim);
         const http::Response response = co_await std::move(posting);
         co_return ClaimRecord::fromJson(replyshape::envelopeDataOrBody(response.data));
     });
@@ -143,7 +143,7 @@ QCoro::Task<> FulfillmentDataSource::setClaimStatus(
     ClaimRecord claim, QString orderId, QString status)
 {
     auto call = apiCall([this, &claim, &orderId, &status]() -> QCoro::Task<> {
-        const QString path = ApiConstants::deliveryClaimById(orderId, claim.deliveryId, claim.id);
+        const QString path = quotesapi::deliveryClaimById.path(orderId, claim.deliveryId, claim.id);
         Json body = Json::object();
         body["status"] = status;
         co_await _client->patch(path, body);
@@ -155,7 +155,7 @@ QCoro::Task<> FulfillmentDataSource::sendClaims(QString orderId, QString deliver
     QStringList claimIds, QString subject, QString to)
 {
     auto call = apiCall([&]() -> QCoro::Task<> {
-        const QString path = ApiConstants::deliveryClaimsSend(orderId, deliveryId);
+        const QString path = quotesapi::deliveryClaimsSend.path(orderId, deliveryId);
         Json message = Json::object();
         message["claim_ids"] = claimIdList(claimIds);
         message["to"] = to;

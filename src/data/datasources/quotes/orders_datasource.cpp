@@ -3,8 +3,9 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/quotes/quotes_api.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
 #include "l10n/app_localizations.h"
@@ -130,7 +131,7 @@ QCoro::Task<QList<Order>> OrdersDataSource::getOrders(OrderFilters filters)
 {
     auto call = apiCall([this, &filters]() -> QCoro::Task<QList<Order>> {
         QList<Order> orders;
-        const QString path = ApiConstants::orders();
+        const QString path = quotesapi::orders.path();
         for (int page = 1;; ++page) {
             const http::Response response
                 = co_await _client->get(path, orderPageQuery(page, filters));
@@ -157,7 +158,7 @@ QCoro::Task<QList<Order>> OrdersDataSource::getOrders(OrderFilters filters)
 QCoro::Task<OrdersDataSource::Json> OrdersDataSource::getOrdersStats()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        const QString path = ApiConstants::orderStats();
+        const QString path = quotesapi::orderStats.path();
         const http::Response response = co_await _client->get(path);
         jsonio::requireObject(response.data, "reply body");
         const Json *stats = jsonio::find(response.data, "data");
@@ -194,7 +195,7 @@ QCoro::Task<OrdersDataSource::Json> OrdersDataSource::sendPaymentLink(
     double amount, std::optional<QString> description, QString projectId)
 {
     auto call = apiCall([this, amount, &description, &projectId]() -> QCoro::Task<Json> {
-        const QString path = ApiConstants::projectSendPaymentLink(projectId);
+        const QString path = quotesapi::projectSendPaymentLink.path(projectId);
         Json body { { "amount", amount } };
         given::put(body, "description", description);
         const http::Response response = co_await _client->post(path, body);

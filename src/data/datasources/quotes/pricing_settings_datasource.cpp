@@ -1,7 +1,7 @@
 #include "data/datasources/quotes/pricing_settings_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/quotes/quotes_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +13,7 @@ PricingSettingsDataSource::PricingSettingsDataSource(std::shared_ptr<ApiClient> 
 QCoro::Task<PricingSettings> PricingSettingsDataSource::get(QString companyId)
 {
     auto call = apiCall([this, &companyId]() -> QCoro::Task<PricingSettings> {
-        const QString path = ApiConstants::companyPricingSettings(companyId);
+        const QString path = quotesapi::companyPricingSettings.path(companyId);
         const http::Query query;
         const http::Response response = co_await _client->get(path, query);
         co_return PricingSettings::fromJson(replyshape::dataObject(response.data));
@@ -24,7 +24,7 @@ QCoro::Task<PricingSettings> PricingSettingsDataSource::get(QString companyId)
 QCoro::Task<PricingSettings> PricingSettingsDataSource::update(QString companyId, Json changes)
 {
     auto call = apiCall([this, &companyId, &changes]() -> QCoro::Task<PricingSettings> {
-        const QString path = ApiConstants::companyPricingSettings(companyId);
+        const QString path = quotesapi::companyPricingSettings.path(companyId);
         const http::Body body = std::move(changes);
         const http::Query query;
         const http::Response response = co_await _client->put(path, body, query);

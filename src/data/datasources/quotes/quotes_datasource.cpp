@@ -1,9 +1,10 @@
 #include "data/datasources/quotes/quotes_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/datasource_request.h"
+#include "data/datasources/quotes/quotes_api.h"
 #include "data/datasources/requests/request_values.h"
 #include "data/wire/given.h"
 #include "data/wire/reply_shapes.h"
@@ -238,7 +239,7 @@ QCoro::Task<QuoteList> QuotesDataSource::getQuotes(QuoteFilters filters)
 {
     auto call = apiCall([this, &filters]() -> QCoro::Task<QuoteList> {
         QuoteList result;
-        const QString path = ApiConstants::quotes();
+        const QString path = quotesapi::quotes.path();
         for (int page = 1;; ++page) {
             const http::Query query = crmquotes::quotePageQuery(page, filters);
             auto response = co_await _client->getShared(path, query);
@@ -276,7 +277,7 @@ QCoro::Task<QList<Quote>> QuotesDataSource::getNewestQuotes(int count)
     auto call = apiCall([this, count]() -> QCoro::Task<QList<Quote>> {
         const http::Query query { { u"sort"_s, u"-created_at"_s },
             { u"per_page"_s, QString::number(count) } };
-        auto response = co_await _client->getShared(ApiConstants::quotes(), query);
+        auto response = co_await _client->getShared(quotesapi::quotes.path(), query);
         co_return crmquotes::quotesOf(*response);
     });
     co_return co_await std::move(call);
@@ -309,7 +310,7 @@ QCoro::Task<QList<QuoteApprovalHistory>> QuotesDataSource::getQuoteApprovalHisto
 QCoro::Task<Quote> QuotesDataSource::createQuote(QuoteDraft draft)
 {
     auto call = apiCall([this, &draft]() -> QCoro::Task<Quote> {
-        const QString path = ApiConstants::quotes();
+        const QString path = quotesapi::quotes.path();
         const Json body = crmquotes::draftBody(draft);
         const http::Response response = co_await _client->post(path, body);
         co_return Quote::fromJson(replyshape::namedRecord(response.data, "quote"));

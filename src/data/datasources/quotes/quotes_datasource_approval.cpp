@@ -1,8 +1,8 @@
 #include "data/datasources/quotes/quotes_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "data/datasources/reports/analytics_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/reports/reports_api.h"
 #include "data/models/reports/analytics_reports.h"
 #include "data/models/reports/dashboard_summary.h"
 #include "data/models/reports/sales_tax_report.h"
@@ -30,7 +30,7 @@ AnalyticsDatasource::AnalyticsDatasource(std::shared_ptr<ApiClient> client)
 QCoro::Task<AnalyticsReports> AnalyticsDatasource::getReports(ReportPeriod period)
 {
     const http::Query query = periodQuery(period);
-    auto fetching = _client->get(ApiConstants::analyticsReports(), query);
+    auto fetching = _client->get(reportsapi::analyticsReports.path(), query);
     const http::Response response = co_await std::move(fetching);
     co_return AnalyticsReports::fromJson(replyshape::dataObjectOrEmpty(response.data));
 }
@@ -38,14 +38,14 @@ QCoro::Task<AnalyticsReports> AnalyticsDatasource::getReports(ReportPeriod perio
 QCoro::Task<SalesTaxReport> AnalyticsDatasource::getSalesTaxReport(ReportPeriod period)
 {
     const http::Query query = periodQuery(period);
-    auto fetching = _client->get(ApiConstants::analyticsSalesTax(), query);
+    auto fetching = _client->get(reportsapi::analyticsSalesTax.path(), query);
     const http::Response response = co_await std::move(fetching);
     co_return SalesTaxReport::fromJson(replyshape::dataObjectOrEmpty(response.data));
 }
 
 QCoro::Task<DashboardSummary> AnalyticsDatasource::getDashboardSummary()
 {
-    auto fetching = _client->get(ApiConstants::dashboardSummary());
+    auto fetching = _client->get(reportsapi::dashboardSummary.path());
     const http::Response response = co_await std::move(fetching);
     co_return DashboardSummary::fromJson(replyshape::dataObject(response.data));
 }

@@ -1,6 +1,6 @@
 #include "data/datasources/reports/sidebar_counters_datasource.h"
 
-#include "core/network/api_constants.h"
+#include "data/datasources/reports/reports_api.h"
 
 #include "http/client.h"
 
@@ -12,7 +12,7 @@ SidebarCountersDataSource::SidebarCountersDataSource(std::shared_ptr<http::Clien
 
 QCoro::Task<nlohmann::ordered_json> SidebarCountersDataSource::getCounters()
 {
-    auto fetching = _client->get(ApiConstants::dashboardSidebarCounters());
+    auto fetching = _client->get(reportsapi::dashboardSidebarCounters.path());
     const http::Response response = co_await std::move(fetching);
     co_return response.data;
 }

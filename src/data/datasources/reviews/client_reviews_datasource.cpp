@@ -2,8 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/reviews/reviews_api.h"
 #include "data/wire/reply_shapes.h"
 
 using namespace Qt::StringLiterals;
@@ -74,7 +75,7 @@ QCoro::Task<QList<ClientReview>> ClientReviewsDataSource::getReviews(
             query.append({ u"status"_s, *status });
         if (featured.value_or(false))
             query.append({ u"featured"_s, u"true"_s });
-        auto fetching = _client->get(ApiConstants::clientReviews(), query);
+        auto fetching = _client->get(reviewsapi::clientReviews.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return replyshape::readEach<ClientReview>(replyshape::dataList(response.data));
     });
@@ -84,7 +85,7 @@ QCoro::Task<QList<ClientReview>> ClientReviewsDataSource::getReviews(
 QCoro::Task<ClientReviewStatistics> ClientReviewsDataSource::getStatistics()
 {
     auto call = apiCall([this]() -> QCoro::Task<ClientReviewStatistics> {
-        auto fetching = _client->get(ApiConstants::clientReviewStatistics());
+        auto fetching = _client->get(reviewsapi::clientReviewStatistics.path());
         const http::Response response = co_await std::move(fetching);
         co_return ClientReviewStatistics::fromJson(reviewsKeyedObject(response.data, "statistics"));
     });
@@ -94,7 +95,7 @@ QCoro::Task<ClientReviewStatistics> ClientReviewsDataSource::getStatistics()
 QCoro::Task<ReviewSettings> ClientReviewsDataSource::getSettings()
 {
     auto call = apiCall([this]() -> QCoro::Task<ReviewSettings> {
-        auto fetching = _client->get(ApiConstants::clientReviewSettings());
+        auto fetching = _client->get(reviewsapi::clientReviewSettings.path());
         const http::Response response = co_await std::move(fetching);
         co_return ReviewSettings::fromJson(reviewsKeyedObject(response.data, "settings"));
     });
@@ -105,7 +106,7 @@ QCoro::Task<> ClientReviewsDataSource::updateSettings(ReviewSettings settings)
 {
     auto call = apiCall([this, &settings]() -> QCoro::Task<> {
         const Json body = reviewSettingsBody(settings);
-        auto putting = _client->put(ApiConstants::clientReviewSettings(), body);
+        auto putting = _client->put(reviewsapi::clientReviewSettings.path(), body);
         co_await std::move(putting);
     });
     co_await std::move(call);
@@ -152,7 +153,7 @@ QCoro::Task<> ClientReviewsDataSource::deleteReview(QString id)
 QCoro::Task<> ClientReviewsDataSource::sendTestInvitation()
 {
     auto call = apiCall([this]() -> QCoro::Task<> {
-        auto posting = _client->post(ApiConstants::clientReviewTestInvitation());
+        auto posting = _client->post(reviewsapi::clientReviewTestInvitation.path());
         const http::Response response = co_await std::move(posting);
         requireInvitationSent(response.data);
     });

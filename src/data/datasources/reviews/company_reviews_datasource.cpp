@@ -1,9 +1,10 @@
 #include "data/datasources/reviews/company_reviews_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_failures.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/reviews/reviews_api.h"
 
 #include "http/failure.h"
 
@@ -147,7 +148,7 @@ QCoro::Task<Review> CompanyReviewsDataSource::createReview(
         const Json body { { "reviewed_company_id", reviewedCompanyId.toStdString() },
             { "rating", rating }, { "comment", comment ? Json(comment->toStdString()) : Json() },
             { "piece_id", nullptr } };
-        const http::Response response = co_await _client->post(ApiConstants::reviews(), body);
+        const http::Response response = co_await _client->post(reviewsapi::reviews.path(), body);
         const auto data = response.data.find("data");
         if (data == response.data.end())
             throw JsonMissingError("data");

@@ -1,8 +1,8 @@
 #include "data/datasources/search/global_search_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/search/search_api.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +39,7 @@ GlobalSearchDataSource::GlobalSearchDataSource(std::shared_ptr<ApiClient> client
 QCoro::Task<GlobalSearchResult> GlobalSearchDataSource::globalSearch(QString query, int limit)
 {
     auto call = apiCall([this, &query, limit]() -> QCoro::Task<GlobalSearchResult> {
-        const QString path = ApiConstants::globalSearch();
+        const QString path = searchapi::globalSearch.path();
         const http::Query parameters { { u"q"_s, query }, { u"limit"_s, QString::number(limit) } };
         const http::Response response = co_await _client->get(path, parameters);
         co_return crmsearch::readResult(response.data);

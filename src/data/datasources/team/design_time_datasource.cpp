@@ -1,7 +1,7 @@
 #include "data/datasources/team/design_time_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/team/team_api.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -40,7 +40,7 @@ QCoro::Task<DesignTimeReport> DesignTimeDataSource::report(DesignTimeReportRange
 {
     auto call = apiCall([this, &range]() -> QCoro::Task<DesignTimeReport> {
         const http::Query query = reportQuery(range);
-        auto fetching = _client->get(ApiConstants::designTimeReport(), query);
+        auto fetching = _client->get(teamapi::designTimeReport.path(), query);
         const http::Response response = co_await std::move(fetching);
         co_return DesignTimeReport::fromJson(replyshape::dataObject(response.data));
     });
@@ -50,7 +50,7 @@ QCoro::Task<DesignTimeReport> DesignTimeDataSource::report(DesignTimeReportRange
 QCoro::Task<void> DesignTimeDataSource::record(DesignTimeWindow window)
 {
     auto call = apiCall([this, &window]() -> QCoro::Task<void> {
-        const QString path = ApiConstants::projectDesignTime(window.projectId);
+        const QString path = teamapi::projectDesignTime.path(window.projectId);
         const Json body = windowBody(window);
         co_await _client->post(path, body);
     });

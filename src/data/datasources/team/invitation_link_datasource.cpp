@@ -1,7 +1,8 @@
 #include "data/datasources/team/invitation_link_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/team/team_api.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,7 @@ QCoro::Task<InvitationLinkDataSource::Json> InvitationLinkDataSource::fetchInvit
 {
     auto call = apiCall([&]() -> QCoro::Task<Json> {
         const http::Response response
-            = co_await _client->get(ApiConstants::invitationByToken(token));
+            = co_await _client->get(teamapi::invitationByToken.path(token));
         co_return invitationPayload(response.data);
     });
     co_return co_await std::move(call);
@@ -60,7 +61,7 @@ QCoro::Task<std::optional<QString>> InvitationLinkDataSource::acceptWithRegistra
             { "password", password.toStdString() },
             { "password_confirmation", confirmation.toStdString() } };
         const http::Response response
-            = co_await _client->post(ApiConstants::invitationAcceptWithRegistration(token), body);
+            = co_await _client->post(teamapi::invitationAcceptWithRegistration.path(token), body);
         const std::optional<QString> session = textIn(invitationPayload(response.data), "token");
         co_return session ? session : textIn(response.data, "token");
     });

@@ -1,9 +1,9 @@
 #include "data/datasources/team/location_tracking_datasource.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/team/team_api.h"
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -67,7 +67,7 @@ QCoro::Task<void> LocationTrackingDataSource::updateLocation(DevicePosition posi
 {
     auto call = apiCall([this, &position]() -> QCoro::Task<void> {
         const Json body = positionBody(position);
-        auto posting = _client->post(ApiConstants::locationUpdate(), body);
+        auto posting = _client->post(teamapi::locationUpdate.path(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -76,7 +76,7 @@ QCoro::Task<void> LocationTrackingDataSource::updateLocation(DevicePosition posi
 QCoro::Task<void> LocationTrackingDataSource::stopSharing()
 {
     auto call = apiCall([this]() -> QCoro::Task<void> {
-        auto posting = _client->post(ApiConstants::locationStopSharing());
+        auto posting = _client->post(teamapi::locationStopSharing.path());
         co_await std::move(posting);
     });
     co_await std::move(call);
@@ -86,7 +86,7 @@ QCoro::Task<QList<TeamMemberLocation>> LocationTrackingDataSource::getTeamLocati
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<TeamMemberLocation>> {
         // Positions are live: every poll asks the backend, never a read shared moments ago.
-        auto fetching = _client->get(ApiConstants::teamLocations(), {}, http::RequestOptions {});
+        auto fetching = _client->get(teamapi::teamLocations.path(), {}, http::RequestOptions {});
         const http::Response response = co_await std::move(fetching);
         co_return teamLocationsOf(response.data);
     });

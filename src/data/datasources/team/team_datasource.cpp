@@ -2,8 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/team/team_api.h"
 #include "data/wire/given.h"
 
 using namespace Qt::StringLiterals;
@@ -209,7 +210,7 @@ QCoro::Task<QList<TeamInvitation>> TeamDataSource::getPendingInvitations(QString
 QCoro::Task<BaseDataSource::Json> TeamDataSource::getMyPendingInvitations()
 {
     auto call = apiCall([this]() -> QCoro::Task<Json> {
-        auto fetching = _client->get(ApiConstants::userPendingInvitations());
+        auto fetching = _client->get(teamapi::userPendingInvitations.path());
         const http::Response response = co_await std::move(fetching);
         Json invitations = Json::array();
         if (const Json *list = teamUserList(response.data, "invitations")) {
@@ -224,7 +225,7 @@ QCoro::Task<BaseDataSource::Json> TeamDataSource::getMyPendingInvitations()
 QCoro::Task<QList<UserCompany>> TeamDataSource::getUserCompanies()
 {
     auto call = apiCall([this]() -> QCoro::Task<QList<UserCompany>> {
-        auto fetching = _client->get(ApiConstants::userCompanies());
+        auto fetching = _client->get(teamapi::userCompanies.path());
         const http::Response response = co_await std::move(fetching);
         QList<UserCompany> companies;
         if (const Json *list = teamUserList(response.data, "companies")) {
@@ -253,7 +254,7 @@ QCoro::Task<> TeamDataSource::setCurrentCompany(QString companyId)
     auto call = apiCall([this, &companyId]() -> QCoro::Task<> {
         Json body = Json::object();
         body["company_id"] = companyId;
-        auto posting = _client->post(ApiConstants::userCurrentCompany(), body);
+        auto posting = _client->post(teamapi::userCurrentCompany.path(), body);
         co_await std::move(posting);
     });
     co_await std::move(call);

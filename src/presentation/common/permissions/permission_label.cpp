@@ -1,5 +1,6 @@
 #include "presentation/common/permissions/permission_label.h"
 
+#include "core/errors/error_messages.h"
 #include "data/models/identity/permission_catalog.h"
 #include "data/models/team/team_member.h"
 #include "l10n/app_localizations.h"
@@ -128,6 +129,8 @@ QString permissionMessage(const AppLocalizations &l10n, const char *message, con
     }
     return QString::fromUtf8(english);
 }
+
+const PermissionLabelRegistration kPermissionLabels(permissionLabelForKey);
 
 } // namespace
 

@@ -1,10 +1,11 @@
 #include "data/datasources/administration/access_request_datasource.h"
+#include "data/datasources/administration/administration_api.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/messaging/changelog_interactions_datasource.h"
 #include "data/datasources/messaging/notification_datasource.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
 
 #include "../../core/network/network_fixture.h"
@@ -226,10 +227,10 @@ TEST_F(AccountAreaTest, TransportFailuresAreTyped)
 
 TEST(AccountAreaPaths, KeepEveryValueInItsSegment)
 {
-    for (const auto &build :
-        QList<std::function<QString(const QString &)>> { ApiConstants::notificationById,
-            ApiConstants::markNotificationAsRead, ApiConstants::changelogInteractionReaction,
-            ApiConstants::changelogInteractionComment, ApiConstants::accessRequestDecide })
+    for (const auto &build : QList<std::function<QString(const QString &)>> {
+             ApiConstants::notificationById, ApiConstants::markNotificationAsRead,
+             ApiConstants::changelogInteractionReaction, ApiConstants::changelogInteractionComment,
+             [](const QString &id) { return administrationapi::accessRequestDecide.path(id); } })
         dstest::expectSegmentSafe(build);
 }
 

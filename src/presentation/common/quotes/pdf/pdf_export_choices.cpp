@@ -54,6 +54,20 @@ std::optional<DocumentTemplate> defaultDocumentTemplate(const QList<DocumentTemp
     return std::nullopt;
 }
 
+PdfExportChoices startingExportChoices(const QuotePdfSettings &company,
+    const std::optional<DocumentTemplate> &defaultTemplate, bool showsPrices)
+{
+    PdfExportChoices choices;
+    if (defaultTemplate)
+        choices = choices.withTemplate(*defaultTemplate);
+    const QuotePdfSettings &look = choices.look.value_or(company);
+    choices.pricingMode = showsPrices ? look.defaultPricingMode : u"total_only"_s;
+    choices.showQuantities = look.showQuantities;
+    choices.showSignature = look.showSignature;
+    choices.documentTitle = look.documentTitle;
+    return choices;
+}
+
 const QStringList &pdfPricingModes()
 {
     static const QStringList modes { u"detailed"_s, u"per_area"_s, u"total_only"_s };

@@ -47,6 +47,13 @@ struct PdfExportChoices {
 /// template is.
 std::optional<DocumentTemplate> defaultDocumentTemplate(const QList<DocumentTemplate> &templates);
 
+/// The choices every export and send of a document starts with: the default template's whole
+/// look when there is one, else the company's settings `company` (no look of a template); that
+/// look's default pricing when the document shows its prices (`showsPrices`), else the total
+/// only; its quantities, signature line and title. Billed to the client, no pictures.
+PdfExportChoices startingExportChoices(const QuotePdfSettings &company,
+    const std::optional<DocumentTemplate> &defaultTemplate, bool showsPrices);
+
 /// The pricing modes a document offers, in the order the choices show them.
 const QStringList &pdfPricingModes();
 

@@ -170,15 +170,9 @@ PdfExportChoices initialQuoteExportChoices(const Quote &quote,
     const std::optional<Project> &project, const QuotePdfSettings &settings,
     const std::optional<DocumentTemplate> &defaultTemplate)
 {
-    PdfExportChoices choices;
-    if (defaultTemplate)
-        choices = choices.withTemplate(*defaultTemplate);
-    const QuotePdfSettings &look = choices.look.value_or(settings);
+    PdfExportChoices choices
+        = startingExportChoices(settings, defaultTemplate, quote.showPriceDetails);
     choices.billToType = project ? project->billToType : quote.billToType;
-    choices.pricingMode = quote.showPriceDetails ? look.defaultPricingMode : u"total_only"_s;
-    choices.showQuantities = look.showQuantities;
-    choices.showSignature = look.showSignature;
-    choices.documentTitle = look.documentTitle;
     return choices;
 }
 

@@ -7,10 +7,8 @@
 
 class QWidget;
 
-/// The choices a quote's export starts with: the default template's look when there is one; the
-/// project's bill-to party (else the quote's); the look's default pricing when the quote shows
-/// its prices (else the total only); and the look's quantities, signature line and title. The
-/// look is the default template's settings, else the company's.
+/// The choices a quote's export starts with (`startingExportChoices` of the quote's showing its
+/// prices), billed to the project's bill-to party, else the quote's.
 PdfExportChoices initialQuoteExportChoices(const Quote &quote,
     const std::optional<Project> &project, const QuotePdfSettings &settings,
     const std::optional<DocumentTemplate> &defaultTemplate = std::nullopt);

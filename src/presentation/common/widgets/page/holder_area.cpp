@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/page/holder_area.h"
 
 #include "core/errors/error_messages.h"
+#include "l10n/page_texts.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 
@@ -43,7 +44,7 @@ void HolderArea::showLoading()
 
 void HolderArea::showError(const std::exception_ptr &failure, std::function<void()> retry)
 {
-    auto *error = new ErrorState({ .title = friendlyErrorMessage(failure),
+    auto *error = new ErrorState({ .title = apiErrorUserMessage(failure, pageTexts(this)),
         .onRetry = std::move(retry),
         .failure = failure });
     error->setObjectName(_name + u"Error"_s);

@@ -68,6 +68,7 @@ AdminCompaniesScreen::AdminCompaniesScreen(
     _searchDelay->setObjectName(u"adminCompaniesSearchDelay"_s);
     connect(_searchDelay, &ClockTimer::timeout, this, [this] {
         const auto notifier = _scope.notifier(adminCompaniesProvider);
+        // Kept: a new search is a new query, of which no change notice tells.
         runForOwner(this, [notifier, text = _search->text(), status = _status] {
             return notifier->loadCompanies(text, status);
         });
@@ -99,6 +100,7 @@ AdminCompaniesScreen::AdminCompaniesScreen(
     _companies
         = state::watch(_scope, adminCompaniesProvider, this, [this](const auto &) { render(); });
     render();
+    // Kept: nothing this application writes changes the service's companies; each visit asks.
     runForOwner(this, [held] { return held->loadCompanies(); });
 }
 
@@ -119,6 +121,7 @@ void AdminCompaniesScreen::statusChosen(const QString &status)
     for (const auto &[chipStatus, chip] : std::as_const(_chips))
         chip->setChecked(chipStatus == _status);
     const auto notifier = _scope.notifier(adminCompaniesProvider);
+    // Kept: a new filter is a new query, of which no change notice tells.
     runForOwner(this, [notifier, text = _search->text(), status] {
         return notifier->loadCompanies(text, status);
     });

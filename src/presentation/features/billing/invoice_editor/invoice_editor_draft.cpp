@@ -85,6 +85,7 @@ InvoiceLineDraft InvoiceLineDraft::fromModel(
     line.taxCategory = model.taxCategory;
     line.taxable = model.isTaxable;
     line.areaName = model.areaName;
+    line.unit = model.unit;
     return line;
 }
 
@@ -119,6 +120,8 @@ Json InvoiceLineDraft::toJson() const
         { "is_taxable", taxable } };
     if (areaName && !areaName->isEmpty())
         json["area_name"] = invoiceeditordraft::utf8(*areaName);
+    if (unit && !unit->isEmpty())
+        json["unit"] = invoiceeditordraft::utf8(*unit);
     return json;
 }
 

@@ -26,6 +26,8 @@ struct InvoiceLineDraft {
     QString taxCategory = QStringLiteral("other");
     bool taxable = false;
     std::optional<QString> areaName;
+    /// What the quantity counts, as the line came; the form does not change it.
+    std::optional<QString> unit;
 
     /// A blank line in `currency`: quantity 1, price 0 in that currency's writing.
     static InvoiceLineDraft blank(const QString &currency, int key);

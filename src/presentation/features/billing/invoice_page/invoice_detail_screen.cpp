@@ -536,7 +536,7 @@ void InvoiceDetailScreen::deliver(const InvoiceSendChoices &chosen, bool again)
         [self = QPointer(this), actions, id = _args.id, chosen, again]() -> QCoro::Task<void> {
             const nlohmann::ordered_json extra
                 = co_await shareInvoicePdfsForSend(QPointer<QWidget>(self.data()), self->_scope,
-                    pageTexts(self), id, chosen.pdfLayout);
+                    pageTexts(self), id, chosen.pdfLayout, chosen.looks);
             // A page closed while the documents were made sends nothing.
             if (!self)
                 co_return;

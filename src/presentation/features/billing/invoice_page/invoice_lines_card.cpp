@@ -8,7 +8,9 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/quotes/quote_line_units.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/rows/price_row.h"
@@ -47,11 +49,28 @@ int taxColumnWidth(const AppLocalizations &l10n)
         kTaxColumn, metrics.horizontalAdvance(texts::tax(l10n)) + ui::theme().spacing.xs);
 }
 
+// A line's quantity as the user reads it: the number as their language writes it, and what it
+// counts in the catalogue's words; a unit the shop typed itself stands as typed.
+QString lineQuantityText(
+    const InvoiceLineItem &line, const InvoicePageFormats &formats, const AppLocalizations &l10n)
+{
+    const QString unit = line.unit.value_or(QString()).trimmed();
+    if (unit == u"flat"_s)
+        return texts::priceUnitFlatRate(l10n);
+    const QString number
+        = formatDocumentQty(formats.money.locale.toQLocale().decimalPoint().at(0), line.quantity);
+    if (unit.isEmpty())
+        return number;
+    const QString suffix = quoteLineUnitSuffix(u"item"_s, false, unit);
+    return number + u' ' + (suffix.isEmpty() ? unit : quoteLineUnitWord(l10n, suffix));
+}
+
 InvoiceLineRow lineRow(const InvoiceLineItem &line, const QString &description,
-    const Invoice &invoice, const InvoicePageFormats &formats, bool narrow)
+    const Invoice &invoice, const InvoicePageFormats &formats, const AppLocalizations &l10n,
+    bool narrow)
 {
     InvoiceLineRow row { .description = description,
-        .quantity = line.formattedQuantity(),
+        .quantity = lineQuantityText(line, formats, l10n),
         .price = formats.amount(line.price, invoice.currency),
         .amount = formats.amount(invoiceLineAmount(line), invoice.currency),
         .taxable = resolveInvoiceLineItemIsTaxable(line.toJson()) };
@@ -82,14 +101,16 @@ QWidget *headings(const AppLocalizations &l10n, std::pair<int, int> figureColumn
 
 // The lines of each group as shown, in the groups' order.
 QList<QList<InvoiceLineRow>> groupRows(const QList<InvoiceLineGroup> &groups,
-    const Invoice &invoice, const InvoicePageFormats &formats, bool narrow)
+    const Invoice &invoice, const InvoicePageFormats &formats, const AppLocalizations &l10n,
+    bool narrow)
 {
     QList<QList<InvoiceLineRow>> shown;
     for (const InvoiceLineGroup &group : groups) {
         QList<InvoiceLineRow> rows;
         rows.reserve(group.lines.size());
         for (qsizetype i = 0; i < group.lines.size(); ++i)
-            rows << lineRow(group.lines.at(i), group.descriptions.at(i), invoice, formats, narrow);
+            rows << lineRow(
+                group.lines.at(i), group.descriptions.at(i), invoice, formats, l10n, narrow);
         shown << rows;
     }
     return shown;
@@ -139,7 +160,7 @@ QWidget *invoiceLinesCard(const Invoice &invoice, const InvoicePageFormats &form
             invoiceEmptyNote(texts::noItemsFound(l10n), linesText().bodyMedium, "invoiceNoLines"));
     } else {
         const QList<InvoiceLineGroup> groups = groupInvoiceLines(invoice.lineItems);
-        QList<QList<InvoiceLineRow>> shown = groupRows(groups, invoice, formats, narrow);
+        QList<QList<InvoiceLineRow>> shown = groupRows(groups, invoice, formats, l10n, narrow);
         QList<InvoiceLineRow> every;
         for (const QList<InvoiceLineRow> &rows : std::as_const(shown))
             every << rows;

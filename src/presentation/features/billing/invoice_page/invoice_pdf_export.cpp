@@ -22,6 +22,7 @@
 #include "presentation/common/projects/project_documents_provider.h"
 #include "presentation/common/quotes/pdf/compact_pdf_export_dialog.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/status/loading_overlay.h"
@@ -76,10 +77,9 @@ qsizetype imageCount(const Invoice &invoice)
 
 } // namespace
 
-QString invoiceExportPricing(
+bool invoiceShowsPrices(
     const QuotePdfSettings &settings, const std::optional<QList<Quote>> &projectQuotes)
 {
-    const QString shown = settings.defaultPricingMode;
     if (projectQuotes && !projectQuotes->isEmpty()) {
         // The newest quote decides; of two equally new, the later in the list.
         const Quote *newest = &projectQuotes->first();
@@ -90,12 +90,23 @@ QString invoiceExportPricing(
             if (at(quote) >= at(*newest))
                 newest = &quote;
         }
-        return newest->showPriceDetails ? shown : u"total_only"_s;
+        return newest->showPriceDetails;
     }
-    return settings.defaultShowPriceDetails ? shown : u"total_only"_s;
+    return settings.defaultShowPriceDetails;
 }
 
 namespace {
+
+InvoicePdfOptions documentOptionsOf(const PdfExportChoices &choices, bool refreshSettings)
+{
+    return { .includeAttachments = choices.includeAttachments,
+        .pricingMode = choices.pricingMode,
+        .showQuantities = choices.showQuantities,
+        .showSignature = choices.showSignature,
+        .documentTitle = choices.documentTitle,
+        .refreshSettings = refreshSettings,
+        .look = choices.look };
+}
 
 // One document for the choices in force. A coroutine of its own, not a lambda's, so that what it
 // works on lives in its frame even when the dialog that asked for it has closed meanwhile.
@@ -105,14 +116,8 @@ QCoro::Task<std::optional<QByteArray>> buildInvoiceExport(state::Scope &scope,
     if (!page)
         co_return std::nullopt;
     try {
-        const QuotePdfBuildResult built = co_await buildInvoicePdf(scope, l10n, invoiceId,
-            { .includeAttachments = choices.includeAttachments,
-                .pricingMode = choices.pricingMode,
-                .showQuantities = choices.showQuantities,
-                .showSignature = choices.showSignature,
-                .documentTitle = choices.documentTitle,
-                .refreshSettings = false,
-                .look = choices.look });
+        const QuotePdfBuildResult built
+            = co_await buildInvoicePdf(scope, l10n, invoiceId, documentOptionsOf(choices, false));
         co_return built.bytes;
     } catch (...) {
         if (page)
@@ -140,9 +145,8 @@ QCoro::Task<void> exportCompactly(QPointer<QWidget> context, state::Scope &scope
         = showLoadingOverlay(context, texts::generatingPdf(l10n), kBuildProgressTimeout);
     std::optional<QuotePdfBuildResult> built;
     try {
-        built = co_await buildInvoicePdf(scope, l10n, invoice.id,
-            { .includeAttachments = choices->includeAttachments,
-                .pricingMode = choices->pricingMode });
+        built
+            = co_await buildInvoicePdf(scope, l10n, invoice.id, documentOptionsOf(*choices, true));
     } catch (...) {
         closeProgress();
         if (context)
@@ -168,10 +172,10 @@ QCoro::Task<void> exportCompactly(QPointer<QWidget> context, state::Scope &scope
 }
 
 CompactPdfExportArgs compactArgs(
-    const Invoice &invoice, const QuotePdfSettings &settings, const QString &pricingMode)
+    const Invoice &invoice, const QuotePdfSettings &settings, const PdfExportChoices &starting)
 {
     CompactPdfExportArgs args;
-    args.initialChoices.pricingMode = pricingMode;
+    args.initialChoices = starting;
     args.defaultPricingMode = settings.defaultPricingMode;
     args.attachmentCount = int(imageCount(invoice));
     args.attachmentsOffered
@@ -194,6 +198,8 @@ QCoro::Task<void> exportInvoicePdf(
         co_return;
     }
     const QuotePdfSettings settings = co_await freshSettings(scope);
+    const std::optional<DocumentTemplate> defaultTemplate
+        = defaultDocumentTemplate(co_await quoteTemplatesOrNone(scope));
     const auto quotes = co_await projectQuotes(scope, invoice->projectId.value_or(QString()));
     // The quotes' answer resumes this while the state container settles its providers; the
     // dialog's own event loop must not run inside that pass, or nothing the preview awaits
@@ -201,16 +207,17 @@ QCoro::Task<void> exportInvoicePdf(
     co_await nextTurn();
     if (!alive)
         co_return;
-    const QString pricing = invoiceExportPricing(settings, quotes);
+    const PdfExportChoices starting
+        = startingExportChoices(settings, defaultTemplate, invoiceShowsPrices(settings, quotes));
     if (!AppBreakpoints::isDesktop(context)) {
         co_await exportCompactly(alive, scope, pageTexts(context), *invoice,
-            compactArgs(*invoice, settings, pricing), intent);
+            compactArgs(*invoice, settings, starting), intent);
         co_return;
     }
     PdfExportDialogArgs args;
     args.fileName = u"invoice_"_s
         + (invoice->invoiceNumber.isEmpty() ? invoice->id : invoice->invoiceNumber) + u".pdf"_s;
-    args.initialChoices.pricingMode = pricing;
+    args.initialChoices = starting;
     args.defaultPricingMode = settings.defaultPricingMode;
     args.clientName = invoice->clientName.value_or(QString());
     args.attachmentCount = int(imageCount(*invoice));

@@ -17,10 +17,9 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The pricing an invoice's export starts with: the company's default when the project's newest
-/// quote shows its prices (or, without such a quote, when the settings show price details),
-/// else the total only.
-[[nodiscard]] QString invoiceExportPricing(
+/// Whether an invoice's document starts with its prices shown: as the project's newest quote
+/// shows them, or, without such a quote, as the settings show price details.
+[[nodiscard]] bool invoiceShowsPrices(
     const QuotePdfSettings &settings, const std::optional<QList<Quote>> &projectQuotes);
 
 /// What the user asked of the invoice's PDF: to look at it, or to have the file.

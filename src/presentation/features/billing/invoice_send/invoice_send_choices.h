@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/quotes/quote_pdf_settings.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,9 @@ struct InvoiceSendChoices {
     std::optional<QString> customMessage;
     /// `pdf_layouts`: the chosen presets' layouts in the order they were chosen; empty when none.
     nlohmann::ordered_json pdfLayout = nlohmann::ordered_json::object();
+    /// The chosen presets' whole settings, in the order of `pdf_layouts`, which the program's
+    /// documents of the send are made with.
+    QList<QuotePdfSettings> looks;
 };
 
 /// A template's document as the send builds it: its pricing, quantities, signature line and

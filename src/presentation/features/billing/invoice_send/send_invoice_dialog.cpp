@@ -18,6 +18,7 @@
 #include "presentation/common/email/email_cc_field.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_export_choices.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
@@ -100,6 +101,11 @@ SendInvoiceDialog::SendInvoiceDialog(state::Scope &scope, SendInvoiceSetup setup
     , _setup(std::move(setup))
 {
     setObjectName(u"sendInvoiceDialog"_s);
+    // The send starts from the default template, as every export and send does.
+    if (const std::optional<DocumentTemplate> chosen = defaultDocumentTemplate(_setup.templates)) {
+        _selected << chosen->name;
+        _previewed = chosen->name;
+    }
     const AppLocalizations l10n = pageTexts(parent);
     const bool wide = parent && parent->window()->width() >= kInvoiceSendSideBySideFrom;
     QBoxLayout *panels = wide
@@ -286,14 +292,18 @@ QCoro::Task<std::optional<QByteArray>> SendInvoiceDialog::fetchPdf()
     if (const auto kept = _pdfCache.constFind(key); kept != _pdfCache.cend())
         co_return *kept;
     Json layout = Json::object();
+    std::optional<QuotePdfSettings> look;
     if (_previewed) {
         const auto found = std::find_if(_setup.templates.begin(), _setup.templates.end(),
             [&](const DocumentTemplate &each) { return each.name == *_previewed; });
-        if (found != _setup.templates.end())
+        if (found != _setup.templates.end()) {
             layout = invoicePdfLayoutOf(*found);
+            look = found->settings;
+        }
     }
-    InvoicePdfOptions options = invoicePdfOptionsOf(layout, _setup.defaultPricing);
+    InvoicePdfOptions options = invoicePdfOptionsOf(layout, _setup.look.defaultPricingMode);
     options.refreshSettings = false;
+    options.look = look;
     const QPointer<SendInvoiceDialog> self(this);
     QuotePdfBuildResult built;
     try {
@@ -342,7 +352,7 @@ void SendInvoiceDialog::pickStarter()
 {
     const QPointer<SendInvoiceDialog> alive(this);
     const std::optional<DocumentTemplate> picked
-        = showDocumentStarterSheet(this, DocumentTemplateType::Invoice);
+        = showDocumentStarterSheet(this, DocumentTemplateType::Invoice, _setup.look);
     if (!alive || !picked)
         return;
     _setup.templates.append(*picked);
@@ -526,8 +536,10 @@ InvoiceSendChoices SendInvoiceDialog::choices() const
     for (const QString &name : _selected) {
         const auto found = std::find_if(_setup.templates.begin(), _setup.templates.end(),
             [&](const DocumentTemplate &each) { return each.name == name; });
-        if (found != _setup.templates.end())
+        if (found != _setup.templates.end()) {
             layouts.push_back(invoicePdfLayoutOf(*found));
+            choices.looks.append(found->settings);
+        }
     }
     if (!layouts.empty())
         choices.pdfLayout["pdf_layouts"] = layouts;
@@ -548,7 +560,7 @@ QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidge
         debugLog(
             u"Invoice templates unavailable: "_s + friendlyErrorMessage(std::current_exception()));
     }
-    const QString pricing = co_await invoiceDefaultPricing(scope);
+    const QuotePdfSettings look = co_await invoiceSendSettings(scope);
     if (!alive)
         co_return std::nullopt;
     auto *dialog = new SendInvoiceDialog(scope,
@@ -557,7 +569,7 @@ QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidge
             .recipientName = recipientName,
             .isResend = isResend,
             .templates = templates,
-            .defaultPricing = pricing,
+            .look = look,
             .invoiceNumber = invoiceNumber },
         context);
     auto answering = answerOf<std::optional<InvoiceSendChoices>>(

@@ -42,17 +42,20 @@ struct SendInvoiceSetup {
     QString recipientEmail;
     QString recipientName;
     bool isResend = false;
+    /// The invoice templates; the one marked default is chosen as the dialog opens.
     QList<DocumentTemplate> templates;
-    /// The pricing of a document whose preset names none: the company's PDF settings'.
-    QString defaultPricing = QStringLiteral("total_only");
+    /// The company's PDF settings: the look a starter template is made over, and the pricing of
+    /// a document whose preset names none.
+    QuotePdfSettings look;
     /// The invoice's number, for the PDF's file name; its id when empty.
     QString invoiceNumber;
 };
 
 /// How an invoice goes out by e-mail: the address, copies, a message and the documents
 /// attached (at most four presets), beside the e-mail as the backend will send it or the PDF
-/// of the preset previewed. Send waits for a valid address and valid copies; a preview that
-/// failed offers to try again. Without templates, a starter template can be picked.
+/// of the preset previewed, each preset's PDF in its template's whole look. Send waits for a
+/// valid address and valid copies; a preview that failed offers to try again. Without
+/// templates, a starter template can be picked.
 class SendInvoiceDialog : public ui::Dialog {
     Q_OBJECT
 public:

@@ -32,15 +32,15 @@ bool layoutFlag(const Json &layout, const char *key, bool fallback)
 
 } // namespace
 
-QCoro::Task<QString> invoiceDefaultPricing(state::Scope &scope)
+QCoro::Task<QuotePdfSettings> invoiceSendSettings(state::Scope &scope)
 {
     try {
-        const QuotePdfSettings settings
-            = co_await readProviderFuture(scope, quotePdfSettingsProvider);
-        co_return settings.defaultPricingMode;
+        co_return co_await readProviderFuture(scope, quotePdfSettingsProvider);
     } catch (...) {
-        co_return u"total_only"_s;
+        debugLog(u"Invoice send: PDF settings unavailable, using defaults: "_s
+            + friendlyErrorMessage(std::current_exception()));
     }
+    co_return QuotePdfSettings {};
 }
 
 InvoicePdfOptions invoicePdfOptionsOf(const Json &layout, const QString &defaultPricing)
@@ -53,18 +53,20 @@ InvoicePdfOptions invoicePdfOptionsOf(const Json &layout, const QString &default
 }
 
 QCoro::Task<Json> shareInvoicePdfsForSend(QPointer<QWidget> context, state::Scope &scope,
-    AppLocalizations l10n, QString invoiceId, Json payload)
+    AppLocalizations l10n, QString invoiceId, Json payload, QList<QuotePdfSettings> looks)
 {
     try {
-        const QString pricing = co_await invoiceDefaultPricing(scope);
+        const QuotePdfSettings settings = co_await invoiceSendSettings(scope);
         const auto keeper = scope.notifier(invoiceSendPreparationProvider);
         const QList<Json> layouts = invoicePdfLayouts(payload);
         for (qsizetype i = 0; i < layouts.size(); ++i) {
             if (!context)
                 co_return payload;
             const Json &layout = layouts.at(i);
-            InvoicePdfOptions options = invoicePdfOptionsOf(layout, pricing);
+            InvoicePdfOptions options = invoicePdfOptionsOf(layout, settings.defaultPricingMode);
             options.refreshSettings = i == 0;
+            if (i < looks.size())
+                options.look = looks.at(i);
             const QuotePdfBuildResult built
                 = co_await buildInvoicePdf(scope, l10n, invoiceId, options);
             if (built.bytes.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -10,23 +11,26 @@
 
 class AppLocalizations;
 struct InvoicePdfOptions;
+struct QuotePdfSettings;
 
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
 
-/// The pricing mode of the company's PDF settings, "total_only" when they cannot be read.
-QCoro::Task<QString> invoiceDefaultPricing(state::Scope &scope);
+/// The company's PDF settings, the built-in ones when they cannot be read.
+QCoro::Task<QuotePdfSettings> invoiceSendSettings(state::Scope &scope);
 
 /// What a preset's layout asks of its PDF: its pricing (else `defaultPricing`), quantities,
 /// signature and title, with the invoice's pictures appended.
 InvoicePdfOptions invoicePdfOptionsOf(
     const nlohmann::ordered_json &layout, const QString &defaultPricing);
 
-/// Builds one PDF per layout of `payload` and keeps them on the backend for the e-mail, the
-/// first replacing those kept before. Gives the payload with `use_shared_pdfs` once every one
-/// is kept; otherwise, or once `context` is gone, the payload unchanged, so that the backend
+/// Builds one PDF per layout of `payload`, each in the look of the same place of `looks` (the
+/// company's where it has none), and keeps them on the backend for the e-mail, the first
+/// replacing those kept before. Gives the payload with `use_shared_pdfs` once every one is
+/// kept; otherwise, or once `context` is gone, the payload unchanged, so that the backend
 /// renders the documents itself. Never fails.
 QCoro::Task<nlohmann::ordered_json> shareInvoicePdfsForSend(QPointer<QWidget> context,
-    state::Scope &scope, AppLocalizations l10n, QString invoiceId, nlohmann::ordered_json payload);
+    state::Scope &scope, AppLocalizations l10n, QString invoiceId, nlohmann::ordered_json payload,
+    QList<QuotePdfSettings> looks);

@@ -144,6 +144,7 @@ ContactImportScreen::~ContactImportScreen()
 void ContactImportScreen::load()
 {
     const auto notifier = _scope.notifier(contactImportProvider);
+    // Kept: the contacts are the device's, read as the page opens; no change notice tells of them.
     runForOwner(this, [notifier] { return notifier->loadContacts(); });
 }
 

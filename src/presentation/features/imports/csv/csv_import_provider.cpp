@@ -161,6 +161,8 @@ QCoro::Task<> CsvImportNotifier::previewFile()
     co_await std::move(loading);
 }
 
+// Kept: no reads(...): the wizard's state is the user's file and choices; the saved mappings are
+// written by this wizard alone, which reads them again after it saves one.
 QCoro::Task<> CsvImportNotifier::loadTemplates()
 {
     const auto source = read(csvImportDatasourceProvider);

@@ -1,7 +1,5 @@
 #include "presentation/features/integrations/visualizer/visualizer_settings.h"
 
-#include "core/network/api_constants.h"
-
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
@@ -115,7 +113,7 @@ QUrl visualizerPreviewUrl(const QUrl &baseUrl, const QString &companyId)
 {
     QUrl preview = baseUrl.adjusted(
         QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
-    preview.setPath(ApiConstants::visualizerWidgetPage());
+    preview.setPath(u"/widget/visualizer.html"_s);
     preview.setQuery(u"company="_s + QString::fromUtf8(QUrl::toPercentEncoding(companyId)));
     return preview;
 }

@@ -13,6 +13,7 @@
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 #include "presentation/common/settings/user_clock.h"
+#include "state/container.h"
 #include "ui/progress/circular_progress.h"
 
 #include <QDate>
@@ -65,6 +66,16 @@ QCoro::Task<layout::PresentationPictures> picturesOf(
     co_return pictures;
 }
 
+// The state may end while an earlier picture downloads: nothing more is fetched then.
+QCoro::Task<std::optional<QByteArray>> downloadWhileAlive(
+    state::Container *scope, QPointer<QObject> alive, QString url)
+{
+    if (!alive)
+        co_return std::nullopt;
+    auto fetching = PresentationPdfButton::download(*scope, std::move(url));
+    co_return co_await std::move(fetching);
+}
+
 QCoro::Task<> previewPresentation(QWidget *context, QByteArray bytes, QString fileName)
 {
     co_await showPdfPreviewDialog(context, std::move(fileName), std::move(bytes));
@@ -78,7 +89,8 @@ PresentationPdfButton::PresentationPdfButton(state::Container &scope, QString pr
     , _scope(scope)
     , _projectId(std::move(projectId))
     , _drawing(std::move(drawing))
-    , _fetch(&PresentationPdfButton::download)
+    , _fetch([scope = &scope, alive = QPointer<QObject>(&scope.context())](
+                 QString url) { return downloadWhileAlive(scope, alive, std::move(url)); })
     , _deliver(&previewPresentation)
     , _spinner(new ui::CircularProgress(this))
 {
@@ -91,10 +103,12 @@ PresentationPdfButton::PresentationPdfButton(state::Container &scope, QString pr
     connect(this, &QAbstractButton::clicked, this, &PresentationPdfButton::make);
 }
 
-QCoro::Task<std::optional<QByteArray>> PresentationPdfButton::download(QString url)
+QCoro::Task<std::optional<QByteArray>> PresentationPdfButton::download(
+    state::Container &scope, QString url)
 {
     try {
-        std::optional<QByteArray> bytes = co_await fetchPdfAsset(url, kPictureTimeout);
+        auto fetching = fetchCompanyPicture(scope, url, kPictureTimeout);
+        std::optional<QByteArray> bytes = co_await std::move(fetching);
         if (!bytes)
             qDebug().noquote() << u"Presentation PDF: "_s + url
                     + u" did not download: no picture at that address"_s;

@@ -47,8 +47,9 @@ public:
     void setDelivery(PresentationDelivery deliver) { _deliver = std::move(deliver); }
     [[nodiscard]] bool busy() const { return _busy; }
 
-    // A plain GET of a picture with a 30 s time-out, http and https only.
-    static QCoro::Task<std::optional<QByteArray>> download(QString url);
+    // A GET of a picture with a 30 s time-out, http and https only; the company's own stored
+    // files (the logo, the project's photos) with the session of `scope`.
+    static QCoro::Task<std::optional<QByteArray>> download(state::Container &scope, QString url);
 
 private:
     void make();

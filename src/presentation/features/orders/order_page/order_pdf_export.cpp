@@ -11,6 +11,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
@@ -80,6 +81,8 @@ QCoro::Task<void> exportOrderQuotePdf(
         co_return;
     }
     const QuotePdfSettings settings = co_await readOrderPdfSettings(scope);
+    const std::optional<DocumentTemplate> defaultTemplate
+        = defaultDocumentTemplate(co_await quoteTemplatesOrNone(scope));
     // The settings' answer resumes this while the state container settles its providers; the
     // dialog's own event loop must not run inside that pass, or nothing the preview awaits
     // would ever settle.
@@ -91,7 +94,8 @@ QCoro::Task<void> exportOrderQuotePdf(
         quote->number = orderNumber;
     PdfExportDialogArgs args;
     args.fileName = u"order_"_s + quote->number.value_or(quote->id).replace(u'/', u'-') + u".pdf"_s;
-    args.initialChoices.pricingMode = settings.defaultPricingMode;
+    // The order's document starts in the pricing of its look, whatever its quote showed.
+    args.initialChoices = startingExportChoices(settings, defaultTemplate, true);
     args.defaultPricingMode = settings.defaultPricingMode;
     args.buildPdf
         = [&scope, l10n = pageTexts(context), shown = *quote, alive](PdfExportChoices choices) {

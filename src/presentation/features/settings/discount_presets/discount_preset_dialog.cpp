@@ -7,7 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/segmented_button.h"

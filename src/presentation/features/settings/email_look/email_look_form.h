@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/messaging/email_settings.h"
-#include "presentation/features/settings/settings_colors.h"
+#include "presentation/features/settings/shared/settings_colors.h"
 
 #include <QString>
 

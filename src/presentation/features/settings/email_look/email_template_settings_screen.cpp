@@ -44,8 +44,8 @@
 #include "presentation/features/settings/email_look/email_settings_notifier.h"
 #include "presentation/features/settings/email_look/mail_server_card.h"
 #include "presentation/features/settings/email_look/test_email_dialog.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
+#include "presentation/features/settings/shared/profile_image_picker_provider.h"
 
 #include "http/client.h"
 #include "state/container.h"
@@ -623,6 +623,7 @@ void EmailTemplateSettingsScreen::render(const state::AsyncValue<EmailSettingsEd
         if (state.smtp)
             _mailServer->fill(*state.smtp);
         const auto holder = _scope.notifier(emailSettingsProvider);
+        // Kept: the preview renders the form as it was just filled, which no write announces.
         runAction(this, [holder] { return holder->loadPreview(); });
     }
     showPreview(state);

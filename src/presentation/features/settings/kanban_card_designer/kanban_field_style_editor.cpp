@@ -10,7 +10,7 @@
 #include "presentation/common/projects/kanban_card_styles_provider.h"
 #include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

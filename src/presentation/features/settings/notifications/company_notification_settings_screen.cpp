@@ -14,7 +14,7 @@
 #include "presentation/features/settings/notifications/channel_columns.h"
 #include "presentation/features/settings/notifications/company_notification_rules.h"
 #include "presentation/features/settings/notifications/company_notifications_holder.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

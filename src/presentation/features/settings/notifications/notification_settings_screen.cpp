@@ -23,7 +23,7 @@
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/settings/notifications/channel_columns.h"
 #include "presentation/features/settings/notifications/test_push_button.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "router/router.h"
 #include "state/container.h"

@@ -23,8 +23,8 @@
 #include "presentation/features/settings/preferences/preference_options.h"
 #include "presentation/features/settings/preferences/scale_row.h"
 #include "presentation/features/settings/preferences/theme_preview_card.h"
-#include "presentation/features/settings/settings_colors.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_colors.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -10,7 +10,7 @@
 #include "presentation/common/maps/location_consent_hook.h"
 #include "presentation/common/widgets/cards/settings_card.h"
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -2,7 +2,7 @@
 
 #include "core/theme/theme_presets.h"
 #include "presentation/common/providers/theme_provider.h"
-#include "presentation/features/settings/settings_colors.h"
+#include "presentation/features/settings/shared/settings_colors.h"
 
 #include <nlohmann/json.hpp>
 

@@ -15,7 +15,7 @@
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/settings/project_table_columns/project_table_preview.h"
-#include "presentation/features/settings/widgets/reorderable_rows.h"
+#include "presentation/features/settings/shared/reorderable_rows.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -23,11 +23,11 @@
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/common/widgets/status/info_banner.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 #include "presentation/features/settings/sms/sandbox_verification_dialog.h"
 #include "presentation/features/settings/sms/sms_settings_notifier.h"
 #include "presentation/features/settings/sms/test_sms_dialog.h"
 #include "presentation/features/settings/templates/sms/sms_template_groups.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "router/router.h"
 #include "state/container.h"

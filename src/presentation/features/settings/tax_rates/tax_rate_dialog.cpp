@@ -7,8 +7,8 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 #include "presentation/features/settings/tax_rates/tax_rate_form_rules.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/switch.h"

@@ -2,10 +2,10 @@
 #include "data/datasources/administration/audit_log_datasource.h"
 #include "data/datasources/administration/email_log_datasource.h"
 #include "data/datasources/administration/sms_log_datasource.h"
+#include "data/datasources/api_constants.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
 
 #include "../../../core/network/network_fixture.h"

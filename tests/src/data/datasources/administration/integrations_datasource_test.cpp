@@ -1,9 +1,9 @@
 #include "data/datasources/administration/api_token_datasource.h"
 #include "data/datasources/administration/webhooks_datasource.h"
+#include "data/datasources/api_constants.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
 
 #include "../../../core/network/network_fixture.h"

@@ -1,8 +1,9 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 
 #include "core/errors/app_exception.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/calendar/calendar_api.h"
 #include "data/models/calendar/activity_checklist_item.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
@@ -565,22 +566,22 @@ TEST_P(CalendarPathValue, IsOneSegmentOrRefused)
 INSTANTIATE_TEST_SUITE_P(Builders, CalendarPathValue,
     testing::Values(
         BuilderCase { "activityAction",
-            [](const QString &id) { return ApiConstants::activityAction(id, u"check-in"_s); },
+            [](const QString &id) { return calendarapi::activityStep.path(id, u"check-in"_s); },
             u"/activities/{}/check-in"_s },
         BuilderCase { "noteOfActivity",
-            [](const QString &id) { return ApiConstants::activityInternalNote(id, u"n1"_s); },
+            [](const QString &id) { return calendarapi::activityInternalNote.path(id, u"n1"_s); },
             u"/activities/{}/internal-notes/n1"_s },
         BuilderCase { "note",
-            [](const QString &id) { return ApiConstants::activityInternalNote(u"a1"_s, id); },
+            [](const QString &id) { return calendarapi::activityInternalNote.path(u"a1"_s, id); },
             u"/activities/a1/internal-notes/{}"_s },
         BuilderCase { "photo",
-            [](const QString &id) { return ApiConstants::activityPhotoById(id); },
+            [](const QString &id) { return calendarapi::activityPhotoById.path(id); },
             u"/activity-photos/{}"_s },
         BuilderCase { "checklistItem",
-            [](const QString &id) { return ApiConstants::checklistItemToggle(id); },
+            [](const QString &id) { return calendarapi::checklistItemToggle.path(id); },
             u"/checklist-items/{}/toggle"_s },
         BuilderCase { "projectPhotos",
-            [](const QString &id) { return ApiConstants::projectActivityPhotos(id); },
+            [](const QString &id) { return calendarapi::projectActivityPhotos.path(id); },
             u"/projects/{}/activity-photos"_s },
         BuilderCase { "order", [](const QString &id) { return ApiConstants::orderById(id); },
             u"/orders/{}"_s }),

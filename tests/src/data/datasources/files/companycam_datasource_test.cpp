@@ -2,10 +2,10 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/network/unexpected_error_manager.h"
 #include "core/utils/json/json_failures.h"
 #include "core/utils/json/json_io.h"
+#include "data/datasources/files/files_api.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
@@ -255,8 +255,8 @@ TEST_F(CompanyCamTest, AMaskedRefusalKeepsItsTypeStatusAndFields)
 TEST(CompanyCamPaths, EncodeTheProjectAsOneSegment)
 {
     EXPECT_EQ(
-        ApiConstants::companyCamProjectLink(u"../x"_s), u"/companycam/projects/..%2Fx/link"_s);
-    EXPECT_EQ(ApiConstants::companyCamPullPhotos(u"ação"_s),
+        filesapi::companyCamProjectLink.path(u"../x"_s), u"/companycam/projects/..%2Fx/link"_s);
+    EXPECT_EQ(filesapi::companyCamPullPhotos.path(u"ação"_s),
         u"/companycam/projects/a%C3%A7%C3%A3o/pull-photos"_s);
 }
 

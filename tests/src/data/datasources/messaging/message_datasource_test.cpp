@@ -2,10 +2,11 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
+#include "data/datasources/api_constants.h"
 #include "data/datasources/form_files.h"
 #include "data/datasources/messaging/message_reply_normalizer.h"
+#include "data/datasources/messaging/messaging_api.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../../../core/utils/captured_log.h"
@@ -538,16 +539,16 @@ TEST(MessagePaths, KeepEveryValueInItsSegment)
 {
     const QList<std::function<QString(const QString &)>> builders {
         ApiConstants::conversationMessages,
-        ApiConstants::conversationMarkRead,
-        ApiConstants::conversationTyping,
+        [](const QString &id) { return messagingapi::conversationMarkRead.path(id); },
+        [](const QString &id) { return messagingapi::conversationTyping.path(id); },
         ApiConstants::archiveConversation,
         ApiConstants::unarchiveConversation,
         ApiConstants::updateGroupConversation,
         ApiConstants::addGroupParticipant,
-        ApiConstants::projectMessages,
-        ApiConstants::projectMessagesUnreadCount,
-        ApiConstants::projectMessagesMarkRead,
-        ApiConstants::projectTyping,
+        [](const QString &id) { return messagingapi::projectMessages.path(id); },
+        [](const QString &id) { return messagingapi::projectMessagesUnreadCount.path(id); },
+        [](const QString &id) { return messagingapi::projectMessagesMarkRead.path(id); },
+        [](const QString &id) { return messagingapi::projectTyping.path(id); },
         [](const QString &id) { return ApiConstants::removeGroupParticipant(id, u"u1"_s); },
         [](const QString &id) { return ApiConstants::removeGroupParticipant(u"c1"_s, id); },
     };

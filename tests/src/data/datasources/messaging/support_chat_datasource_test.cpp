@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
+#include "data/datasources/api_constants.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../request_checks.h"

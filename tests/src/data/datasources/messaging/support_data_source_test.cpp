@@ -2,8 +2,9 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/messaging/messaging_api.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../request_checks.h"
@@ -187,8 +188,8 @@ TEST(SupportPaths, KeepEveryValueInItsSegment)
         ApiConstants::supportTicketRate,
         ApiConstants::supportTicketReopen,
         ApiConstants::supportTicketResolve,
-        [](const QString &id) { return ApiConstants::supportTicketMessageById(id, u"m1"_s); },
-        [](const QString &id) { return ApiConstants::supportTicketMessageById(u"t1"_s, id); },
+        [](const QString &id) { return messagingapi::supportTicketMessageById.path(id, u"m1"_s); },
+        [](const QString &id) { return messagingapi::supportTicketMessageById.path(u"t1"_s, id); },
         [](const QString &id) {
             return ApiConstants::supportTicketAttachmentDownload(id, u"a1"_s);
         },

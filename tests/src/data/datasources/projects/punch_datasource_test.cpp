@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
+#include "data/datasources/projects/projects_api.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
@@ -118,7 +118,7 @@ TEST_F(PunchTest, TransportFailuresBecomeTypedFailures)
 
 TEST(PunchPaths, EncodeEveryValueAsOneSegment)
 {
-    EXPECT_EQ(ApiConstants::projectPunchItemById(u"p/1"_s, u"i?2#"_s),
+    EXPECT_EQ(projectsapi::projectPunchItemById.path(u"p/1"_s, u"i?2#"_s),
         u"/projects/p%2F1/punch-items/i%3F2%23"_s);
 }
 

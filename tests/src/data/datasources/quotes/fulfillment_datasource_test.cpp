@@ -2,8 +2,8 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/utils/json/json_failures.h"
+#include "data/datasources/quotes/quotes_api.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
@@ -235,15 +235,15 @@ TEST(FulfillmentPaths, EncodeEveryValueAsOneSegment)
 {
     const QString hostile = u"a/b?c#d"_s;
     const QString encoded = u"a%2Fb%3Fc%23d"_s;
-    EXPECT_EQ(ApiConstants::orderFulfillmentExport(hostile, hostile),
+    EXPECT_EQ(quotesapi::orderFulfillmentExport.path(hostile, hostile),
         u"/orders/"_s + encoded + u"/fulfillment/export."_s + encoded);
-    EXPECT_EQ(ApiConstants::deliveryClaimById(hostile, hostile, hostile),
+    EXPECT_EQ(quotesapi::deliveryClaimById.path(hostile, hostile, hostile),
         u"/orders/%1/deliveries/%1/claims/%1"_s.arg(encoded));
-    EXPECT_EQ(ApiConstants::deliveryClaimsEmailPreview(hostile, u"d"_s),
+    EXPECT_EQ(quotesapi::deliveryClaimsEmailPreview.path(hostile, u"d"_s),
         u"/orders/%1/deliveries/d/claims/email-preview"_s.arg(encoded));
-    EXPECT_EQ(ApiConstants::deliveryClaimsSend(u"o"_s, hostile),
+    EXPECT_EQ(quotesapi::deliveryClaimsSend.path(u"o"_s, hostile),
         u"/orders/o/deliveries/%1/claims/send"_s.arg(encoded));
-    EXPECT_THROW(ApiConstants::orderFulfillmentExport(u"o"_s, u".."_s), AppException);
+    EXPECT_THROW(quotesapi::orderFulfillmentExport.path(u"o"_s, u".."_s), AppException);
 }
 
 struct FulfillmentPath {

@@ -2,6 +2,7 @@
 
 #include "presentation/common/projects/projects_board_provider.h"
 
+#include "core/network/api_tables.h"
 #include "core/network/backend_resources.h"
 
 using namespace Qt::StringLiterals;
@@ -90,7 +91,7 @@ TEST_F(ProjectsBoard, PendingWarningsAreReadAgainAfterAnActivityChanges)
     settled(pendingWarningsProvider);
     for (const char *path : { "/activities/7/complete", "/activities/bulk-delete" }) {
         const qsizetype before = source->count(u"getPendingWarnings"_s);
-        container.resourcesChanged(resourcesChangedBy(QString::fromLatin1(path)));
+        container.resourcesChanged(ApiTables::changedBy(QString::fromLatin1(path)));
         container.settle();
         EXPECT_TRUE(testsupport::waitUntil([&] {
             return source->count(u"getPendingWarnings"_s) == before + 1;

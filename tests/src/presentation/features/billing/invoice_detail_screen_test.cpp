@@ -213,6 +213,10 @@ protected:
             return Json { { "type", "cabinet" }, { "name", name }, { "sku", sku }, { "qty", qty },
                 { "unit_price", price }, { "tax_rate", 8.25 } };
         };
+        const auto measured = [](Json line, const char *unit) {
+            line["unit"] = unit;
+            return line;
+        };
         const Json quote = post(u"/quotes"_s,
             Json { { "project_id", project["id"] }, { "bill_to_type", "account" },
                 { "bill_to_account_id", account["id"] }, { "currency", "USD" },
@@ -220,7 +224,9 @@ protected:
                 { "line_items",
                     Json::array({ line("Base cabinet B24", "B24", 6, 450),
                         line("Base cabinet B24 (island)", "B24", 2, 450),
-                        line("Wall cabinet W3030", "W3030", 3, 189.99) }) } });
+                        line("Wall cabinet W3030", "W3030", 3, 189.99),
+                        measured(line("Quartz top", "QZ-3", 42.5, 68.4), "sqft"),
+                        measured(line("Install crew", "LAB", 12, 85), "hour") }) } });
         const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
         post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
         const Json made = testsupport::awaitTask(
@@ -237,7 +243,7 @@ protected:
 
 // The invoice of an order billed to an account names the account on its page and in its
 // document, and each line at the order's quantity and price: 6 x $450.00 = $2,700.00, not one
-// of the whole line.
+// of the whole line; a line counted in square feet or hours keeps its unit.
 TEST_F(InvoicePageTest, AnOrdersInvoiceBillsTheAccountAtTheOrdersQuantities)
 {
     const std::string id = accountOrderInvoice();
@@ -257,7 +263,9 @@ TEST_F(InvoicePageTest, AnOrdersInvoiceBillsTheAccountAtTheOrdersQuantities)
     EXPECT_EQ(lines,
         (QStringList { u"Base cabinet B24 | 6 x $450.00 = $2,700.00"_s,
             u"Base cabinet B24 (island) | 2 x $450.00 = $900.00"_s,
-            u"Wall cabinet W3030 | 3 x $189.99 = $569.97"_s }));
+            u"Wall cabinet W3030 | 3 x $189.99 = $569.97"_s,
+            u"Quartz top | 42.5 sq ft x $68.40 = $2,907.00"_s,
+            u"Install crew | 12 hr x $85.00 = $1,020.00"_s }));
 
     const QuotePdfBuildResult built = testsupport::awaitTask(buildInvoicePdf(container,
         AppLocalizations(u"en"_s), QString::fromStdString(id), { .pricingMode = u"detailed"_s }));
@@ -266,11 +274,13 @@ TEST_F(InvoicePageTest, AnOrdersInvoiceBillsTheAccountAtTheOrdersQuantities)
         u"pdftotext"_s, { u"-layout"_s, folder.write(u"invoice.pdf"_s, built.bytes), u"-"_s })
                             .out;
     EXPECT_TRUE(pdf.contains(u"Cedar Ridge Builders"_s)) << pdf.toStdString();
-    // The document's detailed lines: the quantity with its unit, the line, its unit price and
-    // what it charges.
+    // The document's detailed lines: the quantity with the unit the order's line counts in,
+    // the line, its unit price and what it charges.
     for (const char *line : { R"(^\s*6 ea Base cabinet B24 @ \$450\.00/ea\s+\$2,700\.00$)",
              R"(^\s*2 ea Base cabinet B24 \(island\) @ \$450\.00/ea\s+\$900\.00$)",
-             R"(^\s*3 ea Wall cabinet W3030 @ \$189\.99/ea\s+\$569\.97$)" })
+             R"(^\s*3 ea Wall cabinet W3030 @ \$189\.99/ea\s+\$569\.97$)",
+             R"(^\s*42\.5 sq ft Quartz top @ \$68\.40/sq ft\s+\$2,907\.00$)",
+             R"(^\s*12 hr Install crew @ \$85\.00/hr\s+\$1,020\.00$)" })
         EXPECT_TRUE(pdf.contains(
             QRegularExpression(QString::fromLatin1(line), QRegularExpression::MultilineOption)))
             << line << " in:\n"
@@ -387,6 +397,23 @@ TEST_F(InvoicePageTest, TheExportDialogPreviewsTheInvoicesDocument)
     ASSERT_FALSE(text.isEmpty());
     const QString number = QString::fromStdString(stored(id)["invoice_number"].get<std::string>());
     for (const QString &shown : { number, u"4,942.00"_s })
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+}
+
+// The print template set as the default starts an invoice's export as it starts a quote's: its
+// whole look makes the document, its title and its footer among it.
+TEST_F(InvoicePageTest, TheExportStartsFromTheDefaultPrintTemplate)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    post(u"/companies/"_s + company + u"/document-templates"_s,
+        Json { { "name", "Statement" }, { "doc_type", "quote" }, { "is_default", true },
+            { "settings",
+                { { "default_pricing_mode", "detailed" }, { "document_title", "STATEMENT" },
+                    { "footer_text", "Oak Kitchens statement footer" } } } });
+    openInvoice(invoice("sent"));
+    const QString text = previewedPdfText();
+    ASSERT_FALSE(text.isEmpty());
+    for (const QString &shown : { u"STATEMENT"_s, u"Oak Kitchens statement footer"_s })
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
 }
 

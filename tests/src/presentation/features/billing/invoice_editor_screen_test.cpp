@@ -471,6 +471,32 @@ TEST_F(InvoiceEditorTest, ASubCentPriceIsShownAndSavedAgainAsStored)
     EXPECT_DOUBLE_EQ(saved["subtotal"].get<double>(), 206.69) << saved.dump();
 }
 
+// What a line's quantity counts stays when another line is edited: the lines go back whole, and a
+// line that lost its unit would print "ea" for hours.
+TEST_F(InvoiceEditorTest, ALinesUnitStaysWhenAnotherLineChanges)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "client_id", clientId.toStdString() },
+            { "line_items",
+                Json::array(
+                    { Json { { "description", "Install crew" }, { "quantity", 12 },
+                          { "unit", "hour" }, { "unit_price", 85 }, { "is_taxable", true } },
+                        Json { { "description", "Doors" }, { "quantity", 3 },
+                            { "unit_price", 45.5 }, { "is_taxable", true } } }) } });
+    open(u"/invoices/edit/"_s + idOf(invoice), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] {
+        return editor() && editor()->draft().lines.size() == 2
+            && window->findChild<AppFormField *>(u"invoiceLineQuantity1"_s);
+    }));
+    type(u"invoiceLineQuantity1"_s, u"4"_s);
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json saved = get(u"/invoices/"_s + idOf(invoice));
+    EXPECT_EQ(saved["line_items"][0]["unit"], "hour") << saved.dump();
+    EXPECT_FALSE(saved["line_items"][1].contains("unit")) << saved.dump();
+    EXPECT_DOUBLE_EQ(saved["line_items"][1]["quantity"].get<double>(), 4) << saved.dump();
+}
+
 // A cancelled invoice is not opened for editing.
 TEST_F(InvoiceEditorTest, ACancelledInvoiceClosesTheEditorWithAWarning)
 {

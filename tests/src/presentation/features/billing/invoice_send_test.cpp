@@ -10,14 +10,19 @@
 #include "presentation/features/billing/invoice_send/invoice_send_choices.h"
 #include "presentation/features/billing/invoice_send/send_invoice_dialog.h"
 
+#include "support/mail_file.h"
+#include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/chip.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/card.h"
 #include "ui/text_field.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -91,6 +96,37 @@ protected:
     {
         return testsupport::awaitTask(container.read(apiClientProvider)->get(path)).data["data"];
     }
+
+    // The latest mail to `recipient` in the stand-in's outbox, as a mail program reads it.
+    Json lastMailTo(const QString &recipient)
+    {
+        const QDir outbox(backend->dataFolder() + u"/outbox"_s);
+        QStringList names = outbox.entryList({ u"*.eml"_s }, QDir::Files);
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            return a.section(u'.', 0, 0).toLongLong() > b.section(u'.', 0, 0).toLongLong();
+        });
+        for (const QString &name : names) {
+            const testsupport::ProgramRun read = testsupport::readMailFile(outbox.filePath(name));
+            const Json mail = Json::parse(read.out.toStdString(), nullptr, false);
+            if (mail.is_object()
+                && QString::fromStdString(mail.value("to", std::string())).contains(recipient))
+                return mail;
+        }
+        return Json::object();
+    }
+
+    // The text of the PDF the dialog's PDF tab shows, once it has come.
+    static QString previewedText(SendInvoiceDialog *dialog)
+    {
+        auto *pdf = dialog->findChild<LivePdfPreview *>(u"sendInvoicePdfPreview"_s);
+        if (!waitUntil([&] { return pdf->bytes() && pdf->bytes()->startsWith("%PDF-"); },
+                std::chrono::seconds(20)))
+            return {};
+        const testsupport::TemporaryDataFolder folder;
+        return testsupport::runProgram(
+            u"pdftotext"_s, { u"-layout"_s, folder.write(u"preview.pdf"_s, *pdf->bytes()), u"-"_s })
+            .out;
+    }
 };
 
 // The page's Send opens the dialog; two presets make two documents, kept on the stand-in and
@@ -103,7 +139,8 @@ TEST_F(InvoiceSendTest, SentWithTwoPresetsKeepsTwoPdfsAndLogsTheEmail)
             Json { { "doc_type", "invoice" }, { "name", name },
                 { "settings",
                     { { "default_pricing_mode",
-                        std::string_view(name) == "Detailed" ? "detailed" : "total_only" } } } });
+                          std::string_view(name) == "Detailed" ? "detailed" : "total_only" },
+                        { "footer_text", std::string(name) + " footer" } } } });
     }
     const Json invoice = post(u"/invoices"_s,
         Json { { "status", "draft" }, { "currency", "USD" }, { "client_name", "Marta Lima" },
@@ -154,6 +191,15 @@ TEST_F(InvoiceSendTest, SentWithTwoPresetsKeepsTwoPdfsAndLogsTheEmail)
         }
     }
     EXPECT_TRUE(twoAttached) << logs.dump();
+    // Each document the mail carries is made in its template's whole look.
+    const Json mail = lastMailTo(u"marta@example.com"_s);
+    ASSERT_EQ(mail["attachments"].size(), 2u) << mail.dump();
+    EXPECT_NE(mail["attachments"][0]["text"].get<std::string>().find("Detailed footer"),
+        std::string::npos)
+        << mail.dump();
+    EXPECT_NE(
+        mail["attachments"][1]["text"].get<std::string>().find("Totals footer"), std::string::npos)
+        << mail.dump();
     // The mail carries the invoice: what is due and when, the link to pay it and its PDFs.
     for (const char *expected : { "Amount due: $360.00", "Due date: March 31, 2026",
              "/invoice-links/pay/[token]", "Attached: " })
@@ -235,16 +281,50 @@ TEST_F(InvoiceSendTest, ChosenPresetsArePreviewedAsTheirPdfs)
     dialog->reject();
 }
 
-// A company without invoice templates picks a starter one: it is selected and previewed, its
-// layout names no stored template, and the presets then show as chips.
+// The template marked default is chosen as the dialog opens, as every export and send starts
+// from it, and its PDF is made in its whole look; the e-mail stays in front.
+TEST_F(InvoiceSendTest, TheDefaultTemplateIsChosenAsTheDialogOpens)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "client_email", "marta@example.com" }, { "total", 90 } });
+    open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    DocumentTemplate totals = presetNamed("Totals");
+    totals.isDefault = true;
+    totals.settings.footerText = u"Totals footer"_s;
+    QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(container,
+        { .invoiceId = QString::fromStdString(invoice["id"].get<std::string>()),
+            .recipientEmail = u"marta@example.com"_s,
+            .templates = { presetNamed("Detailed"), totals } },
+        window);
+    dialog->open();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
+    EXPECT_FALSE(dialog->showsPdf());
+    EXPECT_EQ(dialog->previewedPreset(), std::optional(u"Totals"_s));
+    const InvoiceSendChoices chosen = dialog->choices();
+    ASSERT_EQ(chosen.pdfLayout["pdf_layouts"].size(), 1u);
+    EXPECT_EQ(chosen.pdfLayout["pdf_layouts"][0]["label"], "Totals");
+    EXPECT_EQ(chosen.looks, QList<QuotePdfSettings> { totals.settings });
+    auto *tabs = dialog->findChild<ui::SegmentedButton *>(u"sendInvoicePreviewTabs"_s);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(1).center());
+    ASSERT_TRUE(dialog->showsPdf());
+    EXPECT_TRUE(previewedText(dialog).contains(u"Totals footer"_s));
+    dialog->reject();
+}
+
+// A company without invoice templates picks a starter one, made over the company's own look: it
+// is selected and previewed in that look, its layout names no stored template, and the presets
+// then show as chips.
 TEST_F(InvoiceSendTest, WithoutTemplatesAStarterTemplateIsPickedAndPreviewed)
 {
     const Json invoice = post(u"/invoices"_s,
         Json { { "status", "sent" }, { "client_email", "marta@example.com" }, { "total", 90 } });
     open(u"/invoices"_s, QLocale(QLocale::English), QSize(1280, 720));
+    QuotePdfSettings companyLook;
+    companyLook.footerText = u"Oak Kitchens footer"_s;
     QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(container,
         { .invoiceId = QString::fromStdString(invoice["id"].get<std::string>()),
-            .recipientEmail = u"marta@example.com"_s },
+            .recipientEmail = u"marta@example.com"_s,
+            .look = companyLook },
         window);
     dialog->open();
     ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
@@ -270,6 +350,9 @@ TEST_F(InvoiceSendTest, WithoutTemplatesAStarterTemplateIsPickedAndPreviewed)
     const Json layouts = dialog->choices().pdfLayout["pdf_layouts"];
     ASSERT_EQ(layouts.size(), 1u);
     EXPECT_FALSE(layouts[0].contains("template_id")) << layouts.dump();
+    ASSERT_EQ(dialog->choices().looks.size(), 1);
+    EXPECT_EQ(dialog->choices().looks[0].footerText, std::optional(u"Oak Kitchens footer"_s));
+    EXPECT_TRUE(previewedText(dialog).contains(u"Oak Kitchens footer"_s));
     dialog->reject();
 }
 

@@ -1,5 +1,6 @@
 #include "../../common/projects/crm_state_fixture.h"
 
+#include "core/network/api_tables.h"
 #include "core/network/backend_resources.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/client_lists_provider.h"
@@ -100,7 +101,7 @@ TEST_P(ClientFiguresAfterAWrite, ReadTheListAgain)
     ASSERT_TRUE(testsupport::waitUntil([&] { return source->count(GetParam().load) >= 1; }));
     container.settle();
     const qsizetype before = source->count(GetParam().load);
-    container.resourcesChanged(resourcesChangedBy(GetParam().writtenPath));
+    container.resourcesChanged(ApiTables::changedBy(GetParam().writtenPath));
     container.settle();
     EXPECT_TRUE(testsupport::waitUntil([&] { return source->count(GetParam().load) > before; }))
         << GetParam().writtenPath.toStdString();

@@ -1,7 +1,8 @@
 #include "core/config/ai_assistant_links.h"
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/services/timezone_service.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/company/company_api.h"
 #include "data/repositories/company/settings_repository.h"
 #include "data/repositories/company/settings_repository_provider.h"
 #include "presentation/common/ai/launch_ai_url.h"
@@ -278,8 +279,8 @@ TEST_F(DashboardScreenTest, InEditModeACardCarriedByItsGripTakesThePlaceItIsLetG
 
 TEST_F(DashboardScreenTest, TheComingHolidaysLeadToTheCalendarSettings)
 {
-    const QString path = ApiConstants::companySettingsSection(
-        container.read(authProvider).user->company->id, u"calendar/holidays"_s);
+    const QString path
+        = companyapi::companySettingsHolidays.path(container.read(authProvider).user->company->id);
     const auto api = container.read(apiClientProvider);
     const auto dated = [](int days) {
         return QDate::currentDate().addDays(days).toString(Qt::ISODate).toStdString();

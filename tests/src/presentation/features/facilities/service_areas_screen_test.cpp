@@ -1,7 +1,7 @@
 #include "../settings/settings_screen_fixture.h"
 #include "core/route_ids/workspace_route_ids.h"
 
-#include "core/network/api_constants.h"
+#include "data/datasources/identity/identity_api.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/facilities/service_areas/service_area_dialog.h"
@@ -222,7 +222,7 @@ TEST_F(ServiceAreasScreenTest, AMetricUserReadsAndGivesTheRadiusInKilometres)
     ASSERT_TRUE(openMapOfNewFacility());
     testsupport::awaitTask(
         container.read(apiClientProvider)
-            ->put(ApiConstants::authSettings(), Json { { "measurement_unit", "metric" } }));
+            ->put(identityapi::authSettings.path(), Json { { "measurement_unit", "metric" } }));
     testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
     ASSERT_TRUE(waitUntil([&] {
         const auto settings = container.read(userSettingsProvider);

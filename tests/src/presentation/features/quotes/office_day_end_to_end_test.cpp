@@ -30,6 +30,7 @@ struct OfficeDayLanguage {
     const char *name;
     const char *code; // chosen in the preferences
     const char16_t *subtotal; // the cabinets' 4,169.97 as the language writes dollars
+    const char16_t *each; // a quantity counted by the piece, after its number
 };
 
 class OfficeDay : public NewShopRoad, public testing::WithParamInterface<OfficeDayLanguage> {
@@ -205,7 +206,8 @@ TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
     EXPECT_NEAR(invoice["total"].get<double>(), total, 0.001) << invoice.dump();
     EXPECT_EQ(invoice["status"], "paid") << invoice.dump();
 
-    // The invoice page: billed to the account, each line at its quantity, all paid.
+    // The invoice page: billed to the account, each line at its quantity counted by the piece,
+    // all paid.
     ASSERT_TRUE(
         testsupport::waitUntil([this] { return shown<QAbstractButton>(u"invoicePayerRow"_s); }));
     EXPECT_EQ(shown<QAbstractButton>(u"invoicePayerRow"_s)->text(), u"Cedar Ridge Builders"_s);
@@ -217,10 +219,13 @@ TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
                     + row.amount;
         }
     }
+    const QString each = u" "_s + QString::fromUtf16(GetParam().each);
     EXPECT_EQ(lines,
-        (QStringList { u"Base cabinet B24 | 6 x "_s + dollars(450) + u" = "_s + dollars(2700),
-            u"Base cabinet B24 | 2 x "_s + dollars(450) + u" = "_s + dollars(900),
-            u"Wall cabinet W3030 | 3 x "_s + dollars(189.99) + u" = "_s + dollars(569.97) }));
+        (QStringList {
+            u"Base cabinet B24 | 6"_s + each + u" x "_s + dollars(450) + u" = "_s + dollars(2700),
+            u"Base cabinet B24 | 2"_s + each + u" x "_s + dollars(450) + u" = "_s + dollars(900),
+            u"Wall cabinet W3030 | 3"_s + each + u" x "_s + dollars(189.99) + u" = "_s
+                + dollars(569.97) }));
     const QStringList summary = textsIn(u"invoiceSummaryCard"_s);
     for (const QString &figure :
         { dollars(4169.97), u"-"_s + dollars(417), dollars(344.02), dollars(total), dollars(0) })
@@ -342,9 +347,9 @@ TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, OfficeDay,
-    testing::Values(OfficeDayLanguage { "English", "en-US", u"$4,169.97" },
-        OfficeDayLanguage { "Portuguese", "pt-BR", u"US$\u00A04.169,97" },
-        OfficeDayLanguage { "Spanish", "es-ES", u"4.169,97\u00A0US$" }),
+    testing::Values(OfficeDayLanguage { "English", "en-US", u"$4,169.97", u"ea" },
+        OfficeDayLanguage { "Portuguese", "pt-BR", u"US$\u00A04.169,97", u"un" },
+        OfficeDayLanguage { "Spanish", "es-ES", u"4.169,97\u00A0US$", u"ud" }),
     [](const testing::TestParamInfo<OfficeDayLanguage> &info) { return info.param.name; });
 
 } // namespace newshoproadtest

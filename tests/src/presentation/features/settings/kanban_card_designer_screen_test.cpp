@@ -9,7 +9,7 @@
 #include "presentation/features/settings/kanban_card_designer/kanban_card_field_row.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_card_preview.h"
 #include "presentation/features/settings/kanban_card_designer/kanban_field_style_editor.h"
-#include "presentation/features/settings/widgets/reorderable_rows.h"
+#include "presentation/features/settings/shared/reorderable_rows.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"

@@ -7,8 +7,8 @@
 #include "presentation/common/settings/settings_nav_tile.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/dashboard_preferences_provider.h"
+#include "presentation/features/settings/preferences/preferences_screen.h"
 #include "presentation/features/settings/preferences/scale_row.h"
-#include "presentation/features/settings/screens/preferences_screen.h"
 
 #include "ui/buttons/switch.h"
 #include "ui/slider.h"

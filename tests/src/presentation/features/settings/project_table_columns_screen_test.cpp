@@ -5,7 +5,7 @@
 #include "presentation/common/projects/project_table_columns_provider.h"
 #include "presentation/features/settings/project_table_columns/project_table_columns_screen.h"
 #include "presentation/features/settings/project_table_columns/project_table_preview.h"
-#include "presentation/features/settings/widgets/reorderable_rows.h"
+#include "presentation/features/settings/shared/reorderable_rows.h"
 
 #include "support/wait.h"
 

@@ -1,9 +1,10 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "core/network/api_client.h"
-#include "core/network/api_constants.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/storage_service.h"
+#include "data/datasources/api_constants.h"
+#include "data/datasources/company/company_api.h"
 #include "data/datasources/team/team_datasource.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
@@ -277,7 +278,7 @@ TEST_F(MemberFormScreenTest, ADepartmentMadeFromTheFormIsChosenAtOnce)
 {
     const auto departments = [this] {
         const Json answer = testsupport::awaitTask(
-            container.read(apiClientProvider)->get(ApiConstants::departments()))
+            container.read(apiClientProvider)->get(companyapi::departments.path()))
                                 .data;
         return answer.contains("data") ? answer["data"] : answer;
     };

@@ -43,21 +43,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The default template's look when there is one, else the company's: its pricing when the
-/// quote shows its prices (else the total only), its quantities, signature line and title.
-PdfExportChoices initialEmailChoices(const QuoteEmailSetup &setup)
-{
-    PdfExportChoices choices;
-    if (const std::optional<DocumentTemplate> chosen = defaultDocumentTemplate(setup.templates))
-        choices = choices.withTemplate(*chosen);
-    const QuotePdfSettings &look = choices.look.value_or(setup.settings);
-    choices.pricingMode = setup.quote.showPriceDetails ? look.defaultPricingMode : u"total_only"_s;
-    choices.showQuantities = look.showQuantities;
-    choices.showSignature = look.showSignature;
-    choices.documentTitle = look.documentTitle;
-    return choices;
-}
-
 /// The default template counts as chosen only while the document starts in its pricing.
 std::optional<QString> initialEmailTemplate(const QuoteEmailSetup &setup, const QString &mode)
 {
@@ -86,7 +71,8 @@ QuoteEmailDialog::QuoteEmailDialog(state::Scope &scope, QuoteEmailSetup setup, Q
     : ui::Dialog(texts::sendEmail(pageTexts(parent)), parent)
     , _scope(scope)
     , _setup(std::move(setup))
-    , _choices(initialEmailChoices(_setup))
+    , _choices(startingExportChoices(_setup.settings, defaultDocumentTemplate(_setup.templates),
+          _setup.quote.showPriceDetails))
     , _selectedTemplate(initialEmailTemplate(_setup, _choices.pricingMode))
 {
     setObjectName(u"quoteEmailDialog"_s);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/theme/theme_presets.h"
-#include "presentation/features/settings/settings_colors.h"
+#include "presentation/features/settings/shared/settings_colors.h"
 
 #include <QColor>
 #include <QList>

@@ -23,8 +23,8 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/company/chat_widget/chat_widget_settings_holder.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -10,7 +10,7 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/features/settings/settings_colors.h"
+#include "presentation/features/settings/shared/settings_colors.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/flow_layout.h"

@@ -25,8 +25,8 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/company/departments/department_check_row.h"
 #include "presentation/features/settings/company/departments/department_form_rules.h"
-#include "presentation/features/settings/settings_colors.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_colors.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -17,7 +17,7 @@
 #include "presentation/features/settings/company/lead_sources/lead_source_mapping_dialog.h"
 #include "presentation/features/settings/company/lead_sources/lead_source_stage_picker.h"
 #include "presentation/features/settings/company/lead_sources/lead_sources_provider.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"

@@ -17,7 +17,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
 #include "presentation/features/settings/company/modules/company_modules_holder.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "ui/buttons/switch.h"

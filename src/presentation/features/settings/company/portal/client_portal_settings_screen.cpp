@@ -34,9 +34,9 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/company/portal/portal_preview_pane.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
+#include "presentation/features/settings/shared/profile_image_picker_provider.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -583,7 +583,8 @@ QCoro::Task<> ClientPortalSettingsScreen::fetchLogo(QString url)
         url, backendWebOrigin(_scope.read(httpClientProvider)->options().baseUrl));
     std::optional<QByteArray> bytes;
     try {
-        bytes = co_await fetchPdfAsset(address, kPortalLogoTimeout, kPdfAssetMaxBytes);
+        auto fetching = fetchCompanyPicture(_scope, address, kPortalLogoTimeout);
+        bytes = co_await std::move(fetching);
     } catch (...) {
         debugLog(
             u"Failed to load portal logo: "_s + friendlyErrorMessage(std::current_exception()));

@@ -7,7 +7,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/company/portal/portal_color_field.h"
 #include "presentation/features/settings/company/portal/portal_header_preview.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/switch.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/features/settings/settings_colors.h"
+#include "presentation/features/settings/shared/settings_colors.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "presentation/features/settings/payments/gateways/gateway_catalogue.h"
 
-#include "core/network/api_constants.h"
+#include "core/network/path_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/payment_gateways.h"
 
@@ -202,9 +202,10 @@ QString gatewayWebhookPage(const QString &gateway, const QString &environment)
 
 QString gatewayWebhookEndpoint(const QString &apiBase, const QString &gateway)
 {
-    // Helcim's events arrive under a path word of their own.
+    // Helcim's events arrive under a path word of their own. The gateway posts there, never
+    // this program.
     const QString word = gateway == u"helcim"_s ? u"hc"_s : gateway;
-    return apiBase + ApiConstants::paymentGatewayWebhook(word);
+    return apiBase + u"/webhooks/"_s + pathSegment(word);
 }
 
 QString gatewayWebhookSecretLabel(const QString &gateway)

@@ -30,7 +30,7 @@
 #include "presentation/features/settings/payments/gateways/gateway_catalogue.h"
 #include "presentation/features/settings/payments/gateways/gateway_credential_field.h"
 #include "presentation/features/settings/payments/gateways/gateway_sheet_body.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "ui/bottom_sheet.h"

@@ -27,7 +27,7 @@
 #include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
 #include "presentation/features/settings/payments/methods/payment_method_row.h"
 #include "presentation/features/settings/payments/methods/payment_notifications_card.h"
-#include "presentation/features/settings/widgets/reorderable_rows.h"
+#include "presentation/features/settings/shared/reorderable_rows.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

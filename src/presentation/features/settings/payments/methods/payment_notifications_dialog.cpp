@@ -17,7 +17,7 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/settings/payments/methods/dialog_width.h"
 #include "presentation/features/settings/payments/methods/payment_recipient_rules.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

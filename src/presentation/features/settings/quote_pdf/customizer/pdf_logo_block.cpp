@@ -13,10 +13,10 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/quote_pdf/customizer/customizer_company_data.h"
 #include "presentation/features/settings/quote_pdf/customizer/pdf_logo_upload.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_form.h"
+#include "presentation/features/settings/shared/profile_image_picker_provider.h"
 
 #include "http/client.h"
 #include "state/container.h"

@@ -8,8 +8,8 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/quote_pdf/sample/pdf_element_keys.h"
 #include "presentation/features/settings/quote_pdf/sample/toggle_chip.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/switch.h"

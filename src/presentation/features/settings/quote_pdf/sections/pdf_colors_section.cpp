@@ -7,7 +7,7 @@
 #include "l10n/texts/password_chat_widget_client_portal.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/widgets/page/form_page.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "presentation/features/settings/quote_pdf/sections/pdf_switch_row.h"
 
-#include "presentation/features/settings/widgets/settings_switch_row.h"
+#include "presentation/features/settings/shared/settings_switch_row.h"
 
 #include "ui/buttons/switch.h"
 #include "ui/list_tile.h"

@@ -1,7 +1,10 @@
 #include "presentation/common/widgets/page/holder_area.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/error_messages.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "l10n/page_texts.h"
 
 #include "support/wait.h"
 
@@ -141,7 +144,8 @@ TEST_F(HolderAreaTest, TheErrorSaysWhatFailedAndRetries)
     EXPECT_EQ(retries, 1);
 }
 
-// A refusal of the user's rights is said, with no "Try again" that could not succeed.
+// A refusal of the user's rights is said in the one text a refused write gets, the missing
+// permission by its label, with no "Try again" that could not succeed.
 TEST_F(HolderAreaTest, ARefusedReadOffersNoRetry)
 {
     for (const std::exception_ptr &refused :
@@ -154,10 +158,13 @@ TEST_F(HolderAreaTest, ARefusedReadOffersNoRetry)
             return error && error->isVisible();
         }));
         QWidget *error = area->findChild<QWidget *>(u"rowsError"_s);
+        const QString said = apiErrorUserMessage(refused, pageTexts(area));
         bool named = false;
-        for (const QLabel *label : error->findChildren<QLabel *>())
-            named = named || label->text() == u"You may not see this route."_s;
-        EXPECT_TRUE(named);
+        for (const QLabel *label : error->findChildren<QLabel *>()) {
+            named = named || label->text() == said;
+            EXPECT_FALSE(label->text().contains(u"calendar.edit"_s)) << "a key is no label";
+        }
+        EXPECT_TRUE(named) << said.toStdString();
         EXPECT_EQ(error->findChild<QAbstractButton *>(u"errorStateRetry"_s), nullptr);
         show(Value::data({ u"Oak"_s }));
     }

@@ -14,7 +14,6 @@
 #include "app/picture_credentials_binding.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/error_messages.h"
-#include "core/network/api_constants.h"
 #include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/geocoding_service.h"
@@ -29,6 +28,7 @@
 #include "core/storage/preferences_source.h"
 #include "core/utils/time/app_clock.h"
 #include "core/utils/time/date_format_context.h"
+#include "data/datasources/identity/identity_api.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/audit/elided_line.h"
@@ -1446,7 +1446,7 @@ TEST_F(ActivityDetailScreenTest, TheDaysOtherActivitiesReadTheirDistanceInTheUse
     for (const auto &[unit, shown] : cases) {
         SCOPED_TRACE(unit.toStdString());
         testsupport::awaitTask(client()->put(
-            ApiConstants::authSettings(), Json { { "measurement_unit", unit.toStdString() } }));
+            identityapi::authSettings.path(), Json { { "measurement_unit", unit.toStdString() } }));
         testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
         const QString wanted = unit;
         ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -1470,7 +1470,7 @@ TEST_F(ActivityDetailScreenTest, TheAddressCardDrawsTheDriveFromTheCompanyAndThe
             { "longitude", -46.67 } }));
     // The crew measures in kilometres, whatever the company's delivery unit.
     testsupport::awaitTask(
-        client()->put(ApiConstants::authSettings(), Json { { "measurement_unit", "metric" } }));
+        client()->put(identityapi::authSettings.path(), Json { { "measurement_unit", "metric" } }));
     testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto settings = container.read(userSettingsProvider);

@@ -3,6 +3,7 @@
 #include "../../../../core/network/network_fixture.h"
 #include "../../../../features/layout/shop/kitchen_fixtures.h"
 #include "../../../../features/layout/shop/pdf_reading.h"
+#include "core/providers/http_client_provider.h"
 #include "features/layout/drawing/kitchen_scene.h"
 #include "l10n/localization_scope.h"
 #include "ui/snack_bar.h"
@@ -24,13 +25,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The button over a fixture kitchen; the backend and the picture host are one scripted server.
+// The button over a fixture kitchen; the backend and the picture host are one scripted server,
+// which serves the company's logo and the project's photos to the signed-in session only, as the
+// backend serves its stored files.
 class PresentationPdfButtonTest : public nettest::SharedClientTest {
 protected:
     PresentationPdfButtonTest()
     {
         container.overrideWithValue(
             apiClientProvider, std::make_shared<ApiClient>(client, context));
+        container.overrideWithValue(httpClientProvider, client);
+        testsupport::awaitTask(
+            container.read(secureStorageServiceProvider)->write(u"auth_token"_s, u"tok-3"_s));
     }
 
     PresentationPdfButton *host()
@@ -82,7 +88,8 @@ protected:
         for (const QString &name : { u"logo.png"_s, u"1.png"_s, u"3.png"_s })
             server.script("GET", u"/pictures/"_s + name,
                 testsupport::ScriptedReply::bytes(
-                    200, testsupport::filledPng(Qt::darkCyan, QSize(40, 30)), "image/png"));
+                    200, testsupport::filledPng(Qt::darkCyan, QSize(40, 30)), "image/png")
+                    .onlyWithAuthorization("Bearer tok-3"));
         server.script(
             "GET", u"/pictures/2.png"_s, testsupport::ScriptedReply::json(404, Json::object()));
     }

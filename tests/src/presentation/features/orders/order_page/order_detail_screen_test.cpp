@@ -842,6 +842,40 @@ TEST_F(OrderPageTest, TheExportedDocumentIsTheOrdersOwn)
     EXPECT_FALSE(text.contains(u"QUOTE"_s)) << text.toStdString();
 }
 
+// The print template set as the default starts the order's export as it starts a quote's: the
+// dialog opens on its choices and the document is made in its whole look.
+TEST_F(OrderPageTest, TheExportStartsFromTheDefaultPrintTemplate)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/companies/"_s + company + u"/document-templates"_s,
+                Json { { "name", "Work order" }, { "doc_type", "quote" }, { "is_default", true },
+                    { "settings",
+                        { { "default_pricing_mode", "detailed" }, { "show_signature", true },
+                            { "footer_text", "Oak Kitchens work order footer" } } } }));
+    openOrder(order());
+    ASSERT_TRUE(appears("orderExportPdfButton"));
+    std::optional<PdfExportChoices> started;
+    QString text;
+    whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        started = dialog->choices();
+        LivePdfPreview *preview = dialog->preview();
+        if (waitUntil([&] { return preview->bytes().has_value() && !preview->building(); },
+                std::chrono::seconds(60)))
+            text = checkedPdfText(*preview->bytes());
+        dialog->reject();
+    });
+    QTest::mouseClick(shownNamed("orderExportPdfButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !text.isEmpty(); }, std::chrono::seconds(90)));
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(started->pricingMode, u"detailed"_s);
+    EXPECT_TRUE(started->showSignature);
+    ASSERT_TRUE(started->look.has_value());
+    EXPECT_EQ(started->look->footerText, std::optional(u"Oak Kitchens work order footer"_s));
+    EXPECT_TRUE(text.contains(u"Oak Kitchens work order footer"_s)) << text.toStdString();
+}
+
 // A document that cannot be built ends the generation as failed: the day is saved, nothing is
 // uploaded and the dialog's links stay as they were.
 TEST_F(OrderPageTest, ABuildThatFailsInsideTheUploadEndsTheGeneration)

@@ -3,8 +3,9 @@
 #include "core/services/image_picker_service.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
 #include "presentation/features/settings/company/portal/portal_preview_pane.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
+#include "presentation/features/settings/shared/profile_image_picker_provider.h"
 
+#include "support/png_bytes.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
@@ -12,6 +13,7 @@
 #include "ui/text_field.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -340,6 +342,29 @@ INSTANTIATE_TEST_SUITE_P(Portal, PortalLogoUpload,
     testing::Values(LogoCase { "png", u"Logo.PNG"_s, u"3-portal-logo.png"_s, "image/png" },
         LogoCase { "webp", u"photo.webp"_s, u"3-portal-logo.webp"_s, "image/jpeg" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The stored logo is one of the company's files, which the backend serves to its signed-in
+// members only: the page fetches it with the session and shows it.
+TEST_F(ClientPortalTest, TheStoredLogoIsFetchedWithTheSessionAndShown)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/storage/files/3-portal-logo.png"_s,
+        ScriptedReply::bytes(200, testsupport::filledPng(Qt::darkBlue, QSize(30, 20)), "image/png")
+            .onlyWithAuthorization("Bearer tok"));
+    Json company = kScriptedCompany;
+    company["portal_settings"] = Json { { "portal_logo_url",
+        server.url(u"/api/v1/storage/files/3-portal-logo.png"_s).toString().toStdString() } };
+    scriptCompany(ScriptedReply::json(200, authtest::envelope(company)));
+    auto *screen = openPortal();
+    ASSERT_TRUE(waitForLoaded(screen));
+    auto *logo = find<QLabel>("portalLogoBox");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(waitUntil([logo] {
+        const QImage shown = logo->pixmap().toImage();
+        return !shown.isNull()
+            && shown.pixelColor(shown.width() / 2, shown.height() / 2) == QColor(Qt::darkBlue);
+    }));
+}
 
 TEST_F(ClientPortalTest, AMemberWithoutTheRightSeesTheWallAndNothingLoads)
 {

@@ -11,8 +11,8 @@
 #include "presentation/features/settings/email_look/email_settings_notifier.h"
 #include "presentation/features/settings/email_look/email_template_settings_screen.h"
 #include "presentation/features/settings/email_look/test_email_dialog.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
+#include "presentation/features/settings/shared/profile_image_picker_provider.h"
 
 #include "support/sent_request_log.h"
 #include "support/smtp_sink.h"

@@ -4,7 +4,7 @@
 #include "presentation/features/settings/quote_pdf/sample/toggle_chip.h"
 
 #include "l10n/app_localizations.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
 #include "support/wait.h"
 
 #include "state/container.h"

@@ -7,7 +7,7 @@
 #include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/features/settings/quote_pdf/sections/font_size_row.h"
-#include "presentation/features/settings/widgets/color_picker_tile.h"
+#include "presentation/features/settings/shared/color_picker_tile.h"
 
 #include "ui/slider.h"
 #include "ui/theme_controller.h"

@@ -1,5 +1,5 @@
-#include "presentation/features/settings/widgets/workflow_designer/actions/activity_titles.h"
-#include "presentation/features/settings/widgets/workflow_designer/actions/auto_action_list.h"
+#include "presentation/features/settings/workflow_designer/actions/activity_titles.h"
+#include "presentation/features/settings/workflow_designer/actions/auto_action_list.h"
 
 #include "l10n/app_localizations.h"
 

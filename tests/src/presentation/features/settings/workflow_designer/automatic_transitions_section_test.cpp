@@ -2,8 +2,8 @@
 #include "designer_driving.h"
 
 #include "data/models/projects/kanban_stage.h"
-#include "presentation/features/settings/widgets/workflow_designer/diagnostics/workflow_diagnostics_section.h"
-#include "presentation/features/settings/widgets/workflow_designer/transitions/stage_entry_triggers_section.h"
+#include "presentation/features/settings/workflow_designer/diagnostics/workflow_diagnostics_section.h"
+#include "presentation/features/settings/workflow_designer/transitions/stage_entry_triggers_section.h"
 
 #include "support/wait.h"
 

@@ -1,5 +1,5 @@
 #include "presentation/common/checklist/checklist_rules.h"
-#include "presentation/features/settings/widgets/workflow_designer/checklist/checklist_design.h"
+#include "presentation/features/settings/workflow_designer/checklist/checklist_design.h"
 
 #include <nlohmann/json.hpp>
 

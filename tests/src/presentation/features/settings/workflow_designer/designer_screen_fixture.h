@@ -4,8 +4,8 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 
-#include "presentation/features/settings/screens/kanban_workflow_designer_screen.h"
-#include "presentation/features/settings/widgets/workflow_designer/designer/stage_detail_panel.h"
+#include "presentation/features/settings/workflow_designer/designer/stage_detail_panel.h"
+#include "presentation/features/settings/workflow_designer/kanban_workflow_designer_screen.h"
 
 #include "support/wait.h"
 #include "support/when_shown.h"

@@ -1,10 +1,10 @@
 #include "../home_row_click.h"
 #include "designer_screen_fixture.h"
 
-#include "presentation/features/settings/screens/kanban_workflow_designer_screen.h"
-#include "presentation/features/settings/widgets/workflow_designer/designer/restore_stages_dialog.h"
-#include "presentation/features/settings/widgets/workflow_designer/designer/stage_detail_panel.h"
-#include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
+#include "presentation/features/settings/workflow_designer/designer/restore_stages_dialog.h"
+#include "presentation/features/settings/workflow_designer/designer/stage_detail_panel.h"
+#include "presentation/features/settings/workflow_designer/kanban_workflow_designer_screen.h"
+#include "presentation/features/settings/workflow_designer/stages/reorder_stages_dialog.h"
 
 #include "core/services/haptic_service.h"
 

@@ -8,7 +8,7 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/images/user_avatar.h"
-#include "presentation/features/settings/widgets/workflow_designer/actions/stage_auto_actions_section.h"
+#include "presentation/features/settings/workflow_designer/actions/stage_auto_actions_section.h"
 
 #include "support/when_shown.h"
 

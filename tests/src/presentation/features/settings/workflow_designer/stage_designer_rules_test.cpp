@@ -1,8 +1,8 @@
 #include "l10n/app_localizations.h"
-#include "presentation/features/settings/widgets/workflow_designer/designer/designer_layout.h"
-#include "presentation/features/settings/widgets/workflow_designer/designer/stage_flow_rules.h"
-#include "presentation/features/settings/widgets/workflow_designer/designer/stage_properties_edit.h"
-#include "presentation/features/settings/widgets/workflow_designer/designer/stage_transitions_edit.h"
+#include "presentation/features/settings/workflow_designer/designer/designer_layout.h"
+#include "presentation/features/settings/workflow_designer/designer/stage_flow_rules.h"
+#include "presentation/features/settings/workflow_designer/designer/stage_properties_edit.h"
+#include "presentation/features/settings/workflow_designer/designer/stage_transitions_edit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "l10n/localization_scope.h"
-#include "presentation/features/settings/widgets/icon_picker_dialog.h"
-#include "presentation/features/settings/widgets/reorderable_rows.h"
-#include "presentation/features/settings/widgets/workflow_designer/approval/quote_approval_section.h"
-#include "presentation/features/settings/widgets/workflow_designer/stages/add_stage_dialog.h"
-#include "presentation/features/settings/widgets/workflow_designer/stages/reorder_stages_dialog.h"
+#include "presentation/features/settings/shared/icon_picker_dialog.h"
+#include "presentation/features/settings/shared/reorderable_rows.h"
+#include "presentation/features/settings/workflow_designer/approval/quote_approval_section.h"
+#include "presentation/features/settings/workflow_designer/stages/add_stage_dialog.h"
+#include "presentation/features/settings/workflow_designer/stages/reorder_stages_dialog.h"
 
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 

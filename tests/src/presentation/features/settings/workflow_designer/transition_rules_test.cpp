@@ -1,5 +1,5 @@
-#include "presentation/features/settings/widgets/workflow_designer/transitions/transition_rule_catalogue.h"
-#include "presentation/features/settings/widgets/workflow_designer/transitions/transition_rules_draft.h"
+#include "presentation/features/settings/workflow_designer/transitions/transition_rule_catalogue.h"
+#include "presentation/features/settings/workflow_designer/transitions/transition_rules_draft.h"
 
 #include "l10n/app_localizations.h"
 

@@ -23,9 +23,9 @@
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/projects/projects_notifier.h"
 #include "presentation/common/projects/projects_provider.h"
-#include "presentation/features/settings/widgets/workflow_designer/actions/activity_titles.h"
-#include "presentation/features/settings/widgets/workflow_designer/actions/auto_action_list.h"
-#include "presentation/features/settings/widgets/workflow_designer/transitions/transition_rules_draft.h"
+#include "presentation/features/settings/workflow_designer/actions/activity_titles.h"
+#include "presentation/features/settings/workflow_designer/actions/auto_action_list.h"
+#include "presentation/features/settings/workflow_designer/transitions/transition_rules_draft.h"
 
 #include <QTimeZone>
 

@@ -1,4 +1,4 @@
-#include "presentation/features/settings/widgets/workflow_designer/diagnostics/workflow_diagnostics.h"
+#include "presentation/features/settings/workflow_designer/diagnostics/workflow_diagnostics.h"
 
 #include "l10n/app_localizations.h"
 

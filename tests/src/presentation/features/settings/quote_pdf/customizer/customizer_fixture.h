@@ -4,9 +4,9 @@
 
 #include "core/providers/http_client_provider.h"
 #include "core/services/image_picker_service.h"
-#include "presentation/features/settings/providers/profile_image_picker_provider.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_form.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_screen.h"
+#include "presentation/features/settings/shared/profile_image_picker_provider.h"
 
 #include "support/sent_request_log.h"
 #include "support/wait.h"

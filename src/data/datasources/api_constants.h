@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QString>
+
+/// The backend paths by the names the rest of the program knows them by, each a call into
+/// its area's API table (`data/datasources/<area>/<area>_api.h`), which fills every id in as
+/// one percent-encoded segment: no id can add a segment, a query or a fragment, and an id that
+/// cannot name a record (empty, "null", "." or "..") throws instead of reaching a path.
+class ApiConstants {
+public:
+    ApiConstants() = delete;
+
+    static QString sessionEnd(const QString &sessionId);
+    static QString sessionHeartbeat(const QString &sessionId);
+    static QString companyById(const QString &companyId);
+    static QString companyStorageUsage(const QString &companyId);
+    static QString companyFiles(const QString &companyId);
+    static QString companyReviews(const QString &companyId);
+    static QString emailTemplateSettings(const QString &companyId);
+    static QString smsSettings(const QString &companyId);
+    static QString companyDocumentTemplates(const QString &companyId);
+    static QString companyDocumentTemplate(const QString &companyId, const QString &templateId);
+    static QString companyDocumentTemplateDefault(
+        const QString &companyId, const QString &templateId);
+    static QString companyRequestDeletion(const QString &companyId);
+    static QString companyCancelDeletion(const QString &companyId);
+    static QString companyMedia(const QString &companyId);
+    static QString companyMediaById(const QString &companyId, int mediaId);
+    static QString companyPortalPreviewToken(const QString &companyId);
+    static QString companyTeam(const QString &companyId);
+    static QString companyTeamCreateWithUser(const QString &companyId);
+    static QString companyTeamDayOverrides(const QString &companyId);
+    static QString companyTeamMember(const QString &companyId, const QString &memberId);
+    static QString companyTeamMemberBlock(const QString &companyId, const QString &memberId);
+    static QString companyTeamMemberUnblock(const QString &companyId, const QString &memberId);
+    static QString companyTeamTransferOwnership(const QString &companyId, const QString &memberId);
+    static QString companyTeamMemberApplyPermissionsToDepartment(
+        const QString &companyId, const QString &memberId);
+    static QString companyTeamMemberDayOverrides(const QString &companyId, const QString &memberId);
+    static QString companyTeamMemberDayOverridesBulk(
+        const QString &companyId, const QString &memberId);
+    static QString companyTeamMemberDayOverrideByDate(
+        const QString &companyId, const QString &memberId, const QString &date);
+    static QString companyInvitations(const QString &companyId);
+    static QString companyInvitationById(const QString &companyId, const QString &invitationId);
+    static QString companyInvitationResend(const QString &companyId, const QString &invitationId);
+    static QString invitationAccept(const QString &token);
+    static QString companyRoles(const QString &companyId);
+    static QString companyRoleById(const QString &companyId, const QString &roleId);
+    static QString duplicateRole(const QString &companyId, const QString &roleId);
+    static QString departmentById(const QString &departmentId);
+    static QString clientById(const QString &clientId);
+    static QString clientStorage(const QString &clientId);
+    static QString clientFiles(const QString &clientId);
+    static QString clientAuditLogs(const QString &clientId);
+    static QString clientPoRequired(const QString &clientId);
+    static QString clientCreditLimit(const QString &clientId);
+    static QString clientSendMagicLinkEmail(const QString &clientId);
+    static QString clientGenerateMagicLink(const QString &clientId);
+    static QString clientPortalAccess(const QString &clientId);
+    static QString clientDeactivate(const QString &clientId);
+    static QString clientReactivate(const QString &clientId);
+    static QString clientLock(const QString &clientId);
+    static QString clientUnlock(const QString &clientId);
+    static QString clientReviewById(const QString &reviewId);
+    static QString clientReviewApprove(const QString &reviewId);
+    static QString clientReviewReject(const QString &reviewId);
+    static QString clientReviewToggleFeatured(const QString &reviewId);
+    static QString accountById(const QString &accountId);
+    static QString accountContacts(const QString &accountId);
+    static QString accountContactById(const QString &accountId, const QString &contactId);
+    static QString accountTypeById(const QString &accountTypeId);
+    static QString projectById(const QString &projectId);
+    static QString projectSummary(const QString &projectId);
+    static QString projectDetailsBundle(const QString &projectId);
+    static QString projectAuditLogs(const QString &projectId);
+    static QString projectAddNote(const QString &projectId);
+    static QString projectUpdateStage(const QString &projectId);
+    static QString projectSkipStageRequirement(const QString &projectId);
+    static QString projectReorder(const QString &projectId);
+    static QString projectGenerateCode(const QString &projectId);
+    static QString projectJobHeaderPdf(const QString &projectId);
+    static QString projectInventoryFiles(const QString &projectId);
+    static QString projectDrawings(const QString &projectId);
+    static QString drawingById(const QString &drawingId);
+    static QString projectPhases(const QString &projectId);
+    static QString phaseById(const QString &phaseId);
+    static QString projectActivityFolder(const QString &projectId);
+    static QString projectFilesBulkDelete(const QString &projectId);
+    static QString activityRootFolder(const QString &activityId);
+    static QString activityAuditLogs(const QString &activityId);
+    static QString projectFiles(const QString &projectId);
+    static QString projectFileById(const QString &projectId, const QString &fileId);
+    static QString projectFolders(const QString &projectId);
+    static QString projectFolderById(const QString &projectId, const QString &folderId);
+    static QString activityFiles(const QString &activityId);
+    static QString activityFileById(const QString &activityId, const QString &fileId);
+    static QString activityFolders(const QString &activityId);
+    static QString activityFolderById(const QString &activityId, const QString &folderId);
+    static QString accountFiles(const QString &accountId);
+    static QString accountFileById(const QString &accountId, const QString &fileId);
+    static QString accountFolders(const QString &accountId);
+    static QString accountFolderById(const QString &accountId, const QString &folderId);
+    static QString clientDocuments(const QString &clientId);
+    static QString clientDocumentById(const QString &clientId, const QString &documentId);
+    static QString clientDocumentFolders(const QString &clientId);
+    static QString clientDocumentFolderById(const QString &clientId, const QString &folderId);
+    static QString pieceFiles(const QString &pieceId);
+    static QString pieceFileById(const QString &pieceId, const QString &fileId);
+    static QString quoteById(const QString &quoteId);
+    static QString quoteApprovalHistory(const QString &quoteId);
+    static QString quoteSubmitForApproval(const QString &quoteId);
+    static QString quoteApprove(const QString &quoteId);
+    static QString quoteReject(const QString &quoteId);
+    static QString quoteMarkAccepted(const QString &quoteId);
+    static QString quoteCancelAcceptance(const QString &quoteId);
+    static QString quoteSend(const QString &quoteId);
+    static QString quoteEmailPreview(const QString &quoteId);
+    static QString quoteSharePdf(const QString &quoteId);
+    static QString quoteShareLink(const QString &quoteId);
+    static QString quoteFollowUps(const QString &quoteId);
+    static QString quoteRecordDeposit(const QString &quoteId);
+    static QString quoteDepositRequest(const QString &quoteId);
+    static QString quoteDepositRequestPreview(const QString &quoteId);
+    static QString orderFromQuote(const QString &quoteId);
+    static QString orderById(const QString &orderId);
+    static QString orderCancel(const QString &orderId);
+    static QString orderRecordPayment(const QString &orderId);
+    static QString orderExportQuickbooks(const QString &orderId);
+    static QString orderRetryQuickbooks(const QString &orderId);
+    static QString orderDisableQuickbooks(const QString &orderId);
+    static QString invoiceSharePdf(const QString &invoiceId);
+    static QString commissionById(const QString &commissionId);
+    static QString commissionApprove(const QString &commissionId);
+    static QString commissionCancel(const QString &commissionId);
+    static QString commissionMarkPaid(const QString &commissionId);
+    static QString paymentGatewayById(const QString &gatewayId);
+    static QString paymentGatewayTest(const QString &gatewayId);
+    static QString facilityById(const QString &facilityId);
+    static QString facilityToggleActive(const QString &facilityId);
+    static QString facilitySetMain(const QString &facilityId);
+    static QString facilityServiceAreas(const QString &facilityId);
+    static QString facilityServiceAreaById(const QString &facilityId, const QString &serviceAreaId);
+    static QString reminderById(const QString &reminderId);
+    static QString reminderCancel(const QString &reminderId);
+    static QString reminderReschedule(const QString &reminderId);
+    static QString conversationMessages(const QString &conversationId);
+    static QString archiveConversation(const QString &conversationId);
+    static QString unarchiveConversation(const QString &conversationId);
+    static QString updateGroupConversation(const QString &conversationId);
+    static QString addGroupParticipant(const QString &conversationId);
+    static QString removeGroupParticipant(
+        const QString &conversationId, const QString &participantId);
+    static QString notificationById(const QString &notificationId);
+    static QString markNotificationAsRead(const QString &notificationId);
+    static QString supportTicketById(const QString &ticketId);
+    static QString supportTicketMessages(const QString &ticketId);
+    static QString supportTicketRate(const QString &ticketId);
+    static QString supportTicketReopen(const QString &ticketId);
+    static QString supportTicketResolve(const QString &ticketId);
+    static QString supportTicketAttachmentDownload(
+        const QString &ticketId, const QString &attachmentId);
+    static QString supportChatActionConfirm(const QString &actionId);
+    static QString supportChatActionCancel(const QString &actionId);
+    static QString supportChatReset(const QString &sessionId);
+    static QString changelogInteractionComment(const QString &version);
+    static QString changelogInteractionReaction(const QString &version);
+    static QString adminCompanyDetail(const QString &companyId);
+    static QString adminImpersonate(const QString &userId);
+    static QString apiTokenById(const QString &tokenId);
+    static QString apiTokenRevoke(const QString &tokenId);
+    static QString webhookById(const QString &webhookId);
+    static QString webhookRotateSecret(const QString &webhookId);
+    static QString webhookTest(const QString &webhookId);
+    static QString webhookDeliveries(const QString &webhookId);
+    static QString webhookReplay(const QString &deliveryId);
+    static QString leadSourceById(const QString &leadSourceId);
+    static QString leadSourceSample(const QString &leadSourceId);
+    static QString leadSourceRegenerateToken(const QString &leadSourceId);
+    static QString widgetBlockById(const QString &blockId);
+    static QString emailLogDetail(const QString &emailLogId);
+    static QString resendEmailLog(const QString &emailLogId);
+    static QString importBatchRevert(const QString &batchId);
+    static QString visualizerPhotoSessionById(const QString &photoSessionId);
+    static QString trashList(const QString &type);
+    static QString trashDeleters(const QString &type);
+    static QString trashRestore(const QString &type, const QString &itemId);
+};
