@@ -160,17 +160,19 @@ QString formatCompactCurrency(const QString &localeTag, const QString &currencyC
 
 QString currencyName(const QString &localeTag, const QString &currencyCode)
 {
-    if (currencyCode.size() != 3)
-        return currencyCode;
+    const std::u16string code = currencyCode.toUpper().toStdU16String();
+    if (code.size() != 3)
+        return {};
     UErrorCode status = U_ZERO_ERROR;
     UBool isChoiceFormat = false;
     int32_t length = 0;
-    const std::string locale = icuLocale(localeTag).getName();
-    const UChar *name = ucurr_getName(reinterpret_cast<const UChar *>(currencyCode.utf16()),
-        locale.c_str(), UCURR_LONG_NAME, &isChoiceFormat, &length, &status);
-    if (U_FAILURE(status) || !name || length == 0)
-        return currencyCode;
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length);
+    const QByteArray locale = icuLocale(localeTag).getName();
+    const UChar *name = ucurr_getName(
+        code.c_str(), locale.constData(), UCURR_LONG_NAME, &isChoiceFormat, &length, &status);
+    // Without a name of its own the data answers the code itself.
+    if (U_FAILURE(status) || !name || status == U_USING_DEFAULT_WARNING)
+        return {};
+    return QString::fromUtf16(name, length);
 }
 
 } // namespace icutext

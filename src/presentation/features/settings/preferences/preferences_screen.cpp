@@ -89,13 +89,15 @@ LocaleCode localeOfCode(const QString &code)
     return { u"en"_s, u"US"_s };
 }
 
-// "$ - Dólar estadounidense": the symbol and the currency's name in the user's language.
+// The currency's name in the page's language ("$ - Dólar americano"), its own where the locale
+// data has none.
 QString currencyText(const AppCurrency &currency, const AppLocalizations &l10n)
 {
-    QString name = icutext::currencyName(l10n.languageCode(), currency.code());
-    if (!name.isEmpty())
-        name[0] = name.at(0).toUpper();
-    return currency.symbol() + u" - "_s + name;
+    const QString tag = l10n.countryCode().isEmpty()
+        ? l10n.languageCode()
+        : l10n.languageCode() + u'-' + l10n.countryCode();
+    const QString name = icutext::currencyName(tag, currency.code());
+    return currency.symbol() + u" - "_s + (name.isEmpty() ? currency.label() : name);
 }
 
 QString priceEntryText(const QString &mode, const AppLocalizations &l10n)
@@ -551,7 +553,7 @@ void PreferencesScreen::chooseCurrency(const UserSettings &settings)
     for (const AppCurrency &currency : AppCurrency::values())
         options.append({ currency.code(), currencyText(currency, l10n) });
     const std::optional<QString> code
-        = ChoiceDialog::choose(this, texts::currency(l10n), options, settings.currency);
+        = ChoiceDialog::choose(this, texts::currency(pageTexts(this)), options, settings.currency);
     if (!code)
         return;
     const auto notifier = _scope.notifier(userSettingsProvider);

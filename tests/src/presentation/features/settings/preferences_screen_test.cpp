@@ -82,7 +82,7 @@ TEST_F(PreferencesScreenTest, TheCurrencyIsNamedInTheUsersLanguage)
     signInToBackend(true);
     const std::pair<QLocale, QString> cases[] {
         { QLocale(QLocale::English), u"$ - US Dollar"_s },
-        { QLocale(QLocale::Spanish, QLocale::Spain), u"$ - Dólar estadounidense"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"$ - dólar estadounidense"_s },
         { QLocale(QLocale::Portuguese, QLocale::Brazil), u"$ - Dólar americano"_s },
     };
     for (const auto &[locale, named] : cases) {
