@@ -8,9 +8,10 @@ namespace ui {
 
 bool PageScrollArea::focusNextPrevChild(bool next)
 {
-    // The focus is handed on from a control being hidden or taken down, not moved by a key.
+    // The focus is handed on from a control being hidden, switched off while its work runs or
+    // taken down, not moved by a key.
     const QWidget *leaving = focusWidget();
-    if (!leaving || !leaving->isVisible())
+    if (!leaving || !leaving->isVisible() || !leaving->isEnabled())
         return QWidget::focusNextPrevChild(next);
     return QScrollArea::focusNextPrevChild(next);
 }

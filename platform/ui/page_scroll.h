@@ -7,8 +7,8 @@ class QWidget;
 namespace ui {
 
 /// A scroll area that brings the focused control into view only as the keyboard moves the focus:
-/// a control that goes away (rebuilt after a change it made) hands its focus on without moving
-/// the page under the user.
+/// a control that goes away (rebuilt after a change it made) or is switched off while its work
+/// runs hands its focus on without moving the page under the user.
 class PageScrollArea : public QScrollArea {
     Q_OBJECT
 public:

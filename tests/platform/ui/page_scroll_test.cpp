@@ -27,8 +27,9 @@ TEST_F(PageScroll, APageTallerThanTheViewKeepsItsTextBoxesWholeAndScrolls)
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
 }
 
-// Tab brings the next control into view; a control that goes away (rebuilt after what it did)
-// hands its focus on and the page stays where the user scrolled it.
+// Tab brings the next control into view; a control that goes away (rebuilt after what it did) or
+// is switched off while its work runs hands its focus on and the page stays where the user
+// scrolled it.
 TEST_F(PageScroll, FollowsTheKeyboardButNotAControlThatGoesAway)
 {
     auto *page = new QWidget;
@@ -54,5 +55,12 @@ TEST_F(PageScroll, FollowsTheKeyboardButNotAControlThatGoesAway)
     top->setFocus();
     bar->setValue(500);
     top->hide();
+    EXPECT_EQ(bar->value(), 500);
+
+    top->show();
+    top->setFocus();
+    bar->setValue(500);
+    top->setEnabled(false);
+    EXPECT_FALSE(top->hasFocus());
     EXPECT_EQ(bar->value(), 500);
 }
