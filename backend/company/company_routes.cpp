@@ -292,7 +292,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _secrets.testGateway(
                     requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
             })
-            .takes(paymentGatewayTestBody()),
+            .takes(paymentGatewayTestBody())
+            .changing({}),
         Row { {}, u"/payment-gateways/:gateway/:action/*"_s, anyMember(), notFound }.refusing(),
         answer("DELETE", u"/payment-gateways/:gateway"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {

@@ -50,31 +50,38 @@ std::vector<Route<SignedInCall>> ownedFileRows(
     const QString file = files + QStringLiteral("/:item");
     std::vector<Row> rows {
         { "GET", files, need(paths.view), ownedFiles(owned.listOwnedFiles) },
-        Row { "POST", files, need(paths.edit), ownedFiles(owned.uploadOwnedFiles) }.takes(
-            BodyShape::form()),
+        Row { "POST", files, need(paths.edit), ownedFiles(owned.uploadOwnedFiles) }
+            .takes(BodyShape::form())
+            .changing({ "files" }),
         checks(files, ownedFiles(owned.checkOwner)),
         Row { "POST", files + QStringLiteral("/bulk-delete"), need(paths.edit),
             ownedFiles(owned.removeOwnedFiles) }
-            .takes(fileIdsBody()),
+            .takes(fileIdsBody())
+            .changing({ "files" }),
         checks(file, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", file, need(paths.edit), ownedItem(owned.changeOwnedFile) }.takes(
-            ownedFileChangesBody()),
-        Row { "DELETE", file, need(paths.edit), ownedItem(owned.removeOwnedFile) }.takes(
-            BodyShape::none()),
+        Row { "PUT", file, need(paths.edit), ownedItem(owned.changeOwnedFile) }
+            .takes(ownedFileChangesBody())
+            .changing({ "files" }),
+        Row { "DELETE", file, need(paths.edit), ownedItem(owned.removeOwnedFile) }
+            .takes(BodyShape::none())
+            .changing({ "files" }),
     };
     if (paths.folders.isEmpty())
         return rows;
     const QString folders = paths.owner + u'/' + paths.folders;
     const QString folder = folders + QStringLiteral("/:item");
     std::vector<Row> folderRows {
-        Row { "POST", folders, need(paths.edit), ownedFiles(owned.createOwnedFolder) }.takes(
-            ownedFolderBody()),
+        Row { "POST", folders, need(paths.edit), ownedFiles(owned.createOwnedFolder) }
+            .takes(ownedFolderBody())
+            .changing({ "files" }),
         checks(folders, ownedFiles(owned.checkOwner)),
         checks(folder, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", folder, need(paths.edit), ownedItem(owned.changeOwnedFolder) }.takes(
-            ownedFolderChangesBody()),
-        Row { "DELETE", folder, need(paths.edit), ownedItem(owned.removeOwnedFolder) }.takes(
-            BodyShape::none()),
+        Row { "PUT", folder, need(paths.edit), ownedItem(owned.changeOwnedFolder) }
+            .takes(ownedFolderChangesBody())
+            .changing({ "files" }),
+        Row { "DELETE", folder, need(paths.edit), ownedItem(owned.removeOwnedFolder) }
+            .takes(BodyShape::none())
+            .changing({ "files" }),
     };
     return joinedTables(std::move(rows), std::move(folderRows));
 }

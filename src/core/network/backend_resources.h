@@ -122,4 +122,17 @@ inline const QString commissions = QStringLiteral("commissions");
 // The company's past imports, each with what it made and whether it was undone.
 inline const QString importBatches = QStringLiteral("import-batches");
 
+/// What a write that may move a project to another stage changes, `also` first: the project,
+/// and what the stage's automatic actions write (activities, tasks, a contract sent, a deposit
+/// asked on the quote, the team's notifications, the mails logged, a review request planned).
+inline QStringList movingTheStage(QStringList also)
+{
+    for (const QString &resource : { projects, activities, tasks, contracts, quotes, notifications,
+             emailLogs, reviewSettings }) {
+        if (!also.contains(resource))
+            also.append(resource);
+    }
+    return also;
+}
+
 } // namespace backendresource

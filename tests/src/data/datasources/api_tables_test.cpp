@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -114,6 +115,24 @@ std::vector<int> closeness(const QStringList &row, const DescribedPath &describe
     return marks;
 }
 
+// Whether a write to the described path is announced through another row of the program's
+// tables, one naming more of its words (`/activities/{activityId}/files` rather than
+// `/activities/{activityId}/{step}`): what that write changes is then that row's to name.
+bool announcedByAnother(const ApiRow &row, const DescribedPath &described)
+{
+    QStringList segments;
+    for (const DescribedSegment &segment : described.segments)
+        segments << (segment.parameter ? u"1"_s : segment.word);
+    const QList<bool> own = row.fit(segments);
+    for (const ApiTable &table : ApiTables::all()) {
+        for (const ApiRow *other : table.rows) {
+            if (own < other->fit(segments))
+                return true;
+        }
+    }
+    return false;
+}
+
 // What is wrong with one method of a row against the description: the operation missing, or
 // what the stand-in says the write changes that the row does not name. Empty when nothing is.
 QStringList mismatches(
@@ -121,7 +140,7 @@ QStringList mismatches(
 {
     const QStringList segments = row.pattern.split(u'/', Qt::SkipEmptyParts);
     std::vector<int> best;
-    std::vector<const Json *> operations;
+    std::vector<std::pair<const DescribedPath *, const Json *>> operations;
     // The stand-in passes a request its closest row does not serve on to the next row that
     // takes its path, so the closest path serving the method is the one that answers.
     const std::string name = method.toLower().toStdString();
@@ -132,13 +151,15 @@ QStringList mismatches(
         if (best < marks)
             operations.clear();
         best = std::move(marks);
-        operations.push_back(&(*path.item)[name]);
+        operations.emplace_back(&path, &(*path.item)[name]);
     }
     const QString operation = QString::fromLatin1(method) + u' ' + row.pattern;
     if (operations.empty())
         return { operation + u" is no operation of the stand-in"_s };
     QStringList problems;
-    for (const Json *each : operations) {
+    for (const auto &[path, each] : operations) {
+        if (announcedByAnother(row, *path))
+            continue;
         for (const Json &changed : each->value("x-changes", Json::array())) {
             const QString resource = QString::fromStdString(changed.get<std::string>());
             if (!row.changes.contains(resource))
@@ -276,7 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, MadeUpRows,
     testing::Values(MadeUpRow { "mistypedCollection", { { "GET" }, u"/invoicez"_s } },
         MadeUpRow { "mistypedAction", { { "POST" }, u"/invoices/{invoiceId}/sendz"_s } },
         MadeUpRow { "methodNotServed", { { "DELETE" }, u"/system/health"_s } },
-        MadeUpRow { "pathTooLong", { { "GET" }, u"/invoices/{invoiceId}/send/{more}"_s } }),
+        MadeUpRow { "pathTooLong", { { "GET" }, u"/invoices/{invoiceId}/send/{more}"_s } },
+        MadeUpRow { "writeMissingWhatItChanges",
+            { { "POST" }, u"/invoices/{invoiceId}/send"_s, { u"invoices"_s } } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
