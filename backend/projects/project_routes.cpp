@@ -264,7 +264,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _projectEstimates.create(
                         requireCompany(call.session), requireId(path), call.request);
                 })
-                .takes(estimateBody()),
+                .takes(estimateBody())
+                .changing({ "project-estimates" }),
             refuseOtherMethods(u"/projects/:id/estimates"_s),
             // An estimate is made on its project, which numbers and prices it.
             storedRecords(_resources, "GET", u"/project-estimates"_s, need("projects.view")),
@@ -297,7 +298,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _projectEstimates.recordPayment(
                         requireCompany(call.session), requireId(path), call.request);
                 })
-                .takes(estimatePaymentBody()),
+                .takes(estimatePaymentBody())
+                .changing({ "project-estimates" }),
             answer("POST", u"/project-estimates/:id/accept"_s, need("crm.edit_quotes"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _projectEstimates.accept(requireCompany(call.session), requireId(path));
@@ -307,7 +309,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _projectEstimates.send(requireCompany(call.session), requireId(path));
                 })
-                .takes(BodyShape::none()),
+                .takes(BodyShape::none())
+                .changing({ "project-estimates", "email-logs" }),
             Row { "POST", u"/project-estimates/:id/:action"_s, need("crm.edit_quotes"),
                 [this](const SignedInCall &call, const PathMatch &path) -> bool {
                     requireRecord(_records,

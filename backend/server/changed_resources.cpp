@@ -45,6 +45,7 @@ std::vector<std::string> changedByDefault(const QString &pattern)
         u"orders"_s,
         u"payment-gateways"_s,
         u"payments"_s,
+        u"project-estimates"_s,
         u"project-types"_s,
         u"projects"_s,
         u"punch-items"_s,

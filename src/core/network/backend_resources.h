@@ -119,6 +119,8 @@ inline const QString fulfillment = QStringLiteral("fulfillment");
 inline const QString punchItems = QStringLiteral("punch-items");
 // The commissions owed to team members and clients, with their totals.
 inline const QString commissions = QStringLiteral("commissions");
+// The estimates made on projects, with the payments taken on them.
+inline const QString projectEstimates = QStringLiteral("project-estimates");
 // The company's past imports, each with what it made and whether it was undone.
 inline const QString importBatches = QStringLiteral("import-batches");
 

@@ -19,13 +19,16 @@ const ApiRow companyDocumentTemplateDefault { { "POST" },
     u"/companies/{companyId}/document-templates/{templateId}/default"_s, { res::company } };
 const ApiRow projectEstimates { { "GET" }, u"/projects/{projectId}/estimates"_s,
     { res::projects } };
-const ApiRow projectEstimateById { { "GET", "PUT", "DELETE" },
-    u"/project-estimates/{estimateId}"_s };
-const ApiRow projectEstimatePayments { { "POST" }, u"/project-estimates/{estimateId}/payments"_s };
+const ApiRow projectEstimateById { { "GET", "PUT", "PATCH", "DELETE" },
+    u"/project-estimates/{estimateId}"_s, { res::projectEstimates } };
+const ApiRow projectEstimatePayments { { "POST" }, u"/project-estimates/{estimateId}/payments"_s,
+    { res::projectEstimates } };
 const ApiRow projectEstimateExportQuickbooks { { "POST" },
-    u"/project-estimates/{estimateId}/export-quickbooks"_s };
-const ApiRow projectEstimateAccept { { "POST" }, u"/project-estimates/{estimateId}/accept"_s };
-const ApiRow projectEstimateSend { { "POST" }, u"/project-estimates/{estimateId}/send"_s };
+    u"/project-estimates/{estimateId}/export-quickbooks"_s, { res::projectEstimates } };
+const ApiRow projectEstimateAccept { { "POST" }, u"/project-estimates/{estimateId}/accept"_s,
+    { res::projectEstimates } };
+const ApiRow projectEstimateSend { { "POST" }, u"/project-estimates/{estimateId}/send"_s,
+    { res::projectEstimates, res::emailLogs } };
 const ApiRow quotes { { "GET", "POST" }, u"/quotes"_s, { res::quotes, res::projects } };
 const ApiRow quoteById { { "GET", "PUT", "DELETE" }, u"/quotes/{quoteId}"_s,
     { res::quotes, res::projects } };
