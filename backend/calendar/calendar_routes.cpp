@@ -313,10 +313,12 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             { u"/activities/:id"_s, u"files"_s, u"folders"_s, "calendar.view", "calendar.view" }),
         std::
             vector<Row> {
+                // Made as the activity's files are first read: a part of the reading, which
+                // would ask for it again were it announced.
                 Row { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
                     ownedFiles(owned.activityFolder) }
                     .takes(BodyShape::none())
-                    .changing({ "files" }),
+                    .changing({}),
                 answer("GET", u"/reminders/summary"_s, anyMember(),
                     [this](const SignedInCall &call, const PathMatch &) {
                         return _dailySummary.summary(call.session);

@@ -50,40 +50,41 @@ std::vector<Route<SignedInCall>> ownedFileRows(
     const QString file = files + QStringLiteral("/:item");
     std::vector<Row> rows {
         { "GET", files, need(paths.view), ownedFiles(owned.listOwnedFiles) },
-        Row { "POST", files, need(paths.edit), ownedFiles(owned.uploadOwnedFiles) }
-            .takes(BodyShape::form())
-            .changing({ "files" }),
+        Row { "POST", files, need(paths.edit), ownedFiles(owned.uploadOwnedFiles) }.takes(
+            BodyShape::form()),
         checks(files, ownedFiles(owned.checkOwner)),
         Row { "POST", files + QStringLiteral("/bulk-delete"), need(paths.edit),
             ownedFiles(owned.removeOwnedFiles) }
-            .takes(fileIdsBody())
-            .changing({ "files" }),
+            .takes(fileIdsBody()),
         checks(file, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", file, need(paths.edit), ownedItem(owned.changeOwnedFile) }
-            .takes(ownedFileChangesBody())
-            .changing({ "files" }),
-        Row { "DELETE", file, need(paths.edit), ownedItem(owned.removeOwnedFile) }
-            .takes(BodyShape::none())
-            .changing({ "files" }),
+        Row { "PUT", file, need(paths.edit), ownedItem(owned.changeOwnedFile) }.takes(
+            ownedFileChangesBody()),
+        Row { "DELETE", file, need(paths.edit), ownedItem(owned.removeOwnedFile) }.takes(
+            BodyShape::none()),
+    };
+    // Every write here changes the stored files and folders, whoever owns them.
+    const auto changingFiles = [](std::vector<Row> written) {
+        for (Row &row : written) {
+            if (!row.checksOnly && row.method != "GET")
+                row.changes = std::vector<std::string> { "files" };
+        }
+        return written;
     };
     if (paths.folders.isEmpty())
-        return rows;
+        return changingFiles(std::move(rows));
     const QString folders = paths.owner + u'/' + paths.folders;
     const QString folder = folders + QStringLiteral("/:item");
     std::vector<Row> folderRows {
-        Row { "POST", folders, need(paths.edit), ownedFiles(owned.createOwnedFolder) }
-            .takes(ownedFolderBody())
-            .changing({ "files" }),
+        Row { "POST", folders, need(paths.edit), ownedFiles(owned.createOwnedFolder) }.takes(
+            ownedFolderBody()),
         checks(folders, ownedFiles(owned.checkOwner)),
         checks(folder, ownedItem(owned.checkOwnerOfItem)),
-        Row { "PUT", folder, need(paths.edit), ownedItem(owned.changeOwnedFolder) }
-            .takes(ownedFolderChangesBody())
-            .changing({ "files" }),
-        Row { "DELETE", folder, need(paths.edit), ownedItem(owned.removeOwnedFolder) }
-            .takes(BodyShape::none())
-            .changing({ "files" }),
+        Row { "PUT", folder, need(paths.edit), ownedItem(owned.changeOwnedFolder) }.takes(
+            ownedFolderChangesBody()),
+        Row { "DELETE", folder, need(paths.edit), ownedItem(owned.removeOwnedFolder) }.takes(
+            BodyShape::none()),
     };
-    return joinedTables(std::move(rows), std::move(folderRows));
+    return changingFiles(joinedTables(std::move(rows), std::move(folderRows)));
 }
 
 } // namespace backend

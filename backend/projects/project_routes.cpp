@@ -477,6 +477,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
         std::vector<Row> {
             // The activity's folder in its project's tree, and the root of its own files, made
             // the first time the activity's page asks; the activity must be one the member sees.
+            // It is part of reading the files, so it changes nothing a reader would read again
+            // for: the reading would ask for it once more.
             Row { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
                 [this, owned](const SignedInCall &call, const PathMatch &path) {
                     const Json body = parseObjectBody(call.request.body);
@@ -491,7 +493,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return ownedFiles(owned.activityFolder)(call, path);
                 } }
                 .takes(BodyShape { required("activity_id", FieldShape::reference()) })
-                .changing({ "files" }),
+                .changing({}),
             { "GET", u"/projects/:id/checklist"_s, need("projects.view"),
                 onChecklist(
                     [this](const SignedInCall &call, std::int64_t project, const PathMatch &) {

@@ -10,8 +10,8 @@ namespace backend {
 
 /// What a write to `pattern` changes when its row says nothing: the collection its path names,
 /// where the program reads that collection under the same word (`/invoices/:id/send` changes
-/// "invoices", `/clients/:id/contacts` "contacts"); nothing for a path that does not start with
-/// such a collection.
+/// "invoices", `/clients/:id/contacts` "contacts", `/companies/:id/roles` "company"); nothing
+/// for a path that does not start with such a collection.
 std::vector<std::string> changedByDefault(const QString &pattern);
 
 /// What a write changes that may move a project to another stage, as the company's rules move

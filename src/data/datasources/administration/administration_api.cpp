@@ -30,9 +30,7 @@ const ApiRow resendEmailLog { { "POST" }, u"/email-logs/{emailLogId}/resend"_s,
     { res::emailLogs } };
 const ApiRow trashList { { "GET" }, u"/trash/{type}"_s };
 const ApiRow trashDeleters { { "GET" }, u"/trash/{type}/deleters"_s };
-const ApiRow trashRestore { { "POST" }, u"/trash/{type}/{itemId}/restore"_s,
-    { res::clients, res::projects, res::quotes, res::orders, res::invoices, res::payments,
-        res::tasks, res::contracts } };
+const ApiRow trashRestore { { "POST" }, u"/trash/{type}/{itemId}/restore"_s };
 const ApiRow auditLogs { { "GET" }, u"/audit-logs"_s };
 const ApiRow apiTokens { { "GET", "POST" }, u"/api-tokens"_s };
 const ApiRow apiTokenScopes { { "GET" }, u"/api-tokens/scopes"_s };

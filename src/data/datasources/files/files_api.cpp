@@ -12,12 +12,10 @@ namespace filesapi {
 const ApiRow projectInventoryFiles { { "GET" }, u"/projects/{projectId}/inventory-files"_s };
 const ApiRow projectDrawings { { "GET" }, u"/projects/{projectId}/drawings"_s };
 const ApiRow drawingById { { "PUT" }, u"/drawings/{drawingId}"_s };
-const ApiRow projectActivityFolder { { "POST" }, u"/projects/{projectId}/activity-folder"_s,
-    { res::files } };
+const ApiRow projectActivityFolder { { "POST" }, u"/projects/{projectId}/activity-folder"_s };
 const ApiRow projectFilesBulkDelete { { "POST" }, u"/projects/{projectId}/files/bulk-delete"_s,
     { res::files, res::projects } };
-const ApiRow activityRootFolder { { "POST" }, u"/activities/{activityId}/root-folder"_s,
-    { res::files } };
+const ApiRow activityRootFolder { { "POST" }, u"/activities/{activityId}/root-folder"_s };
 const ApiRow companyCamProjectLink { { "GET", "POST", "DELETE" },
     u"/companycam/projects/{projectId}/link"_s, { res::projects } };
 const ApiRow companyCamPullPhotos { { "POST" }, u"/companycam/projects/{projectId}/pull-photos"_s,

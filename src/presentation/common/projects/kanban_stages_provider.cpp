@@ -46,7 +46,6 @@ QCoro::Task<QList<AutoActionType>> loadAutoActionTypes(state::Ref &ref)
 
 QCoro::Task<QList<WorkflowEmailTemplateOption>> loadWorkflowEmailTemplates(state::Ref &ref)
 {
-    ref.reads({ backendresource::workflowEmailTemplates });
     const auto source = ref.watch(kanbanStagesDataSourceProvider);
     co_return co_await source->getWorkflowEmailTemplates();
 }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,11 +218,24 @@ const NotServed kNotServed[] {
         "no page asks for it: a sign-off is made at the job's check-out, not on an event" },
 };
 
-QString notServedWhy(const QString &operation)
+// What the program announces short of what the stand-in says it changes, each with why; a row
+// that names everything since is named as well, so that the list only shrinks.
+const NotServed kAnnouncedShort[] {
+    { "POST /projects/{projectId}/messages",
+        "a project's chat adds its own post; a notice of the conversations would read its thread "
+        "again over it, and the lists hear of it on their next poll" },
+    { "POST /projects/{projectId}/messages/mark-read",
+        "as a post: the chat that marks itself read would read its thread again" },
+};
+
+QString whyListed(const QString &operation)
 {
-    for (const NotServed &each : kNotServed) {
-        if (operation == QString::fromLatin1(each.operation))
-            return QString::fromLatin1(each.why);
+    for (const std::span<const NotServed> list :
+        { std::span<const NotServed>(kNotServed), std::span<const NotServed>(kAnnouncedShort) }) {
+        for (const NotServed &each : list) {
+            if (operation == QString::fromLatin1(each.operation))
+                return QString::fromLatin1(each.why);
+        }
     }
     return {};
 }
@@ -256,15 +270,15 @@ protected:
 TEST_F(ApiTablesAgainstTheStandIn, EveryRowIsAnOperationAndNamesWhatItsWriteChanges)
 {
     ASSERT_FALSE(ApiTables::all().empty());
-    QSet<QString> unserved;
+    QSet<QString> stillShort;
     for (const ApiTable &table : ApiTables::all()) {
         for (const ApiRow *row : table.rows) {
             for (const QByteArray &method : row->methods) {
                 const QString operation = QString::fromLatin1(method) + u' ' + row->pattern;
                 const QStringList problems = mismatches(*paths, *row, method);
-                const bool listed = !notServedWhy(operation).isEmpty();
+                const bool listed = !whyListed(operation).isEmpty();
                 if (listed && !problems.isEmpty())
-                    unserved.insert(operation);
+                    stillShort.insert(operation);
                 for (const QString &problem : problems) {
                     if (!listed)
                         ADD_FAILURE() << table.area.toStdString() << ": " << problem.toStdString();
@@ -273,8 +287,12 @@ TEST_F(ApiTablesAgainstTheStandIn, EveryRowIsAnOperationAndNamesWhatItsWriteChan
         }
     }
     for (const NotServed &each : kNotServed) {
-        EXPECT_TRUE(unserved.contains(QString::fromLatin1(each.operation)))
+        EXPECT_TRUE(stillShort.contains(QString::fromLatin1(each.operation)))
             << each.operation << " is served now, or sent no more: take it off the list";
+    }
+    for (const NotServed &each : kAnnouncedShort) {
+        EXPECT_TRUE(stillShort.contains(QString::fromLatin1(each.operation)))
+            << each.operation << " names all it changes now: take it off the list";
     }
 }
 

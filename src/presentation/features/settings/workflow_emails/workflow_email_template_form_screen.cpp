@@ -13,6 +13,7 @@
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/email/email_wrapper_provider.h"
+#include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/templates/workflow_email_template_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -103,6 +104,9 @@ WorkflowEmailTemplateFormScreen::WorkflowEmailTemplateFormScreen(
             co_await store->updateTemplate(*templateId, std::move(fields), _loaded);
         else
             co_await store->createTemplate(std::move(fields));
+        // Kept: the stage automations' choice of templates comes from a path of the stages,
+        // which no template write names.
+        scope.invalidate(workflowEmailTemplatesProvider);
     };
     config.openPreview
         = [this](QWidget *context, state::Scope &, QString body) -> QCoro::Task<void> {
