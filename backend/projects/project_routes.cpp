@@ -405,7 +405,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                         return _layoutShares.send(company, project, call.request);
                     }))
                 .takes(layoutShareSendBody())
-                .changing({ "layouts" }),
+                .changing({ "email-logs" }),
             answer({}, u"/projects/:id/layout/share/send"_s,
                 need("projects.view").toWrite("drawings.edit"),
                 shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
