@@ -66,7 +66,7 @@ TEST(ApiTableChanges, AWritesPathNamesWhatItChanged)
         { "/trash/estimates/3/restore", {} },
         { "/client-reviews/4", { res::reviews, res::reviewStatistics } },
         { "/client-reviews/4/toggle-featured", { res::reviews } },
-        { "/client-reviews/send-test-invitation", { res::reviewStatistics } },
+        { "/client-reviews/send-test-invitation", { res::reviewStatistics, res::emailLogs } },
         { "/client-reviews/settings", { res::reviewSettings } },
         { "/clients/3", { res::clients } },
         { "/clients/3/contacts", { res::contacts } },
