@@ -22,14 +22,23 @@ std::vector<Route<SignedInCall>> Api::trashRoutes()
     };
     // Restoring a deleted record of `kind` takes the right to edit such records, erasing it for
     // good the right to delete them.
+    // A payment or an invoice restored counts again toward what it pays; a quote, toward its
+    // project.
     const auto restoreFromTrash = [this](const QString &kind, RouteRight right) -> Row {
-        return Row {
-            "POST", u"/trash/"_s + kind + u"/:id/restore"_s, std::move(right),
+        std::vector<std::string> changes { toStd(kind) };
+        if (kind == u"payments")
+            changes.insert(changes.end(), { "invoices", "orders" });
+        else if (kind == u"invoices")
+            changes.emplace_back("orders");
+        else if (kind == u"quotes")
+            changes.emplace_back("projects");
+        return Row { "POST", u"/trash/"_s + kind + u"/:id/restore"_s, std::move(right),
             [this, kind](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _trash.restore(requireCompany(call.session), toStd(kind), requireId(path)));
-            }
-        }.takes(BodyShape::none());
+            } }
+            .takes(BodyShape::none())
+            .changing(std::move(changes));
     };
     const auto purgeFromTrash = [this](const QString &kind, RouteRight right) -> Row {
         return Row {

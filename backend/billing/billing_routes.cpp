@@ -68,15 +68,18 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
     };
     return {
         answer("POST", u"/invoices/:id/send"_s, need("invoices.send"), sendInvoice)
-            .takes(invoiceSendingBody()),
+            .takes(invoiceSendingBody())
+            .changing({ "invoices", "email-logs" }),
         answer("POST", u"/invoices/:id/resend"_s, need("invoices.send"), sendInvoice)
-            .takes(invoiceSendingBody()),
+            .takes(invoiceSendingBody())
+            .changing({ "invoices", "email-logs" }),
         needCompany(u"/invoices/*"_s),
         answer("POST", u"/invoices"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _invoices.create(call.session, parseRequiredBody(call.request.body));
             })
-            .takes(invoiceBody()),
+            .takes(invoiceBody())
+            .changing(movingTheStage({ "invoices" })),
         { "GET", u"/invoices"_s, need("invoices.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return replyOrPass(
@@ -94,34 +97,40 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
                 return _invoiceDelivery.sharePdf(company,
                     requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
             })
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .changing({}),
         answerById("POST", u"/invoices/:id/email-preview"_s, need("invoices.send"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 const std::int64_t company = requireCompany(call.session);
                 return _invoiceDelivery.emailPreview(company,
                     requireRecord(_records, scopeOf(company, "invoices"), invoice), call.request);
             })
-            .takes(BodyShape { optional("custom_message", FieldShape::text(20000)) }),
+            .takes(BodyShape { optional("custom_message", FieldShape::text(20000)) })
+            .changing({}),
         answer("POST", u"/invoices/from-order/:id"_s, need("invoices.create"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const std::int64_t order = requireId(path);
                 requireRecord(_records, scopeOf(requireCompany(call.session), "orders"), order);
                 return _invoices.fromOrder(call.session, order, parseObjectBody(call.request.body));
             })
-            .takes(BodyShape { optional("mode", FieldShape::choice({ "full", "deposit_first" })) }),
+            .takes(BodyShape { optional("mode", FieldShape::choice({ "full", "deposit_first" })) })
+            .changing(movingTheStage({ "invoices", "payments", "orders" })),
         answerById("GET", u"/invoices/:id"_s, need("invoices.view"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.read(requireCompany(call.session), invoice);
             }),
         answerById("PUT", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice)
-            .takes(invoiceBody()),
+            .takes(invoiceBody())
+            .changing({ "invoices", "orders" }),
         answerById("PATCH", u"/invoices/:id"_s, need("invoices.edit"), changeInvoice)
-            .takes(invoiceBody()),
+            .takes(invoiceBody())
+            .changing({ "invoices", "orders" }),
         answerById("DELETE", u"/invoices/:id"_s, need("invoices.delete"),
             [this](const SignedInCall &call, std::int64_t invoice) {
                 return _invoices.remove(requireCompany(call.session), call.session.userId, invoice);
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "invoices", "orders" }),
         refuseCardDataOn(u"/invoices/:id/payment-link"_s),
         answerById("POST", u"/invoices/:id/payment-link"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t invoice) {
@@ -159,34 +168,40 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
                 return _payments.create(requireCompany(call.session),
                     parseRequiredBody(call.request.body), &call.session);
             })
-            .takes(paymentBody()),
+            .takes(paymentBody())
+            .changing(movingTheStage({ "payments", "invoices", "orders" })),
         answer("GET", u"/payments/stats"_s, need("payments.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _payments.stats(requireCompany(call.session));
             }),
         answerById("PUT", u"/payments/:id"_s, need("payments.create"), changePayment)
-            .takes(paymentBody()),
+            .takes(paymentBody())
+            .changing({ "payments", "invoices", "orders" }),
         answerById("PATCH", u"/payments/:id"_s, need("payments.create"), changePayment)
-            .takes(paymentBody()),
+            .takes(paymentBody())
+            .changing({ "payments", "invoices", "orders" }),
         answerById("DELETE", u"/payments/:id"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t payment) {
                 return _payments.remove(call.session, payment, call.request);
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "payments", "invoices", "orders" }),
         answerById("POST", u"/payments/:id/refund"_s, need("payments.refund"),
             [this](const SignedInCall &call, std::int64_t payment) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "payments"), payment);
                 return _payments.refund(company, payment, parseObjectBody(call.request.body));
             })
-            .takes(BodyShape { optional("amount", FieldShape::money()) }),
+            .takes(BodyShape { optional("amount", FieldShape::money()) })
+            .changing({ "payments", "invoices", "orders" }),
         Row { "POST", u"/payments/:id/sync-gateway-status"_s, need("payments.create"),
             sandboxed(_cardSandbox,
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _cardSandbox.syncGatewayStatus(
                         requireCompany(call.session), requireId(path));
                 }) }
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "payments", "invoices", "orders" }),
         needCompany(u"/payment-plans/*"_s),
         storedRecords(_resources, "GET", u"/payment-plans"_s, need("payments.view")),
         refuseCardDataOn(u"/payment-plans/*"_s),
@@ -195,52 +210,61 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
                 return _paymentPlans.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             })
-            .takes(paymentPlanBody()),
+            .takes(paymentPlanBody())
+            .changing({ "invoices" }),
         checks(u"/payment-plans/:id/*"_s, checkRecord("payment-plans")),
         answerById("PUT", u"/payment-plans/:id/installments"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t plan) {
                 return _paymentPlans.save(
                     requireCompany(call.session), plan, parseObjectBody(call.request.body));
             })
-            .takes(installmentsBody()),
+            .takes(installmentsBody())
+            .changing({ "invoices" }),
         needCompany(u"/installments/*"_s),
         storedRecords(_resources, "GET", u"/installments/:id"_s, need("payments.view")),
         checks(u"/installments/:id/*"_s, checkRecord("installments")),
         refuseCardDataOn(u"/installments/*"_s),
         answerById("PUT", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment)
             .takes(BodyShape { optional("amount", FieldShape::money()),
-                optional("due_date", FieldShape::text(64)) }),
+                optional("due_date", FieldShape::text(64)) })
+            .changing({ "invoices" }),
         answerById(
             "PATCH", u"/installments/:id"_s, need("payments.manage_plans"), changeInstallment)
             .takes(BodyShape { optional("amount", FieldShape::money()),
-                optional("due_date", FieldShape::text(64)) }),
+                optional("due_date", FieldShape::text(64)) })
+            .changing({ "invoices" }),
         answerById("DELETE", u"/installments/:id"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.remove(requireCompany(call.session), installment);
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "invoices" }),
         answerById("POST", u"/installments/:id/send"_s, need("invoices.send"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _sending.sendInstallment(call.session, installment, call.request);
             })
-            .takes(installmentSendingBody()),
+            .takes(installmentSendingBody())
+            .changing({ "email-logs" }),
         answerById("POST", u"/installments/:id/split"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.split(
                     requireCompany(call.session), installment, parseObjectBody(call.request.body));
             })
-            .takes(installmentsBody()),
+            .takes(installmentsBody())
+            .changing({ "invoices" }),
         answerById("POST", u"/installments/:id/link-payment"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.link(
                     requireCompany(call.session), installment, parseObjectBody(call.request.body));
             })
-            .takes(BodyShape { optional("payment_id", FieldShape::reference()) }),
+            .takes(BodyShape { optional("payment_id", FieldShape::reference()) })
+            .changing({ "invoices" }),
         answerById("DELETE", u"/installments/:id/link-payment"_s, need("payments.manage_plans"),
             [this](const SignedInCall &call, std::int64_t installment) {
                 return _paymentPlans.unlink(requireCompany(call.session), installment);
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "invoices" }),
         needCompany(u"/commissions/*"_s),
         answer("POST", u"/commissions"_s, need("commissions.manage"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -295,29 +319,35 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
                 return _paymentMethods.create(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             })
-            .takes(paymentMethodBody().requiring({ "name" })),
+            .takes(paymentMethodBody().requiring({ "name" }))
+            .changing({ "company-payment-methods" }),
         answer("POST", u"/payment-methods/reorder"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _paymentMethods.reorder(
                     requireCompany(call.session), parseObjectBody(call.request.body));
             })
-            .takes(paymentMethodOrderBody()),
+            .takes(paymentMethodOrderBody())
+            .changing({ "company-payment-methods" }),
         answer("POST", u"/payment-methods/reset-defaults"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 const std::int64_t company = requireCompany(call.session);
                 return _paymentMethods.resetDefaults(
                     company, seedingLanguage(_db, company, call.session.userId));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "company-payment-methods" }),
         answerById("PUT", u"/payment-methods/:id"_s, need("company.edit"), changeMethod)
-            .takes(paymentMethodBody()),
+            .takes(paymentMethodBody())
+            .changing({ "company-payment-methods" }),
         answerById("PATCH", u"/payment-methods/:id"_s, need("company.edit"), changeMethod)
-            .takes(paymentMethodBody()),
+            .takes(paymentMethodBody())
+            .changing({ "company-payment-methods" }),
         answerById("DELETE", u"/payment-methods/:id"_s, need("company.edit"),
             [this](const SignedInCall &call, std::int64_t method) {
                 return _paymentMethods.remove(requireCompany(call.session), method);
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "company-payment-methods" }),
     };
 }
 

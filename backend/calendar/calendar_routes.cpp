@@ -64,7 +64,8 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             [this, word](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.action(call.session, activity, word, call.request);
             })
-            .takes(body);
+            .takes(body)
+            .changing(movingTheStage({ "activities" }));
     };
     return joinedTables(calendarFeedRoutes(),
         std::vector<Row> {
@@ -106,15 +107,20 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 })
                 .takes(batchRescheduleBody()),
             answer("POST", u"/activities"_s, need("calendar.create"), bookActivity)
-                .takes(activityBody()),
+                .takes(activityBody())
+                .changing(movingTheStage({ "activities" })),
             answer("PUT", u"/activities"_s, need("calendar.edit"), bookActivity)
-                .takes(activityBody()),
+                .takes(activityBody())
+                .changing(movingTheStage({ "activities" })),
             answer("PATCH", u"/activities"_s, need("calendar.edit"), bookActivity)
-                .takes(activityBody()),
+                .takes(activityBody())
+                .changing(movingTheStage({ "activities" })),
             answerById("PUT", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
-                .takes(activityBody()),
+                .takes(activityBody())
+                .changing(movingTheStage({ "activities" })),
             answerById("PATCH", u"/activities/:id"_s, need("calendar.edit"), changeActivity)
-                .takes(activityBody()),
+                .takes(activityBody())
+                .changing(movingTheStage({ "activities" })),
             answerById({}, u"/activities/:id/internal-notes"_s, need("calendar.view"),
                 [this](const SignedInCall &call, std::int64_t activity) {
                     return _fieldWork.internalNotes(
@@ -307,9 +313,12 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             { u"/activities/:id"_s, u"files"_s, u"folders"_s, "calendar.view", "calendar.view" }),
         std::
             vector<Row> {
+                // Made as the activity's files are first read: a part of the reading, which
+                // would ask for it again were it announced.
                 Row { "POST", u"/activities/:id/root-folder"_s, need("calendar.view"),
                     ownedFiles(owned.activityFolder) }
-                    .takes(BodyShape::none()),
+                    .takes(BodyShape::none())
+                    .changing({}),
                 answer("GET", u"/reminders/summary"_s, anyMember(),
                     [this](const SignedInCall &call, const PathMatch &) {
                         return _dailySummary.summary(call.session);

@@ -20,7 +20,8 @@ std::vector<Route<SignedInCall>> Api::catalogRoutes()
                 [this](const SignedInCall &call, const PathMatch &) {
                     return reply(call.respond, _priceListImport.parse(call.session, call.request));
                 } }
-                .takes(BodyShape::form()),
+                .takes(BodyShape::form())
+                .changing({}),
             refuseOtherMethods(u"/catalog/items/parse-price-list"_s),
             Row { "POST", u"/catalog/items/import-rows"_s, need("pricing.manage_price_lists"),
                 [this](const SignedInCall &call, const PathMatch &) {
@@ -140,18 +141,21 @@ std::vector<Route<SignedInCall>> Api::catalogRoutes()
                 [this](const SignedInCall &call, const PathMatch &) {
                     return reply(call.respond, _linePricing.price(call.session, call.request));
                 } }
-                .takes(catalogPricingBody()),
+                .takes(catalogPricingBody())
+                .changing({}),
             Row { "POST", u"/catalog/quick-estimate"_s, need("pricing.view_prices"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return reply(
                         call.respond, _linePricing.quickEstimate(call.session, call.request));
                 } }
-                .takes(quickEstimateBody()),
+                .takes(quickEstimateBody())
+                .changing({}),
             Row { "POST", u"/catalog/price-compare"_s, need("pricing.view_prices"),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return reply(call.respond, _linePricing.compare(call.session, call.request));
                 } }
-                .takes(catalogPriceCompareBody()),
+                .takes(catalogPriceCompareBody())
+                .changing({}),
             { "GET", u"/catalog/library"_s, anyMember(),
                 [this](const SignedInCall &call, const PathMatch &) {
                     return reply(call.respond, _catalogLibrary.list(call.session));

@@ -115,7 +115,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 [this](const SignedInCall &call, std::int64_t batch) {
                     return _importHistory.revert(call.session, batch);
                 })
-                .takes(BodyShape::none()),
+                .takes(BodyShape::none())
+                .changing({ "import-batches", "clients", "projects", "quotes" }),
             // The history's entries are written by the imports alone.
             refuseOtherMethods(u"/import-batches/*"_s),
             needCompany(u"/contact-import/*"_s),
@@ -129,7 +130,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _contactImport.import(call.session, parseObjectBody(call.request.body));
                 })
-                .takes(contactImportBody()),
+                .takes(contactImportBody())
+                .changing({ "clients", "import-batches" }),
             refuseOtherMethods(u"/contact-import/*"_s),
             needCompany(u"/clients/*"_s),
             answer("POST", u"/clients"_s, need("crm.create_clients"), writeClient)
@@ -209,7 +211,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                     return _clientRecords.groupClients(
                         requireCompany(call.session), parseObjectBody(call.request.body));
                 })
-                .takes(clientGroupingBody()),
+                .takes(clientGroupingBody())
+                .changing({ "accounts", "clients" }),
             needCompany(u"/account-types/*"_s),
             answer("GET", u"/account-types"_s, need("crm.view_clients"),
                 [this](const SignedInCall &call, const PathMatch &) {

@@ -109,25 +109,31 @@ std::vector<Route<SignedInCall>> Api::csvImportRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _csvImport.preview(call.session, call.request);
             })
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .changing({}),
         refuseOtherMethods(u"/csv-import/preview"_s),
         answer("POST", u"/csv-import/json"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _csvImport.importJson(call.session, call.request);
             })
-            .takes(csvJsonImportBody()),
+            .takes(csvJsonImportBody())
+            .changing(movingTheStage({ "clients", "quotes", "projects", "import-batches" })),
         refuseOtherMethods(u"/csv-import/json"_s),
         answer("POST", u"/csv-import/auto"_s, anyMember(), upload(std::nullopt))
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .changing(movingTheStage({ "clients", "quotes", "projects", "import-batches" })),
         refuseOtherMethods(u"/csv-import/auto"_s),
         answer("POST", u"/csv-import/clients"_s, need("crm.create_clients"), upload("clients"))
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .changing({ "clients", "import-batches" }),
         refuseOtherMethods(u"/csv-import/clients"_s),
         answer("POST", u"/csv-import/quotes"_s, need("crm.create_quotes"), upload("quotes"))
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .changing(movingTheStage({ "quotes", "import-batches" })),
         refuseOtherMethods(u"/csv-import/quotes"_s),
         answer("POST", u"/csv-import/projects"_s, need("projects.create"), upload("projects"))
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .changing({ "projects", "import-batches" }),
         refuseOtherMethods(u"/csv-import/projects"_s),
         answer("GET", u"/csv-import/mappings"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -137,13 +143,15 @@ std::vector<Route<SignedInCall>> Api::csvImportRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _csvImport.saveMapping(call.session, call.request);
             })
-            .takes(csvMappingBody()),
+            .takes(csvMappingBody())
+            .changing({}),
         refuseOtherMethods(u"/csv-import/mappings"_s),
         answer("DELETE", u"/csv-import/mappings/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _csvImport.deleteMapping(call.session, requireId(path));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({}),
         refuseOtherMethods(u"/csv-import/mappings/:id"_s),
         answer("GET", u"/csv-import/template"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {

@@ -158,13 +158,15 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _companyFiles.upload(call.session, path.parameter(u"id"_s), call.request);
             })
-            .takes(BodyShape::form()),
+            .takes(BodyShape::form())
+            .changing({ "files" }),
         answer("DELETE", u"/companies/:id/media/:media"_s, need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _companyFiles.remove(
                     call.session, path.parameter(u"id"_s), path.parameter(u"media"_s));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "files" }),
         answer("GET", u"/companies/:id/reviews"_s, signedIn(),
             [this](const SignedInCall &, const PathMatch &path) {
                 return _peerReviews.list(path.parameter(u"id"_s));
@@ -292,7 +294,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _secrets.testGateway(
                     requireCompany(call.session), path.parameter(u"gateway"_s), call.request);
             })
-            .takes(paymentGatewayTestBody()),
+            .takes(paymentGatewayTestBody())
+            .changing({}),
         Row { {}, u"/payment-gateways/:gateway/:action/*"_s, anyMember(), notFound }.refusing(),
         answer("DELETE", u"/payment-gateways/:gateway"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -342,7 +345,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return true;
             } }
             .takes(BodyShape { required(
-                "email", FieldShape::email().naming("your own address or the company's")) }),
+                "email", FieldShape::email().naming("your own address or the company's")) })
+            .changing({ "email-logs" }),
         answer({}, u"/companies/:id/settings/email-template/send-test"_s,
             anyMember().toWrite("company.edit").inPathCompany(), refuseSendingSetting)
             .refusing(),
@@ -461,7 +465,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
             .takes(BodyShape {
-                optional("settings", FieldShape::object(emailTemplateBody()).orNull()) }),
+                optional("settings", FieldShape::object(emailTemplateBody()).orNull()) })
+            .changing({}),
         answer("POST", u"/companies/:id/settings/email-template/reset"_s,
             need("company.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -490,7 +495,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.respond);
                 return true;
             } }
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({}),
         Row { {}, u"/companies/:id/pricing/settings"_s,
             anyMember().toWrite("pricing.manage_settings").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -505,7 +511,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return reply(call.respond, checkSubdomain(_db, call.request));
             } }
             .takes(BodyShape { optional("subdomain", FieldShape::text(63).orNull()),
-                optional("company_name", FieldShape::text().orNull()) }),
+                optional("company_name", FieldShape::text().orNull()) })
+            .changing({}),
         answerById("POST", u"/companies/:id/request-deletion"_s,
             need("company.delete").inPathCompany(),
             [this](const SignedInCall &call, std::int64_t company) {
@@ -552,7 +559,8 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _settings.memberCompany(call.session, path.parameter(u"id"_s)), call.request);
             })
             .takes(companyNotificationsBody())
-            .serving({ "GET", "PUT", "PATCH" }),
+            .serving({ "GET", "PUT", "PATCH" })
+            .changing({ "company" }),
         companyPath({}, u"/companies/:id/settings/quote-widget"_s)
             .takes(quoteWidgetBody())
             .serving({ "GET", "PUT", "PATCH", "POST" }),

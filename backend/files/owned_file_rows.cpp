@@ -62,8 +62,16 @@ std::vector<Route<SignedInCall>> ownedFileRows(
         Row { "DELETE", file, need(paths.edit), ownedItem(owned.removeOwnedFile) }.takes(
             BodyShape::none()),
     };
+    // Every write here changes the stored files and folders, whoever owns them.
+    const auto changingFiles = [](std::vector<Row> written) {
+        for (Row &row : written) {
+            if (!row.checksOnly && row.method != "GET")
+                row.changes = std::vector<std::string> { "files" };
+        }
+        return written;
+    };
     if (paths.folders.isEmpty())
-        return rows;
+        return changingFiles(std::move(rows));
     const QString folders = paths.owner + u'/' + paths.folders;
     const QString folder = folders + QStringLiteral("/:item");
     std::vector<Row> folderRows {
@@ -76,7 +84,7 @@ std::vector<Route<SignedInCall>> ownedFileRows(
         Row { "DELETE", folder, need(paths.edit), ownedItem(owned.removeOwnedFolder) }.takes(
             BodyShape::none()),
     };
-    return joinedTables(std::move(rows), std::move(folderRows));
+    return changingFiles(joinedTables(std::move(rows), std::move(folderRows)));
 }
 
 } // namespace backend

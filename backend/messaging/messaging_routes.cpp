@@ -49,7 +49,8 @@ std::vector<Route<SignedInCall>> Api::messageTemplateRows(
             [this, &kind](const SignedInCall &call, const PathMatch &) {
                 return _messageTemplates.preview(call.session, kind, call.request);
             })
-            .takes(previewBody),
+            .takes(previewBody)
+            .changing({}),
     };
     if (kind.triggered()) {
         rows.push_back(answer("GET", base + u"/trigger-events"_s, anyMember(),
@@ -90,7 +91,9 @@ std::vector<Route<SignedInCall>> Api::messageTemplateRows(
         rows.push_back(answer("POST", base + u"/:id/send"_s, need("messages.send"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _messageTemplates.send(call.session, requireId(path), call.request);
-            }).takes(templateSendBody()));
+            })
+                           .takes(templateSendBody())
+                           .changing({ "email-logs" }));
     }
     rows.push_back(refuseOtherMethods(base));
     rows.push_back(refuseOtherMethods(base + u"/:id"_s));
@@ -177,7 +180,8 @@ std::vector<Route<SignedInCall>> Api::messagingRoutes()
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.startTyping(call.session, c);
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({}),
         conversation("GET", u"/typing"_s, need("messages.view"),
             [this](const SignedInCall &call, const Messages::Conversation &c, const PathMatch &) {
                 return _messages.typingIn(call.session, c);

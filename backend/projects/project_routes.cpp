@@ -116,7 +116,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 [this](const SignedInCall &call, const Messages::Channel &c) {
                     return _messages.startTyping(call.session, c);
                 })
-                .takes(BodyShape::none()),
+                .takes(BodyShape::none())
+                .changing({}),
             channel("GET", u"/typing"_s, need("messages.view"),
                 [this](const SignedInCall &call, const Messages::Channel &c) {
                     return _messages.typingIn(call.session, c);
@@ -128,9 +129,11 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             channel("GET", u"/messages/unread-count"_s, need("messages.view"), channelUnreadCounts),
             channel("GET", u"/typing/unread-count"_s, need("messages.view"), channelUnreadCounts),
             channel("POST", u"/messages/mark-read"_s, need("messages.send"), markChannelRead)
-                .takes(markReadBody),
+                .takes(markReadBody)
+                .changing({ "conversations" }),
             channel("POST", u"/typing/mark-read"_s, need("messages.send"), markChannelRead)
-                .takes(markReadBody),
+                .takes(markReadBody)
+                .changing({ "conversations" }),
             channel("GET", u"/messages"_s, need("messages.view"),
                 [this](const SignedInCall &call, const Messages::Channel &c) {
                     return _messages.messagesOf(call.session, c, call.request);
@@ -139,7 +142,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 [this](const SignedInCall &call, const Messages::Channel &c) {
                     return _messages.postTo(call.session, c, call.request);
                 })
-                .takes(projectMessageBody().orForm()),
+                .takes(projectMessageBody().orForm())
+                .changing({ "conversations" }),
             channel({}, u"/messages"_s, need("messages.view").toWrite("messages.send"),
                 [](const SignedInCall &, const Messages::Channel &) -> Response { refuseMethod(); })
                 .refusing(),
@@ -218,7 +222,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                         _projectLayouts.save(
                             call.session, path.parameter(u"project"_s), call.request));
                 } }
-                .takes(layoutBody()),
+                .takes(layoutBody())
+                .changing({ "layouts" }),
             Row { {}, u"/projects/:project/layout"_s, anyMember(),
                 [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); } }
                 .refusing(),
@@ -233,7 +238,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                         _projectLayouts.copy(
                             call.session, path.parameter(u"project"_s), call.request));
                 } }
-                .takes(BodyShape { required("from_project_id", FieldShape::reference()) }),
+                .takes(BodyShape { required("from_project_id", FieldShape::reference()) })
+                .changing({ "layouts" }),
             refuseCardDataOn(u"/projects/:project/send-payment-link"_s),
             Row { "POST", u"/projects/:project/send-payment-link"_s, need("payments.create"),
                 [this](const SignedInCall &call, const PathMatch &path) {
@@ -259,7 +265,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _projectEstimates.create(
                         requireCompany(call.session), requireId(path), call.request);
                 })
-                .takes(estimateBody()),
+                .takes(estimateBody())
+                .changing({ "project-estimates" }),
             refuseOtherMethods(u"/projects/:id/estimates"_s),
             // An estimate is made on its project, which numbers and prices it.
             storedRecords(_resources, "GET", u"/project-estimates"_s, need("projects.view")),
@@ -292,7 +299,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _projectEstimates.recordPayment(
                         requireCompany(call.session), requireId(path), call.request);
                 })
-                .takes(estimatePaymentBody()),
+                .takes(estimatePaymentBody())
+                .changing({ "project-estimates" }),
             answer("POST", u"/project-estimates/:id/accept"_s, need("crm.edit_quotes"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _projectEstimates.accept(requireCompany(call.session), requireId(path));
@@ -302,7 +310,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _projectEstimates.send(requireCompany(call.session), requireId(path));
                 })
-                .takes(BodyShape::none()),
+                .takes(BodyShape::none())
+                .changing({ "project-estimates", "email-logs" }),
             Row { "POST", u"/project-estimates/:id/:action"_s, need("crm.edit_quotes"),
                 [this](const SignedInCall &call, const PathMatch &path) -> bool {
                     requireRecord(_records,
@@ -377,12 +386,14 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.send(call.session, contract, call.request, false);
                 })
-                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
+                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) })
+                .changing(movingTheStage({ "contracts", "email-logs" })),
             answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.send(call.session, contract, call.request, true);
                 })
-                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) }),
+                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) })
+                .changing(movingTheStage({ "contracts", "email-logs" })),
             answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.signedPdf(requireCompany(call.session), contract);
@@ -393,7 +404,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     [this](const SignedInCall &call, std::int64_t company, const Json &project) {
                         return _layoutShares.send(company, project, call.request);
                     }))
-                .takes(layoutShareSendBody()),
+                .takes(layoutShareSendBody())
+                .changing({ "email-logs" }),
             answer({}, u"/projects/:id/layout/share/send"_s,
                 need("projects.view").toWrite("drawings.edit"),
                 shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
@@ -410,13 +422,15 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     [this](const SignedInCall &call, std::int64_t company, const Json &project) {
                         return _layoutShares.publish(company, project, call.request);
                     }))
-                .takes(layoutShareBody()),
+                .takes(layoutShareBody())
+                .changing({ "layouts" }),
             answer("DELETE", u"/projects/:id/layout/share"_s, need("drawings.edit"),
                 shareLayout(
                     [this](const SignedInCall &, std::int64_t company, const Json &project) {
                         return _layoutShares.revoke(company, project);
                     }))
-                .takes(BodyShape::none()),
+                .takes(BodyShape::none())
+                .changing({ "layouts" }),
             answer({}, u"/projects/:id/layout/share"_s,
                 need("drawings.view").toWrite("drawings.edit"),
                 shareLayout([](const SignedInCall &, std::int64_t, const Json &) -> Response {
@@ -424,14 +438,18 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 }))
                 .refusing(),
             answer("PATCH", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
-                .takes(stageMoveBody()),
+                .takes(stageMoveBody())
+                .changing(movingTheStage({})),
             answer("PUT", u"/projects/:id/stage"_s, need("projects.edit"), moveStage(false))
-                .takes(stageMoveBody()),
+                .takes(stageMoveBody())
+                .changing(movingTheStage({})),
             refuseOtherMethods(u"/projects/:id/stage"_s),
             answer("PATCH", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
-                .takes(reorderBody()),
+                .takes(reorderBody())
+                .changing(movingTheStage({})),
             answer("PUT", u"/projects/:id/reorder"_s, need("projects.edit"), moveStage(true))
-                .takes(reorderBody()),
+                .takes(reorderBody())
+                .changing(movingTheStage({})),
             refuseOtherMethods(u"/projects/:id/reorder"_s),
             answer("POST", u"/projects/:id/stage-preview"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
@@ -439,7 +457,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _stagePreview.preview(
                         requireCompany(call.session), project, parseObjectBody(call.request.body));
                 })
-                .takes(BodyShape { required("target_stage", FieldShape::text(64)) }),
+                .takes(BodyShape { required("target_stage", FieldShape::text(64)) })
+                .changing({}),
             answer("GET", u"/projects/:id/travel-info"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     const std::int64_t project = requireId(path);
@@ -451,13 +470,16 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _stagePreview.notification(
                         requireCompany(call.session), stage, parseObjectBody(call.request.body));
                 })
-                .takes(notificationPreviewBody()),
+                .takes(notificationPreviewBody())
+                .changing({}),
         },
         ownedFileRows(owned,
             { u"/projects/:id"_s, u"files"_s, u"folders"_s, "projects.view", "projects.edit" }),
         std::vector<Row> {
             // The activity's folder in its project's tree, and the root of its own files, made
             // the first time the activity's page asks; the activity must be one the member sees.
+            // It is part of reading the files, so it changes nothing a reader would read again
+            // for: the reading would ask for it once more.
             Row { "POST", u"/projects/:id/activity-folder"_s, need("projects.view"),
                 [this, owned](const SignedInCall &call, const PathMatch &path) {
                     const Json body = parseObjectBody(call.request.body);
@@ -471,7 +493,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                         _calendar.requireVisible(call.session, *activity);
                     return ownedFiles(owned.activityFolder)(call, path);
                 } }
-                .takes(BodyShape { required("activity_id", FieldShape::reference()) }),
+                .takes(BodyShape { required("activity_id", FieldShape::reference()) })
+                .changing({}),
             { "GET", u"/projects/:id/checklist"_s, need("projects.view"),
                 onChecklist(
                     [this](const SignedInCall &call, std::int64_t project, const PathMatch &) {
@@ -696,10 +719,12 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 need("projects.view")),
             storedRecords(_resources, "PUT", u"/projects/:id/layout/countertop-sheet"_s,
                 need("projects.edit"))
-                .takes(countertopSheetBody()),
+                .takes(countertopSheetBody())
+                .changing({ "layouts" }),
             storedRecords(
                 _resources, "PUT", u"/projects/:id/layout/material-prices"_s, need("projects.edit"))
-                .takes(materialPricesBody()),
+                .takes(materialPricesBody())
+                .changing({ "layouts" }),
             storedRecords(_resources, {}, u"/projects/:id/*"_s,
                 need("projects.view").toWrite("projects.edit")),
             answerById("PUT", u"/contracts/:id"_s, need("projects.edit"),

@@ -39,7 +39,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _sending.sendDocument(call.session, "quotes", requireId(path), call.request);
             })
-            .takes(quoteSendingBody()),
+            .takes(quoteSendingBody())
+            .changing(movingTheStage({ "quotes", "email-logs" })),
         Row { "PUT", u"/quotes/:id/follow-ups"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return reply(call.respond,
@@ -51,7 +52,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             deliverQuote([this](const SignedInCall &call, std::int64_t, const Json &quote) {
                 return _quoteDelivery.emailPreview(call.session, quote, call.request);
             }))
-            .takes(quoteEmailPreviewBody()),
+            .takes(quoteEmailPreviewBody())
+            .changing({}),
         answer("POST", u"/quotes/:id/share-pdf"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.sharePdf(company, quote, call.request);
@@ -61,13 +63,15 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.depositRequestPreview(company, quote, call.request);
             }))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({}),
         answer("POST", u"/quotes/:id/deposit-request"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
                 return _sending.sendDepositRequest(company, quote, call.request);
             }))
             .takes(BodyShape { optional("email", FieldShape::text(255)),
-                optional("cc", FieldShape::arrayOf(FieldShape::text(255))) }),
+                optional("cc", FieldShape::arrayOf(FieldShape::text(255))) })
+            .changing({ "email-logs" }),
         answer("POST", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {
                 return _quoteDelivery.shareLink(company, quote);
@@ -82,7 +86,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _quotes.create(call.session, call.request);
             })
-            .takes(quoteBody()),
+            .takes(quoteBody())
+            .changing(movingTheStage({ "quotes" })),
         answer("PUT", u"/quotes/:id"_s, need("crm.edit_quotes"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _quotes.replace(call.session, path.parameter(u"id"_s), call.request);
@@ -128,7 +133,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.accept(call.session, quote, body);
             }))
-            .takes(quoteAcceptanceBody()),
+            .takes(quoteAcceptanceBody())
+            .changing(movingTheStage({ "quotes", "payments", "invoices", "orders" })),
         answerById("POST", u"/quotes/:id/cancel-acceptance"_s, need("crm.edit_quotes"),
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.cancelAcceptance(call.session, quote, body);
@@ -140,7 +146,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             decideQuote([this](const SignedInCall &call, std::int64_t quote, const Json &body) {
                 return _quotes.recordDeposit(call.session, quote, body);
             }))
-            .takes(quoteDepositBody()),
+            .takes(quoteDepositBody())
+            .changing(movingTheStage({ "quotes", "payments", "invoices", "orders" })),
         answer("GET", u"/orders/stats"_s, need("orders.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _orders.stats(requireCompany(call.session));
@@ -166,7 +173,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
                 requireRecord(_records, scopeOf(requireCompany(call.session), "quotes"), quote);
                 return _orders.fromQuote(call.session, quote, parseObjectBody(call.request.body));
             })
-            .takes(orderFromQuoteBody()),
+            .takes(orderFromQuoteBody())
+            .changing(movingTheStage({ "orders", "quotes", "invoices" })),
         refuseCardDataOn(u"/orders/:id/record-payment"_s),
         answerById("POST", u"/orders/:id/record-payment"_s, need("payments.create"),
             [this](const SignedInCall &call, std::int64_t order) {
@@ -176,12 +184,14 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             })
             .takes(BodyShape { optional("amount", FieldShape::money()),
                 optional("method", FieldShape::text(64)),
-                optional("reference", FieldShape::text(255).orNull()) }),
+                optional("reference", FieldShape::text(255).orNull()) })
+            .changing({ "orders", "payments", "invoices" }),
         answerById("POST", u"/orders/:id/cancel"_s, need("orders.cancel"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.cancel(requireCompany(call.session), order);
             })
-            .takes(BodyShape { optional("reason", FieldShape::text(2000)) }),
+            .takes(BodyShape { optional("reason", FieldShape::text(2000)) })
+            .changing({ "orders", "invoices" }),
         answerById("POST", u"/orders/:id/disable-quickbooks"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.disableQuickBooks(requireCompany(call.session), order);
@@ -209,7 +219,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
                 return _orderFulfillment.update(
                     requireCompany(call.session), order, parseObjectBody(call.request.body));
             })
-            .takes(fulfillmentChangesBody()),
+            .takes(fulfillmentChangesBody())
+            .changing({ "orders", "fulfillment" }),
         refuseOtherMethods(u"/orders/:id/fulfillment"_s),
         answerById("GET", u"/orders/:id/fulfillment/export.csv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
@@ -234,7 +245,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderDeliveries.record(call.session, order, call.request);
             })
-            .takes(deliveryBody()),
+            .takes(deliveryBody())
+            .changing({ "fulfillment" }),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims/email-preview"_s,
             need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
@@ -242,26 +254,30 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
             })
             .takes(
-                BodyShape { optional("claim_ids", FieldShape::arrayOf(FieldShape::reference())) }),
+                BodyShape { optional("claim_ids", FieldShape::arrayOf(FieldShape::reference())) })
+            .changing({}),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims/send"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.send(
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
             })
-            .takes(deliveryClaimsMailBody()),
+            .takes(deliveryClaimsMailBody())
+            .changing({ "fulfillment", "email-logs" }),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.createClaim(
                     call.session, requireId(path), path.parameter(u"delivery"_s), call.request);
             })
-            .takes(deliveryClaimBody()),
+            .takes(deliveryClaimBody())
+            .changing({ "fulfillment" }),
         answer("PATCH", u"/orders/:id/deliveries/:delivery/claims/:claim"_s, need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _orderDeliveries.changeClaim(call.session, requireId(path),
                     path.parameter(u"delivery"_s), path.parameter(u"claim"_s), call.request);
             })
             .takes(BodyShape { optional(
-                "status", FieldShape::choice({ "open", "submitted", "resolved", "closed" })) }),
+                "status", FieldShape::choice({ "open", "submitted", "resolved", "closed" })) })
+            .changing({ "fulfillment" }),
         // Deliveries and claims are read with the order's fulfillment.
         refuseOtherMethods(u"/orders/:id/deliveries"_s),
         refuseOtherMethods(u"/orders/:id/deliveries/*"_s),
@@ -288,7 +304,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
         storedRecords(_resources, "GET", u"/quotes"_s, need("crm.view_quotes")),
         storedRecords(_resources, "GET", u"/quotes/:id"_s, need("crm.view_quotes")),
         storedRecords(_resources, "DELETE", u"/quotes/:id"_s, need("crm.delete_quotes"))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "quotes", "projects" }),
         storedRecords(
             _resources, {}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes"))
             .takes(BodyShape::none()),

@@ -37,7 +37,8 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.create(requireCompany(call.session), call.request);
             })
-            .takes(clientReviewBody()),
+            .takes(clientReviewBody())
+            .changing({ "reviews", "review-statistics" }),
         refuseOtherMethods(u"/client-reviews"_s),
         answer("GET", u"/client-reviews/statistics"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -48,12 +49,14 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
                 return _clientReviews.settings(requireCompany(call.session), call.request);
             })
             .takes(clientReviewSettingsBody())
-            .serving({ "GET", "PUT", "PATCH" }),
+            .serving({ "GET", "PUT", "PATCH" })
+            .changing({ "review-settings" }),
         answer("POST", u"/client-reviews/send-test-invitation"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _clientReviews.sendTestInvitation(call.session);
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "email-logs" }),
         answer("GET", u"/client-reviews/:id"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.show(requireCompany(call.session), requireId(path));
@@ -62,7 +65,8 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.remove(call.session, requireId(path));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "reviews", "review-statistics" }),
         Row { {}, u"/client-reviews/:id"_s, anyMember(),
             [](const SignedInCall &, const PathMatch &path) -> bool {
                 requireId(path);
@@ -79,13 +83,16 @@ std::vector<Route<SignedInCall>> Api::reviewRoutes()
             .passing(),
         answer("POST", u"/client-reviews/:id/approve"_s, need("company.edit"),
             moderateReview(u"approve"_s))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "reviews", "review-statistics" }),
         answer("POST", u"/client-reviews/:id/reject"_s, need("company.edit"),
             moderateReview(u"reject"_s))
-            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+            .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) })
+            .changing({ "reviews", "review-statistics" }),
         answer("POST", u"/client-reviews/:id/toggle-featured"_s, need("company.edit"),
             moderateReview(u"toggle-featured"_s))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "reviews" }),
         answer("POST", u"/client-reviews/:id/:action"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _clientReviews.moderate(

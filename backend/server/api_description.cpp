@@ -1,5 +1,6 @@
 #include "backend/server/api_description.h"
 
+#include "backend/server/changed_resources.h"
 #include "backend/server/json_text.h"
 
 #include <QHash>
@@ -121,6 +122,8 @@ Json operationOf(const DescribedRow &row, const DescribedOperation &described,
     }
     if (!parameterList.empty())
         operation["parameters"] = std::move(parameterList);
+    if (method != "GET")
+        operation["x-changes"] = row.changes ? *row.changes : changedByDefault(described.pattern);
     if (method != "GET" && !row.body.declared()) {
         // A stored record's write keeps the members it is given, whatever they are.
         operation["requestBody"] = { { "required", method != "DELETE" },
@@ -221,7 +224,9 @@ Json describeApi(const std::vector<DescribedRow> &rows)
             { { "title", "Torvanel stand-in API" }, { "version", "1" },
                 { "description",
                     "The local stand-in for the shop's REST backend. Every operation names the "
-                    "right it needs in x-right." } } },
+                    "right it needs in x-right, and every write what it changes in x-changes, in "
+                    "the "
+                    "words under which the program reads what it shows." } } },
         { "servers", Json::array({ { { "url", "/api/v1" } } }) },
         { "components",
             { { "securitySchemes",

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace backend {
@@ -24,12 +26,14 @@ struct DescribedRow {
     std::vector<AnsweredPath> answeredPaths; // a row ending in `*`: the paths it answers
     // A stored row under a record: the collections (`:collection`) it answers there.
     std::vector<std::string> collectionWords = {};
+    // What its writes change; unset, what its path names (`changedByDefault`).
+    std::optional<std::vector<std::string>> changes = std::nullopt;
 
     /// Builds the row as a table holds it.
     template <typename Call> static DescribedRow of(const Route<Call> &route)
     {
         return { route.method, route.pattern.text(), route.right, route.body, route.checksOnly,
-            route.role, route.methods, route.answerTypes, route.answeredPaths };
+            route.role, route.methods, route.answerTypes, route.answeredPaths, {}, route.changes };
     }
 };
 
@@ -47,9 +51,10 @@ struct DescribedOperation {
 std::vector<DescribedOperation> operationsOf(const DescribedRow &row);
 
 /// The OpenAPI 3.1 description of the rows: every operation a row answers, its right, the body
-/// a write takes and what it answers with. The rows are in table order; where two name the same
-/// method and path, the first one's right is asked first and is the one described, and the body
-/// is the first one declared (a row that only checks takes none).
+/// a write takes, what a write changes (`x-changes`) and what it answers with. The rows are in
+/// table order; where two name the same method and path, the first one's right is asked first and
+/// is the one described, and the body is the first one declared (a row that only checks takes
+/// none).
 Json describeApi(const std::vector<DescribedRow> &rows);
 
 } // namespace backend

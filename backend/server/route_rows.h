@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/changed_resources.h"
 #include "backend/server/http_types.h"
 #include "backend/server/route_table.h"
 #include "backend/server/session.h"

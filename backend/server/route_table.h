@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -80,11 +81,25 @@ template <typename Call> struct Route {
     /// For a row whose path ends in `*` and that answers: the paths it answers, as its pattern
     /// would write them ("/quotes/:id/:collection").
     std::vector<AnsweredPath> answeredPaths = {};
+    /// What a successful write here changes, in the program's resource words ("invoices",
+    /// "email-logs"); unset, the collection its path names (`changedByDefault`).
+    std::optional<std::vector<std::string>> changes = std::nullopt;
 
     /// The row, its writes taking a body of `shape`.
     Route takes(BodyShape shape) &&
     {
         body = std::move(shape);
+        return std::move(*this);
+    }
+    /// The row, its writes changing `resources` (none: they change nothing the program reads).
+    Route changing(std::initializer_list<const char *> resources) &&
+    {
+        changes.emplace(resources.begin(), resources.end());
+        return std::move(*this);
+    }
+    Route changing(std::vector<std::string> resources) &&
+    {
+        changes = std::move(resources);
         return std::move(*this);
     }
     /// A row of any method that answers `answered`.

@@ -96,7 +96,8 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _team.accept(call.session, path.parameter(u"token"_s));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "team", "team-invitations" }),
         answer("GET", u"/permissions/catalog"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _team.catalog(call.session);
@@ -299,7 +300,8 @@ std::vector<Route<OpenCall>> Api::teamOpenRoutes()
                     path.parameter(u"token"_s), call.request, call.respond);
                 return true;
             } }
-            .takes(inviteeAccountBody()),
+            .takes(inviteeAccountBody())
+            .changing({ "team", "team-invitations" }),
     };
 }
 

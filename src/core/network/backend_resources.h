@@ -119,7 +119,22 @@ inline const QString fulfillment = QStringLiteral("fulfillment");
 inline const QString punchItems = QStringLiteral("punch-items");
 // The commissions owed to team members and clients, with their totals.
 inline const QString commissions = QStringLiteral("commissions");
+// The estimates made on projects, with the payments taken on them.
+inline const QString projectEstimates = QStringLiteral("project-estimates");
 // The company's past imports, each with what it made and whether it was undone.
 inline const QString importBatches = QStringLiteral("import-batches");
+
+/// What a write that may move a project to another stage changes, `also` first: the project,
+/// and what the stage's automatic actions write (activities, tasks, a contract sent, a deposit
+/// asked on the quote, the team's notifications, the mails logged, a review request planned).
+inline QStringList movingTheStage(QStringList also)
+{
+    for (const QString &resource : { projects, activities, tasks, contracts, quotes, notifications,
+             emailLogs, reviewSettings }) {
+        if (!also.contains(resource))
+            also.append(resource);
+    }
+    return also;
+}
 
 } // namespace backendresource

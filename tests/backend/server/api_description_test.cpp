@@ -12,8 +12,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
@@ -137,6 +139,48 @@ TEST_F(ApiDescription, EveryWriteDeclaresItsBody)
     }
     EXPECT_EQ(undeclared, std::set<std::string>());
     EXPECT_EQ(emptyTakenWrongly, std::set<std::string>());
+}
+
+// Every write says what it changes, in the words under which the program reads what it shows,
+// so that the program's tables can be held against it: a send logs its mail, a restored payment
+// counts again toward its invoice and order, a preview changes nothing, a path under a collection
+// the program reads changes that collection, and one under an area of its own names none.
+TEST_F(ApiDescription, EveryWriteNamesWhatItChanges)
+{
+    std::set<std::string> unnamed;
+    std::set<std::string> readsNaming;
+    for (const auto &[path, item] : (*description)["paths"].items()) {
+        for (const auto &[method, op] : item.items()) {
+            if (method == "get" && op.contains("x-changes"))
+                readsNaming.insert(path);
+            else if (method != "get" && !op.value("x-changes", Json()).is_array())
+                unnamed.insert(method + ' ' + path);
+        }
+    }
+    EXPECT_EQ(unnamed, std::set<std::string>());
+    EXPECT_EQ(readsNaming, std::set<std::string>());
+    const struct {
+        const char *path;
+        const char *method;
+        std::vector<std::string> changes;
+    } cases[] = {
+        { "/invoices/{id}/send", "post", { "invoices", "email-logs" } },
+        { "/invoices/{id}/email-preview", "post", {} },
+        { "/invoices/{id}", "delete", { "invoices", "orders" } },
+        { "/clients/{id}/contacts", "post", { "contacts" } },
+        { "/kanban-stages/{id}", "patch", { "kanban-stages" } },
+        { "/payment-methods", "post", { "company-payment-methods" } },
+        { "/trash/payments/{id}/restore", "post", { "payments", "invoices", "orders" } },
+        { "/quickbooks/mappings/invoices", "post", {} },
+    };
+    for (const auto &each : cases) {
+        EXPECT_EQ(operation(each.path, each.method).value("x-changes", Json()), Json(each.changes))
+            << each.method << ' ' << each.path;
+    }
+    // A move runs the stage's automatic actions, whose writes the move announces.
+    const Json moved = operation("/projects/{id}/stage", "patch").value("x-changes", Json());
+    for (const char *resource : { "projects", "activities", "tasks", "contracts", "email-logs" })
+        EXPECT_NE(std::find(moved.begin(), moved.end(), resource), moved.end()) << resource;
 }
 
 // Every row of the route table that answers has each of its operations in the description: a

@@ -15,11 +15,11 @@ const ApiRow companyTaxRateById { { "PUT", "DELETE" },
     u"/companies/{companyId}/tax-rates/{taxRateId}"_s, { res::company } };
 const ApiRow companyTaxRatesStateBase { { "GET", "POST" },
     u"/companies/{companyId}/tax-rates-state-base"_s, { res::company } };
-const ApiRow invoices { { "GET", "POST" }, u"/invoices"_s, { res::invoices, res::projects } };
+const ApiRow invoices { { "GET", "POST" }, u"/invoices"_s, res::movingTheStage({ res::invoices }) };
 const ApiRow invoiceById { { "GET", "PUT", "DELETE" }, u"/invoices/{invoiceId}"_s,
-    { res::invoices, res::projects } };
-const ApiRow invoiceFromOrder { { "POST" }, u"/invoices/from-order/{orderId}"_s,
     { res::invoices, res::orders, res::projects } };
+const ApiRow invoiceFromOrder { { "POST" }, u"/invoices/from-order/{orderId}"_s,
+    res::movingTheStage({ res::invoices, res::payments, res::orders }) };
 const ApiRow paymentById { { "GET", "PUT", "DELETE" }, u"/payments/{paymentId}"_s,
     { res::payments, res::invoices, res::orders, res::projects } };
 const ApiRow paymentPlans { { "POST" }, u"/payment-plans"_s,
@@ -33,7 +33,7 @@ const ApiRow paymentGatewayById { { "POST", "PUT", "DELETE" }, u"/payment-gatewa
 const ApiRow paymentGatewayTest { { "POST" }, u"/payment-gateways/{gatewayId}/test"_s };
 const ApiRow invoiceDefaults { { "GET" }, u"/invoices/defaults"_s };
 const ApiRow payments { { "GET", "POST" }, u"/payments"_s,
-    { res::payments, res::invoices, res::orders, res::projects } };
+    res::movingTheStage({ res::payments, res::invoices, res::orders }) };
 const ApiRow paymentMethods { { "GET", "POST" }, u"/payment-methods"_s,
     { res::companyPaymentMethods } };
 const ApiRow paymentMethodsReorder { { "POST" }, u"/payment-methods/reorder"_s,

@@ -25,7 +25,8 @@ const ApiRow dailyRouteStop { { "DELETE" }, u"/daily-routes/{routeId}/stops/{sto
     { res::dailyRoutes } };
 const ApiRow activityBulkDelete { { "POST" }, u"/activities/bulk-delete"_s, { res::activities } };
 const ApiRow activityCalendar { { "GET" }, u"/activities/calendar"_s };
-const ApiRow activities { { "GET", "POST" }, u"/activities"_s, { res::activities } };
+const ApiRow activities { { "GET", "POST" }, u"/activities"_s,
+    res::movingTheStage({ res::activities }) };
 const ApiRow activitySchedule { { "GET" }, u"/activities/schedule"_s };
 const ApiRow scheduleTemplates { { "GET", "POST" }, u"/schedule-templates"_s,
     { res::scheduleTemplates } };
@@ -48,13 +49,14 @@ const ApiRow dailyRoutes { { "GET", "POST" }, u"/daily-routes"_s, { res::dailyRo
 const ApiRow calendarFeed { { "GET", "POST", "DELETE" }, u"/calendar-feed"_s,
     { res::calendarFeed } };
 const ApiRow activityById { { "GET", "PUT", "DELETE" }, u"/activities/{activityId}"_s,
-    { res::activities } };
+    res::movingTheStage({ res::activities }) };
 const ApiRow scheduleTemplateById { { "PATCH", "DELETE" }, u"/schedule-templates/{templateId}"_s,
     { res::scheduleTemplates } };
 const ApiRow dailyRouteAvailableActivities { { "GET" }, u"/daily-routes/available-activities"_s };
 const ApiRow dailyRouteSummary { { "GET" }, u"/daily-routes/summary"_s };
 const ApiRow dailyRouteAutoPlan { { "POST" }, u"/daily-routes/auto-plan"_s, { res::dailyRoutes } };
-const ApiRow activityStep { { "POST" }, u"/activities/{activityId}/{step}"_s, { res::activities } };
+const ApiRow activityStep { { "POST" }, u"/activities/{activityId}/{step}"_s,
+    res::movingTheStage({ res::activities }) };
 const ApiRow activityNotes { { "PATCH" }, u"/activities/{activityId}/notes"_s,
     { res::activities } };
 const ApiRow activityRescheduleCascade { { "POST" },

@@ -64,15 +64,15 @@ const ApiRow leadSources { { "GET", "POST" }, u"/lead-sources"_s, { res::leadSou
 const ApiRow csvImportPreview { { "POST" }, u"/csv-import/preview"_s };
 const ApiRow csvImportMappings { { "GET", "POST" }, u"/csv-import/mappings"_s };
 const ApiRow csvImportAuto { { "POST" }, u"/csv-import/auto"_s,
-    { res::clients, res::quotes, res::projects, res::importBatches } };
+    res::movingTheStage({ res::clients, res::quotes, res::projects, res::importBatches }) };
 const ApiRow csvImportClients { { "POST" }, u"/csv-import/clients"_s,
     { res::clients, res::importBatches } };
 const ApiRow csvImportQuotes { { "POST" }, u"/csv-import/quotes"_s,
-    { res::quotes, res::importBatches } };
+    res::movingTheStage({ res::quotes, res::importBatches }) };
 const ApiRow csvImportProjects { { "POST" }, u"/csv-import/projects"_s,
     { res::projects, res::importBatches } };
 const ApiRow csvImportJson { { "POST" }, u"/csv-import/json"_s,
-    { res::clients, res::quotes, res::projects, res::importBatches } };
+    res::movingTheStage({ res::clients, res::quotes, res::projects, res::importBatches }) };
 const ApiRow csvImportTemplate { { "GET" }, u"/csv-import/template"_s };
 const ApiRow accounts { { "GET", "POST" }, u"/accounts"_s, { res::accounts } };
 const ApiRow accountTypes { { "GET", "POST" }, u"/account-types"_s, { res::accountTypes } };

@@ -22,7 +22,7 @@ const ApiRow companyRequestDeletion { { "POST" }, u"/companies/{companyId}/reque
     { res::company } };
 const ApiRow companyCancelDeletion { { "POST" }, u"/companies/{companyId}/cancel-deletion"_s,
     { res::company } };
-const ApiRow companyMedia { { "POST" }, u"/companies/{companyId}/media"_s };
+const ApiRow companyMedia { { "POST" }, u"/companies/{companyId}/media"_s, { res::files } };
 const ApiRow companyPortalPreviewToken { { "POST" },
     u"/companies/{companyId}/portal-preview-token"_s, { res::company } };
 const ApiRow companyNextDocumentNumbers { { "GET" },
@@ -53,7 +53,8 @@ const ApiRow companies { { "POST" }, u"/companies"_s, { res::company } };
 const ApiRow facilities { { "GET", "POST" }, u"/facilities"_s, { res::facilities } };
 const ApiRow facilityConsolidatedReport { { "GET" }, u"/facilities/consolidated-report"_s };
 const ApiRow departments { { "GET", "POST" }, u"/departments"_s, { res::departments } };
-const ApiRow companyMediaById { { "DELETE" }, u"/companies/{companyId}/media/{mediaId}"_s };
+const ApiRow companyMediaById { { "DELETE" }, u"/companies/{companyId}/media/{mediaId}"_s,
+    { res::files } };
 const ApiRow companySettingsSection { { "GET", "PUT" },
     u"/companies/{companyId}/settings/{section}"_s, { res::company } };
 const ApiRow companySettingsHolidays { { "POST" },

@@ -22,7 +22,7 @@ const ApiRow projectLayoutPresentation { { "GET" },
 const ApiRow projectLayoutShare { { "POST", "DELETE" }, u"/projects/{projectId}/layout/share"_s,
     { res::layouts } };
 const ApiRow projectLayoutShareSend { { "POST" }, u"/projects/{projectId}/layout/share/send"_s,
-    { res::layouts } };
+    { res::layouts, res::emailLogs } };
 const ApiRow projectLayoutMaterialPrices { { "GET", "PUT" },
     u"/projects/{projectId}/layout/material-prices"_s, { res::layouts } };
 const ApiRow projectLayoutCountertopSheet { { "GET", "PUT" },

@@ -20,10 +20,11 @@ const ApiRow contractById { { "GET", "DELETE" }, u"/contracts/{contractId}"_s,
     { res::contracts, res::projects } };
 const ApiRow projectAddNote { { "POST" }, u"/projects/{projectId}/notes"_s, { res::projects } };
 const ApiRow projectUpdateStage { { "PATCH" }, u"/projects/{projectId}/stage"_s,
-    { res::projects } };
+    res::movingTheStage({}) };
 const ApiRow projectSkipStageRequirement { { "PUT" },
     u"/projects/{projectId}/stage-requirements/skip"_s, { res::projects } };
-const ApiRow projectReorder { { "PATCH" }, u"/projects/{projectId}/reorder"_s, { res::projects } };
+const ApiRow projectReorder { { "PATCH" }, u"/projects/{projectId}/reorder"_s,
+    res::movingTheStage({}) };
 const ApiRow projectGenerateCode { { "POST" }, u"/projects/{projectId}/generate-code"_s,
     { res::projects } };
 const ApiRow projectJobHeaderPdf { { "GET" }, u"/projects/{projectId}/job-header-pdf"_s };
@@ -72,7 +73,7 @@ const ApiRow reminders { { "GET" }, u"/reminders"_s };
 const ApiRow reminderSummary { { "GET" }, u"/reminders/summary"_s };
 const ApiRow contractSignedPdf { { "GET" }, u"/contracts/{contractId}/signed-pdf"_s };
 const ApiRow contractDelivery { { "POST" }, u"/contracts/{contractId}/{action}"_s,
-    { res::contracts, res::projects } };
+    res::movingTheStage({ res::contracts }) };
 const ApiRow projectChecklist { { "GET", "PUT" }, u"/projects/{projectId}/checklist"_s,
     { res::checklists, res::projects } };
 const ApiRow projectChecklistApplyTemplate { { "POST" },

@@ -19,13 +19,16 @@ const ApiRow companyDocumentTemplateDefault { { "POST" },
     u"/companies/{companyId}/document-templates/{templateId}/default"_s, { res::company } };
 const ApiRow projectEstimates { { "GET" }, u"/projects/{projectId}/estimates"_s,
     { res::projects } };
-const ApiRow projectEstimateById { { "GET", "PUT", "DELETE" },
-    u"/project-estimates/{estimateId}"_s };
-const ApiRow projectEstimatePayments { { "POST" }, u"/project-estimates/{estimateId}/payments"_s };
+const ApiRow projectEstimateById { { "GET", "PUT", "PATCH", "DELETE" },
+    u"/project-estimates/{estimateId}"_s, { res::projectEstimates } };
+const ApiRow projectEstimatePayments { { "POST" }, u"/project-estimates/{estimateId}/payments"_s,
+    { res::projectEstimates } };
 const ApiRow projectEstimateExportQuickbooks { { "POST" },
-    u"/project-estimates/{estimateId}/export-quickbooks"_s };
-const ApiRow projectEstimateAccept { { "POST" }, u"/project-estimates/{estimateId}/accept"_s };
-const ApiRow projectEstimateSend { { "POST" }, u"/project-estimates/{estimateId}/send"_s };
+    u"/project-estimates/{estimateId}/export-quickbooks"_s, { res::projectEstimates } };
+const ApiRow projectEstimateAccept { { "POST" }, u"/project-estimates/{estimateId}/accept"_s,
+    { res::projectEstimates } };
+const ApiRow projectEstimateSend { { "POST" }, u"/project-estimates/{estimateId}/send"_s,
+    { res::projectEstimates, res::emailLogs } };
 const ApiRow quotes { { "GET", "POST" }, u"/quotes"_s, { res::quotes, res::projects } };
 const ApiRow quoteById { { "GET", "PUT", "DELETE" }, u"/quotes/{quoteId}"_s,
     { res::quotes, res::projects } };
@@ -37,10 +40,11 @@ const ApiRow quoteApprove { { "POST" }, u"/quotes/{quoteId}/approve"_s,
 const ApiRow quoteReject { { "POST" }, u"/quotes/{quoteId}/reject"_s,
     { res::quotes, res::projects } };
 const ApiRow quoteMarkAccepted { { "POST" }, u"/quotes/{quoteId}/mark-accepted"_s,
-    { res::quotes, res::projects } };
+    res::movingTheStage({ res::quotes, res::payments, res::invoices, res::orders }) };
 const ApiRow quoteCancelAcceptance { { "POST" }, u"/quotes/{quoteId}/cancel-acceptance"_s,
     { res::quotes, res::projects } };
-const ApiRow quoteSend { { "POST" }, u"/quotes/{quoteId}/send"_s, { res::quotes, res::projects } };
+const ApiRow quoteSend { { "POST" }, u"/quotes/{quoteId}/send"_s,
+    res::movingTheStage({ res::quotes, res::emailLogs }) };
 const ApiRow quoteEmailPreview { { "POST" }, u"/quotes/{quoteId}/email-preview"_s };
 const ApiRow quoteSharePdf { { "POST" }, u"/quotes/{quoteId}/share-pdf"_s,
     { res::quotes, res::projects } };
@@ -49,7 +53,7 @@ const ApiRow quoteShareLink { { "POST" }, u"/quotes/{quoteId}/share-link"_s,
 const ApiRow quoteFollowUps { { "PUT" }, u"/quotes/{quoteId}/follow-ups"_s,
     { res::quotes, res::projects } };
 const ApiRow quoteRecordDeposit { { "POST" }, u"/quotes/{quoteId}/record-deposit"_s,
-    { res::quotes, res::projects } };
+    res::movingTheStage({ res::quotes, res::payments, res::invoices, res::orders }) };
 const ApiRow quoteDepositRequest { { "POST" }, u"/quotes/{quoteId}/deposit-request"_s,
     { res::emailLogs } };
 const ApiRow quoteDepositRequestPreview { { "POST" },
@@ -58,11 +62,11 @@ const ApiRow discountPresetById { { "PUT", "DELETE" }, u"/discount-presets/{pres
     { res::discountPresets } };
 const ApiRow orders { { "GET", "POST" }, u"/orders"_s, { res::orders, res::projects } };
 const ApiRow orderFromQuote { { "POST" }, u"/orders/from-quote/{quoteId}"_s,
-    { res::orders, res::quotes, res::invoices, res::payments, res::projects } };
+    res::movingTheStage({ res::orders, res::quotes, res::invoices, res::payments }) };
 const ApiRow orderById { { "GET", "PATCH", "DELETE" }, u"/orders/{orderId}"_s,
     { res::orders, res::projects } };
 const ApiRow orderCancel { { "POST" }, u"/orders/{orderId}/cancel"_s,
-    { res::orders, res::projects } };
+    { res::orders, res::invoices, res::projects } };
 const ApiRow orderRecordPayment { { "POST" }, u"/orders/{orderId}/record-payment"_s,
     { res::orders, res::payments, res::invoices, res::projects } };
 const ApiRow orderExportQuickbooks { { "POST" }, u"/orders/{orderId}/export-quickbooks"_s,
@@ -72,7 +76,7 @@ const ApiRow orderRetryQuickbooks { { "POST" }, u"/orders/{orderId}/retry-quickb
 const ApiRow orderDisableQuickbooks { { "POST" }, u"/orders/{orderId}/disable-quickbooks"_s,
     { res::orders, res::projects } };
 const ApiRow orderFulfillment { { "GET", "PATCH" }, u"/orders/{orderId}/fulfillment"_s,
-    { res::fulfillment } };
+    { res::fulfillment, res::orders } };
 const ApiRow orderFulfillmentExport { { "GET" },
     u"/orders/{orderId}/fulfillment/export.{format}"_s };
 const ApiRow orderDeliveries { { "POST" }, u"/orders/{orderId}/deliveries"_s,
@@ -84,7 +88,8 @@ const ApiRow deliveryClaimById { { "PATCH" },
 const ApiRow deliveryClaimsEmailPreview { { "POST" },
     u"/orders/{orderId}/deliveries/{deliveryId}/claims/email-preview"_s };
 const ApiRow deliveryClaimsSend { { "POST" },
-    u"/orders/{orderId}/deliveries/{deliveryId}/claims/send"_s, { res::fulfillment } };
+    u"/orders/{orderId}/deliveries/{deliveryId}/claims/send"_s,
+    { res::fulfillment, res::emailLogs } };
 const ApiRow discountPresets { { "GET", "POST" }, u"/discount-presets"_s,
     { res::discountPresets } };
 const ApiRow fulfillmentProjects { { "GET" }, u"/fulfillment/projects"_s };

@@ -25,7 +25,7 @@ const ApiRow clientReviewStatistics { { "GET" }, u"/client-reviews/statistics"_s
 const ApiRow clientReviewSettings { { "GET", "PUT" }, u"/client-reviews/settings"_s,
     { res::reviewSettings } };
 const ApiRow clientReviewTestInvitation { { "POST" }, u"/client-reviews/send-test-invitation"_s,
-    { res::reviewStatistics } };
+    { res::reviewStatistics, res::emailLogs } };
 
 } // namespace reviewsapi
 

@@ -35,10 +35,11 @@ const ApiRow companyInvitationById { { "DELETE" },
     u"/companies/{companyId}/invitations/{invitationId}"_s, { res::teamInvitations } };
 const ApiRow companyInvitationResend { { "POST" },
     u"/companies/{companyId}/invitations/{invitationId}/resend"_s, { res::teamInvitations } };
-const ApiRow invitationAccept { { "POST" }, u"/invitations/{token}/accept"_s };
+const ApiRow invitationAccept { { "POST" }, u"/invitations/{token}/accept"_s,
+    { res::team, res::teamInvitations } };
 const ApiRow invitationByToken { { "GET" }, u"/invitations/{token}"_s };
 const ApiRow invitationAcceptWithRegistration { { "POST" },
-    u"/invitations/{token}/accept-with-registration"_s };
+    u"/invitations/{token}/accept-with-registration"_s, { res::team, res::teamInvitations } };
 const ApiRow projectDesignTime { { "POST" }, u"/projects/{projectId}/design-time"_s,
     { res::designTime } };
 const ApiRow locationUpdate { { "POST" }, u"/locations/update"_s };

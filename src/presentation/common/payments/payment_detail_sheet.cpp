@@ -84,13 +84,12 @@ QLabel *paymentPanelLabel(const QString &text, const QString &name)
 
 } // namespace
 
-PaymentDetailSheet::PaymentDetailSheet(state::Scope &scope, Payment payment, PaymentMoney money,
-    std::function<void()> afterDeposit, QWidget *parent)
+PaymentDetailSheet::PaymentDetailSheet(
+    state::Scope &scope, Payment payment, PaymentMoney money, QWidget *parent)
     : ui::BottomSheet(parent)
     , _scope(scope)
     , _payment(std::move(payment))
     , _money(std::move(money))
-    , _afterDeposit(std::move(afterDeposit))
 {
     setObjectName(u"paymentDetailSheet"_s);
     setHeightFraction(kPaymentSheetShare);
@@ -417,9 +416,6 @@ QCoro::Task<void> PaymentDetailSheet::recordDeposit()
     const bool recorded = co_await std::move(recording);
     if (!self || !recorded)
         co_return;
-    // Kept: the deposit is written through its quote, whose notice does not name the payments.
-    if (_afterDeposit)
-        _afterDeposit();
     accept();
 }
 
@@ -502,13 +498,13 @@ QCoro::Task<void> PaymentDetailSheet::remove()
         } });
 }
 
-QCoro::Task<void> showPaymentDetailSheet(QWidget *context, state::Scope &scope, Payment payment,
-    PaymentMoney money, std::function<void()> afterDeposit)
+QCoro::Task<void> showPaymentDetailSheet(
+    QWidget *context, state::Scope &scope, Payment payment, PaymentMoney money)
 {
     if (!context)
         co_return;
-    QPointer<PaymentDetailSheet> sheet = new PaymentDetailSheet(
-        scope, std::move(payment), std::move(money), std::move(afterDeposit), context);
+    QPointer<PaymentDetailSheet> sheet
+        = new PaymentDetailSheet(scope, std::move(payment), std::move(money), context);
     sheet->open();
     auto pending = DialogClosed(sheet.data());
     co_await std::move(pending);

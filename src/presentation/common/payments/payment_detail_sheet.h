@@ -28,9 +28,7 @@ struct PaymentMoney {
 class PaymentDetailSheet : public ui::BottomSheet {
     Q_OBJECT
 public:
-    /// `afterDeposit` refreshes what a recorded quote deposit changes beyond the quote.
-    PaymentDetailSheet(state::Scope &scope, Payment payment, PaymentMoney money,
-        std::function<void()> afterDeposit, QWidget *parent);
+    PaymentDetailSheet(state::Scope &scope, Payment payment, PaymentMoney money, QWidget *parent);
     ~PaymentDetailSheet() override;
 
 private:
@@ -53,7 +51,6 @@ private:
     state::Scope &_scope;
     Payment _payment;
     PaymentMoney _money;
-    std::function<void()> _afterDeposit;
     QWidget *_body = nullptr;
     bool _quickBooksConnected = false;
     state::Subscription _connection;
@@ -61,5 +58,5 @@ private:
 };
 
 /// Opens the sheet over `context` and waits until it closes.
-QCoro::Task<void> showPaymentDetailSheet(QWidget *context, state::Scope &scope, Payment payment,
-    PaymentMoney money, std::function<void()> afterDeposit);
+QCoro::Task<void> showPaymentDetailSheet(
+    QWidget *context, state::Scope &scope, Payment payment, PaymentMoney money);

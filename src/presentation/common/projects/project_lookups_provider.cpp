@@ -77,6 +77,7 @@ QCoro::Task<PaginatedProjects> loadProjectsPage(state::Ref &ref, int page)
 
 QCoro::Task<QList<ProjectEstimate>> loadProjectEstimates(state::Ref &ref, QString projectId)
 {
+    ref.reads({ backendresource::projectEstimates });
     ref.watch(currentCompanyIdProvider);
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getProjectEstimates(projectId);
@@ -84,6 +85,7 @@ QCoro::Task<QList<ProjectEstimate>> loadProjectEstimates(state::Ref &ref, QStrin
 
 QCoro::Task<ProjectEstimate> loadProjectEstimate(state::Ref &ref, QString estimateId)
 {
+    ref.reads({ backendresource::projectEstimates });
     ref.watch(currentCompanyIdProvider);
     const auto repository = ref.watch(crmRepositoryProvider);
     co_return co_await repository->getProjectEstimate(estimateId);

@@ -520,18 +520,12 @@ QCoro::Task<> ProjectScheduleSection::completeSelected()
     if (!self || confirmed != true)
         co_return;
     setBusy(true);
-    state::Scope &scope = _scope;
-    const QString projectId = _projectId;
     // Stops at the first refused step; the steps before it stay done.
     auto completing = [](auto actions, QList<ScheduledActivity> open) -> QCoro::Task<> {
         for (const ScheduledActivity &activity : open)
             co_await actions->completeActivity(activity.id, true);
-    }(scope.notifier(activityActionsProvider), open);
+    }(_scope.notifier(activityActionsProvider), open);
     const bool completed = co_await awaitAction(this, std::move(completing));
-    // Kept: the project's page counts its activities, and the change notice of their completion
-    // names no project; the schedule itself reloads from that notice.
-    scope.invalidate(projectDetailProvider(projectId));
-    scope.invalidate(projectDetailsBundleProvider(projectId));
     if (!self)
         co_return;
     _busy = false;

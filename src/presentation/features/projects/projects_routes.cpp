@@ -79,12 +79,7 @@ std::vector<router::Route> projectsRoutes(state::Container &container)
             true),
         keyedPage(routeids::projectEstimateDetail,
             [scope](const router::RouteState &state) {
-                // Only a text travels as the project's id.
-                const std::optional<QString> projectId = state.extra.typeId() == QMetaType::QString
-                    ? std::optional(state.extra.toString())
-                    : std::nullopt;
-                return new ProjectEstimateDetailScreen(
-                    *scope, state.pathParameters.value(u"id"_s), projectId);
+                return new ProjectEstimateDetailScreen(*scope, state.pathParameters.value(u"id"_s));
             }),
     };
 }

@@ -14,7 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -114,6 +116,24 @@ std::vector<int> closeness(const QStringList &row, const DescribedPath &describe
     return marks;
 }
 
+// Whether a write to the described path is announced through another row of the program's
+// tables, one naming more of its words (`/activities/{activityId}/files` rather than
+// `/activities/{activityId}/{step}`): what that write changes is then that row's to name.
+bool announcedByAnother(const ApiRow &row, const DescribedPath &described)
+{
+    QStringList segments;
+    for (const DescribedSegment &segment : described.segments)
+        segments << (segment.parameter ? u"1"_s : segment.word);
+    const QList<bool> own = row.fit(segments);
+    for (const ApiTable &table : ApiTables::all()) {
+        for (const ApiRow *other : table.rows) {
+            if (own < other->fit(segments))
+                return true;
+        }
+    }
+    return false;
+}
+
 // What is wrong with one method of a row against the description: the operation missing, or
 // what the stand-in says the write changes that the row does not name. Empty when nothing is.
 QStringList mismatches(
@@ -121,7 +141,7 @@ QStringList mismatches(
 {
     const QStringList segments = row.pattern.split(u'/', Qt::SkipEmptyParts);
     std::vector<int> best;
-    std::vector<const Json *> operations;
+    std::vector<std::pair<const DescribedPath *, const Json *>> operations;
     // The stand-in passes a request its closest row does not serve on to the next row that
     // takes its path, so the closest path serving the method is the one that answers.
     const std::string name = method.toLower().toStdString();
@@ -132,13 +152,15 @@ QStringList mismatches(
         if (best < marks)
             operations.clear();
         best = std::move(marks);
-        operations.push_back(&(*path.item)[name]);
+        operations.emplace_back(&path, &(*path.item)[name]);
     }
     const QString operation = QString::fromLatin1(method) + u' ' + row.pattern;
     if (operations.empty())
         return { operation + u" is no operation of the stand-in"_s };
     QStringList problems;
-    for (const Json *each : operations) {
+    for (const auto &[path, each] : operations) {
+        if (announcedByAnother(row, *path))
+            continue;
         for (const Json &changed : each->value("x-changes", Json::array())) {
             const QString resource = QString::fromStdString(changed.get<std::string>());
             if (!row.changes.contains(resource))
@@ -196,11 +218,24 @@ const NotServed kNotServed[] {
         "no page asks for it: a sign-off is made at the job's check-out, not on an event" },
 };
 
-QString notServedWhy(const QString &operation)
+// What the program announces short of what the stand-in says it changes, each with why; a row
+// that names everything since is named as well, so that the list only shrinks.
+const NotServed kAnnouncedShort[] {
+    { "POST /projects/{projectId}/messages",
+        "a project's chat adds its own post; a notice of the conversations would read its thread "
+        "again over it, and the lists hear of it on their next poll" },
+    { "POST /projects/{projectId}/messages/mark-read",
+        "as a post: the chat that marks itself read would read its thread again" },
+};
+
+QString whyListed(const QString &operation)
 {
-    for (const NotServed &each : kNotServed) {
-        if (operation == QString::fromLatin1(each.operation))
-            return QString::fromLatin1(each.why);
+    for (const std::span<const NotServed> list :
+        { std::span<const NotServed>(kNotServed), std::span<const NotServed>(kAnnouncedShort) }) {
+        for (const NotServed &each : list) {
+            if (operation == QString::fromLatin1(each.operation))
+                return QString::fromLatin1(each.why);
+        }
     }
     return {};
 }
@@ -235,15 +270,15 @@ protected:
 TEST_F(ApiTablesAgainstTheStandIn, EveryRowIsAnOperationAndNamesWhatItsWriteChanges)
 {
     ASSERT_FALSE(ApiTables::all().empty());
-    QSet<QString> unserved;
+    QSet<QString> stillShort;
     for (const ApiTable &table : ApiTables::all()) {
         for (const ApiRow *row : table.rows) {
             for (const QByteArray &method : row->methods) {
                 const QString operation = QString::fromLatin1(method) + u' ' + row->pattern;
                 const QStringList problems = mismatches(*paths, *row, method);
-                const bool listed = !notServedWhy(operation).isEmpty();
+                const bool listed = !whyListed(operation).isEmpty();
                 if (listed && !problems.isEmpty())
-                    unserved.insert(operation);
+                    stillShort.insert(operation);
                 for (const QString &problem : problems) {
                     if (!listed)
                         ADD_FAILURE() << table.area.toStdString() << ": " << problem.toStdString();
@@ -252,8 +287,12 @@ TEST_F(ApiTablesAgainstTheStandIn, EveryRowIsAnOperationAndNamesWhatItsWriteChan
         }
     }
     for (const NotServed &each : kNotServed) {
-        EXPECT_TRUE(unserved.contains(QString::fromLatin1(each.operation)))
+        EXPECT_TRUE(stillShort.contains(QString::fromLatin1(each.operation)))
             << each.operation << " is served now, or sent no more: take it off the list";
+    }
+    for (const NotServed &each : kAnnouncedShort) {
+        EXPECT_TRUE(stillShort.contains(QString::fromLatin1(each.operation)))
+            << each.operation << " names all it changes now: take it off the list";
     }
 }
 
@@ -276,7 +315,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, MadeUpRows,
     testing::Values(MadeUpRow { "mistypedCollection", { { "GET" }, u"/invoicez"_s } },
         MadeUpRow { "mistypedAction", { { "POST" }, u"/invoices/{invoiceId}/sendz"_s } },
         MadeUpRow { "methodNotServed", { { "DELETE" }, u"/system/health"_s } },
-        MadeUpRow { "pathTooLong", { { "GET" }, u"/invoices/{invoiceId}/send/{more}"_s } }),
+        MadeUpRow { "pathTooLong", { { "GET" }, u"/invoices/{invoiceId}/send/{more}"_s } },
+        MadeUpRow { "writeMissingWhatItChanges",
+            { { "POST" }, u"/invoices/{invoiceId}/send"_s, { u"invoices"_s } } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -319,14 +319,10 @@ QWidget *PaymentDetailScreen::actionsSection(const Payment &payment)
 
 QCoro::Task<void> PaymentDetailScreen::recordDeposit(Payment payment)
 {
-    QPointer<PaymentDetailScreen> self(this);
     const ManualDepositRequest request { .quoteId = payment.quoteId.value_or(QString()),
         .requestedAmount = payment.amount };
     auto recording = showRecordManualDepositDialog(this, _scope, request);
-    const bool recorded = co_await std::move(recording);
-    // Kept: the deposit is written through its quote, whose notice does not name the payments.
-    if (self && recorded)
-        reload();
+    co_await std::move(recording);
 }
 
 void PaymentDetailScreen::openDepositLink(const Payment &payment)

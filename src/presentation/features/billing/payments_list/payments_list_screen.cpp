@@ -381,7 +381,7 @@ void PaymentsListScreen::openSheet(const Payment &payment)
     const PaymentListFormats shown = formats();
     PaymentMoney money { .format = shown.money, .showFinancials = shown.showAmounts };
     runForOwner(this, [this, payment, money]() -> QCoro::Task<void> {
-        auto showing = showPaymentDetailSheet(this, _scope, payment, money, {});
+        auto showing = showPaymentDetailSheet(this, _scope, payment, money);
         co_await std::move(showing);
     });
 }

@@ -117,11 +117,10 @@ template <typename Work> void runEstimateChange(QWidget *owner, Work work)
 } // namespace
 
 ProjectEstimateDetailScreen::ProjectEstimateDetailScreen(
-    state::Scope &scope, QString estimateId, std::optional<QString> projectId, QWidget *parent)
+    state::Scope &scope, QString estimateId, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _estimateId(std::move(estimateId))
-    , _projectId(std::move(projectId))
     , _stack(new QStackedLayout)
 {
     setObjectName(u"estimateDetailScreen"_s);
@@ -366,13 +365,6 @@ QWidget *ProjectEstimateDetailScreen::detailsCard(const ProjectEstimate &estimat
     return estimateCard(content, texts::details(l10n), u"estimateDetailsCard"_s);
 }
 
-// Kept: the estimates' paths name no resource, so no change notice reloads them after a write.
-void ProjectEstimateDetailScreen::refresh(const ProjectEstimate &estimate)
-{
-    _scope.invalidate(projectEstimateDetailProvider(estimate.id));
-    _scope.invalidate(projectEstimatesProvider(_projectId.value_or(estimate.projectId)));
-}
-
 void ProjectEstimateDetailScreen::openMenu()
 {
     const auto estimate = _scope.read(projectEstimateDetailProvider(_estimateId));
@@ -420,7 +412,6 @@ void ProjectEstimateDetailScreen::handleAction(
             co_return;
         if (!self)
             co_return;
-        refresh(estimate);
         SnackBarHelper::showSuccess(this, texts::savedSuccessfully(pageTexts(this)));
     });
 }
@@ -439,7 +430,6 @@ void ProjectEstimateDetailScreen::confirmDelete(const ProjectEstimate &estimate)
         co_await writes->remove(estimate.id);
         if (!self)
             co_return;
-        refresh(estimate);
         SnackBarHelper::showSuccess(this, texts::deletedSuccessfully(l10n));
         popOrGo(this, locationOf(routeids::projects));
     });
@@ -471,7 +461,6 @@ void ProjectEstimateDetailScreen::showPaymentDialog(const ProjectEstimate &estim
         co_await writes->recordPayment(payment);
         if (!self)
             co_return;
-        refresh(estimate);
         SnackBarHelper::showSuccess(this, texts::savedSuccessfully(l10n));
     });
 }
@@ -490,7 +479,6 @@ void ProjectEstimateDetailScreen::quickEditNotes(const ProjectEstimate &estimate
         co_await writes->patch(estimate.id, fields);
         if (!self)
             co_return;
-        refresh(estimate);
         SnackBarHelper::showSuccess(this, texts::notesUpdated(pageTexts(this)));
     });
 }
@@ -515,7 +503,6 @@ void ProjectEstimateDetailScreen::quickEditValidUntil(const ProjectEstimate &est
         co_await writes->patch(estimate.id, fields);
         if (!self)
             co_return;
-        refresh(estimate);
         SnackBarHelper::showSuccess(this, texts::changesSavedSuccess(pageTexts(this)));
     });
 }

@@ -24,8 +24,7 @@ class IconButton;
 class ProjectEstimateDetailScreen : public QWidget {
     Q_OBJECT
 public:
-    ProjectEstimateDetailScreen(state::Scope &scope, QString estimateId,
-        std::optional<QString> projectId, QWidget *parent = nullptr);
+    ProjectEstimateDetailScreen(state::Scope &scope, QString estimateId, QWidget *parent = nullptr);
 
 protected:
     /// The cards are painted in the theme's colours: a new theme draws them anew.
@@ -41,7 +40,6 @@ private:
     QWidget *notesCard(const ProjectEstimate &estimate);
     QWidget *detailsCard(const ProjectEstimate &estimate);
     [[nodiscard]] QString money(const ProjectEstimate &estimate, double amount) const;
-    void refresh(const ProjectEstimate &estimate);
     void openMenu();
     void handleAction(const QString &value, const ProjectEstimate &estimate);
     void confirmDelete(const ProjectEstimate &estimate);
@@ -51,7 +49,6 @@ private:
 
     state::Scope &_scope;
     QString _estimateId;
-    std::optional<QString> _projectId;
     QLabel *_title = nullptr;
     ui::IconButton *_menu = nullptr;
     QStackedLayout *_stack;

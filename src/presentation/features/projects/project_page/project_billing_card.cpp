@@ -632,12 +632,8 @@ void ProjectBillingCard::openPayment(const Payment &payment)
 {
     PaymentMoney shown { .format = [this](double amount) { return money(amount); },
         .showFinancials = _scope.read(financialVisibilityProvider) };
-    QPointer<ProjectBillingCard> self(this);
-    runForOwner(this, [this, self, payment, shown = std::move(shown)]() -> QCoro::Task<void> {
-        auto showing = showPaymentDetailSheet(this, _scope, payment, shown, [self] {
-            if (self)
-                self->reloadBilling();
-        });
+    runForOwner(this, [this, payment, shown = std::move(shown)]() -> QCoro::Task<void> {
+        auto showing = showPaymentDetailSheet(this, _scope, payment, shown);
         co_await std::move(showing);
     });
 }
@@ -672,8 +668,6 @@ void ProjectBillingCard::checkQuickBooks()
 
 void ProjectBillingCard::reloadBilling()
 {
-    // Kept: besides the retry of a failed read, this follows a deposit, which is written through
-    // its quote, whose notice names neither the payments nor the invoices and orders.
     _scope.invalidate(projectPaymentsProvider(_args.projectId));
     _scope.invalidate(projectInvoicesProvider(_args.projectId));
     _scope.invalidate(projectOrdersProvider(_args.projectId));

@@ -67,7 +67,7 @@ private:
     void recordPayment(std::optional<QString> invoiceId, std::optional<double> amount);
     void requestPayment();
     void openPayment(const Payment &payment);
-    /// Reloads the project's billing lists.
+    /// Reads the project's billing lists again, for the retry of a failed read.
     void reloadBilling();
     /// Has the backend compare the project with QuickBooks again.
     void checkQuickBooks();

@@ -118,8 +118,7 @@ ProjectDetailScreen::ProjectDetailScreen(
     , _args(std::move(args))
     , _mayDelete(signedInMay(scope, u"projects.delete"_s))
     , _actions(new ProjectPageActions(
-          this, scope, _args.id, [this] { refreshData(); },
-          [this](bool printing) { setPrinting(printing); }))
+          this, scope, _args.id, [this](bool printing) { setPrinting(printing); }))
 {
     setObjectName(u"projectDetailScreen"_s);
     auto *layout = new QVBoxLayout(this);

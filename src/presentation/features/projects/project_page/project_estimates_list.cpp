@@ -85,7 +85,5 @@ void ProjectEstimatesList::openEstimate(const QString &estimateId)
     router::Router *router = routerOf(this);
     if (!router)
         return;
-    // The project's id travels along so that a change there marks this list stale.
-    pushPage(*router, locationOf(routeids::projectEstimateDetail, { { u"id", estimateId } }),
-        QVariant(_projectId));
+    pushPage(*router, locationOf(routeids::projectEstimateDetail, { { u"id", estimateId } }));
 }

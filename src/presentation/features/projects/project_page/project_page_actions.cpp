@@ -41,13 +41,12 @@ constexpr int kProjectCodeMaxLength = 20;
 
 } // namespace
 
-ProjectPageActions::ProjectPageActions(QWidget *page, state::Scope &scope, QString projectId,
-    std::function<void()> refresh, std::function<void(bool)> printing)
+ProjectPageActions::ProjectPageActions(
+    QWidget *page, state::Scope &scope, QString projectId, std::function<void(bool)> printing)
     : QObject(page)
     , _page(page)
     , _scope(scope)
     , _projectId(std::move(projectId))
-    , _refresh(std::move(refresh))
     , _printing(std::move(printing))
 { }
 
@@ -112,10 +111,6 @@ QCoro::Task<> ProjectPageActions::sendStage(
     const StageUpdateResult result = co_await std::move(moving);
     if (!self || !_page)
         co_return;
-    // Kept: the stage's automatic actions may make contracts, invoices and e-mails, which the
-    // stage's change notice, naming the projects alone, does not reach; the board and the
-    // warnings follow the notice.
-    _refresh();
     if (result.hasResults())
         ActionResultsDialog::show(_page, result.actionResults);
     else

@@ -18,14 +18,15 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The project page's actions on its project: each sends its request, refreshes what it
-/// changed and tells the user how it went. Results that arrive after the page went are dropped.
+/// The project page's actions on its project: each sends its request and tells the user how it
+/// went; the write's change notice reloads what it changed. Results that arrive after the page
+/// went are dropped.
 class ProjectPageActions : public QObject {
     Q_OBJECT
 public:
-    /// `refresh` fetches the page again; `printing` hears when printing starts and ends.
-    ProjectPageActions(QWidget *page, state::Scope &scope, QString projectId,
-        std::function<void()> refresh, std::function<void(bool)> printing);
+    /// `printing` hears when printing starts and ends.
+    ProjectPageActions(
+        QWidget *page, state::Scope &scope, QString projectId, std::function<void(bool)> printing);
 
     void deleteProject();
     void addNote();
@@ -55,6 +56,5 @@ private:
     QPointer<QWidget> _page;
     state::Scope &_scope;
     QString _projectId;
-    std::function<void()> _refresh;
     std::function<void(bool)> _printing;
 };

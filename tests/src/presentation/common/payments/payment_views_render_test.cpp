@@ -288,7 +288,7 @@ TEST_P(PaymentRender, ProjectSheets)
     card.paymentDate = card.createdAt = *DateTime::parse(u"2026-05-01T10:00:00Z");
     const DisplayCurrency dollars = displayCurrencyOf(std::nullopt);
     PaymentDetailSheet detail(container, card,
-        { .format = [dollars](double amount) { return dollars.format(amount); } }, {}, root.get());
+        { .format = [dollars](double amount) { return dollars.format(amount); } }, root.get());
     detail.open();
     testsupport::runQueuedWork();
     save(&detail, u"project-detail"_s);

@@ -90,12 +90,8 @@ QString orderFailureText(const AppLocalizations &l10n, const CreateOrderResult &
     return texts::orderCreationError(l10n, result.errorMessage.value_or(texts::unknownError(l10n)));
 }
 
-void orderMade(QWidget *page, state::Scope &scope, const Quote &quote, const Order &order,
-    const OpenMadeOrder &openOrder)
+void orderMade(QWidget *page, const Order &order, const OpenMadeOrder &openOrder)
 {
-    // Kept: an order's notice reaches the readers of orders and projects (the project's bundle
-    // among them); the quote it was made from shows the order too.
-    scope.invalidate(quoteDetailProvider(quote.id));
     SnackBarHelper::showSuccess(page, texts::orderCreatedSuccess(pageTexts(page)));
     openOrder(order.id);
 }
@@ -146,7 +142,7 @@ QCoro::Task<void> createOrderFromQuotePage(QWidget *page, state::Scope &scope, Q
         co_return;
     CreateOrderResult result = std::move(*asked);
     if (result.order) {
-        orderMade(page, scope, quote, *result.order, openOrder);
+        orderMade(page, *result.order, openOrder);
         co_return;
     }
     // One retry, with only what the refusal asked for.
@@ -190,7 +186,7 @@ QCoro::Task<void> createOrderFromQuotePage(QWidget *page, state::Scope &scope, Q
     if (!alive || !asked)
         co_return;
     if (asked->order) {
-        orderMade(page, scope, quote, *asked->order, openOrder);
+        orderMade(page, *asked->order, openOrder);
         co_return;
     }
     // A second refusal gets no dialog of its own.

@@ -4,7 +4,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_page_project_form.h"
-#include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/session/email_verification_offer.h"
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
@@ -98,9 +97,5 @@ QCoro::Task<void> sendQuoteByEmail(QWidget *page, state::Scope &scope, Quote quo
     dialog->deleteLater();
     if (!alive)
         co_return;
-    // Kept: the send is heard by the readers of quotes and projects; the e-mail it logs is
-    // not, and the project's log shows it.
-    if (!quote.projectId.isEmpty())
-        scope.invalidate(projectEmailLogsProvider(quote.projectId));
     showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(pageTexts(page)));
 }
