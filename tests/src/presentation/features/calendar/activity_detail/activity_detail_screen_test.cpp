@@ -1779,13 +1779,19 @@ TEST_F(ActivityDetailScreenTest, TheTimeToLeaveMovesNoStepUnderThePointer)
 {
     placeTheOfficeAndTheActivity();
     openPage(900, 1400);
-    QAbstractButton *onSite = nullptr;
+    // Where the step stands once the page has taken the window's width: two reads alike.
+    const auto checkIn = [&] { return window->findChild<QAbstractButton *>(u"fieldCheckIn"_s); };
+    QPoint before(-1, -1);
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        onSite = window->findChild<QAbstractButton *>(u"fieldCheckIn"_s);
-        return onSite && onSite->isVisible();
+        testsupport::settleLayouts();
+        const QAbstractButton *onSite = checkIn();
+        if (!onSite || !onSite->isVisible())
+            return false;
+        const QPoint now = onSite->mapToGlobal(QPoint(0, 0));
+        const bool steady = now == before;
+        before = now;
+        return steady;
     }));
-    testsupport::settleLayouts();
-    const QPoint before = onSite->mapToGlobal(QPoint(0, 0));
     ASSERT_TRUE(testsupport::waitUntil(
         [&] {
             auto *tile = window->findChild<QWidget *>(u"activityDepartureTile"_s);
@@ -1793,7 +1799,7 @@ TEST_F(ActivityDetailScreenTest, TheTimeToLeaveMovesNoStepUnderThePointer)
         },
         std::chrono::seconds(20)));
     testsupport::settleLayouts();
-    onSite = window->findChild<QAbstractButton *>(u"fieldCheckIn"_s);
+    const QAbstractButton *onSite = checkIn();
     ASSERT_NE(onSite, nullptr);
     EXPECT_EQ(onSite->mapToGlobal(QPoint(0, 0)), before);
 }
