@@ -166,7 +166,10 @@ SupportTicketDetailScreen::SupportTicketDetailScreen(
     stackColumn->setContentsMargins(0, 0, 0, 0);
     _area = new HolderArea(u"ticketDetail"_s, stackHost);
     stackColumn->addWidget(_area);
-    _scroll = new QScrollArea;
+    // The thread is the area's content from the first ticket on: a ticket once read stays
+    // shown through every reload, so the loader and the failure only ever stand before it.
+    _scroll = new QScrollArea(_area);
+    _scroll->hide();
     _scroll->setObjectName(u"ticketDetailThread"_s);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
