@@ -22,7 +22,6 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/page_refresh.h"
 #include "presentation/features/scheduling/widgets/daily_route_card.h"
