@@ -5,6 +5,7 @@
 #include "backend/payments/card_rows.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reports/report_query.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
 #include "backend/server/route_rows.h"
@@ -303,7 +304,9 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             .takes(paymentMethodOrderBody()),
         answer("POST", u"/payment-methods/reset-defaults"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _paymentMethods.resetDefaults(requireCompany(call.session));
+                const std::int64_t company = requireCompany(call.session);
+                return _paymentMethods.resetDefaults(
+                    company, seedingLanguage(_db, company, call.session.userId));
             })
             .takes(BodyShape::none()),
         answerById("PUT", u"/payment-methods/:id"_s, need("company.edit"), changeMethod)

@@ -11,17 +11,28 @@ namespace {
 constexpr const char *kMethodCollection = "payment-methods";
 
 struct DefaultMethod {
-    const char *name;
+    const char *name; // English
+    const char *portuguese;
+    const char *spanish;
     const char *icon;
 };
 
-// The set a company starts over with.
+// The set a company starts over with, under the names the deposit dialog gives these ways.
 const DefaultMethod kDefaultMethods[] = {
-    { "Cash", "payments" },
-    { "Check", "fact_check" },
-    { "Credit Card", "credit_card" },
-    { "ACH", "account_balance" },
+    { "Cash", "Dinheiro", "Efectivo", "payments" },
+    { "Check", "Cheque", "Cheque", "fact_check" },
+    { "Credit Card", "Cartão de Crédito", "Tarjeta de Crédito", "credit_card" },
+    { "ACH", "Transferência Bancária", "Transferencia Bancaria", "account_balance" },
 };
+
+const char *defaultMethodName(const DefaultMethod &method, const std::string &language)
+{
+    if (language.starts_with("pt"))
+        return method.portuguese;
+    if (language.starts_with("es"))
+        return method.spanish;
+    return method.name;
+}
 
 std::int64_t sequenceOf(const Json &method)
 {
@@ -111,7 +122,7 @@ Response PaymentMethods::reorder(std::int64_t companyId, const Json &body)
     return Response::ok(Json(methods(companyId)));
 }
 
-Response PaymentMethods::resetDefaults(std::int64_t companyId)
+Response PaymentMethods::resetDefaults(std::int64_t companyId, const std::string &language)
 {
     const RecordScope scope = scopeOf(companyId, kMethodCollection);
     for (const Json &method : methods(companyId))
@@ -119,9 +130,9 @@ Response PaymentMethods::resetDefaults(std::int64_t companyId)
     std::int64_t sequence = 0;
     for (const DefaultMethod &method : kDefaultMethods) {
         _records.insert(scope,
-            Json { { "name", method.name }, { "icon", method.icon }, { "is_active", true },
-                { "sequence", sequence++ }, { "payment_gateway_id", nullptr },
-                { "gateway_name", nullptr } });
+            Json { { "name", defaultMethodName(method, language) }, { "icon", method.icon },
+                { "is_active", true }, { "sequence", sequence++ },
+                { "payment_gateway_id", nullptr }, { "gateway_name", nullptr } });
     }
     return Response::ok(Json(methods(companyId)));
 }

@@ -267,7 +267,7 @@ Response Companies::create(const Session &session, const Request &request)
         .run();
     auto current = _db.prepare("UPDATE users SET current_company_id = ? WHERE id = ?");
     current.bind(1, companyId).bind(2, session.userId).run();
-    seedCompany(_records, companyId);
+    seedCompany(_records, companyId, seedingLanguage(_db, companyId, session.userId));
     if (_heldForReview)
         CompanyReviews::startReview(_db, companyId);
 

@@ -182,8 +182,16 @@ std::optional<Json> CompanyCamAccount::linkOf(std::int64_t companyId, std::int64
 Response CompanyCamAccount::link(std::int64_t companyId, const QString &projectId)
 {
     const auto kept = linkOf(companyId, requireJob(companyId, projectId));
-    return Response::ok(Json {
-        { "companycam_project_id", kept ? textOrNull(*kept, "companycam_project_id") : Json() } });
+    if (!kept)
+        return Response::ok(Json { { "companycam_project_id", nullptr } });
+    Json answer { { "companycam_project_id", textOrNull(*kept, "companycam_project_id") } };
+    // The page says which project the job is linked to, by its name and address.
+    const std::optional<std::int64_t> linked = idOf(*kept, "companycam_project_id");
+    const std::optional<Json> project
+        = linked ? _records.find(scopeOf(companyId, kCompanyCamProjects), *linked) : std::nullopt;
+    if (project)
+        answer["companycam_project"] = shownProject(*project);
+    return Response::ok(std::move(answer));
 }
 
 Json CompanyCamAccount::madeForJob(std::int64_t companyId, std::int64_t jobId)

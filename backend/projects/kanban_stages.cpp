@@ -468,11 +468,11 @@ Response KanbanStages::reorder(std::int64_t companyId, const Json &body)
     return Response::ok(Json(stages(companyId, false)));
 }
 
-Response KanbanStages::reset(std::int64_t companyId)
+Response KanbanStages::reset(std::int64_t companyId, const std::string &language)
 {
     const RecordScope scope = scopeOf(companyId, kStageCollection);
     const std::vector<Json> replaced = stages(companyId, false);
-    seedKanbanStages(_records, companyId);
+    seedKanbanStages(_records, companyId, language);
     std::vector<Json> seeded;
     for (Json &stage : stages(companyId, false)) {
         if (std::none_of(replaced.begin(), replaced.end(),

@@ -34,7 +34,7 @@ public:
     Response templateList(std::int64_t companyId, const char *collection);
     /// POST /kanban-stages/reorder and /reset-defaults.
     Response reorder(std::int64_t companyId, const Json &body);
-    Response reset(std::int64_t companyId);
+    Response reset(std::int64_t companyId, const std::string &language);
     /// GET, PATCH or PUT and DELETE /kanban-stages/{id}, and POST /kanban-stages/{id}/restore.
     Response show(std::int64_t companyId, std::int64_t id);
     /// A change of the automatic actions is checked as its saver could carry them out, and the

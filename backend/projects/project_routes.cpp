@@ -9,6 +9,7 @@
 #include "backend/projects/kanban_stages.h"
 #include "backend/projects/projects_bodies.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/route_rows.h"
 
@@ -660,7 +661,9 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     required("stage_ids", FieldShape::arrayOf(FieldShape::reference())) }),
             answer("POST", u"/kanban-stages/reset-defaults"_s, need("projects.manage_stages"),
                 [this](const SignedInCall &call, const PathMatch &) {
-                    return _kanbanStages.reset(requireCompany(call.session));
+                    const std::int64_t company = requireCompany(call.session);
+                    return _kanbanStages.reset(
+                        company, seedingLanguage(_db, company, call.session.userId));
                 })
                 .takes(BodyShape::none()),
             answerById("GET", u"/kanban-stages/:id"_s, need("projects.view"),

@@ -91,6 +91,19 @@ std::string companyLocale(Database &db, std::int64_t companyId)
     return companyRecordText(db, companyId, "$.locale");
 }
 
+std::string seedingLanguage(Database &db, std::int64_t companyId, std::int64_t userId)
+{
+    const std::string own = companyLocale(db, companyId);
+    if (!own.empty())
+        return own;
+    auto read = db.prepare("SELECT json_extract(settings, '$.locale') FROM users WHERE id = ?");
+    read.bind(1, userId);
+    read.step();
+    const std::string language = read.text(0).toStdString();
+    read.run();
+    return language;
+}
+
 std::string companyCountry(Database &db, std::int64_t companyId)
 {
     return countryCodeOf(companyRecordText(db, companyId, "$.country"));

@@ -27,6 +27,10 @@ std::string companyEmail(Database &db, std::int64_t companyId);
 std::string companyPhone(Database &db, std::int64_t companyId);
 /// The company's language as stored ("pt-BR"); empty when it names none.
 std::string companyLocale(Database &db, std::int64_t companyId);
+/// The language the stand-in writes what it seeds for the company in ("pt-BR"): the company's
+/// own, else that of the settings of `userId`, the member it seeds for; empty when neither names
+/// one.
+std::string seedingLanguage(Database &db, std::int64_t companyId, std::int64_t userId);
 /// The currency the company prices in, as its pricing settings name it; none when they name none.
 std::optional<std::string> companyCurrency(Database &db, std::int64_t companyId);
 /// A stored country as its ISO code: a code as it stands (in capitals), the United States and

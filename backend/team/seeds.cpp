@@ -138,7 +138,9 @@ const RoleSeed kRoles[] = {
 
 struct StageSeed {
     const char *slug;
-    const char *name;
+    const char *name; // English
+    const char *portuguese;
+    const char *spanish;
     const char *color;
     const char *icon;
     const char *role; // empty: no stage role
@@ -146,19 +148,31 @@ struct StageSeed {
 
 // The pipeline that the automatic transitions' default rules move projects along.
 const StageSeed kStages[] = {
-    { "lead", "Lead", "#2196F3", "person_add", "" },
-    { "design", "Design", "#FFC107", "architecture", "" },
-    { "quoted", "Quoted", "#FF9800", "request_quote", "quote" },
-    { "approved", "Approved", "#3B6E4D", "check_circle", "" },
-    { "template", "Field measure", "#00897B", "straighten", "template" },
-    { "layout", "Layout", "#5C6BC0", "design_services", "" },
-    { "production", "Ordered", "#7B1FA2", "precision_manufacturing", "order" },
-    { "installation", "Installation", "#1976D2", "home_repair_service", "installation" },
-    { "invoice", "Invoice", "#6D4C41", "receipt_long", "invoicing" },
-    { "completed", "Completed", "#9E9E9E", "done_all", "" },
-    { "cancelled", "Cancelled", "#A63A2B", "cancel", "" },
-    { "lost", "Lost", "#616161", "sentiment_dissatisfied", "" },
+    { "lead", "Lead", "Prospecção", "Prospección", "#2196F3", "person_add", "" },
+    { "design", "Design", "Em projeto", "Diseño", "#FFC107", "architecture", "" },
+    { "quoted", "Quoted", "Orçado", "Presupuestado", "#FF9800", "request_quote", "quote" },
+    { "approved", "Approved", "Aprovado", "Aprobado", "#3B6E4D", "check_circle", "" },
+    { "template", "Field measure", "Medição em campo", "Medición en obra", "#00897B", "straighten",
+        "template" },
+    { "layout", "Layout", "Layout", "Distribución", "#5C6BC0", "design_services", "" },
+    { "production", "Ordered", "Pedido feito", "Pedido realizado", "#7B1FA2",
+        "precision_manufacturing", "order" },
+    { "installation", "Installation", "Instalação", "Instalación", "#1976D2", "home_repair_service",
+        "installation" },
+    { "invoice", "Invoice", "Faturamento", "Facturación", "#6D4C41", "receipt_long", "invoicing" },
+    { "completed", "Completed", "Concluído", "Completado", "#9E9E9E", "done_all", "" },
+    { "cancelled", "Cancelled", "Cancelado", "Cancelado", "#A63A2B", "cancel", "" },
+    { "lost", "Lost", "Perdido", "Perdido", "#616161", "sentiment_dissatisfied", "" },
 };
+
+const char *stageName(const StageSeed &stage, const std::string &language)
+{
+    if (language.starts_with("pt"))
+        return stage.portuguese;
+    if (language.starts_with("es"))
+        return stage.spanish;
+    return stage.name;
+}
 
 } // namespace
 
@@ -179,7 +193,7 @@ Json defaultPermissions(const std::string &role)
     return map;
 }
 
-void seedKanbanStages(Records &records, std::int64_t companyId)
+void seedKanbanStages(Records &records, std::int64_t companyId, const std::string &language)
 {
     const RecordScope scope { companyId, "kanban-stages", std::nullopt };
     int order = 0;
@@ -187,7 +201,7 @@ void seedKanbanStages(Records &records, std::int64_t companyId)
         const std::string_view slug = stage.slug;
         records.insert(scope,
             Json {
-                { "name", stage.name },
+                { "name", stageName(stage, language) },
                 { "slug", stage.slug },
                 { "color_hex", stage.color },
                 { "icon_name", stage.icon },
@@ -206,9 +220,9 @@ void seedKanbanStages(Records &records, std::int64_t companyId)
     }
 }
 
-void seedCompany(Records &records, std::int64_t companyId)
+void seedCompany(Records &records, std::int64_t companyId, const std::string &language)
 {
-    seedKanbanStages(records, companyId);
+    seedKanbanStages(records, companyId, language);
     const RecordScope roles { companyId, "companies/roles", companyId };
     for (const auto &role : kRoles) {
         records.insert(roles,

@@ -15,10 +15,11 @@ Json defaultPermissions(const std::string &role);
 /// stands.
 std::string builtInRoleName(const std::string &role);
 
-/// Seeds a new company with the default kanban stages and the built-in roles.
-void seedCompany(Records &records, std::int64_t companyId);
+/// Seeds a new company with the default kanban stages, named in `language` ("pt-BR"; English
+/// for any other), and the built-in roles.
+void seedCompany(Records &records, std::int64_t companyId, const std::string &language);
 
-/// Adds the default kanban stages to the company.
-void seedKanbanStages(Records &records, std::int64_t companyId);
+/// Adds the default kanban stages to the company, named in `language`.
+void seedKanbanStages(Records &records, std::int64_t companyId, const std::string &language);
 
 } // namespace backend

@@ -6,6 +6,16 @@
 
 namespace ui {
 
+bool PageScrollArea::focusNextPrevChild(bool next)
+{
+    // The focus is handed on from a control being hidden, switched off while its work runs or
+    // taken down, not moved by a key.
+    const QWidget *leaving = focusWidget();
+    if (!leaving || !leaving->isVisible() || !leaving->isEnabled())
+        return QWidget::focusNextPrevChild(next);
+    return QScrollArea::focusNextPrevChild(next);
+}
+
 void setScrolledPage(QScrollArea *scroll, QWidget *page)
 {
     // Without a shrink flag the area sizes the page to at least its size hint.

@@ -1,9 +1,22 @@
 #pragma once
 
-class QScrollArea;
+#include <QScrollArea>
+
 class QWidget;
 
 namespace ui {
+
+/// A scroll area that brings the focused control into view only as the keyboard moves the focus:
+/// a control that goes away (rebuilt after a change it made) or is switched off while its work
+/// runs hands its focus on without moving the page under the user.
+class PageScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+};
 
 /// Puts `page` in the resizable scroll area so that a page taller than the view keeps the height
 /// its layout prefers and scrolls; left alone, the area presses it to the smallest height its

@@ -1,6 +1,7 @@
 #include "ui/theme_controller.h"
 
 #include "ui/colour/qt_palette.h"
+#include "ui/menu_corners.h"
 #include "ui/style_sheet.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ void ThemeController::apply(Theme theme)
             app->removeEventFilter(&held);
         }
         app->setStyleSheet(styleSheet(applied));
+        clearMenuCorners(*app);
         // Kit widgets paint from the theme and size from it: both must be asked again.
         for (QWidget *widget : QApplication::allWidgets()) {
             widget->updateGeometry();

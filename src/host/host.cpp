@@ -21,6 +21,8 @@
 #ifdef Q_OS_WIN
 #include "host/windows/title_bar_filter.h"
 #include "host/windows/windows_host.h"
+#else
+#include "host/window_gone_watch.h"
 #endif
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,9 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     TitleBarFilter titleBar;
     application.installNativeEventFilter(&titleBar);
     windowshost::registerUrlScheme(windowshost::programPath());
+#else
+    WindowGoneWatch windowGone(window);
+    application.installNativeEventFilter(&windowGone);
 #endif
     // Placed once the system window exists, so the origin is that of its frame.
     window.move(kWindowOrigin);

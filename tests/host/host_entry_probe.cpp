@@ -1,4 +1,5 @@
-// Stands in for the application module: prints what the host handed over as one JSON line.
+// Stands in for the application module: prints what the host handed over as one JSON line, and
+// closes the window, unless asked with "--keep-window" to leave it open (with its id printed).
 
 #include "host/host.h"
 
@@ -24,10 +25,12 @@ int main(int argc, char **argv)
             { u"y"_s, window.y() },
             { u"width"_s, window.width() },
             { u"height"_s, window.height() },
+            { u"window"_s, QString::number(window.winId()) },
         };
         std::fputs(
             QJsonDocument(report).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
         std::fflush(stdout);
-        QTimer::singleShot(0, &window, &QWidget::close);
+        if (!arguments.contains(u"--keep-window"_s))
+            QTimer::singleShot(0, &window, &QWidget::close);
     });
 }

@@ -24,6 +24,10 @@
 
 #include <sys/resource.h>
 
+#ifdef TORVANEL_HOST_XCB_TEST
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
 #include <csignal>
 
@@ -368,6 +372,55 @@ TEST(Host, AFatalSignalLeavesAReportThatTheNextStartOffers)
     })) << next.err.toStdString();
     EXPECT_TRUE(QFile::exists(path)) << "nothing sent the report, yet it is gone";
 }
+
+#ifdef TORVANEL_HOST_XCB_TEST
+// Another program may destroy the window outright, which closes nothing: the run ends as it
+// would had the window been closed, instead of going on with no window.
+TEST(Host, AWindowTheWindowSystemDestroysEndsTheRun)
+{
+    QProcess server;
+    server.start(u"Xvfb"_s,
+        { u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x800x24"_s, u"-nolisten"_s,
+            u"tcp"_s });
+    if (!server.waitForStarted(10000))
+        GTEST_SKIP() << "no Xvfb on this machine";
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(10000))
+        number += server.readAllStandardOutput();
+    ASSERT_FALSE(number.trimmed().isEmpty()) << server.readAllStandardError().toStdString();
+    const QString display = u":"_s + QString::fromLatin1(number.trimmed());
+
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.insert(u"DISPLAY"_s, display);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QString::fromUtf8(HOST_ENTRY_PROBE), { u"--keep-window"_s });
+    QByteArray out;
+    while (!out.contains('\n') && program.waitForReadyRead(30000))
+        out += program.readAllStandardOutput();
+    const QJsonObject report = QJsonDocument::fromJson(out.trimmed()).object();
+    const xcb_window_t window = report.value(u"window"_s).toString().toUInt();
+    ASSERT_NE(window, 0u) << out.toStdString() << program.readAllStandardError().toStdString();
+
+    xcb_connection_t *connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(connection), 0);
+    xcb_destroy_window(connection, window);
+    xcb_flush(connection);
+    const bool ended = program.waitForFinished(30000);
+    xcb_disconnect(connection);
+    if (!ended)
+        program.kill();
+    server.terminate();
+    server.waitForFinished(10000);
+    ASSERT_TRUE(ended) << "the program went on without its window";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardError().contains(
+        "[Host] the window system destroyed the window; the run ends"));
+}
+#endif
 
 // A shop's owner at a stand-in on a port of the test's own, her session kept in the run's home as
 // the program keeps it where no system keyring answers: a run that reaches that stand-in opens on

@@ -77,9 +77,14 @@ QSize SegmentedButton::sizeHint() const
 {
     const Theme &t = theme();
     const QFontMetrics metrics(t.font(t.text.labelLarge));
+    // A pixel on each side of a label goes to the segment's outline, and the division into equal
+    // segments rounds down: without them a segment as wide as asked cut its own label.
     int widest = 0;
-    for (int i = 0; i < count(); ++i)
-        widest = qMax(widest, metrics.horizontalAdvance(item(i).label) + 24 + 26);
+    for (int i = 0; i < count(); ++i) {
+        const QString &label = item(i).label;
+        widest
+            = qMax(widest, metrics.horizontalAdvance(label) + 24 + 26 + (label.isEmpty() ? 0 : 4));
+    }
     return { 4 + widest * count(), t.components.segmentedButton.height + 4 };
 }
 

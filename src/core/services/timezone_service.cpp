@@ -34,10 +34,8 @@ QCoro::Task<> TimezoneDatabase::load(std::shared_ptr<LoadState> state, Source so
     // The first caller returns before the data is read, as a load from storage would.
     co_await nextTurn();
     try {
-        const QList<QByteArray> names = source();
-        if (names.isEmpty())
+        if (source().isEmpty())
             throw std::runtime_error("no zone data installed");
-        state->names = QSet<QByteArray>(names.begin(), names.end());
         state->loaded = true;
     } catch (const std::exception &failure) {
         qDebug().noquote() << u"[TimezoneService] Timezone database failed to load: "_s
@@ -54,11 +52,11 @@ QTimeZone TimezoneDatabase::getLocation(const QString &name) const
         return QTimeZone::utc();
     }
     const QByteArray id = name.toUtf8();
-    if (_state->names.contains(id)) {
-        QTimeZone zone(id);
-        if (zone.isValid())
-            return zone;
-    }
+    // The list names each zone once; its other names ("Etc/UTC", "US/Eastern") are links the
+    // zone data resolves too.
+    QTimeZone zone(id);
+    if (zone.isValid())
+        return zone;
     qDebug().noquote() << u"[TimezoneService] Unknown timezone \""_s + name + u"\", using local"_s;
     return QTimeZone::utc();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QSet>
 #include <QString>
 #include <QTimeZone>
 
@@ -36,7 +35,6 @@ private:
         bool started = false;
         bool finished = false;
         bool loaded = false;
-        QSet<QByteArray> names;
     };
 
     static QCoro::Task<> load(std::shared_ptr<LoadState> state, Source source);

@@ -7,6 +7,7 @@
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/ucurr.h>
 
 #include <memory>
 
@@ -155,6 +156,23 @@ QString formatCompactCurrency(const QString &localeTag, const QString &currencyC
                          .unit(unit)
                          .notation(icu::number::Notation::compactShort()),
         amount);
+}
+
+QString currencyName(const QString &localeTag, const QString &currencyCode)
+{
+    const std::u16string code = currencyCode.toUpper().toStdU16String();
+    if (code.size() != 3)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    UBool isChoiceFormat = false;
+    int32_t length = 0;
+    const QByteArray locale = icuLocale(localeTag).getName();
+    const UChar *name = ucurr_getName(
+        code.c_str(), locale.constData(), UCURR_LONG_NAME, &isChoiceFormat, &length, &status);
+    // Without a name of its own the data answers the code itself.
+    if (U_FAILURE(status) || !name || status == U_USING_DEFAULT_WARNING)
+        return {};
+    return QString::fromUtf16(name, length);
 }
 
 } // namespace icutext

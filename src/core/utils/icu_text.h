@@ -23,5 +23,8 @@ QString formatCurrency(const QString &localeTag, const QString &currencyCode, do
     std::optional<int> decimalDigits = std::nullopt);
 /// The locale's short compact form ("$1.2K") with the currency's symbol.
 QString formatCompactCurrency(const QString &localeTag, const QString &currencyCode, double amount);
+/// The currency's name in the locale's language ("Dólar americano" for USD in "pt-BR"); empty
+/// when the locale data has none.
+QString currencyName(const QString &localeTag, const QString &currencyCode);
 
 } // namespace icutext

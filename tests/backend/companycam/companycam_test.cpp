@@ -320,6 +320,8 @@ TEST_F(CompanyCamStandIn, AJobIsLinkedToAFoundOrANewProjectAndUnlinked)
     const Json miller = found("Miller Kitchen Remodel");
     ASSERT_EQ(send("POST", link, Json { { "companycam_project_id", miller["id"] } }).status, 200);
     EXPECT_EQ(get(link).data()["companycam_project_id"], miller["id"]);
+    // The link names the project it leads to, as the search shows it.
+    EXPECT_EQ(get(link).data()["companycam_project"], miller);
     EXPECT_EQ(
         get(jobPath("/companycam/projects/", okaforJob, "/link")).data()["companycam_project_id"],
         nullptr);

@@ -299,6 +299,54 @@ TEST(KanbanStagesStandIn, ResetBringsBackTheDefaultStages)
     EXPECT_EQ(slugs.front(), "lead");
 }
 
+// What the stand-in seeds for a company it writes in the language of whoever set it up: the
+// board's stages, and the payment methods put back, under the deposit dialog's names.
+struct SeedLanguageCase {
+    const char *name;
+    const char *locale;
+    const char *design;
+    const char *approved;
+    const char *cash;
+    const char *check;
+};
+
+class SeededTexts : public testing::TestWithParam<SeedLanguageCase> { };
+
+TEST_P(SeededTexts, AreInTheLanguageOfWhoeverSetTheCompanyUp)
+{
+    const SeedLanguageCase &c = GetParam();
+    auto &backend = sharedShop().backend;
+    const QString owner = backend.registerUser(QStringLiteral("seeds-%1@example.com").arg(c.name));
+    ASSERT_EQ(
+        backend.json("PUT", u"/auth/settings"_s, Json { { "locale", c.locale } }, owner).status,
+        200);
+    ASSERT_EQ(
+        backend.json("POST", u"/companies"_s, Json { { "name", "Oficina" } }, owner).status, 201);
+    const auto nameOf = [&](const Json &list, const char *slug) {
+        for (const Json &stage : list)
+            if (stage["slug"] == slug)
+                return stage["name"].get<std::string>();
+        return std::string();
+    };
+    Json stages = backend.get(u"/kanban-stages"_s, owner).data();
+    EXPECT_EQ(nameOf(stages, "design"), c.design);
+    EXPECT_EQ(nameOf(stages, "approved"), c.approved);
+    stages = backend.json("POST", u"/kanban-stages/reset-defaults"_s, Json::object(), owner).data();
+    EXPECT_EQ(nameOf(stages, "approved"), c.approved);
+
+    const Json methods
+        = backend.json("POST", u"/payment-methods/reset-defaults"_s, Json::object(), owner).data();
+    ASSERT_GE(methods.size(), 2u);
+    EXPECT_EQ(methods[0]["name"], c.cash);
+    EXPECT_EQ(methods[1]["name"], c.check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SeededTexts,
+    testing::Values(SeedLanguageCase { "english", "en-US", "Design", "Approved", "Cash", "Check" },
+        SeedLanguageCase { "portuguese", "pt-BR", "Em projeto", "Aprovado", "Dinheiro", "Cheque" },
+        SeedLanguageCase { "spanish", "es-ES", "Diseño", "Aprobado", "Efectivo", "Cheque" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace kanbanstagestest
 
 namespace kanbanstagestest {

@@ -13,6 +13,8 @@
 
 #include "support/wait.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -377,4 +379,18 @@ TEST_F(Overlays, InlineMessageOffersItsRecoveringAction)
     EXPECT_EQ(retry.count(), 1);
     message->showMessage(ui::InlineMessage::Kind::Info, u"Nothing here yet"_s);
     EXPECT_FALSE(action->isVisible());
+}
+
+// The sheet rounds every menu, the ones Qt builds itself (a text field's) included: the
+// corners outside the rounding show what is under the menu, not black.
+TEST_F(Overlays, AMenuShowsThroughBeyondItsRoundedCorners)
+{
+    auto *field = place(new QLineEdit);
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    menu->popup(field->mapToGlobal(QPoint(4, 4)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    const QImage shown = menu->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2).alpha(), 255);
+    menu->close();
 }

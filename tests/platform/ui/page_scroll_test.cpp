@@ -3,6 +3,7 @@
 #include "ui_test_host.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -24,4 +25,42 @@ TEST_F(PageScroll, APageTallerThanTheViewKeepsItsTextBoxesWholeAndScrolls)
     // A plain resizable area would give the page its smallest height and the box a sliver.
     EXPECT_GE(box->height(), box->sizeHint().height());
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+}
+
+// Tab brings the next control into view; a control that goes away (rebuilt after what it did) or
+// is switched off while its work runs hands its focus on and the page stays where the user
+// scrolled it.
+TEST_F(PageScroll, FollowsTheKeyboardButNotAControlThatGoesAway)
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    auto *top = new QPushButton(u"Generate"_qs);
+    column->addWidget(top);
+    auto *tall = new QWidget;
+    tall->setMinimumHeight(1200);
+    column->addWidget(tall);
+    auto *bottom = new QPushButton(u"Save"_qs);
+    column->addWidget(bottom);
+    auto *scroll = place(new ui::PageScrollArea);
+    scroll->setWidgetResizable(true);
+    ui::setScrolledPage(scroll, page);
+    QApplication::processEvents();
+    QScrollBar *bar = scroll->verticalScrollBar();
+
+    top->setFocus();
+    QTest::keyClick(top, Qt::Key_Tab);
+    ASSERT_TRUE(bottom->hasFocus());
+    EXPECT_EQ(bar->value(), bar->maximum()) << "Tab to the last control scrolls to it";
+
+    top->setFocus();
+    bar->setValue(500);
+    top->hide();
+    EXPECT_EQ(bar->value(), 500);
+
+    top->show();
+    top->setFocus();
+    bar->setValue(500);
+    top->setEnabled(false);
+    EXPECT_FALSE(top->hasFocus());
+    EXPECT_EQ(bar->value(), 500);
 }

@@ -264,9 +264,7 @@ protected:
             { "createTask",
                 [scope](QWidget *from) -> QDialog * {
                     return new CreateTaskDialog(*scope, std::nullopt, from);
-                },
-                // The priority menu's words.
-                { u"Low"_s, u"Medium"_s, u"High"_s, u"Urgent"_s } },
+                } },
             { "reminderForm",
                 [scope](QWidget *from) -> QDialog * {
                     DeadlineReminder reminder;

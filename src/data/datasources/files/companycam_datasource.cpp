@@ -86,13 +86,22 @@ QCoro::Task<> CompanyCamDataSource::disconnect()
     co_await std::move(call);
 }
 
-QCoro::Task<std::optional<QString>> CompanyCamDataSource::linkedProject(QString projectId)
+QCoro::Task<std::optional<CompanyCamProject>> CompanyCamDataSource::linkedProject(QString projectId)
 {
-    auto call = apiCall([this, &projectId]() -> QCoro::Task<std::optional<QString>> {
+    auto call = apiCall([this, &projectId]() -> QCoro::Task<std::optional<CompanyCamProject>> {
         auto fetching = _client->get(filesapi::companyCamProjectLink.path(projectId));
         const http::Response response = co_await std::move(fetching);
-        co_return jsonio::readOptionalString(
-            replyshape::dataObject(response.data), "companycam_project_id");
+        const Json &link = replyshape::dataObject(response.data);
+        const std::optional<QString> id = jsonio::readOptionalString(link, "companycam_project_id");
+        if (!id)
+            co_return std::nullopt;
+        // A backend that names only the id leaves the project without a name.
+        const Json *project = jsonio::find(link, "companycam_project");
+        CompanyCamProject linked = project && project->is_object()
+            ? companyCamProjectOf(*project)
+            : CompanyCamProject { .id = *id, .name = {}, .address = std::nullopt };
+        linked.id = *id;
+        co_return linked;
     });
     co_return co_await std::move(call);
 }

@@ -43,8 +43,9 @@ public:
     QCoro::Task<> connectWithToken(QString accessToken);
     QCoro::Task<> disconnect();
 
-    /// The linked CompanyCam project's id; none when the project is not linked.
-    QCoro::Task<std::optional<QString>> linkedProject(QString projectId);
+    /// The CompanyCam project the project is linked to, by its id and, as the backend names it,
+    /// its name and address; none when the project is not linked.
+    QCoro::Task<std::optional<CompanyCamProject>> linkedProject(QString projectId);
     QCoro::Task<QList<CompanyCamProject>> searchProjects(QString query);
     /// Links to the given CompanyCam project; without one the backend creates one for the job.
     QCoro::Task<> link(QString projectId, std::optional<QString> companyCamProjectId);

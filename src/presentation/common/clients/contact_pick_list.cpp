@@ -50,6 +50,8 @@ QWidget *contactRow(const RecipientContact &contact, const QString &to, const QS
     if (!contact.contactTypeLabel.trimmed().isEmpty())
         first += u" — "_s + contact.contactTypeLabel.trimmed();
     auto *name = elidedContactLine(first, ui::theme().text.bodyMedium.withWeight(600), row);
+    // A person's name and what they are to the client are read whole, over two lines if need be.
+    name->setWordWrap(true);
     keepTextColor(name, [] { return ui::theme().colors.onSurface; });
     texts->addWidget(name);
     auto *email = elidedContactLine(contact.email, ui::theme().text.bodySmall, row);

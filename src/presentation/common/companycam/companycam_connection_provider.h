@@ -22,7 +22,7 @@ inline const auto companyCamStatusProvider
 /// The CompanyCam project the project is linked to, as the backend holds the link; none when
 /// it is not linked.
 inline const auto companyCamLinkProvider = state::futureProviderFamily<QString>(
-    [](state::Ref &ref, QString projectId) -> QCoro::Task<std::optional<QString>> {
+    [](state::Ref &ref, QString projectId) -> QCoro::Task<std::optional<CompanyCamProject>> {
         // The link is the project's: its writes are the project's too.
         ref.reads({ backendresource::projects });
         const auto source = ref.watch(companyCamDataSourceProvider);

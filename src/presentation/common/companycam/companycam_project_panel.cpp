@@ -69,11 +69,11 @@ void CompanyCamProjectPanel::render()
         _link = state::listen(_scope, companyCamLinkProvider(_projectId), this,
             [this](const auto &, const auto &) { render(); });
     const auto retry = [this] { _scope.invalidate(companyCamLinkProvider(_projectId)); };
-    _area->show<std::optional<QString>>(
+    _area->show<std::optional<CompanyCamProject>>(
         _scope.read(companyCamLinkProvider(_projectId)), retry,
-        [](const std::optional<QString> &) { return false; },
-        [this](const std::optional<QString> &link) {
-            return link ? linkedContent() : searchContent();
+        [](const std::optional<CompanyCamProject> &) { return false; },
+        [this](const std::optional<CompanyCamProject> &link) {
+            return link ? linkedContent(*link) : searchContent();
         });
 }
 
@@ -137,13 +137,20 @@ void CompanyCamProjectPanel::showFound()
     _foundRows->parentWidget()->setVisible(!_found.isEmpty());
 }
 
-QWidget *CompanyCamProjectPanel::linkedContent()
+QWidget *CompanyCamProjectPanel::linkedContent(const CompanyCamProject &linked)
 {
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     auto *content = new QWidget;
     QVBoxLayout *column = ui::column(content, theme.spacing.sm);
-    column->addWidget(panelText(texts::ccLinked(l10n), u"companyCamLinked"_s));
+    column->addWidget(panelText(
+        linked.name.isEmpty() ? texts::ccLinked(l10n) : texts::ccLinkedTo(l10n, linked.name),
+        u"companyCamLinked"_s));
+    if (linked.address && !linked.address->isEmpty()) {
+        QLabel *address = panelText(*linked.address, u"companyCamLinkedAddress"_s);
+        keepMutedText(address);
+        column->addWidget(address);
+    }
     auto *actions = new QWidget;
     auto *row = new ui::FlowLayout(actions, theme.spacing.sm);
     auto *pull = new ui::Button(texts::ccPull(l10n));

@@ -31,7 +31,7 @@ private:
     void render();
     QWidget *notConnected();
     QWidget *searchContent();
-    QWidget *linkedContent();
+    QWidget *linkedContent(const CompanyCamProject &linked);
     void showFound();
     void search();
     void link(std::optional<QString> companyCamProjectId);

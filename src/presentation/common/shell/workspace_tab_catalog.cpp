@@ -6,14 +6,17 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/kitchen_3d_viewer.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/project_page.h"
+#include "l10n/texts/support_reviews_reports.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 
 #include <QRegularExpression>
@@ -74,6 +77,10 @@ QList<WorkspaceTabSpec> titledPages(const AppLocalizations &l10n)
         { locationOf(routeids::companySetup), texts::setUpCompany(l10n), u"business"_s },
         { locationOf(routeids::payment, { { u"invoiceId", QString() } }),
             texts::recordPayment(l10n), u"payment"_s },
+        { locationOf(routeids::quickPayment), texts::newReceipt(l10n), u"payments"_s },
+        { locationOf(routeids::csvImport), texts::importCsv(l10n), u"upload_file"_s },
+        { locationOf(routeids::clientReviews), texts::customerReviews(l10n), u"reviews"_s },
+        { locationOf(routeids::backoffice), u"Backoffice"_s, u"admin_panel_settings"_s },
     };
 }
 

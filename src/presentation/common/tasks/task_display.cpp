@@ -52,21 +52,6 @@ QString taskPriorityIconName(TaskPriority priority)
     return u"remove"_s;
 }
 
-QString taskPriorityMenuLabel(TaskPriority priority)
-{
-    switch (priority) {
-    case TaskPriority::Low:
-        return u"Low"_s;
-    case TaskPriority::Medium:
-        return u"Medium"_s;
-    case TaskPriority::High:
-        return u"High"_s;
-    case TaskPriority::Urgent:
-        return u"Urgent"_s;
-    }
-    return u"Medium"_s;
-}
-
 TaskPriority taskPriorityFromName(const QString &name)
 {
     for (const auto &entry : kTaskPriorityNames) {

@@ -8,11 +8,9 @@
 
 class AppLocalizations;
 
-/// How every task view marks a priority: its colour, its symbol and its menu word (the same
-/// English word in every language).
+/// How every task view marks a priority: its colour and its symbol.
 QRgb taskPriorityColor(TaskPriority priority);
 QString taskPriorityIconName(TaskPriority priority);
-QString taskPriorityMenuLabel(TaskPriority priority);
 /// A priority name as the dialogs hold it; a name of none of the four reads as medium.
 TaskPriority taskPriorityFromName(const QString &name);
 QString taskPriorityName(TaskPriority priority);

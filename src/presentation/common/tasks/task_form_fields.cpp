@@ -6,6 +6,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/tasks/task_display.h"
+#include "presentation/common/tasks/task_sheet_meta.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -22,12 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<DropdownItem> priorityItems()
+QList<DropdownItem> priorityItems(const AppLocalizations &l10n)
 {
     QList<DropdownItem> items;
     for (const auto &entry : kTaskPriorityNames)
-        items.append({ QString::fromLatin1(entry.wire), taskPriorityMenuLabel(entry.value),
-            taskPriorityIconName(entry.value), argb(taskPriorityColor(entry.value)) });
+        items.append(
+            { QString::fromLatin1(entry.wire), taskPriorityLocalizedLabel(entry.value, l10n),
+                taskPriorityIconName(entry.value), argb(taskPriorityColor(entry.value)) });
     return items;
 }
 
@@ -38,7 +40,7 @@ TaskPriorityField::TaskPriorityField(
     : AppDropdownField(l10n, texts::priority(l10n), parent)
 {
     setObjectName(u"taskPriorityField"_s);
-    setItems(priorityItems());
+    setItems(priorityItems(l10n));
     setOnChanged([this](const QVariant &value) {
         // An empty choice keeps the priority.
         if (!value.toString().isEmpty())

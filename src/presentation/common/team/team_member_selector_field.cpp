@@ -32,8 +32,9 @@ DropdownItem teamMemberItem(const TeamMember &member, bool showRole)
     if (showRole)
         item.subtitle = teamMemberRoleText(member);
     const QString avatar = member.user->avatar.value_or(QString());
+    // As tall as the field's line of text, which it stands beside.
     item.leading = [avatar, name = item.text] {
-        return new UserAvatar({ .avatarUrl = avatar, .name = name, .radius = 14 });
+        return new UserAvatar({ .avatarUrl = avatar, .name = name, .radius = 11 });
     };
     return item;
 }

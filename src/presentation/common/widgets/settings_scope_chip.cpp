@@ -1,11 +1,15 @@
 #include "presentation/common/widgets/settings_scope_chip.h"
 
+#include "core/navigation/router_of.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 
 #include "presentation/common/widgets/labels/theme_text.h"
 
+#include "router/router.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -112,12 +116,21 @@ void SettingsScopeChip::paintEvent(QPaintEvent *)
 SettingsScopeTitle::SettingsScopeTitle(const QString &title, SettingsScope scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
+    , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard, this))
     , _label(new QLabel(title))
 {
     setObjectName(u"settingsScopeTitle"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(ui::theme().spacing.sm);
+    _back->setObjectName(u"settingsBack"_s);
+    _back->setToolTip(texts::back(pageTexts(parent)));
+    _back->hide();
+    connect(_back, &ui::IconButton::clicked, this, [this] {
+        if (router::Router *router = routerOf(this); router && router->canPop())
+            router->pop();
+    });
+    row->addWidget(_back);
     _label->setObjectName(u"settingsScopeTitleText"_s);
     _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(_label, 1);
@@ -134,16 +147,28 @@ QString SettingsScopeTitle::title() const
     return _label->text();
 }
 
+void SettingsScopeTitle::withoutBack()
+{
+    _backOffered = false;
+    _back->hide();
+}
+
 void SettingsScopeTitle::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange && _titleText)
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    _back->setToolTip(texts::back(pageTexts(this)));
+    if (_titleText)
         _label->setText(_titleText(pageTexts(this)));
 }
 
 void SettingsScopeTitle::showEvent(QShowEvent *event)
 {
     window()->installEventFilter(this);
+    // Only a page that lies over another goes back to it; one opened from the sidebar has none.
+    const router::Router *router = routerOf(this);
+    _back->setVisible(_backOffered && router && router->canPop());
     followWindowWidth();
     QWidget::showEvent(event);
 }

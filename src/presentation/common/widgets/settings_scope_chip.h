@@ -6,6 +6,10 @@
 class AppLocalizations;
 class QLabel;
 
+namespace ui {
+class IconButton;
+}
+
 /// Whom a setting applies to: the whole company or the signed-in user alone.
 enum class SettingsScope { company, personal };
 
@@ -41,7 +45,8 @@ private:
     QLabel *_label = nullptr;
 };
 
-/// A setting's title with its scope chip, compact on windows narrower than 480.
+/// A setting's title with its scope chip, compact on windows narrower than 480. A settings page
+/// opened over another (from the settings home) has a back arrow before it that closes the page.
 class SettingsScopeTitle : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +61,8 @@ public:
     [[nodiscard]] QString title() const;
 
     [[nodiscard]] SettingsScopeChip *chip() const { return _chip; }
+    /// For a page that draws a back button of its own.
+    void withoutBack();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,6 +73,8 @@ private:
     void followWindowWidth();
 
     SettingsScope _scope;
+    ui::IconButton *_back;
+    bool _backOffered = true;
     QLabel *_label;
     TitleText _titleText = nullptr;
     SettingsScopeChip *_chip = nullptr;

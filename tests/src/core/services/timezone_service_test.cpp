@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Zones, TimezoneConversion,
             "unknownNameIsUtc", utc(2024, 7, 1, 12, 0), u"Mars/Olympus"_s, QTime(12, 0), 0 },
         ConversionCase {
             "nameIsNotTrimmed", utc(2024, 7, 1, 12, 0), u" America/New_York"_s, QTime(12, 0), 0 },
-        ConversionCase { "emptyNameIsUtc", utc(2024, 7, 1, 12, 0), QString(), QTime(12, 0), 0 }),
+        ConversionCase { "emptyNameIsUtc", utc(2024, 7, 1, 12, 0), QString(), QTime(12, 0), 0 },
+        ConversionCase { "aLinkNameIsItsZone", utc(2024, 7, 1, 12, 0), u"US/Eastern"_s, QTime(8, 0),
+            -4 * 3600 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TimezoneServiceLog, AnUnknownNameIsToldOncePerLookup)
@@ -97,6 +99,17 @@ TEST(TimezoneServiceLog, AnUnknownNameIsToldOncePerLookup)
     EXPECT_EQ(TimezoneService::getLocation(u"Mars/Olympus"_s), QTimeZone::utc());
     EXPECT_EQ(log.lines(),
         QStringList { u"[TimezoneService] Unknown timezone \"Mars/Olympus\", using local"_s });
+}
+
+// The machine's own zone is often named by a link of the zone data.
+TEST(TimezoneServiceLog, EtcUtcIsUtcWithoutAWord)
+{
+    awaitTask(TimezoneService::initialize());
+    const CapturedLog log("default");
+    EXPECT_EQ(
+        TimezoneService::getLocation(u"Etc/UTC"_s).offsetFromUtc(QDateTime::currentDateTimeUtc()),
+        0);
+    EXPECT_EQ(log.lines(), QStringList {});
 }
 
 struct ResolveCase {

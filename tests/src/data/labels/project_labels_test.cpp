@@ -120,7 +120,7 @@ TEST(ProjectLabels, KanbanSlugsShowTheCatalogueNameInEveryLanguage)
             stage.slug = QString::fromUtf8(slug);
         });
     };
-    EXPECT_EQ(getLocalizedName(named("design"), portuguese), u"Design"_s);
+    EXPECT_EQ(getLocalizedName(named("design"), portuguese), u"Em projeto"_s);
     EXPECT_EQ(getLocalizedName(named("design"), spanish), u"Diseño"_s);
     EXPECT_EQ(getLocalizedName(named("lead"), portuguese), u"Prospecção"_s);
     EXPECT_EQ(getLocalizedName(named("lead"), spanish), u"Prospección"_s);

@@ -1,6 +1,7 @@
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 
 #include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
+#include "presentation/common/widgets/labels/elided_label.h"
 
 #include "ui/theme.h"
 
@@ -11,11 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *searchableDisplay()
+// A choice longer than the field ends in an ellipsis, whole in its tooltip.
+ElidedLabel *searchableDisplay()
 {
-    auto *label = new QLabel;
+    auto *label = new ElidedLabel(QString());
     label->setObjectName(u"searchableDisplay"_s);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -26,7 +27,7 @@ SearchableDropdownField::SearchableDropdownField(
     : FieldFrame(searchableDisplay(), parent)
     , _l10n(l10n)
     , _options(std::move(options))
-    , _text(findChild<QLabel *>(u"searchableDisplay"_s))
+    , _text(findChild<ElidedLabel *>(u"searchableDisplay"_s))
 {
     setObjectName(u"searchableDropdownField"_s);
     const ui::Theme &theme = ui::theme();
@@ -106,7 +107,7 @@ void SearchableDropdownField::showHint(const QString &hint)
 {
     _shownHint = hint;
     if (!hasValue())
-        _text->setText(hint);
+        _text->setFullText(hint);
 }
 
 void SearchableDropdownField::mousePressEvent(QMouseEvent *event)
@@ -125,7 +126,7 @@ bool SearchableDropdownField::clearShown() const
 void SearchableDropdownField::showValue()
 {
     const ui::Theme &theme = ui::theme();
-    _text->setText(hasValue() ? *_options.displayText : _shownHint);
+    _text->setFullText(hasValue() ? *_options.displayText : _shownHint);
     QPalette palette = _text->palette();
     palette.setColor(
         QPalette::WindowText, hasValue() ? theme.colors.onSurface : theme.colors.onSurfaceVariant);

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class QLabel;
+class ElidedLabel;
 class SearchableBottomSheet;
 
 /// The field for a choice out of a large set on the backend: it shows the owner's current
@@ -78,7 +78,7 @@ private:
 
     AppLocalizations _l10n;
     Options _options;
-    QLabel *_text;
+    ElidedLabel *_text;
     QPointer<SearchableBottomSheet> _sheet;
     bool _clearPressed = false;
     // The hint shows only while the label floats above the box.

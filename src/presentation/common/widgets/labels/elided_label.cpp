@@ -10,6 +10,13 @@ ElidedLabel::ElidedLabel(const QString &text, QWidget *parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
+void ElidedLabel::setFullText(const QString &text)
+{
+    _full = text;
+    setToolTip(text);
+    setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
+}
+
 QSize ElidedLabel::minimumSizeHint() const
 {
     return { 0, QLabel::minimumSizeHint().height() };

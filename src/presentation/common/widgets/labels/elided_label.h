@@ -11,6 +11,7 @@ public:
     explicit ElidedLabel(const QString &text, QWidget *parent = nullptr);
 
     [[nodiscard]] const QString &fullText() const { return _full; }
+    void setFullText(const QString &text);
     QSize minimumSizeHint() const override;
 
 protected:

@@ -114,8 +114,10 @@ QList<InvoicePageAction> invoicePageActions(
             if (!invoice.paymentUrl.value_or(QString()).isEmpty())
                 actions << A::viewPaymentLink << A::copyPaymentLink;
         }
+        // One never mailed (issued from an order, or activated) is sent, not sent again: the
+        // header says it was not sent to the client.
         if (rights.send)
-            actions << A::resend;
+            actions << (invoice.sentAt ? A::resend : A::send);
         const bool planless
             = !invoice.paymentPlan || invoice.paymentPlan->status == PaymentPlanStatus::Cancelled;
         if (rights.managePlans && planless)

@@ -258,9 +258,11 @@ QWidget *PaymentScreen::buildForm(const Invoice &invoice)
 
     auto *content = new QWidget;
     content->setMaximumWidth(kPaymentFormWidth);
+    // The check's photo comes with the method, which may be chosen once the methods arrive: it
+    // stands below the fields typed in, so that nothing moves under the typing.
     ui::column(content, theme.spacing.lg,
-        { summaryCard, installments, _amount, _method, cardSlot, _checkPhoto, _date, _reference,
-            _notes, entered });
+        { summaryCard, installments, _amount, _method, cardSlot, _date, _reference, _notes,
+            _checkPhoto, entered });
     auto *centred = new QWidget;
     QHBoxLayout *row = ui::row(
         centred, 0, {}, { theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg });

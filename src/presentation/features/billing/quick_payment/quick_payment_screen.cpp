@@ -44,6 +44,7 @@
 #include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/features/billing/quick_payment/quick_payment_rules.h"
+#include "presentation/features/billing/quick_payment/receipt_open_invoices.h"
 #include "presentation/features/billing/shared/payment_form_steps.h"
 
 #include "router/router.h"
@@ -218,6 +219,8 @@ void QuickPaymentScreen::buildPieces()
     _notes->setObjectName(u"quickPaymentNotes"_s);
     _notes->setHelperText(texts::paymentNotesHelper(l10n));
     _notes->setHelperMaxLines(kReceiptHelperLines);
+    _openInvoices = new ReceiptOpenInvoices(
+        _scope, [this](const QString &invoiceId) { settleInvoice(invoiceId); });
     refreshBanner();
 }
 
@@ -261,7 +264,7 @@ void QuickPaymentScreen::arrange(bool wide)
     QWidget *banner = _bannerSlot->parentWidget();
     QWidget *cardSlot = _cardSlot->parentWidget();
     const QList<QWidget *> pieces { banner, _amount, _methodBlock, _clientBlock, _savedCards,
-        cardSlot, _checkPhoto, _date, _description, _reference, _notes };
+        cardSlot, _checkPhoto, _date, _description, _reference, _notes, _openInvoices };
     for (QWidget *piece : pieces)
         moveReceiptPiece(piece, _body);
     delete _body->layout();
@@ -273,8 +276,9 @@ void QuickPaymentScreen::arrange(bool wide)
         QVBoxLayout *column = ui::column(_body, theme.spacing.lg, {}, inset);
         column->addWidget(banner);
         column->addSpacing(theme.spacing.sm);
+        // What comes and goes with the choices stands after the fields typed in.
         const QList<QWidget *> inOrder { _amount, _methodBlock, _clientBlock, _savedCards, cardSlot,
-            _checkPhoto, _date, _description, _reference, _notes };
+            _date, _description, _reference, _notes, _checkPhoto, _openInvoices };
         for (QWidget *piece : inOrder)
             column->addWidget(piece);
         column->addStretch();
@@ -283,8 +287,8 @@ void QuickPaymentScreen::arrange(bool wide)
     }
     auto *left = new QWidget(_body);
     left->setObjectName(u"quickPaymentColumn"_s);
-    QVBoxLayout *leftColumn = ui::column(
-        left, theme.spacing.lg, QList<QWidget *> { _amount, _methodBlock, _clientBlock, _date });
+    QVBoxLayout *leftColumn = ui::column(left, theme.spacing.lg,
+        QList<QWidget *> { _amount, _methodBlock, _clientBlock, _date, _openInvoices });
     leftColumn->addStretch();
     auto *right = new QWidget(_body);
     right->setObjectName(u"quickPaymentColumn"_s);
@@ -311,6 +315,7 @@ void QuickPaymentScreen::showPieces()
         piece->show();
     _clientBlock->setVisible(!_route.quoteId);
     _checkPhoto->setVisible(checkMethodChosen());
+    _openInvoices->follow(_route.quoteId ? std::nullopt : _clientId, _projectId);
     refreshCardPieces();
     refreshMoney();
 }
@@ -441,6 +446,7 @@ void QuickPaymentScreen::chooseClient(const std::optional<Client> &client)
     _savedList = nullptr;
     _useSaved = true;
     chooseSavedOrNew(false);
+    _openInvoices->follow(_clientId, _projectId);
 }
 
 void QuickPaymentScreen::chooseProject(const std::optional<Project> &project)
@@ -450,11 +456,26 @@ void QuickPaymentScreen::chooseProject(const std::optional<Project> &project)
         .onChanged = [this](const std::optional<Project> &next) { chooseProject(next); },
         .helperText = texts::paymentProjectHelper(pageTexts(this)),
         .clientId = _clientId });
+    _openInvoices->follow(_clientId, _projectId);
 }
 
 void QuickPaymentScreen::managePaymentMethods()
 {
     openPaymentMethodSettings(this, _scope);
+}
+
+void QuickPaymentScreen::settleInvoice(const QString &invoiceId)
+{
+    router::Router *router = routerOf(this);
+    if (!router || _busy)
+        return;
+    const QString location = locationOf(routeids::payment, { { u"invoiceId", invoiceId } });
+    runForOwner(this, [self = QPointer(this), router, location]() -> QCoro::Task<void> {
+        const QVariant paid = co_await router->push(location);
+        // Recorded on the invoice: the receipt the user came for is made.
+        if (self && paid.typeId() == QMetaType::Bool && paid.toBool())
+            leaveFormPage(self, true, locationOf(routeids::payments));
+    });
 }
 
 void QuickPaymentScreen::pickDate()

@@ -23,6 +23,7 @@ class PickerOpeningField;
 class ProjectSelectorField;
 class QBoxLayout;
 class QVBoxLayout;
+class ReceiptOpenInvoices;
 class SaveButtonBar;
 struct Client;
 struct PaymentMethod;
@@ -41,8 +42,9 @@ struct QuickPaymentRoute {
 
 /// Registers a receipt: a payment received by hand outside any invoice, for a quote, or for a
 /// client and one of its projects when chosen; with a card method, a new card or a card the
-/// chosen client saved is charged instead (never on a quote). It leaves with true once the payment
-/// is recorded; a refused write says so and keeps every entry.
+/// chosen client saved is charged instead (never on a quote). The chosen client's open invoices
+/// are offered, each settled by a payment recorded on it. It leaves with true once a payment is
+/// recorded; a refused write says so and keeps every entry.
 class QuickPaymentScreen : public QWidget {
     Q_OBJECT
 public:
@@ -68,6 +70,7 @@ private:
     void rebuildSavedList();
     void refreshMoney();
     void managePaymentMethods();
+    void settleInvoice(const QString &invoiceId);
     void pickDate();
     void setPaymentDate(QDate date);
     void setBusy(bool busy);
@@ -112,6 +115,7 @@ private:
     ui::TextField *_description = nullptr;
     ui::TextField *_reference = nullptr;
     ui::TextArea *_notes = nullptr;
+    ReceiptOpenInvoices *_openInvoices = nullptr;
     SaveButtonBar *_bar = nullptr;
     state::Subscription _moneyShown;
 };

@@ -143,10 +143,13 @@ QWidget *ActivityTypesSettingsScreen::buildContent(const QList<CompanyActivityTy
     column->addWidget(pageNote(texts::activityTypesDescription(l10n)));
     column->addWidget(new SubsectionHeader({ .title = texts::customTypes(l10n) }));
     if (types.isEmpty()) {
+        // The card lays out its own content: a second layout on it would be refused, and the
+        // card left empty.
         auto *card = new ui::Card;
         card->setObjectName(u"activityTypesNone"_s);
-        ui::column(card, 0, { new QLabel(texts::noResultsFound(l10n)) },
-            QMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg));
+        auto *none = new QLabel(texts::noResultsFound(l10n));
+        none->setObjectName(u"activityTypesNoneText"_s);
+        card->contentLayout()->addWidget(none);
         column->addWidget(card);
     }
     for (const CompanyActivityType &type : types)

@@ -28,6 +28,7 @@
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/clients/client_avatar_picker.h"
 #include "presentation/common/company/company_tax_rates_provider.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/note_text.h"
@@ -588,10 +589,13 @@ QList<AccountDetailScreen::InfoLine> AccountDetailScreen::additionalInfoLines(
         u"receipt_long"_s });
     lines.append(
         { texts::linkedClients(l10n), QString::number(account.clientsCount), u"people"_s });
+    const QString zone = _scope.read(companyTimezoneProvider);
     if (account.createdAt)
-        lines.append({ texts::createdAt(l10n), accountDateText(*account.createdAt), u"event"_s });
+        lines.append({ texts::createdAt(l10n), accountDateText(*account.createdAt, l10n, zone),
+            u"event"_s });
     if (account.updatedAt)
-        lines.append({ texts::updatedAt(l10n), accountDateText(*account.updatedAt), u"update"_s });
+        lines.append({ texts::updatedAt(l10n), accountDateText(*account.updatedAt, l10n, zone),
+            u"update"_s });
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/features/clients/accounts/account_detail_texts.h"
 
+#include "core/services/timezone_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
@@ -30,12 +31,13 @@ std::optional<QUrl> accountWebsiteUrl(const QString &website)
     return url;
 }
 
-QString accountDateText(const DateTime &date)
+QString accountDateText(const DateTime &date, const AppLocalizations &l10n, const QString &zone)
 {
-    const QStringList parts = date.toIsoDate().split(u'-');
-    if (parts.size() != 3)
-        return date.toIsoDate();
-    return parts.at(2) + u'/' + parts.at(1) + u'/' + parts.at(0);
+    // A date kept without a zone is the day it names; a moment is the user's day.
+    const QDate day = date.isUtc()
+        ? TimezoneService::convertToTimezone(date.toQDateTime(), zone).date()
+        : date.toQDateTime().date();
+    return l10n.formatShortDate(day);
 }
 
 QString accountTaxRateText(bool taxExempt, const std::optional<QString> &rateId,

@@ -18,8 +18,9 @@ class AppLocalizations;
 /// scheme than http or https, or for a text that is no address.
 [[nodiscard]] std::optional<QUrl> accountWebsiteUrl(const QString &website);
 
-/// Day, month and full year, day first, as the record holds the date.
-[[nodiscard]] QString accountDateText(const DateTime &date);
+/// The day of `date` in the user's zone `zone`, written as the language writes a short date.
+[[nodiscard]] QString accountDateText(
+    const DateTime &date, const AppLocalizations &l10n, const QString &zone);
 
 /// The account's default tax rate: "Tax Exempt" when exempt; else its rate as "Name (7.0%)",
 /// or the rate's id while the rates are not known or none has it; else "Automatic (account

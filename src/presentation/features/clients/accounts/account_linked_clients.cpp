@@ -129,7 +129,7 @@ void AccountLinkedClients::render()
     }
     if (clients.value().isEmpty()) {
         _rows->addWidget(linkedClientText(
-            trimmed.isEmpty() ? texts::noAccountsFound(l10n) : texts::noResults(l10n),
+            trimmed.isEmpty() ? texts::noLinkedClients(l10n) : texts::noResults(l10n),
             u"accountClientsEmpty"_s, true));
         return;
     }

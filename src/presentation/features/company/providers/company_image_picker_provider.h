@@ -6,7 +6,7 @@
 
 #include <memory>
 
-/// The image chooser of the company's logos: the system's file dialog with the crop screen,
+/// The image chooser of the company's logos: the system's file dialog, no crop screen,
 /// unless a test puts another in its place.
 std::shared_ptr<ImagePickerService> makeCompanyImagePicker();
 

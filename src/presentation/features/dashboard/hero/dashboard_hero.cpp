@@ -88,15 +88,21 @@ DashboardHero::DashboardHero(state::Scope &scope, QWidget *parent)
     const QFontMetrics titleMetrics(headline);
     _title->setMaximumHeight(kHeroTitleLines * titleMetrics.lineSpacing());
     _title->setMinimumWidth(1);
+    // The name takes the room it needs on one line before the briefing takes the rest; short of
+    // room, the two share it and the name goes to its second line.
+    QSizePolicy titlePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    titlePolicy.setHeightForWidth(true);
+    _title->setSizePolicy(titlePolicy);
     _titleRow->setSpacing(theme.spacing.lg);
-    _titleRow->addWidget(_title);
+    _titleRow->addWidget(_title, 1);
     _switchChevron->setObjectName(u"heroCompanyChevron"_s);
     _switchChevron->setPixmap(
         ui::icon(u"keyboard_arrow_down"_s, theme.colors.onSurface, kSwitchChevron)
             .pixmap(kSwitchChevron, kSwitchChevron));
     _switchChevron->hide();
     _titleRow->addWidget(_switchChevron, 0, Qt::AlignVCenter);
-    _titleRow->addStretch(1);
+    // Space left once the name is whole, which the name's own share must not halve.
+    _titleRow->addStretch(0);
     _title->installEventFilter(this);
     _switchChevron->installEventFilter(this);
     lines->addLayout(_titleRow);
@@ -131,6 +137,8 @@ void DashboardHero::render()
         = heroGreetingAt(_scope.read(appClockProvider)->now(), greetingZone(_scope, *user), l10n);
     _greeting->setText(greeting + u", "_s + firstNameOf(user->name));
     _title->setText(user->company ? user->company->name : texts::dashboard(l10n));
+    _title->setMaximumWidth(
+        _title->fontMetrics().horizontalAdvance(_title->text()) + ui::theme().spacing.xs);
     const auto several = _scope.read(hasMultipleCompaniesProvider);
     _canSwitch = user->company && several.hasValue() && several.value();
     _switchChevron->setVisible(_canSwitch);

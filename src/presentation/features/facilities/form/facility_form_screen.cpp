@@ -39,11 +39,13 @@
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -167,10 +169,16 @@ QWidget *FacilityFormScreen::buildFacilityInfoCard()
     connect(_code->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &code) {
         _saveFlow->markChanged();
         const QString upper = code.toUpper();
-        if (upper != code)
+        if (upper != code) {
+            // In capitals where it was typed: the next key goes on from there, not at the end.
+            const int cursor = _code->lineEdit()->cursorPosition();
             _code->setText(upper);
+            _code->lineEdit()->setCursorPosition(cursor);
+        }
         _codeEditedByHand = !upper.isEmpty();
     });
+    // A code made from the name is taken whole by the first key typed into it.
+    _code->lineEdit()->installEventFilter(this);
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
@@ -180,6 +188,16 @@ QWidget *FacilityFormScreen::buildFacilityInfoCard()
     QWidget *card = formSection(texts::facilityName(l10n), { row });
     card->setObjectName(u"facilityInfoCard"_s);
     return card;
+}
+
+bool FacilityFormScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (_code && watched == _code->lineEdit() && event->type() == QEvent::FocusIn
+        && !_codeEditedByHand) {
+        // Once the click has placed the cursor, the whole made-up code is selected.
+        QTimer::singleShot(0, _code->lineEdit(), &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *FacilityFormScreen::buildAddressCard()

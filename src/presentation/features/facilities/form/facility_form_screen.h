@@ -34,6 +34,7 @@ public:
         state::Scope &scope, std::optional<Facility> facility, QWidget *parent = nullptr);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -49,13 +49,17 @@ std::optional<QString> membershipCompanyId(const AuthState &session)
 }
 
 QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &picked,
-    const std::function<void(const QString &route)> &open, QWidget *parent)
+    bool pickedByHand, const std::function<void(const QString &route)> &open, QWidget *parent)
 {
     auto *picks = new QWidget(parent);
     picks->setObjectName(u"onboardingPicks"_s);
     auto *column = new QVBoxLayout(picks);
     column->setContentsMargins({});
-    auto *heading = new QLabel(texts::onboardingYourPicks(l10n), picks);
+    // Untouched, the list is what the tour recommends, not what the user chose.
+    auto *heading = new QLabel(
+        pickedByHand ? texts::onboardingYourPicks(l10n) : texts::onboardingSuggestedPicks(l10n),
+        picks);
+    heading->setObjectName(u"onboardingPicksHeading"_s);
     heading->setFont(ui::theme().font(ui::theme().text.titleMedium));
     column->addWidget(heading);
     auto *line = new QLabel(texts::onboardingYourPicksSubtitle(l10n), picks);
@@ -210,6 +214,7 @@ void FabricatorOnboardingScreen::nextPage()
 void FabricatorOnboardingScreen::toggleInterest(const QString &key)
 {
     _selectedInterests = toggledKey(_selectedInterests, key);
+    _pickedByHand = true;
     _picker->showSelection(_selectedInterests);
     renderPicks();
 }
@@ -241,7 +246,8 @@ void FabricatorOnboardingScreen::renderPicks()
     if (picked.isEmpty())
         return;
     _picks->layout()->addWidget(buildPicks(
-        pageTexts(this), picked, [this](const QString &route) { startCompleting(route); }, _picks));
+        pageTexts(this), picked, _pickedByHand,
+        [this](const QString &route) { startCompleting(route); }, _picks));
 }
 
 void FabricatorOnboardingScreen::startCompleting(std::optional<QString> thenPush)

@@ -33,6 +33,7 @@ constexpr int kCheckColumn = 48;
 constexpr int kFixedColumn = 100;
 constexpr int kActionsColumn = 48;
 constexpr int kLongestClientColumn = 220;
+constexpr int kLeastProjectColumn = 120;
 const QString kNoText = QStringLiteral("—");
 
 QWidget *startAligned(QWidget *content)
@@ -89,12 +90,14 @@ QWidget *projectCell(const Order &order)
     return cell;
 }
 
-// The least widths that show the listed orders' numbers, clients, amounts and dates whole: the
-// project's title takes what is left and is cut first. A table too narrow for them all gives up
+// The widths that show the listed orders' numbers, clients, amounts and dates whole, a long
+// client up to a cap, and the first words of a project's title: the number always whole, and
+// the room left over shared by the client and the project. A table too narrow for them all gives up
 // the creation date, then the payment status, the status and the balance.
 struct ListedWidths {
     int number = 0;
     int client = 0;
+    int project = 0;
     int amount = kFixedColumn;
     int date = kFixedColumn;
 };
@@ -103,12 +106,15 @@ ListedWidths listedWidths(const ListedRows<Order> &orders, const OrderListFormat
 {
     QStringList numbers;
     QStringList clients;
+    QStringList projects;
     QStringList amounts;
     QStringList dates;
     for (qsizetype row = 0; row < orders.size(); ++row) {
         const Order &order = orders.at(row);
         numbers << order.displayName();
         clients << orderClientName(order);
+        if (order.project && order.project->title)
+            projects << *order.project->title;
         amounts << formats.amount(order.total) << formats.amount(order.balanceDue);
         if (order.createdAt)
             dates << formats.date(*order.createdAt);
@@ -117,6 +123,7 @@ ListedWidths listedWidths(const ListedRows<Order> &orders, const OrderListFormat
     return { .number = virtualTableColumnFitting(numbers, QFont::DemiBold),
         .client = std::min(kLongestClientColumn,
             virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom())),
+        .project = std::min(kLeastProjectColumn, virtualTableColumnFitting(projects)),
         .amount = std::max(kFixedColumn, virtualTableColumnFitting(amounts, QFont::DemiBold)),
         .date = std::max(kFixedColumn, virtualTableColumnFitting(dates)) };
 }
@@ -156,16 +163,16 @@ OrdersTableView::OrdersTableView(
     all->setObjectName(u"ordersSelectAll"_s);
     const ListedWidths widths = listedWidths(_orders, _formats);
     VirtualTableOptions options;
-    options.columns = { { all, kCheckColumn, 0 },
-        { tableHeaderText(texts::order(l10n)), std::nullopt, 2, widths.number },
-        { tableHeaderText(texts::client(l10n)), std::nullopt, 2, widths.client },
-        { tableHeaderText(texts::project(l10n)), std::nullopt, 2 },
-        { tableHeaderText(texts::status(l10n)), kFixedColumn, 0, 0, 3 },
-        { tableHeaderText(texts::total(l10n), Qt::AlignRight), widths.amount, 0 },
-        { tableHeaderText(texts::paymentStatus(l10n)), kFixedColumn, 0, 0, 2 },
-        { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), widths.amount, 0, 0, 4 },
-        { tableHeaderText(texts::createdAt(l10n)), widths.date, 0, 0, 1 },
-        { new QWidget, kActionsColumn, 0 } };
+    options.columns
+        = { { all, kCheckColumn, 0 }, { tableHeaderText(texts::order(l10n)), widths.number, 0 },
+              { tableHeaderText(texts::client(l10n)), std::nullopt, 2, widths.client },
+              { tableHeaderText(texts::project(l10n)), std::nullopt, 2, widths.project },
+              { tableHeaderText(texts::status(l10n)), kFixedColumn, 0, 0, 3 },
+              { tableHeaderText(texts::total(l10n), Qt::AlignRight), widths.amount, 0 },
+              { tableHeaderText(texts::paymentStatus(l10n)), kFixedColumn, 0, 0, 2 },
+              { tableHeaderText(texts::balanceDue(l10n), Qt::AlignRight), widths.amount, 0, 0, 4 },
+              { tableHeaderText(texts::createdAt(l10n)), widths.date, 0, 0, 1 },
+              { new QWidget, kActionsColumn, 0 } };
     options.isRowSelected = [this](int row) { return _selected.contains(_orders.at(row).id); };
     options.rowCount = int(_orders.size());
     options.paintedCellsBuilder = [this](int row) { return cells(row); };

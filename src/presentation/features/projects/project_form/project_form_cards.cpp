@@ -1,6 +1,7 @@
 #include "presentation/features/projects/project_form/project_form_screen.h"
 
 #include "core/tasks/run_for_owner.h"
+#include "data/labels/project_labels.h"
 #include "data/models/geocoding/address_details.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -493,11 +494,10 @@ QWidget *ProjectFormScreen::buildPriorityCard()
     _priority->setHelperText(texts::projectPriorityHelper(l10n));
     _priority->setPrefixIcon(u"flag"_s);
     QList<DropdownItem> priorities;
-    const QStringList names { u"Low"_s, u"Medium"_s, u"High"_s, u"Urgent"_s };
     for (int index = 0; index < int(kProjectPriorityNames.size()); ++index) {
         const ProjectPriority priority = kProjectPriorityNames.at(index).value;
         priorities.append({ .value = projectEnumWire(kProjectPriorityNames, priority),
-            .text = names.at(index),
+            .text = getLabel(priority, l10n),
             .iconName = u"circle"_s,
             .iconColor = QColor::fromRgba(projectPriorityColor(priority)) });
     }

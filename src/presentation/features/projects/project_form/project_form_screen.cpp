@@ -471,7 +471,14 @@ QCoro::Task<> ProjectFormScreen::afterNextStep(QString step)
     } else if (step == u"another") {
         router->replace(locationOf(routeids::projectCreate));
     } else {
-        leaveFormPage(this, true, locationOf(routeids::projects));
+        // The button names the projects list: closing the form goes there, whatever page opened
+        // it (a client's, say).
+        const QString projects = locationOf(routeids::projects);
+        if (router->canPop())
+            router->pop(true);
+        const QString shown = router->state().uri.path();
+        if (shown != projects && shown != locationOf(routeids::projectsKanban))
+            router->go(projects);
     }
 }
 

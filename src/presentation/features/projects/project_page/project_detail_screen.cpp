@@ -230,7 +230,7 @@ QWidget *ProjectDetailScreen::failureView(const std::exception_ptr &failure)
 
 QWidget *ProjectDetailScreen::pageView()
 {
-    _scroll = new QScrollArea;
+    _scroll = new ui::PageScrollArea;
     _scroll->setObjectName(u"projectDetailScroll"_s);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);

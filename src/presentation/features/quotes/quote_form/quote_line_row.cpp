@@ -146,7 +146,11 @@ QWidget *QuoteLineRow::buildHeader(const AppLocalizations &l10n, QWidget *remove
         new IconView(look.icon, 22, color), color, std::nullopt, QMargins(9, 9, 9, 9), 8));
     QLabel *name = styledLabel(look.name, ui::theme().text.titleSmall.withWeight(600));
     name->setObjectName(u"quoteLineType"_s);
-    setTextColor(name, color);
+    // Read on the theme in force, which the user may change with the editor open.
+    if (look.color)
+        keepAccentText(name, *look.color);
+    else
+        keepTextColor(name, [] { return readableAccent(ui::theme().colors.primary); });
     row->addWidget(name, 1);
     if (remove)
         row->addWidget(remove);

@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kQuoteCheckColumn = 48;
 constexpr int kQuoteNarrowColumn = 100;
+constexpr int kQuoteLongestName = 220;
+constexpr int kQuoteLeastProject = 100;
 constexpr int kQuoteActionsIcon = 18;
 const QString kNone = QStringLiteral("—");
 
@@ -83,6 +85,44 @@ QWidget *validUntilCell(const Quote &quote, const QuoteListFormats &formats)
     return label;
 }
 
+// The widths that show the listed numbers, totals and dates whole, as the language writes them
+// ("US$ 4.169,97" is longer than "$4,169.97"), a client up to a cap and the first words of a
+// project's title (it sits under the project's code, whole in its tooltip): a table too narrow
+// for them all gives up the creation date, then the validity and the status, rather than cut
+// what names the quote.
+struct QuoteColumnWidths {
+    int number = 0;
+    int client = 0;
+    int project = 0;
+    int total = kQuoteNarrowColumn;
+    int date = kQuoteNarrowColumn;
+};
+
+QuoteColumnWidths columnWidths(const QList<Quote> &quotes, const QuoteListFormats &formats)
+{
+    QStringList numbers;
+    QStringList clients;
+    QStringList projects;
+    QStringList totals;
+    QStringList dates;
+    for (const Quote &quote : quotes) {
+        numbers << quote.number.value_or(QString());
+        if (quote.project && quote.project->client)
+            clients << quote.project->client->name;
+        if (quote.project && quote.project->title)
+            projects << *quote.project->title;
+        totals << formats.tableTotal(quote.total);
+        dates << formats.date(quote.validUntil) << formats.date(quote.createdAt);
+    }
+    const QFont::Weight totalWeight = formats.showMoney ? QFont::DemiBold : QFont::Normal;
+    return { .number = virtualTableColumnFitting(numbers, QFont::DemiBold),
+        .client = std::min(kQuoteLongestName,
+            virtualTableColumnFitting(clients, QFont::Normal, ClientNameCell::avatarRoom())),
+        .project = std::min(kQuoteLeastProject, virtualTableColumnFitting(projects)),
+        .total = std::max(kQuoteNarrowColumn, virtualTableColumnFitting(totals, totalWeight)),
+        .date = std::max(kQuoteNarrowColumn, virtualTableColumnFitting(dates, QFont::DemiBold)) };
+}
+
 } // namespace
 
 QuotesTableView::QuotesTableView(
@@ -97,15 +137,16 @@ QuotesTableView::QuotesTableView(
     auto *selectAll = new SelectAllCheckbox(
         selectedRows(), int(_quotes.size()), [this](bool checked) { emit allChecked(checked); });
     selectAll->setObjectName(u"quotesSelectAll"_s);
+    const QuoteColumnWidths widths = columnWidths(_quotes, _formats);
     VirtualTableOptions options;
     options.columns = { { selectAll, kQuoteCheckColumn, 0 },
-        { tableHeaderText(texts::quote(l10n)), std::nullopt, 2 },
-        { tableHeaderText(texts::client(l10n)), std::nullopt, 3 },
-        { tableHeaderText(texts::project(l10n)), std::nullopt, 3 },
-        { tableHeaderText(texts::status(l10n)), kQuoteNarrowColumn, 0 },
-        { tableHeaderText(u"Total"_s), kQuoteNarrowColumn, 0 },
-        { tableHeaderText(texts::validUntil(l10n)), kQuoteNarrowColumn, 0 },
-        { tableHeaderText(texts::createdAt(l10n)), kQuoteNarrowColumn, 0 },
+        { tableHeaderText(texts::quote(l10n)), std::nullopt, 2, widths.number },
+        { tableHeaderText(texts::client(l10n)), std::nullopt, 3, widths.client },
+        { tableHeaderText(texts::project(l10n)), std::nullopt, 3, widths.project },
+        { tableHeaderText(texts::status(l10n)), kQuoteNarrowColumn, 0, 0, 3 },
+        { tableHeaderText(u"Total"_s), widths.total, 0 },
+        { tableHeaderText(texts::validUntil(l10n)), widths.date, 0, 0, 2 },
+        { tableHeaderText(texts::createdAt(l10n)), widths.date, 0, 0, 1 },
         { nullptr, kQuoteCheckColumn, 0 } };
     options.rowCount = int(_quotes.size());
     options.cellsBuilder = [this](int row) { return cells(row); };

@@ -3,10 +3,13 @@
 #include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/platform_providers.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/contact_launcher.h"
 #include "core/utils/icu_text.h"
+#include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/app_localizations.h"
@@ -111,6 +114,7 @@ namespace {
 constexpr int kPageMargin = 16;
 constexpr int kQuoteBlockGap = 16;
 constexpr int kNarrowCardsBelow = 600;
+constexpr std::chrono::seconds kQuoteRefreshEvery { 30 };
 
 /// A column of blocks, the action panel set 24 below the blocks before it.
 QWidget *blockColumn(const QList<QWidget *> &blocks, QWidget *actions = nullptr)
@@ -169,6 +173,13 @@ QuoteDetailScreen::QuoteDetailScreen(state::Scope &scope, QuoteDetailArgs args, 
     layout->addLayout(_stack, 1);
     _quote = state::watch(
         scope, quoteDetailProvider(_args.id), this, [this](const auto &) { render(); });
+    _refresh = new ClockTimer(scope.read(appClockProvider), this);
+    connect(_refresh, &ClockTimer::timeout, this, [this] {
+        if (loadedQuote())
+            reload();
+        _refresh->start(kQuoteRefreshEvery);
+    });
+    _refresh->start(kQuoteRefreshEvery);
     // The terms card and the action panel follow the company's deposit and terms settings.
     _pricing
         = state::watch(scope, pricingSettingsProvider, this, [this](const auto &) { render(); });
@@ -824,6 +835,8 @@ void QuoteDetailScreen::afterPaymentTerms(std::function<QCoro::Task<void>(Quote)
 
 void QuoteDetailScreen::reload()
 {
-    // The refresh of the failed quote's retry, of a refused change and of a page come back to.
+    // Kept: the refresh of the failed quote's retry, of a refused change, of a page come back to
+    // and of the page's own clock: the client decides on the mailed link, which the application
+    // never hears of.
     _scope.invalidate(quoteDetailProvider(_args.id));
 }

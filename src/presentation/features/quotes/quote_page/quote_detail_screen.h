@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class ClockTimer;
 class QScrollArea;
 class QUrl;
 class QStackedLayout;
@@ -38,7 +39,8 @@ struct QuoteDetailArgs {
 };
 
 /// One quote: its header, client, grouped lines, totals and notes, in one list on narrow
-/// bodies and in columns on wide ones, with the page's menu of actions.
+/// bodies and in columns on wide ones, with the page's menu of actions. It reads the quote again
+/// every half minute while it is open, as the client may decide on the mailed link meanwhile.
 class QuoteDetailScreen : public QWidget {
     Q_OBJECT
 public:
@@ -112,6 +114,7 @@ private:
     bool _renderWhenShown = false;
     bool _termsApplying = false;
     QSet<QString> _termsAttempted;
+    ClockTimer *_refresh = nullptr;
     state::Subscription _quote;
     state::Subscription _pricing;
     state::Subscription _moneyShown;

@@ -372,7 +372,8 @@ QList<SettingsGroup> homeGroups(
     return groups;
 }
 
-QList<SettingsEntry> searchCatalogue(const SettingsSession &session, const AppLocalizations &l10n)
+QList<SettingsEntry> searchCatalogue(
+    const SettingsSession &session, const AppLocalizations &l10n, const QString &webAppHost)
 {
     const Entries e { session, l10n };
     const bool edit = session.canEditCompany;
@@ -405,6 +406,8 @@ QList<SettingsEntry> searchCatalogue(const SettingsSession &session, const AppLo
             texts::customizeClientEmailAppearance(l10n), routeids::emailTemplateSettings, edit),
         e.routed(u"email"_s, texts::workflowEmailTemplates(l10n),
             texts::workflowEmailTemplatesSubtitle(l10n), routeids::workflowEmailTemplates, edit),
+        e.routed(u"picture_as_pdf"_s, texts::companyForms(l10n), texts::companyFormsSubtitle(l10n),
+            routeids::companyFormSettings, edit),
         e.routed(u"sms"_s, texts::smsNotifications(l10n), texts::sendSmsToClientsAtKeyMoments(l10n),
             routeids::smsSettings, edit),
         e.routed(u"description"_s, texts::contractTemplates(l10n),
@@ -441,6 +444,8 @@ QList<SettingsEntry> searchCatalogue(const SettingsSession &session, const AppLo
             edit),
         e.routed(
             u"kitchen"_s, texts::catalog(l10n), catalogDescription(l10n), routeids::catalog, edit),
+        e.routed(u"upload_file"_s, texts::importData(l10n), texts::importDataSubtitle(l10n),
+            routeids::csvImport, edit),
         e.routed(u"receipt_long"_s, texts::taxRates(l10n), texts::taxRatesDescription(l10n),
             routeids::taxRateSettings, edit),
         e.routed(u"discount"_s, texts::discounts(l10n), texts::discountPresetsDescription(l10n),
@@ -459,6 +464,8 @@ QList<SettingsEntry> searchCatalogue(const SettingsSession &session, const AppLo
             routeids::quoteWidget, edit),
         push(u"chat_bubble_outline"_s, texts::chatWidget(l10n), texts::chatWidgetSubtitle(l10n),
             routeids::chatWidgetSettings, edit),
+        e.routed(u"filter_alt"_s, texts::leadSources(l10n), texts::leadSourcesSubtitle(l10n),
+            routeids::leadSourceSettings, session.canManageLeadSources),
         push(u"view_in_ar"_s, texts::visualizer(l10n), texts::visualizerEnableHint(l10n),
             routeids::visualizerSettings, edit),
     };
@@ -476,7 +483,11 @@ QList<SettingsEntry> searchCatalogue(const SettingsSession &session, const AppLo
     for (const SettingsEntry &entry : std::as_const(company))
         entries.append(session.hasCompany ? entry : entry.asLocked());
     entries.append(supportEntries(e));
-    entries.append(legalEntries(e, QString()));
+    entries.append(legalEntries(e, webAppHost));
+    if (session.isOperator) {
+        entries.append(e.routed(u"dashboard"_s, u"Backoffice"_s, texts::backofficeSubtitle(l10n),
+            routeids::backoffice, true));
+    }
     return entries;
 }
 

@@ -66,8 +66,10 @@ struct SettingsSession {
 /// Legal and, for operators, Admin.
 QList<SettingsGroup> homeGroups(
     const SettingsSession &session, const AppLocalizations &l10n, const QString &webAppHost);
-/// Every entry the search looks through, in the order results show.
-QList<SettingsEntry> searchCatalogue(const SettingsSession &session, const AppLocalizations &l10n);
+/// Every entry the search looks through, in the order results show: each entry of the home,
+/// found by its own words, and those the home does not show as tiles of their own.
+QList<SettingsEntry> searchCatalogue(
+    const SettingsSession &session, const AppLocalizations &l10n, const QString &webAppHost = {});
 /// The field's text lower-cased and trimmed.
 QString normalisedQuery(const QString &text);
 /// The entries whose title, description or keywords contain `query` (already normalised).

@@ -371,7 +371,8 @@ void SettingsScreen::buildSearch(const SettingsSession &session)
     _noResults->setAlignment(Qt::AlignCenter);
     keepMutedText(_noResults);
     _results->addWidget(_noResults);
-    _searchRows = rows(searchCatalogue(session, pageTexts(this)), false);
+    _searchRows = rows(
+        searchCatalogue(session, pageTexts(this), QUrl(OutsideServices::webApp()).host()), false);
     _searchPanel = panel(nullptr, _searchRows, this);
     _searchPanel->setObjectName(u"settingsSearchResults"_s);
     _results->addWidget(_searchPanel);
@@ -394,7 +395,8 @@ QWidget *SettingsScreen::groupView(const SettingsGroup &group, bool withChips)
 QWidget *SettingsScreen::recentGroup(const SettingsSession &session)
 {
     const QList<SettingsEntry> entries = recentEntries(
-        searchCatalogue(session, pageTexts(this)), _scope.read(recentSettingsProvider).routes);
+        searchCatalogue(session, pageTexts(this), QUrl(OutsideServices::webApp()).host()),
+        _scope.read(recentSettingsProvider).routes);
     if (entries.isEmpty())
         return nullptr;
     const AppLocalizations l10n = pageTexts(this);

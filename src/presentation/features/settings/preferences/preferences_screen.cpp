@@ -4,6 +4,7 @@
 #include "core/constants/localization_constants.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/icu_text.h"
 #include "core/utils/numbers/app_currency.h"
 #include "data/labels/user_labels.h"
 #include "data/models/calendar/calendar_settings.h"
@@ -88,9 +89,15 @@ LocaleCode localeOfCode(const QString &code)
     return { u"en"_s, u"US"_s };
 }
 
-QString currencyText(const AppCurrency &currency)
+// The currency's name in the page's language ("$ - Dólar americano"), its own where the locale
+// data has none.
+QString currencyText(const AppCurrency &currency, const AppLocalizations &l10n)
 {
-    return currency.symbol() + u" - "_s + currency.label();
+    const QString tag = l10n.countryCode().isEmpty()
+        ? l10n.languageCode()
+        : l10n.languageCode() + u'-' + l10n.countryCode();
+    const QString name = icutext::currencyName(tag, currency.code());
+    return currency.symbol() + u" - "_s + (name.isEmpty() ? currency.label() : name);
 }
 
 QString priceEntryText(const QString &mode, const AppLocalizations &l10n)
@@ -305,7 +312,7 @@ QWidget *PreferencesScreen::buildUnitsCard(const UserSettings &settings)
     auto *currency = new SettingsNavTile(_scope,
         { .icon = u"attach_money"_s,
             .title = texts::currency(l10n),
-            .subtitle = currencyText(AppCurrency::fromCode(settings.currency)),
+            .subtitle = currencyText(AppCurrency::fromCode(settings.currency), l10n),
             .onTap = [this, settings] { chooseCurrency(settings); } },
         this);
     currency->setObjectName(u"preferencesCurrencyRow"_s);
@@ -542,8 +549,9 @@ void PreferencesScreen::chooseTimeFormat(const UserSettings &settings)
 void PreferencesScreen::chooseCurrency(const UserSettings &settings)
 {
     QList<ChoiceOption> options;
+    const AppLocalizations l10n = pageTexts(this);
     for (const AppCurrency &currency : AppCurrency::values())
-        options.append({ currency.code(), currencyText(currency) });
+        options.append({ currency.code(), currencyText(currency, l10n) });
     const std::optional<QString> code
         = ChoiceDialog::choose(this, texts::currency(pageTexts(this)), options, settings.currency);
     if (!code)

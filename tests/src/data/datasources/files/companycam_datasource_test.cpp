@@ -170,6 +170,17 @@ TEST_F(CompanyCamTest, AnUnlinkedProjectHasNoLinkAndPhotosAreCounted)
     server.script("GET", u"/api/v1/companycam/projects/p1/link"_s,
         ScriptedReply::json(200, Json::parse(R"({"data":{}})")));
     EXPECT_EQ(awaitTask(source.linkedProject(u"p1"_s)), std::nullopt);
+    // A linked one by its id, with the name and address the backend gives, or with none.
+    server.script("GET", u"/api/v1/companycam/projects/p2/link"_s,
+        ScriptedReply::json(200,
+            Json::parse(R"({"data":{"companycam_project_id":"7","companycam_project":)"
+                        R"({"id":"7","name":"Miller Kitchen","address":null}}})")));
+    EXPECT_EQ(awaitTask(source.linkedProject(u"p2"_s)),
+        (CompanyCamProject { u"7"_s, u"Miller Kitchen"_s, std::nullopt }));
+    server.script("GET", u"/api/v1/companycam/projects/p3/link"_s,
+        ScriptedReply::json(200, Json::parse(R"({"data":{"companycam_project_id":"8"}})")));
+    EXPECT_EQ(awaitTask(source.linkedProject(u"p3"_s)),
+        (CompanyCamProject { u"8"_s, QString(), std::nullopt }));
     server.script("POST", u"/api/v1/companycam/projects/p1/pull-photos"_s,
         ScriptedReply::json(200, Json::parse(R"({"data":{"imported":12}})")));
     EXPECT_EQ(awaitTask(source.pullPhotos(u"p1"_s)), 12);

@@ -16,6 +16,7 @@
 #include "support/text_contrast.h"
 #include "support/wait.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -44,7 +45,9 @@ TEST_P(CompanyCamCardRender, IntoPngFilesWithReadableTexts)
         container.overrideWithValue(companyCamStatusProvider,
             CompanyCamStatus { .companyName = u"Oak Kitchens"_s, .connected = true });
         container.overrideWithValue(companyCamLinkProvider(u"p1"_s),
-            linked ? std::optional<QString>(u"cc-7"_s) : std::nullopt);
+            linked ? std::optional(CompanyCamProject {
+                u"cc-7"_s, u"Miller Kitchen Remodel"_s, u"88 Birch Street, Austin, TX"_s })
+                   : std::nullopt);
         QWidget window;
         window.resize(c.width, 360);
         new LocalizationScope(&window, QLocale(QString::fromLatin1(c.language)));
@@ -57,6 +60,10 @@ TEST_P(CompanyCamCardRender, IntoPngFilesWithReadableTexts)
             QWidget *button = card->findChild<QWidget *>(shown);
             return button && button->isVisible();
         }));
+        if (linked && QString::fromLatin1(c.language) == u"en"_s) {
+            EXPECT_EQ(card->findChild<QLabel *>(u"companyCamLinked"_s)->text(),
+                u"Linked to the CompanyCam project Miller Kitchen Remodel"_s);
+        }
         testsupport::finishAnimations(window);
         const QString name
             = u"project-companycam-%1-%2-%3-%4"_s.arg(linked ? u"linked"_s : u"unlinked"_s)

@@ -119,7 +119,17 @@ INSTANTIATE_TEST_SUITE_P(Routes, SpecResolution,
         SpecCase { "companySetup", u"/company/setup?new=1"_s, {}, true,
             WorkspaceTabSpec { u"/company/setup"_s, u"Set Up Company"_s, u"business"_s, {} } },
         SpecCase { "recordPayment", u"/payment/12"_s, {}, true,
-            WorkspaceTabSpec { u"/payment/"_s, u"Record Payment"_s, u"payment"_s, {} } }),
+            WorkspaceTabSpec { u"/payment/"_s, u"Record Payment"_s, u"payment"_s, {} } },
+        SpecCase { "newReceipt", u"/quick-payment"_s, {}, true,
+            WorkspaceTabSpec { u"/quick-payment"_s, u"New Receipt"_s, u"payments"_s, {} } },
+        SpecCase { "csvImport", u"/csv-import"_s, {}, true,
+            WorkspaceTabSpec { u"/csv-import"_s, u"Import CSV"_s, u"upload_file"_s, {} } },
+        SpecCase { "customerReviews", u"/client-reviews"_s, {}, true,
+            WorkspaceTabSpec { u"/client-reviews"_s, u"Customer Reviews"_s, u"reviews"_s, {} } },
+        // Not the settings it is reached from.
+        SpecCase { "backoffice", u"/settings/backoffice"_s, {}, true,
+            WorkspaceTabSpec {
+                u"/settings/backoffice"_s, u"Backoffice"_s, u"admin_panel_settings"_s, {} } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WorkspaceTabTitles, NameTheCompanyFormAndThePaymentFormInTheUsersLanguage)

@@ -1,4 +1,5 @@
 #include "presentation/common/tasks/task_display.h"
+#include "presentation/common/tasks/task_sheet_meta.h"
 
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
@@ -78,7 +79,7 @@ struct PriorityCase {
     const char *name;
     TaskPriority priority;
     QRgb color;
-    const char *menuLabel;
+    const char *menuLabel; // in Portuguese
 };
 
 class TaskPriorityLook : public testing::TestWithParam<PriorityCase> { };
@@ -87,15 +88,16 @@ TEST_P(TaskPriorityLook, HasItsColourAndWord)
 {
     const PriorityCase &c = GetParam();
     EXPECT_EQ(taskPriorityColor(c.priority), c.color);
-    EXPECT_EQ(taskPriorityMenuLabel(c.priority), QString::fromLatin1(c.menuLabel));
+    EXPECT_EQ(taskPriorityLocalizedLabel(c.priority, AppLocalizations(u"pt"_s, u"BR"_s)),
+        QString::fromUtf8(c.menuLabel));
     EXPECT_EQ(taskPriorityFromName(taskPriorityName(c.priority)), c.priority);
 }
 
 INSTANTIATE_TEST_SUITE_P(Priorities, TaskPriorityLook,
-    testing::Values(PriorityCase { "low", TaskPriority::Low, fixedcolors::kGrey500, "Low" },
-        PriorityCase { "medium", TaskPriority::Medium, fixedcolors::kBlue500, "Medium" },
-        PriorityCase { "high", TaskPriority::High, fixedcolors::kOrange500, "High" },
-        PriorityCase { "urgent", TaskPriority::Urgent, fixedcolors::kBrick, "Urgent" }),
+    testing::Values(PriorityCase { "low", TaskPriority::Low, fixedcolors::kGrey500, "Baixa" },
+        PriorityCase { "medium", TaskPriority::Medium, fixedcolors::kBlue500, "Média" },
+        PriorityCase { "high", TaskPriority::High, fixedcolors::kOrange500, "Alta" },
+        PriorityCase { "urgent", TaskPriority::Urgent, fixedcolors::kBrick, "Urgente" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TaskPriorityNames, AnUnknownNameReadsAsMedium)

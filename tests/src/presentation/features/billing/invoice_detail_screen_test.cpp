@@ -346,8 +346,9 @@ TEST_F(InvoicePageTest, ShowsTheInvoiceItsPaymentsAndWhatIsStillOwed)
     EXPECT_EQ(notes->textFormat(), Qt::PlainText);
     EXPECT_EQ(notes->text(), u"<b>Deliver</b> after noon"_s);
     EXPECT_NE(shownNamed("invoiceRecordPaymentButton"), nullptr);
-    EXPECT_NE(shownNamed("invoiceResendButton"), nullptr);
-    EXPECT_EQ(shownNamed("invoiceSendButton"), nullptr);
+    // Issued but never mailed, as its header says: it is sent, not sent again.
+    EXPECT_NE(shownNamed("invoiceSendButton"), nullptr);
+    EXPECT_EQ(shownNamed("invoiceResendButton"), nullptr);
 }
 
 // An invoice the stand-in does not know is told apart from a failure by its status alone.
@@ -482,22 +483,24 @@ TEST_F(InvoicePageTest, APageRebuiltWhileActivatingIsAskedStillActivates)
     EXPECT_EQ(stored(id)["status"], "sent");
 }
 
-// An invoice without a payment link offers none; resending it from its column makes the link the
-// mail carries, and the page then offers it. Copy asks for a link anew and copies it as the
-// stand-in answered it.
-TEST_F(InvoicePageTest, ResendingMakesThePaymentLinkThatCopyPutsOnTheClipboard)
+// An issued invoice never mailed offers no payment link; sending it from its column makes the
+// link the mail carries, the page then offers it, and the invoice is one to send again. Copy
+// asks for a link anew and copies it as the stand-in answered it.
+TEST_F(InvoicePageTest, SendingMakesThePaymentLinkThatCopyPutsOnTheClipboard)
 {
     const std::string id = invoice("sent");
     QGuiApplication::clipboard()->clear();
     openInvoice(id);
-    ASSERT_TRUE(appears("invoiceResendButton"));
+    ASSERT_TRUE(appears("invoiceSendButton"));
     EXPECT_EQ(shownNamed("invoiceCopyPaymentLinkButton"), nullptr);
     EXPECT_EQ(shownNamed("invoiceViewPaymentLinkButton"), nullptr);
-    QTest::mouseClick(shownNamed("invoiceResendButton"), Qt::LeftButton);
+    QTest::mouseClick(shownNamed("invoiceSendButton"), Qt::LeftButton);
     ASSERT_TRUE(appears("sendInvoiceSend"));
     QTest::mouseClick(shownNamed("sendInvoiceSend"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return shownNamed("invoiceCopyPaymentLinkButton") != nullptr; },
         std::chrono::seconds(30)));
+    EXPECT_TRUE(appears("invoiceResendButton"));
+    EXPECT_EQ(shownNamed("invoiceSendButton"), nullptr);
     EXPECT_NE(shownNamed("invoiceViewPaymentLinkButton"), nullptr);
     EXPECT_TRUE(QString::fromStdString(stored(id).value("payment_url", std::string()))
                     .endsWith(u"/invoice-links/pay/[token]"_s));

@@ -97,6 +97,7 @@ struct ActionsCase {
     std::optional<QString> sync;
     bool quickBooks;
     QList<InvoicePageAction> expected;
+    bool mailed = true; // an open invoice e-mailed to the client before
 };
 
 constexpr InvoicePageRights kAll {
@@ -117,6 +118,8 @@ TEST_P(InvoiceActionsFor, StatusAndRights)
         invoice.paymentPlan->status = *c.plan;
     }
     invoice.quickbooksSyncStatus = c.sync;
+    if (c.mailed && c.status != InvoiceStatus::Draft)
+        invoice.sentAt = *DateTime::parse(u"2026-03-02T15:00:00Z"_s);
     EXPECT_EQ(invoicePageActions(invoice, c.rights, c.quickBooks), c.expected);
 }
 
@@ -136,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoiceActionsFor,
         ActionsCase { "cancelledPlanOffersANewOne", InvoiceStatus::Sent, kAll, "",
             PaymentPlanStatus::Cancelled, {}, false,
             { A::recordPayment, A::resend, A::createPaymentPlan } },
+        // Issued without its mail (from an order, or activated): it is sent, not sent again.
+        ActionsCase { "openButNeverMailed", InvoiceStatus::Sent, kAll, "", {}, {}, false,
+            { A::recordPayment, A::send, A::createPaymentPlan }, false },
         ActionsCase { "sentForASalesMember", InvoiceStatus::Sent, { .send = true },
             "https://pay.test/x", {}, {}, false, { A::resend } },
         ActionsCase { "paidWithQuickBooks", InvoiceStatus::Paid, kAll, "", {}, {}, true,

@@ -245,6 +245,36 @@ TEST_F(PaymentScreenTest, ACheckWithItsPhotoFromTheInvoiceLeavesItPartlyPaid)
 }
 
 // The first instalment picked on the page is paid and marked on the plan.
+// The check's photo comes and goes with the method: the fields the user types in stay where
+// they stand, whichever method is chosen, and what was typed stays in its field.
+TEST_F(PaymentScreenTest, ChoosingTheMethodMovesNoFieldTypedIn)
+{
+    const std::string id = invoice(false);
+    const Json cash = call("GET", u"/payment-methods"_s)[1];
+    ASSERT_EQ(cash["name"], "Cash");
+    openRecordingFromTheInvoice(id);
+    ASSERT_TRUE(appears("checkPhotoSection"));
+    auto *reference = qobject_cast<ui::TextField *>(shownNamed("paymentReference"));
+    ASSERT_NE(reference, nullptr);
+    const auto where = [&](const char *name) { return shownNamed(name)->mapTo(window, QPoint()); };
+    const QPoint referenceWithCheck = where("paymentReference");
+    const QPoint notesWithCheck = where("paymentNotes");
+    reference->lineEdit()->setFocus();
+    QTest::keyClicks(reference->lineEdit(), u"1042"_s);
+
+    auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
+    method->openPicker();
+    click(QStringLiteral("paymentMethodTile_%1")
+              .arg(QString::fromStdString(cash["id"].dump()).remove(u'"'))
+              .toLatin1()
+              .constData());
+    ASSERT_TRUE(waitUntil([&] { return method->value() && method->value()->name == u"Cash"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return shownNamed("checkPhotoSection") == nullptr; }));
+    EXPECT_EQ(where("paymentReference"), referenceWithCheck);
+    EXPECT_EQ(where("paymentNotes"), notesWithCheck);
+    EXPECT_EQ(reference->text(), u"1042"_s);
+}
+
 TEST_F(PaymentScreenTest, AnInstalmentChosenOnThePageIsPaidAndMarkedOnThePlan)
 {
     const std::string id = invoice(true);

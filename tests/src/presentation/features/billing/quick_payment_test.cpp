@@ -5,7 +5,10 @@
 
 #include "core/network/api_client.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
+#include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
+#include "presentation/common/widgets/fields/searchable_dropdown_field.h"
 #include "presentation/features/billing/quick_payment/quick_payment_rules.h"
 #include "presentation/features/billing/quick_payment/quick_payment_screen.h"
 
@@ -13,7 +16,9 @@
 
 #include "support/wait.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -128,6 +133,61 @@ TEST_F(QuickPaymentScreenTest, AReceiptWithoutAClientNamesNoClientNorProject)
     EXPECT_EQ(payments[0]["amount"], 75.5);
     EXPECT_TRUE(payments[0].value("client_id", Json()).is_null()) << payments[0].dump();
     EXPECT_TRUE(payments[0].value("invoice_id", Json()).is_null());
+}
+
+// A receipt records no payment on an invoice: a client's open invoice is offered, and paid on
+// its own page it settles the invoice, which also ends the receipt.
+TEST_F(QuickPaymentScreenTest, AClientsOpenInvoiceIsOfferedAndSettledOnItsOwnPayment)
+{
+    const auto api = container.read(apiClientProvider);
+    const auto post = [&](const QString &path, const Json &body) {
+        return testsupport::awaitTask(api->post(path, body)).data["data"];
+    };
+    const std::string client = post(u"/clients"_s, Json { { "name", "Marta Lima" } })["id"];
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "sent" }, { "currency", "USD" }, { "client_id", client },
+            { "client_name", "Marta Lima" }, { "issue_date", "2026-03-01" },
+            { "due_date", "2099-03-31" },
+            { "line_items",
+                Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 3 },
+                    { "unit_price", 120.5 } } }) } });
+    const QString invoiceId = QString::fromStdString(invoice["id"].get<std::string>());
+    open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(methodChosen());
+    EXPECT_FALSE(shownNamed("receiptOpenInvoices"));
+
+    auto *field = qobject_cast<ClientSelectorField *>(shownNamed("quickPaymentClient"));
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field->field(), Qt::LeftButton, {}, QPoint(60, 28));
+    SearchableBottomSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        sheet = field->field()->sheet();
+        return sheet && sheet->list()->isVisible() && sheet->list()->count() > 0;
+    }));
+    const QRect row = sheet->list()->visualItemRect(sheet->list()->item(0));
+    QTest::mouseClick(sheet->list()->viewport(), Qt::LeftButton, {}, row.center());
+
+    const QByteArray line = "receiptOpenInvoice_" + invoiceId.toLatin1();
+    ASSERT_TRUE(waitUntil([&] { return shownNamed(line.constData()); }));
+    EXPECT_TRUE(
+        qobject_cast<QLabel *>(shownNamed(line.constData()))->text().contains(u"$361.50"_s));
+    QWidget *settle = shownNamed(("receiptSettleInvoice_" + invoiceId.toLatin1()).constData());
+    QTest::mouseClick(settle, Qt::LeftButton, {}, settle->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/payment/"_s); }))
+        << location().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed("paymentMethod"));
+        auto *amount = qobject_cast<ui::TextField *>(shownNamed("paymentAmount"));
+        return method && method->value() && amount && !amount->text().isEmpty();
+    }));
+    QWidget *save = shownNamed("paymentScreenSave");
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    ASSERT_TRUE(waitUntil([&] {
+        return !location().startsWith(u"/payment/"_s) && location() != u"/quick-payment"_s;
+    })) << location().toStdString()
+        << " " << notice().toStdString();
+    const Json stored = testsupport::awaitTask(api->get(u"/invoices/"_s + invoiceId)).data["data"];
+    EXPECT_EQ(stored["status"], "paid") << stored.dump();
 }
 
 struct LookCase {

@@ -15,6 +15,7 @@
 #include "ui/list_tile.h"
 #include "ui/text_field.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -119,6 +120,11 @@ TEST_F(ActivityTypesScreenTest, ATypeIsCreatedWithColourAndIconEditedAndDeletedI
     signInToBackend(true);
     openFromHome();
     ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"activityTypesNone"_s); }));
+    // The empty list says so inside its card.
+    auto *none = window->findChild<QLabel *>(u"activityTypesNoneText"_s);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->isVisible());
+    EXPECT_EQ(none->text(), u"No results found"_s);
 
     const QString colour = UnifiedColorPickerDialog::presetColors().at(4);
     bool filled = false;

@@ -542,6 +542,29 @@ TEST_F(DashboardScreenTest, ALongCompanyNameTakesTwoLinesEndingInAnEllipsis)
     render(u"dashboard-long-company-name-800"_s);
 }
 
+// A name with room for it shows whole, beside the briefing on a wide window and above it on a
+// narrower one: the row's space left over must not halve the name's share.
+TEST_F(DashboardScreenTest, ANameWithRoomForItShowsWholeAtEveryWidth)
+{
+    const QString oak = container.read(authProvider).user->company->id;
+    const QString name = u"Larkspur Cabinetry & Millwork Co."_s;
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->patch(u"/companies/"_s + oak, Json { { "name", name.toStdString() } }));
+    testsupport::awaitTask(container.notifier(authProvider)->reloadUser());
+    for (const int width : { 1280, 800 }) {
+        SCOPED_TRACE(width);
+        ASSERT_NO_FATAL_FAILURE(openDashboard(QSize(width, 720)));
+        auto *title = find<HighlightedText>("heroTitle");
+        ASSERT_TRUE(testsupport::waitUntil([title, &name] { return title->text() == name; }));
+        testsupport::settleLayouts();
+        const QList<ShownTextLine> lines = shownTextLines(
+            title->text(), {}, title->font(), title->contentsRect().width(), 2, true);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_FALSE(lines.last().elided);
+    }
+}
+
 struct GreetingCase {
     const char *name;
     const char *utc; // the instant, as a machine in UTC reads it

@@ -215,36 +215,39 @@ QStringList shownTooltips()
     return shown;
 }
 
-// Going from entry to entry with the mouse in a window 800 wide (the sidebar folded to its
-// icons, each with a tooltip): once the pointer rests on the page, one entry is current and no
-// tooltip is left on screen.
+// Going from entry to entry with the mouse, in a window 800 wide (the sidebar folded to its
+// icons, each with a tooltip) and one 1280 wide (the sidebar whole): once the pointer rests on
+// the page, one entry is current and no tooltip is left on screen.
 TEST_F(ShellTest, EntriesChosenWithTheMouseLeaveOneHighlightAndNoTooltip)
 {
     signIn(userOfType(UserType::Fabricator));
-    open(u"/dashboard"_s, 800);
-    // Focus moves only within the active window, as the user's is.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto *sidebar = find<DashboardSidebar>(u"dashboardSidebar"_s);
-    ASSERT_NE(sidebar, nullptr);
-    ASSERT_TRUE(sidebar->isCollapsed());
-    for (const QString &route : { u"/orders"_s, u"/quotes"_s, u"/invoices"_s, u"/orders"_s }) {
-        SCOPED_TRACE(route.toStdString());
-        auto *tile = find<SidebarMenuTile>(u"sidebarTile:"_s + route);
-        ASSERT_NE(tile, nullptr);
-        QTest::mouseMove(tile, tile->rect().center());
-        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-        testsupport::runQueuedWork();
-        ASSERT_EQ(path(), route);
-        QTest::mouseMove(window, QPoint(window->width() - 40, window->height() / 2));
-        testsupport::runQueuedWork();
-        EXPECT_EQ(highlightedEntries(window), QStringList { route });
-        // Focus left behind by the rebuilt sidebar shows no ring, and so starts no tooltip.
-        const auto *focused = qobject_cast<ui::StateButton *>(QApplication::focusWidget());
-        EXPECT_FALSE(focused && focused->focusVisible())
-            << "a ring on " << focused->objectName().toStdString();
-        EXPECT_TRUE(testsupport::holdsFor([] { return shownTooltips().isEmpty(); }, 700ms))
-            << shownTooltips().join(u", "_s).toStdString();
+    for (const int width : { 800, 1280 }) {
+        SCOPED_TRACE(width);
+        open(u"/dashboard"_s, width);
+        // Focus moves only within the active window, as the user's is.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto *sidebar = find<DashboardSidebar>(u"dashboardSidebar"_s);
+        ASSERT_NE(sidebar, nullptr);
+        ASSERT_EQ(sidebar->isCollapsed(), width < 1280);
+        for (const QString &route : { u"/orders"_s, u"/quotes"_s, u"/invoices"_s, u"/orders"_s }) {
+            SCOPED_TRACE(route.toStdString());
+            auto *tile = find<SidebarMenuTile>(u"sidebarTile:"_s + route);
+            ASSERT_NE(tile, nullptr);
+            QTest::mouseMove(tile, tile->rect().center());
+            QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+            testsupport::runQueuedWork();
+            ASSERT_EQ(path(), route);
+            QTest::mouseMove(window, QPoint(window->width() - 40, window->height() / 2));
+            testsupport::runQueuedWork();
+            EXPECT_EQ(highlightedEntries(window), QStringList { route });
+            // Focus left behind by the rebuilt sidebar shows no ring, and so starts no tooltip.
+            const auto *focused = qobject_cast<ui::StateButton *>(QApplication::focusWidget());
+            EXPECT_FALSE(focused && focused->focusVisible())
+                << "a ring on " << focused->objectName().toStdString();
+            EXPECT_TRUE(testsupport::holdsFor([] { return shownTooltips().isEmpty(); }, 700ms))
+                << shownTooltips().join(u", "_s).toStdString();
+        }
     }
     // The pointer leaves every window: resting where it is, it would hover the next test's page.
     QCursor::setPos(QPoint(-10000, -10000));

@@ -133,6 +133,30 @@ TEST_F(FacilitiesTest, ARefusedSaveKeepsTheFormAndItsInputAndTellsWhy)
     EXPECT_EQ(facilities().size(), 1u);
 }
 
+// The code made from the name is replaced by the first key typed into it; typed in the middle of
+// a code of one's own, lower-case letters stand in capitals where they were typed.
+TEST_F(FacilitiesTest, TheCodeTakesWhatIsTypedWhereItIsTyped)
+{
+    signInToBackend(true);
+    open(locationOf(routeids::facilitySettings), QLocale(QLocale::English), QSize(1280, 900));
+    click(find<ui::FloatingActionButton>("facilitiesAdd"));
+    auto *name = shownWidget<ui::TextField>(u"facilityName"_s);
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name->lineEdit(), u"North Branch"_s);
+    auto *code = shownWidget<ui::TextField>(u"facilityCode"_s);
+    ASSERT_EQ(code->text(), u"NORTHBRANCH"_s);
+
+    QTest::mouseClick(code->lineEdit(), Qt::LeftButton, {}, code->lineEdit()->rect().center());
+    ASSERT_TRUE(waitUntil([code] { return code->lineEdit()->hasSelectedText(); }));
+    QTest::keyClicks(code->lineEdit(), u"nb"_s);
+    EXPECT_EQ(code->text(), u"NB"_s);
+
+    code->lineEdit()->setCursorPosition(1);
+    QTest::keyClicks(code->lineEdit(), u"x2"_s);
+    EXPECT_EQ(code->text(), u"NX2B"_s);
+    EXPECT_EQ(code->lineEdit()->cursorPosition(), 3);
+}
+
 // A report that could not be read offers to read it again, and the second read fills the sheet.
 TEST_F(FacilitiesTest, AReportThatFailedToLoadIsReadAgainOnRetry)
 {

@@ -247,13 +247,7 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
 
     // The order, made on the quote's page, comes with its invoice, which takes the 200.00.
     openQuote();
-    clickCard(u"quoteAction_createOrder"_s);
-    click(u"createOrderConfirm"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return location().startsWith(u"/orders/detail/"_s);
-    })) << location().toStdString()
-        << " " << notice().toStdString();
-    orderId = location().section(u'/', -1);
+    ASSERT_NO_FATAL_FAILURE(createTheOrderOnThePage(orderId));
     const Json invoices = get(u"/orders/"_s + orderId)["invoices"];
     ASSERT_EQ(invoices.size(), 1u);
     invoiceId = idText(invoices[0]);

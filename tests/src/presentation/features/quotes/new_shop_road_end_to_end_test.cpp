@@ -57,16 +57,8 @@ TEST_F(NewShopRoad, FromSigningUpToTheClientsApprovalThroughTheMailedLink)
 
     // The mailed document carries the company's address with its postal code and the way the
     // client pays.
-    const QString pdfLink
-        = QRegularExpression(u"href=\"([^\"]+/quote-links/pdf/[A-Za-z0-9_-]+)\""_s)
-              .match(mail)
-              .captured(1);
-    ASSERT_FALSE(pdfLink.isEmpty()) << mail.toStdString();
-    const testsupport::TemporaryDataFolder folder;
-    const QString pdfFile = folder.path() + u"/mailed.pdf"_s;
-    ASSERT_NO_FATAL_FAILURE(download(pdfLink, pdfFile));
-    const QString pdfText
-        = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfFile, u"-"_s }).out;
+    QString pdfText;
+    ASSERT_NO_FATAL_FAILURE(readTheLinkedPdf(mail, pdfText));
     // The company with its postal code, and the account the quote is billed to.
     for (const QString &expected :
         { u"Oak Kitchens"_s, u"1585 Broadway"_s, u"10036"_s, u"Lee Builders"_s, u"Base 30"_s })

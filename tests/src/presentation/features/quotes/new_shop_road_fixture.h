@@ -189,9 +189,9 @@ protected:
     }
 
     /// The quote Main offer made in the editor of the project's new quote: two lines, paid in
-    /// cash, billed to the client's account, with `discountPercent` off when one is given; the
-    /// stand-in keeps `total`.
-    void makeTheQuote(const QString &discountPercent = {}, double total = 1200)
+    /// cash, billed to the client's account, with `discountPercent` off when one is given and
+    /// both lines marked taxable when `taxed`; the stand-in keeps `total`.
+    void makeTheQuote(const QString &discountPercent = {}, double total = 1200, bool taxed = false)
     {
         appRouter->go(u"/quotes/create?projectId="_s + projectId);
         type(u"quoteFormName"_s, u"Main offer"_s);
@@ -203,6 +203,14 @@ protected:
         type(u"quoteLineName1"_s, u"Kitchen - Wall 30"_s);
         type(u"quoteLineQty1"_s, u"1"_s);
         type(u"quoteLinePrice1"_s, u"30000"_s);
+        for (int line = 0; taxed && line < 2; ++line) {
+            auto *switched = shown<QAbstractButton>(u"quoteLineTaxable%1"_s.arg(line));
+            ASSERT_NE(switched, nullptr) << line;
+            // The row just added is laid out before it takes a click.
+            ASSERT_TRUE(testsupport::waitUntil([&] { return switched->height() > 0; }));
+            if (!switched->isChecked())
+                QTest::mouseClick(switched, Qt::LeftButton);
+        }
         if (!discountPercent.isEmpty()) {
             auto *kind = shown<ui::Dropdown>(u"quoteFormDiscountType"_s);
             ASSERT_NE(kind, nullptr);
@@ -284,6 +292,20 @@ protected:
         const QString body = QString::fromUtf8(reply->readAll());
         reply->deleteLater();
         return { status, body };
+    }
+
+    /// The text of the document the mail `html` links, as pdftotext reads it.
+    void readTheLinkedPdf(const QString &html, QString &text)
+    {
+        const QString pdfLink
+            = QRegularExpression(u"href=\"([^\"]+/quote-links/pdf/[A-Za-z0-9_-]+)\""_s)
+                  .match(html)
+                  .captured(1);
+        ASSERT_FALSE(pdfLink.isEmpty()) << html.toStdString();
+        const testsupport::TemporaryDataFolder folder;
+        const QString pdfFile = folder.path() + u"/mailed.pdf"_s;
+        ASSERT_NO_FATAL_FAILURE(download(pdfLink, pdfFile));
+        text = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfFile, u"-"_s }).out;
     }
 
     void download(const QString &url, const QString &file)

@@ -181,13 +181,8 @@ TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
 
     // The order, made on the quote's page, opens with its invoice.
     openQuote();
-    clickCard(u"quoteAction_createOrder"_s);
-    click(u"createOrderConfirm"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return location().startsWith(u"/orders/detail/"_s);
-    })) << location().toStdString()
-        << " " << notice().toStdString();
-    const QString orderId = location().section(u'/', -1);
+    QString orderId;
+    ASSERT_NO_FATAL_FAILURE(createTheOrderOnThePage(orderId));
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"orderInvoiceItem"_s); }));
     QTest::mouseClick(shown<QWidget>(u"orderInvoiceItem"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] {

@@ -122,14 +122,41 @@ TEST(SearchCatalogue, LocksTheCompanyEntriesWithoutACompanyAndCarriesNoChips)
 {
     const QList<SettingsEntry> entries
         = searchCatalogue({ .signedIn = true, .supportAllowed = true }, kEnglish);
-    EXPECT_EQ(entries.size(), 48 - 1) << "CompanyCam only with the integration";
+    EXPECT_EQ(entries.size(), 51 - 1) << "CompanyCam only with the integration";
     EXPECT_FALSE(find(entries, u"Preferences"_s)->locked);
     EXPECT_TRUE(find(entries, u"Audit Log"_s)->locked);
     EXPECT_TRUE(find(entries, u"Create new company"_s)->locked);
     EXPECT_FALSE(find(entries, u"Help center"_s)->locked);
     EXPECT_TRUE(std::ranges::none_of(entries, [](const auto &e) { return e.scope.has_value(); }));
-    EXPECT_EQ(find(entries, u"Company Forms"_s), nullptr);
-    EXPECT_EQ(find(entries, u"Lead sources"_s), nullptr);
+    EXPECT_TRUE(find(entries, u"Import data"_s)->locked);
+}
+
+// Whatever the home shows is found by its title, in each language, whoever looks.
+TEST(SearchCatalogue, FindsEveryEntryOfTheHomeByItsTitle)
+{
+    for (const char *language : { "en", "pt", "es" }) {
+        const AppLocalizations l10n { QString::fromLatin1(language) };
+        for (const SettingsSession &session : { owner(), operatorWithCompanyCam() }) {
+            const QList<SettingsEntry> catalogue
+                = searchCatalogue(session, l10n, u"app.torvanel.com"_s);
+            for (const SettingsGroup &group : homeGroups(session, l10n, u"app.torvanel.com"_s))
+                for (const SettingsEntry &entry : group.entries)
+                    EXPECT_NE(
+                        find(matchingEntries(catalogue, normalisedQuery(entry.title)), entry.title),
+                        nullptr)
+                        << language << ": " << entry.title.toStdString();
+        }
+    }
+}
+
+TEST(SearchCatalogue, ImportarFindsTheImportInPortuguese)
+{
+    const AppLocalizations portuguese(u"pt"_s);
+    QStringList titles;
+    for (const SettingsEntry &entry :
+        matchingEntries(searchCatalogue(owner(), portuguese), normalisedQuery(u"importar"_s)))
+        titles.append(entry.title);
+    EXPECT_EQ(titles, QStringList { u"Importar dados"_s });
 }
 
 struct SearchCase {
@@ -155,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Queries, SettingsSearch,
         SearchCase { "keyword", "selfie", { u"Calendar Settings"_s } },
         SearchCase { "noAccentFolding", "relatorio", {} },
         SearchCase { "wordsInTheirOrder", "tax rate", { u"Tax Rates"_s } },
-        SearchCase { "wordsNotReordered", "rate tax", {} }),
+        SearchCase { "wordsNotReordered", "rate tax", {} },
+        SearchCase { "import", "import", { u"Import data"_s } },
+        SearchCase { "importData", "import data", { u"Import data"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TileColumns, FollowTheAvailableWidth)
@@ -177,8 +206,8 @@ TEST(RecentEntries, TakeSixKnownRoutesAndPassOverActionOnlyOnes)
     for (const SettingsEntry &entry : recentEntries(catalogue, routes))
         titles.append(entry.title);
     EXPECT_EQ(titles,
-        (QStringList { u"Tax Rates"_s, u"Audit Log"_s, u"Invoice Settings"_s,
-            u"SMS Notifications"_s, u"API Settings"_s, u"Catalog"_s }));
+        (QStringList { u"Company Forms"_s, u"Tax Rates"_s, u"Audit Log"_s, u"Invoice Settings"_s,
+            u"SMS Notifications"_s, u"API Settings"_s }));
 }
 
 } // namespace settingscataloguetest

@@ -1,3 +1,4 @@
+#include "home_row_click.h"
 #include "settings_screen_fixture.h"
 
 #include "presentation/common/shell/workspace_tab_chip.h"
@@ -166,6 +167,46 @@ INSTANTIATE_TEST_SUITE_P(Replies, StorageCardOnTheHome,
         StorageCase { "noTextIsZero", 200, Json { { "success", true }, { "data", Json::object() } },
             u"0 B"_s },
         StorageCase { "failureHidesTheCard", 500, Json { { "message", "down" } }, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A settings page reached from the home has the way back to it; the same page opened from
+// elsewhere, with nothing under it, has no arrow that leads nowhere.
+struct BackCase {
+    const char *name;
+    const char *title; // of the home's row
+    const char *location;
+};
+
+class SettingsPageBack : public SettingsHomeTest, public testing::WithParamInterface<BackCase> { };
+
+TEST_P(SettingsPageBack, LeadsBackToTheHome)
+{
+    const BackCase &c = GetParam();
+    signInToBackend(true);
+    ASSERT_NE(openHome(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(settingstest::clickHomeRow(window, QString::fromUtf8(c.title)));
+    ASSERT_TRUE(waitUntil([&] { return location() == QString::fromLatin1(c.location); }))
+        << location().toStdString();
+    QWidget *back = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        back = window->findChild<QWidget *>(u"settingsBack"_s);
+        return back && back->isVisible();
+    }));
+    QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+    EXPECT_TRUE(waitUntil([&] { return location() == u"/settings"_s; }))
+        << location().toStdString();
+
+    open(QString::fromLatin1(c.location));
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"settingsScopeTitle"_s); }));
+    back = window->findChild<QWidget *>(u"settingsBack"_s);
+    EXPECT_TRUE(!back || !back->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SettingsPageBack,
+    testing::Values(BackCase { "taxRates", "Tax Rates", "/settings/tax-rates" },
+        BackCase { "paymentMethods", "Payment Methods", "/settings/payment-methods" },
+        BackCase { "documentNumbering", "Document Numbering", "/settings/document-numbering" },
+        BackCase { "invoiceSettings", "Invoice Settings", "/settings/invoice" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsHomeTest, SignOutFromTheAppBarAsksFirstThenGoesToTheSignIn)

@@ -478,11 +478,11 @@ void CompanyEditScreen::pickLogo()
     runForOwner(
         this,
         [this, self, picker]() -> QCoro::Task<> {
-            auto picking = picker->pickAndCropProfileImage(QPointer<QWidget>(this));
-            const std::optional<QByteArray> bytes = co_await std::move(picking);
-            if (!self || !bytes)
+            // A logo is kept whole: a wide one cut to a square would go cut onto the documents.
+            const std::optional<PickedImage> image = co_await picker->pickImageAsBytes();
+            if (!self || !image)
                 co_return;
-            _logoBytes = *bytes;
+            _logoBytes = image->bytes;
             showLogos();
         },
         [this](std::exception_ptr failure) {

@@ -22,7 +22,6 @@
 #include "presentation/common/company/company_switch.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
-#include "presentation/common/media/crop_screen_cropping.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -444,12 +443,11 @@ void CompanySetupWizardScreen::pickLogo()
         this,
         [this]() -> QCoro::Task<void> {
             QPointer<CompanySetupWizardScreen> self(this);
-            ImagePickerService picker(
-                makeDesktopImagePicker(), std::make_shared<CropScreenCropping>());
-            const std::optional<QByteArray> bytes
-                = co_await picker.pickAndCropProfileImage(QPointer<QWidget>(this));
-            if (self && bytes)
-                takeLogo(*bytes);
+            // A logo is kept whole: a wide one cut to a square would go cut onto the documents.
+            ImagePickerService picker(makeDesktopImagePicker());
+            const std::optional<PickedImage> image = co_await picker.pickImageAsBytes();
+            if (self && image)
+                takeLogo(image->bytes);
         },
         [this](std::exception_ptr failure) {
             SnackBarHelper::showError(

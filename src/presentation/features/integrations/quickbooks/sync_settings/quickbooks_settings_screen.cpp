@@ -81,9 +81,10 @@ QuickBooksSettingsScreen::QuickBooksSettingsScreen(state::Scope &scope, QWidget 
     connect(back, &ui::IconButton::clicked, this,
         [this] { popOrGo(this, locationOf(routeids::quickbooks)); });
     auto *titleRow = new QWidget;
-    ui::row(titleRow, theme.spacing.sm,
-        { back,
-            new SettingsScopeTitle(texts::quickbooksSyncSettings, SettingsScope::company, this) });
+    auto *title
+        = new SettingsScopeTitle(texts::quickbooksSyncSettings, SettingsScope::company, this);
+    title->withoutBack();
+    ui::row(titleRow, theme.spacing.sm, { back, title });
     _saveBar->setObjectName(u"quickBooksSettingsSaveBar"_s);
     _saveBar->button()->setEnabled(false);
     _saveBar->hide();

@@ -7,7 +7,7 @@
 #include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/session/email_verification_offer.h"
-#include "presentation/common/widgets/dialogs/dialog_answer.h"
+#include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 #include "presentation/features/quotes/quote_page/send/quote_delivery.h"
 #include "presentation/features/quotes/quote_page/send/quote_email_dialog.h"
@@ -24,13 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// What the e-mail dialog held as it closed with Send.
-struct QuoteEmailAnswer {
-    QuoteSending sending;
-    bool attachesPdf = false;
-    PdfExportChoices choices;
-};
 
 /// The client's contacts on file, from one preview of the e-mail; none when it fails.
 QCoro::Task<QList<RecipientContact>> emailContacts(state::Scope &scope, QString quoteId)
@@ -75,24 +68,35 @@ QCoro::Task<void> sendQuoteByEmail(QWidget *page, state::Scope &scope, Quote quo
     setup.quote = quote;
     if (!alive)
         co_return;
-    auto answering = answerOf<std::optional<QuoteEmailAnswer>>(
-        new QuoteEmailDialog(scope, std::move(setup), page->window()),
-        [](const QuoteEmailDialog &view, int result) -> std::optional<QuoteEmailAnswer> {
-            if (result != QuoteEmailDialog::Send)
-                return std::nullopt;
-            return QuoteEmailAnswer { view.sending(), view.attachesPdf(), view.choices() };
-        });
-    const std::optional<QuoteEmailAnswer> answer = co_await std::move(answering);
-    if (!answer || !alive)
-        co_return;
-    const QuoteSending sending = answer->sending;
-    const PdfExportChoices choices = answer->choices;
-    QuoteAttachedPdfBuild buildPdf;
-    if (answer->attachesPdf)
-        buildPdf = [&scope, l10n = pageTexts(page), quote, choices] {
-            return freshEmailPdf(scope, l10n, quote, choices);
-        };
-    if (!co_await sendQuoteFromPage(page, scope, quote.id, sending, std::move(buildPdf)))
+    // A send that fails brings back the dialog as the user left it.
+    QPointer<QuoteEmailDialog> dialog
+        = new QuoteEmailDialog(scope, std::move(setup), page->window());
+    while (true) {
+        dialog->open();
+        auto closing = DialogClosed(dialog.data());
+        co_await std::move(closing);
+        if (!dialog)
+            co_return;
+        if (dialog->result() != QuoteEmailDialog::Send || !alive) {
+            dialog->deleteLater();
+            co_return;
+        }
+        const QuoteSending sending = dialog->sending();
+        const PdfExportChoices choices = dialog->choices();
+        QuoteAttachedPdfBuild buildPdf;
+        if (dialog->attachesPdf())
+            buildPdf = [&scope, l10n = pageTexts(page), quote, choices] {
+                return freshEmailPdf(scope, l10n, quote, choices);
+            };
+        const bool sent
+            = co_await sendQuoteFromPage(page, scope, quote.id, sending, std::move(buildPdf));
+        if (!dialog)
+            co_return;
+        if (sent || !alive)
+            break;
+    }
+    dialog->deleteLater();
+    if (!alive)
         co_return;
     // Kept: the send is heard by the readers of quotes and projects; the e-mail it logs is
     // not, and the project's log shows it.

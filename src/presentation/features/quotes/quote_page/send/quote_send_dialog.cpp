@@ -189,6 +189,8 @@ QWidget *QuoteSendDialog::previewPanel()
     tabs->setObjectName(u"sendQuotePreviewTabs"_s);
     tabs->addSegment(u"Email"_s, u"email"_s);
     tabs->addSegment(u"PDF"_s, u"picture_as_pdf"_s);
+    // The selected tab shows no check mark: the two labels keep their room.
+    tabs->setShowsSelectedIcon(false);
     tabs->setSelected({ 0 });
     column->addWidget(tabs, 0, Qt::AlignLeft);
     auto *pages = new QStackedLayout;
@@ -302,8 +304,12 @@ void QuoteSendDialog::showPreview()
 
 QCoro::Task<std::optional<QuoteAttachedPdf>> QuoteSendDialog::attachedPdf()
 {
-    if (_pdf)
-        co_return _pdf;
+    // A copy: `co_return _pdf` would move the held document out, and the next caller (the
+    // preview, then the send) would get an empty one.
+    if (_pdf) {
+        const std::optional<QuoteAttachedPdf> held = _pdf;
+        co_return held;
+    }
     const QPointer<QuoteSendDialog> self(this);
     const QString mode = _pricingMode;
     QuotePdfOptions options;

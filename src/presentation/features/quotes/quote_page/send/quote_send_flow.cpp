@@ -60,30 +60,39 @@ QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote qu
         co_return;
     QPointer<QuoteSendDialog> dialog
         = new QuoteSendDialog(scope, { quote, settings, alternative }, page->window());
-    dialog->open();
-    auto closing = DialogClosed(dialog.data());
-    co_await std::move(closing);
-    if (!dialog)
-        co_return;
-    const bool send = dialog->result() == QuoteSendDialog::Send;
-    dialog->hide();
-    if (!send || !alive) {
-        dialog->deleteLater();
-        co_return;
+    // A send that fails brings back the dialog as the user left it: the recipients, the note
+    // and the document's choices are tried again, not typed again.
+    while (true) {
+        dialog->open();
+        auto closing = DialogClosed(dialog.data());
+        co_await std::move(closing);
+        if (!dialog)
+            co_return;
+        const bool send = dialog->result() == QuoteSendDialog::Send;
+        dialog->hide();
+        if (!send || !alive) {
+            dialog->deleteLater();
+            co_return;
+        }
+        // The dialog holds the document as previewed: it stays, hidden, until that is sent.
+        QuoteAttachedPdfBuild buildPdf;
+        if (dialog->attachesPdf())
+            buildPdf = [dialog]() -> QCoro::Task<std::optional<QuoteAttachedPdf>> {
+                if (!dialog)
+                    co_return std::nullopt;
+                co_return co_await dialog->attachedPdf();
+            };
+        const bool sent = co_await sendQuoteFromPage(
+            page, scope, quote.id, dialog->sending(), std::move(buildPdf));
+        if (!dialog)
+            co_return;
+        if (!alive) {
+            dialog->deleteLater();
+            co_return;
+        }
+        if (sent)
+            break;
     }
-    // The dialog holds the document as previewed: it stays, hidden, until that is sent.
-    QuoteAttachedPdfBuild buildPdf;
-    if (dialog->attachesPdf())
-        buildPdf = [dialog]() -> QCoro::Task<std::optional<QuoteAttachedPdf>> {
-            if (!dialog)
-                co_return std::nullopt;
-            co_return co_await dialog->attachedPdf();
-        };
-    const bool sent
-        = co_await sendQuoteFromPage(page, scope, quote.id, dialog->sending(), std::move(buildPdf));
-    if (dialog)
-        dialog->deleteLater();
-    if (!sent)
-        co_return;
+    dialog->deleteLater();
     showQuoteSentConfirmation(page, scope, texts::quoteSentSuccessfully(pageTexts(page)));
 }

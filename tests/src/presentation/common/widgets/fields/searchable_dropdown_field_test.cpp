@@ -217,4 +217,24 @@ TEST(SearchableDropdownField, DisabledFieldOpensNoSheet)
     EXPECT_NE(f.field->sheet(), nullptr);
 }
 
+// A choice longer than the field ends in an ellipsis, whole in its tooltip; a short one shows
+// as it is.
+TEST(SearchableDropdownField, AChoiceTooLongForTheFieldEndsInAnEllipsis)
+{
+    const QString longest
+        = u"Ellis kitchen remodel and pantry built-ins — Jordan Ellis-Montgomery"_s;
+    SearchableFixture f(
+        {}, [&](SearchableDropdownField::Options &options) { options.displayText = longest; });
+    f.window.resize(260, 200);
+    testsupport::runQueuedWork();
+    auto *shown = f.field->findChild<QLabel *>(u"searchableDisplay"_s);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->text().endsWith(u'…')) << shown->text().toStdString();
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
+    EXPECT_EQ(shown->toolTip(), longest);
+
+    f.field->setDisplayText(u"Oak Homes"_s);
+    EXPECT_EQ(shown->text(), u"Oak Homes"_s);
+}
+
 } // namespace searchabledropdowntest

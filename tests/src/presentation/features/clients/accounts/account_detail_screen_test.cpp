@@ -1,4 +1,5 @@
 #include "core/network/api_client.h"
+#include "core/services/timezone_service.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/html/note_text.h"
@@ -62,6 +63,37 @@ INSTANTIATE_TEST_SUITE_P(Accounts, AccountDiscountText,
     testing::Values(DiscountCase { "whole", 5, u"5%"_s }, DiscountCase { "half", 7.5, u"7.5%"_s },
         DiscountCase { "twoDecimals", 12.34, u"12.3%"_s },
         DiscountCase { "hundred", 100, u"100%"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct AccountDateCase {
+    const char *name;
+    const char *stored;
+    const char *language;
+    const char *zone;
+    QString shown;
+};
+
+class AccountDate : public testing::TestWithParam<AccountDateCase> { };
+
+// The 3rd of January is 01/03 to an American reader and 03/01 to a Brazilian one; a moment is
+// the day it was in the user's zone, summer time counted.
+TEST_P(AccountDate, TheUsersDayInTheLanguagesOrder)
+{
+    const AccountDateCase &c = GetParam();
+    testsupport::awaitTask(TimezoneService::initialize());
+    const DateTime stored = *DateTime::parse(QString::fromLatin1(c.stored));
+    EXPECT_EQ(accountDateText(stored, AppLocalizations(QString::fromLatin1(c.language)),
+                  QString::fromLatin1(c.zone)),
+        c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AccountDate,
+    testing::Values(
+        AccountDateCase { "english", "2027-01-03T15:00:00Z", "en", "UTC", u"01/03/2027"_s },
+        AccountDateCase { "portuguese", "2027-01-03T15:00:00Z", "pt", "UTC", u"03/01/2027"_s },
+        AccountDateCase { "eveningInChicagoSummer", "2027-07-01T03:30:00Z", "en", "America/Chicago",
+            u"06/30/2027"_s },
+        AccountDateCase { "dayWithoutZone", "2027-01-03", "en", "Asia/Tokyo", u"01/03/2027"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct WebsiteCase {
@@ -205,6 +237,9 @@ TEST_F(AccountPage, TheTaxRateReadsByNameAndTheNotesAloneAreEdited)
         return false;
     };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shows(u"State (7.0%)"_s); }));
+    // An account without clients says so, not that no account was found.
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return shows(u"No clients linked to this account yet"_s); }));
 
     testsupport::whenShown<QDialog>([](QDialog *dialog) {
         ASSERT_NE(dialog->findChild<QPlainTextEdit *>(), nullptr);

@@ -7,7 +7,9 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/features/company/providers/company_image_picker_provider.h"
 #include "presentation/features/company/widgets/edit/company_danger_zone.h"
+#include "presentation/features/company/widgets/edit/company_info_card.h"
 #include "presentation/features/company/widgets/edit/company_location_card.h"
+#include "presentation/features/company/widgets/edit/company_logo_avatar.h"
 #include "presentation/features/company/widgets/edit/dashboard_logo_card.h"
 
 #include "ui/buttons/button.h"
@@ -259,17 +261,24 @@ public:
     }
 };
 
-// Picking a new dashboard logo after removing the stored one withdraws the removal.
-TEST_F(CompanyEditTest, APickAfterARemovalSendsTheNewDashboardLogoAndNoRemoval)
+// The company's pictures are picked from a picture of `size` the test writes at `path`.
+void pickAPicture(state::Container &container, QSize size, const QString &path)
 {
-    testsupport::TemporaryDataFolder folder;
     auto chooser = std::make_shared<FakeImageChooser>();
-    chooser->path = folder.filePath(u"wide-logo.png"_s);
-    QImage image(40, 20, QImage::Format_RGB32);
+    chooser->path = path;
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     ASSERT_TRUE(image.save(chooser->path));
     container.overrideWithValue(
         companyImagePickerProvider, std::make_shared<ImagePickerService>(chooser));
+}
+
+// Picking a new dashboard logo after removing the stored one withdraws the removal.
+TEST_F(CompanyEditTest, APickAfterARemovalSendsTheNewDashboardLogoAndNoRemoval)
+{
+    testsupport::TemporaryDataFolder folder;
+    ASSERT_NO_FATAL_FAILURE(
+        pickAPicture(container, QSize(40, 20), folder.filePath(u"wide-logo.png"_s)));
     signInScripted();
     Json company = storedCompanyJson();
     company["dashboard_logo_url"] = "http://127.0.0.1:1/logo.png";
@@ -299,6 +308,33 @@ TEST_F(CompanyEditTest, APickAfterARemovalSendsTheNewDashboardLogoAndNoRemoval)
     EXPECT_EQ(logo->fileName, u"dashboard_logo.jpg"_s);
     EXPECT_EQ(sent.part(u"remove_dashboard_logo"_s), nullptr);
     EXPECT_EQ(sent.part(u"_method"_s)->data, "PUT");
+}
+
+// A wide logo is sent whole: no crop screen cuts it to the square of a profile picture.
+TEST_F(CompanyEditTest, AWideLogoIsSentWholeWithoutACrop)
+{
+    testsupport::TemporaryDataFolder folder;
+    ASSERT_NO_FATAL_FAILURE(
+        pickAPicture(container, QSize(400, 100), folder.filePath(u"wide-logo.png"_s)));
+    signInScripted();
+    const Json company = storedCompanyJson();
+    server.script(
+        "GET", u"/api/v1/companies/3"_s, ScriptedReply::json(200, authtest::envelope(company)));
+    server.script(
+        "POST", u"/api/v1/companies/3"_s, ScriptedReply::json(200, authtest::envelope(company)));
+    openScreen();
+    ASSERT_TRUE(waitForLoaded());
+    QTest::mouseClick(find<CompanyInfoCard>("companyInfoCard")->logo(), Qt::LeftButton);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(window->findChild<QWidget *>(u"imageCropScreen"_s), nullptr);
+    clickSave();
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return writesTo(server, u"/companies/3"_s) == 1; }));
+    const auto sent = *std::find_if(server.requests().rbegin(), server.requests().rend(),
+        [](const testsupport::RecordedRequest &r) { return r.method == "POST"; });
+    const testsupport::MultipartPart *logo = sent.part(u"logo"_s);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(QImage::fromData(logo->data).size(), QSize(400, 100));
 }
 
 TEST_F(CompanyEditTest, ADeletionIsRequestedAndWithdrawnAfterConfirmation)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -116,12 +117,20 @@ TEST_F(CompanyCamEndToEnd, ConnectsLinksAndPullsThePhotosIntoTheFiles)
     ASSERT_NE(scrolledTo(u"projectCard_files"_s), nullptr);
     ASSERT_TRUE(waitUntil([&] { return filesCount() == u"0"_s; })) << filesCount().toStdString();
     scrolledTo(u"companyCamPull"_s);
+    auto *page = qobject_cast<QScrollArea *>(shown(u"projectDetailScroll"_s));
+    ASSERT_NE(page, nullptr);
+    const int scrolled = page->verticalScrollBar()->value();
     click(u"companyCamPull"_s);
     ASSERT_TRUE(waitUntil([&] { return notice().endsWith(u" new photos in the job files"_s); }));
     const int pulled = notice().section(u' ', 0, 0).toInt();
     EXPECT_GT(pulled, 1) << notice().toStdString();
     EXPECT_TRUE(waitUntil([&] { return filesCount() == QString::number(pulled); }))
         << filesCount().toStdString();
+    // The button switched off while the pull runs, the files read again and the notice leave
+    // the page where the user had it.
+    testsupport::runQueuedWork();
+    testsupport::settleLayouts();
+    EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
 
     click(u"companyCamPull"_s);
     EXPECT_TRUE(waitUntil([&] { return notice() == u"0 new photos in the job files"_s; }))

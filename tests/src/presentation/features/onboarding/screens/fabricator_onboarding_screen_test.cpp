@@ -137,6 +137,8 @@ TEST_F(OnboardingTour, PagesFollowTheButtonsAndTheArrowKeys)
     goToPage(6);
     EXPECT_EQ(position->text(), u"7 / 7"_s);
     EXPECT_EQ(next->text(), u"Get Started"_s);
+    // Nothing was picked by hand: the list is the tour's suggestion.
+    EXPECT_EQ(find<QLabel>("onboardingPicksHeading")->text(), u"Suggested for your shop"_s);
     QTest::keyClick(tour(), Qt::Key_Right); // moving on by key never finishes the tour
     EXPECT_EQ(location(), u"/fabricator-onboarding"_s);
 }
@@ -171,6 +173,7 @@ TEST_F(OnboardingTour, ThePickerStartsWithTheRecommendedEntriesAndTogglesByMouse
     EXPECT_EQ(rows,
         (QStringList { u"pick_sms"_s, u"pick_workflow"_s, u"pick_calendar"_s,
             u"pick_document_templates"_s, u"pick_import_data"_s, u"pick_webhooks"_s }));
+    EXPECT_EQ(find<QLabel>("onboardingPicksHeading")->text(), u"What you picked"_s);
 }
 
 TEST_F(OnboardingTour, SkippingAtOnceSavesTheRecommendedPicksOnlyAndGoesHome)

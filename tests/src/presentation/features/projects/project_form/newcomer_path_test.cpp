@@ -1,3 +1,4 @@
+#include "core/navigation/push_page.h"
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
@@ -127,11 +128,8 @@ TEST_F(NewcomerPath, FromSigningUpToTheFirstProjectsPage)
     ASSERT_EQ(stored.size(), 1u);
     const QString projectId = QString::fromStdString(stored[0]["id"].dump()).remove(u'"');
     click(u"nextStepBackToList"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return !location().contains(u"create"_s); }))
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects/kanban"_s; }))
         << location().toStdString();
-
-    if (location() != u"/projects/kanban"_s)
-        appRouter->go(u"/projects/kanban"_s);
     ProjectsKanbanScreen *board = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         board = window->findChild<ProjectsKanbanScreen *>();
@@ -152,6 +150,37 @@ TEST_F(NewcomerPath, FromSigningUpToTheFirstProjectsPage)
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return location() == u"/projects/detail/"_s + projectId;
     })) << location().toStdString();
+}
+
+} // namespace newcomerpathtest
+
+namespace newcomerpathtest {
+
+// The form opened from a client's page goes, by the button that names it, to the projects list,
+// not back to the client.
+TEST_F(NewcomerPath, BackToTheProjectsListFromAFormOpenedOnAClientsPage)
+{
+    signInAsCompanyOwner();
+    const Json client = testsupport::awaitTask(
+        container.read(apiClientProvider)->post(u"/clients"_s, Json { { "name", "Ann Lee" } }))
+                            .data["data"];
+    const QString clientId = QString::fromStdString(client["id"].dump()).remove(u'"');
+    open(u"/clients/detail/"_s + clientId, QLocale(QLocale::English), QSize(1280, 900));
+    pushPage(*appRouter, u"/projects/create?clientId="_s + clientId);
+    type(u"projectFormTitleInput"_s, u"Lee kitchen"_s);
+    type(u"projectTypesInput"_s, u"Kitchen"_s);
+    click(u"projectTypesAdd"_s);
+    click(u"projectTypeSave"_s);
+    ProjectFormScreen *form = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        form = window->findChild<ProjectFormScreen *>();
+        return form && !form->formState().projectTypes.isEmpty();
+    }));
+    click(u"saveButton"_s);
+    click(u"nextStepBackToList"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }))
+        << location().toStdString();
+    EXPECT_EQ(projects().size(), 1u);
 }
 
 } // namespace newcomerpathtest

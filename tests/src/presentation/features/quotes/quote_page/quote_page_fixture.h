@@ -283,6 +283,19 @@ protected:
         QTest::mouseClick(card, Qt::LeftButton);
     }
 
+    /// Makes the order of the open quote's page with its own action and puts its id, once its
+    /// page is open, in `orderId`.
+    void createTheOrderOnThePage(QString &orderId)
+    {
+        clickCard(u"quoteAction_createOrder"_s);
+        click(u"createOrderConfirm"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return location().startsWith(u"/orders/detail/"_s);
+        })) << location().toStdString()
+            << " " << notice().toStdString();
+        orderId = location().section(u'/', -1);
+    }
+
     /// Saves the dialog `name` (a window of its own), light and dark, and checks its texts can
     /// be read.
     void renderDialog(const QString &name, const QString &file)

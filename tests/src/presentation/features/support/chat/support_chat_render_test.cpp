@@ -1,5 +1,7 @@
 #include "support_chat_tab_fixture.h"
 
+#include "support/cut_labels.h"
+
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,31 @@ Json busyConversation()
         message("8", "assistant", "", nullptr, true) });
 }
 
+// What the assistant did and asks to do, and nothing after it: the last of it stands at the
+// bottom of the list, in view.
+Json actionsConversation()
+{
+    const Json created { { "name", "create_client" },
+        { "metadata",
+            { { "action", "client_created" }, { "client_id", "41" },
+                { "client_name", "Maria Conceição Albuquerque" }, { "route", "/clients/41" } } } };
+    const Json executed { { "name", "x" },
+        { "metadata",
+            { { "action", "action_executed" },
+                { "summary", "Fatura #88 enviada para Maria Conceição Albuquerque" },
+                { "route", "/invoices/88" } } } };
+    const Json pending { { "name", "propose_action" },
+        { "metadata",
+            { { "action", "pending_confirmation" }, { "pending_action_id", "pa-1" },
+                { "summary", "Criar o cliente Maria Conceição Albuquerque" },
+                { "details",
+                    Json::array({ { { "label", "Nome" }, { "value", "Maria Conceição" } },
+                        { { "label", "Telefone" }, { "value", "+55 11 98765-4321" } } }) } } } };
+    return Json::array({ message("1", "assistant", "Pronto.", Json::array({ created })),
+        message("2", "assistant", "Feito.", executed),
+        message("3", "assistant", "Posso criar este cliente?", pending) });
+}
+
 struct Shown {
     const char *name;
     SupportChatTab::Kind kind;
@@ -84,6 +111,9 @@ TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
                         session({ { "ai_enabled", false } })));
             },
             "supportChatBanner" },
+        { "actions", SupportChatTab::Kind::Assistant,
+            [](auto &s, auto &) { s.script("GET", kSession, bundle(actionsConversation())); },
+            "supportChatActionConfirm" },
         { "live-start", SupportChatTab::Kind::LiveChat,
             [](auto &s, auto &) { s.script("GET", kSession, bundle(Json::array(), nullptr)); },
             "liveChatStartView" },
@@ -104,7 +134,8 @@ TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
     signInScripted();
     for (const Shown &state : states) {
         for (const auto &[locale, tag] : languages) {
-            for (const int width : { 1280, 500 }) {
+            // As wide as the window, and as the narrowest the side panel takes.
+            for (const int width : { 1280, 500, 320 }) {
                 auto gate = std::make_shared<testsupport::ReplyGate>();
                 // Past the client's memory of recent reads: each tab's load reaches the server.
                 clock->moveAhead(60 * 1000);
@@ -123,6 +154,9 @@ TEST_F(SupportChatRender, ChatStatesAreReadableInEveryLanguageAndWidth)
                 render(u"support-chat-"_s + QString::fromLatin1(state.name) + u'-'
                         + QString::fromLatin1(tag) + u'-' + QString::number(width),
                     tab);
+                for (const QString &cut : testsupport::cutLabels(tab))
+                    ADD_FAILURE() << state.name << " " << tag << " " << width << ": "
+                                  << cut.toStdString();
                 // The held load answers before the next tab asks again.
                 gate->open();
                 ASSERT_TRUE(waitUntil([&] {
