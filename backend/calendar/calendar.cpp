@@ -1,5 +1,7 @@
 #include "backend/calendar/calendar.h"
 
+#include "backend/calendar/step_moments.h"
+
 #include "backend/calendar/activity_people.h"
 #include "backend/calendar/overdue_roll.h"
 #include "backend/calendar/unconfirmed_bump.h"
@@ -197,12 +199,18 @@ Response Calendar::photos(const Session &session, std::int64_t activityId, const
         throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
     const FormPart *file = nullptr;
     std::string type = "general";
+    std::optional<QString> takenAt;
     for (const FormPart &part : request.form ? *request.form : QList<FormPart>()) {
         if (part.fileName && part.name == u"photo")
             file = &part;
         else if (!part.fileName && part.name == u"type" && !part.data.trimmed().isEmpty())
             type = part.data.trimmed().left(64).toStdString();
+        else if (!part.fileName && part.name == u"taken_at")
+            takenAt = QString::fromUtf8(part.data.left(40));
     }
+    // A photo sent later than it was taken (kept while the server was away) keeps its moment.
+    const std::string taken
+        = momentMade(takenAt, "taken_at", clockNow()).toString(Qt::ISODateWithMs).toStdString();
     if (!file)
         throw ApiError::validation({ { "photo", "Attach the photo as the form's photo file." } });
     const Json stored = _uploads.store(companyId, *file, u"activity_photos"_s);
@@ -210,7 +218,7 @@ Response Calendar::photos(const Session &session, std::int64_t activityId, const
         Json { { "activity_id", std::to_string(activityId) }, { "type", type },
             { "url", stored["url"] }, { "path", stored["path"] },
             { "thumbnail_url", stored["url"] }, { "uploaded_by", std::to_string(session.userId) },
-            { "taken_at", nowText() } });
+            { "taken_at", taken } });
     return Response::ok(std::move(photo), 201);
 }
 

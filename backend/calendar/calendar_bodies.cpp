@@ -61,6 +61,12 @@ BodyField stepMade()
     return optional("occurred_at", Field::text(40).orNull());
 }
 
+// The device's clock as it sent the step, from which its skew is read.
+BodyField stepSent()
+{
+    return optional("sent_at", Field::text(40).orNull());
+}
+
 // What a route's crew sets on its route, from where it leaves.
 std::vector<BodyField> routeSettings()
 {
@@ -132,7 +138,9 @@ const BodyShape &activityBody()
 
 const BodyShape &internalNoteBody()
 {
-    static const BodyShape shape = BodyShape { optional("body", Field::text(20000)) }.orForm();
+    static const BodyShape shape = BodyShape { optional("body", Field::text(20000)),
+        optional("written_at", Field::text(40).orNull()) }
+                                       .orForm();
     return shape;
 }
 
@@ -147,30 +155,50 @@ const BodyShape &activityNotesBody()
 
 const BodyShape &crewStepBody()
 {
-    static const BodyShape shape { stepMade() };
+    static const BodyShape shape { stepMade(), stepSent() };
     return shape;
 }
 
 const BodyShape &checkInBody()
 {
-    static const BodyShape shape = joined(position(), { stepMade() });
+    static const BodyShape shape = joined(position(), { stepMade(), stepSent() });
     return shape;
 }
 
 const BodyShape &checkOutBody()
 {
-    static const BodyShape shape
-        = joined(position(), { stepMade(), optional("skip_sign_off", Field::boolean()) });
+    static const BodyShape shape = joined(
+        position(), { stepMade(), stepSent(), optional("skip_sign_off", Field::boolean()) });
     return shape;
 }
 
 const BodyShape &completionBody()
 {
     static const BodyShape shape = joined(position(),
-        { stepMade(), optional("force", Field::boolean()),
+        { stepMade(), stepSent(), optional("force", Field::boolean()),
             optional("skip_sign_off", Field::boolean()),
             optional("follow_up_task_id", Field::reference().orNull()),
             optional("project_stage", Field::text(64).orNull()) });
+    return shape;
+}
+
+const BodyShape &stopStepBody()
+{
+    static const BodyShape shape { stepMade(), stepSent() };
+    return shape;
+}
+
+const BodyShape &stopCompletionBody()
+{
+    static const BodyShape shape { stepMade(), stepSent(),
+        optional("skip_sign_off", Field::boolean()) };
+    return shape;
+}
+
+const BodyShape &stopSkipBody()
+{
+    static const BodyShape shape { stepMade(), stepSent(),
+        optional("reason", Field::text(2000).orNull()) };
     return shape;
 }
 

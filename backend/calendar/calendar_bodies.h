@@ -25,6 +25,12 @@ const BodyShape &checkInBody();
 const BodyShape &checkOutBody();
 /// A completion: its check-out's position, the sign-off waived and the project's next stage.
 const BodyShape &completionBody();
+/// A step of the crew at a route's stop, with when it was made (POST
+/// /daily-routes/{id}/stops/{stop}/navigate and /start); its completion, with the sign-off left
+/// for later; its skip, with the reason.
+const BodyShape &stopStepBody();
+const BodyShape &stopCompletionBody();
+const BodyShape &stopSkipBody();
 /// The client's signature taken on site (POST /activities/{id}/signature).
 const BodyShape &signatureBody();
 /// An activity moved to another day (POST /activities/{id}/reschedule).

@@ -407,17 +407,17 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                     .takes(BodyShape::none()),
                 answer("POST", u"/daily-routes/:id/stops/:stop/navigate"_s, need("calendar.view"),
                     onRoute(stopAction(u"navigate"_s)))
-                    .takes(BodyShape::none()),
+                    .takes(stopStepBody()),
                 answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, need("calendar.view"),
                     onRoute(stopAction(u"start"_s)))
-                    .takes(BodyShape::none()),
+                    .takes(stopStepBody()),
                 // A stop completed with its sign-off left for later says so.
                 answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s, need("calendar.view"),
                     onRoute(stopAction(u"complete"_s)))
-                    .takes(BodyShape { optional("skip_sign_off", FieldShape::boolean()) }),
+                    .takes(stopCompletionBody()),
                 answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, need("calendar.view"),
                     onRoute(stopAction(u"skip"_s)))
-                    .takes(BodyShape { optional("reason", FieldShape::text(2000).orNull()) }),
+                    .takes(stopSkipBody()),
                 answer("POST", u"/daily-routes/:id/stops/:stop/:action"_s, need("calendar.view"),
                     onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                                 const PathMatch &path) {

@@ -187,8 +187,10 @@ Json DailyRouteView::stop(const Json &stored, const std::string &routeId,
         { "estimated_duration_minutes", duration ? std::llround(*duration) : kDefaultWorkMinutes },
         { "travel_time_from_previous_minutes", nullptr }, { "travel_time_human", nullptr },
         { "distance_from_previous_meters", nullptr }, { "distance_human", nullptr },
+        { "navigated_at", stored.value("navigated_at", Json()) },
         { "actual_arrival", stored.value("actual_arrival", Json()) },
         { "actual_departure", stored.value("actual_departure", Json()) },
+        { "skipped_at", stored.value("skipped_at", Json()) },
         { "status", stored.value("status", "pending") }, { "notes", stored.value("notes", Json()) },
         { "activity", activity ? activityBrief(*activity) : Json() } };
 }

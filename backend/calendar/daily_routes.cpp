@@ -3,6 +3,7 @@
 #include "backend/calendar/activity_people.h"
 #include "backend/calendar/activity_view.h"
 #include "backend/calendar/daily_route_view.h"
+#include "backend/calendar/step_moments.h"
 #include "backend/geocoding/geocoding.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -456,29 +457,37 @@ Response DailyRoutes::stopAction(std::int64_t companyId, Json route, const QStri
     auto stop = stopNamed(route, stopId);
     const std::string status = textOf(*stop, "status");
     const bool routeRunning = textOf(route, "status") == "in_progress";
+    // The crew's steps keep when they were made, after the route's step before them.
+    const std::string moment = stepMoment(
+        body, storedMoment(route, "last_step_at"), storedMoment(route, "created_at"), clockNow())
+                                   .toString(Qt::ISODateWithMs)
+                                   .toStdString();
     if (action == u"navigate") {
         if (!routeRunning || status != "pending")
             refuseOutOfOrder("Only a pending stop of a route in progress can be navigated to.");
         (*stop)["status"] = "en_route";
+        (*stop)["navigated_at"] = moment;
     } else if (action == u"start") {
         if (!routeRunning || (status != "en_route" && status != "arrived"))
             refuseOutOfOrder("Work starts at a stop once it is reached.");
         (*stop)["status"] = "in_progress";
-        (*stop)["actual_arrival"] = nowText();
+        (*stop)["actual_arrival"] = moment;
     } else if (action == u"complete") {
         if (!routeRunning || status != "in_progress")
             refuseOutOfOrder("Only a stop in progress can be completed.");
         (*stop)["status"] = "completed";
-        (*stop)["actual_departure"] = nowText();
+        (*stop)["actual_departure"] = moment;
     } else if (action == u"skip") {
         if (status == "completed" || status == "skipped")
             refuseOutOfOrder("This stop is already done.");
         (*stop)["status"] = "skipped";
+        (*stop)["skipped_at"] = moment;
         if (body.contains("reason") && body["reason"].is_string())
             (*stop)["notes"] = body["reason"];
     } else {
         throw ApiError::notImplemented(u"POST"_s, u"/daily-routes/…/stops/"_s + action);
     }
+    route["last_step_at"] = moment;
     const std::string id = textOf(*stop, "id");
     const Json view = shown(companyId, save(companyId, route));
     for (const Json &shownStop : view["stops"]) {

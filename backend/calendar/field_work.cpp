@@ -4,6 +4,7 @@
 
 #include "backend/calendar/activity_people.h"
 #include "backend/calendar/linked_activities.h"
+#include "backend/calendar/step_moments.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/projects/stage_moves.h"
 #include "backend/quotes/sales_support.h"
@@ -77,26 +78,6 @@ bool isCrewStep(const QString &word)
 {
     return word == u"start" || word == u"travel" || word == u"check-in" || word == u"pause"
         || word == u"resume" || word == u"check-out" || word == u"complete";
-}
-
-// When the crew made the step: the moment the device sends with it (`occurred_at`: a step made
-// offline arrives later), held between the activity's last step and now; now when none is sent.
-// A moment that cannot be read, or without its offset, is refused rather than taken for the time
-// of arrival.
-QDateTime stepMoment(const Json &body, const Json &current, const QDateTime &now)
-{
-    const auto given = body.find("occurred_at");
-    if (given == body.end() || given->is_null())
-        return now;
-    const QDateTime made = parseTime(*given);
-    if (!made.isValid() || made.timeSpec() == Qt::LocalTime)
-        throw ApiError::validation(
-            { { "occurred_at", "The step's moment must be an ISO 8601 date and time." } });
-    const QDateTime last = parseTime(current.value("last_step_at", Json()));
-    QDateTime moment = std::min(made.toUTC(), now);
-    if (last.isValid() && moment < last)
-        moment = last.toUTC();
-    return moment;
 }
 
 bool isSet(const Json &record, const char *key)
@@ -196,7 +177,10 @@ Response FieldWork::action(
     // The crew's steps are stamped with when they were made, by the device's word or else the
     // stand-in's clock, which tests may set.
     const QDateTime clock = clockNow();
-    const QDateTime moment = isCrewStep(word) ? stepMoment(body, current, clock) : clock;
+    const QDateTime moment = isCrewStep(word)
+        ? stepMoment(
+            body, storedMoment(current, "last_step_at"), storedMoment(current, "created_at"), clock)
+        : clock;
     const std::string now = moment.toString(Qt::ISODateWithMs).toStdString();
     const std::string status = statusOf(current);
     const bool closed = status == "completed" || status == "cancelled";
@@ -894,9 +878,14 @@ Response FieldWork::internalNotes(const Session &session, std::int64_t id, const
     }
     if (!note && request.method == "POST") {
         const auto person = findPerson(_db, session.userId);
+        // A note sent later than it was written (kept while the server was away) keeps when.
+        const std::string written
+            = momentMade(formText(request, u"written_at"_s), "written_at", clockNow())
+                  .toString(Qt::ISODateWithMs)
+                  .toStdString();
         Json fields = Json { { "body", noteBody(request).value_or("") },
             { "attachments", attachments(companyId, request) }, { "user_id", session.userId },
-            { "author_name", person ? person->name : std::string() } };
+            { "author_name", person ? person->name : std::string() }, { "written_at", written } };
         return Response::ok(forReader(_records.insert(notes, fields)), 201);
     }
     const auto noteId = note ? parseId(*note) : std::nullopt;
@@ -925,6 +914,22 @@ bool FieldWork::isPatchForm(const Request &request)
             return part.data.trimmed().toUpper() == "PATCH";
     }
     return false;
+}
+
+std::optional<QString> FieldWork::formText(const Request &request, const QString &name)
+{
+    if (!request.form) {
+        const Json body = parseObjectBody(request.body);
+        const auto found = body.find(toStd(name));
+        return found != body.end() && found->is_string()
+            ? std::optional(fromStd(found->get<std::string>()))
+            : std::nullopt;
+    }
+    for (const FormPart &part : *request.form) {
+        if (!part.fileName && part.name == name)
+            return QString::fromUtf8(part.data.left(40));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> FieldWork::noteBody(const Request &request)

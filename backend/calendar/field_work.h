@@ -74,6 +74,8 @@ private:
     static bool isPatchForm(const Request &request);
     /// A note's text from a JSON body or a form's `body` field; nothing when none was sent.
     std::optional<std::string> noteBody(const Request &request);
+    /// A text field of a form, or of a JSON body, named `name`.
+    static std::optional<QString> formText(const Request &request, const QString &name);
     /// The form's `attachments[]` files, stored as uploads.
     Json attachments(std::int64_t companyId, const Request &request);
     Json activity(std::int64_t companyId, std::int64_t id);

@@ -3,6 +3,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/rights.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,12 +21,14 @@ Json text(const Json &record, const char *key)
     return value.empty() ? Json() : Json(value);
 }
 
-// One kind of record the search looks through: where, which texts, and how a hit reads.
+// One kind of record the search looks through: where, which texts, how a hit reads, and the
+// right its list asks for.
 struct Kind {
     const char *collection;
     const char *resultKey;
     std::vector<const char *> searched;
     Json (*item)(const Json &record);
+    const char *right;
 };
 
 Json clientItem(const Json &c)
@@ -75,14 +78,15 @@ Json invoiceItem(const Json &i)
 
 const std::vector<Kind> &kinds()
 {
-    static const std::vector<Kind> all = {
-        { "clients", "clients", { "name", "email", "phone", "company_name" }, clientItem },
-        { "projects", "projects", { "title", "code", "address" }, projectItem },
-        { "quotes", "quotes", { "number", "name" }, quoteItem },
-        { "orders", "orders", { "number", "name", "po_number" }, orderItem },
-        { "invoices", "invoices", { "invoice_number", "client_name", "po_number" }, invoiceItem },
-        { "accounts", "accounts", { "name", "email", "phone" }, accountItem }
-    };
+    static const std::vector<Kind> all = { { "clients", "clients",
+                                               { "name", "email", "phone", "company_name" },
+                                               clientItem, "crm.view_clients" },
+        { "projects", "projects", { "title", "code", "address" }, projectItem, "projects.view" },
+        { "quotes", "quotes", { "number", "name" }, quoteItem, "crm.view_quotes" },
+        { "orders", "orders", { "number", "name", "po_number" }, orderItem, "orders.view" },
+        { "invoices", "invoices", { "invoice_number", "client_name", "po_number" }, invoiceItem,
+            "invoices.view" },
+        { "accounts", "accounts", { "name", "email", "phone" }, accountItem, "crm.view_clients" } };
     return all;
 }
 
@@ -102,7 +106,9 @@ Response GlobalSearch::search(const Session &session, const Request &request)
     for (const Kind &kind : kinds()) {
         Json items = Json::array();
         std::int64_t found = 0;
-        if (query.size() >= kMinQueryLength) {
+        // A member finds only what the lists open to them hold: no client's phone or e-mail
+        // for whom the clients are locked.
+        if (query.size() >= kMinQueryLength && holds(session, kind.right)) {
             ListQuery all;
             all.limit = 100000;
             all.holding = query.toStdString();

@@ -26,7 +26,7 @@ void setFaultFile(const QString &path)
     faultFilePath() = path;
 }
 
-std::optional<int> takeFault()
+std::optional<Fault> takeFault()
 {
     if (faultFilePath().isEmpty())
         return std::nullopt;
@@ -36,14 +36,22 @@ std::optional<int> takeFault()
     const QStringList words = QString::fromUtf8(file.readLine()).simplified().split(u' ');
     bool countRead = false;
     bool statusRead = false;
+    bool waitRead = false;
     const int count = words.value(0).toInt(&countRead);
     const int status = words.value(1).toInt(&statusRead);
+    const int wait = words.value(2).toInt(&waitRead);
     if (!countRead || !statusRead || count <= 0 || status < 400 || status > 599)
         return std::nullopt;
+    Fault fault { .status = status };
+    QByteArray rest = QByteArray::number(status);
+    if (waitRead && wait >= 0) {
+        fault.retryAfterSeconds = wait;
+        rest += ' ' + QByteArray::number(wait);
+    }
     file.resize(0);
     file.seek(0);
-    file.write(QByteArray::number(count - 1) + ' ' + QByteArray::number(status) + '\n');
-    return status;
+    file.write(QByteArray::number(count - 1) + ' ' + rest + '\n');
+    return fault;
 }
 
 void setAccountingFaultFile(const QString &path)

@@ -187,8 +187,11 @@ bool Server::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *so
         respond(ApiError::notFound().toResponse());
         return true;
     }
-    if (const std::optional<int> fault = takeFault()) {
-        respond(ApiError(*fault, "injected_fault", "The server failed on purpose.").toResponse());
+    if (const std::optional<Fault> fault = takeFault()) {
+        Response failed = ApiError(fault->status, "injected_fault", "The server failed on purpose.")
+                              .toResponse();
+        failed.retryAfter = fault->retryAfterSeconds.value_or(0);
+        respond(failed);
         return true;
     }
     Request request;

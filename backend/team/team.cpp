@@ -125,9 +125,11 @@ std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
         { "permissions", permissions }, { "is_active", blockedAt.is_null() },
         { "is_blocked", !blockedAt.is_null() }, { "blocked_at", blockedAt },
         { "accepted_at", since }, { "created_at", since } };
+    // The member's phone is kept with the membership; the member's form reads it off the user.
     json["user"] = Json { { "id", std::to_string(userId) },
         { "name", person ? person->name : std::string() },
         { "email", person ? person->email : std::string() },
+        { "phone", details.value("phone", Json()) },
         { "avatar", person ? person->avatar : Json() } };
     for (const char *key : kDetailKeys)
         json[key] = details.value(key, Json());

@@ -47,3 +47,6 @@ set_tests_properties(L10n.generatorChecks PROPERTIES ENVIRONMENT PYTHONDONTWRITE
 add_test(NAME L10n.identicalTexts
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/l10n/check_identical_texts.py ${L10N_DATA})
 set_tests_properties(L10n.identicalTexts PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+add_test(NAME L10n.desktopWords
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/l10n/check_desktop_words.py ${L10N_DATA})
+set_tests_properties(L10n.desktopWords PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)

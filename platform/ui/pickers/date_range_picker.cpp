@@ -18,6 +18,10 @@ DateRangePicker::DateRangePicker(
     , _calendar(new QCalendarWidget)
 {
     _calendar->setObjectName(u"dateRangeCalendar"_s);
+    // A dialog is a window of its own, which takes the default locale, not the page's: the
+    // month and the weekdays are named in the page's language.
+    if (parent)
+        _calendar->setLocale(parent->locale());
     styleCalendar(_calendar);
     _calendar->setMinimumSize(320, 280);
     contentLayout()->addWidget(_calendar);

@@ -11,6 +11,8 @@
 
 #include "http/failure.h"
 
+#include <QDateTime>
+
 using namespace Qt::StringLiterals;
 
 using Json = nlohmann::ordered_json;
@@ -144,6 +146,22 @@ std::exception_ptr unprocessable(const Json &body)
             objectField(body, "errors")));
 }
 
+// The wait a busy backend asks for: whole seconds, or the date after which to come back.
+std::optional<std::chrono::seconds> retryAfterOf(const http::Response &response)
+{
+    const QString given = QString::fromLatin1(response.headers.value("Retry-After")).trimmed();
+    if (given.isEmpty())
+        return std::nullopt;
+    bool whole = false;
+    const qint64 seconds = given.toLongLong(&whole);
+    if (whole)
+        return seconds >= 0 ? std::optional(std::chrono::seconds(seconds)) : std::nullopt;
+    const QDateTime until = QDateTime::fromString(given, Qt::RFC2822Date);
+    if (!until.isValid())
+        return std::nullopt;
+    return std::chrono::seconds(std::max<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(until)));
+}
+
 std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
 {
     const int status = response ? response->statusCode : 0;
@@ -177,8 +195,9 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
     }
     const QString message = firstText(
         textField(body, "message"), textField(body, "error"), currentText(&texts::errorOccurred));
-    return std::make_exception_ptr(
-        AppException(translateBackendText(message), status, objectField(body, "errors")));
+    AppException failure(translateBackendText(message), status, objectField(body, "errors"));
+    failure.setRetryAfter(retryAfterOf(*response));
+    return std::make_exception_ptr(failure);
 }
 
 } // namespace

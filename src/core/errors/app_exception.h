@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <string>
@@ -32,11 +33,16 @@ public:
     {
         return _existingPayment;
     }
+    /// How long the backend asked to be left before the request is made again (its
+    /// `Retry-After`), when it said.
+    [[nodiscard]] std::optional<std::chrono::seconds> retryAfter() const { return _retryAfter; }
+    void setRetryAfter(std::optional<std::chrono::seconds> wait) { _retryAfter = wait; }
     [[nodiscard]] const char *what() const noexcept override { return _what.c_str(); }
 
 private:
     QString _message;
     std::optional<int> _statusCode;
+    std::optional<std::chrono::seconds> _retryAfter;
     std::optional<nlohmann::ordered_json> _errors;
     std::optional<nlohmann::ordered_json> _existingPayment;
     std::string _what;

@@ -2,10 +2,12 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_texts.h"
+#include "core/utils/json/json_failures.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/request_failures.h"
 
 #include "http/failure.h"
 
@@ -74,6 +76,9 @@ QString friendlyErrorMessage(const std::exception_ptr &failure)
         return appFailure.message();
     } catch (const http::Failure &httpFailure) {
         return friendlyErrorMessage(AppException::fromDioException(httpFailure));
+    } catch (const JsonReadError &) {
+        // A reply the records cannot read says nothing the user can act on in its own words.
+        return currentText(&texts::failureUnreadableAnswer);
     } catch (const std::exception &other) {
         QString text = QString::fromUtf8(other.what());
         if (text.startsWith(kExceptionPrefix))

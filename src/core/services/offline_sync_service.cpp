@@ -119,6 +119,12 @@ void OfflineSyncService::syncNow()
         startPass();
 }
 
+void OfflineSyncService::retryAfterFault(std::optional<std::chrono::milliseconds> atLeast)
+{
+    if (!_disposed && !_retry.isActive())
+        retryLater(1, atLeast);
+}
+
 void OfflineSyncService::registerExecutor(const QString &type, OperationExecutor executor)
 {
     _executors.insert(type, std::move(executor));
@@ -221,7 +227,14 @@ QCoro::Task<> OfflineSyncService::carryOut(PassCounts &counts)
             continue;
         }
         const OperationOutcome outcome = co_await executor(operation);
-        if (!self || _disposed || !settle(operation, outcome, counts))
+        if (!self || _disposed)
+            co_return;
+        // Another's operation waits for its own session; the pass goes on with the others.
+        if (outcome.kind == OperationOutcome::Kind::Held) {
+            passedOver.insert(operation.id);
+            continue;
+        }
+        if (!settle(operation, outcome, counts))
             co_return;
     }
 }
@@ -243,7 +256,7 @@ bool OfflineSyncService::settle(
         // operations wait behind it, since they may build on it.
         queue[at].retryCount += 1;
         writeQueue(queue);
-        retryLater(queue[at].retryCount);
+        retryLater(queue[at].retryCount, outcome.retryAfter);
         return false;
     }
     if (outcome.kind == Kind::Sent) {
@@ -254,17 +267,23 @@ bool OfflineSyncService::settle(
     queue.removeAt(at);
     writeQueue(queue);
     emit queueChanged();
-    if (outcome.kind != Kind::Sent)
+    if (outcome.kind == Kind::SetAside)
+        emit operationSetAside(operation, outcome.message);
+    else if (outcome.kind != Kind::Sent)
         emit operationRefused(operation, outcome.message);
     return true;
 }
 
-void OfflineSyncService::retryLater(qint64 tries)
+void OfflineSyncService::retryLater(qint64 tries, std::optional<std::chrono::milliseconds> atLeast)
 {
     std::chrono::milliseconds wait = _retryDelay;
     for (qint64 each = 1; each < tries && wait < _syncInterval; ++each)
         wait *= 2;
-    _retry.start(std::min(wait, _syncInterval));
+    wait = std::min(wait, _syncInterval);
+    // A backend that says when to come back is not asked sooner.
+    if (atLeast)
+        wait = std::max(wait, *atLeast);
+    _retry.start(wait);
 }
 
 QList<PendingOperation> OfflineSyncService::readQueue() const
@@ -293,9 +312,15 @@ void OfflineSyncService::publish(SyncStatus status)
 
 std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref)
 {
-    auto service
-        = std::make_shared<OfflineSyncService>(connectivityPlugin(ref.read(pluginRegistryProvider)),
-            ref.read(preferencesSourceProvider), ref.read(appStateTrackerProvider));
+    return createOfflineSyncServiceRetryingAfter(ref, OfflineSyncService::kRetryDelay);
+}
+
+std::shared_ptr<OfflineSyncService> createOfflineSyncServiceRetryingAfter(
+    state::Ref &ref, std::chrono::milliseconds retryDelay)
+{
+    auto service = std::make_shared<OfflineSyncService>(
+        connectivityPlugin(ref.read(pluginRegistryProvider)), ref.read(preferencesSourceProvider),
+        ref.read(appStateTrackerProvider), OfflineSyncService::kSyncInterval, retryDelay);
     service->initialize();
     ref.onDispose([raw = service.get()] { raw->dispose(); });
     // The backend heard again (a server back, a network back): what waits is sent.

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AppStateTracker;
 class PreferencesSource;
@@ -34,10 +35,16 @@ struct OperationOutcome {
         Sent, // carried out: it leaves the queue
         Waiting, // not delivered (no server, no session yet): it and all after it stay queued
         Refused, // the backend refused it: it leaves the queue and is told with `message`
-        Failed, // the backend failed on it: it and all after it stay queued, tried again later
+        Failed, // the backend failed on it or is busy: it and all after it stay queued, tried
+                // again later
+        Held, // not this session's to send: it stays queued, and the pass goes on past it
+        SetAside, // it cannot be sent from this machine: it leaves the queue and is told with
+                  // `message`, and the pass goes on
     };
     Kind kind = Kind::Sent;
     QString message;
+    /// For a failed try: the least wait the backend asked for before the next one.
+    std::optional<std::chrono::milliseconds> retryAfter = std::nullopt;
 };
 
 /// Carries one operation of a type out; it answers instead of throwing.
@@ -77,6 +84,9 @@ public:
     /// Runs a pass now without asking the platform: the backend has just been heard. While a
     /// failed try waits for its next one, nothing runs before that.
     void syncNow();
+    /// Schedules a pass as after a failed try (not before `atLeast`): an operation just queued
+    /// because the backend failed on it or was busy.
+    void retryAfterFault(std::optional<std::chrono::milliseconds> atLeast);
 
     /// Operations of `type` are carried out by `executor` from now on; a type without one stays
     /// queued as it was.
@@ -93,6 +103,8 @@ signals:
     void queueChanged();
     /// The operation left the queue without being carried out, for the reason in `message`.
     void operationRefused(const PendingOperation &operation, const QString &message);
+    /// The operation left the queue because it cannot be sent from here, for `message`.
+    void operationSetAside(const PendingOperation &operation, const QString &message);
 
 private:
     void trigger(bool force);
@@ -111,6 +123,9 @@ private:
     /// when the pass must stop there.
     bool settle(
         const PendingOperation &operation, const OperationOutcome &outcome, PassCounts &counts);
+    /// Schedules the pass that tries the failed operation again, after its `tries`, and not
+    /// before `atLeast`.
+    void retryLater(qint64 tries, std::optional<std::chrono::milliseconds> atLeast);
     [[nodiscard]] QList<PendingOperation> readQueue() const;
     void writeQueue(const QList<PendingOperation> &operations);
     void publish(SyncStatus status);
@@ -119,8 +134,6 @@ private:
     QPointer<plugins::Connectivity> _connectivity;
     std::shared_ptr<PreferencesSource> _preferences;
     std::shared_ptr<const AppStateTracker> _appState;
-    /// Schedules the pass that tries the failed operation again, after its `tries`.
-    void retryLater(qint64 tries);
 
     std::chrono::milliseconds _syncInterval;
     std::chrono::milliseconds _retryDelay;

@@ -6,11 +6,15 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <memory>
 
 /// The sync service of the container: created on first use, it lives as long as the container.
 /// A return from offline to online runs a pass even in the background.
 std::shared_ptr<OfflineSyncService> createOfflineSyncService(state::Ref &ref);
+/// The same service, trying a failed operation again after `retryDelay` (doubled per try).
+std::shared_ptr<OfflineSyncService> createOfflineSyncServiceRetryingAfter(
+    state::Ref &ref, std::chrono::milliseconds retryDelay);
 inline const auto offlineSyncServiceProvider
     = state::provider(createOfflineSyncService, state::Lifetime::KeepAlive);
 

@@ -73,7 +73,7 @@ QString activityTypeLabel(const AppLocalizations &l10n, ScheduledActivityType ty
     case ScheduledActivityType::Fabrication:
         return texts::fabrication(l10n);
     case ScheduledActivityType::Layout:
-        return u"Layout"_s;
+        return texts::activityKindLayout(l10n);
     case ScheduledActivityType::Install:
         return texts::installation(l10n);
     case ScheduledActivityType::Invoice:

@@ -35,7 +35,9 @@ protected:
             { "assigned_to", 1 } };
         for (const auto &[key, value] : extra.items())
             fields[key] = value;
-        return text(backend.json("POST", u"/activities"_s, fields, ann).data()["id"]);
+        const Reply made = backend.json("POST", u"/activities"_s, fields, ann);
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        return text(made.data()["id"]);
     }
 
     Reply act(const QString &id, const char *action, const Json &body = Json::object(),
@@ -240,6 +242,8 @@ TEST_F(FieldWork, PausesAddUpToTheSecondAndCheckOutClosesARunningPause)
 // pause is as long as it was and the work as long as the crew worked.
 TEST_F(FieldWork, StepsSentLaterKeepTheMomentsTheyWereMade)
 {
+    clockFolder.write(u"now"_s, "2026-03-02T08:00:00.000Z");
+    activity = addActivity("2026-03-02", "13:00");
     clockFolder.write(u"now"_s, "2026-03-02T15:00:00.000Z");
     const auto step = [&](const char *action, const char *made, Json body = Json::object()) {
         body["occurred_at"] = made;
@@ -271,6 +275,8 @@ class StepMoment : public FieldWork, public testing::WithParamInterface<MomentCa
 // A step's moment lies between the step before it and now; one that cannot be placed is refused.
 TEST_P(StepMoment, IsHeldBetweenTheLastStepAndNow)
 {
+    clockFolder.write(u"now"_s, "2026-03-02T08:00:00.000Z");
+    activity = addActivity("2026-03-02", "13:00");
     clockFolder.write(u"now"_s, "2026-03-02T15:00:00.000Z");
     ASSERT_EQ(
         act(activity, "check-in", Json { { "occurred_at", "2026-03-02T09:00:00.000Z" } }).status,
@@ -292,6 +298,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepMoment,
             "2026-03-02T09:00:00.000Z" },
         MomentCase { "without_an_offset_is_refused", "2026-03-02T10:30:00", 422, nullptr },
         MomentCase { "no_moment_is_refused", "half past ten", 422, nullptr }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct FirstStepCase {
+    const char *name;
+    const char *made; // the check-in's `occurred_at`
+    const char *sent; // the device's clock as it sent it; empty: not sent
+    const char *stored; // the check-in as stored
+};
+
+class FirstStepMoment : public FieldWork, public testing::WithParamInterface<FirstStepCase> { };
+
+// The first step of a job made at 08:30 lies after the job was made, on the device's clock: a
+// device ten minutes behind ours sends 08:25 for a check-in at our 08:35, and a moment before
+// the job existed is the job's making.
+TEST_P(FirstStepMoment, IsHeldAfterTheActivityWasMadeOnTheDevicesClock)
+{
+    const FirstStepCase &c = GetParam();
+    clockFolder.write(u"now"_s, "2026-03-02T08:30:00.000Z");
+    const QString job = addActivity("2026-03-02", "13:00");
+    clockFolder.write(u"now"_s, "2026-03-02T15:00:00.000Z");
+    Json body { { "occurred_at", c.made } };
+    if (*c.sent)
+        body["sent_at"] = c.sent;
+    const Reply checkedIn = act(job, "check-in", body);
+    ASSERT_EQ(checkedIn.status, 200) << checkedIn.bytes.toStdString();
+    EXPECT_EQ(stored(job)["checked_in_at"], c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstStepMoment,
+    testing::Values(FirstStepCase { "as_made", "2026-03-02T09:00:00.000Z",
+                        "2026-03-02T15:00:00.000Z", "2026-03-02T09:00:00.000Z" },
+        FirstStepCase { "before_the_job_was_made_is_its_making", "2026-03-02T05:05:00.000Z",
+            "2026-03-02T15:00:00.000Z", "2026-03-02T08:30:00.000Z" },
+        FirstStepCase { "without_the_devices_clock_its_skew_is_none", "2026-03-02T08:25:00.000Z",
+            "", "2026-03-02T08:30:00.000Z" },
+        FirstStepCase { "a_device_behind_ours_keeps_its_moment", "2026-03-02T08:25:00.000Z",
+            "2026-03-02T14:50:00.000Z", "2026-03-02T08:25:00.000Z" },
+        FirstStepCase { "a_device_behind_ours_is_held_after_the_making_on_its_clock",
+            "2026-03-02T07:00:00.000Z", "2026-03-02T14:50:00.000Z", "2026-03-02T08:20:00.000Z" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FieldWork, NotesChangeOnlyTheTextsSent)

@@ -120,4 +120,23 @@ TEST_F(InstallerRights, ClientsReachHimAsNamesWithoutContacts)
     }
 }
 
+// The search finds for him only what his lists hold: his projects, not the client's phone and
+// e-mail the clients' own list would give the owner.
+TEST_F(InstallerRights, TheSearchGivesHimNoClientsContacts)
+{
+    const auto found = [&](const QString &token) {
+        const Reply reply = s.backend.get(u"/global-search?q=Ellis"_s, token);
+        EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        return reply.data();
+    };
+    const Json his = found(s.ivo);
+    EXPECT_EQ(his["clients"], Json::array()) << his.dump();
+    EXPECT_EQ(his["meta"]["counts"]["clients"], 0);
+    ASSERT_EQ(his["projects"].size(), 1u) << his.dump();
+    EXPECT_EQ(his["projects"][0]["title"], "Ellis kitchen");
+    const Json hers = found(s.ann);
+    ASSERT_EQ(hers["clients"].size(), 1u) << hers.dump();
+    EXPECT_EQ(hers["clients"][0]["phone"], "+15155550120");
+}
+
 } // namespace

@@ -65,7 +65,7 @@ TEST_P(MaintenanceRetry, TheTryAgainActionComes30SecondsIntoTheMode)
     EXPECT_TRUE(testsupport::waitUntil([&] { return overlay.retryShown(); }, 1s));
     EXPECT_TRUE(tryAgain(overlay)->isVisible());
     EXPECT_EQ(
-        description->text(), u"This is taking longer than expected. Tap below to try again."_s);
+        description->text(), u"This is taking longer than expected. Click below to try again."_s);
     EXPECT_EQ(shown.names(), QStringList()) << "the retry shows in the overlay, never on its own";
 
     tryAgain(overlay)->click();

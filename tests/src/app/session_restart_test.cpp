@@ -8,6 +8,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 
 #include "../presentation/features/auth/screens/auth_screen_fixture.h"
 
@@ -15,8 +16,10 @@
 #include "plugins/registry.h"
 #include "plugins/secure_storage_plugin.h"
 #include "secure_storage/memory_backend.h"
+#include "ui/dropdown.h"
 #include "ui/text_field.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -64,6 +67,44 @@ protected:
         mainWindow->show();
     }
 
+    /// Ana, an installer with a company of her own, registered on the stand-in.
+    void registerAna()
+    {
+        ASSERT_TRUE(useBackend());
+        ASSERT_LT(
+            postToBackend(u"/auth/register"_s,
+                Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                    { "password", "correct horse" }, { "password_confirmation", "correct horse" },
+                    { "user_type", "fabricator" } }),
+            300);
+        ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
+        sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+    }
+
+    /// A first start of the application, on which Ana signs in.
+    void signInOnAFirstStart()
+    {
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return showsSignIn(); })) << where().toStdString();
+        type("loginEmail", u"ana@shop.com"_s);
+        type("loginPassword", u"correct horse"_s);
+        auto *signIn = mainWindow->findChild<QAbstractButton *>(u"signInButton"_s);
+        ASSERT_NE(signIn, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return signIn->isEnabled(); }));
+        QTest::mouseClick(signIn, Qt::LeftButton);
+    }
+
+    /// The server stops and the application starts again from what it kept, until it is past its
+    /// first page and signed in.
+    void launchWithTheServerDown()
+    {
+        backend->stop();
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return session().status == AuthStatus::authenticated && where() != u"/splash"_s;
+        })) << where().toStdString();
+    }
+
     /// The application goes away with all it held in memory.
     void quit()
     {
@@ -105,23 +146,8 @@ protected:
 
 TEST_F(RestartWhileTheServerIsDown, TheKeptSessionOpensAndGoesOnWhenTheServerAnswers)
 {
-    ASSERT_TRUE(useBackend());
-    ASSERT_LT(postToBackend(u"/auth/register"_s,
-                  Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                      { "password", "correct horse" }, { "password_confirmation", "correct horse" },
-                      { "user_type", "fabricator" } }),
-        300);
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
-    sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
-
-    ASSERT_NO_FATAL_FAILURE(launch());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return showsSignIn(); })) << where().toStdString();
-    type("loginEmail", u"ana@shop.com"_s);
-    type("loginPassword", u"correct horse"_s);
-    auto *signIn = mainWindow->findChild<QAbstractButton *>(u"signInButton"_s);
-    ASSERT_NE(signIn, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return signIn->isEnabled(); }));
-    QTest::mouseClick(signIn, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
     ASSERT_TRUE(testsupport::waitUntil([&] { return where() == u"/dashboard"_s; }))
         << where().toStdString();
     quit();
@@ -130,11 +156,7 @@ TEST_F(RestartWhileTheServerIsDown, TheKeptSessionOpensAndGoesOnWhenTheServerAns
     sendElsewhere(
         "PUT", u"/auth/profile"_s, Json { { "name", "Ana Lima" }, { "email", "ana@shop.com" } });
 
-    backend->stop();
-    ASSERT_NO_FATAL_FAILURE(launch());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return session().status == AuthStatus::authenticated && where() != u"/splash"_s;
-    })) << where().toStdString();
+    ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
     const QString opened = where();
     EXPECT_FALSE(opened.startsWith(u"/auth"_s)) << opened.toStdString();
     EXPECT_EQ(session().user->name, u"Ana Souza"_s);
@@ -153,16 +175,58 @@ TEST_F(RestartWhileTheServerIsDown, TheKeptSessionOpensAndGoesOnWhenTheServerAns
     EXPECT_GT(userReadsHeard(), heardBefore);
 }
 
+// Her preferences confirmed on the first run, the installer starts again while the server is
+// down: the day goes on in her zone and units with nothing to confirm again, and once the server
+// answers the preferences it holds, changed meanwhile elsewhere, are the ones the day runs in.
+TEST_F(RestartWhileTheServerIsDown, TheDayGoesOnInTheUsersZoneAndUnitsAndTakesTheServersOnItsReturn)
+{
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !showsSignIn() && where() != u"/splash"_s; }));
+    quit();
+
+    // The next start asks her to confirm her preferences: Chicago, in inches.
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return where() == u"/initial-preferences"_s; }))
+        << where().toStdString();
+    auto *zone = mainWindow->findChild<ui::Dropdown *>(u"preferencesTimezone"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        zone = mainWindow->findChild<ui::Dropdown *>(u"preferencesTimezone"_s);
+        return zone && zone->comboBox()->findData(u"America/Chicago"_s) >= 0;
+    }));
+    zone->setCurrentIndex(zone->comboBox()->findData(u"America/Chicago"_s));
+    QTest::mouseClick(
+        mainWindow->findChild<QAbstractButton *>(u"preferencesImperial"_s), Qt::LeftButton);
+    auto *confirm = mainWindow->findChild<QAbstractButton *>(u"preferencesConfirm"_s);
+    ASSERT_NE(confirm, nullptr);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return where() != u"/initial-preferences"_s; }))
+        << where().toStdString();
+    quit();
+
+    const auto settings
+        = [&] { return sequence->container().read(userSettingsProvider).valueOrNull(); };
+    // Changed on another computer while this one is away; then the server stops.
+    sendElsewhere("PUT", u"/auth/settings"_s,
+        Json { { "timezone", "America/Denver" }, { "measurement_unit", "metric" } });
+    ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
+    const QString opened = where();
+    EXPECT_FALSE(opened.startsWith(u"/initial-preferences"_s)) << opened.toStdString();
+    EXPECT_FALSE(showsSignIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return settings().has_value(); }));
+    EXPECT_EQ(settings()->timezone, u"America/Chicago"_s);
+    EXPECT_EQ(settings()->measurementUnit, u"imperial"_s);
+
+    ASSERT_TRUE(backend->startAgain());
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return settings() && settings()->timezone == u"America/Denver"_s; }, 40s));
+    EXPECT_EQ(settings()->measurementUnit, u"metric"_s);
+    EXPECT_EQ(where(), opened);
+}
+
 TEST_F(RestartWhileTheServerIsDown, WithNoUserKeptTheStartWaitsForTheServerAndNotOnTheSignInPage)
 {
-    ASSERT_TRUE(useBackend());
-    ASSERT_LT(postToBackend(u"/auth/register"_s,
-                  Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                      { "password", "correct horse" }, { "password_confirmation", "correct horse" },
-                      { "user_type", "fabricator" } }),
-        300);
-    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
-    sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+    ASSERT_NO_FATAL_FAILURE(registerAna());
     // A session stored by a run that kept only its token.
     const Json signedIn = sendToBackend("POST", u"/auth/login"_s,
         Json { { "email", "ana@shop.com" }, { "password", "correct horse" } }, {});

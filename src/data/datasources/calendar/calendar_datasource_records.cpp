@@ -55,10 +55,13 @@ QCoro::Task<ActivityPhotoGroups> CalendarDatasource::getActivityPhotos(QString a
 }
 
 QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(QString activityId,
-    QByteArray bytes, QString fileName, QString photoType, QByteArray idempotencyKey)
+    QByteArray bytes, QString fileName, QString photoType, QByteArray idempotencyKey,
+    std::optional<DateTime> takenAt)
 {
     http::FormData form;
     form.addField(u"type"_s, photoType);
+    if (takenAt)
+        form.addField(u"taken_at"_s, takenAt->toQDateTime().toUTC().toString(Qt::ISODateWithMs));
     form.addFile(u"photo"_s, http::FormFile::fromBytes(bytes, fileName));
     DatasourceRequest request { "POST", calendarapi::activityPhotos.path(activityId), form };
     if (!idempotencyKey.isEmpty())
@@ -81,15 +84,17 @@ QCoro::Task<ChecklistPhases> CalendarDatasource::getActivityChecklist(QString ac
 }
 
 QCoro::Task<ActivityChecklistItem> CalendarDatasource::addChecklistItem(
-    QString activityId, QString title)
+    QString activityId, QString title, QByteArray idempotencyKey)
 {
     Json fields = Json::object();
     fields["title"] = title;
     fields["is_required"] = false;
     fields["requires_photo"] = false;
     fields["requires_note"] = false;
-    const DatasourceRequest request { "POST", calendarapi::activityChecklistItems.path(activityId),
+    DatasourceRequest request { "POST", calendarapi::activityChecklistItems.path(activityId),
         fields };
+    if (!idempotencyKey.isEmpty())
+        request.headers.set("Idempotency-Key", idempotencyKey);
     const Json body = co_await send(request);
     co_return replyshape::readRecord<ActivityChecklistItem>(body);
 }
@@ -115,11 +120,15 @@ QCoro::Task<QList<ActivityInternalNote>> CalendarDatasource::listInternalNotes(Q
 }
 
 QCoro::Task<ActivityInternalNote> CalendarDatasource::createInternalNote(QString activityId,
-    QList<InternalNoteFile> attachments, std::optional<QString> body, QByteArray idempotencyKey)
+    QList<InternalNoteFile> attachments, std::optional<QString> body, QByteArray idempotencyKey,
+    std::optional<DateTime> writtenAt)
 {
     http::FormData form;
     if (body && !body->isEmpty())
         form.addField(u"body"_s, *body);
+    if (writtenAt)
+        form.addField(
+            u"written_at"_s, writtenAt->toQDateTime().toUTC().toString(Qt::ISODateWithMs));
     for (const InternalNoteFile &file : std::as_const(attachments))
         form.addFile(u"attachments[]"_s, http::FormFile::fromBytes(file.bytes, file.filename));
     DatasourceRequest request { "POST", calendarapi::activityInternalNotes.path(activityId), form };

@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "data/datasources/calendar/calendar_api.h"
+#include "data/datasources/datasource_request.h"
 #include "data/wire/reply_shapes.h"
 
 #include <nlohmann/json.hpp>
@@ -160,11 +161,14 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::removeStop(QString id, QString st
 }
 
 QCoro::Task<DailyRouteStop> DailyRoutesDatasource::stopAction(
-    QString id, QString stopId, QString action, Json body)
+    QString id, QString stopId, QString action, Json body, QByteArray idempotencyKey)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRouteStop> {
-        auto posting
-            = _client->post(calendarapi::dailyRouteStopStep.path(id, stopId, action), body);
+        std::optional<http::RequestOptions> options;
+        if (!idempotencyKey.isEmpty())
+            options = idempotentWrite(http::Headers { { "Idempotency-Key", idempotencyKey } });
+        auto posting = _client->post(
+            calendarapi::dailyRouteStopStep.path(id, stopId, action), body, {}, options);
         const http::Response response = co_await std::move(posting);
         co_return DailyRouteStop::fromJson(replyshape::dataObject(response.data));
     });

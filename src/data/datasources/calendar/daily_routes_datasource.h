@@ -40,9 +40,10 @@ public:
     virtual QCoro::Task<DailyRoute> reorderStops(QString id, QStringList stopIds);
     virtual QCoro::Task<DailyRoute> addStop(QString id, QString activityId);
     virtual QCoro::Task<DailyRoute> removeStop(QString id, QString stopId);
-    /// "navigate", "start", "complete" or "skip", with `body` as the request's object.
+    /// "navigate", "start", "complete" or "skip", with `body` as the request's object; sent
+    /// under `idempotencyKey`, when given, so that the backend carries it out once.
     virtual QCoro::Task<DailyRouteStop> stopAction(
-        QString id, QString stopId, QString action, Json body);
+        QString id, QString stopId, QString action, Json body, QByteArray idempotencyKey = {});
     virtual QCoro::Task<> autoPlanDay(QString date);
 
 private:

@@ -34,7 +34,8 @@ const auto &internalNoteFields()
         field("can_delete", &R::canDelete, readBoolOr, false),
         field("attachments", &R::attachments, readRecordList<ActivityInternalNoteAttachment>),
         field("created_at", &R::createdAt, readOptionalDateTime),
-        field("updated_at", &R::updatedAt, readOptionalDateTime));
+        field("updated_at", &R::updatedAt, readOptionalDateTime),
+        field("written_at", &R::writtenAt, readOptionalDateTime));
     return fields;
 }
 

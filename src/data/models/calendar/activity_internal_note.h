@@ -43,6 +43,8 @@ struct ActivityInternalNote {
     QList<ActivityInternalNoteAttachment> attachments;
     std::optional<DateTime> createdAt;
     std::optional<DateTime> updatedAt;
+    /// When it was written on the device, for a note sent later than that.
+    std::optional<DateTime> writtenAt;
 
     static ActivityInternalNote fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

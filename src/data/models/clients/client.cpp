@@ -129,6 +129,16 @@ const auto &clientFields()
 Client Client::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "client");
+    // What a member who may not see clients gets of one inside a project or an activity: who
+    // the client is, and nothing to reach them by.
+    if (json.size() == 2 && json.contains("id") && json.contains("name")) {
+        return clientread::readNamed("Client", json, [&] {
+            Client named;
+            named.id = jsonio::readString(json, "id");
+            named.name = jsonio::readString(json, "name");
+            return named;
+        });
+    }
     return clientread::readNamed(json, clientFields());
 }
 

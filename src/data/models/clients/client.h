@@ -135,6 +135,8 @@ struct Client {
     // unchanged.
     OpaqueJson unread;
 
+    /// The full record, or the reduced one a member without the right to see clients is sent
+    /// (`id` and `name` alone), which leaves everything else empty.
     static Client fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     [[nodiscard]] QString toText() const;

@@ -15,6 +15,7 @@ namespace {
 const QString kAuthToken = u"auth_token"_s;
 const QString kUserId = u"user_id"_s;
 const QString kKeptUser = u"auth_user"_s;
+const QString kKeptSettings = u"auth_user_settings"_s;
 const QString kAdminToken = u"impersonation_admin_token"_s;
 const QString kImpersonatedName = u"impersonation_user_name"_s;
 
@@ -51,17 +52,43 @@ QCoro::Task<> AuthRepository::clearStoredSession()
     co_await clearToken();
 }
 
-QCoro::Task<std::optional<AuthUserStatus>> AuthRepository::readKeptUser()
+namespace {
+
+// A record kept in the secure storage: none when nothing is kept or what is kept does not read.
+template <typename Record>
+QCoro::Task<std::optional<Record>> readKept(
+    std::shared_ptr<SecureStorageService> storage, QString key, QString what)
 {
-    const std::optional<QString> kept = co_await _storage->read(kKeptUser);
+    const std::optional<QString> kept = co_await storage->read(key);
     if (!kept)
         co_return std::nullopt;
     try {
-        co_return AuthUserStatus::fromJson(nlohmann::ordered_json::parse(kept->toStdString()));
+        co_return Record::fromJson(nlohmann::ordered_json::parse(kept->toStdString()));
     } catch (...) {
-        logIgnoredFailure(u"[Auth] reading the kept user"_s, std::current_exception());
+        logIgnoredFailure(u"[Auth] reading the kept "_s + what, std::current_exception());
     }
     co_return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<AuthUserStatus>> AuthRepository::readKeptUser()
+{
+    return readKept<AuthUserStatus>(_storage, kKeptUser, u"user"_s);
+}
+
+QCoro::Task<std::optional<UserSettings>> AuthRepository::readKeptSettings()
+{
+    return readKept<UserSettings>(_storage, kKeptSettings, u"settings"_s);
+}
+
+QCoro::Task<> AuthRepository::keepSettingsConfirmed()
+{
+    std::optional<AuthUserStatus> kept = co_await readKeptUser();
+    if (!kept || !kept->needsSettingsConfirmation)
+        co_return;
+    kept->needsSettingsConfirmation = false;
+    co_await keepUser(std::move(kept));
 }
 
 QCoro::Task<> AuthRepository::saveImpersonationSession(QString adminToken, QString userName)
@@ -178,13 +205,22 @@ QCoro::Task<AuthUser> AuthRepository::skipUserType()
 QCoro::Task<UserSettings> AuthRepository::getSettings()
 {
     const nlohmann::ordered_json settings = co_await _dataSource->getSettings();
-    co_return UserSettings::fromJson(settings);
+    UserSettings read = UserSettings::fromJson(settings);
+    co_await keepSettings(read);
+    co_return read;
 }
 
 QCoro::Task<nlohmann::ordered_json> AuthRepository::updateSettingsRaw(
     nlohmann::ordered_json settings)
 {
-    co_return co_await _dataSource->updateSettings(settings);
+    nlohmann::ordered_json saved = co_await _dataSource->updateSettings(settings);
+    try {
+        co_await keepSettings(UserSettings::fromJson(saved));
+    } catch (...) {
+        // The save stands; the settings kept are only older until the next read.
+        logIgnoredFailure(u"[Auth] keeping the saved settings"_s, std::current_exception());
+    }
+    co_return saved;
 }
 
 QCoro::Task<DateTime> AuthRepository::requestAccountDeletion()
@@ -221,6 +257,8 @@ QCoro::Task<> AuthRepository::storeSession(QString token, std::optional<AuthUser
         co_await _storage->write(kUserId, userId);
     _tokens->setToken(token, userId.isEmpty() ? std::nullopt : std::optional(userId));
     co_await keepUser(std::move(user));
+    // A new session reads its settings afresh; those of the one before are not its own.
+    co_await _storage->deleteKey(kKeptSettings);
 }
 
 QCoro::Task<> AuthRepository::keepUser(std::optional<AuthUserStatus> user)
@@ -235,11 +273,21 @@ QCoro::Task<> AuthRepository::keepUser(std::optional<AuthUserStatus> user)
     }
 }
 
+QCoro::Task<> AuthRepository::keepSettings(UserSettings settings)
+{
+    try {
+        co_await _storage->write(kKeptSettings, QString::fromStdString(settings.toJson().dump()));
+    } catch (...) {
+        logIgnoredFailure(u"[Auth] keeping the session's settings"_s, std::current_exception());
+    }
+}
+
 QCoro::Task<> AuthRepository::clearToken()
 {
     co_await _storage->deleteKey(kAuthToken);
     co_await _storage->deleteKey(kUserId);
     co_await _storage->deleteKey(kKeptUser);
+    co_await _storage->deleteKey(kKeptSettings);
     co_await clearImpersonationSession();
     _tokens->clearToken();
 }

@@ -44,6 +44,12 @@ public:
     /// start without an answer from the backend opens as that user; none when nothing readable
     /// was kept.
     virtual QCoro::Task<std::optional<AuthUserStatus>> readKeptUser();
+    /// The user's settings as last read or saved for the stored session, kept with it so that a
+    /// start without an answer from the backend runs in the user's language, zone and units;
+    /// none when nothing readable was kept.
+    virtual QCoro::Task<std::optional<UserSettings>> readKeptSettings();
+    /// The kept user no longer has settings to confirm: they were confirmed.
+    virtual QCoro::Task<> keepSettingsConfirmed();
 
     virtual QCoro::Task<> saveImpersonationSession(QString adminToken, QString userName);
     virtual QCoro::Task<std::optional<ImpersonationSession>> readImpersonationSession();
@@ -79,6 +85,8 @@ private:
     QCoro::Task<> storeSession(QString token, std::optional<AuthUserStatus> user);
     /// Never fails: a user that could not be kept is only not there at the next start.
     QCoro::Task<> keepUser(std::optional<AuthUserStatus> user);
+    /// Never fails, as `keepUser`.
+    QCoro::Task<> keepSettings(UserSettings settings);
     QCoro::Task<> clearToken();
 
     std::shared_ptr<AuthDataSource> _dataSource;

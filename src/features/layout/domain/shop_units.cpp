@@ -27,11 +27,11 @@ QString ShopUnits::metricLength(double inches, bool longForm) const
     return longForm ? number(inches * 0.0254, 2) + u" m"_s : number(inches * 2.54, 1) + u" cm"_s;
 }
 
-QString ShopUnits::linear(double feet) const
+QString ShopUnits::linear(double feet, const QString &footSymbol) const
 {
     if (metric)
         return number(feet * 0.3048, 1) + u" m"_s;
-    return QString::number(feet, 'f', 1) + u" lf"_s;
+    return QString::number(feet, 'f', 1) + u' ' + footSymbol;
 }
 
 std::optional<double> ShopUnits::parseMetric(const QString &text)

@@ -22,8 +22,10 @@ struct ShopUnits {
     // Fixed-point text with trailing zeros and a trailing point dropped.
     [[nodiscard]] QString number(double value, int decimals) const;
     [[nodiscard]] QString metricLength(double inches, bool longForm) const;
-    // Linear feet: metres in a metric shop, else the feet with one decimal and " lf".
-    [[nodiscard]] QString linear(double feet) const;
+    // Linear feet: metres in a metric shop, else the feet with one decimal and the foot's
+    // symbol in the reader's language (" lf" by default).
+    [[nodiscard]] QString linear(
+        double feet, const QString &footSymbol = QStringLiteral("lf")) const;
     // The shop's currency in the locale's pattern ("pt-BR"), with its standard decimals.
     [[nodiscard]] QString money(double amount, const QString &localeTag) const;
     [[nodiscard]] static std::optional<double> parseMetric(const QString &text);

@@ -79,9 +79,15 @@ QCoro::Task<> ActivityActionsNotifier::run(QString logName, CalendarWork work)
 
 QCoro::Task<> ActivityActionsNotifier::submitField(QString logName, FieldAction action)
 {
+    co_await submitField(std::move(logName), std::move(action), {});
+}
+
+QCoro::Task<> ActivityActionsNotifier::submitField(QString logName, FieldAction action,
+    std::function<QCoro::Task<nlohmann::ordered_json>()> completing)
+{
     try {
         const auto queue = read(fieldActionQueueProvider);
-        co_await queue->submit(std::move(action));
+        co_await queue->submit(std::move(action), std::move(completing));
     } catch (...) {
         qDebug().noquote() << logName + u" error: "_s + describeFailure(std::current_exception());
         throw;
@@ -122,11 +128,19 @@ QCoro::Task<> ActivityActionsNotifier::startTravel(QString activityId)
     co_await step(u"startTravel"_s, activityId, u"travel"_s, Json());
 }
 
-QCoro::Task<> ActivityActionsNotifier::checkIn(QString activityId, std::optional<double> latitude,
-    std::optional<double> longitude, std::optional<DateTime> madeAt)
+QCoro::Task<> ActivityActionsNotifier::checkIn(
+    QString activityId, std::optional<double> latitude, std::optional<double> longitude)
 {
-    co_await step(
-        u"checkIn"_s, activityId, u"check-in"_s, positionFields(latitude, longitude), madeAt);
+    co_await step(u"checkIn"_s, activityId, u"check-in"_s, positionFields(latitude, longitude));
+}
+
+QCoro::Task<> ActivityActionsNotifier::checkInWhereFound(
+    QString activityId, std::function<QCoro::Task<nlohmann::ordered_json>()> locate)
+{
+    co_await submitField(u"checkIn"_s,
+        FieldAction {
+            .activityId = std::move(activityId), .step = u"check-in"_s, .body = Json::object() },
+        std::move(locate));
 }
 
 QCoro::Task<> ActivityActionsNotifier::pauseActivity(QString activityId)
@@ -140,12 +154,12 @@ QCoro::Task<> ActivityActionsNotifier::resumeActivity(QString activityId)
 }
 
 QCoro::Task<> ActivityActionsNotifier::checkOut(QString activityId, std::optional<double> latitude,
-    std::optional<double> longitude, bool skipSignOff)
+    std::optional<double> longitude, bool skipSignOff, std::optional<DateTime> madeAt)
 {
     Json body = positionFields(latitude, longitude);
     if (skipSignOff)
         body["skip_sign_off"] = true;
-    co_await step(u"checkOut"_s, activityId, u"check-out"_s, body);
+    co_await step(u"checkOut"_s, activityId, u"check-out"_s, body, madeAt);
 }
 
 QCoro::Task<> ActivityActionsNotifier::completeActivity(
@@ -329,10 +343,20 @@ QCoro::Task<> ActivityActionsNotifier::deleteActivityPhoto(QString photoId)
 
 QCoro::Task<> ActivityActionsNotifier::addChecklistItem(QString activityId, QString title)
 {
-    co_await run(
-        u"addChecklistItem"_s, [activityId, title](CalendarDatasource &calendar) -> QCoro::Task<> {
-            co_await calendar.addChecklistItem(activityId, title);
-        });
+    co_await submitField(u"addChecklistItem"_s,
+        FieldAction { .kind = FieldAction::Kind::ChecklistItem,
+            .activityId = activityId,
+            .itemTitle = title });
+}
+
+QCoro::Task<> ActivityActionsNotifier::updateProjectNote(
+    QString activityId, QString projectId, QString note)
+{
+    co_await submitField(u"updateProjectNote"_s,
+        FieldAction { .kind = FieldAction::Kind::ProjectNote,
+            .activityId = activityId,
+            .body = Json { { "description", note.toStdString() } },
+            .itemId = projectId });
 }
 
 QCoro::Task<> ActivityActionsNotifier::toggleChecklistItem(

@@ -42,13 +42,18 @@ public:
     QCoro::Task<> startActivity(QString activityId);
     QCoro::Task<> undoActivityStart(QString activityId);
     QCoro::Task<> startTravel(QString activityId);
-    /// The check-in made at `madeAt` (the tap: the fix it carries may come seconds later).
-    QCoro::Task<> checkIn(QString activityId, std::optional<double> latitude,
-        std::optional<double> longitude, std::optional<DateTime> madeAt = std::nullopt);
+    QCoro::Task<> checkIn(
+        QString activityId, std::optional<double> latitude, std::optional<double> longitude);
+    /// The check-in made now, shown as made at once: it goes with where the crew is once
+    /// `locate` has found it (the fields `latitude` and `longitude`, or none).
+    QCoro::Task<> checkInWhereFound(
+        QString activityId, std::function<QCoro::Task<nlohmann::ordered_json>()> locate);
     QCoro::Task<> pauseActivity(QString activityId);
     QCoro::Task<> resumeActivity(QString activityId);
+    /// The check-out made at `madeAt` (the tap: the position and the sign-off come after it).
     QCoro::Task<> checkOut(QString activityId, std::optional<double> latitude,
-        std::optional<double> longitude, bool skipSignOff);
+        std::optional<double> longitude, bool skipSignOff,
+        std::optional<DateTime> madeAt = std::nullopt);
     QCoro::Task<> completeActivity(
         QString activityId, bool skipSignOff, CompletionExtras extras = {});
     QCoro::Task<> reopenActivity(QString activityId);
@@ -86,6 +91,8 @@ public:
     QCoro::Task<> uploadActivityPhoto(QString activityId, QString filePath, QString photoType);
     QCoro::Task<> deleteActivityPhoto(QString photoId);
     QCoro::Task<> addChecklistItem(QString activityId, QString title);
+    /// The note of the activity's project, edited from the activity's page.
+    QCoro::Task<> updateProjectNote(QString activityId, QString projectId, QString note);
     /// `activityId` names the activity the item belongs to and `itemTitle` the item, for
     /// showing the tick while it waits.
     QCoro::Task<> toggleChecklistItem(QString itemId, std::optional<QString> note,
@@ -116,6 +123,10 @@ private:
     /// A crew's step, made at `madeAt` (when it is submitted, when not given).
     QCoro::Task<> step(QString logName, QString activityId, QString step,
         nlohmann::ordered_json body, std::optional<DateTime> madeAt = std::nullopt);
+    /// A step of the crew's work: sent, or queued while the backend cannot be reached; with
+    /// `completing`, shown as made at once and sent once its fields are in.
+    QCoro::Task<> submitField(QString logName, FieldAction action,
+        std::function<QCoro::Task<nlohmann::ordered_json>()> completing);
     QCoro::Task<> post(
         QString logName, QString activityId, QString action, nlohmann::ordered_json body);
 };

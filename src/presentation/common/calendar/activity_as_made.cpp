@@ -68,8 +68,17 @@ ScheduledActivity activityAsMade(
     ScheduledActivity activity, const QList<WaitingFieldAction> &waiting)
 {
     for (const WaitingFieldAction &each : waiting) {
-        if (!each.refused() && each.action.kind == FieldAction::Kind::Step)
+        if (each.standsAside())
+            continue;
+        if (each.action.kind == FieldAction::Kind::Step)
             apply(activity, each.action.step, each.madeAt);
+        // The project's note as the crew wrote it.
+        if (each.action.kind == FieldAction::Kind::ProjectNote && activity.project
+            && each.action.body.is_object()) {
+            const auto note = each.action.body.find("description");
+            if (note != each.action.body.end() && note->is_string())
+                activity.project->description = QString::fromStdString(note->get<std::string>());
+        }
     }
     return activity;
 }
@@ -79,7 +88,19 @@ ChecklistAsMade checklistAsMade(
 {
     ChecklistAsMade made;
     for (const WaitingFieldAction &each : waiting) {
-        if (each.refused() || each.action.kind != FieldAction::Kind::ChecklistTick)
+        if (each.standsAside())
+            continue;
+        if (each.action.kind == FieldAction::Kind::ChecklistItem) {
+            ActivityChecklistItem added;
+            added.id = kAddedItemPrefix.toString() + QString::fromLatin1(each.action.key);
+            added.activityId = each.action.activityId;
+            added.title = each.action.itemTitle;
+            made.waiting.insert(added.id);
+            ++made.totalChange;
+            items.append(std::move(added));
+            continue;
+        }
+        if (each.action.kind != FieldAction::Kind::ChecklistTick)
             continue;
         for (ActivityChecklistItem &item : items) {
             if (item.id != each.action.itemId)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringView>
 
 struct ActivityChecklistItem;
 struct ScheduledActivity;
@@ -13,12 +14,18 @@ struct WaitingFieldAction;
 [[nodiscard]] ScheduledActivity activityAsMade(
     ScheduledActivity activity, const QList<WaitingFieldAction> &waiting);
 
-/// The checklist as the crew ticked it, with the ids of the items whose tick waits.
+/// The checklist as the crew ticked it, with the ids of the items whose tick waits. An item the
+/// crew added that waits to be sent stands at the end under an id of `kAddedItemPrefix`: it is
+/// waiting, and no tick can be sent for it until the backend has it.
 struct ChecklistAsMade {
     QList<ActivityChecklistItem> items;
     QSet<QString> waiting;
     /// How many more items are done than the backend knows of (fewer when negative).
     qint64 completedChange = 0;
+    /// How many more items there are than the backend knows of.
+    qint64 totalChange = 0;
 };
+
+inline constexpr QStringView kAddedItemPrefix = u"added:";
 [[nodiscard]] ChecklistAsMade checklistAsMade(
     QList<ActivityChecklistItem> items, const QList<WaitingFieldAction> &waiting);

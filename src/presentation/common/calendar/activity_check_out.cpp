@@ -130,7 +130,8 @@ QCoro::Task<> pickAndUploadCheckoutPhoto(
 }
 
 QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
-    ScheduledActivity activity, std::optional<double> latitude, std::optional<double> longitude)
+    ScheduledActivity activity, std::optional<double> latitude, std::optional<double> longitude,
+    std::optional<DateTime> madeAt)
 {
     QPointer<QWidget> view = page;
     if (!view)
@@ -143,8 +144,8 @@ QCoro::Task<> runActivityCheckOut(QWidget *page, state::Container &scope,
         co_return;
     // The signature offer follows the check-out, so the write is awaited here.
     const auto actions = scope.notifier(activityActionsProvider);
-    auto checkingOut
-        = awaitAction(view, actions->checkOut(activity.id, latitude, longitude, !*signedOff));
+    auto checkingOut = awaitAction(
+        view, actions->checkOut(activity.id, latitude, longitude, !*signedOff, madeAt));
     if (!co_await std::move(checkingOut) || !view)
         co_return;
     const AppLocalizations l10n = AppLocalizations::of(view);

@@ -177,7 +177,7 @@ QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
     const std::optional<StagePick> stage = co_await std::move(completing);
     if (!stage)
         co_return false;
-    if (view && *stage == StagePick::Refused)
+    if (view && *stage == StagePick::Refused && !fieldStepWaits(scope, activity.id))
         SnackBarHelper::showWarning(view, texts::activityCompletedStageNotChanged(l10n));
     else
         showFieldStepOutcome(view, scope, activity.id, texts::activityCompletedSuccess(l10n));

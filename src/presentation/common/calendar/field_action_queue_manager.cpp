@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
+#include "core/errors/failure_texts.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/services/offline_sync_service.h"
 #include "core/services/offline_sync_service_provider.h"
@@ -9,10 +10,15 @@
 #include "core/utils/time/app_clock.h"
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/datasources/calendar/daily_routes_datasource.h"
+#include "data/datasources/calendar/daily_routes_datasource_provider.h"
 #include "data/datasources/calendar/task_datasource.h"
 #include "data/datasources/calendar/task_datasource_provider.h"
+#include "data/datasources/projects/projects_datasource.h"
+#include "data/datasources/projects/projects_datasource_provider.h"
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/task.h"
+#include "l10n/texts/field_action_queue.h"
 #include "presentation/common/calendar/follow_up_submission.h"
 #include "presentation/common/session/auth_provider.h"
 
@@ -25,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
@@ -42,6 +49,8 @@ constexpr auto kRefusedKey = "refused_field_actions";
 constexpr auto kMadeTasksKey = "made_follow_up_tasks";
 
 const QString kTypePrefix = u"activity."_s;
+// A stop's step is queued as "activity.stop-" and its word.
+const QString kStopStepPrefix = u"stop-"_s;
 
 // The queued type each kind of action other than a life-cycle step is kept under.
 struct NamedKind {
@@ -57,10 +66,14 @@ constexpr std::array kNamedKinds {
     NamedKind { FieldAction::Kind::ReturnVisit, "return-visit"_L1 },
     NamedKind { FieldAction::Kind::Paperwork, "paperwork-release"_L1 },
     NamedKind { FieldAction::Kind::InternalNote, "internal-note"_L1 },
+    NamedKind { FieldAction::Kind::ChecklistItem, "checklist-item"_L1 },
+    NamedKind { FieldAction::Kind::ProjectNote, "project-note"_L1 },
 };
 
 QString typeOf(const FieldAction &action)
 {
+    if (action.kind == FieldAction::Kind::RouteStop)
+        return kTypePrefix + kStopStepPrefix + action.step;
     const auto named = std::ranges::find(kNamedKinds, action.kind, &NamedKind::kind);
     return kTypePrefix + (named != kNamedKinds.end() ? QString(named->name) : action.step);
 }
@@ -74,6 +87,8 @@ const QStringList &queuedTypes()
         for (const char *step :
             { "start", "travel", "check-in", "pause", "resume", "check-out", "complete" })
             all.append(kTypePrefix + QString::fromLatin1(step));
+        for (const char *step : { "navigate", "start", "complete", "skip" })
+            all.append(kTypePrefix + kStopStepPrefix + QString::fromLatin1(step));
         return all;
     }();
     return types;
@@ -148,12 +163,35 @@ void writeMadeTasks(prefs::Preferences &preferences, const Json &made)
         qDebug().noquote() << u"The follow-up tasks made could not be written"_s;
 }
 
+// A photo's kept copy, gone or unreadable, can never be sent from here.
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
+        throw FieldActionLocalFailure(FieldActionLocalFailure::Reason::PhotoFileGone);
     return file.readAll();
+}
+
+void requireFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (!QFileInfo(path).isReadable())
+            throw FieldActionLocalFailure(FieldActionLocalFailure::Reason::PhotoFileGone);
+}
+
+// The moment the device sends a step at, beside the one it was made at: the backend learns how
+// far the device's clock is from its own.
+Json withSendingMoment(Json body, const DateTime &now)
+{
+    if (!body.is_object() || !body.contains("occurred_at"))
+        return body;
+    body["sent_at"] = now.toQDateTime().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    return body;
+}
+
+bool isServerFaultStatus(int status)
+{
+    return status >= 500 || status == 408 || status == 429;
 }
 
 } // namespace
@@ -168,10 +206,12 @@ PendingOperation FieldAction::toOperation(
         { "key", key.toStdString() },
         { "body", body },
     };
-    if (!itemId.isEmpty()) {
+    if (!itemId.isEmpty())
         data["item_id"] = itemId.toStdString();
+    if (!itemTitle.isEmpty())
         data["item_title"] = itemTitle.toStdString();
-    }
+    if (!routeId.isEmpty())
+        data["route_id"] = routeId.toStdString();
     if (!filePath.isEmpty()) {
         data["file"] = filePath.toStdString();
         data["file_name"] = fileName.toStdString();
@@ -197,10 +237,15 @@ FieldAction FieldAction::fromOperation(const PendingOperation &operation)
     FieldAction action;
     const QString type = operation.type.mid(kTypePrefix.size());
     const auto named = std::ranges::find(kNamedKinds, type, &NamedKind::name);
-    if (named != kNamedKinds.end())
+    if (named != kNamedKinds.end()) {
         action.kind = named->kind;
-    else
+    } else if (type.startsWith(kStopStepPrefix)) {
+        action.kind = FieldAction::Kind::RouteStop;
+        action.step = type.mid(kStopStepPrefix.size());
+    } else {
         action.step = type;
+    }
+    action.routeId = queuedText(data, "route_id");
     action.activityId = queuedText(data, "activity_id");
     // A step sent without a body keeps none.
     action.body = data.contains("body") ? data["body"] : Json();
@@ -233,6 +278,52 @@ std::exception_ptr explained(std::exception_ptr failure)
 
 } // namespace
 
+namespace {
+
+struct NamedReason {
+    FieldActionLocalFailure::Reason reason;
+    QLatin1StringView key;
+    CatalogueMessage text;
+};
+
+constexpr std::array kNamedReasons {
+    NamedReason { FieldActionLocalFailure::Reason::PhotoFileGone, "photo_file_gone"_L1,
+        &texts::fieldActionPhotoFileGone },
+    NamedReason { FieldActionLocalFailure::Reason::PhotoNotKept, "photo_not_kept"_L1,
+        &texts::fieldActionPhotoNotKept },
+    NamedReason { FieldActionLocalFailure::Reason::CannotBeSent, "cannot_be_sent"_L1,
+        &texts::fieldActionCannotBeSentFromHere },
+};
+
+const NamedReason &namedReason(FieldActionLocalFailure::Reason reason)
+{
+    return *std::ranges::find(kNamedReasons, reason, &NamedReason::reason);
+}
+
+} // namespace
+
+FieldActionLocalFailure::FieldActionLocalFailure(Reason reason)
+    : std::runtime_error(currentText(namedReason(reason).text).toStdString())
+    , _reason(reason)
+{ }
+
+QString localReasonKey(FieldActionLocalFailure::Reason reason)
+{
+    return QString(namedReason(reason).key);
+}
+
+std::optional<FieldActionLocalFailure::Reason> localReasonOfKey(const QString &key)
+{
+    const auto found = std::ranges::find(kNamedReasons, key, &NamedReason::key);
+    return found != kNamedReasons.end() ? std::optional(found->reason) : std::nullopt;
+}
+
+bool isServerFault(std::exception_ptr failure)
+{
+    const std::optional<int> status = failureStatus(explained(failure));
+    return status && isServerFaultStatus(*status);
+}
+
 bool wasNotDelivered(std::exception_ptr failure)
 {
     try {
@@ -254,22 +345,28 @@ OperationOutcome fieldOutcomeOf(std::exception_ptr failure)
         // No server, or no session yet (the sign-in is still being restored): it waits.
         if (!status || *status == 401)
             return { Kind::Waiting, refusal.message() };
-        return { *status >= 500 ? Kind::Failed : Kind::Refused, refusal.message() };
-    } catch (const std::exception &other) {
-        return { Kind::Failed, QString::fromUtf8(other.what()) };
+        if (!isServerFaultStatus(*status))
+            return { Kind::Refused, refusal.message() };
+        std::optional<std::chrono::milliseconds> retryAfter;
+        if (refusal.retryAfter())
+            retryAfter = *refusal.retryAfter();
+        return { Kind::Failed, refusal.message(), retryAfter };
+    } catch (const FieldActionLocalFailure &local) {
+        return { Kind::SetAside, localReasonKey(local.reason()) };
     } catch (...) {
-        return { Kind::Failed, describeFailure(failure) };
+        // Something of this machine's, which no try will mend: the rest goes on without it.
+        qDebug().noquote() << u"A field action cannot be sent from here: "_s
+                + describeFailure(failure);
+        return { Kind::SetAside, localReasonKey(FieldActionLocalFailure::Reason::CannotBeSent) };
     }
 }
 
 FieldActionQueue::FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
-    std::shared_ptr<PreferencesSource> preferences, std::shared_ptr<CalendarDatasource> calendar,
-    std::shared_ptr<TaskDatasource> tasks, std::function<FieldActionAuthor()> signedIn,
-    std::function<DateTime()> now, QString photoFolder)
+    std::shared_ptr<PreferencesSource> preferences, Senders senders,
+    std::function<FieldActionAuthor()> signedIn, std::function<DateTime()> now, QString photoFolder)
     : _service(std::move(service))
     , _preferences(std::move(preferences))
-    , _calendar(std::move(calendar))
-    , _tasks(std::move(tasks))
+    , _senders(std::move(senders))
     , _signedIn(std::move(signedIn))
     , _now(std::move(now))
     , _photoFolder(std::move(photoFolder))
@@ -281,7 +378,12 @@ FieldActionQueue::FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
     connect(_service.get(), &OfflineSyncService::operationRefused, this,
         [this](const PendingOperation &operation, const QString &message) {
             if (operation.type.startsWith(kTypePrefix))
-                keepRefused(operation, message);
+                keepAside(operation, message, true);
+        });
+    connect(_service.get(), &OfflineSyncService::operationSetAside, this,
+        [this](const PendingOperation &operation, const QString &message) {
+            if (operation.type.startsWith(kTypePrefix))
+                keepAside(operation, message, false);
         });
 }
 
@@ -291,12 +393,35 @@ FieldActionQueue::~FieldActionQueue()
         _service->registerExecutor(type, {});
 }
 
-QCoro::Task<> FieldActionQueue::submit(FieldAction action)
+QCoro::Task<> FieldActionQueue::submit(FieldAction action, Completion completing)
 {
     if (action.key.isEmpty())
         action.key = newKey();
     if (!action.madeAt)
         action.madeAt = _now();
+    // What is still being made shows at once, as made, until it is sent or queued.
+    const QString handId = QString::fromLatin1(action.key);
+    if (completing) {
+        _inHand.append(
+            { .id = handId, .action = action, .madeAt = *action.madeAt, .inHand = true });
+        emit changed();
+    }
+    const QPointer<FieldActionQueue> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await takeTurnAndSend(std::move(action), std::move(completing));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self
+        && _inHand.removeIf([&](const WaitingFieldAction &each) { return each.id == handId; }) > 0)
+        emit changed();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> FieldActionQueue::takeTurnAndSend(FieldAction action, Completion completing)
+{
     // One at a time, so that a step made while the one before is still on its way is queued
     // behind it, not sent past it. A turn handed over comes with the queue kept busy.
     const QPointer<FieldActionQueue> self(this);
@@ -305,7 +430,15 @@ QCoro::Task<> FieldActionQueue::submit(FieldAction action)
     _busy = true;
     std::exception_ptr failure;
     try {
-        co_await sendOrQueue(std::move(action));
+        if (completing) {
+            const Json fields = co_await completing();
+            if (!action.body.is_object())
+                action.body = Json::object();
+            for (const auto &[key, value] : fields.items())
+                action.body[key] = value;
+        }
+        if (self)
+            co_await sendOrQueue(std::move(action));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -341,35 +474,52 @@ QCoro::Task<> FieldActionQueue::sendOrQueue(FieldAction action)
     }
     if (!failure)
         co_return;
-    if (!wasNotDelivered(failure))
+    // A server that failed on the step, or was too busy for it, has not answered it: the step
+    // is kept with its moment, as when no server answers, and tried again after a while.
+    const bool faulted = isServerFault(failure);
+    if (!faulted && !wasNotDelivered(failure))
         std::rethrow_exception(failure);
     enqueue(std::move(action));
+    if (faulted)
+        _service->retryAfterFault(fieldOutcomeOf(failure).retryAfter);
 }
 
 QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
 {
     switch (action.kind) {
     case FieldAction::Kind::ChecklistTick:
-        co_await _calendar->toggleChecklistItemCompletion(
+        co_await _senders.calendar->toggleChecklistItemCompletion(
             action.itemId, givenText(action.body, "note"), action.key);
         break;
-    case FieldAction::Kind::Notes:
-        co_await _calendar->updateActivityNotes(action.activityId, givenText(action.body, "notes"),
-            givenText(action.body, "internal_notes"), action.key);
+    case FieldAction::Kind::ChecklistItem:
+        co_await _senders.calendar->addChecklistItem(
+            action.activityId, action.itemTitle, action.key);
         break;
+    case FieldAction::Kind::Notes:
+        co_await _senders.calendar->updateActivityNotes(action.activityId,
+            givenText(action.body, "notes"), givenText(action.body, "internal_notes"), action.key);
+        break;
+    case FieldAction::Kind::ProjectNote: {
+        auto saving = _senders.projects->patchProjectDescription(
+            action.itemId, givenText(action.body, "description").value_or(QString()));
+        co_await std::move(saving);
+        break;
+    }
     case FieldAction::Kind::Photo:
-        co_await _calendar->uploadActivityPhotoBytes(action.activityId, fileBytes(action.filePath),
-            action.fileName, action.photoType, action.key);
+        co_await _senders.calendar->uploadActivityPhotoBytes(action.activityId,
+            fileBytes(action.filePath), action.fileName, action.photoType, action.key,
+            action.madeAt);
         break;
     case FieldAction::Kind::InternalNote:
-        co_await _calendar->createInternalNote(
-            action.activityId, {}, givenText(action.body, "body"), action.key);
+        co_await _senders.calendar->createInternalNote(
+            action.activityId, {}, givenText(action.body, "body"), action.key, action.madeAt);
         break;
     case FieldAction::Kind::FollowUpTask: {
+        requireFiles(action.taskPhotos);
         // Made once: a try whose photos failed, or one after a restart, finds the task made.
         QString taskId = madeTask(action.key);
         if (taskId.isEmpty()) {
-            auto creating = _tasks->createTask(action.body, action.key);
+            auto creating = _senders.tasks->createTask(action.body, action.key);
             const Task task = co_await std::move(creating);
             taskId = task.id;
             keepMadeTask(action.key, taskId);
@@ -379,24 +529,32 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
         QList<http::FormFile> files;
         for (const QString &photo : action.taskPhotos)
             files.append(http::FormFile::fromPath(photo, uploadFileName(photo)));
-        auto uploading = _tasks->uploadPhotos(taskId, files, action.key + ":photos");
+        auto uploading = _senders.tasks->uploadPhotos(taskId, files, action.key + ":photos");
         co_await std::move(uploading);
         break;
     }
     case FieldAction::Kind::ReturnVisit:
     case FieldAction::Kind::Paperwork: {
-        auto creating = _calendar->createActivity(action.body, action.key);
+        auto creating = _senders.calendar->createActivity(action.body, action.key);
         co_await std::move(creating);
         break;
     }
+    case FieldAction::Kind::RouteStop: {
+        const Json body = withSendingMoment(withMoment(action.body, action.madeAt), _now());
+        auto stepping = _senders.routes->stopAction(
+            action.routeId, action.itemId, action.step, body, action.key);
+        co_await std::move(stepping);
+        break;
+    }
     case FieldAction::Kind::Step: {
-        Json body = withMoment(action.body, action.madeAt);
+        Json body = withSendingMoment(withMoment(action.body, action.madeAt), _now());
         // The follow-up task went before the completion: the completion names it once made.
         const QString followUpTask
             = action.followUpTaskKey.isEmpty() ? QString() : madeTask(action.followUpTaskKey);
         if (!followUpTask.isEmpty())
             body["follow_up_task_id"] = followUpTask.toStdString();
-        co_await _calendar->postActivityAction(action.activityId, action.step, body, action.key);
+        co_await _senders.calendar->postActivityAction(
+            action.activityId, action.step, body, action.key);
         if (!action.followUpTaskKey.isEmpty())
             forgetMadeTask(action.followUpTaskKey);
         break;
@@ -406,13 +564,10 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
 
 QCoro::Task<OperationOutcome> FieldActionQueue::carryOut(PendingOperation operation)
 {
-    // Sent only as it was made: by its user, in its company (a step queued before steps
-    // carried their company goes in the current one). Until then it and those after it wait.
-    const FieldActionAuthor now = _signedIn();
-    const QString madeBy = queuedText(operation.data.json(), "user_id");
-    const QString madeIn = queuedText(operation.data.json(), "company_id");
-    if (madeBy.isEmpty() || madeBy != now.userId || (!madeIn.isEmpty() && madeIn != now.companyId))
-        co_return OperationOutcome { OperationOutcome::Kind::Waiting, {} };
+    // Sent only as it was made: by its user, in its company. Another's waits for a session of
+    // its own and holds nobody else's.
+    if (!isMine(operation))
+        co_return OperationOutcome { OperationOutcome::Kind::Held, {} };
     const FieldAction action = FieldAction::fromOperation(operation);
     std::exception_ptr failure;
     try {
@@ -436,7 +591,7 @@ void FieldActionQueue::enqueue(FieldAction action)
                                  .filePath(QString::fromLatin1(action.key) + u"-"_s
                                      + QFileInfo(action.filePath).fileName());
         if (!QFile::copy(action.filePath, copy))
-            throw std::runtime_error("the photo could not be kept until it is sent");
+            throw FieldActionLocalFailure(FieldActionLocalFailure::Reason::PhotoNotKept);
         action.filePath = copy;
     }
     // Each of a task's photos in a folder of its own, so that it keeps the name it is sent with.
@@ -448,7 +603,7 @@ void FieldActionQueue::enqueue(FieldAction action)
         QDir().mkpath(folder);
         const QString copy = QDir(folder).filePath(uploadFileName(photo));
         if (!QFile::copy(photo, copy))
-            throw std::runtime_error("the photo could not be kept until it is sent");
+            throw FieldActionLocalFailure(FieldActionLocalFailure::Reason::PhotoNotKept);
         action.taskPhotos[index] = copy;
     }
     _service->enqueue(action.toOperation(_signedIn(), _now()));
@@ -461,39 +616,74 @@ void FieldActionQueue::sendWaiting()
 
 QList<WaitingFieldAction> FieldActionQueue::waiting(const QString &activityId) const
 {
+    return collect([&](const FieldAction &action) {
+        return action.kind != FieldAction::Kind::RouteStop && action.activityId == activityId;
+    });
+}
+
+QList<WaitingFieldAction> FieldActionQueue::waitingOnRoute(const QString &routeId) const
+{
+    return collect([&](const FieldAction &action) {
+        return action.kind == FieldAction::Kind::RouteStop && action.routeId == routeId;
+    });
+}
+
+QList<WaitingFieldAction> FieldActionQueue::collect(
+    const std::function<bool(const FieldAction &)> &belongs) const
+{
+    using Standing = WaitingFieldAction::Standing;
     QList<WaitingFieldAction> shown;
-    const auto add = [&](const PendingOperation &operation, const QString &refusal) {
-        if (!operation.type.startsWith(kTypePrefix))
+    QSet<QByteArray> queuedKeys;
+    const auto add = [&](const PendingOperation &operation, Standing standing) {
+        if (!operation.type.startsWith(kTypePrefix) || !isMine(operation))
             return;
         FieldAction action = FieldAction::fromOperation(operation);
-        if (action.activityId == activityId)
-            shown.append({ operation.id, std::move(action), operation.createdAt, refusal });
+        queuedKeys.insert(action.key);
+        if (!belongs(action))
+            return;
+        const QString reason = standing == Standing::Waiting
+            ? QString()
+            : queuedText(operation.data.json(), "refusal");
+        shown.append({ .id = operation.id,
+            .action = std::move(action),
+            .madeAt = operation.createdAt,
+            .standing = standing,
+            .reason = reason });
     };
     try {
         for (const PendingOperation &operation : readRefused())
-            add(operation, queuedText(operation.data.json(), "refusal"));
+            add(operation,
+                operation.data.json().value("set_aside", false) ? Standing::SetAside
+                                                                : Standing::Refused);
         for (const PendingOperation &operation : _service->pendingOperations())
-            add(operation, {});
+            add(operation, Standing::Waiting);
     } catch (const std::exception &failure) {
         qDebug().noquote() << u"Reading the waiting field actions: "_s
                 + QString::fromUtf8(failure.what());
     }
+    // What is still being made here, unless it has just joined the queue.
+    for (const WaitingFieldAction &each : _inHand)
+        if (belongs(each.action) && !queuedKeys.contains(each.action.key))
+            shown.append(each);
     return shown;
 }
 
 void FieldActionQueue::dismiss(const QString &id)
 {
     QList<PendingOperation> refused = readRefused();
-    refused.removeIf([&](const PendingOperation &each) { return each.id == id; });
+    refused.removeIf([&](const PendingOperation &each) { return each.id == id && isMine(each); });
     writeRefused(refused);
     emit changed();
 }
 
-void FieldActionQueue::keepRefused(const PendingOperation &operation, const QString &message)
+void FieldActionQueue::keepAside(
+    const PendingOperation &operation, const QString &message, bool byTheBackend)
 {
     PendingOperation kept = operation;
     Json data = kept.data.json();
     data["refusal"] = message.toStdString();
+    if (!byTheBackend)
+        data["set_aside"] = true;
     kept.data = OpaqueJson(data);
     QList<PendingOperation> refused = readRefused();
     refused.append(kept);
@@ -541,8 +731,19 @@ void FieldActionQueue::forgetMadeTask(const QByteArray &key)
 bool FieldActionQueue::anyWaiting() const
 {
     const QList<PendingOperation> queue = _service->pendingOperations();
-    return std::any_of(queue.begin(), queue.end(),
-        [](const PendingOperation &each) { return each.type.startsWith(kTypePrefix); });
+    return std::any_of(queue.begin(), queue.end(), [this](const PendingOperation &each) {
+        return each.type.startsWith(kTypePrefix) && isMine(each);
+    });
+}
+
+bool FieldActionQueue::isMine(const PendingOperation &operation) const
+{
+    // A step queued before steps carried their company goes in the current one.
+    const FieldActionAuthor now = _signedIn();
+    const QString madeBy = queuedText(operation.data.json(), "user_id");
+    const QString madeIn = queuedText(operation.data.json(), "company_id");
+    return !madeBy.isEmpty() && madeBy == now.userId
+        && (madeIn.isEmpty() || madeIn == now.companyId);
 }
 
 // Kept: the queue only writes, and what it shows is read from this machine's preferences, of
@@ -561,9 +762,12 @@ std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
             .companyId = session.user->company ? session.user->company->id : QString() };
     };
     const auto signedIn = std::make_shared<FieldActionAuthor>(authorOf(ref.read(authProvider)));
+    const FieldActionQueue::Senders senders { .calendar = ref.read(calendarDatasourceProvider),
+        .tasks = ref.read(taskDatasourceProvider),
+        .routes = ref.read(dailyRoutesDatasourceProvider),
+        .projects = ref.read(projectsDataSourceProvider) };
     auto queue = std::make_shared<FieldActionQueue>(
-        service, ref.read(preferencesSourceProvider), ref.read(calendarDatasourceProvider),
-        ref.read(taskDatasourceProvider), [signedIn] { return *signedIn; },
+        service, ref.read(preferencesSourceProvider), senders, [signedIn] { return *signedIn; },
         [clock] { return DateTime::fromQDateTime(clock->now()); }, folder);
     // Once a session is there, what waits from before (an earlier run included) is sent.
     ref.listen(

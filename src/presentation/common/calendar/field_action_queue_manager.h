@@ -19,8 +19,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 class CalendarDatasource;
+class DailyRoutesDatasource;
+class ProjectsDataSource;
 class OfflineSyncService;
 class PreferencesSource;
 class TaskDatasource;
@@ -35,9 +38,10 @@ struct FieldActionAuthor {
 
 /// One step of the crew's work on an activity, as it is sent: a life-cycle step (`start`,
 /// `travel`, `check-in`, `pause`, `resume`, `check-out`, `complete`), a checklist tick, the
-/// activity's notes, a photo, an internal note without attachments, or a completion's
+/// activity's notes, a photo, an internal note without attachments, a completion's
 /// follow-up: its task (with the task's photos), its return visit and its paperwork release,
-/// each with the fields it is made of in `body`.
+/// or a step at a stop of a daily route (`navigate`, `start`, `complete`, `skip`), each with
+/// the fields it is made of in `body`.
 struct FieldAction {
     enum class Kind {
         Step,
@@ -47,13 +51,17 @@ struct FieldAction {
         InternalNote,
         FollowUpTask,
         ReturnVisit,
-        Paperwork
+        Paperwork,
+        RouteStop,
+        ChecklistItem, // an item added to the activity's checklist (its title in `itemTitle`)
+        ProjectNote, // the note of the activity's project (the project in `itemId`)
     };
     Kind kind = Kind::Step;
     QString activityId;
-    QString step; // the path's last part, for a life-cycle step
+    QString step; // the path's last part, for a life-cycle step or a stop's step
+    QString routeId; // the route, for a stop's step (its stop in `itemId`)
     nlohmann::ordered_json body; // null: sent without a body
-    QString itemId; // the checklist item ticked
+    QString itemId; // the checklist item ticked, or the route's stop
     QString itemTitle; // its title, to name it while it waits
     QString filePath; // the photo's file
     QString fileName; // the photo's name as uploaded
@@ -77,14 +85,44 @@ struct FieldAction {
 
 /// What the activity's page shows of an action that has not reached the backend.
 struct WaitingFieldAction {
+    /// Where it stands: on its way (made on this machine, or waiting for the server), refused
+    /// by the backend, or set aside because this machine cannot send it.
+    enum class Standing { Waiting, Refused, SetAside };
+
     QString id;
     FieldAction action;
     DateTime madeAt;
-    /// Empty while it waits; the backend's reason once it was refused.
-    QString refusal;
+    Standing standing = Standing::Waiting;
+    /// Why it was refused (the backend's words) or set aside (`localReasonKey`); empty while it
+    /// waits.
+    QString reason;
+    /// Still being made here (the position it carries is being sought): not queued yet.
+    bool inHand = false;
 
-    [[nodiscard]] bool refused() const { return !refusal.isEmpty(); }
+    /// Out of the line: refused or set aside, kept until the user has read why.
+    [[nodiscard]] bool standsAside() const { return standing != Standing::Waiting; }
 };
+
+/// A field action that cannot be sent from this machine, whatever the backend would say (the
+/// file it carries is gone): it is set aside with its reason.
+class FieldActionLocalFailure final : public std::runtime_error {
+public:
+    enum class Reason {
+        PhotoFileGone, // the photo's kept copy is no longer there
+        PhotoNotKept, // the photo could not be copied to be kept until it is sent
+        CannotBeSent, // anything else of this machine's
+    };
+    explicit FieldActionLocalFailure(Reason reason);
+    [[nodiscard]] Reason reason() const { return _reason; }
+
+private:
+    Reason _reason;
+};
+
+/// The word a set-aside action keeps its reason under, so that it reads in the language the
+/// user has when it is shown; and back, none for a word of no reason.
+[[nodiscard]] QString localReasonKey(FieldActionLocalFailure::Reason reason);
+[[nodiscard]] std::optional<FieldActionLocalFailure::Reason> localReasonOfKey(const QString &key);
 
 /// The crew's field actions when the backend does not answer: each one that could not be
 /// delivered (and each made while others still wait, so that they arrive in the order they were
@@ -98,20 +136,34 @@ class FieldActionQueue final : public QObject {
 public:
     /// `signedIn` names who is signed in now, and in which company: what one user made in a
     /// company is sent only in that user's session while that company is theirs.
+    /// Where each kind of action is sent.
+    struct Senders {
+        std::shared_ptr<CalendarDatasource> calendar;
+        std::shared_ptr<TaskDatasource> tasks;
+        std::shared_ptr<DailyRoutesDatasource> routes;
+        std::shared_ptr<ProjectsDataSource> projects;
+    };
+
     FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
-        std::shared_ptr<PreferencesSource> preferences,
-        std::shared_ptr<CalendarDatasource> calendar, std::shared_ptr<TaskDatasource> tasks,
+        std::shared_ptr<PreferencesSource> preferences, Senders senders,
         std::function<FieldActionAuthor()> signedIn, std::function<DateTime()> now,
         QString photoFolder);
     ~FieldActionQueue() override;
 
-    /// Sends the action, or queues it when it cannot reach the backend or others wait before
-    /// it. A refusal by the backend reaches the caller.
-    QCoro::Task<> submit(FieldAction action);
+    /// Gives the fields an action still needs (the position a check-in carries), once known.
+    using Completion = std::function<QCoro::Task<nlohmann::ordered_json>()>;
 
-    /// What waits or was refused, oldest first; nothing when the queue cannot be read.
+    /// Sends the action, or queues it when it cannot reach the backend, the backend failed on
+    /// it or is busy, or others wait before it. A refusal by the backend reaches the caller.
+    /// With `completing`, the action shows as made at once and goes once its fields are in.
+    QCoro::Task<> submit(FieldAction action, Completion completing = {});
+
+    /// What the signed-in person made in this company on the activity that waits, was refused
+    /// or was set aside, oldest first; nothing when the queue cannot be read.
     [[nodiscard]] QList<WaitingFieldAction> waiting(const QString &activityId) const;
-    /// Forgets a refused action the user has read.
+    /// The same of the steps at the stops of the route.
+    [[nodiscard]] QList<WaitingFieldAction> waitingOnRoute(const QString &routeId) const;
+    /// Forgets a refused or set-aside action the user has read.
     void dismiss(const QString &id);
     /// Runs a pass over the queue now.
     void sendWaiting();
@@ -128,6 +180,7 @@ private:
         void await_resume() const noexcept { }
     };
 
+    QCoro::Task<> takeTurnAndSend(FieldAction action, Completion completing);
     QCoro::Task<> sendOrQueue(FieldAction action);
     /// Gives the next waiting submission its turn, or frees the queue.
     void handOver();
@@ -138,25 +191,36 @@ private:
     [[nodiscard]] QString madeTask(const QByteArray &key) const;
     void keepMadeTask(const QByteArray &key, const QString &taskId);
     void forgetMadeTask(const QByteArray &key);
-    void keepRefused(const PendingOperation &operation, const QString &message);
+    /// What the signed-in person made that waits or stands aside and `belongs` takes.
+    [[nodiscard]] QList<WaitingFieldAction> collect(
+        const std::function<bool(const FieldAction &)> &belongs) const;
+    void keepAside(const PendingOperation &operation, const QString &message, bool byTheBackend);
     [[nodiscard]] QList<PendingOperation> readRefused() const;
     void writeRefused(const QList<PendingOperation> &operations);
+    /// Whether the signed-in person has an action of this company in the queue.
     [[nodiscard]] bool anyWaiting() const;
+    /// Whether the operation is the signed-in person's, made in the company they work in now.
+    [[nodiscard]] bool isMine(const PendingOperation &operation) const;
 
     std::shared_ptr<OfflineSyncService> _service;
     std::shared_ptr<PreferencesSource> _preferences;
-    std::shared_ptr<CalendarDatasource> _calendar;
-    std::shared_ptr<TaskDatasource> _tasks;
+    Senders _senders;
     std::function<FieldActionAuthor()> _signedIn;
     std::function<DateTime()> _now;
     QString _photoFolder;
     bool _busy = false;
     QList<std::coroutine_handle<>> _waiting;
+    QList<WaitingFieldAction> _inHand;
 };
 
 /// The outcome a queued action's failure comes to: not delivered (no server, no session) waits,
-/// a server fault is tried again, any other answer is a refusal with the backend's message.
+/// a server fault or a busy server (408, 429, 5xx) is tried again, after the wait the server
+/// asked for, a local failure sets the action aside, any other answer is a refusal with the
+/// backend's message.
 OperationOutcome fieldOutcomeOf(std::exception_ptr failure);
+
+/// Whether the backend failed on the request or was too busy for it, rather than refusing it.
+bool isServerFault(std::exception_ptr failure);
 
 /// Whether the failure means the request never reached a backend that answered.
 bool wasNotDelivered(std::exception_ptr failure);

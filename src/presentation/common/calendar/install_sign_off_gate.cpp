@@ -149,6 +149,14 @@ QCoro::Task<std::optional<bool>> runInstallSignOffStep(
         co_return std::nullopt;
     if (!*sign)
         co_return false;
+    co_return co_await signTheSignOff(view, scope, activityId, signOff);
+}
+
+QCoro::Task<std::optional<bool>> signTheSignOff(QWidget *context, state::Container &scope,
+    QString activityId, std::optional<InstallSignOff> signOff)
+{
+    QPointer<QWidget> view = context;
+    const auto signOffs = scope.notifier(installSignOffHolderProvider);
     if (!signOff) {
         auto creating = awaitAction(view, signOffs->create(activityId));
         signOff = co_await std::move(creating);

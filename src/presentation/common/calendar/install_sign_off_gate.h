@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/projects/install_sign_off.h"
+
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -26,3 +28,9 @@ QCoro::Task<std::optional<bool>> ensureInstallSignOff(
 // it when the activity has none, and opens the form.
 QCoro::Task<std::optional<bool>> runInstallSignOffStep(
     QWidget *context, state::Container &scope, QString activityId);
+
+// The sign-off signed now: `signOff`, or one created for the activity when it has none, opened
+// in its form. True once the customer accepted, false when not, none when the form was closed,
+// the creation failed (it is told) or `context` went away.
+QCoro::Task<std::optional<bool>> signTheSignOff(QWidget *context, state::Container &scope,
+    QString activityId, std::optional<InstallSignOff> signOff);

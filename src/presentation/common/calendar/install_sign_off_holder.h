@@ -2,6 +2,7 @@
 
 #include "data/models/projects/install_sign_off.h"
 #include "data/models/projects/install_sign_off_requests.h"
+#include "data/repositories/projects/install_sign_off_repository_provider.h"
 
 #include "state/state.h"
 
@@ -36,3 +37,7 @@ public:
 /// Kept from its first use: a signature still on its way when the sheet closes is sent.
 inline const auto installSignOffHolderProvider
     = state::notifierProvider<InstallSignOffHolder>(state::Lifetime::KeepAlive);
+
+/// The sign-off of one activity as its page shows it, none while it has none: what the page
+/// watches to follow a sign-off collected by the holder.
+inline const auto &activitySignOffProvider = activityInstallSignOffProvider;

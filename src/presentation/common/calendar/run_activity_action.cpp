@@ -24,17 +24,21 @@ void runActivityAction(QWidget *owner, state::Container &scope,
         std::move(replies));
 }
 
+bool fieldStepWaits(state::Container &scope, const QString &activityId)
+{
+    const QList<WaitingFieldAction> waiting
+        = scope.read(fieldActionQueueProvider)->waiting(activityId);
+    return std::any_of(waiting.cbegin(), waiting.cend(),
+        [](const WaitingFieldAction &each) { return !each.standsAside(); });
+}
+
 void showFieldStepOutcome(
     QWidget *owner, state::Container &scope, const QString &activityId, const QString &done)
 {
     if (!owner)
         return;
     // A step the server has not heard of waits: it is not done yet.
-    const QList<WaitingFieldAction> waiting
-        = scope.read(fieldActionQueueProvider)->waiting(activityId);
-    const bool waits = std::any_of(waiting.cbegin(), waiting.cend(),
-        [](const WaitingFieldAction &each) { return !each.refused(); });
-    if (waits)
+    if (fieldStepWaits(scope, activityId))
         SnackBarHelper::showInfo(owner, texts::fieldActionQueuedNotice(pageTexts(owner)));
     else if (!done.isEmpty())
         SnackBarHelper::showSuccess(owner, done);

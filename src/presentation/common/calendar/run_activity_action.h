@@ -18,6 +18,9 @@ class Container;
 void runActivityAction(QWidget *owner, state::Container &scope,
     std::function<QCoro::Task<>(ActivityActionsNotifier &)> write, ActionReplies replies = {});
 
+/// Whether a field step of `activityId` waits on this computer to be sent.
+bool fieldStepWaits(state::Container &scope, const QString &activityId);
+
 /// Tells the user how a field step of `activityId` that went through stands: `done` when the
 /// backend carried it out (nothing when empty), the queue's notice when it waits on this
 /// computer to be sent.

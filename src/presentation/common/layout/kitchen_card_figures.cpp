@@ -74,17 +74,19 @@ std::optional<QColor> doorColor(
     return line ? colorOfHex(line->swatchHex) : std::nullopt;
 }
 
-QString baseRun(const layout::LayoutDocument &doc)
+QString baseRun(const layout::LayoutDocument &doc, const AppLocalizations &l10n)
 {
     const auto totals = layout::WallLayoutEngine().totals(doc);
     return layout::ShopUnits::current().linear(
-        totals.linearFeetFor(u"base"_s) + totals.linearFeetFor(u"vanity"_s));
+        totals.linearFeetFor(u"base"_s) + totals.linearFeetFor(u"vanity"_s),
+        texts::linearFootShort(l10n));
 }
 
-QString wallRun(const layout::LayoutDocument &doc)
+QString wallRun(const layout::LayoutDocument &doc, const AppLocalizations &l10n)
 {
     const auto totals = layout::WallLayoutEngine().totals(doc);
-    return layout::ShopUnits::current().linear(totals.linearFeetFor(u"wall"_s));
+    return layout::ShopUnits::current().linear(
+        totals.linearFeetFor(u"wall"_s), texts::linearFootShort(l10n));
 }
 
 bool priceOffered(const layout::LayoutDocument &doc, bool hasQuotes)

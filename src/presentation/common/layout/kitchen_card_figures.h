@@ -34,8 +34,8 @@ std::optional<QColor> doorColor(
 std::optional<QColor> colorOfHex(const std::optional<QString> &hex);
 
 /// The run of base and vanity boxes, and of wall boxes, in the shop's units.
-QString baseRun(const layout::LayoutDocument &doc);
-QString wallRun(const layout::LayoutDocument &doc);
+QString baseRun(const layout::LayoutDocument &doc, const AppLocalizations &l10n);
+QString wallRun(const layout::LayoutDocument &doc, const AppLocalizations &l10n);
 
 /// The price is offered only to a project without quotes whose drawing has a cabinet.
 bool priceOffered(const layout::LayoutDocument &doc, bool hasQuotes);

@@ -207,7 +207,7 @@ QWidget *ProjectKitchenCard::lineRow(const ProjectKitchen &kitchen)
     texts->addWidget(
         elidedLine(line ? line->name : texts::kitNoLine(l10n), u"kitchen-line"_s, row));
     QLabel *totals = cardLine(texts::kitTotals(l10n, kitchencard::cabinetCount(doc),
-                                  kitchencard::baseRun(doc), kitchencard::wallRun(doc)),
+                                  kitchencard::baseRun(doc, l10n), kitchencard::wallRun(doc, l10n)),
         u"kitchen-totals"_s, row);
     totals->setWordWrap(true);
     keepMutedText(totals);

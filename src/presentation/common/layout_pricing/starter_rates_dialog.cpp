@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
+#include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -31,10 +32,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The unit a rate is given per: a metre of run, or a linear foot.
-QString perRunLength(bool metric)
+// The unit a rate is given per: a metre of run, or a linear foot in the reader's words.
+QString perRunLength(bool metric, const AppLocalizations &l10n)
 {
-    return QLatin1Char('/') + (metric ? u"m"_s : u"lf"_s);
+    return QLatin1Char('/') + (metric ? u"m"_s : texts::linearFootShort(l10n));
 }
 
 QString titleText(const AppLocalizations &l10n)
@@ -89,7 +90,7 @@ StarterRatesDialog::StarterRatesDialog(std::shared_ptr<LayoutPricingHolder> cata
     _typicalLink->hide();
     content->addWidget(_typicalLink);
     const QString unit = AppCurrency::fromCode(layout::ShopUnits::current().currencyCode).symbol()
-        + perRunLength(metric);
+        + perRunLength(metric, l10n);
     for (const QString &kind : kRateKinds) {
         auto *field = new ui::TextField(texts::starterRateField(l10n, kind, unit), this);
         field->setObjectName(u"starter-rate-"_s + kind);
@@ -236,8 +237,8 @@ QString StarterRatesDialog::warningText() const
         const double rate = rates.of(kind).value_or(0);
         const double usual = typicalValue(_typical, kind).value_or(0);
         lines.append(texts::starterRatesLow(l10n, texts::starterRateKind(l10n, kind),
-            money(rate) + perRunLength(false), money(rate * 3),
-            money(usual) + perRunLength(false)));
+            money(rate) + perRunLength(false, l10n), money(rate * 3),
+            money(usual) + perRunLength(false, l10n)));
     }
     return lines.join(u'\n');
 }

@@ -303,6 +303,14 @@ QCoro::Task<bool> AuthNotifier::skipUserType()
 void AuthNotifier::markSettingsConfirmed()
 {
     setState(state().copyWith({ .needsSettingsConfirmation = false }));
+    // A start without the backend opens the kept user, who has nothing left to confirm.
+    [](std::shared_ptr<AuthRepository> repo) -> QCoro::Task<> {
+        try {
+            co_await repo->keepSettingsConfirmed();
+        } catch (...) {
+            logIgnoredFailure(u"[Auth] keeping the confirmed settings"_s, std::current_exception());
+        }
+    }(repository());
 }
 
 QCoro::Task<DateTime> AuthNotifier::requestAccountDeletion()

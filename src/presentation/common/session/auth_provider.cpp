@@ -18,12 +18,14 @@
 #include "presentation/common/session/auth_failures.h"
 #include "presentation/common/session/pending_user_settings.h"
 #include "presentation/common/session/session_services.h"
+#include "presentation/common/settings/user_settings_provider.h"
 
 #include <QDebug>
 
 #include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -197,12 +199,15 @@ QCoro::Task<> AuthNotifier::openKeptSession(quint64 build)
     const auto clock = read(appClockProvider);
     std::optional<AuthUserStatus> kept;
     std::optional<ImpersonationSession> impersonation;
+    std::optional<UserSettings> settings;
     try {
         auto reading = withTimeout(
             repo->readKeptUser(), kTokenReadLimit, u"Kept user read timed out"_s, clock);
         kept = co_await std::move(reading);
-        if (kept)
+        if (kept) {
             impersonation = co_await repo->readImpersonationSession();
+            settings = co_await repo->readKeptSettings();
+        }
     } catch (...) {
         logIgnoredFailure(u"[Auth] reading the kept session"_s, std::current_exception());
         kept.reset();
@@ -216,7 +221,19 @@ QCoro::Task<> AuthNotifier::openKeptSession(quint64 build)
     co_await services.initializeTimezones();
     if (!isCurrentBuild(build))
         co_return;
-    setState(withLoadedUser(state(), *kept, impersonation));
+    // The day goes on in the user's own language, zone and units, as last heard.
+    if (settings) {
+        co_await services.syncLocale(settings->locale);
+        if (!isCurrentBuild(build))
+            co_return;
+        co_await syncThemeFromSettings(*settings);
+        read(pendingUserSettingsProvider)->set(*settings);
+    }
+    // Nothing kept is asked to be confirmed again: confirming needs the backend, which is away.
+    AuthUserStatus opened = *kept;
+    opened.needsSettingsConfirmation = false;
+    _runsKept = true;
+    setState(withLoadedUser(state(), opened, impersonation));
     qDebug().noquote() << u"Opened the kept session until the backend answers"_s;
 }
 
@@ -276,6 +293,10 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
         co_return;
     co_await syncThemeFromSettings(settings);
     pendingSettings->set(settings);
+    // Kept: a session that ran as kept takes the backend's settings now; they may have been
+    // changed elsewhere while the server was away, which no change notice of ours tells.
+    if (std::exchange(_runsKept, false))
+        invalidate(userSettingsProvider);
     const std::optional<ImpersonationSession> impersonation
         = co_await repo->readImpersonationSession();
     if (!isCurrentBuild(build))

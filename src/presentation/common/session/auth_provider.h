@@ -121,6 +121,8 @@ private:
     bool _startingImpersonation = false;
     bool _browserSignInPending = false;
     bool _retryAsked = false;
+    /// The session runs as kept, with the settings kept, until the backend answers.
+    bool _runsKept = false;
     std::optional<QString> _browserSignInToken;
 };
 

@@ -147,11 +147,12 @@ void AppScaffold::buildFrame()
     _content->installEventFilter(this);
     column->addWidget(body, 1);
     body->show();
-    // The banner comes at the window's foot, under the pages: a page that moved down under the
-    // pointer when the server went away took the click meant for what stood there.
-    _offline = new OfflineBanner(this);
+    // The banner comes at the foot of the pages, beside the sidebar: a page that moved down
+    // under the pointer when the server went away took the click meant for what stood there,
+    // and the sidebar keeps its foot where it was.
+    _offline = new OfflineBanner(_content);
     _offline->hide();
-    column->addWidget(_offline);
+    stack->addWidget(_offline);
 }
 
 AppScaffold *AppScaffold::current()
@@ -272,7 +273,9 @@ void AppScaffold::placeSideNavigation()
     const bool side = _layout.navigation == ShellNavigation::side;
     if (side && !_host && _views.workspaceHost) {
         _host = _views.workspaceHost(_page);
-        _content->layout()->addWidget(_host);
+        // Above the banner, which stays at the pages' foot.
+        auto *pages = static_cast<QVBoxLayout *>(_content->layout());
+        pages->insertWidget(pages->indexOf(_offline), _host);
         _host->show();
     }
     if (side && !_sidebar && _views.sidebar) {

@@ -28,6 +28,14 @@ QString formatActivityElapsed(std::chrono::seconds elapsed)
         + activityTimerTextTwoDigits(seconds);
 }
 
+QString formatActivityClock(std::chrono::seconds elapsed)
+{
+    const qint64 total = std::max<qint64>(0, elapsed.count());
+    return activityTimerTextTwoDigits(total / 3600) + u':'
+        + activityTimerTextTwoDigits(total / 60 % 60) + u':'
+        + activityTimerTextTwoDigits(total % 60);
+}
+
 std::chrono::seconds activityElapsed(const ScheduledActivity &activity, const AppClock &clock)
 {
     if (activity.checkedInAt)

@@ -11,6 +11,9 @@ struct User;
 
 /// "mm:ss" below an hour, else "hh:mm:ss"; hours are not limited to two digits.
 QString formatActivityElapsed(std::chrono::seconds elapsed);
+/// The time card's clock: hours, minutes and seconds always, "00:03:38" and "01:07:05", so
+/// that minutes never read as hours.
+QString formatActivityClock(std::chrono::seconds elapsed);
 /// The time an activity has run: since its start while it has no check-in, else its worked
 /// time (paused time left out); zero without either.
 std::chrono::seconds activityElapsed(const ScheduledActivity &activity, const AppClock &clock);

@@ -1,6 +1,7 @@
 #include "core/errors/error_messages.h"
 
 #include "core/errors/app_exception.h"
+#include "core/utils/json/json_failures.h"
 #include "l10n/app_localizations.h"
 
 #include "http/failure.h"
@@ -115,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Failures, FriendlyMessage,
         SnackCase { "prefixOnlyAtTheStart",
             failing(std::runtime_error("Bad state. Exception: none")),
             "Bad state. Exception: none" },
+        SnackCase { "unreadableReplyInTheUsersWords",
+            failing(JsonMissingError(
+                "ScheduledActivity: Client: 'company_id' is required (value: absent)")),
+            "The server's answer could not be read. Try again; if it keeps happening, tell your "
+            "administrator." },
         SnackCase {
             "notAnException", [] { return std::make_exception_ptr(42); }, "An error occurred" }),
     snackNameOf);

@@ -23,6 +23,7 @@
 #include "presentation/common/chat/state/typing_status_notifier.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_time_zone.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
@@ -312,7 +313,8 @@ void ProjectThreadSheet::addHeaderActions(QWidget *header, std::function<void()>
     if (!_frame.isProjectDeleted)
         row->addWidget(viewAction(
             u"folder_open"_s, texts::viewProject(l10n), u"chatViewProject"_s, projectLocation()));
-    if (clientId)
+    // The client's page is for who may see clients.
+    if (clientId && signedInMay(_scope, u"crm.view_clients"_s))
         row->addWidget(viewAction(u"person"_s, texts::viewClient(l10n), u"chatViewClient"_s,
             locationOf(routeids::clientDetail, { { u"id"_s, *clientId } })));
     auto *close = new ui::IconButton(u"close"_s);

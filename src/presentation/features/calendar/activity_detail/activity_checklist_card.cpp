@@ -11,6 +11,7 @@
 #include "l10n/texts/field_action_queue.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/calendar/activity_as_made.h"
 #include "presentation/common/html/note_editor.h"
 #include "presentation/common/html/note_text.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
@@ -396,6 +397,9 @@ QWidget *ActivityChecklistCard::addRow()
 
 void ActivityChecklistCard::toggleItem(const ActivityChecklistItem &item)
 {
+    // An item still on its way to the backend has no id there to tick.
+    if (item.id.startsWith(kAddedItemPrefix))
+        return;
     runForOwner(this, [self = QPointer(this), item]() -> QCoro::Task<> {
         std::optional<QString> note;
         if (checklistItemAsksNote(item)) {

@@ -60,6 +60,14 @@ ActivityDepartureTile::ActivityDepartureTile(
     semiBold.setWeight(QFont::DemiBold);
     _title->setFont(semiBold);
     ui::column(this, ui::theme().spacing.xs, { _title, _status });
+    // Its room is kept from the start, read or not, so that the steps below it stay where they
+    // are when the drive is known: a click meant for them is not taken by another.
+    QSizePolicy kept = sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    setSizePolicy(kept);
+    // A title line and two lines of advice, as on a narrow window.
+    setFixedHeight(_title->fontMetrics().lineSpacing() + ui::theme().spacing.xs
+        + 2 * _status->fontMetrics().lineSpacing());
     if (const auto params = ActivityRouteInfoParams::of(_activity))
         _info = state::watch(
             _scope, activityRouteInfoProvider(*params), this, [this](const auto &) { render(); });

@@ -146,6 +146,9 @@ QWidget *activityScheduleCard(
     const ScheduledActivity &activity = context.activity;
     const AppLocalizations &l10n = context.l10n;
     const bool open = !closed(activity);
+    // When it starts and when to leave are of a job not under way yet.
+    const bool toStart = open && !activity.startedAt && !activity.travelStartedAt
+        && !activity.checkedInAt && activity.status != ScheduledActivityStatus::InProgress;
     QVBoxLayout *layout = nullptr;
     QWidget *body = activityCardBody(layout);
     if (activity.scheduledDate) {
@@ -163,7 +166,7 @@ QWidget *activityScheduleCard(
             scheduleRow(u"schedule"_s, activityTimeRange(activity).value_or(QString()), length,
                 open ? context.onPickTime : std::function<void()>(), u"activityTimeRow"_s));
     }
-    if (activity.scheduledDate && open) {
+    if (activity.scheduledDate && toStart) {
         const ActivityCountdown countdown = activityCountdown(l10n, activity, context.now);
         const bool late = countdown.kind == ActivityCountdown::Kind::Overdue;
         QLabel *line = activityTextLine(countdown.text, u"activityCountdown"_s);
@@ -181,7 +184,7 @@ QWidget *activityScheduleCard(
             QColor::fromRgba(confirmed ? fixedcolors::kForest : fixedcolors::kUmber));
         layout->addWidget(row);
     }
-    if (open && activity.scheduledDate && activity.scheduledTime && activity.crewTravels()
+    if (toStart && activity.scheduledDate && activity.scheduledTime && activity.crewTravels()
         && context.makeDepartureTile)
         layout->addWidget(context.makeDepartureTile(body));
     if (activity.assignedUser)

@@ -44,6 +44,7 @@
 #include "presentation/features/calendar/activity_detail/activity_route_block.h"
 #include "presentation/features/calendar/activity_detail/activity_time_card.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_section.h"
+#include "presentation/features/calendar/activity_detail/sign_off_to_collect_card.h"
 #include "presentation/features/calendar/activity_detail/waiting_field_actions_card.h"
 
 #include "state/widgets.h"
@@ -220,8 +221,8 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
     ChecklistAsMade made
         = checklistAsMade(items, _scope.read(fieldActionQueueProvider)->waiting(_activity.id));
     _checklistCard->findChild<ActivityChecklistCard *>()->setItems(std::move(made.items),
-        _activity.checklistTotalItems, _activity.checklistCompletedItems + made.completedChange,
-        std::move(made.waiting));
+        _activity.checklistTotalItems + made.totalChange,
+        _activity.checklistCompletedItems + made.completedChange, std::move(made.waiting));
     return _checklistCard;
 }
 
@@ -384,9 +385,15 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     put(ActivityCard::CancellationReason,
         activityReasonCard(context, ActivityReason::Cancellation));
     put(ActivityCard::RelatedChecklist, relatedChecklistCard(_scope, _activity, l10n));
-    // No checklist card for an activity without items that is not being worked.
+    // No checklist card for an activity without items that is not being worked, unless an item
+    // the crew added waits to be sent.
+    const QList<WaitingFieldAction> waiting
+        = _scope.read(fieldActionQueueProvider)->waiting(_activity.id);
+    const bool itemAdded = std::any_of(waiting.cbegin(), waiting.cend(), [](const auto &each) {
+        return !each.standsAside() && each.action.kind == FieldAction::Kind::ChecklistItem;
+    });
     if (_activity.checklistTotalItems >= 1
-        || _activity.status == ScheduledActivityStatus::InProgress) {
+        || _activity.status == ScheduledActivityStatus::InProgress || itemAdded) {
         const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
         if (checklist.hasValue()) {
             put(ActivityCard::Checklist, checklistCard(checklist.value()));
@@ -417,6 +424,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     if (!capturing || !capturing->isCapturing())
         _signature = activitySignatureCard(context);
     put(ActivityCard::Signature, _signature);
+    if (mayAwaitItsSignOff(_activity))
+        put(ActivityCard::SignOff, new SignOffToCollectCard(_scope, _activity, this));
     const QList<AuditLog> trail = _scope.read(activityAuditLogsProvider(_activity.id)).valueOr({});
     const QString company = _scope.read(currentCompanyIdProvider).value_or(QString());
     context.people = activityPeople(_activity,

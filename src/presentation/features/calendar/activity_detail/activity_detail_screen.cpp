@@ -19,6 +19,7 @@
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
@@ -321,7 +322,9 @@ void ActivityDetailScreen::openMenu(const ScheduledActivity &activity, const QPo
     const AppLocalizations l10n = pageTexts(this);
     ui::PopupMenu menu(this);
     menu.setObjectName(u"activityMenuPopup"_s);
-    for (const QString &value : activityMenuValues(activity)) {
+    const ActivityMenuRights rights { .mayCancel = signedInMay(_scope, u"calendar.edit"_s),
+        .mayDelete = signedInMay(_scope, u"calendar.delete"_s) };
+    for (const QString &value : activityMenuValues(activity, rights)) {
         if (value == u"-")
             menu.addSeparator();
         else if (value == u"cancel" || value == u"delete")

@@ -190,9 +190,9 @@ QWidget *ActivityInternalNotesCard::noteRow(const ActivityInternalNote &note)
     semiBold.setWeight(QFont::DemiBold);
     author->setFont(semiBold);
     head->addWidget(author);
-    if (note.createdAt) {
+    if (const std::optional<DateTime> written = note.writtenAt ? note.writtenAt : note.createdAt) {
         // The day it was written, as the stamp gives it.
-        const QDate day = QDate::fromString(note.createdAt->toIsoDate(), Qt::ISODate);
+        const QDate day = QDate::fromString(written->toIsoDate(), Qt::ISODate);
         QLabel *date = noteLine(QLocale(l10n.languageCode()).toString(day, QLocale::ShortFormat));
         date->setObjectName(u"internalNoteDate"_s);
         date->setFont(ui::theme().font(ui::theme().text.bodySmall));

@@ -10,7 +10,6 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/html/notes_dialog.h"
-#include "presentation/features/calendar/activity_detail/activity_project_note_holder.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -65,11 +64,13 @@ QCoro::Task<> openEditProjectNoteDialog(
             = co_await askNotes(view, draft, { .name = u"projectNote"_s });
         if (!edited || !view || *edited == current)
             co_return;
-        const auto writes = scope.notifier(activityProjectNoteProvider);
-        auto saving = awaitAction(view, writes->save(projectId, *edited));
+        const auto actions = scope.notifier(activityActionsProvider);
+        auto saving
+            = awaitAction(view, actions->updateProjectNote(activity.id, projectId, *edited));
         if (co_await std::move(saving)) {
             if (view)
-                SnackBarHelper::showSuccess(view, texts::notesUpdated(AppLocalizations::of(view)));
+                showFieldStepOutcome(
+                    view, scope, activity.id, texts::notesUpdated(AppLocalizations::of(view)));
             co_return;
         }
         draft = *edited;

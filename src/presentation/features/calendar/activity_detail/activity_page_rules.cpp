@@ -30,6 +30,7 @@ const QList<Placement> &widePlacements()
         { ActivityCard::RelatedChecklist, 1, 2 },
         { ActivityCard::Checklist, 1, 2 },
         { ActivityCard::Photos, 1, 2 },
+        { ActivityCard::SignOff, 1, 2 },
         { ActivityCard::Signature, 1, 2 },
         { ActivityCard::History, 1, 2 },
     };
@@ -42,7 +43,8 @@ const QList<ActivityCard> &rowsOrder()
         ActivityCard::Schedule, ActivityCard::Areas, ActivityCard::Participants,
         ActivityCard::ChangeReason, ActivityCard::CancellationReason,
         ActivityCard::RelatedChecklist, ActivityCard::Checklist, ActivityCard::Photos,
-        ActivityCard::Signature, ActivityCard::History, ActivityCard::Files };
+        ActivityCard::SignOff, ActivityCard::Signature, ActivityCard::History,
+        ActivityCard::Files };
     return order;
 }
 
@@ -83,11 +85,25 @@ QStringList activityMenuValues(const ScheduledActivity &activity)
     return values;
 }
 
+QStringList activityMenuValues(const ScheduledActivity &activity, const ActivityMenuRights &rights)
+{
+    QStringList values = activityMenuValues(activity);
+    // The divider sets the cancelling apart; it goes with it.
+    if (!rights.mayCancel) {
+        values.removeAll(u"cancel"_s);
+        values.removeAll(u"-"_s);
+    }
+    if (!rights.mayDelete)
+        values.removeAll(u"delete"_s);
+    return values;
+}
+
 ActivityBarAction activityBarAction(const ScheduledActivity &activity)
 {
     if (isClosedActivity(activity))
         return ActivityBarAction::Reopen;
-    if (activity.status == Status::InProgress)
+    // Worked and checked out, then reopened: it is completed again, there is nothing to start.
+    if (activity.status == Status::InProgress || (activity.checkedInAt && activity.checkedOutAt))
         return ActivityBarAction::Complete;
     if (activity.status == Status::Scheduled || activity.status == Status::Confirmed
         || activity.travelStartedAt)

@@ -14,6 +14,16 @@ struct ScheduledActivity;
 // The overflow menu's entries by value, in order; "-" stands for the divider.
 [[nodiscard]] QStringList activityMenuValues(const ScheduledActivity &activity);
 
+/// What the member may do to the activity beyond the crew's steps.
+struct ActivityMenuRights {
+    bool mayCancel = true; // calendar.edit: cancelling a job is the office's to decide
+    bool mayDelete = true; // calendar.delete
+};
+
+/// The menu's entries for a member with `rights`: cancelling and deleting only for who may.
+[[nodiscard]] QStringList activityMenuValues(
+    const ScheduledActivity &activity, const ActivityMenuRights &rights);
+
 // The one action of the page's bottom bar.
 enum class ActivityBarAction { None, Start, Complete, Reopen };
 [[nodiscard]] ActivityBarAction activityBarAction(const ScheduledActivity &activity);
@@ -39,6 +49,7 @@ enum class ActivityCard {
     RelatedChecklist,
     Checklist,
     Photos,
+    SignOff,
     Signature,
     History,
     Files,

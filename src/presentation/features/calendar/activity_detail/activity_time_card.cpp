@@ -31,7 +31,9 @@
 #include <QPointer>
 #include <QTimeZone>
 #include <QTimer>
+
 #include <QVBoxLayout>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 
@@ -227,7 +229,7 @@ void ActivityTimeCard::tick()
         _activity.cancelledAt ? _activity.cancelledAt->toQDateTime() : QDateTime());
     const bool stopped = _activity.status == Status::Cancelled && _activity.cancelledAt;
     const std::chrono::seconds worked = _activity.workedDuration(stopped ? cancelledAt : *clock);
-    _clock->setText(formatActivityElapsed(worked));
+    _clock->setText(formatActivityClock(worked));
     // Past the plan the clock turns to the error colour; while paused it stands in the warning's.
     const bool overtime
         = _activity.durationMinutes && worked.count() / 60 > *_activity.durationMinutes;
@@ -254,19 +256,24 @@ QCoro::Task<> ActivityTimeCard::startTravelNow()
 
 QCoro::Task<> ActivityTimeCard::checkInNow()
 {
-    state::Container &scope = _scope;
-    const QString id = _activity.id;
-    // The check-in is the tap's: its moment is taken now, and it carries where the crew is, a
-    // fresh fix of at most 12 s (never the last place the device knew, which may be hours old),
-    // or no place when none comes.
-    const DateTime madeAt = DateTime::fromQDateTime(scope.read(appClockProvider)->now());
-    const std::optional<PositionFix> position = co_await bestEffortPosition();
-    const std::optional<double> latitude
-        = position ? std::optional(position->latitude) : std::nullopt;
-    const std::optional<double> longitude
-        = position ? std::optional(position->longitude) : std::nullopt;
-    const auto actions = scope.notifier(activityActionsProvider);
-    co_await actions->checkIn(id, latitude, longitude, madeAt);
+    // The check-in is the tap's: its moment is taken now and it shows as made at once; it
+    // carries where the crew is, a fresh fix of at most 12 s (never the last place the device
+    // knew, which may be hours old), or no place when none comes.
+    const auto permissions = _scope.read(osPermissionsProvider);
+    const auto positions = _scope.read(positionSourceProvider);
+    const auto clock = _scope.read(appClockProvider);
+    const auto locate = [permissions, positions, clock]() -> QCoro::Task<nlohmann::ordered_json> {
+        const std::optional<PositionFix> position
+            = co_await consentedPosition(permissions, positions, clock);
+        nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+        if (position) {
+            fields["latitude"] = position->latitude;
+            fields["longitude"] = position->longitude;
+        }
+        co_return fields;
+    };
+    const auto actions = _scope.notifier(activityActionsProvider);
+    co_await actions->checkInWhereFound(_activity.id, locate);
 }
 
 QCoro::Task<> ActivityTimeCard::pauseNow()
@@ -288,6 +295,8 @@ QCoro::Task<> ActivityTimeCard::checkOutNow()
     QPointer<QWidget> page = _page;
     state::Container &scope = _scope;
     const ScheduledActivity activity = _activity;
+    // The check-out is the tap's, whatever the position and the sign-off take after it.
+    const DateTime madeAt = DateTime::fromQDateTime(scope.read(appClockProvider)->now());
     const std::optional<PositionFix> position = co_await bestEffortPosition();
     if (!page)
         co_return;
@@ -295,7 +304,7 @@ QCoro::Task<> ActivityTimeCard::checkOutNow()
         = position ? std::optional(position->latitude) : std::nullopt;
     const std::optional<double> longitude
         = position ? std::optional(position->longitude) : std::nullopt;
-    co_await runActivityCheckOut(page, scope, activity, latitude, longitude);
+    co_await runActivityCheckOut(page, scope, activity, latitude, longitude, madeAt);
 }
 
 QCoro::Task<std::optional<PositionFix>> ActivityTimeCard::bestEffortPosition()

@@ -6,6 +6,7 @@
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/field_action_queue.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/calendar/field_action_words.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
@@ -18,12 +19,15 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int kRowsShown = 3;
 
 // The text a refused notes edit or internal note carried, which the user may still want.
 QString writtenText(const FieldAction &action)
@@ -49,44 +53,6 @@ QString madeAtText(const WaitingFieldAction &waiting, const QString &zone)
 
 } // namespace
 
-QString fieldActionLabel(const WaitingFieldAction &waiting, const AppLocalizations &l10n)
-{
-    const FieldAction &action = waiting.action;
-    switch (action.kind) {
-    case FieldAction::Kind::ChecklistTick:
-        return action.itemTitle.isEmpty()
-            ? texts::fieldActionChecklistTick(l10n)
-            : texts::fieldActionChecklistTickOf(l10n, action.itemTitle);
-    case FieldAction::Kind::Notes:
-        return texts::fieldActionNotes(l10n);
-    case FieldAction::Kind::Photo:
-        return texts::fieldActionPhoto(l10n);
-    case FieldAction::Kind::FollowUpTask:
-        return texts::fieldActionFollowUpTask(l10n);
-    case FieldAction::Kind::ReturnVisit:
-        return texts::fieldActionReturnVisit(l10n);
-    case FieldAction::Kind::Paperwork:
-        return texts::fieldActionPaperworkRelease(l10n);
-    case FieldAction::Kind::InternalNote:
-        return texts::fieldActionInternalNote(l10n);
-    case FieldAction::Kind::Step:
-        break;
-    }
-    if (action.step == u"travel"_s)
-        return texts::fieldActionTravel(l10n);
-    if (action.step == u"check-in"_s)
-        return texts::fieldActionCheckIn(l10n);
-    if (action.step == u"check-out"_s)
-        return texts::fieldActionCheckOut(l10n);
-    if (action.step == u"pause"_s)
-        return texts::fieldActionPause(l10n);
-    if (action.step == u"resume"_s)
-        return texts::fieldActionResume(l10n);
-    if (action.step == u"complete"_s)
-        return texts::fieldActionComplete(l10n);
-    return texts::fieldActionStart(l10n);
-}
-
 WaitingFieldActionsCard::WaitingFieldActionsCard(
     state::Container &scope, QString activityId, QWidget *parent)
     : QWidget(parent)
@@ -101,7 +67,20 @@ WaitingFieldActionsCard::WaitingFieldActionsCard(
     hint->setSubtitleLines(3);
     auto *rows = new QWidget;
     _rows = ui::column(rows, 0);
-    ui::column(body, 0, { hint, rows });
+    _rows->addStretch(1);
+    // The card keeps its room however many steps wait, so that nothing below it moves under
+    // the pointer as steps are added: past a few rows the list scrolls.
+    auto *list = new QScrollArea;
+    list->setObjectName(u"waitingFieldActionsList"_s);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setWidgetResizable(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setWidget(rows);
+    // Rows of a title and two lines of where they stand, as on a narrow window.
+    ui::ListTile probe(u"-"_s, u"- - - - - - - - - - - - - - - - - - - -"_s);
+    probe.setSubtitleLines(2);
+    list->setFixedHeight(kRowsShown * probe.heightForWidth(probe.sizeHint().width()));
+    ui::column(body, 0, { hint, list });
     auto *card = new SectionCard(
         { .child = body, .title = texts::fieldActionsWaitingTitle(l10n), .icon = u"cloud_off"_s });
     const int gap = ui::theme().spacing.lg;
@@ -113,14 +92,15 @@ WaitingFieldActionsCard::WaitingFieldActionsCard(
 
 void WaitingFieldActionsCard::refresh()
 {
-    while (QLayoutItem *item = _rows->takeAt(0)) {
+    while (_rows->count() > 1) {
+        QLayoutItem *item = _rows->takeAt(0);
         delete item->widget();
         delete item;
     }
     const QList<WaitingFieldAction> waiting = _queue->waiting(_activityId);
     const QString zone = _scope.read(companyTimezoneProvider);
     for (const WaitingFieldAction &each : waiting)
-        _rows->addWidget(rowFor(each, zone));
+        _rows->insertWidget(_rows->count() - 1, rowFor(each, zone));
     setVisible(!waiting.isEmpty());
 }
 
@@ -128,16 +108,18 @@ QWidget *WaitingFieldActionsCard::rowFor(const WaitingFieldAction &waiting, cons
 {
     const AppLocalizations l10n = pageTexts(this);
     const QString when = madeAtText(waiting, zone);
-    auto *tile = new ui::ListTile(fieldActionLabel(waiting, l10n),
-        waiting.refused() ? texts::fieldActionRefused(l10n, waiting.refusal) : when);
+    auto *tile
+        = new ui::ListTile(fieldActionLabel(waiting, l10n), fieldActionStanding(waiting, l10n));
     tile->setSubtitleLines(3);
-    tile->setLeadingIcon(waiting.refused() ? u"error"_s : u"schedule"_s);
-    if (!waiting.refused()) {
+    tile->setTrailingText(when);
+    tile->setLeadingIcon(waiting.standsAside() ? u"error"_s : u"schedule"_s);
+    if (!waiting.standsAside()) {
         tile->setObjectName(u"waitingFieldAction"_s);
         return tile;
     }
-    tile->setObjectName(u"refusedFieldAction"_s);
-    tile->setTrailingText(when);
+    tile->setObjectName(waiting.standing == WaitingFieldAction::Standing::Refused
+            ? u"refusedFieldAction"_s
+            : u"setAsideFieldAction"_s);
     auto *dismiss = new ui::Button(texts::fieldActionDismiss(l10n), ui::Button::Variant::Text);
     dismiss->setObjectName(u"refusedFieldActionDismiss"_s);
     connect(dismiss, &ui::Button::clicked, this,

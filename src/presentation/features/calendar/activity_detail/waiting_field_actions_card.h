@@ -12,9 +12,10 @@ class FieldActionQueue;
 struct WaitingFieldAction;
 class QVBoxLayout;
 
-/// The activity's field steps that have not reached the backend: each waiting one with the
-/// time it was made, each refused one with the backend's reason and a button that puts it
-/// away. Hidden while there is none.
+/// The activity's field steps that have not reached the backend, each with the time it was made
+/// and where it stands: waiting for the server (or for the position it carries), refused with
+/// the backend's reason, set aside with this machine's; a refused or set-aside one has a button
+/// that puts it away. Hidden while there is none.
 class WaitingFieldActionsCard final : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,3 @@ private:
     std::shared_ptr<FieldActionQueue> _queue;
     QVBoxLayout *_rows = nullptr;
 };
-
-/// The label of a field step as the crew knows it.
-QString fieldActionLabel(const WaitingFieldAction &waiting, const class AppLocalizations &l10n);

@@ -294,7 +294,9 @@ QWidget *ActivityQuickViewSheet::actionRow()
         });
         row->addWidget(schedule, 1);
     }
-    if (!cancelled && _activity.canToggleConfirmation()) {
+    // Cancelling a job is the office's to decide: it takes the right to edit activities.
+    if (!cancelled && _activity.canToggleConfirmation()
+        && signedInMay(_scope, u"calendar.edit"_s)) {
         auto *cancel = quickButton(texts::cancel(l10n), u"cancel"_s, u"quickViewCancel"_s);
         // The error colour reads on both themes where the brick red falls short of it.
         cancel->setDestructive(true);
@@ -384,7 +386,8 @@ void ActivityQuickViewSheet::openStateMenu(QWidget *chip)
             menu.addItem(u"undo"_s, texts::markAsUnconfirmed(l10n), value);
             break;
         case QuickStateAction::Cancel:
-            menu.addItem(u"cancel"_s, texts::cancel(l10n), value, argb(fixedcolors::kRed500));
+            if (signedInMay(_scope, u"calendar.edit"_s))
+                menu.addItem(u"cancel"_s, texts::cancel(l10n), value, argb(fixedcolors::kRed500));
             break;
         }
     }

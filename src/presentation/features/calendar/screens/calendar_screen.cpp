@@ -230,7 +230,9 @@ void CalendarScreen::buildNewActivityButton()
     _newActivity->setObjectName(u"calendarNewActivity"_s);
     connect(_newActivity, &ui::FloatingActionButton::clicked, this, [this] {
         runForOwner(this, [this]() -> QCoro::Task<> {
-            co_await showCreateActivityDialog(this, _scope, { .initialDate = _focusedDate });
+            // A past month in view does not make the new activity's day a past one.
+            co_await showCreateActivityDialog(
+                this, _scope, { .initialDate = std::max(_focusedDate, _today) });
         });
     });
     placeNewActivityButton();

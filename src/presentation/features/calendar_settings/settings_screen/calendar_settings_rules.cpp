@@ -5,7 +5,6 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/common_labels.h"
-#include "l10n/texts/project_files_checklist_phases_reminders.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +21,6 @@ QString formatDuration(qint64 minutes)
 
 QString durationLabel(const AppLocalizations &l10n, const QString &key)
 {
-    if (key == u"template")
-        return texts::template_(l10n);
     if (key == u"fabrication")
         return texts::fabrication(l10n);
     if (key == u"installation")

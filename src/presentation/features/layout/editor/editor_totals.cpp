@@ -83,6 +83,9 @@ EditorTotals::EditorTotals(LayoutEditorState &state, QWidget *parent)
     setObjectName(u"layoutTotals"_s);
     const ui::Theme &theme = ui::theme();
     _totals->setObjectName(u"layoutTotalsText"_s);
+    // The figures wrap to the bar's width, longer in some languages than in others: they never
+    // hold the window wider than it is.
+    _totals->setWordWrap(true);
     QFont figures = theme.font(theme.text.titleSmall);
     figures.setStyleHint(QFont::TypeWriter);
     _totals->setFont(figures);
@@ -152,8 +155,9 @@ void EditorTotals::refresh()
     const layout::LayoutSummary summary = _state.planner().summarize(doc, _state.wallHeight());
     const layout::ShopUnits &units = layout::ShopUnits::current();
     _totals->setVisible(walls);
-    _totals->setText(texts::layTotals(
-        l10n, summary.boxCount, units.linear(summary.baseFeet), units.linear(summary.wallFeet)));
+    _totals->setText(texts::layTotals(l10n, summary.boxCount,
+        units.linear(summary.baseFeet, texts::linearFootShort(l10n)),
+        units.linear(summary.wallFeet, texts::linearFootShort(l10n))));
     _hint->setText(texts::layFirstCabinetHint(l10n));
     _hint->setVisible(walls && summary.boxCount == 0);
     _fill->setText(texts::layFillWalls(l10n));

@@ -206,7 +206,8 @@ void TakeoffPanel::addMolding(MoldingKind kind, const layout::LayoutTakeoff &tak
     line->addWidget(toggle);
     line->addWidget(takeoffText(row,
                         moldingName(l10n, kind) + u" · "_s
-                            + layout::ShopUnits::current().linear(takeoff.moldingIn(kind) / 12),
+                            + layout::ShopUnits::current().linear(
+                                takeoff.moldingIn(kind) / 12, texts::linearFootShort(l10n)),
                         ui::theme().text.bodyMedium),
         1);
     connect(toggle, &ui::Switch::toggled, this, [set, chosenId](bool checked) {
@@ -267,12 +268,14 @@ void TakeoffPanel::addCountertop(const layout::LayoutTakeoff &takeoff)
         return;
     const QString height = layout::formatInches(kPanelSplashIn, false, units);
     _column->addWidget(takeoffText(this,
-        texts::toSplashLine(l10n, units.linear(counter.splashRunIn / 12), height,
+        texts::toSplashLine(l10n,
+            units.linear(counter.splashRunIn / 12, texts::linearFootShort(l10n)), height,
             takeoffArea(l10n, counter.splashRunIn * kPanelSplashIn / 144, units),
             takeoffArea(l10n, counter.fullSplashSqIn / 144, units)),
         ui::theme().text.bodySmall));
     _column->addWidget(takeoffText(this,
-        texts::toEdge(l10n, units.linear(counter.exposedEdgeIn / 12)), ui::theme().text.bodySmall));
+        texts::toEdge(l10n, units.linear(counter.exposedEdgeIn / 12, texts::linearFootShort(l10n))),
+        ui::theme().text.bodySmall));
 
     // The rates are kept per square foot; a metric shop reads them per square metre.
     const QString areaUnitShown = areaUnit(units.metric, l10n);

@@ -47,7 +47,8 @@ QString takeoffSummary(const AppLocalizations &l10n, const layout::LayoutDocumen
         const double inches = takeoff.moldingIn(kind);
         if (inches <= 0)
             continue;
-        parts.append(moldingName(l10n, kind) + u' ' + units.linear(inches / 12));
+        parts.append(moldingName(l10n, kind) + u' '
+            + units.linear(inches / 12, texts::linearFootShort(l10n)));
     }
     const layout::CounterTakeoff &counter = takeoff.counter;
     if (!counter.pieces.isEmpty()) {

@@ -56,6 +56,8 @@ constexpr qreal kRoleBackgroundOpacity = 0.2;
 constexpr qreal kSelectedMemberTint = 0.12;
 constexpr int kMemberIconSize = 22;
 constexpr int kMessageLines = 3;
+// Room for two members' rows when the window is too short for the whole sheet.
+constexpr int kMembersMinHeight = 128;
 
 // A member's card: a click picks or drops the member.
 class TeamConversationMemberRow final : public QWidget {
@@ -144,18 +146,25 @@ NewTeamConversationSheet::NewTeamConversationSheet(
         _composer, theme.spacing.sm, { new ui::Divider, _chips, _groupName, _message, _start })
         ->setContentsMargins(theme.spacing.lg, 0, theme.spacing.lg, theme.spacing.lg);
 
-    QVBoxLayout *column = ui::column(this, 0, { header, new ui::Divider });
-    column->setContentsMargins({});
+    // In a short window the members and the composer scroll together under the header, so that
+    // the message and its button stay reachable.
+    auto *body = new QWidget;
+    QVBoxLayout *bodyColumn = ui::column(body, 0);
+    bodyColumn->setContentsMargins({});
     if (_companyId.isEmpty()) {
         QLabel *failed = newConversationLabel(
             texts::errorLoadingData(l10n), theme.text.bodyMedium, u"newConversationNoCompany"_s);
         failed->setAlignment(Qt::AlignCenter);
-        column->addWidget(failed, 1);
+        bodyColumn->addWidget(failed, 1);
         _members->hide();
     } else {
-        column->addWidget(_members, 1);
+        _members->setMinimumHeight(kMembersMinHeight);
+        bodyColumn->addWidget(_members, 1);
     }
-    column->addWidget(_composer);
+    bodyColumn->addWidget(_composer);
+    QVBoxLayout *column = ui::column(this, 0, { header, new ui::Divider });
+    column->setContentsMargins({});
+    column->addWidget(scrolledRows(body), 1);
     _members->setEmpty({ .icon = u"people"_s,
         .title = texts::noTeamMembers(l10n),
         .message = texts::inviteTeamMembersToCollaborate(l10n) });

@@ -11,6 +11,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/permission_prompts.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/sign_in/auth_page_layout.h"
 #include "presentation/features/permissions/screens/permission_prompt_target.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
@@ -32,17 +33,25 @@ namespace {
 
 const QColor kErrorRed = argb(fixedcolors::kBrick);
 
-PermissionRequestScaffold::Content notificationContent(const AppLocalizations &l10n)
+// The benefits promised are the member's own: orders and accepted quotes only to who sees them,
+// and to who does not, the jobs scheduled for them.
+PermissionRequestScaffold::Content notificationContent(
+    const AppLocalizations &l10n, state::Container &scope)
 {
+    QList<PermissionBenefit> benefits {
+        { u"chat_bubble_outline"_s, texts::notificationBenefit1(l10n) },
+    };
+    if (signedInMay(scope, u"orders.view"_s))
+        benefits.append({ u"local_shipping"_s, texts::notificationBenefit2(l10n) });
+    if (signedInMay(scope, u"crm.view_quotes"_s))
+        benefits.append({ u"fiber_new"_s, texts::notificationBenefit3(l10n) });
+    if (benefits.size() < 3)
+        benefits.append({ u"calendar_today"_s, texts::notificationBenefitSchedule(l10n) });
     return {
         .icon = u"notifications_none"_s,
         .title = texts::notificationPermissionTitle(l10n),
         .description = texts::notificationPermissionDescription(l10n),
-        .benefits = {
-            { u"chat_bubble_outline"_s, texts::notificationBenefit1(l10n) },
-            { u"local_shipping"_s, texts::notificationBenefit2(l10n) },
-            { u"fiber_new"_s, texts::notificationBenefit3(l10n) },
-        },
+        .benefits = benefits,
         .privacyNote = texts::notificationPrivacyNote(l10n),
     };
 }
@@ -68,8 +77,8 @@ NotificationPermissionScreen::NotificationPermissionScreen(
     , _scope(scope)
     , _next(std::move(next))
     , _scaffold(new PermissionRequestScaffold(
-          notificationContent(pageTexts(this)), [this] { startRequest(); }, [this] { startSkip(); },
-          this))
+          notificationContent(pageTexts(this), scope), [this] { startRequest(); },
+          [this] { startSkip(); }, this))
 {
     setObjectName(u"notificationPermissionScreen"_s);
     auto *layout = new QVBoxLayout(this);

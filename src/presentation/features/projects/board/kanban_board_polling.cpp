@@ -5,8 +5,11 @@
 
 #include "state/container.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
+
+#include <utility>
 
 KanbanBoardPolling::KanbanBoardPolling(state::Scope &scope, QObject *owner)
     : QObject(owner)
@@ -19,6 +22,18 @@ KanbanBoardPolling::KanbanBoardPolling(state::Scope &scope, QObject *owner)
     _timer->start();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
         &KanbanBoardPolling::onApplicationStateChanged);
+    // Back from another window, where the same projects may have moved.
+    owner->installEventFilter(this);
+}
+
+bool KanbanBoardPolling::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        _wentAway = true;
+    if (event->type() == QEvent::WindowActivate && std::exchange(_wentAway, false)
+        && _timer->isActive())
+        refreshFromServer();
+    return QObject::eventFilter(watched, event);
 }
 
 void KanbanBoardPolling::refreshFromServer()

@@ -10,10 +10,10 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The board's own refresh while its page is open: every 15 s, and when the application comes
-/// back to the foreground, the projects are fetched again, unless a stage move is still waiting
-/// for its answer (the card would jump back). The timer ticks in the background too, and stops
-/// with its owner.
+/// The board's own refresh while its page is open: every 15 s, when the application comes back to
+/// the foreground and when the board's window is active again, the projects are fetched again,
+/// unless a stage move is still waiting for its answer (the card would jump back). The timer
+/// ticks in the background too, and stops with its owner.
 class KanbanBoardPolling : public QObject {
     Q_OBJECT
 public:
@@ -28,10 +28,14 @@ public:
     void stop();
     [[nodiscard]] bool isActive() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onApplicationStateChanged(Qt::ApplicationState state);
 
     state::Scope &_scope;
     QTimer *_timer;
+    bool _wentAway = false; // its window was left for another since the last activation
     Qt::ApplicationState _lastState;
 };

@@ -9,6 +9,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/contract_provider.h"
+#include "presentation/common/projects/no_contract_templates.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 
 #include "state/container.h"
@@ -83,9 +84,8 @@ QCoro::Task<void> showCreateProjectContractDialog(
     }
     if (!view)
         co_return;
-    const AppLocalizations l10n = pageTexts(view);
     if (templates.isEmpty()) {
-        SnackBarHelper::showError(view, texts::noContractTemplates(l10n));
+        showNoContractTemplates(view);
         co_return;
     }
     const std::optional<ContractTemplateOption> chosen = co_await chooseTemplate(view, templates);

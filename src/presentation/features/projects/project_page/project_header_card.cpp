@@ -25,6 +25,7 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/projects/projects_notifier.h"
 #include "presentation/common/projects/projects_provider.h"
+#include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -163,11 +164,18 @@ QWidget *ProjectHeaderCard::clientBlock()
     column->setContentsMargins(0, 0, 0, 0);
     auto *name = new ui::Button(client.name, ui::Button::Variant::Text);
     name->setObjectName(u"projectHeaderClient"_s);
-    name->setIconName(u"open_in_new"_s);
-    connect(name, &ui::Button::clicked, this, [this] {
-        if (router::Router *router = routerOf(this))
-            pushPage(*router, locationOf(routeids::clientDetail, { { u"id", _project.clientId } }));
-    });
+    // The client's page is for who may see clients; to another the name is only a name.
+    if (signedInMay(_scope, u"crm.view_clients"_s)) {
+        name->setIconName(u"open_in_new"_s);
+        connect(name, &ui::Button::clicked, this, [this] {
+            if (router::Router *router = routerOf(this))
+                pushPage(
+                    *router, locationOf(routeids::clientDetail, { { u"id", _project.clientId } }));
+        });
+    } else {
+        name->setFocusPolicy(Qt::NoFocus);
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     auto *nameRow = new QHBoxLayout;
     nameRow->setContentsMargins(0, 0, 0, 0);
     nameRow->addWidget(name, 0, Qt::AlignLeft);

@@ -2,6 +2,7 @@
 
 #include "core/network/backend_resources.h"
 #include "core/utils/provider_registry.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 
 #include <QHash>
 
@@ -62,9 +63,17 @@ QCoro::Task<DailyRouteSummary> fetchRouteSummary(state::Ref &ref, QString date)
     co_return co_await datasource->getSummary(date);
 }
 
-DailyRoutesNotifier::DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> datasource)
+DailyRoutesNotifier::DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> datasource,
+    std::function<std::shared_ptr<FieldActionQueue>()> queue)
     : _datasource(std::move(datasource))
+    , _queue(std::move(queue))
 { }
+
+std::shared_ptr<DailyRoutesNotifier> createDailyRoutesNotifier(state::Ref &ref)
+{
+    return std::make_shared<DailyRoutesNotifier>(ref.watch(dailyRoutesDatasourceProvider),
+        [container = &ref.container()] { return container->read(fieldActionQueueProvider); });
+}
 
 QCoro::Task<DailyRoute> DailyRoutesNotifier::createRoute(
     std::optional<qint64> assignedTo, QString routeDate, QList<qint64> crewUserIds)
@@ -118,34 +127,48 @@ QCoro::Task<DailyRoute> DailyRoutesNotifier::removeStop(QString routeId, QString
     co_return co_await _datasource->removeStop(routeId, stopId);
 }
 
-QCoro::Task<DailyRouteStop> DailyRoutesNotifier::navigateToStop(QString routeId, QString stopId)
+QCoro::Task<> DailyRoutesNotifier::stopStep(
+    QString routeId, QString stopId, QString activityId, QString step, nlohmann::ordered_json body)
 {
-    co_return co_await _datasource->stopAction(
-        routeId, stopId, u"navigate"_s, nlohmann::ordered_json::object());
+    // Named: a temporary built inside a co_await expression is not safe with our compiler.
+    FieldAction action { .kind = FieldAction::Kind::RouteStop,
+        .activityId = activityId,
+        .step = step,
+        .routeId = routeId,
+        .body = body,
+        .itemId = stopId };
+    const std::shared_ptr<FieldActionQueue> queue = _queue();
+    co_await queue->submit(std::move(action));
 }
 
-QCoro::Task<DailyRouteStop> DailyRoutesNotifier::startWorkAtStop(QString routeId, QString stopId)
+QCoro::Task<> DailyRoutesNotifier::navigateToStop(
+    QString routeId, QString stopId, QString activityId)
 {
-    co_return co_await _datasource->stopAction(
-        routeId, stopId, u"start"_s, nlohmann::ordered_json::object());
+    co_await stopStep(routeId, stopId, activityId, u"navigate"_s, nlohmann::ordered_json::object());
 }
 
-QCoro::Task<DailyRouteStop> DailyRoutesNotifier::completeStop(
-    QString routeId, QString stopId, bool skipSignOff)
+QCoro::Task<> DailyRoutesNotifier::startWorkAtStop(
+    QString routeId, QString stopId, QString activityId)
+{
+    co_await stopStep(routeId, stopId, activityId, u"start"_s, nlohmann::ordered_json::object());
+}
+
+QCoro::Task<> DailyRoutesNotifier::completeStop(
+    QString routeId, QString stopId, QString activityId, bool skipSignOff)
 {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     if (skipSignOff)
         body["skip_sign_off"] = true;
-    co_return co_await _datasource->stopAction(routeId, stopId, u"complete"_s, body);
+    co_await stopStep(routeId, stopId, activityId, u"complete"_s, body);
 }
 
-QCoro::Task<DailyRouteStop> DailyRoutesNotifier::skipStop(
-    QString routeId, QString stopId, std::optional<QString> reason)
+QCoro::Task<> DailyRoutesNotifier::skipStop(
+    QString routeId, QString stopId, QString activityId, std::optional<QString> reason)
 {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     if (reason && !reason->isEmpty())
         body["reason"] = reason->toStdString();
-    co_return co_await _datasource->stopAction(routeId, stopId, u"skip"_s, body);
+    co_await stopStep(routeId, stopId, activityId, u"skip"_s, body);
 }
 
 QCoro::Task<> DailyRoutesNotifier::autoPlanDay(QString date)

@@ -11,11 +11,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <qcoro/qcorotask.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class FieldActionQueue;
 
 QCoro::Task<QList<DailyRoute>> fetchDailyRoutes(state::Ref &ref, DailyRoutesParams params);
 QCoro::Task<DailyRoute> fetchDailyRoute(state::Ref &ref, QString routeId);
@@ -37,10 +42,15 @@ inline const auto routeSummaryProvider
 
 /// The operations on routes and their stops. Each sends one request and answers the backend's
 /// record; a failure reaches the caller, which shows it. Nothing is changed ahead of the
-/// backend: the lists and routes shown reload from the change notice of each write.
+/// backend: the lists and routes shown reload from the change notice of each write. The crew's
+/// steps at a stop are field steps: each keeps the moment it was made and waits in the field
+/// queue while the backend cannot take it, shown as made on the route meanwhile.
 class DailyRoutesNotifier {
 public:
-    explicit DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> datasource);
+    /// `queue` gives the field queue when a stop's step is made: the planner, which makes none,
+    /// does not start it.
+    DailyRoutesNotifier(std::shared_ptr<DailyRoutesDatasource> datasource,
+        std::function<std::shared_ptr<FieldActionQueue>()> queue);
 
     /// Filled with the day's activities of the assignee and crew, returning to its start.
     QCoro::Task<DailyRoute> createRoute(
@@ -53,25 +63,29 @@ public:
     QCoro::Task<DailyRoute> reorderStops(QString routeId, QStringList stopIds);
     QCoro::Task<DailyRoute> addStop(QString routeId, QString activityId);
     QCoro::Task<DailyRoute> removeStop(QString routeId, QString stopId);
-    QCoro::Task<DailyRouteStop> navigateToStop(QString routeId, QString stopId);
-    QCoro::Task<DailyRouteStop> startWorkAtStop(QString routeId, QString stopId);
+    /// Each stop's step names the stop's activity, `activityId`.
+    QCoro::Task<> navigateToStop(QString routeId, QString stopId, QString activityId);
+    QCoro::Task<> startWorkAtStop(QString routeId, QString stopId, QString activityId);
     /// `skipSignOff`: the user chose to complete an install without its sign-off.
-    QCoro::Task<DailyRouteStop> completeStop(QString routeId, QString stopId, bool skipSignOff);
+    QCoro::Task<> completeStop(
+        QString routeId, QString stopId, QString activityId, bool skipSignOff);
     /// An empty or absent reason sends none.
-    QCoro::Task<DailyRouteStop> skipStop(
-        QString routeId, QString stopId, std::optional<QString> reason);
+    QCoro::Task<> skipStop(
+        QString routeId, QString stopId, QString activityId, std::optional<QString> reason);
     QCoro::Task<> autoPlanDay(QString date);
 
 private:
+    QCoro::Task<> stopStep(QString routeId, QString stopId, QString activityId, QString step,
+        nlohmann::ordered_json body);
+
     std::shared_ptr<DailyRoutesDatasource> _datasource;
+    std::function<std::shared_ptr<FieldActionQueue>()> _queue;
 };
 
+std::shared_ptr<DailyRoutesNotifier> createDailyRoutesNotifier(state::Ref &ref);
 // Kept: the operations only write; they keep nothing the backend sends, so they read nothing.
-inline const auto dailyRoutesNotifierProvider = state::provider(
-    [](state::Ref &ref) {
-        return std::make_shared<DailyRoutesNotifier>(ref.watch(dailyRoutesDatasourceProvider));
-    },
-    state::Lifetime::KeepAlive);
+inline const auto dailyRoutesNotifierProvider
+    = state::provider(createDailyRoutesNotifier, state::Lifetime::KeepAlive);
 
 /// The route's stops with the one at `from` moved to `to`, `to` counted before the move takes
 /// it out (a list's drop position); the ids in their new order.

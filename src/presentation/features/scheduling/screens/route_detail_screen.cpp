@@ -4,18 +4,22 @@
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
 
 #include "core/navigation/pop_or_go.h"
+#include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/daily_routes_workflow.h"
 #include "l10n/texts/order_screens_quote_link.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/calendar/field_action_words.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
@@ -25,6 +29,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/scheduling/providers/route_as_made.h"
 #include "presentation/features/scheduling/widgets/add_stops_sheet.h"
 #include "presentation/features/scheduling/widgets/route_edit_dialog.h"
 #include "presentation/features/scheduling/widgets/route_stop_card.h"
@@ -58,6 +63,12 @@ bool awaitsStart(DailyRouteStatus status)
 QCoro::Task<std::optional<bool>> noSignOffNeeded(QWidget *, QString, bool)
 {
     co_return true;
+}
+
+// The embedded activity's id, else the one the stop names.
+QString activityOf(const DailyRouteStop &stop)
+{
+    return stop.activity ? stop.activity->id : stop.scheduledActivityId;
 }
 
 // The band of figures, on the theme's highest container colour.
@@ -105,6 +116,7 @@ RouteDetailScreen::RouteDetailScreen(state::Scope &scope, QString routeId, QWidg
     , _scope(scope)
     , _routeId(std::move(routeId))
     , _signOffStep(noSignOffNeeded)
+    , _back(new ui::IconButton(u"arrow_back"_s))
     , _title(new QLabel)
     , _optimize(new ui::IconButton(u"auto_fix_high"_s))
     , _menu(new ui::IconButton(u"more_vert"_s))
@@ -113,6 +125,8 @@ RouteDetailScreen::RouteDetailScreen(state::Scope &scope, QString routeId, QWidg
     , _bottomAction(new ui::Button(QString()))
 {
     setObjectName(u"routeDetailScreen"_s);
+    _back->setObjectName(u"routeDetailBack"_s);
+    connect(_back, &ui::IconButton::clicked, this, &RouteDetailScreen::close);
     _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     _optimize->setObjectName(u"routeDetailOptimize"_s);
     _menu->setObjectName(u"routeDetailMenu"_s);
@@ -131,6 +145,7 @@ RouteDetailScreen::RouteDetailScreen(state::Scope &scope, QString routeId, QWidg
     auto *header = new QHBoxLayout;
     header->setContentsMargins(
         ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm, 0);
+    header->addWidget(_back);
     header->addWidget(_title, 1);
     header->addWidget(_optimize);
     header->addWidget(_menu);
@@ -150,6 +165,10 @@ RouteDetailScreen::RouteDetailScreen(state::Scope &scope, QString routeId, QWidg
     retranslate();
     _route = state::watch(_scope, dailyRouteProvider(_routeId), this,
         [this](const auto &) { _renderSoon.request(); });
+    // The crew's steps at the stops that wait show as made, and as the backend has them once
+    // they are sent.
+    connect(_scope.read(fieldActionQueueProvider).get(), &FieldActionQueue::changed, this,
+        [this] { _renderSoon.request(); });
 }
 
 RouteDetailScreen::~RouteDetailScreen() = default;
@@ -172,6 +191,8 @@ void RouteDetailScreen::retranslate()
 {
     const AppLocalizations l10n = pageTexts(this);
     _title->setText(texts::routeDetails(l10n));
+    _back->setToolTip(texts::back(l10n));
+    _back->setAccessibleName(texts::back(l10n));
     _optimize->setToolTip(texts::optimizeRoute(l10n));
     _menu->setToolTip(texts::routeOptionsMenu(l10n));
 }
@@ -181,17 +202,19 @@ std::optional<DailyRoute> RouteDetailScreen::loaded() const
     const auto route = _scope.read(dailyRouteProvider(_routeId));
     if (!route.hasValue())
         return std::nullopt;
-    return route.value();
+    return routeAsMade(
+        route.value(), _scope.read(fieldActionQueueProvider)->waitingOnRoute(_routeId));
 }
 
 void RouteDetailScreen::render()
 {
+    // The route as the crew worked it, with the steps still waiting for the backend applied.
     const auto retry = [this] { _scope.invalidate(dailyRouteProvider(_routeId)); };
     _area->show<DailyRoute>(
         _scope.read(dailyRouteProvider(_routeId)), retry, [](const DailyRoute &) { return false; },
-        [this](const DailyRoute &route) {
+        [this](const DailyRoute &) {
             _cards.clear();
-            return buildLoaded(route);
+            return buildLoaded(*loaded());
         });
     // The stop cards go with the list they were built in.
     if (!_area->content())
@@ -279,6 +302,8 @@ QWidget *RouteDetailScreen::stopList(const DailyRoute &route)
     column->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.md,
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->setSpacing(ui::theme().spacing.sm);
+    const QList<WaitingFieldAction> waiting
+        = _scope.read(fieldActionQueueProvider)->waitingOnRoute(_routeId);
     for (qsizetype i = 0; i < route.stops.size(); ++i) {
         const DailyRouteStop &stop = route.stops.at(i);
         auto *card = new RouteStopCard(
@@ -289,6 +314,15 @@ QWidget *RouteDetailScreen::stopList(const DailyRoute &route)
         connect(card, &RouteStopCard::skipRequested, this, &RouteDetailScreen::skipStop);
         connect(card, &RouteStopCard::dropped, this,
             [this, id = stop.id](const QPoint &at) { dropStop(id, at); });
+        connect(card, &RouteStopCard::openRequested, this, &RouteDetailScreen::openStop);
+        // The last step made at the stop that has not reached the backend, where it stands.
+        const auto last = std::find_if(waiting.crbegin(), waiting.crend(),
+            [&](const WaitingFieldAction &each) { return each.action.itemId == stop.id; });
+        if (last != waiting.crend()) {
+            card->showStepStanding(fieldActionStanding(*last, l10n), last->standsAside());
+            connect(card, &RouteStopCard::putAwayRequested, this,
+                [this, id = last->id] { _scope.read(fieldActionQueueProvider)->dismiss(id); });
+        }
         column->addWidget(card);
         _cards.append(card);
     }
@@ -399,22 +433,24 @@ void RouteDetailScreen::navigate(const DailyRouteStop &stop)
         }
     }
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
-    run([operations, id = _routeId, stopId = stop.id]() -> QCoro::Task<> {
-        co_await operations->navigateToStop(id, stopId);
+    run([operations, id = _routeId, stopId = stop.id,
+            activityId = activityOf(stop)]() -> QCoro::Task<> {
+        co_await operations->navigateToStop(id, stopId, activityId);
     });
 }
 
 void RouteDetailScreen::startWork(const DailyRouteStop &stop)
 {
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
-    run([operations, id = _routeId, stopId = stop.id]() -> QCoro::Task<> {
-        co_await operations->startWorkAtStop(id, stopId);
+    run([operations, id = _routeId, stopId = stop.id,
+            activityId = activityOf(stop)]() -> QCoro::Task<> {
+        co_await operations->startWorkAtStop(id, stopId, activityId);
     });
 }
 
 void RouteDetailScreen::completeStop(const DailyRouteStop &stop)
 {
-    const QString activityId = stop.activity ? stop.activity->id : stop.scheduledActivityId;
+    const QString activityId = activityOf(stop);
     const bool isInstall = stop.activity && stop.activity->type == u"install";
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
     QPointer<RouteDetailScreen> self(this);
@@ -423,12 +459,16 @@ void RouteDetailScreen::completeStop(const DailyRouteStop &stop)
         const std::optional<bool> signedOff = co_await step(self, activityId, isInstall);
         if (!signedOff || !self)
             co_return;
-        co_await operations->completeStop(id, stopId, !*signedOff);
+        co_await operations->completeStop(id, stopId, activityId, !*signedOff);
     });
 }
 
 void RouteDetailScreen::skipStop(const DailyRouteStop &stop)
 {
+    // The stop is the card's, and the cards are built again while the question is open: what
+    // the skip needs is taken before asking.
+    const QString stopId = stop.id;
+    const QString activityId = activityOf(stop);
     const AppLocalizations l10n = pageTexts(this);
     TextPrompt prompt;
     prompt.title = texts::skipStop(l10n);
@@ -439,9 +479,16 @@ void RouteDetailScreen::skipStop(const DailyRouteStop &stop)
     if (!reason)
         return;
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
-    run([operations, id = _routeId, stopId = stop.id, reason]() -> QCoro::Task<> {
-        co_await operations->skipStop(id, stopId, reason);
+    run([operations, id = _routeId, stopId, activityId, reason]() -> QCoro::Task<> {
+        co_await operations->skipStop(id, stopId, activityId, reason);
     });
+}
+
+void RouteDetailScreen::openStop(const DailyRouteStop &stop)
+{
+    const QString activityId = activityOf(stop);
+    if (router::Router *router = routerOf(this); router && !activityId.isEmpty())
+        pushPage(*router, locationOf(routeids::calendarActivity, { { u"id", activityId } }));
 }
 
 void RouteDetailScreen::dropStop(const QString &stopId, const QPoint &globalPosition)

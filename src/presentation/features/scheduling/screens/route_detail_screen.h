@@ -70,9 +70,13 @@ private:
     void close();
     [[nodiscard]] std::optional<DailyRoute> loaded() const;
 
+    /// Opens the page of the stop's activity.
+    void openStop(const DailyRouteStop &stop);
+
     state::Scope &_scope;
     QString _routeId;
     SignOffStep _signOffStep;
+    ui::IconButton *_back;
     QLabel *_title;
     ui::IconButton *_optimize;
     ui::IconButton *_menu;

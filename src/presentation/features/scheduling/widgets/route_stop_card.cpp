@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/field_action_queue.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -97,6 +99,7 @@ RouteStopCard::RouteStopCard(const DailyRouteStop &stop, int index, bool isLast,
     , _metric(metric)
 {
     setObjectName(u"routeStopCard"_s);
+    setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(ui::theme().spacing.sm);
@@ -123,6 +126,7 @@ QWidget *RouteStopCard::content(DailyRouteStatus routeStatus, const AppLocalizat
 {
     auto *card = new ui::Card(ui::Card::Variant::Outlined);
     QVBoxLayout *column = card->contentLayout();
+    _column = column;
     column->setSpacing(ui::theme().spacing.xs);
     const std::optional<RouteStopActivity> &activity = _stop.activity;
     if (activity) {
@@ -207,4 +211,36 @@ QWidget *RouteStopCard::actions(const AppLocalizations &l10n)
     button(texts::skip(l10n), QString(), ui::Button::Variant::Text, u"routeStopSkip"_s,
         &RouteStopCard::skipRequested);
     return row;
+}
+
+void RouteStopCard::showStepStanding(const QString &standing, bool putAway)
+{
+    auto *line = new QWidget;
+    line->setObjectName(u"routeStopStepStanding"_s);
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *glyph = new QLabel;
+    glyph->setPixmap(ui::icon(putAway ? u"error"_s : u"schedule"_s,
+        putAway ? ui::theme().colors.error : ui::theme().colors.onSurfaceVariant, 16)
+                         .pixmap(16, 16));
+    auto *text = stopTextLine(standing, u"routeStopStepStandingText"_s);
+    text->setTextFormat(Qt::PlainText);
+    text->setFont(ui::theme().font(ui::theme().text.bodySmall));
+    row->addWidget(glyph, 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    if (putAway) {
+        auto *dismiss = new ui::Button(
+            texts::fieldActionDismiss(AppLocalizations::of(this)), ui::Button::Variant::Text);
+        dismiss->setObjectName(u"routeStopStepDismiss"_s);
+        connect(dismiss, &ui::Button::clicked, this, &RouteStopCard::putAwayRequested);
+        row->addWidget(dismiss);
+    }
+    _column->addWidget(line);
+}
+
+void RouteStopCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit openRequested(_stop);
 }

@@ -1,5 +1,8 @@
 #include "presentation/features/team/member_form/member_assignment_selectors.h"
 
+#include "core/navigation/router_of.h"
+#include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
 #include "data/models/company/department.h"
 #include "data/models/company/facility.h"
 #include "data/models/team/team_member.h"
@@ -11,7 +14,6 @@
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "presentation/common/company/facilities_list_provider.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/team/departments_provider.h"
 #include "presentation/common/team/team_members_provider.h"
@@ -32,6 +34,7 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -132,8 +135,25 @@ void FacilitySelector::setChosen(const QStringList &chosen)
 
 void FacilitySelector::addFacility()
 {
-    // The facility form is not built yet: the button says so rather than open an empty page.
-    SnackBarHelper::showInfo(this, texts::addFacilityUnavailable(pageTexts(this)));
+    router::Router *router = routerOf(this);
+    if (!router)
+        return;
+    // The facility form opens over the member's form, which keeps what was entered; the facility
+    // it made comes back as its result and is chosen beside the ones chosen already.
+    const QPointer<FacilitySelector> self(this);
+    runForOwner(this, [router, self]() -> QCoro::Task<> {
+        const QVariant made = co_await router->push(locationOf(routeids::facilityForm));
+        if (!self || !made.canConvert<Facility>())
+            co_return;
+        const QString id = made.value<Facility>().id;
+        const auto list = self->_scope.read(facilitiesListProvider(false));
+        QStringList chosen = list.hasValue()
+            ? memberform::effectiveFacilities(self->_chosen, list.value())
+            : self->_chosen;
+        if (!chosen.contains(id))
+            chosen.append(id);
+        self->_changed(chosen);
+    });
 }
 
 void FacilitySelector::render()

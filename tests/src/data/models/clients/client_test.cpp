@@ -41,6 +41,17 @@ INSTANTIATE_TEST_SUITE_P(Json, ClientRead,
                             EXPECT_TRUE(c.isActive);
                             EXPECT_FALSE(c.surchargeOverride);
                         } },
+        // What a member who may not see clients is sent: who the client is, no more.
+        ReadCase<Client> { "reducedForAMemberWithoutClients", R"({"id":"c1","name":"Ana"})",
+            Outcome::Value,
+            [](const Client &c) {
+                EXPECT_EQ(c, testsupport::recordWith<Client>([](Client &client) {
+                    client.id = u"c1"_s;
+                    client.name = u"Ana"_s;
+                }));
+            } },
+        ReadCase<Client> { "reducedWithAnythingMoreIsAFullOne",
+            R"({"id":"c1","name":"Ana","email":"a@b.c"})", Outcome::Missing },
         ReadCase<Client> { "idMissing", R"({"company_id":"co","name":"Ana"})", Outcome::Missing },
         ReadCase<Client> {
             "idNumber", R"({"id":1,"company_id":"co","name":"Ana"})", Outcome::Type },

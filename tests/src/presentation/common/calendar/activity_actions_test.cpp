@@ -91,10 +91,11 @@ TEST_P(ActivityAction, SendsItsOneRequest)
 
 const Json kEmpty = Json::object();
 
-// A crew's step as sent: its fields and the moment it was made.
+// A crew's step as sent: its fields, the moment it was made and the device's clock as it sent it.
 Json made(Json fields = Json::object())
 {
     fields["occurred_at"] = "2026-03-02T09:00:00.000Z";
+    fields["sent_at"] = "2026-03-02T09:00:00.000Z";
     return fields;
 }
 

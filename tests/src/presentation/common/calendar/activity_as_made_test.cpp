@@ -30,10 +30,13 @@ DateTime momentOf(const char *moment)
 // A step made at `moment`; refused when `refusal` is given.
 WaitingFieldAction step(const char *name, const char *moment, const char *refusal = "")
 {
+    const QString reason = QString::fromLatin1(refusal);
     return { .id = QString::fromLatin1(name),
         .action = FieldAction { .activityId = u"7"_s, .step = QString::fromLatin1(name) },
         .madeAt = momentOf(moment),
-        .refusal = QString::fromLatin1(refusal) };
+        .standing = reason.isEmpty() ? WaitingFieldAction::Standing::Waiting
+                                     : WaitingFieldAction::Standing::Refused,
+        .reason = reason };
 }
 
 struct MadeCase {

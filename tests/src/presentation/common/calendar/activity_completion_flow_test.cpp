@@ -521,13 +521,13 @@ INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
         withReplies(
             followingUp("followUpTaskRefusedThenCancelled",
                 { M::HadIssues, M::Describe, M::Confirm, M::Back, M::Cancel }, kNone, { kTask }),
-            { 500 }, { 200 }, { 201 }),
-        // Photos that fail are sent again on the next Confirm, to the task made the first time.
+            { 422 }, { 200 }, { 201 }),
+        // Photos refused are sent again on the next Confirm, to the task made the first time.
         withReplies(followingUp("followUpPhotosRetriedOnTheSameTask",
                         { M::HadIssues, M::Describe, M::AttachPhoto, M::Confirm, M::Confirm }, true,
                         { kTask, kTaskPhotos, kTaskPhotos, kComplete }),
-            { 201 }, { 500, 200 }, { 201 }),
-        // The return visit, and with it the paperwork release; a visit that fails still
+            { 201 }, { 422, 200 }, { 201 }),
+        // The return visit, and with it the paperwork release; a visit refused still
         // completes with the task.
         followingUp("followUpWithReturnVisit",
             { M::HadIssues, M::Describe, M::ReturnVisit, M::Confirm }, true,
@@ -538,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, CompletionChain,
         withReplies(followingUp("returnVisitRefused",
                         { M::HadIssues, M::Describe, M::ReturnVisit, M::Paperwork, M::Confirm },
                         true, { kTask, kNewActivity, kComplete }),
-            { 201 }, { 200 }, { 500 }),
+            { 201 }, { 200 }, { 422 }),
         followingUp("pageClosedWhileTheTaskIsSent",
             { M::HadIssues, M::Describe, M::Confirm, M::ClosePageNow }, kNone, { kTask }),
         // The check-out: the install's sign-off first, then the signature and photo offers.
@@ -744,9 +744,11 @@ INSTANTIATE_TEST_SUITE_P(Stages, StagePickCompletion,
         StageCase { "completionRefused", { Reply::Refused }, false, { true },
             "Missing permission: \"View calendar\". Ask your company administrator to enable it "
             "under Settings → Team." },
-        // Nor is one whose second try fails: the activity stays open, and the user is told.
-        StageCase { "completionWithoutTheStageFails", { Reply::StageRefused, Reply::Fault }, false,
-            { true, false }, "An error occurred" }),
+        // Nor is one whose second try the server fails on: that try is kept to be sent again.
+        StageCase { "completionWithoutTheStageIsKeptThroughAServerFault",
+            { Reply::StageRefused, Reply::Fault }, true, { true, false },
+            "Activity completed. The project stage was not changed: you are not allowed to move "
+            "projects." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The repair's note is headed with the user's today: late on a Thursday evening in Chicago the
@@ -789,9 +791,12 @@ TEST_F(ChicagoEveningRepair, HeadsTheNoteWithTheUsersToday)
     testsupport::awaitTask(std::move(documenting));
     ASSERT_EQ(server.requests().size(), 1);
     const testsupport::RecordedRequest sent = server.requests().first();
-    ASSERT_EQ(sent.parts.size(), 1);
+    // The note and the moment it was written.
+    ASSERT_EQ(sent.parts.size(), 2);
     EXPECT_EQ(
         QString::fromUtf8(sent.parts.first().data), u"— Repair (05/11/2026) —\nHinge replaced"_s);
+    EXPECT_EQ(sent.parts.at(1).name, u"written_at"_s);
+    EXPECT_EQ(QString::fromUtf8(sent.parts.at(1).data), u"2026-11-06T04:30:00.000Z"_s);
 }
 
 } // namespace activitycompletionflowtest

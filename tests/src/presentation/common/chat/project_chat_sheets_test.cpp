@@ -11,6 +11,7 @@
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/chat/unread_count_provider.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/rows/labeled_icon_action.h"
 
 #include "core/providers/platform_providers.h"
@@ -166,9 +167,18 @@ protected:
     std::shared_ptr<SheetPicture> picker = std::make_shared<SheetPicture>();
 };
 
+AuthCompany companyAs(const char *role)
+{
+    AuthCompany company;
+    company.id = u"3"_s;
+    company.userRole = QString::fromLatin1(role);
+    return company;
+}
+
 // The header names what the project carries, and only offers what it may do.
 TEST_F(ProjectChatSheetsTest, TheHeaderShowsWhatTheProjectCarries)
 {
+    container.overrideWithValue(signedInCompanyProvider, std::optional(companyAs("owner")));
     emptyThreads();
     struct Case {
         const char *name;
@@ -236,6 +246,16 @@ TEST_F(ProjectChatSheetsTest, TheHeaderShowsWhatTheProjectCarries)
         EXPECT_EQ(sheet->input() == nullptr, c.readOnly);
         EXPECT_EQ(part<ChatElidedText>(sheet, "projectChatTitle")->fullText(), u"Moreno kitchen"_s);
     }
+}
+
+// A member for whom the clients are locked is offered no way to the client's page.
+TEST_F(ProjectChatSheetsTest, TheClientIsOfferedOnlyToWhoMaySeeClients)
+{
+    container.overrideWithValue(signedInCompanyProvider, std::optional(companyAs("fabricator")));
+    emptyThreads();
+    ProjectChatSheet *sheet = openProject(kMorenoChat);
+    EXPECT_NE(part(sheet, "chatViewProject"), nullptr);
+    EXPECT_EQ(part(sheet, "chatViewClient"), nullptr);
 }
 
 // Nothing mails the client what is written here: the sheet tells the writer that the messages
@@ -666,6 +686,7 @@ TEST_F(ProjectChatSheetsTest, AFailedLoadShowsItsErrorAndAFailedRetryTellsItInAS
 // there, and the project's name still reads whole beside them.
 TEST_F(ProjectChatSheetsTest, AModalSheetOnAWideWindowKeepsTheNameWholeBesideLabelledActions)
 {
+    container.overrideWithValue(signedInCompanyProvider, std::optional(companyAs("owner")));
     emptyThreads();
     window.resize(1280, 720);
     ProjectChatSheet::show(container, &window, kMorenoChat);

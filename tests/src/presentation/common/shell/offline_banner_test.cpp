@@ -187,6 +187,10 @@ TEST_F(OfflineBarInTheShell, ComesAndGoesWithoutMovingTheWidgetUnderThePointer)
         return found;
     };
     ASSERT_EQ(underThePointer(), pointed);
+    // The sidebar's foot, where its last row stands.
+    QWidget *sidebar = window->findChild<QWidget *>(u"dashboardSidebar"_s);
+    ASSERT_NE(sidebar, nullptr);
+    const QRect sidebarAt(sidebar->mapToGlobal(QPoint(0, 0)), sidebar->size());
 
     backend->stop();
     // A read that finds no server, and nothing kept from before, takes the application offline.
@@ -198,6 +202,10 @@ TEST_F(OfflineBarInTheShell, ComesAndGoesWithoutMovingTheWidgetUnderThePointer)
         testsupport::renderFolder() + u"/offline-banner-in-the-shell-1280.png"_s));
     EXPECT_EQ(pointed->mapToGlobal(pointed->rect().center()), at);
     EXPECT_EQ(underThePointer(), pointed);
+    EXPECT_EQ(QRect(sidebar->mapToGlobal(QPoint(0, 0)), sidebar->size()), sidebarAt);
+    // Beside the sidebar, at the pages' foot.
+    auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
+    EXPECT_GE(banner->mapToGlobal(QPoint(0, 0)).x(), sidebarAt.right());
 
     ASSERT_TRUE(backend->startAgain());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !bannerShown(); }, std::chrono::seconds(20)));

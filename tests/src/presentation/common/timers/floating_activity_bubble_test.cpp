@@ -66,6 +66,20 @@ TEST(ActivityTimerText, FormatsMinutesBelowAnHourAndHoursAbove)
     }
 }
 
+// The time card's clock always says its hours: three minutes never read as three hours.
+TEST(ActivityTimerText, TheTimeCardsClockAlwaysSaysItsHours)
+{
+    struct Case {
+        qint64 seconds;
+        const char *text;
+    };
+    for (const Case c : { Case { 0, "00:00:00" }, Case { 218, "00:03:38" },
+             Case { 4025, "01:07:05" }, Case { 360000, "100:00:00" } }) {
+        EXPECT_EQ(formatActivityClock(std::chrono::seconds(c.seconds)), QLatin1String(c.text))
+            << c.seconds;
+    }
+}
+
 struct ElapsedCase {
     const char *name;
     testsupport::CaseCall<void(ScheduledActivity &)> shape;

@@ -5,13 +5,16 @@
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/pickers/date_picker.h"
+#include "ui/pickers/date_range_picker.h"
 #include "ui/snack_bar.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,30 @@ TEST(DateRangeField, PickerOffersOnlyTheRangeAndReportsThePick)
     picker->done(QDialog::Accepted);
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(starts.at(0).at(0).value<std::optional<QDate>>(), QDate(2026, 2, 1));
+}
+
+// The pickers are windows of their own: they still name the months and weekdays in the page's
+// language, not in the default locale's.
+TEST(DatePickers, NameTheMonthAndWeekdaysInThePagesLanguage)
+{
+    QWidget window;
+    window.setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    window.resize(600, 500);
+    window.show();
+    ui::DatePicker single({ u"Fecha"_s, u"OK"_s, u"Cancelar"_s }, QDate(2026, 12, 17), &window);
+    ui::DateRangePicker range({ u"Fechas"_s, u"OK"_s, u"Cancelar"_s },
+        std::pair(QDate(2026, 12, 1), QDate(2026, 12, 3)), &window);
+    for (QCalendarWidget *calendar :
+        { single.calendar(), range.findChild<QCalendarWidget *>(u"dateRangeCalendar"_s) }) {
+        ASSERT_NE(calendar, nullptr);
+        auto *month = calendar->findChild<QToolButton *>(u"qt_calendar_monthbutton"_s);
+        ASSERT_NE(month, nullptr);
+        EXPECT_EQ(month->text(), u"diciembre"_s);
+        EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
+        auto *days = calendar->findChild<QAbstractItemView *>(u"qt_calendar_calendarview"_s);
+        ASSERT_NE(days, nullptr);
+        EXPECT_EQ(days->model()->index(0, 0).data().toString(), u"lun"_s);
+    }
 }
 
 } // namespace colorandcopytest

@@ -22,12 +22,35 @@ TEST(CalendarSettingsTexts, DurationsAndTheirNames)
     EXPECT_EQ(formatDuration(90), u"1h 30min"_s);
     EXPECT_EQ(formatDuration(45), u"0h 45min"_s);
     const AppLocalizations english { QLocale(QLocale::English) };
-    EXPECT_EQ(durationLabel(english, u"template"_s), u"Measure"_s);
+    EXPECT_EQ(durationLabel(english, u"template"_s),
+        activityTypeLabel(english, ScheduledActivityType::Template));
     EXPECT_EQ(durationLabel(english, u"installation"_s), u"Installation"_s);
     EXPECT_EQ(durationLabel(english, u"install"_s),
         activityTypeLabel(english, ScheduledActivityType::Install));
     EXPECT_NE(durationLabel(AppLocalizations(u"es"_s), u"install"_s), u"Install"_s);
     EXPECT_EQ(durationLabel(english, u"crane_lift"_s), u"Crane_lift"_s);
+}
+
+// A field measure and a measurement are two types: no language names them alike, and the
+// calendar settings name each as the type field does.
+TEST(CalendarSettingsTexts, EachTypeHasANameOfItsOwnInEveryLanguage)
+{
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        SCOPED_TRACE(language);
+        const AppLocalizations l10n { QLocale(QString::fromLatin1(language)) };
+        QStringList names;
+        for (const auto &entry : kScheduledActivityTypeNames) {
+            if (entry.value == ScheduledActivityType::Custom)
+                continue;
+            const QString name = durationLabel(l10n, QString::fromLatin1(entry.wire));
+            EXPECT_EQ(name, activityTypeLabel(l10n, entry.value)) << entry.wire;
+            EXPECT_FALSE(names.contains(name)) << name.toStdString();
+            names.append(name);
+        }
+    }
+    EXPECT_EQ(
+        durationLabel(AppLocalizations(QLocale(u"pt_BR"_s)), u"template"_s), u"Medição em campo"_s);
+    EXPECT_EQ(durationLabel(AppLocalizations(QLocale(u"es"_s)), u"layout"_s), u"Diseño"_s);
 }
 
 struct CapacityCase {

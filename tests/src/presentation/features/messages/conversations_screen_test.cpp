@@ -17,9 +17,11 @@
 #include "../auth/screens/auth_screen_fixture.h"
 
 #include "support/cut_labels.h"
+#include "support/sheet_cut_off.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/bottom_sheet.h"
 #include "ui/buttons/button.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -444,6 +446,64 @@ TEST_F(ConversationsScreenTest, TwoMembersPickedStartANamedGroup)
     EXPECT_NE(text.find("\"group\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"" + opened.conversationId.toStdString() + "\""), std::string::npos)
         << text;
+}
+
+// In a short window the sheet, with the group's name asked for, shows all of itself: what does not
+// fit scrolls inside it instead of running past the window's foot:
+// build/ui-renders/new-conversation-900x420-*.png.
+TEST_F(ConversationsScreenTest, TheNewConversationSheetStaysInsideAShortWindow)
+{
+    openMessages(QSize(900, 420));
+    clickTab(2);
+    QAbstractButton *opening = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *button : window->findChildren<QAbstractButton *>(u"emptyStateAction"_s))
+            if (button->isVisible())
+                opening = button;
+        return opening != nullptr;
+    }));
+    QTest::mouseClick(opening, Qt::LeftButton);
+    ui::BottomSheet *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (auto *each : top->findChildren<ui::BottomSheet *>())
+                if (each->isVisible() && each->findChild<NewTeamConversationSheet *>())
+                    sheet = each;
+        return sheet
+            && sheet->findChildren<QWidget *>(QRegularExpression(u"^newConversationMember_"_s))
+                   .size()
+            == 2;
+    }));
+    for (const QString &name : { u"Bruno Lima"_s, u"Carla Dias"_s }) {
+        QWidget *row = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            testsupport::runQueuedWork();
+            for (QWidget *each :
+                sheet->findChildren<QWidget *>(QRegularExpression(u"^newConversationMember_"_s)))
+                if (each->isVisibleTo(sheet)
+                    && each->findChild<QLabel *>(u"newConversationMemberName"_s)->text() == name)
+                    row = each;
+            return row != nullptr;
+        }));
+        QTest::mouseClick(row, Qt::LeftButton);
+    }
+    ASSERT_TRUE(
+        sheet->findChild<ui::TextField *>(u"newConversationGroupName"_s)->isVisibleTo(sheet));
+    testsupport::settleLayouts();
+    EXPECT_EQ(testsupport::sheetCutOff(*sheet, *sheet->surface(), *window), QStringList());
+    // Scrolled to, the button to start stands whole inside the window.
+    auto *start = sheet->findChild<ui::Button *>(u"newConversationStart"_s);
+    QScrollArea *scroll = nullptr;
+    for (QWidget *above = start->parentWidget(); above && !scroll; above = above->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(above);
+    ASSERT_NE(scroll, nullptr);
+    scroll->ensureWidgetVisible(start);
+    testsupport::settleLayouts();
+    const QRect shown(start->mapToGlobal(QPoint(0, 0)), start->size());
+    EXPECT_TRUE(QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size())
+                    .contains(shown));
+    EXPECT_TRUE(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(shown));
+    render(u"new-conversation-900x420"_s, sheet);
 }
 
 // Marking the Team tab read zeroes its chats at once, tells the backend each one, and the button

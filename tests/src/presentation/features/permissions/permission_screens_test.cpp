@@ -2,6 +2,7 @@
 #include "core/router/router_session_provider.h"
 #include "core/services/os_permissions_provider.h"
 #include "core/services/permission_service.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/features/permissions/widgets/permission_request_scaffold.h"
 
 #include "../../../core/services/fake_os_permissions.h"
@@ -226,6 +227,47 @@ TEST_F(PermissionScreenTest, AFailingLocationRequestLeavesTheUserOnThePrompt)
     EXPECT_TRUE(location().startsWith(u"/location-permission"_s));
     EXPECT_TRUE(notice().isEmpty());
 }
+
+// The notification prompt promises each member what will reach them: an installer, who sees
+// neither orders nor quotes, is told of the jobs scheduled for him, not of accepted quotes.
+struct PromiseCase {
+    const char *role;
+    std::vector<const char *> promised;
+};
+
+class NotificationPromises : public PermissionScreenTest,
+                             public testing::WithParamInterface<PromiseCase> { };
+
+TEST_P(NotificationPromises, AreWhatTheMemberWillGet)
+{
+    const QStringList every { u"Know when your messages are received"_s,
+        u"Track the status of your orders"_s, u"Know when a client accepts a quote"_s,
+        u"Know when a job is scheduled for you or moved"_s };
+    AuthCompany company;
+    company.id = u"1"_s;
+    company.userRole = QString::fromLatin1(GetParam().role);
+    container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany>(company));
+    open(u"/notification-permission"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return promptShown(); }));
+    QStringList shown;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (every.contains(label->text()))
+            shown.append(label->text());
+    }
+    QStringList promised;
+    for (const char *text : GetParam().promised)
+        promised.append(QString::fromUtf8(text));
+    EXPECT_EQ(shown, promised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, NotificationPromises,
+    testing::Values(PromiseCase { "owner",
+                        { "Know when your messages are received", "Track the status of your orders",
+                            "Know when a client accepts a quote" } },
+        PromiseCase { "fabricator",
+            { "Know when your messages are received",
+                "Know when a job is scheduled for you or moved" } }),
+    [](const auto &info) { return std::string(info.param.role); });
 
 TEST_F(PermissionScreenTest, NotificationContinueRecordsTheAnswerEvenWithoutAMessagingClient)
 {

@@ -13,35 +13,7 @@ using namespace Qt::StringLiterals;
 namespace activitiestabtest {
 
 using reporttest::Json;
-
-TEST(ActivityTypes, KnownKeysHaveTheirOwnLookAndOthersShowThemselvesInGrey)
-{
-    const AppLocalizations english(u"en"_s);
-    struct Case {
-        QString key;
-        QString name;
-        QString icon;
-        QRgb color;
-    };
-    const Case cases[] = {
-        { u"template"_s, u"Measure"_s, u"straighten"_s, fixedcolors::kForest },
-        { u"fabrication"_s, u"Manufacturer order"_s, u"precision_manufacturing"_s,
-            fixedcolors::kAmber500 },
-        { u"install"_s, u"Installation"_s, u"build"_s, fixedcolors::kBlue500 },
-        { u"invoice"_s, u"Billing"_s, u"receipt_long"_s, fixedcolors::kPurple500 },
-        { u"repair"_s, u"Repair"_s, u"handyman"_s, fixedcolors::kUmber },
-        { u"delivery"_s, u"Delivery"_s, u"local_shipping"_s, fixedcolors::kCyan500 },
-        { u"Install"_s, u"Install"_s, u"event"_s, fixedcolors::kGrey500 },
-        { u"unknown"_s, u"unknown"_s, u"event"_s, fixedcolors::kGrey500 },
-        { u"site_visit"_s, u"site_visit"_s, u"event"_s, fixedcolors::kGrey500 },
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(activityTypeName(c.key, english), c.name) << c.key.toStdString();
-        EXPECT_EQ(activityTypeIcon(c.key), c.icon) << c.key.toStdString();
-        EXPECT_EQ(activityTypeColor(c.key).rgba(), c.color) << c.key.toStdString();
-    }
-    EXPECT_EQ(activityTypeName(u"template"_s, AppLocalizations(u"pt"_s, u"BR"_s)), u"Medição"_s);
-}
+using reporttest::ScriptedReply;
 
 TEST(ActivityTypes, SharesAreOfTheCountedRowsNotOfTheTotal)
 {
@@ -107,13 +79,57 @@ TEST_F(ActivitiesTabTest, EachTypeLineFillsItsBarToItsShareAndShowsItsCount)
         QLocale(QLocale::Portuguese, QLocale::Brazil));
     QWidget *measure = shown(u"activityType_template"_s);
     ASSERT_NE(measure, nullptr);
-    EXPECT_EQ(labelText(measure, u"activityTypeName"_s), u"Medição"_s)
+    EXPECT_EQ(labelText(measure, u"activityTypeName"_s), u"Medição em campo"_s)
         << "the name comes from the type, not from the backend's label";
     EXPECT_EQ(labelText(measure, u"activityTypeCount"_s), u"6"_s);
     auto *bar = measure->findChild<ui::LinearProgress *>(u"activityTypeShare"_s);
     ASSERT_NE(bar, nullptr);
     EXPECT_DOUBLE_EQ(bar->value().value_or(-1), 6.0 / 9.0);
     EXPECT_EQ(kpiValue(u"activitiesOverdue"_s), u"2"_s);
+}
+
+// Each type reads as the company's calendar names and colours it: a built-in one with the
+// company's colour and the catalogue's name in the user's language, the company's own with its
+// own name, colour and icon, and a key nobody names as it came.
+TEST_F(ActivitiesTabTest, TypesTakeTheCompanysNamesAndColours)
+{
+    signInSeeingPrices();
+    server.script("GET", u"/api/v1/companies/3/settings/activity-colors"_s,
+        ScriptedReply::json(200, { { "data", { { "colors", { { "install", "#E53935" } } } } } }));
+    server.script("GET", u"/api/v1/company-activity-types"_s,
+        ScriptedReply::json(200,
+            { { "data",
+                { { { "id", "9" }, { "key", "site_visit" }, { "name", "Visita técnica" },
+                    { "color_hex", "#8E24AA" }, { "icon", "home_repair_service" },
+                    { "sort_order", 1 }, { "is_active", true } } } } }));
+    const AnalyticsReports reports = reporttest::reportsOf({ { "pending_activities",
+        { { "total_pending", 7 },
+            { "by_type",
+                { { { "type", "install" }, { "count", 3 } },
+                    { { "type", "measurement" }, { "count", 1 } },
+                    { { "type", "site_visit" }, { "count", 2 } },
+                    { { "type", "mystery" }, { "count", 1 } } } } } } });
+    showTab([&](QWidget *parent) { return new ActivitiesTab(container, reports, parent); },
+        QLocale(QLocale::Spanish, QLocale::Spain));
+    struct Shown {
+        const char *key;
+        QString name;
+        QRgb color;
+    };
+    for (const Shown &expected : { Shown { "install", u"Instalación"_s, 0xFFE53935 },
+             Shown { "measurement", u"Medición"_s, 0 },
+             Shown { "site_visit", u"Visita técnica"_s, 0xFF8E24AA },
+             Shown { "mystery", u"mystery"_s, 0 } }) {
+        SCOPED_TRACE(expected.key);
+        QWidget *line = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            line = shownNow(u"activityType_"_s + QString::fromLatin1(expected.key));
+            return line && labelText(line, u"activityTypeName"_s) == expected.name
+                && (!expected.color
+                    || line->findChild<ui::LinearProgress *>(u"activityTypeShare"_s)->color().rgba()
+                        == expected.color);
+        })) << (line ? labelText(line, u"activityTypeName"_s).toStdString() : "none");
+    }
 }
 
 } // namespace activitiestabtest

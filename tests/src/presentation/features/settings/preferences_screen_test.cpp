@@ -13,6 +13,7 @@
 #include "ui/buttons/switch.h"
 #include "ui/slider.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +74,29 @@ TEST_F(PreferencesScreenTest, ThemeLanguageAndZoneAreStoredAndTakeEffect)
         return settings && settings->timezone == u"Europe/Madrid"_s;
     }));
     EXPECT_EQ(storedSettings()["timezone"], "Europe/Madrid");
+}
+
+// The currency is named in the user's language, not in English whatever the language.
+TEST_F(PreferencesScreenTest, TheCurrencyIsNamedInTheUsersLanguage)
+{
+    signInToBackend(true);
+    const std::pair<QLocale, QString> cases[] {
+        { QLocale(QLocale::English), u"$ - US Dollar"_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"$ - dólar estadounidense"_s },
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"$ - Dólar americano"_s },
+    };
+    for (const auto &[locale, named] : cases) {
+        const QString text = named;
+        SCOPED_TRACE(locale.name().toStdString());
+        delete window;
+        open(u"/settings/preferences"_s, locale, QSize(1280, 900));
+        EXPECT_TRUE(waitUntil([&] {
+            auto *row = find<SettingsNavTile>("preferencesCurrencyRow");
+            return row
+                && std::ranges::any_of(row->findChildren<QLabel *>(),
+                    [&](const QLabel *label) { return label->text() == text; });
+        }));
+    }
 }
 
 TEST_F(PreferencesScreenTest, ARefusedChangeKeepsThePageAndTheLocalLook)

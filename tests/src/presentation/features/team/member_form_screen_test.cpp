@@ -12,6 +12,7 @@
 #include "presentation/common/team/team_manager.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/features/team/member_form/member_form_screen.h"
 #include "presentation/features/team/member_form/member_picture.h"
 #include "presentation/features/team/team_page/member_form_link.h"
@@ -22,6 +23,8 @@
 #include "support/when_shown.h"
 #include "support/wider_than_window.h"
 
+#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
@@ -32,6 +35,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,7 +173,8 @@ TEST_F(MemberFormScreenTest, TheOwnerCreatesAMemberWhoSignsInThenGrantsAPermissi
 
 // Fay, the facility manager, invites but changes neither roles nor permissions: the form offers
 // her only the roles and rights she holds, and her edit of a member's phone sends no permission.
-TEST_F(MemberFormScreenTest, AFacilityManagerIsOfferedOnlyWhatSheMayGiveAndSavesAPhone)
+TEST_F(MemberFormScreenTest,
+    AFacilityManagerIsOfferedOnlyWhatSheMayGiveAndSavesAPhoneShownWhenOpenedAgain)
 {
     const auto manager = container.notifier(teamManagerProvider);
     for (const auto &[name, email, role] :
@@ -213,6 +218,14 @@ TEST_F(MemberFormScreenTest, AFacilityManagerIsOfferedOnlyWhatSheMayGiveAndSaves
         [](const Json &member) { return member["email"] == "bruno@shop.com"; });
     ASSERT_NE(saved, members.end());
     EXPECT_NE((*saved)["phone"].dump().find("5551234567"), std::string::npos) << saved->dump();
+    // Opened again, the form shows the phone saved.
+    const std::optional<TeamMember> again = memberWithEmail(u"bruno@shop.com"_s);
+    ASSERT_TRUE(again);
+    open(memberFormLocation(company, *again), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    const QString shown = find<PhoneInputField>("memberFormPhone")->textField()->lineEdit()->text();
+    EXPECT_EQ(QString(shown).remove(QRegularExpression(u"\\D"_s)).right(10), u"5551234567"_s)
+        << shown.toStdString();
 }
 
 // The form a facility manager fills to add someone, which offers only the roles and rights she
@@ -340,29 +353,37 @@ TEST_F(MemberFormScreenTest, TheDepartmentDialogRendersInEveryLanguageAndWidth)
     }
 }
 
-// Until the facility form is built, the add button tells so in the user's language and the
-// member form stays with what was entered.
-TEST_F(MemberFormScreenTest, TheAddFacilityButtonSaysAFacilityCannotBeAddedYet)
+// The add button opens the facility form over the member's; the facility made there comes back
+// chosen, and the member's form kept what was entered.
+TEST_F(MemberFormScreenTest, TheAddFacilityButtonMakesOneAndChoosesIt)
 {
-    const std::pair<QLocale, QString> cases[] {
-        { QLocale(QLocale::English), u"Adding a facility is not available yet."_s },
-        { QLocale(QLocale::Portuguese, QLocale::Brazil),
-            u"Ainda n\u00e3o \u00e9 poss\u00edvel adicionar uma unidade."_s },
-        { QLocale(QLocale::Spanish), u"A\u00fan no es posible agregar una instalaci\u00f3n."_s },
+    open(addLocation(), QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    type("memberFormName", u"Bruno Lima"_s);
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<QAbstractButton *>(u"memberAddFacility"_s) != nullptr;
+    }));
+    QTest::mouseClick(find<QAbstractButton>("memberAddFacility"), Qt::LeftButton);
+    ui::TextField *name = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        name = window->findChild<ui::TextField *>(u"facilityName"_s);
+        return name && name->isVisible();
+    }));
+    QTest::keyClicks(name->lineEdit(), u"South Yard"_s);
+    QTest::mouseClick(find<SaveButtonBar>("facilityFormSaveBar")->button(), Qt::LeftButton);
+
+    const auto chosenChip = [this]() -> ui::Chip * {
+        for (ui::Chip *chip : window->findChildren<ui::Chip *>()) {
+            if (chip->objectName().startsWith(u"memberFacility_"_s) && chip->isVisible()
+                && chip->text() == u"South Yard"_s)
+                return chip;
+        }
+        return nullptr;
     };
-    for (const auto &[locale, text] : cases) {
-        const QString told = text;
-        open(addLocation(), locale, QSize(1280, 900));
-        ASSERT_TRUE(waitUntil([this] { return formShown(); }));
-        type("memberFormName", u"Bruno Lima"_s);
-        ASSERT_TRUE(waitUntil([this] {
-            return window->findChild<QAbstractButton *>(u"memberAddFacility"_s) != nullptr;
-        }));
-        QTest::mouseClick(find<QAbstractButton>("memberAddFacility"), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return notice() == told; })) << locale.name().toStdString();
-        EXPECT_TRUE(location().contains(u"member-form"));
-        EXPECT_EQ(find<ui::TextField>("memberFormName")->lineEdit()->text(), u"Bruno Lima"_s);
-    }
+    ASSERT_TRUE(waitUntil([&] { return chosenChip() && chosenChip()->isChecked(); }));
+    EXPECT_TRUE(location().contains(u"member-form"));
+    EXPECT_EQ(find<ui::TextField>("memberFormName")->lineEdit()->text(), u"Bruno Lima"_s);
+    EXPECT_FALSE(find<ui::Chip>("memberFacilityAll")->isChecked());
 }
 
 // Changing a member's e-mail to another account's asks whether to invite that account; an

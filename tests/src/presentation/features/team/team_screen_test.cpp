@@ -182,7 +182,7 @@ protected:
     }
 };
 
-enum class ShownAgain { byRefreshKey, byComingBack };
+enum class ShownAgain { byRefreshKey, byComingBack, byComingBackToItsWindow };
 
 class TeamPageShownAgain : public TeamChangedElsewhere,
                            public testing::WithParamInterface<ShownAgain> { };
@@ -199,6 +199,16 @@ TEST_P(TeamPageShownAgain, ListsTheMemberWhoJoinedElsewhere)
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_F5);
+    } else if (GetParam() == ShownAgain::byComingBackToItsWindow) {
+        // The owner worked in another window meanwhile, the page open all along.
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     } else {
         appRouter->go(u"/dashboard"_s);
         ASSERT_TRUE(
@@ -212,8 +222,18 @@ TEST_P(TeamPageShownAgain, ListsTheMemberWhoJoinedElsewhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TeamPageShownAgain,
-    testing::Values(ShownAgain::byRefreshKey, ShownAgain::byComingBack), [](const auto &info) {
-        return std::string(info.param == ShownAgain::byRefreshKey ? "F5" : "ComingBack");
+    testing::Values(
+        ShownAgain::byRefreshKey, ShownAgain::byComingBack, ShownAgain::byComingBackToItsWindow),
+    [](const auto &info) {
+        switch (info.param) {
+        case ShownAgain::byRefreshKey:
+            return std::string("F5");
+        case ShownAgain::byComingBack:
+            return std::string("ComingBack");
+        case ShownAgain::byComingBackToItsWindow:
+            break;
+        }
+        return std::string("ItsWindowActiveAgain");
     });
 
 // The participant picker reads the team each time it opens: a member who joined in another

@@ -11,6 +11,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/contract_provider.h"
+#include "presentation/common/projects/no_contract_templates.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/features/quotes/quote_page/orders/contract_for_order_dialog.h"
@@ -83,7 +84,7 @@ QCoro::Task<bool> createContractForOrder(QPointer<QWidget> page, state::Scope &s
     if (!page)
         co_return false;
     if (templates.isEmpty()) {
-        SnackBarHelper::showError(page, texts::noContractTemplates(pageTexts(page)));
+        showNoContractTemplates(page);
         co_return false;
     }
     const std::optional<ContractTemplateOption> chosen

@@ -5,21 +5,20 @@
 #include "core/theme/radius_scale_theme.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/common_labels.h"
-#include "l10n/texts/pipeline_project_page.h"
-#include "l10n/texts/project_files_checklist_phases_reminders.h"
-#include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/widgets/cards/kpi_card.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/layout_clearing.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/reports/reports_page/shared/report_kpi_row.h"
 #include "presentation/features/reports/reports_page/shared/report_section_title.h"
 
+#include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/card.h"
 #include "ui/divider.h"
@@ -43,32 +42,6 @@ constexpr int kTileIconSize = 20;
 constexpr qreal kTileRadius = 10;
 constexpr qreal kTint = 0.15;
 constexpr int kShareBarHeight = 6;
-
-struct ActivityLook {
-    QString icon;
-    QRgb color;
-};
-
-const QList<std::pair<QString, ActivityLook>> &knownTypes()
-{
-    static const QList<std::pair<QString, ActivityLook>> types {
-        { u"template"_s, { u"straighten"_s, fixedcolors::kForest } },
-        { u"fabrication"_s, { u"precision_manufacturing"_s, fixedcolors::kAmber500 } },
-        { u"install"_s, { u"build"_s, fixedcolors::kBlue500 } },
-        { u"invoice"_s, { u"receipt_long"_s, fixedcolors::kPurple500 } },
-        { u"repair"_s, { u"handyman"_s, fixedcolors::kUmber } },
-        { u"delivery"_s, { u"local_shipping"_s, fixedcolors::kCyan500 } },
-    };
-    return types;
-}
-
-ActivityLook lookOf(const QString &type)
-{
-    for (const auto &[key, look] : knownTypes())
-        if (key == type)
-            return look;
-    return { u"event"_s, fixedcolors::kGrey500 };
-}
 
 // The type's icon in its colour on a rounded tile of that colour.
 class TypeTile : public QWidget {
@@ -99,16 +72,18 @@ private:
     QColor _color;
 };
 
-QWidget *typeLine(const ActivityTypeBreakdown &type, double share, const AppLocalizations &l10n)
+QWidget *typeLine(const ActivityTypeBreakdown &type, double share, const AppLocalizations &l10n,
+    const ActivityTypeLookup &types)
 {
     const ui::Theme &theme = ui::theme();
-    const QColor color = activityTypeColor(type.type);
+    // The company's name, colour and icon of the type, as on its calendar.
+    const ActivityTypeChrome chrome = types.activityTypeChromeForKey(l10n, type.type);
+    const QColor color = chrome.color;
     auto *line = new QWidget;
     line->setObjectName(u"activityType_"_s + type.type);
     QHBoxLayout *row = ui::row(line, theme.spacing.md);
 
-    auto *name
-        = styledLabel(activityTypeName(type.type, l10n), theme.text.bodyMedium.withWeight(600));
+    auto *name = styledLabel(chrome.label, theme.text.bodyMedium.withWeight(600));
     name->setObjectName(u"activityTypeName"_s);
     auto *bar = new ui::LinearProgress;
     bar->setObjectName(u"activityTypeShare"_s);
@@ -124,13 +99,14 @@ QWidget *typeLine(const ActivityTypeBreakdown &type, double share, const AppLoca
     count->setText(QString::number(type.count));
     count->setFont(theme.font(theme.text.labelLarge.withWeight(700)));
 
-    row->addWidget(new TypeTile(activityTypeIcon(type.type), color));
+    row->addWidget(new TypeTile(chrome.icon, color));
     row->addWidget(middle, 1);
     row->addWidget(count);
     return line;
 }
 
-QWidget *typesCard(const QList<ActivityTypeBreakdown> &types, const AppLocalizations &l10n)
+QWidget *typesCard(const QList<ActivityTypeBreakdown> &types, const AppLocalizations &l10n,
+    const ActivityTypeLookup &lookup)
 {
     auto *card = new ui::Card;
     card->setObjectName(u"activityTypes"_s);
@@ -138,7 +114,7 @@ QWidget *typesCard(const QList<ActivityTypeBreakdown> &types, const AppLocalizat
     for (qsizetype at = 0; at < types.size(); ++at) {
         if (at > 0)
             card->contentLayout()->addWidget(new ui::Divider);
-        card->contentLayout()->addWidget(typeLine(types[at], shares[at], l10n));
+        card->contentLayout()->addWidget(typeLine(types[at], shares[at], l10n, lookup));
     }
     return card;
 }
@@ -160,35 +136,6 @@ QWidget *kpiRow(const PendingActivitiesReport &pending, const AppLocalizations &
 } // namespace
 } // namespace activitiestab
 
-QString activityTypeName(const QString &type, const AppLocalizations &l10n)
-{
-    if (type == u"template"_s)
-        return texts::template_(l10n);
-    if (type == u"fabrication"_s)
-        return texts::fabrication(l10n);
-    if (type == u"install"_s)
-        return texts::installation(l10n);
-    if (type == u"invoice"_s)
-        return texts::billing(l10n);
-    if (type == u"repair"_s)
-        return texts::repair(l10n);
-    if (type == u"delivery"_s)
-        return texts::delivery(l10n);
-    return type;
-}
-
-QString activityTypeIcon(const QString &type)
-{
-    using namespace activitiestab;
-    return lookOf(type).icon;
-}
-
-QColor activityTypeColor(const QString &type)
-{
-    using namespace activitiestab;
-    return argb(lookOf(type).color);
-}
-
 QColor overdueColor(qint64 overdue)
 {
     return argb(overdue < 1 ? fixedcolors::kForest : fixedcolors::kBrick);
@@ -206,8 +153,10 @@ QList<double> activityTypeShares(const QList<ActivityTypeBreakdown> &types)
     return shares;
 }
 
-ActivitiesTab::ActivitiesTab(state::Scope &, const AnalyticsReports &reports, QWidget *parent)
+ActivitiesTab::ActivitiesTab(state::Scope &scope, const AnalyticsReports &reports, QWidget *parent)
     : QWidget(parent)
+    , _scope(scope)
+    , _byType(reports.pendingActivities.byType)
 {
     using namespace activitiestab;
     setObjectName(u"activitiesTab"_s);
@@ -227,8 +176,9 @@ ActivitiesTab::ActivitiesTab(state::Scope &, const AnalyticsReports &reports, QW
     QVBoxLayout *column = ui::column(page, theme.spacing.lg, {}, theme.spacing.page);
     column->addWidget(kpiRow(pending, l10n));
     column->addWidget(reportSectionTitle(texts::byActivityType(l10n)));
-    if (!pending.byType.isEmpty())
-        column->addWidget(typesCard(pending.byType, l10n));
+    _types = new QVBoxLayout;
+    _types->setContentsMargins({});
+    column->addLayout(_types);
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"activitiesScroll"_s);
@@ -236,4 +186,17 @@ ActivitiesTab::ActivitiesTab(state::Scope &, const AnalyticsReports &reports, QW
     scroll->setWidgetResizable(true);
     ui::setScrolledPage(scroll, page);
     outer->addWidget(scroll);
+    // The company's types and colours arrive after the report and may change while it shows.
+    _lookup = state::watch(scope, activityTypeLookupProvider, this,
+        [this](const ActivityTypeLookup &) { showTypes(); });
+    showTypes();
+}
+
+void ActivitiesTab::showTypes()
+{
+    using namespace activitiestab;
+    _typesCard = swapLayoutWidget(_types, _typesCard,
+        _byType.isEmpty()
+            ? new QWidget
+            : typesCard(_byType, pageTexts(this), _scope.read(activityTypeLookupProvider)));
 }

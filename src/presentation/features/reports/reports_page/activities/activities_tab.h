@@ -3,6 +3,8 @@
 #include "data/models/reports/analytics_reports.h"
 #include "presentation/features/reports/reports_page/state/report_filters.h"
 
+#include "state/subscription.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -12,19 +14,24 @@ using Scope = Container;
 } // namespace state
 
 class AppLocalizations;
+class QVBoxLayout;
 
-/// The activities still open, overdue ones and by type.
+/// The activities still open, overdue ones and by type, each type with the company's name,
+/// colour and icon for it.
 class ActivitiesTab : public QWidget {
     Q_OBJECT
 public:
     ActivitiesTab(state::Scope &scope, const AnalyticsReports &reports, QWidget *parent = nullptr);
-};
 
-// The look of an activity type by the key the backend sends, compared exactly: a key outside
-// the known ones shows itself as its name, with the event icon in grey.
-QString activityTypeName(const QString &type, const AppLocalizations &l10n);
-QString activityTypeIcon(const QString &type);
-QColor activityTypeColor(const QString &type);
+private:
+    void showTypes();
+
+    state::Scope &_scope;
+    QVBoxLayout *_types = nullptr;
+    QList<ActivityTypeBreakdown> _byType;
+    QWidget *_typesCard = nullptr;
+    state::Subscription _lookup;
+};
 
 /// Green while nothing is overdue, red from the first overdue activity.
 QColor overdueColor(qint64 overdue);

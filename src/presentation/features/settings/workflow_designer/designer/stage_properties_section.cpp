@@ -7,7 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
-#include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "l10n/texts/permissions_roles_stages.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -50,7 +50,7 @@ const StageRoleChoice kStageRoleChoices[] = {
     { {}, texts::none },
     { u"quote"_s, texts::quote },
     { u"order"_s, texts::order },
-    { u"template"_s, texts::template_ },
+    { u"template"_s, texts::activityTypeTemplate },
     { u"measurement"_s, texts::measurement },
     { u"fabrication"_s, texts::fabrication },
     { u"installation"_s, texts::installation },

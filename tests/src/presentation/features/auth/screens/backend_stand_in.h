@@ -72,11 +72,14 @@ public:
 
     /// The next `count` requests answer `status` without being carried out, as a server in
     /// trouble answers.
-    bool failNext(int count, int status)
+    /// With `retryAfterSeconds`, the answers ask the client to wait that long (Retry-After).
+    bool failNext(int count, int status, std::optional<int> retryAfterSeconds = std::nullopt)
     {
         QFile file(faultFile());
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(QByteArray::number(count) + ' ' + QByteArray::number(status) + '\n') > 0;
+        QByteArray line = QByteArray::number(count) + ' ' + QByteArray::number(status);
+        if (retryAfterSeconds)
+            line += ' ' + QByteArray::number(*retryAfterSeconds);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(line + '\n') > 0;
     }
 
     /// The pretend QuickBooks company fails as `lines` say from the next request on

@@ -56,6 +56,7 @@
 #include "http/failure.h"
 #include "http/interceptor.h"
 #include "prefs/preferences.h"
+#include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
 #include "ui/buttons/segmented_button.h"
@@ -69,6 +70,7 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimeZone>
@@ -79,6 +81,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 namespace activitydetailscreentest {
@@ -120,6 +123,25 @@ public:
 
 private:
     std::shared_ptr<ManualClock> _clock;
+};
+
+// A device whose fresh fix at the site comes once the test lets it: when `gate` is started.
+class FixOnceLet final : public PositionSource {
+public:
+    FixOnceLet() { gate.setSingleShot(true); }
+    QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
+    {
+        co_return PositionFix { -22.9, -43.2, 30 };
+    }
+    QCoro::Task<PositionFix> currentPosition(std::chrono::milliseconds) override
+    {
+        // Held far past any wait of the page's until the test starts the gate again at once.
+        gate.start(std::chrono::hours(1));
+        co_await qCoro(&gate).waitForTimeout();
+        co_return PositionFix { -23.6, -46.3, 5 };
+    }
+
+    QTimer gate;
 };
 
 // The crew's file chooser: always the same small picture from disk.
@@ -668,6 +690,120 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInKeepsTheTapsMomentAndCarriesAF
     EXPECT_EQ(done["check_in_longitude"], -46.3);
 }
 
+// Every field edit made while the server is down is kept on this computer, shown as made, and
+// arrives with the moment it was made: an item added to the checklist, the project's note, a
+// photo and an internal note.
+TEST_F(ActivityDetailOnTheCrewsClockTest, EveryFieldEditMadeOfflineArrivesWithItsMoment)
+{
+    openPage(900, 1400);
+    const auto actions = container.notifier(activityActionsProvider);
+    backend->stop();
+    testsupport::awaitTask(actions->addChecklistItem(activity, u"Seal the sink"_s));
+    // The list keeps its room however many steps wait: nothing below it moves as they come.
+    auto *waitingCard = window->findChild<QWidget *>(u"waitingFieldActions"_s);
+    ASSERT_NE(waitingCard, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingCard->isVisible(); }));
+    testsupport::settleLayouts();
+    const int roomOfOne = waitingCard->height();
+    clock->advance(60'000);
+    testsupport::awaitTask(actions->updateProjectNote(activity, project, u"Back door code 4412"_s));
+    clock->advance(60'000);
+    const std::string photoTaken = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    press(u"photosAdd_after"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Photo"_s); }));
+    clock->advance(60'000);
+    const std::string noteWritten = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    testsupport::awaitTask(actions->createInternalNote(activity, u"Dog in the yard"_s));
+    testsupport::waitUntil([&] { return waitingRows().size() == 4; });
+    EXPECT_EQ(waitingRows(),
+        QStringList({ u"Checklist item added: Seal the sink"_s, u"Project note"_s, u"Photo"_s,
+            u"Internal note"_s }));
+    testsupport::settleLayouts();
+    EXPECT_EQ(waitingCard->height(), roomOfOne);
+    // The item shows on the checklist, marked as waiting.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (auto *row : window->findChildren<QWidget *>())
+            if (row->objectName().startsWith(u"checklistItem_added:"_s) && row->isVisible())
+                return row->property("waiting").toBool();
+        return false;
+    }));
+
+    ASSERT_TRUE(backend->startAgain());
+    container.read(fieldActionQueueProvider)->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
+    const Json checklist
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/checklist"_s))
+              .data["data"];
+    EXPECT_NE(checklist.dump().find("Seal the sink"), std::string::npos) << checklist.dump();
+    const Json kitchen
+        = testsupport::awaitTask(client()->get(u"/projects/"_s + project)).data["data"];
+    EXPECT_EQ(kitchen["description"], "Back door code 4412");
+    const Json photos
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/photos"_s))
+              .data["data"];
+    ASSERT_EQ(photos.value("after", Json::array()).size(), 1u) << photos.dump();
+    EXPECT_EQ(photos["after"][0]["taken_at"], photoTaken);
+    const Json notes
+        = testsupport::awaitTask(client()->get(u"/activities/"_s + activity + u"/internal-notes"_s))
+              .data["data"];
+    ASSERT_EQ(notes.size(), 1u) << notes.dump();
+    EXPECT_EQ(notes[0]["written_at"], noteWritten);
+}
+
+// The check-in shows at once, as made, while its position is sought; it goes with the position
+// once found, at the moment of the tap.
+TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInShowsAtOnceWhileItsPositionIsSought)
+{
+    auto *device = new FixOnceLet;
+    container.overrideWithValue(positionSourceProvider, std::shared_ptr<PositionSource>(device));
+    openPage();
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    press(u"fieldCheckIn"_s);
+    // On site before any fix: the job's steps are offered and the list says what it waits for.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *pause = window->findChild<QAbstractButton *>(u"fieldPause"_s);
+        return pause && pause->isVisible();
+    }));
+    EXPECT_EQ(waitingRows(), QStringList { u"Check-in"_s });
+    auto *row = window->findChild<ui::ListTile *>(u"waitingFieldAction"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->subtitle(), u"Finding the position…"_s);
+    EXPECT_TRUE(stored(activity).value("checked_in_at", Json()).is_null());
+
+    clock->advance(9'000);
+    device->gate.start(0);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    const Json done = stored(activity);
+    EXPECT_EQ(done["checked_in_at"], tapped);
+    EXPECT_EQ(done["check_in_latitude"], -23.6);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return waitingRows().isEmpty(); }));
+}
+
+// The check-out is stored at the moment of its tap, whatever the position and the install's
+// sign-off question take after it.
+TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckOutKeepsTheTapsMomentThroughTheSignOffQuestion)
+{
+    openPage(900, 1400);
+    press(u"fieldStartTravel"_s);
+    ASSERT_TRUE(storedHas("travel_started_at"));
+    clock->advance(60'000);
+    press(u"fieldCheckIn"_s);
+    ASSERT_TRUE(storedHas("checked_in_at"));
+    clock->advance(60'000);
+    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    press(u"fieldCheckOut"_s);
+    auto *question = waitForChild<QWidget>(u"confirmationDialog"_s);
+    ASSERT_NE(question, nullptr);
+    clock->advance(120'000); // the crew reads the sign-off question
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    ASSERT_NO_FATAL_FAILURE(fielddaysteps::declineTheCheckOutsOffers(window));
+    ASSERT_TRUE(storedHas("checked_out_at"));
+    EXPECT_EQ(stored(activity)["checked_out_at"], tapped);
+}
+
 TEST_F(ActivityDetailScreenTest, WithoutTheUsersAgreementACheckInAndOutSendNoPosition)
 {
     permissions->location = LocationPermission::denied;
@@ -903,6 +1039,60 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
     }
 }
 
+// The waiting list with a step of each standing: set aside (its photo's file gone), refused by
+// the server (a pause of a job not started), and waiting for the server, each saying why.
+TEST_F(ActivityDetailScreenTest, TheWaitingListSaysWhereEachStepStands)
+{
+    const auto queue = container.read(fieldActionQueueProvider);
+    const auto service = container.read(offlineSyncServiceProvider);
+    const auto actions = container.notifier(activityActionsProvider);
+    // Read while the server answers; shown as kept while it does not.
+    openPage(1280, 900);
+    backend->stop();
+    testsupport::awaitTask(
+        actions->uploadActivityPhoto(activity, pictures.filePath(u"after.jpg"_s), u"after"_s));
+    int passes = 0;
+    QObject::connect(service.get(), &OfflineSyncService::syncStatusChanged, service.get(),
+        [&passes](SyncStatus status) { passes += status == SyncStatus::Partial; });
+    testsupport::awaitTask(actions->pauseActivity(activity));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return passes > 0; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(QFile::remove(
+        QString::fromStdString(service->pendingOperations().first().data.json()["file"])));
+    ASSERT_TRUE(backend->startAgain());
+    queue->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return service->pendingOperations().isEmpty(); }));
+    backend->stop();
+    testsupport::awaitTask(actions->startTravel(activity));
+    const QList<WaitingFieldAction> shown = queue->waiting(activity);
+    ASSERT_EQ(shown.size(), 3);
+    using Standing = WaitingFieldAction::Standing;
+    EXPECT_EQ(shown[0].standing, Standing::SetAside);
+    EXPECT_EQ(shown[1].standing, Standing::Refused);
+    EXPECT_EQ(shown[2].standing, Standing::Waiting);
+    for (const auto &[locale, tag] : { std::pair { QLocale(QLocale::English), u"en"_s },
+             std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
+             std::pair { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } }) {
+        SCOPED_TRACE(tag.toStdString());
+        openPage(1280, 900, locale);
+        QStringList standings;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            standings.clear();
+            for (auto *row : window->findChildren<ui::ListTile *>())
+                if (row->isVisible() && row->objectName().endsWith(u"FieldAction"_s))
+                    standings.append(row->subtitle());
+            return standings.size() == 3;
+        }));
+        if (tag == u"en"_s)
+            EXPECT_EQ(standings,
+                QStringList({ u"Set aside: The photo's file is no longer on this computer."_s,
+                    u"Refused: Only an activity on site can be paused."_s,
+                    u"Waiting for the server"_s }));
+        render(u"activity-waiting-reasons-1280-"_s + tag);
+        window->resize(500, 1000);
+        render(u"activity-waiting-reasons-500-"_s + tag);
+    }
+}
+
 // A step waits for the company it was made in: after a switch to another company it is not sent
 // there (where it would be refused as unknown), and it goes once its company is current again.
 TEST_F(ActivityDetailScreenTest, AWaitingStepIsSentOnlyInTheCompanyItWasMadeIn)
@@ -930,7 +1120,9 @@ TEST_F(ActivityDetailScreenTest, AWaitingStepIsSentOnlyInTheCompanyItWasMadeIn)
     queue->sendWaiting();
     ASSERT_TRUE(testsupport::waitUntil([&] { return passes > 0; }));
     EXPECT_TRUE(stored(activity).value("paused_at", Json()).is_null());
-    EXPECT_EQ(queue->waiting(activity).size(), 1);
+    // Kept, and not shown as made in the company it does not belong to.
+    EXPECT_EQ(service->pendingOperations().size(), 1);
+    EXPECT_TRUE(queue->waiting(activity).isEmpty());
 
     container.notifier(authProvider)->updateCompanyFromModel(home);
     EXPECT_TRUE(testsupport::waitUntil(
@@ -1036,9 +1228,9 @@ TEST_F(ActivityDetailScreenTest, AFieldStepTheServerRefusesOnReturnIsShownWithIt
         refused = window->findChild<ui::ListTile *>(u"refusedFieldAction"_s);
         return refused && refused->isVisible();
     }));
-    EXPECT_TRUE(refused->subtitle().startsWith(u"Not sent: "_s))
+    EXPECT_TRUE(refused->subtitle().startsWith(u"Refused: "_s))
         << refused->subtitle().toStdString();
-    EXPECT_GT(refused->subtitle().size(), QString(u"Not sent: "_s).size());
+    EXPECT_GT(refused->subtitle().size(), QString(u"Refused: "_s).size());
     press(u"refusedFieldActionDismiss"_s);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty(); }));
@@ -1090,7 +1282,8 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, StepsThatWaitShowAsMadeAndArriveWithTh
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return shownText(u"activityPauseBanner"_s) != pausedFor; }));
     EXPECT_EQ(shownText(u"activityWorkedTime"_s), worked);
-    EXPECT_EQ(floating(), worked);
+    // The same time, which the page says with its hours and the pill from the first hour on.
+    EXPECT_TRUE(worked.endsWith(floating())) << worked.toStdString();
     press(u"fieldResume"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown(u"fieldPause"_s); }));
     clock->advance(60'000);
@@ -1318,7 +1511,9 @@ TEST_F(ActivityDetailScreenTest, TheFloatingTimerShowsThePagesTimeAndCoversNoCar
             const int msec = QTime::currentTime().msec();
             return msec > 400 && msec < 600;
         }));
-        EXPECT_EQ(timer->pill()->timeText(), pageClock());
+        // The same time: the page's clock says its hours always, the pill only from the first.
+        EXPECT_TRUE(pageClock().endsWith(timer->pill()->timeText()))
+            << pageClock().toStdString() << " " << timer->pill()->timeText().toStdString();
     }
 
     auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s);
@@ -1578,6 +1773,31 @@ TEST_F(ActivityDetailScreenTest, TheTimeToLeaveDrawnAnewShowsInItsCard)
     EXPECT_EQ(windows.names(), QStringList());
 }
 
+// The advice on when to leave comes once the drive is read; the crew's first steps below it
+// stand where they stood before it came, so a click meant for one is not taken by another.
+TEST_F(ActivityDetailScreenTest, TheTimeToLeaveMovesNoStepUnderThePointer)
+{
+    placeTheOfficeAndTheActivity();
+    openPage(900, 1400);
+    QAbstractButton *onSite = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        onSite = window->findChild<QAbstractButton *>(u"fieldCheckIn"_s);
+        return onSite && onSite->isVisible();
+    }));
+    testsupport::settleLayouts();
+    const QPoint before = onSite->mapToGlobal(QPoint(0, 0));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            auto *tile = window->findChild<QWidget *>(u"activityDepartureTile"_s);
+            return tile && tile->isVisible();
+        },
+        std::chrono::seconds(20)));
+    testsupport::settleLayouts();
+    onSite = window->findChild<QAbstractButton *>(u"fieldCheckIn"_s);
+    ASSERT_NE(onSite, nullptr);
+    EXPECT_EQ(onSite->mapToGlobal(QPoint(0, 0)), before);
+}
+
 TEST_F(ActivityDetailScreenTest, ReadsInEachLanguageAtEachWidth)
 {
     // The job's client, whom the contacts card shows with their ways of reaching them.
@@ -1821,8 +2041,9 @@ TEST_F(ActivityDetailScreenTest, ASecondClickOnTheBottomBarWhileItsFlowRunsStart
 // and the completion waits on this computer until the server answers, then arrives as made.
 TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSignOffLeftForLater)
 {
-    testsupport::awaitTask(
-        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    for (const char *step : { "travel", "check-in" })
+        testsupport::awaitTask(client()->post(
+            u"/activities/"_s + activity + u"/"_s + QString::fromLatin1(step), Json::object()));
     openPage(900, 1400);
     backend->stop();
     press(u"activityBarAction"_s);
@@ -1845,6 +2066,36 @@ TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSig
     queue->sendWaiting();
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return queue->waiting(activity).isEmpty(); }));
+
+    // The sign-off waits on the job, and is collected from it once the customer is there.
+    openPage(900, 1400);
+    const auto cardShown = [&] {
+        auto *card = window->findChild<QWidget *>(u"signOffToCollect"_s);
+        return card && card->isVisible();
+    };
+    ASSERT_TRUE(testsupport::waitUntil(cardShown));
+    press(u"signOffToCollectButton"_s);
+    auto *decision = waitForChild<ui::SegmentedButton>(u"installSignOffDecision"_s);
+    ASSERT_NE(decision, nullptr);
+    QTest::mouseClick(decision, Qt::LeftButton, {}, decision->itemRect(0).center());
+    drawOnOpenPad(window, u"Rita Gomes"_s);
+    press(u"installSignOffSubmit"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return signOffOf(activity).value("is_accepted", false); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !cardShown(); }));
+
+    // Reopened, the job worked and checked out before is completed again.
+    press(u"activityBarAction"_s); // "Reopen"
+    press(u"confirmationConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "scheduled"; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *bar = window->findChild<QAbstractButton *>(u"activityBarAction"_s);
+        return bar && bar->isVisible() && bar->text() == u"Complete Job"_s;
+    }));
+    press(u"activityBarAction"_s);
+    press(u"completionAllGood"_s);
+    press(u"completionConfirm"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
 }
 
 // An install completed with the server down, with a follow-up task (and its photo) and a return

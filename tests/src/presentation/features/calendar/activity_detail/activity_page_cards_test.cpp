@@ -266,8 +266,8 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
             u"por Ana"_s, u"13:30"_s, u"Atualizado"_s, u"Horário agendado"_s, u"Check-in feito"_s,
             u"Participantes"_s, u"Check-in em: — → "_s },
         { u"es"_s, u"UTC"_s, "2026-07-01T16:30:00Z", u"Iniciado"_s, u"16:30"_s, u"por Ana"_s,
-            u"16:30"_s, u"Actualizado"_s, u"Hora programada"_s, u"Check-in hecho"_s,
-            u"Participantes"_s, u"Check-in el: — → "_s },
+            u"16:30"_s, u"Actualizado"_s, u"Hora programada"_s, u"Entrada registrada"_s,
+            u"Participantes"_s, u"Entrada registrada el: — → "_s },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language.toStdString());

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(States, ActivityPageState,
             ActivityBarAction::None },
         StateCase { "inProgress", Status::InProgress, false, true, false, kRunningMenu,
             ActivityBarAction::Complete },
+        // Completed after its check-out, then reopened: the record is scheduled again with its
+        // times kept, and it is completed again.
+        StateCase { "reopenedAfterItsWork", Status::Scheduled, false, true, true, kOpenMenu,
+            ActivityBarAction::Complete },
         StateCase { "notStarted", Status::NotStarted, false, false, false, kOpenMenu,
             ActivityBarAction::Start },
         StateCase { "autoSchedule", Status::AutoSchedule, false, false, false, kOpenMenu,
@@ -75,6 +79,20 @@ INSTANTIATE_TEST_SUITE_P(States, ActivityPageState,
         StateCase { "unassigned", Status::Unassigned, false, false, false, kOpenMenu,
             ActivityBarAction::Start }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// An installer, who may neither edit nor delete jobs, is offered neither cancelling nor deleting.
+TEST(ActivityMenu, OffersCancellingAndDeletingOnlyToWhoMay)
+{
+    ScheduledActivity activity;
+    activity.id = u"7"_s;
+    activity.status = Status::Scheduled;
+    EXPECT_EQ(activityMenuValues(activity, {}), kOpenMenu);
+    EXPECT_EQ(activityMenuValues(activity, { .mayCancel = false, .mayDelete = false }),
+        QStringList({ u"edit"_s, u"complete"_s, u"reschedule"_s, u"link_project"_s }));
+    EXPECT_EQ(activityMenuValues(activity, { .mayCancel = true, .mayDelete = false }),
+        QStringList(
+            { u"edit"_s, u"complete"_s, u"reschedule"_s, u"-"_s, u"cancel"_s, u"link_project"_s }));
+}
 
 // The narrow list keeps its own 16 px around the cards; the wide layouts, rows or columns, sit
 // inside the screen's padding for the width.

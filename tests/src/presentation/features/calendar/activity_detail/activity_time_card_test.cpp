@@ -76,7 +76,7 @@ TEST_P(ActivityTimeCardStates, OfferTheStepsThatFitAndStopTheClockOfACancelledJo
         EXPECT_EQ(
             ready->findChild<QLabel *>(u"infoBannerTitle"_s)->text(), u"Ready to start the job"_s);
         EXPECT_EQ(ready->findChild<QLabel *>(u"infoBannerMessage"_s)->text(),
-            u"Tap \"Start Job\" below to begin"_s);
+            u"Click \"Start Job\" below to begin"_s);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/bottom_sheet.h"
 
 #include "support/render_folder.h"
+#include "support/sheet_cut_off.h"
 #include "support/wait.h"
 
 #include <QPointer>
@@ -16,26 +17,6 @@
 namespace activitysheetsfittest {
 
 using namespace Qt::StringLiterals;
-
-// The shown widgets of the sheet that reach past its own bottom or past the window's.
-QStringList cutOff(const ui::BottomSheet &sheet, const QWidget &window)
-{
-    QStringList cut;
-    const QRect windowArea(window.mapToGlobal(QPoint(0, 0)), window.size());
-    const QRect sheetArea(sheet.mapToGlobal(QPoint(0, 0)), sheet.size());
-    if (!windowArea.contains(sheetArea))
-        cut.append(u"the sheet itself"_s);
-    const QRect surface(sheet.surface()->mapToGlobal(QPoint(0, 0)), sheet.surface()->size());
-    for (const QWidget *shown : sheet.surface()->findChildren<QWidget *>()) {
-        if (!shown->isVisibleTo(&sheet) || shown->width() <= 0 || shown->height() <= 0)
-            continue;
-        const QRect area(shown->mapToGlobal(QPoint(0, 0)), shown->size());
-        if (area.bottom() > surface.bottom() || area.bottom() > windowArea.bottom())
-            cut.append(
-                QString::fromLatin1(shown->metaObject()->className()) + u' ' + shown->objectName());
-    }
-    return cut;
-}
 
 class ActivitySheetsFit : public calendarscreentest::CalendarScreenTest,
                           public testing::WithParamInterface<const char *> { };
@@ -78,7 +59,7 @@ TEST_P(ActivitySheetsFit, ProjectAndParticipantSheetsStayInsideASmallWindow)
         ASSERT_NE(sheet, nullptr);
         window->resize(900, 500);
         testsupport::settleLayouts();
-        EXPECT_EQ(cutOff(*sheet, *window), QStringList());
+        EXPECT_EQ(testsupport::sheetCutOff(*sheet, *sheet->surface(), *window), QStringList());
         renderOverlay(sheet,
             u"activity-sheet-%1-900x500-%2"_s.arg(
                 QString::fromLatin1(s.file), QString::fromLatin1(GetParam())));
@@ -87,6 +68,28 @@ TEST_P(ActivitySheetsFit, ProjectAndParticipantSheetsStayInsideASmallWindow)
         ASSERT_TRUE(testsupport::waitUntil([&] { return !open || !open->isVisible(); }));
         window->resize(1280, 720);
     }
+}
+
+// The activity's quick view, as tall as its content up to most of the window, keeps to the window
+// opened in a short one and when the window shrinks under it.
+TEST_P(ActivitySheetsFit, TheQuickViewStaysInsideAShortWindow)
+{
+    signIn();
+    const QString id = addActivity(1, u"09:00"_s, 90);
+    WeekGridCanvas *canvas = openCalendar(QLocale(QString::fromLatin1(GetParam())));
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvasShowing(id), nullptr);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, openingPointOf(canvas, id));
+    auto *sheet = waitForChild<ui::BottomSheet>(u"activityQuickViewSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(waitForChild<QAbstractButton>(u"quickViewDetails"_s), nullptr);
+    for (const QSize size : { QSize(1600, 900), QSize(900, 500), QSize(900, 420) }) {
+        SCOPED_TRACE(size.height());
+        window->resize(size);
+        testsupport::settleLayouts();
+        EXPECT_EQ(testsupport::sheetCutOff(*sheet, *sheet->surface(), *window), QStringList());
+    }
+    renderOverlay(sheet, u"activity-sheet-quick-view-900x420-"_s + QString::fromLatin1(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ActivitySheetsFit, testing::Values("en", "pt_BR", "es"));

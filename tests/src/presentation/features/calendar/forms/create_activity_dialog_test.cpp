@@ -163,6 +163,29 @@ TEST_F(CreateActivityDialogTest, ANewActivityTakesTheCompanysFirstTypeInUse)
     EXPECT_EQ(dialog->draft().date, userToday(container));
 }
 
+// From the Month view, a new activity starts on today in this month, on the 1st of a later
+// month, and never on a day past.
+TEST_F(CreateActivityDialogTest, FromTheMonthViewANewActivityNeverStartsInThePast)
+{
+    signIn();
+    openCalendar();
+    screen->changeViewMode(CalendarViewMode::Month);
+    const QDate today = userToday(container);
+    const QDate nextFirst = QDate(today.year(), today.month(), 1).addMonths(1);
+    for (const auto &[delta, expected] :
+        { std::pair { 0, today }, std::pair { -1, today }, std::pair { 2, nextFirst } }) {
+        SCOPED_TRACE(delta);
+        screen->navigateBy(delta);
+        click(u"calendarNewActivity"_s);
+        QPointer<CreateActivityDialog> dialog
+            = waitForChild<CreateActivityDialog>(u"createActivityDialog"_s);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->draft().date, expected);
+        dialog->reject();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+    }
+}
+
 TEST_F(CreateActivityDialogTest, ClosingAChangedFormAsksAndKeepingItKeepsWhatWasTyped)
 {
     signIn();

@@ -99,8 +99,9 @@ TEST_F(CalendarQuickViewTest, ANewDayAndStartGoThroughTheReschedule)
         testsupport::waitUntil([&] { return sheetNotice() == u"Activity rescheduled!"_s; }));
 }
 
-// An installer may cancel his own job but not move it: the quick view offers no schedule change.
-TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChange)
+// An installer may neither move nor cancel his own job, which is the office's to decide: the
+// quick view offers neither.
+TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChangeAndNoCancelling)
 {
     signIn();
     const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
@@ -114,7 +115,8 @@ TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChange)
     signInAs(u"ivo@shop.com"_s);
     openCalendar();
     ASSERT_NE(openQuickView(id), nullptr);
-    ASSERT_NE(waitForChild<QAbstractButton>(u"quickViewCancel"_s), nullptr);
+    ASSERT_NE(waitForChild<QAbstractButton>(u"quickViewDetails"_s), nullptr);
+    EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewCancel"_s), nullptr);
     EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewSchedule"_s), nullptr);
 }
 

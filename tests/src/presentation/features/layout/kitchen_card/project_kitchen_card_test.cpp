@@ -225,8 +225,9 @@ TEST_F(ProjectKitchenCardTest, TheCardReadsInPortugueseAndSpanish)
     storeLayout(straightKitchen());
     const std::pair<QLocale, QString> languages[] {
         { QLocale(QLocale::Portuguese, QLocale::Brazil),
-            u"5 caixas · Base 7.5 lf · Aéreo 5.0 lf"_s },
-        { QLocale(QLocale::Spanish, QLocale::Spain), u"5 cajas · Base 7.5 lf · Pared 5.0 lf"_s },
+            u"5 caixas · Base 7.5 pé lin. · Aéreo 5.0 pé lin."_s },
+        { QLocale(QLocale::Spanish, QLocale::Spain),
+            u"5 cajas · Base 7.5 pie lin. · Pared 5.0 pie lin."_s },
     };
     for (const auto &[locale, expected] : languages) {
         const QString &totals = expected; // clang before 16 cannot capture a structured binding

@@ -222,6 +222,23 @@ TEST_F(ProjectsKanbanPage, RefreshesEveryFifteenSecondsAndOnReturnButNeverOverAP
     EXPECT_EQ(fetches(), before + 2);
 }
 
+// Back from another window, where the same projects may have moved, the board reads them again.
+TEST_F(ProjectsKanbanPage, RefreshesWhenItsWindowIsActiveAgain)
+{
+    open();
+    settle();
+    const qsizetype before = fetches();
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    settle();
+    EXPECT_EQ(fetches(), before);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fetches() > before; }));
+}
+
 TEST_F(ProjectsKanbanPage, APollingRefreshKeepsTheOptimisticBoard)
 {
     open();

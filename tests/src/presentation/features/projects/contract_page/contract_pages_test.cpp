@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
@@ -16,6 +17,7 @@
 
 #include "ui/text_field.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -130,14 +132,25 @@ protected:
     QString projectId;
 };
 
-TEST_F(ContractPages, ACompanyWithoutTemplatesIsToldSoAndGetsNoDialog)
+// Told where the templates are made, with the way there.
+TEST_F(ContractPages, ACompanyWithoutTemplatesIsToldWhereTheyAreMadeAndGetsNoDialog)
 {
     ASSERT_NO_FATAL_FAILURE(openContractsCard());
     EXPECT_TRUE(
         testsupport::waitUntil([this] { return shown<QWidget>(u"projectContractsEmpty"_s); }));
     click(u"projectNewContract"_s);
-    EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"No contract templates"_s; }));
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return notice()
+            == u"No contract templates yet: they are made in Settings, under Contract Templates."_s;
+    })) << notice().toStdString();
     EXPECT_FALSE(window->findChild<SelectTemplateDialog *>());
+    auto *there = window->findChild<QAbstractButton *>(u"snackBarAction"_s);
+    ASSERT_NE(there, nullptr);
+    EXPECT_EQ(there->text(), u"Contract Templates"_s);
+    QTest::mouseClick(there, Qt::LeftButton);
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return location() == locationOf(routeids::contractTemplateSettings);
+    })) << location().toStdString();
 }
 
 TEST_F(ContractPages, CancellingTheTemplateChoiceCreatesNothing)

@@ -1,0 +1,159 @@
+// A crew's route worked with the mouse while the stand-in is stopped: each stop's step shows as
+// made, waits on this computer across a restart of the program, and reaches the stand-in with
+// the moment it was taken.
+
+#include "presentation/features/scheduling/screens/route_detail_screen.h"
+
+#include "core/providers/platform_providers.h"
+#include "core/services/offline_sync_service_provider.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/settings/user_clock.h"
+#include "presentation/features/scheduling/widgets/route_stop_card.h"
+
+#include "../calendar/screens/calendar_screen_fixture.h"
+
+#include "support/when_shown.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
+#include "ui/text_field.h"
+
+#include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace routedetailofflinetest {
+
+using namespace Qt::StringLiterals;
+using calendarscreentest::Json;
+using calendarscreentest::text;
+
+class RouteDayOffline : public calendarscreentest::CalendarScreenTest {
+protected:
+    void SetUp() override
+    {
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
+        signIn();
+    }
+
+    QString measurement(const char *time, double latitude)
+    {
+        const qint64 me = container.read(authProvider).user->id.toLongLong();
+        return text(testsupport::awaitTask(
+            client()->post(u"/activities"_s,
+                Json { { "project_id", project.toStdString() }, { "type", "measurement" },
+                    { "scheduled_date", userToday(container).toString(Qt::ISODate).toStdString() },
+                    { "scheduled_time", time }, { "duration_minutes", 60 }, { "assigned_to", me },
+                    { "address", "1 Main St" }, { "latitude", latitude }, { "longitude", -46.6 },
+                    { "force_schedule", true } }))
+                        .data["data"]["id"]);
+    }
+
+    Json storedRoute()
+    {
+        return testsupport::awaitTask(client()->get(u"/daily-routes/"_s + route)).data["data"];
+    }
+
+    RouteDetailScreen *screen() const { return window->findChild<RouteDetailScreen *>(); }
+
+    // Clicks the button `name` on the stop card at `index`, made again with each change.
+    void clickOnStop(int index, const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const QList<RouteStopCard *> cards
+                = screen() ? screen()->stopCards() : QList<RouteStopCard *>();
+            button = cards.size() > index ? cards.at(index)->findChild<QAbstractButton *>(name)
+                                          : nullptr;
+            return button && button->isVisible() && button->isEnabled();
+        })) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString route;
+    plugins::UrlLauncher launcher { [](const QUrl &) { return true; } };
+    plugins::Registry registry;
+};
+
+TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
+{
+    measurement("09:00", -23.5);
+    measurement("11:00", -23.4);
+    route = text(testsupport::awaitTask(
+        client()->post(u"/daily-routes"_s,
+            Json { { "route_date", userToday(container).toString(Qt::ISODate).toStdString() },
+                { "assigned_to", container.read(authProvider).user->id.toLongLong() },
+                { "auto_populate", true } }))
+                     .data["data"]["id"]);
+    const Json planned = storedRoute();
+    ASSERT_EQ(planned["stops"].size(), 2u) << planned.dump();
+    const QString first = text(planned["stops"][0]["id"]);
+    const QString second = text(planned["stops"][1]["id"]);
+    open(u"/daily-routes/detail/"_s + route, QLocale(QLocale::English), QSize(900, 900));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return screen() && screen()->stopCards().size() == 2; }));
+    QAbstractButton *start = waitForChild<QAbstractButton>(u"routeDetailBottomAction"_s);
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return start->isEnabled(); }));
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return storedRoute()["status"] == "in_progress"; }));
+
+    // The day goes on without the server: each step shows as made, so the next one is offered.
+    backend->stop();
+    ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopNavigate"_s));
+    ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopStartWork"_s));
+    ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopComplete"_s));
+    testsupport::whenShown<TextPromptDialog>([this](TextPromptDialog *dialog) {
+        // The cards are built again while the reason is asked: the skip still names its stop.
+        const QPointer<RouteStopCard> asked(screen()->stopCards().at(1));
+        emit container.read(fieldActionQueueProvider)->changed();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !asked; }));
+        QTest::keyClicks(dialog->field()->lineEdit(), u"Gate locked"_s);
+        QTest::keyClick(dialog->field()->lineEdit(), Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(clickOnStop(1, u"routeStopSkip"_s));
+    const auto queue = [&] { return container.read(fieldActionQueueProvider); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return queue()->waitingOnRoute(route).size() == 4; }));
+    QStringList steps;
+    QList<std::string> moments;
+    for (const WaitingFieldAction &each : queue()->waitingOnRoute(route)) {
+        steps.append(each.action.itemId + u' ' + each.action.step);
+        moments.append(each.madeAt.toQDateTime().toUTC().toString(Qt::ISODateWithMs).toStdString());
+    }
+    EXPECT_EQ(steps,
+        QStringList({ first + u" navigate"_s, first + u" start"_s, first + u" complete"_s,
+            second + u" skip"_s }));
+    // The cards show the route as worked: the first stop done, the second skipped.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const QList<RouteStopCard *> cards = screen()->stopCards();
+        return cards.size() == 2 && cards[0]->stop().status == RouteStopStatus::Completed
+            && cards[1]->stop().status == RouteStopStatus::Skipped;
+    }));
+
+    // The program quits and starts again while the server is down; then the server answers.
+    delete window;
+    window = nullptr;
+    container.invalidate(fieldActionQueueProvider);
+    container.invalidate(offlineSyncServiceProvider);
+    ASSERT_EQ(queue()->waitingOnRoute(route).size(), 4);
+    ASSERT_TRUE(backend->startAgain());
+    queue()->sendWaiting();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return queue()->waitingOnRoute(route).isEmpty(); }));
+
+    Json worked = storedRoute();
+    Json done = worked["stops"][0];
+    Json skipped = worked["stops"][1];
+    SCOPED_TRACE(worked.dump());
+    EXPECT_EQ(done["status"], "completed");
+    EXPECT_EQ(done["navigated_at"], moments[0]);
+    EXPECT_EQ(done["actual_arrival"], moments[1]);
+    EXPECT_EQ(done["actual_departure"], moments[2]);
+    EXPECT_EQ(skipped["status"], "skipped");
+    EXPECT_EQ(skipped["skipped_at"], moments[3]);
+    EXPECT_EQ(skipped["notes"], "Gate locked");
+}
+
+} // namespace routedetailofflinetest
