@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,8 @@ const StageRoleChoice kStageRoleChoices[] = {
 };
 
 constexpr int kPropertiesIconColumns = 8;
+// The width under which the role and the WIP limit cut their labels side by side.
+constexpr int kRoleAndWipSideBySideWidth = 480;
 
 } // namespace
 
@@ -148,12 +151,12 @@ StagePropertiesSection::StagePropertiesSection(
     _wip->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
     _wip->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), _wip));
-    auto *fields = ui::row(nullptr, theme.spacing.sm, { _role, _wip });
-    fields->setAlignment(_role, Qt::AlignTop);
-    fields->setAlignment(_wip, Qt::AlignTop);
-    fields->setStretch(0, 1);
-    fields->setStretch(1, 1);
-    column->addLayout(fields);
+    _roleAndWip = ui::row(nullptr, theme.spacing.sm, { _role, _wip });
+    _roleAndWip->setAlignment(_role, Qt::AlignTop);
+    _roleAndWip->setAlignment(_wip, Qt::AlignTop);
+    _roleAndWip->setStretch(0, 1);
+    _roleAndWip->setStretch(1, 1);
+    column->addLayout(_roleAndWip);
     connect(_role, &ui::Dropdown::currentIndexChanged, this, [this](int) {
         const QString value = _role->currentValue().toString();
         _edit.stageRole = value.isEmpty() ? std::nullopt : std::optional<QString>(value);
@@ -179,6 +182,14 @@ void StagePropertiesSection::setStage(const KanbanStage &stage)
         load();
     else
         paintIcons();
+}
+
+void StagePropertiesSection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _roleAndWip->setDirection(event->size().width() >= kRoleAndWipSideBySideWidth
+            ? QBoxLayout::LeftToRight
+            : QBoxLayout::TopToBottom);
 }
 
 void StagePropertiesSection::load()

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QGridLayout;
 class SavingButton;
 
@@ -31,6 +32,9 @@ public:
     /// A newer record of the same stage leaves the edits alone; another stage starts afresh.
     void setStage(const KanbanStage &stage);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void load();
     void markChanged();
@@ -51,5 +55,8 @@ private:
     ui::Switch *_visible;
     ui::Dropdown *_role;
     ui::TextField *_wip;
+    // The role and the WIP limit side by side, or one above the other in a panel too narrow
+    // for both labels and their explanations.
+    QBoxLayout *_roleAndWip;
     SavingButton *_save;
 };

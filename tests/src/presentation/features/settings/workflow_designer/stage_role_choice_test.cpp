@@ -1,5 +1,5 @@
 // The stage's role as the designer offers it: each role under a name of its own in every
-// language, the field measure and the measurement apart.
+// language, the field measure and the measurement apart, read whole in the designer's panel.
 
 #include "designer_screen_fixture.h"
 
@@ -54,6 +54,12 @@ TEST_F(WorkflowDesignerTest, EachStageRoleHasANameOfItsOwnInEveryLanguage)
                 .absoluteFilePath(u"stage-role-choice-"_s + language + u".png"_s)));
         render(u"stage-role-panel-"_s + language, panel());
         combo->hidePopup();
+        // The role and the WIP limit keep their labels and values whole in the narrow panel:
+        // each has the room it asks for (side by side, each had half of it).
+        auto *wip = panel()->findChild<QWidget *>(u"stagePropertiesWip"_s);
+        ASSERT_NE(wip, nullptr);
+        EXPECT_GE(combo->width(), combo->sizeHint().width());
+        EXPECT_GE(wip->width(), wip->sizeHint().width());
     }
 }
 
