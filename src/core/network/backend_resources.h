@@ -101,6 +101,8 @@ inline const QString webhooks = QStringLiteral("webhooks");
 inline const QString conversations = QStringLiteral("conversations");
 // The visitors the chat widget keeps out.
 inline const QString widgetBlocks = QStringLiteral("widget-blocks");
+// The user's support tickets and their threads.
+inline const QString supportTickets = QStringLiteral("support-tickets");
 // The visualizer's photo sessions opened for a project's client, with their renders.
 inline const QString visualizerSessions = QStringLiteral("visualizer-sessions");
 // Whether the company is connected to CompanyCam, and to which CompanyCam company.

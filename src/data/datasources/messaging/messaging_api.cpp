@@ -40,14 +40,18 @@ const ApiRow notificationById { { "DELETE" }, u"/notifications/{notificationId}"
 const ApiRow markNotificationAsRead { { "PUT" }, u"/notifications/{notificationId}/read"_s,
     { res::notifications } };
 const ApiRow supportTicketById { { "GET" }, u"/support/tickets/{ticketId}"_s };
-const ApiRow supportTicketMessages { { "POST" }, u"/support/tickets/{ticketId}/messages"_s };
-const ApiRow supportTicketRate { { "POST" }, u"/support/tickets/{ticketId}/rate"_s };
-const ApiRow supportTicketReopen { { "POST" }, u"/support/tickets/{ticketId}/reopen"_s };
-const ApiRow supportTicketResolve { { "POST" }, u"/support/tickets/{ticketId}/resolve"_s };
+const ApiRow supportTicketMessages { { "POST" }, u"/support/tickets/{ticketId}/messages"_s,
+    { res::supportTickets } };
+const ApiRow supportTicketRate { { "POST" }, u"/support/tickets/{ticketId}/rate"_s,
+    { res::supportTickets } };
+const ApiRow supportTicketReopen { { "POST" }, u"/support/tickets/{ticketId}/reopen"_s,
+    { res::supportTickets } };
+const ApiRow supportTicketResolve { { "POST" }, u"/support/tickets/{ticketId}/resolve"_s,
+    { res::supportTickets } };
 const ApiRow supportTicketAttachmentDownload { { "GET" },
     u"/support/tickets/{ticketId}/attachments/{attachmentId}/download"_s };
 const ApiRow supportTicketMessageById { { "DELETE" },
-    u"/support/tickets/{ticketId}/messages/{messageId}"_s };
+    u"/support/tickets/{ticketId}/messages/{messageId}"_s, { res::supportTickets } };
 const ApiRow supportChatActionConfirm { { "POST" }, u"/support/chat/actions/{actionId}/confirm"_s };
 const ApiRow supportChatActionCancel { { "POST" }, u"/support/chat/actions/{actionId}/cancel"_s };
 const ApiRow supportChatReset { { "POST" }, u"/support/chat/sessions/{sessionId}/reset"_s };
@@ -61,7 +65,7 @@ const ApiRow notifications { { "GET" }, u"/notifications"_s };
 const ApiRow notificationsMarkAllRead { { "PUT" }, u"/notifications/read-all"_s,
     { res::notifications } };
 const ApiRow widgetBlocks { { "GET", "POST" }, u"/widget-blocks"_s, { res::widgetBlocks } };
-const ApiRow supportTickets { { "GET", "POST" }, u"/support/tickets"_s };
+const ApiRow supportTickets { { "GET", "POST" }, u"/support/tickets"_s, { res::supportTickets } };
 const ApiRow supportChatSession { { "GET" }, u"/support/chat/session"_s };
 const ApiRow supportChatMessages { { "GET", "POST" }, u"/support/chat/messages"_s };
 const ApiRow supportChatAttachments { { "POST" }, u"/support/chat/attachments"_s };

@@ -1,6 +1,7 @@
 #include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/errors/error_messages.h"
+#include "core/tasks/run_for_owner.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
@@ -51,4 +52,26 @@ QCoro::Task<bool> confirmBulkDelete(QWidget *context, int count, BulkDeleteKind 
         kind == BulkDeleteKind::archive ? ConfirmationDialog::softDeleteOptions(context)
                                         : ConfirmationDialog::deleteOptions(context));
     co_return confirmed == true && alive;
+}
+
+void runBulkOnSelection(QWidget *page, QStringList ids, std::optional<BulkDeleteKind> confirmAs,
+    BulkRun run, std::function<BulkDeleteMessage(const BulkDeleteResult &)> message,
+    std::function<void()> done)
+{
+    runForOwner(page,
+        [page, ids = std::move(ids), confirmAs, run = std::move(run), message = std::move(message),
+            done = std::move(done)]() -> QCoro::Task<> {
+            QPointer<QWidget> self(page);
+            if (confirmAs) {
+                auto asking = confirmBulkDelete(page, int(ids.size()), *confirmAs);
+                if (!co_await std::move(asking) || !self)
+                    co_return;
+            }
+            auto running = run(self, ids);
+            const std::optional<BulkDeleteResult> result = co_await std::move(running);
+            if (!self || !result)
+                co_return;
+            done();
+            showBulkDeleteMessage(page, message(*result));
+        });
 }

@@ -2,9 +2,14 @@
 
 #include "presentation/common/widgets/tables/bulk_delete.h"
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorofwd.h>
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -32,3 +37,14 @@ QCoro::Task<bool> confirmBulkDelete(QWidget *context, int count, BulkDeleteKind 
 
 /// Shows the message on the snack bar of its kind.
 void showBulkDeleteMessage(QWidget *context, const BulkDeleteMessage &message);
+
+/// A bulk run over the selected ids for a page; none when it did not start.
+using BulkRun = std::function<QCoro::Task<std::optional<BulkDeleteResult>>(
+    QPointer<QWidget> page, QStringList ids)>;
+
+/// What a list page does with the records it selected: asks first as `confirmAs` says (no
+/// question for a run that takes nothing away), runs `run` over `ids`, then, while the page is
+/// there, calls `done` (the selection ends) and tells the outcome in `message`'s words.
+void runBulkOnSelection(QWidget *page, QStringList ids, std::optional<BulkDeleteKind> confirmAs,
+    BulkRun run, std::function<BulkDeleteMessage(const BulkDeleteResult &)> message,
+    std::function<void()> done);

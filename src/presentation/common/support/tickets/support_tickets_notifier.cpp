@@ -1,6 +1,6 @@
 #include "presentation/common/support/tickets/support_tickets_notifier.h"
 
-#include "core/errors/error_messages.h"
+#include "core/network/backend_resources.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/clock_wait.h"
 #include "data/datasources/messaging/support_data_source.h"
@@ -8,95 +8,32 @@
 
 using namespace Qt::StringLiterals;
 
-SupportTicketsState SupportTicketsState::copyWith(const Changes &changes) const
-{
-    SupportTicketsState next = *this;
-    if (changes.tickets)
-        next.tickets = *changes.tickets;
-    if (changes.isLoading)
-        next.isLoading = *changes.isLoading;
-    if (changes.isLoadingMore)
-        next.isLoadingMore = *changes.isLoadingMore;
-    next.error = changes.error;
-    if (changes.currentPage)
-        next.currentPage = *changes.currentPage;
-    if (changes.totalPages)
-        next.totalPages = *changes.totalPages;
-    if (changes.total)
-        next.total = *changes.total;
-    if (changes.statusFilter)
-        next.statusFilter = *changes.statusFilter;
-    if (changes.openCount)
-        next.openCount = *changes.openCount;
-    if (changes.closedCount)
-        next.closedCount = *changes.closedCount;
-    return next;
-}
+// Every build reads(...) the tickets through `startFrom`: a reply, a new ticket or a change of
+// status loads the pages again while the tab shows them.
+SupportTicketsNotifier::SupportTicketsNotifier()
+    : PagedList(state::FirstPageLoad::OnDemand, { backendresource::supportTickets })
+{ }
 
-QCoro::Task<> SupportTicketsNotifier::loadTickets(std::optional<QString> status)
+QCoro::Task<state::Page<SupportTicket>> SupportTicketsNotifier::fetchPage(
+    std::optional<QString> status, int page)
 {
-    const quint64 generation = ++_loadGeneration;
-    setState(state().copyWith({ .isLoading = true, .statusFilter = status }));
+    const auto self = shared_from_this();
+    const quint64 asked = generation();
     const auto repository = read(supportRepositoryProvider);
-    const auto clock = read(appClockProvider);
-    std::optional<TicketListPage> page;
-    std::optional<QString> failure;
-    try {
-        auto limited = withTimeout(repository->getTickets(1, status), kFirstPageLimit,
-            u"Loading the tickets timed out"_s, clock);
-        page = co_await std::move(limited);
-    } catch (...) {
-        failure = friendlyErrorMessage(std::current_exception());
+    auto fetching = repository->getTickets(page, status);
+    TicketListPage answer;
+    if (page == 1) {
+        auto limited = withTimeout(std::move(fetching), kFirstPageLimit,
+            u"Loading the tickets timed out"_s, read(appClockProvider));
+        answer = co_await std::move(limited);
+    } else {
+        answer = co_await std::move(fetching);
     }
-    if (!mounted() || generation != _loadGeneration)
-        co_return;
-    if (!page) {
-        setState(state().copyWith({ .isLoading = false, .error = failure }));
-        co_return;
+    // The counts of a list that started over since are not the list's.
+    if (mounted() && generation() == asked) {
+        _openCount = answer.openCount;
+        _closedCount = answer.closedCount;
     }
-    setState(state().copyWith({ .tickets = page->tickets,
-        .isLoading = false,
-        .currentPage = 1,
-        .totalPages = page->totalPages,
-        .total = page->total,
-        .openCount = page->openCount,
-        .closedCount = page->closedCount }));
-}
-
-QCoro::Task<> SupportTicketsNotifier::loadMore()
-{
-    const SupportTicketsState before = state();
-    if (before.isLoadingMore || before.currentPage >= before.totalPages)
-        co_return;
-    // A page of a filter that a newer first load replaced stays out of the new list.
-    const quint64 generation = _loadGeneration;
-    const qint64 next = before.currentPage + 1;
-    setState(before.copyWith({ .isLoadingMore = true }));
-    const auto repository = read(supportRepositoryProvider);
-    std::optional<TicketListPage> page;
-    std::optional<QString> failure;
-    try {
-        auto fetching = repository->getTickets(next, before.statusFilter);
-        page = co_await std::move(fetching);
-    } catch (...) {
-        failure = friendlyErrorMessage(std::current_exception());
-    }
-    if (!mounted())
-        co_return;
-    const SupportTicketsState now = state();
-    if (generation != _loadGeneration) {
-        setState(now.copyWith({ .isLoadingMore = false, .error = now.error }));
-        co_return;
-    }
-    if (!page) {
-        setState(now.copyWith({ .isLoadingMore = false, .error = failure }));
-        co_return;
-    }
-    setState(now.copyWith({ .tickets = now.tickets + page->tickets,
-        .isLoadingMore = false,
-        .currentPage = next,
-        .totalPages = page->totalPages,
-        .total = page->total,
-        .openCount = page->openCount,
-        .closedCount = page->closedCount }));
+    co_return state::Page<SupportTicket> { std::move(answer.tickets), int(page),
+        int(answer.totalPages), int(answer.total) };
 }

@@ -1,7 +1,9 @@
 #include "presentation/common/support/tickets/ticket_detail_notifier.h"
 
-#include "core/errors/error_messages.h"
+#include "core/network/backend_resources.h"
 #include "data/repositories/messaging/support_repository_provider.h"
+
+#include "state/paged_list.h"
 
 TicketDetailState TicketDetailState::copyWith(const Changes &changes) const
 {
@@ -12,29 +14,52 @@ TicketDetailState TicketDetailState::copyWith(const Changes &changes) const
         next.isLoading = *changes.isLoading;
     if (changes.isSendingMessage)
         next.isSendingMessage = *changes.isSendingMessage;
-    next.error = changes.error;
+    next.failure = changes.failure;
     return next;
+}
+
+TicketDetailState TicketDetailNotifier::build()
+{
+    reads({ backendresource::supportTickets });
+    const quint64 generation = ++_loadGeneration;
+    loadAfterBuild(generation);
+    return { .ticket = _ticket, .isLoading = true, .isSendingMessage = _sending };
+}
+
+QCoro::Task<> TicketDetailNotifier::loadAfterBuild(quint64 generation)
+{
+    const auto self = shared_from_this();
+    co_await state::detail::afterBuild();
+    if (mounted() && generation == _loadGeneration)
+        co_await load(generation);
 }
 
 QCoro::Task<> TicketDetailNotifier::loadTicket()
 {
+    const auto self = shared_from_this();
     const quint64 generation = ++_loadGeneration;
     setState(state().copyWith({ .isLoading = true }));
+    co_await load(generation);
+}
+
+QCoro::Task<> TicketDetailNotifier::load(quint64 generation)
+{
     const auto repository = read(supportRepositoryProvider);
     std::optional<SupportTicket> ticket;
-    std::optional<QString> failure;
+    std::exception_ptr failure;
     try {
         auto fetching = repository->getTicket(_ticketId);
         ticket = co_await std::move(fetching);
     } catch (...) {
-        failure = friendlyErrorMessage(std::current_exception());
+        failure = std::current_exception();
     }
     if (!mounted() || generation != _loadGeneration)
         co_return;
     if (!ticket) {
-        setState(state().copyWith({ .isLoading = false, .error = failure }));
+        setState(state().copyWith({ .isLoading = false, .failure = failure }));
         co_return;
     }
+    _ticket = ticket;
     setState(state().copyWith({ .ticket = ticket, .isLoading = false }));
 }
 
@@ -42,52 +67,38 @@ QCoro::Task<bool> TicketDetailNotifier::sendMessage(
     std::optional<QList<PendingAttachment>> attachments, QString message,
     std::optional<QString> status)
 {
-    setState(state().copyWith({ .isSendingMessage = true }));
+    _sending = true;
+    setState(state().copyWith({ .isSendingMessage = true, .failure = state().failure }));
     const auto repository = read(supportRepositoryProvider);
-    std::optional<QString> failure;
-    try {
-        auto adding = repository->addMessage(_ticketId, message, status, attachments);
-        co_await std::move(adding);
-    } catch (...) {
-        failure = friendlyErrorMessage(std::current_exception());
+    auto writing = write([repository, id = _ticketId, message, status, attachments] {
+        return repository->addMessage(id, message, status, attachments);
+    });
+    const bool sent = co_await std::move(writing);
+    if (mounted()) {
+        _sending = false;
+        setState(state().copyWith({ .isSendingMessage = false, .failure = state().failure }));
     }
-    if (!mounted())
-        co_return !failure;
-    if (failure) {
-        setState(state().copyWith({ .isSendingMessage = false, .error = failure }));
-        co_return false;
-    }
-    auto reloading = loadTicket();
-    co_await std::move(reloading);
-    if (mounted())
-        setState(state().copyWith({ .isSendingMessage = false, .error = state().error }));
-    co_return true;
+    co_return sent;
 }
 
-QCoro::Task<bool> TicketDetailNotifier::writeThenReload(std::function<QCoro::Task<>()> write)
+QCoro::Task<bool> TicketDetailNotifier::write(std::function<QCoro::Task<>()> writing)
 {
-    std::optional<QString> failure;
+    const auto self = shared_from_this();
     try {
-        auto writing = write();
-        co_await std::move(writing);
+        auto written = writing();
+        co_await std::move(written);
     } catch (...) {
-        failure = friendlyErrorMessage(std::current_exception());
-    }
-    if (!mounted())
-        co_return !failure;
-    if (failure) {
-        setState(state().copyWith({ .error = failure }));
         co_return false;
     }
-    auto reloading = loadTicket();
-    co_await std::move(reloading);
+    auto settling = readersSettled(backendresource::supportTickets);
+    co_await std::move(settling);
     co_return true;
 }
 
 QCoro::Task<bool> TicketDetailNotifier::rateTicket(std::optional<QString> comment, qint64 rating)
 {
     const auto repository = read(supportRepositoryProvider);
-    auto writing = writeThenReload([repository, id = _ticketId, rating, comment] {
+    auto writing = write([repository, id = _ticketId, rating, comment] {
         return repository->rateTicket(id, rating, comment);
     });
     co_return co_await std::move(writing);
@@ -96,7 +107,7 @@ QCoro::Task<bool> TicketDetailNotifier::rateTicket(std::optional<QString> commen
 QCoro::Task<bool> TicketDetailNotifier::reopenTicket(std::optional<QString> reason)
 {
     const auto repository = read(supportRepositoryProvider);
-    auto writing = writeThenReload(
+    auto writing = write(
         [repository, id = _ticketId, reason] { return repository->reopenTicket(id, reason); });
     co_return co_await std::move(writing);
 }
@@ -104,15 +115,14 @@ QCoro::Task<bool> TicketDetailNotifier::reopenTicket(std::optional<QString> reas
 QCoro::Task<bool> TicketDetailNotifier::resolveTicket()
 {
     const auto repository = read(supportRepositoryProvider);
-    auto writing
-        = writeThenReload([repository, id = _ticketId] { return repository->resolveTicket(id); });
+    auto writing = write([repository, id = _ticketId] { return repository->resolveTicket(id); });
     co_return co_await std::move(writing);
 }
 
 QCoro::Task<bool> TicketDetailNotifier::deleteMessage(QString messageId)
 {
     const auto repository = read(supportRepositoryProvider);
-    auto writing = writeThenReload([repository, id = _ticketId, messageId] {
+    auto writing = write([repository, id = _ticketId, messageId] {
         return repository->deleteMessage(messageId, id);
     });
     co_return co_await std::move(writing);

@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kAreaLoaderSize = 40;
+constexpr int kCompactLoaderSize = 32;
 
 } // namespace
 
@@ -37,7 +38,7 @@ void HolderArea::showLoading()
 {
     if (_shown == Shown::loading)
         return;
-    auto *loader = new AppLoader(kAreaLoaderSize);
+    auto *loader = new AppLoader(_compact ? kCompactLoaderSize : kAreaLoaderSize);
     loader->setObjectName(_name + u"Loading"_s);
     replaceShown(loader, Shown::loading);
 }
@@ -46,6 +47,7 @@ void HolderArea::showError(const std::exception_ptr &failure, std::function<void
 {
     auto *error = new ErrorState({ .title = apiErrorUserMessage(failure, pageTexts(this)),
         .onRetry = std::move(retry),
+        .compact = _compact,
         .failure = failure });
     error->setObjectName(_name + u"Error"_s);
     replaceShown(error, Shown::error);

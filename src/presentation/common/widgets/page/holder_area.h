@@ -25,6 +25,8 @@ public:
 
     /// What the empty view shows; set before the value that may be empty.
     void setEmpty(EmptyStateOptions options);
+    /// The small loader and failure of a card among others, in place of a page's.
+    void setCompact(bool compact) { _compact = compact; }
 
     void showLoading();
     /// The failure in words, with a retry when one is given.
@@ -64,6 +66,7 @@ private:
     QStackedLayout *_stack;
     QWidget *_current = nullptr;
     Shown _shown = Shown::nothing;
+    bool _compact = false;
     // A view asked for while another was being put in place, and whether one is.
     QPointer<QWidget> _next;
     Shown _nextShown = Shown::nothing;

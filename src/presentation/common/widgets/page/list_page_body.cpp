@@ -1,5 +1,9 @@
 #include "presentation/common/widgets/page/list_page_body.h"
 
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_actions.h"
+#include "presentation/common/widgets/tables/bulk_action_bar.h"
+
 #include "ui/box_layouts.h"
 #include "ui/buttons/floating_action_button.h"
 #include "ui/floating_corner.h"
@@ -46,6 +50,21 @@ void ListPageBody::show(RowsShownAs shownAs, const Rows &rows, QWidget *bulkBar)
 void ListPageBody::setUnderRows(QWidget *widget)
 {
     _column->insertWidget(_rows ? _column->indexOf(_rows) + 1 : 0, widget);
+}
+
+QWidget *ListPageBody::bulkBar(const AppLocalizations &l10n, const QString &name,
+    const QList<BulkActionMenuItem> &items, int selected,
+    std::function<void(const QString &)> chosen)
+{
+    QList<QWidget *> actions;
+    if (!items.isEmpty()) {
+        auto *menu = new BulkActionMenu(texts::bulkActions(l10n), items, std::move(chosen));
+        menu->setObjectName(name + u"BulkMenu"_s);
+        actions.append(menu);
+    }
+    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, selected), actions);
+    bar->setObjectName(name + u"BulkBar"_s);
+    return bar;
 }
 
 FloatingPageButton::FloatingPageButton(

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "presentation/common/widgets/tables/bulk_action_menu.h"
+
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
+class AppLocalizations;
 class QAbstractScrollArea;
 class QVBoxLayout;
 
@@ -36,6 +40,12 @@ public:
     /// Puts `widget` under the rows, above the bulk bar, whatever rows are shown later.
     void setUnderRows(QWidget *widget);
     [[nodiscard]] QWidget *rows() const { return _rows; }
+
+    /// The bar under a selection (`<name>BulkBar`): the count selected and the menu
+    /// (`<name>BulkMenu`) of `items`, none when no item is offered.
+    static QWidget *bulkBar(const AppLocalizations &l10n, const QString &name,
+        const QList<BulkActionMenuItem> &items, int selected,
+        std::function<void(const QString &)> chosen);
     [[nodiscard]] QWidget *bulkBar() const { return _bulkBar; }
 
 private:

@@ -110,6 +110,19 @@ void ListPageHeader::setSearchOpen(bool open, bool clear)
     emit searchToggled(open);
 }
 
+void ListPageHeader::searchesWith(std::function<void(std::optional<QString>)> apply)
+{
+    Q_ASSERT(_search);
+    if (!_search)
+        return;
+    connect(
+        _search, &SearchFilterPanel::changed, this, [apply](const QString &text) { apply(text); });
+    connect(this, &ListPageHeader::searchToggled, this, [apply](bool open) {
+        if (!open)
+            apply(std::nullopt);
+    });
+}
+
 void ListPageHeader::showViewMode(
     ui::IconButton *button, bool table, const QString &cardsTip, const QString &tableTip)
 {

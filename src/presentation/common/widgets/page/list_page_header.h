@@ -5,6 +5,9 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QHBoxLayout;
 
 namespace ui {
@@ -41,6 +44,9 @@ public:
     void setSearchOpen(bool open, bool clear = true);
     [[nodiscard]] bool searchOpen() const { return _searchOpen; }
     [[nodiscard]] SearchFilterPanel *search() const { return _search; }
+    /// Hands the list the text typed into the search as it changes, and none once the search
+    /// closes; call after `addSearch`.
+    void searchesWith(std::function<void(std::optional<QString>)> apply);
 
     /// Shows on `button` the mode a press would switch to: the cards from a table, and back.
     static void showViewMode(

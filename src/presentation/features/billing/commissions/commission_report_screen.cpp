@@ -11,6 +11,7 @@
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/commissions/commission_actions_holder.h"
 #include "presentation/common/commissions/commissions_filter_notifier.h"
+#include "presentation/common/feedback/bulk_delete_message.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
@@ -27,9 +28,8 @@
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
-#include "presentation/common/widgets/tables/bulk_action_bar.h"
-#include "presentation/common/widgets/tables/bulk_action_menu.h"
 #include "presentation/features/billing/commissions/commission_bulk_run.h"
 #include "presentation/features/billing/commissions/commission_card.h"
 #include "presentation/features/billing/commissions/commission_details_sheet.h"
@@ -102,12 +102,8 @@ CommissionReportScreen::CommissionReportScreen(state::Scope &scope, QWidget *par
             .filters = { filters },
             .extraFilters = nullptr,
             .autofocus = true });
-    connect(_panel, &SearchFilterPanel::changed, this, [this](const QString &text) {
-        _scope.notifier(commissionsFilterProvider)->setSearch(text);
-    });
-    connect(_header, &ListPageHeader::searchToggled, this, [this](bool open) {
-        if (!open)
-            _scope.notifier(commissionsFilterProvider)->setSearch(std::nullopt);
+    _header->searchesWith([this](std::optional<QString> text) {
+        _scope.notifier(commissionsFilterProvider)->setSearch(std::move(text));
     });
     ui::IconButton *refreshing
         = _header->addAction(u"refresh"_s, u"commissionsRefresh"_s, texts::refresh(l10n));
@@ -323,12 +319,11 @@ void CommissionReportScreen::renderList()
 
 QWidget *CommissionReportScreen::buildList(const QList<CommissionPayable> &commissions)
 {
-    auto *list = new QWidget;
-    QVBoxLayout *column = ui::column(list, 0, {});
-    column->addWidget(
-        _mode == ListViewMode::cards ? buildCards(commissions) : buildTable(commissions), 1);
-    if (_selection.selectionMode && !_selection.ids.isEmpty())
-        column->addWidget(buildBulkBar());
+    auto *list = new ListPageBody(u"commissions"_s);
+    list->show(_mode == ListViewMode::table ? RowsShownAs::table : RowsShownAs::cards,
+        { .cards = [this, commissions] { return buildCards(commissions); },
+            .table = [this, commissions] { return buildTable(commissions); } },
+        _selection.selectionMode && !_selection.ids.isEmpty() ? buildBulkBar() : nullptr);
     return list;
 }
 
@@ -383,15 +378,10 @@ QWidget *CommissionReportScreen::buildCards(const QList<CommissionPayable> &comm
 QWidget *CommissionReportScreen::buildBulkBar()
 {
     const AppLocalizations l10n = pageTexts(this);
-    auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
+    return ListPageBody::bulkBar(l10n, u"commissions"_s,
         { { u"check"_s, texts::approveCommission(l10n), u"approve"_s, false },
             { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
-        [this](const QString &value) { bulkAction(value); });
-    menu->setObjectName(u"commissionsBulkMenu"_s);
-    auto *bar = new BulkActionBar(
-        texts::itemsSelected(l10n, int(_selection.ids.size())), QList<QWidget *> { menu });
-    bar->setObjectName(u"commissionsBulkBar"_s);
-    return bar;
+        int(_selection.ids.size()), [this](const QString &value) { bulkAction(value); });
 }
 
 void CommissionReportScreen::bulkAction(const QString &value)
@@ -404,26 +394,21 @@ void CommissionReportScreen::bulkAction(const QString &value)
     }
     if (ids.isEmpty())
         return;
-    const AppLocalizations l10n = pageTexts(this);
     const bool deleting = value == u"delete"_s;
-    runForOwner(this, [this, ids, deleting, l10n]() -> QCoro::Task<> {
-        QPointer<QWidget> self(this);
-        if (deleting) {
-            const std::optional<bool> confirmed = co_await ConfirmationDialog::ask(this,
-                texts::deleteSelected(l10n), texts::confirmBatchDelete(l10n, int(ids.size())),
-                ConfirmationDialog::deleteOptions(this));
-            if (!self || confirmed != true)
-                co_return;
-        }
-        auto run = runCommissionBulk(_scope, self,
-            deleting ? CommissionBulkAction::remove : CommissionBulkAction::approve, ids);
-        const std::optional<BulkDeleteResult> result = co_await std::move(run);
-        if (!self || !result)
-            co_return;
-        _selection.close();
-        renderList();
-        showBulkDeleteMessage(this, commissionBulkMessage(*result, pageTexts(this)));
-    });
+    runBulkOnSelection(
+        this, ids, deleting ? std::optional(BulkDeleteKind::delete_) : std::nullopt,
+        [this, deleting](QPointer<QWidget> page, QStringList chosen) {
+            return runCommissionBulk(_scope, std::move(page),
+                deleting ? CommissionBulkAction::remove : CommissionBulkAction::approve,
+                std::move(chosen));
+        },
+        [this](const BulkDeleteResult &result) {
+            return commissionBulkMessage(result, pageTexts(this));
+        },
+        [this] {
+            _selection.close();
+            renderList();
+        });
 }
 
 void CommissionReportScreen::openDetails(const CommissionPayable &commission)

@@ -33,10 +33,9 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/rows/labeled_icon_action.h"
-#include "presentation/common/widgets/tables/bulk_action_bar.h"
-#include "presentation/common/widgets/tables/bulk_action_menu.h"
 #include "presentation/features/billing/invoice_list/invoice_bulk_delete.h"
 #include "presentation/features/billing/invoice_list/invoice_list_card.h"
 #include "presentation/features/billing/invoice_list/invoice_list_figures.h"
@@ -112,8 +111,8 @@ InvoicesListScreen::InvoicesListScreen(
         _scope.notifier(screenViewPreferencesProvider)
             ->toggleListMode(ListViewScreen::invoices, _mode);
     });
-    connect(
-        panel, &SearchFilterPanel::changed, this, [this](const QString &text) { search(text); });
+    _header->searchesWith(
+        [this](std::optional<QString> text) { search(text.value_or(QString())); });
     _exporting = _header->addAction(u"download"_s, u"invoicesExport"_s, texts::exportExcel(l10n));
     connect(_exporting, &ui::IconButton::clicked, this, [this] { exportCsv(); });
     _refresh = _header->addAction(u"refresh"_s, u"invoicesRefresh"_s, texts::refresh(l10n));
@@ -341,14 +340,15 @@ void InvoicesListScreen::renderList()
 QWidget *InvoicesListScreen::buildList(const ListedRows<Invoice> &invoices)
 {
     _narrow = width() < invoiceslistscreen::kNarrowBelow;
-    auto *list = new QWidget;
-    QVBoxLayout *column = ui::column(list, 0, {});
-    column->addWidget(
-        _mode == ListViewMode::cards ? buildCards(invoices) : buildTable(invoices), 1);
-    if (_selection.selectionMode && !_selection.ids.isEmpty())
-        column->addWidget(buildBulkBar());
-    else
-        column->addWidget(new InvoiceTotalsStrip(invoices, invoiceListFormats(_scope), this));
+    const bool selecting = _selection.selectionMode && !_selection.ids.isEmpty();
+    auto *list = new ListPageBody(u"invoices"_s);
+    list->show(_mode == ListViewMode::table ? RowsShownAs::table : RowsShownAs::cards,
+        { .cards = [this, invoices] { return buildCards(invoices); },
+            .table = [this, invoices] { return buildTable(invoices); } },
+        selecting ? buildBulkBar() : nullptr);
+    // The totals of the rows shown stand where the bulk bar stands while rows are selected.
+    if (!selecting)
+        list->setUnderRows(new InvoiceTotalsStrip(invoices, invoiceListFormats(_scope), this));
     return list;
 }
 
@@ -423,36 +423,29 @@ QWidget *InvoicesListScreen::buildCards(const ListedRows<Invoice> &invoices)
 QWidget *InvoicesListScreen::buildBulkBar()
 {
     const AppLocalizations l10n = pageTexts(this);
-    QList<QWidget *> actions;
-    if (may(u"invoices.delete"_s)) {
-        auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
-            { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
-            [this](const QString &value) { bulkAction(value); });
-        menu->setObjectName(u"invoicesBulkMenu"_s);
-        actions.append(menu);
-    }
-    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), actions);
-    bar->setObjectName(u"invoicesBulkBar"_s);
-    return bar;
+    QList<BulkActionMenuItem> items;
+    if (may(u"invoices.delete"_s))
+        items.append({ u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true });
+    return ListPageBody::bulkBar(l10n, u"invoices"_s, items, int(_selection.ids.size()),
+        [this](const QString &value) { bulkAction(value); });
 }
 
 void InvoicesListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    QPointer<QWidget> self(this);
-    runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
-        auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::delete_);
-        if (!co_await std::move(asking) || !self)
-            co_return;
-        auto run = deleteInvoicesInBulk(_scope, self, ids);
-        const std::optional<BulkDeleteResult> result = co_await std::move(run);
-        if (!self || !result)
-            co_return;
-        _selection.close();
-        renderList();
-        showBulkDeleteMessage(this, invoiceBulkDeleteMessage(*result, pageTexts(this)));
-    });
+    runBulkOnSelection(
+        this, _selection.ids, BulkDeleteKind::delete_,
+        [this](QPointer<QWidget> page, QStringList ids) {
+            return deleteInvoicesInBulk(_scope, std::move(page), std::move(ids));
+        },
+        [this](const BulkDeleteResult &result) {
+            return invoiceBulkDeleteMessage(result, pageTexts(this));
+        },
+        [this] {
+            _selection.close();
+            renderList();
+        });
 }
 
 void InvoicesListScreen::showMenu(const Invoice &invoice, const QPoint &globalPosition)

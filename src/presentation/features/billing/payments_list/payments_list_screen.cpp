@@ -33,8 +33,6 @@
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
-#include "presentation/common/widgets/tables/bulk_action_bar.h"
-#include "presentation/common/widgets/tables/bulk_action_menu.h"
 #include "presentation/common/widgets/tables/bulk_delete.h"
 #include "presentation/features/billing/payments_list/payments_filter_notifier.h"
 #include "presentation/features/billing/payments_list/payments_search_fields.h"
@@ -90,6 +88,30 @@ double amountOf(const Json &stats, std::string_view key)
     return ok ? amount : 0;
 }
 
+// Deletes the payments one after another behind the progress dialog, each through the payment
+// writes; gives nothing when `page` went during the run.
+QCoro::Task<std::optional<BulkDeleteResult>> deletePaymentsInBulk(
+    std::shared_ptr<PaymentWritesHolder> writes, QPointer<QWidget> page, QStringList ids)
+{
+    const AppLocalizations l10n = pageTexts(page);
+    // Built before the co_await: a closure made inside a co_await's expression is destroyed
+    // twice by this compiler.
+    const std::function<QCoro::Task<bool>(QString)> remove
+        = [writes](QString id) -> QCoro::Task<bool> {
+        // A refused deletion throws; the run counts it among the failures.
+        co_await writes->deletePayment(std::move(id), false);
+        co_return true;
+    };
+    const std::function<QString(const QString &)> describe
+        = [](const QString &id) { return u"payment "_s + id; };
+    auto run = runBulkDeleteWithProgress<QString>(
+        page, texts::deleteSelected(l10n), ids, remove, describe);
+    const BulkDeleteResult result = co_await std::move(run);
+    if (!page)
+        co_return std::nullopt;
+    co_return result;
+}
+
 } // namespace
 } // namespace paymentslistscreen
 
@@ -123,11 +145,8 @@ PaymentsListScreen::PaymentsListScreen(
             .filters = { _chips },
             .extraFilters = _fields,
             .autofocus = true });
-    connect(panel, &SearchFilterPanel::changed, this,
-        [this](const QString &text) { _scope.notifier(paymentsFilterProvider)->setSearch(text); });
-    connect(_header, &ListPageHeader::searchToggled, this, [this](bool open) {
-        if (!open)
-            _scope.notifier(paymentsFilterProvider)->setSearch(std::nullopt);
+    _header->searchesWith([this](std::optional<QString> text) {
+        _scope.notifier(paymentsFilterProvider)->setSearch(std::move(text));
     });
     _header->addWidget(new RelatedSettingsMenuButton(scope, RelatedSettingsScreen::payments));
     addSelectionActions();
@@ -319,12 +338,11 @@ void PaymentsListScreen::renderList()
     _body->show<QList<Payment>>(
         read, retry, [&shown](const QList<Payment> &) { return shown.isEmpty(); },
         [this, &shown](const QList<Payment> &) {
-            auto *list = new QWidget;
-            QVBoxLayout *column = ui::column(list, 0, {});
-            column->addWidget(
-                _mode == ListViewMode::cards ? buildCards(shown) : buildTable(shown), 1);
-            if (_selection.selectionMode && !_selection.ids.isEmpty())
-                column->addWidget(buildBulkBar());
+            auto *list = new ListPageBody(u"payments"_s);
+            list->show(_mode == ListViewMode::table ? RowsShownAs::table : RowsShownAs::cards,
+                { .cards = [this, shown] { return buildCards(shown); },
+                    .table = [this, shown] { return buildTable(shown); } },
+                _selection.selectionMode && !_selection.ids.isEmpty() ? buildBulkBar() : nullptr);
             return list;
         });
 }
@@ -389,52 +407,34 @@ void PaymentsListScreen::openSheet(const Payment &payment)
 QWidget *PaymentsListScreen::buildBulkBar()
 {
     const AppLocalizations l10n = pageTexts(this);
-    QList<QWidget *> actions;
-    if (mayRecord()) {
-        auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
-            { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
-            [this](const QString &value) {
-                if (value == u"delete"_s)
-                    bulkDelete();
-            });
-        menu->setObjectName(u"paymentsBulkMenu"_s);
-        actions.append(menu);
-    }
-    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), actions);
-    bar->setObjectName(u"paymentsBulkBar"_s);
-    return bar;
+    QList<BulkActionMenuItem> items;
+    if (mayRecord())
+        items.append({ u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true });
+    return ListPageBody::bulkBar(
+        l10n, u"payments"_s, items, int(_selection.ids.size()), [this](const QString &value) {
+            if (value == u"delete"_s)
+                bulkDelete();
+        });
 }
 
 void PaymentsListScreen::bulkDelete()
 {
-    QPointer<PaymentsListScreen> self(this);
-    runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
-        auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::delete_);
-        if (!co_await std::move(asking) || !self)
-            co_return;
-        const auto writes = _scope.notifier(paymentWritesProvider);
-        const AppLocalizations l10n = pageTexts(this);
-        // Built before the co_await: a closure made inside a co_await's expression is destroyed
-        // twice by this compiler.
-        const std::function<QCoro::Task<bool>(QString)> remove
-            = [writes](QString id) -> QCoro::Task<bool> {
-            // A refused deletion throws; the run counts it among the failures.
-            co_await writes->deletePayment(std::move(id), false);
-            co_return true;
-        };
-        const std::function<QString(const QString &)> describe
-            = [](const QString &id) { return u"payment "_s + id; };
-        auto run = runBulkDeleteWithProgress<QString>(
-            self, texts::deleteSelected(l10n), ids, remove, describe);
-        const BulkDeleteResult result = co_await std::move(run);
-        if (!self)
-            co_return;
-        _selection.close();
-        renderList();
-        showBulkDeleteMessage(this,
-            bulkDeleteOutcome(result, texts::paymentsDeletedCount(l10n, result.ok),
-                texts::failedToDeletePayments(l10n)));
-    });
+    const auto writes = _scope.notifier(paymentWritesProvider);
+    runBulkOnSelection(
+        this, _selection.ids, BulkDeleteKind::delete_,
+        [writes](QPointer<QWidget> page, QStringList ids) {
+            return paymentslistscreen::deletePaymentsInBulk(
+                writes, std::move(page), std::move(ids));
+        },
+        [this](const BulkDeleteResult &result) {
+            const AppLocalizations l10n = pageTexts(this);
+            return bulkDeleteOutcome(result, texts::paymentsDeletedCount(l10n, result.ok),
+                texts::failedToDeletePayments(l10n));
+        },
+        [this] {
+            _selection.close();
+            renderList();
+        });
 }
 
 void PaymentsListScreen::chooseStatus(const std::optional<QString> &status)

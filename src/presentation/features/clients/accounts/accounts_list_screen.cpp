@@ -303,7 +303,7 @@ QWidget *AccountsListScreen::buildTable(const QList<Account> &shown)
 QWidget *AccountsListScreen::buildBulkBar()
 {
     const AppLocalizations l10n = pageTexts(this);
-    return selectionBulkBar(l10n, u"accounts"_s,
+    return ListPageBody::bulkBar(l10n, u"accounts"_s,
         { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
         int(_selection.ids.size()), [this](const QString &value) { bulkAction(value); });
 }

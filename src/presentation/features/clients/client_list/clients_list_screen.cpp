@@ -581,7 +581,7 @@ QWidget *ClientsListScreen::buildBulkBar()
     QList<BulkActionMenuItem> items { { u"add_box"_s, texts::newProject(l10n), u"new_project"_s } };
     if (_mayDelete)
         items.append({ u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true });
-    return selectionBulkBar(l10n, u"clients"_s, items, int(_selection.ids.size()),
+    return ListPageBody::bulkBar(l10n, u"clients"_s, items, int(_selection.ids.size()),
         [this](const QString &value) { bulkAction(value); });
 }
 

@@ -4,7 +4,6 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/projects/project_selection.h"
 #include "presentation/common/widgets/page/list_page_header.h"
-#include "presentation/common/widgets/tables/bulk_action_bar.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
@@ -43,15 +42,4 @@ void checkAllShown(ProjectSelection &selection, const QStringList &shownIds, boo
             selection.ids.removeAll(id);
     }
     selection.selectionMode = checked;
-}
-
-QWidget *selectionBulkBar(const AppLocalizations &l10n, const QString &name,
-    const QList<BulkActionMenuItem> &items, int selected,
-    std::function<void(const QString &)> chosen)
-{
-    auto *menu = new BulkActionMenu(texts::bulkActions(l10n), items, std::move(chosen));
-    menu->setObjectName(name + u"BulkMenu"_s);
-    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, selected), { menu });
-    bar->setObjectName(name + u"BulkBar"_s);
-    return bar;
 }

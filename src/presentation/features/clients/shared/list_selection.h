@@ -1,7 +1,5 @@
 #pragma once
 
-#include "presentation/common/widgets/tables/bulk_action_menu.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,9 +22,3 @@ void toggleAllShown(ProjectSelection &selection, const QStringList &shownIds);
 /// Checks or unchecks every one of `shownIds`, as the table's header box does; checking starts
 /// the selection and unchecking ends it.
 void checkAllShown(ProjectSelection &selection, const QStringList &shownIds, bool checked);
-
-/// The bar under a selection (`<name>BulkBar`): the count selected and the menu
-/// (`<name>BulkMenu`) of `items`.
-QWidget *selectionBulkBar(const AppLocalizations &l10n, const QString &name,
-    const QList<BulkActionMenuItem> &items, int selected,
-    std::function<void(const QString &)> chosen);

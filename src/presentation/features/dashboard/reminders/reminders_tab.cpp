@@ -1,16 +1,13 @@
 #include "presentation/features/dashboard/reminders/reminders_tab.h"
 
-#include "core/errors/error_messages.h"
 #include "core/theme/argb.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/stacked_page.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/dashboard/reminders/reminder_display.h"
 
 #include "state/container.h"
@@ -18,7 +15,6 @@
 #include "ui/theme.h"
 
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -61,9 +57,12 @@ RemindersTab::RemindersTab(state::Scope &scope, RemindersTabKind kind, QWidget *
     , _scope(scope)
     , _kind(kind)
     , _l10n(pageTexts(parent))
-    , _stack(new QStackedLayout(this))
+    , _area(new HolderArea(u"reminders"_s))
 {
     setObjectName(u"remindersTab"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->addWidget(_area);
 }
 
 void RemindersTab::setFilter(const QString &status, const QString &type)
@@ -73,36 +72,27 @@ void RemindersTab::setFilter(const QString &status, const QString &type)
         [this](const state::AsyncValue<QList<DeadlineReminder>> &reminders) { render(reminders); });
 }
 
-void RemindersTab::showPage(QWidget *page)
-{
-    replaceStackedPage(_stack, page);
-}
-
 void RemindersTab::render(const state::AsyncValue<QList<DeadlineReminder>> &reminders)
 {
-    if (reminders.isLoading()) {
-        showPage(new AppLoader(40, {}, this));
-        return;
-    }
-    if (reminders.hasError()) {
-        auto *error = new ErrorState({ .title = friendlyErrorMessage(reminders.error()),
-                                         .onRetry = [this] { emit retryRequested(); },
-                                         .failure = reminders.error() },
-            this);
-        error->setObjectName(u"remindersError"_s);
-        showPage(error);
-        return;
-    }
-    QList<DeadlineReminder> list = reminders.valueOr({});
-    if (_kind == RemindersTabKind::Today) {
-        const QDate today = userToday(_scope);
-        list.removeIf(
-            [today](const DeadlineReminder &reminder) { return reminderDay(reminder) != today; });
-    }
-    showPage(list.isEmpty() ? buildEmpty() : buildList(list));
+    _area->setEmpty(emptyOptions());
+    const auto retry = [this] { emit retryRequested(); };
+    _area->show<QList<DeadlineReminder>>(
+        reminders, retry,
+        [this](const QList<DeadlineReminder> &all) { return shownOf(all).isEmpty(); },
+        [this](const QList<DeadlineReminder> &all) { return buildList(shownOf(all)); });
 }
 
-QWidget *RemindersTab::buildEmpty()
+QList<DeadlineReminder> RemindersTab::shownOf(QList<DeadlineReminder> reminders) const
+{
+    if (_kind == RemindersTabKind::Today) {
+        const QDate today = userToday(_scope);
+        reminders.removeIf(
+            [today](const DeadlineReminder &reminder) { return reminderDay(reminder) != today; });
+    }
+    return reminders;
+}
+
+EmptyStateOptions RemindersTab::emptyOptions() const
 {
     EmptyStateOptions options;
     switch (_kind) {
@@ -122,9 +112,7 @@ QWidget *RemindersTab::buildEmpty()
             .message = texts::createRemindersForProjects(_l10n) };
         break;
     }
-    auto *empty = new EmptyState(options, this);
-    empty->setObjectName(u"remindersEmpty"_s);
-    return empty;
+    return options;
 }
 
 ReminderCard *RemindersTab::card(const DeadlineReminder &reminder, QWidget *parent)

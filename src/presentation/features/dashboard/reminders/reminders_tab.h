@@ -2,6 +2,7 @@
 
 #include "data/models/projects/deadline_reminder.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/dashboard/reminders/reminder_card.h"
 #include "presentation/features/dashboard/reminders/reminders_provider.h"
 
@@ -10,7 +11,7 @@
 
 #include <QWidget>
 
-class QStackedLayout;
+class HolderArea;
 namespace state {
 class Container;
 using Scope = Container;
@@ -38,14 +39,15 @@ signals:
 
 private:
     void render(const state::AsyncValue<QList<DeadlineReminder>> &reminders);
-    void showPage(QWidget *page);
+    /// The reminders the tab lists: today's alone on the today tab.
+    [[nodiscard]] QList<DeadlineReminder> shownOf(QList<DeadlineReminder> reminders) const;
     QWidget *buildList(const QList<DeadlineReminder> &reminders);
-    QWidget *buildEmpty();
+    [[nodiscard]] EmptyStateOptions emptyOptions() const;
     ReminderCard *card(const DeadlineReminder &reminder, QWidget *parent);
 
     state::Scope &_scope;
     RemindersTabKind _kind;
     AppLocalizations _l10n;
     state::Subscription _reminders;
-    QStackedLayout *_stack;
+    HolderArea *_area;
 };

@@ -15,10 +15,7 @@
 #include "presentation/common/settings/user_clock.h"
 #include "presentation/common/tasks/task_action_sheet.h"
 #include "presentation/common/tasks/task_display.h"
-#include "presentation/common/widgets/stacked_page.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/dashboard/tasks/full_task_tile.h"
 #include "presentation/features/dashboard/tasks/tasks_page_manager.h"
 
@@ -32,7 +29,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -62,9 +58,12 @@ TaskListTab::TaskListTab(state::Scope &scope, TasksTab tab, QWidget *parent)
     , _scope(scope)
     , _tab(tab)
     , _l10n(pageTexts(parent))
-    , _stack(new QStackedLayout(this))
+    , _area(new HolderArea(u"taskList"_s))
 {
     setObjectName(u"taskListTab"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->addWidget(_area);
 }
 
 void TaskListTab::showEvent(QShowEvent *event)
@@ -86,39 +85,14 @@ void TaskListTab::reload()
     _scope.invalidate(tasksTabProvider(int(_tab)));
 }
 
-void TaskListTab::showPage(QWidget *page)
-{
-    replaceStackedPage(_stack, page);
-}
-
 void TaskListTab::render(const state::AsyncValue<QList<Task>> &tasks)
 {
-    if (tasks.isLoading()) {
-        auto *loader = new AppLoader(40, {}, this);
-        loader->setObjectName(u"taskListLoader"_s);
-        showPage(loader);
-        return;
-    }
-    if (tasks.hasError()) {
-        auto *error = new ErrorState({ .title = texts::errorLoadingData(_l10n),
-                                         .onRetry = [this] { reload(); },
-                                         .failure = tasks.error() },
-            this);
-        error->setObjectName(u"taskListError"_s);
-        showPage(error);
-        return;
-    }
-    const QList<Task> list = tasks.valueOr({});
-    if (list.isEmpty()) {
-        auto *empty = new EmptyState({ .icon = u"check_circle_outline"_s,
-                                         .title = emptyMessage(_tab, _l10n),
-                                         .iconSize = 48 },
-            this);
-        empty->setObjectName(u"taskListEmpty"_s);
-        showPage(empty);
-        return;
-    }
-    showPage(buildRows(list));
+    _area->setEmpty(
+        { .icon = u"check_circle_outline"_s, .title = emptyMessage(_tab, _l10n), .iconSize = 48 });
+    const auto retry = [this] { reload(); };
+    _area->show<QList<Task>>(
+        tasks, retry, [](const QList<Task> &list) { return list.isEmpty(); },
+        [this](const QList<Task> &list) { return buildRows(list); });
 }
 
 QWidget *TaskListTab::buildRows(const QList<Task> &tasks)

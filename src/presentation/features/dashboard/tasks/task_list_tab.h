@@ -10,7 +10,7 @@
 #include <QWidget>
 
 class QScrollArea;
-class QStackedLayout;
+class HolderArea;
 class QVBoxLayout;
 namespace state {
 class Container;
@@ -34,7 +34,6 @@ protected:
 
 private:
     void render(const state::AsyncValue<QList<Task>> &tasks);
-    void showPage(QWidget *page);
     QWidget *buildRows(const QList<Task> &tasks);
     void changeDueDate(const Task &task);
 
@@ -42,5 +41,5 @@ private:
     TasksTab _tab;
     AppLocalizations _l10n;
     state::Subscription _tasks;
-    QStackedLayout *_stack;
+    HolderArea *_area;
 };

@@ -31,11 +31,10 @@
 #include "presentation/common/widgets/fields/search_filter_panel.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/status/status_badge.h"
-#include "presentation/common/widgets/tables/bulk_action_bar.h"
-#include "presentation/common/widgets/tables/bulk_action_menu.h"
 #include "presentation/features/orders/orders_list/order_bulk_delete.h"
 #include "presentation/features/orders/orders_list/order_list_card.h"
 #include "presentation/features/orders/orders_list/orders_filters.h"
@@ -106,11 +105,8 @@ OrdersListScreen::OrdersListScreen(state::Scope &scope, OrdersListContext contex
             .autofocus = true,
             .hasActiveFilters = ordersAwayFromDefaults(scope.read(ordersFilterProvider)) });
     panel->searchBox()->setText(scope.read(ordersFilterProvider).search.value_or(QString()));
-    connect(panel, &SearchFilterPanel::changed, this,
-        [this](const QString &text) { _scope.notifier(ordersFilterProvider)->setSearch(text); });
-    connect(_header, &ListPageHeader::searchToggled, this, [this](bool open) {
-        if (!open)
-            _scope.notifier(ordersFilterProvider)->setSearch(std::nullopt);
+    _header->searchesWith([this](std::optional<QString> text) {
+        _scope.notifier(ordersFilterProvider)->setSearch(std::move(text));
     });
     _viewMode = _header->addAction(u"grid_view"_s, u"ordersViewMode"_s, texts::gridView(l10n));
     connect(_viewMode, &ui::IconButton::clicked, this, [this] {
@@ -286,11 +282,12 @@ void OrdersListScreen::renderSelection()
 QWidget *OrdersListScreen::buildList(const ListedRows<Order> &orders)
 {
     _narrow = width() < orderslistscreen::kNarrowBelow;
-    auto *list = new QWidget;
-    QVBoxLayout *column = ui::column(list, 0, {});
-    column->addWidget(_mode == ListViewMode::cards ? buildCards(orders) : buildTable(orders), 1);
-    if (_mode == ListViewMode::table && _selection.selectionMode)
-        column->addWidget(buildBulkBar());
+    const bool table = _mode == ListViewMode::table;
+    auto *list = new ListPageBody(u"orders"_s);
+    list->show(table ? RowsShownAs::table : RowsShownAs::cards,
+        { .cards = [this, orders] { return buildCards(orders); },
+            .table = [this, orders] { return buildTable(orders); } },
+        table && _selection.selectionMode ? buildBulkBar() : nullptr);
     return list;
 }
 
@@ -373,36 +370,29 @@ QWidget *OrdersListScreen::buildCards(const ListedRows<Order> &orders)
 QWidget *OrdersListScreen::buildBulkBar()
 {
     const AppLocalizations l10n = pageTexts(this);
-    QList<QWidget *> actions;
-    if (may(u"orders.edit"_s)) {
-        auto *menu = new BulkActionMenu(texts::bulkActions(l10n),
-            { { u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true } },
-            [this](const QString &value) { bulkAction(value); });
-        menu->setObjectName(u"ordersBulkMenu"_s);
-        actions.append(menu);
-    }
-    auto *bar = new BulkActionBar(texts::itemsSelected(l10n, int(_selection.ids.size())), actions);
-    bar->setObjectName(u"ordersBulkBar"_s);
-    return bar;
+    QList<BulkActionMenuItem> items;
+    if (may(u"orders.edit"_s))
+        items.append({ u"delete"_s, texts::deleteSelected(l10n), u"delete"_s, true });
+    return ListPageBody::bulkBar(l10n, u"orders"_s, items, int(_selection.ids.size()),
+        [this](const QString &value) { bulkAction(value); });
 }
 
 void OrdersListScreen::bulkAction(const QString &value)
 {
     if (value != u"delete"_s)
         return;
-    QPointer<QWidget> self(this);
-    runForOwner(this, [this, self, ids = _selection.ids]() -> QCoro::Task<> {
-        auto asking = confirmBulkDelete(this, int(ids.size()), BulkDeleteKind::archive);
-        if (!co_await std::move(asking) || !self)
-            co_return;
-        auto run = deleteOrdersInBulk(_scope, self, ids);
-        const std::optional<BulkDeleteResult> result = co_await std::move(run);
-        if (!self || !result)
-            co_return;
-        _selection.close();
-        renderList();
-        showBulkDeleteMessage(this, orderBulkDeleteMessage(*result, pageTexts(this)));
-    });
+    runBulkOnSelection(
+        this, _selection.ids, BulkDeleteKind::archive,
+        [this](QPointer<QWidget> page, QStringList ids) {
+            return deleteOrdersInBulk(_scope, std::move(page), std::move(ids));
+        },
+        [this](const BulkDeleteResult &result) {
+            return orderBulkDeleteMessage(result, pageTexts(this));
+        },
+        [this] {
+            _selection.close();
+            renderList();
+        });
 }
 
 void OrdersListScreen::showMenu(const Order &order, const QPoint &globalPosition)

@@ -1,6 +1,6 @@
 #include "presentation/features/projects/contract_page/contract_detail_screen.h"
 
-#include "core/errors/error_messages.h"
+#include "core/errors/app_exception.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -22,10 +22,8 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/rows/detail_row.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/projects/contract_page/contract_document.h"
 #include "presentation/features/projects/contract_page/contract_send_dialog.h"
@@ -46,7 +44,6 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -104,16 +101,18 @@ ContractDetailScreen::ContractDetailScreen(state::Scope &scope, QString contract
     : QWidget(parent)
     , _scope(scope)
     , _contractId(std::move(contractId))
-    , _stack(new QStackedLayout)
+    , _area(new HolderArea(u"contractLoad"_s))
 {
     setObjectName(u"contractDetailScreen"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(titleBar());
-    layout->addLayout(_stack, 1);
+    layout->addWidget(_area, 1);
     if (_contractId.isEmpty()) {
-        showBody(new ErrorState({ .message = texts::errorOccurred(pageTexts(parent)) }));
+        // No contract is named: nothing to read, nor to read again.
+        _area->showError(
+            std::make_exception_ptr(AppException(texts::errorOccurred(pageTexts(parent)))), {});
         return;
     }
     _contract = state::watch(
@@ -135,28 +134,19 @@ QWidget *ContractDetailScreen::titleBar()
     return bar;
 }
 
-void ContractDetailScreen::showBody(QWidget *body)
-{
-    _body = swapStackedPage(_stack, _body, body);
-}
-
 void ContractDetailScreen::render()
 {
-    const auto contract = _scope.read(contractByIdProvider(_contractId));
-    if (contract.hasValue()) {
-        const bool wide = width() >= kSideBySideFrom;
-        _shownWide = wide;
-        showBody(loadedView(contract.value(), wide));
-    } else if (contract.hasError() && !contract.isLoading()) {
+    const auto retry = [this] { _scope.invalidate(contractByIdProvider(_contractId)); };
+    _area->show<Contract>(
+        _scope.read(contractByIdProvider(_contractId)), retry,
+        [](const Contract &) { return false; },
+        [this](const Contract &contract) {
+            const bool wide = width() >= kSideBySideFrom;
+            _shownWide = wide;
+            return loadedView(contract, wide);
+        });
+    if (!_area->content())
         _shownWide.reset();
-        auto *failure = new ErrorState({ .message = friendlyErrorMessage(contract.error()),
-            .onRetry = [this] { _scope.invalidate(contractByIdProvider(_contractId)); },
-            .failure = contract.error() });
-        failure->setObjectName(u"contractLoadError"_s);
-        showBody(failure);
-    } else if (!_body) {
-        showBody(new AppLoader(40));
-    }
 }
 
 void ContractDetailScreen::resizeEvent(QResizeEvent *event)

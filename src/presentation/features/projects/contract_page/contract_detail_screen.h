@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class QStackedLayout;
+class HolderArea;
 struct Contract;
 
 namespace state {
@@ -34,7 +34,6 @@ protected:
 private:
     QWidget *titleBar();
     void render();
-    void showBody(QWidget *body);
     QWidget *loadedView(const Contract &contract, bool wide);
     QWidget *infoPanel(const Contract &contract);
     QWidget *statusCard(const Contract &contract);
@@ -46,8 +45,7 @@ private:
 
     state::Scope &_scope;
     QString _contractId;
-    QStackedLayout *_stack;
-    QWidget *_body = nullptr;
+    HolderArea *_area;
     std::optional<bool> _shownWide;
     bool _restylePending = false;
     state::Subscription _contract;

@@ -1,6 +1,5 @@
 #include "presentation/features/projects/estimate_page/project_estimate_detail_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -34,10 +33,8 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/rows/detail_row.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/projects/estimate_page/estimate_dialogs.h"
 #include "presentation/features/projects/estimate_page/estimate_values.h"
 #include "presentation/features/projects/estimate_page/project_estimate_writes_holder.h"
@@ -56,7 +53,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -121,14 +117,14 @@ ProjectEstimateDetailScreen::ProjectEstimateDetailScreen(
     : QWidget(parent)
     , _scope(scope)
     , _estimateId(std::move(estimateId))
-    , _stack(new QStackedLayout)
+    , _area(new HolderArea(u"estimateLoad"_s))
 {
     setObjectName(u"estimateDetailScreen"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(titleBar());
-    layout->addLayout(_stack, 1);
+    layout->addWidget(_area, 1);
     _estimate = state::watch(scope, projectEstimateDetailProvider(_estimateId), this,
         [this](const auto &) { render(); });
     _visibility = state::watch(
@@ -173,21 +169,14 @@ QWidget *ProjectEstimateDetailScreen::titleBar()
 void ProjectEstimateDetailScreen::render()
 {
     const auto estimate = _scope.read(projectEstimateDetailProvider(_estimateId));
-    const AppLocalizations l10n = pageTexts(this);
-    _menu->setVisible(estimate.hasValue());
-    if (estimate.hasValue()) {
-        _title->setText(estimateTitle(estimate.value()));
-        _body = swapStackedPage(_stack, _body, body(estimate.value()));
-    } else if (estimate.hasError() && !estimate.isLoading()) {
-        _title->setText(texts::projectEstimate(l10n));
-        auto *failure = new ErrorState({ .message = friendlyErrorMessage(estimate.error()),
-            .onRetry = [this] { _scope.invalidate(projectEstimateDetailProvider(_estimateId)); },
-            .failure = estimate.error() });
-        failure->setObjectName(u"estimateLoadError"_s);
-        _body = swapStackedPage(_stack, _body, failure);
-    } else if (!_body) {
-        _body = swapStackedPage(_stack, _body, new AppLoader(40));
-    }
+    const bool shown = estimate.hasValue() && !estimate.hasError();
+    _menu->setVisible(shown);
+    _title->setText(
+        shown ? estimateTitle(estimate.value()) : texts::projectEstimate(pageTexts(this)));
+    const auto retry = [this] { _scope.invalidate(projectEstimateDetailProvider(_estimateId)); };
+    _area->show<ProjectEstimate>(
+        estimate, retry, [](const ProjectEstimate &) { return false; },
+        [this](const ProjectEstimate &loaded) { return body(loaded); });
 }
 
 QWidget *ProjectEstimateDetailScreen::body(const ProjectEstimate &estimate)

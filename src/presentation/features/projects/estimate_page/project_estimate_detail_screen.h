@@ -8,7 +8,7 @@
 #include <optional>
 
 class QLabel;
-class QStackedLayout;
+class HolderArea;
 struct ProjectEstimate;
 
 namespace state {
@@ -51,8 +51,7 @@ private:
     QString _estimateId;
     QLabel *_title = nullptr;
     ui::IconButton *_menu = nullptr;
-    QStackedLayout *_stack;
-    QWidget *_body = nullptr;
+    HolderArea *_area;
     bool _restylePending = false;
     state::Subscription _estimate;
     state::Subscription _visibility;

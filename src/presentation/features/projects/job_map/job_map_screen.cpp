@@ -1,6 +1,5 @@
 #include "presentation/features/projects/job_map/job_map_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -8,10 +7,8 @@
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/projects/board_views/project_routes_navigation.h"
 #include "presentation/common/projects/projects_board_provider.h"
-#include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/projects/job_map/job_map_content.h"
 #include "presentation/features/projects/job_map/job_map_views.h"
 
@@ -53,6 +50,7 @@ JobMapScreen::JobMapScreen(state::Scope &scope, QWidget *parent)
     , _scope(scope)
     , _chosen(jobMapStages().cbegin(), jobMapStages().cend())
     , _body(new QVBoxLayout)
+    , _area(new HolderArea(u"jobMap"_s))
 {
     setObjectName(u"jobMapScreen"_s);
     auto *header = new QHBoxLayout;
@@ -70,6 +68,7 @@ JobMapScreen::JobMapScreen(state::Scope &scope, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(header);
+    _body->addWidget(_area, 1);
     layout->addLayout(_body, 1);
     QTimer::singleShot(0, this, [this, title, refresh] {
         const AppLocalizations l10n = pageTexts(this);
@@ -95,21 +94,11 @@ void JobMapScreen::scheduleRender()
 
 void JobMapScreen::render()
 {
-    const auto projects = _scope.read(allProjectsProvider);
-    QWidget *content = nullptr;
-    if (projects.hasError() && !projects.isLoading()) {
-        content = new ErrorState({ .message = friendlyErrorMessage(projects.error()),
-            .onRetry = [this] { reload(); },
-            .failure = projects.error() });
-    } else if (!projects.hasValue()) {
-        content = new QWidget;
-        auto *centre = new QVBoxLayout(content);
-        centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
-    } else {
-        content = buildLoaded(projects.value());
-    }
     // The map, when kept, moves into the new content before the old one goes.
-    _content = swapLayoutWidget(_body, _content, content, 1);
+    const auto retry = [this] { reload(); };
+    _area->show<QList<Project>>(
+        _scope.read(allProjectsProvider), retry, [](const QList<Project> &) { return false; },
+        [this](const QList<Project> &projects) { return buildLoaded(projects); });
 }
 
 QWidget *JobMapScreen::buildLoaded(const QList<Project> &projects)

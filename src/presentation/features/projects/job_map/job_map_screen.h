@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class HolderArea;
 class QVBoxLayout;
 class UniversalMap;
 namespace state {
@@ -49,7 +50,7 @@ private:
     QSet<ProjectStage> _chosen;
     std::optional<QString> _selected;
     QVBoxLayout *_body;
-    QWidget *_content = nullptr;
+    HolderArea *_area;
     QPointer<UniversalMap> _map;
     ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     state::Subscription _projects;

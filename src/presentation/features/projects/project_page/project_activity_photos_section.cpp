@@ -1,6 +1,5 @@
 #include "presentation/features/projects/project_page/project_activity_photos_section.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -17,8 +16,8 @@
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -100,9 +99,12 @@ ProjectActivityPhotosSection::ProjectActivityPhotosSection(
     , _scope(scope)
     , _projectId(std::move(projectId))
     , _layout(new QVBoxLayout(this))
+    , _area(new HolderArea(u"projectActivityPhotos"_s))
 {
     setObjectName(u"projectActivityPhotos"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
+    _area->setCompact(true);
+    _layout->addWidget(_area);
     _photos = state::watch(
         scope, projectActivityPhotosProvider(_projectId), this, [this](const auto &) { render(); });
     render();
@@ -110,34 +112,22 @@ ProjectActivityPhotosSection::ProjectActivityPhotosSection(
 
 void ProjectActivityPhotosSection::render()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const auto photos = _scope.read(projectActivityPhotosProvider(_projectId));
-    if (_content) {
-        _layout->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(ui::theme().spacing.lg);
-    if (photos.hasError() && !photos.isLoading()) {
-        auto *error = new ErrorState({ .message = friendlyErrorMessage(photos.error()),
-            .onRetry = [this] { _scope.invalidate(projectActivityPhotosProvider(_projectId)); },
-            .compact = true,
-            .failure = photos.error() });
-        error->setObjectName(u"projectActivityPhotosError"_s);
-        column->addWidget(error);
-    } else if (!photos.hasValue()) {
-        column->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
-    } else if (photos.value().isEmpty()) {
-        column->addWidget(emptyBox());
-    } else {
-        for (const ProjectActivityPhotoGroup &group : photos.value())
-            column->addWidget(groupView(group));
-    }
-    _content = content;
-    _layout->addWidget(content);
+    const auto retry = [this] { _scope.invalidate(projectActivityPhotosProvider(_projectId)); };
+    // Its empty view is a box of its own, drawn as the groups are.
+    _area->show<QList<ProjectActivityPhotoGroup>>(
+        _scope.read(projectActivityPhotosProvider(_projectId)), retry,
+        [](const QList<ProjectActivityPhotoGroup> &) { return false; },
+        [this](const QList<ProjectActivityPhotoGroup> &groups) {
+            auto *content = new QWidget;
+            auto *column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(ui::theme().spacing.lg);
+            if (groups.isEmpty())
+                column->addWidget(emptyBox());
+            for (const ProjectActivityPhotoGroup &group : groups)
+                column->addWidget(groupView(group));
+            return content;
+        });
 }
 
 QWidget *ProjectActivityPhotosSection::emptyBox()

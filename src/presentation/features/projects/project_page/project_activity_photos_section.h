@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class HolderArea;
 class QVBoxLayout;
 
 namespace state {
@@ -30,7 +31,7 @@ private:
     state::Scope &_scope;
     QString _projectId;
     QVBoxLayout *_layout;
-    QWidget *_content = nullptr;
+    HolderArea *_area;
     state::Subscription _photos;
 };
 

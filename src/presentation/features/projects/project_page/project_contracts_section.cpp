@@ -1,6 +1,5 @@
 #include "presentation/features/projects/project_page/project_contracts_section.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -14,8 +13,7 @@
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -126,9 +124,12 @@ ProjectContractsSection::ProjectContractsSection(
     , _scope(scope)
     , _projectId(std::move(projectId))
     , _column(new QVBoxLayout(this))
+    , _area(new HolderArea(u"projectContracts"_s))
 {
     setObjectName(u"projectContractsSection"_s);
     _column->setContentsMargins(0, 0, 0, 0);
+    _area->setCompact(true);
+    _column->addWidget(_area);
     _contracts = state::watch(
         scope, projectContractListProvider(_projectId), this, [this](const auto &) { render(); });
     render();
@@ -136,42 +137,30 @@ ProjectContractsSection::ProjectContractsSection(
 
 void ProjectContractsSection::render()
 {
-    const auto contracts = _scope.read(projectContractListProvider(_projectId));
-    if (contracts.isLoading() && !contracts.hasValue() && !contracts.hasError())
-        return;
     const AppLocalizations l10n = pageTexts(this);
-    if (_content)
-        _content->deleteLater();
-    if (contracts.hasError() && !contracts.isLoading()) {
-        _content = new ErrorState({ .message = friendlyErrorMessage(contracts.error()),
-            .onRetry = [this] { _scope.invalidate(projectContractListProvider(_projectId)); },
-            .iconSize = 40,
-            .compact = true,
-            .failure = contracts.error() });
-        _content->setObjectName(u"projectContractsError"_s);
-    } else if (!contracts.hasValue()) {
-        _content = nullptr;
-        return;
-    } else if (contracts.value().isEmpty()) {
-        _content = new EmptyState({ .icon = u"description"_s,
-            .title = texts::noContractsYet(l10n),
-            .compact = true,
-            .iconSize = 48 });
-        _content->setObjectName(u"projectContractsEmpty"_s);
-    } else {
-        _content = new QWidget;
-        _content->setObjectName(u"projectContractsList"_s);
-        auto *rows = new QVBoxLayout(_content);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(ui::theme().spacing.xxs);
-        for (const Contract &contract : contracts.value()) {
-            auto *item = new ContractPreviewItem(contract, l10n);
-            connect(item, &QAbstractButton::clicked, this,
-                [this, id = contract.id] { openContract(id); });
-            rows->addWidget(item);
-        }
-    }
-    _column->addWidget(_content);
+    _area->setEmpty({ .icon = u"description"_s,
+        .title = texts::noContractsYet(l10n),
+        .compact = true,
+        .iconSize = 48 });
+    const auto retry = [this] { _scope.invalidate(projectContractListProvider(_projectId)); };
+    _area->show<QList<Contract>>(
+        _scope.read(projectContractListProvider(_projectId)), retry,
+        [](const QList<Contract> &contracts) { return contracts.isEmpty(); },
+        [this](const QList<Contract> &contracts) {
+            const AppLocalizations l10n = pageTexts(this);
+            auto *list = new QWidget;
+            list->setObjectName(u"projectContractsList"_s);
+            auto *rows = new QVBoxLayout(list);
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(ui::theme().spacing.xxs);
+            for (const Contract &contract : contracts) {
+                auto *item = new ContractPreviewItem(contract, l10n);
+                connect(item, &QAbstractButton::clicked, this,
+                    [this, id = contract.id] { openContract(id); });
+                rows->addWidget(item);
+            }
+            return list;
+        });
 }
 
 void ProjectContractsSection::openContract(const QString &contractId)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class AppLocalizations;
+class HolderArea;
 class QVBoxLayout;
 
 namespace state {
@@ -37,6 +38,6 @@ private:
     state::Scope &_scope;
     QString _projectId;
     QVBoxLayout *_column;
-    QWidget *_content = nullptr;
+    HolderArea *_area;
     state::Subscription _contracts;
 };

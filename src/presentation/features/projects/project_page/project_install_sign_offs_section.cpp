@@ -1,15 +1,12 @@
 #include "presentation/features/projects/project_page/project_install_sign_offs_section.h"
 
-#include "core/errors/error_messages.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/projects/install_sign_off.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/project_client_sections.h"
 #include "presentation/common/widgets/images/icon_view.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/projects/project_page/project_install_sign_offs_provider.h"
 
 #include "state/container.h"
@@ -62,9 +59,12 @@ ProjectInstallSignOffsSection::ProjectInstallSignOffsSection(
     , _scope(scope)
     , _projectId(std::move(projectId))
     , _column(new QVBoxLayout(this))
+    , _area(new HolderArea(u"installSignOffs"_s))
 {
     setObjectName(u"projectInstallSignOffsSection"_s);
     _column->setContentsMargins(0, 0, 0, 0);
+    _area->setCompact(true);
+    _column->addWidget(_area);
     _signOffs = state::watch(scope, projectInstallSignOffsProvider(_projectId), this,
         [this](const auto &) { render(); });
     render();
@@ -74,31 +74,21 @@ void ProjectInstallSignOffsSection::render()
 {
     const auto signOffs = _scope.read(projectInstallSignOffsProvider(_projectId));
     const AppLocalizations l10n = pageTexts(this);
-    if (_content)
-        _content->deleteLater();
-    if (signOffs.hasValue() && signOffs.value().isEmpty()) {
-        _content = new EmptyState({ .icon = u"assignment_turned_in"_s,
-            .title = texts::noInstallSignOffsYet(l10n),
-            .compact = true,
-            .iconSize = 48 });
-        _content->setObjectName(u"installSignOffsEmpty"_s);
-    } else if (signOffs.hasValue()) {
-        _content = new QWidget;
-        _content->setObjectName(u"installSignOffsList"_s);
-        auto *rows = new QVBoxLayout(_content);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(0);
-        for (const InstallSignOff &signOff : signOffs.value())
-            rows->addWidget(signOffRow(signOff));
-    } else if (signOffs.hasError() && !signOffs.isLoading()) {
-        _content = new ErrorState({ .message = friendlyErrorMessage(signOffs.error()),
-            .onRetry = [this] { _scope.invalidate(projectInstallSignOffsProvider(_projectId)); },
-            .iconSize = 40,
-            .compact = true,
-            .failure = signOffs.error() });
-        _content->setObjectName(u"installSignOffsError"_s);
-    } else {
-        _content = new AppLoader(32);
-    }
-    _column->addWidget(_content);
+    _area->setEmpty({ .icon = u"assignment_turned_in"_s,
+        .title = texts::noInstallSignOffsYet(l10n),
+        .compact = true,
+        .iconSize = 48 });
+    const auto retry = [this] { _scope.invalidate(projectInstallSignOffsProvider(_projectId)); };
+    _area->show<QList<InstallSignOff>>(
+        signOffs, retry, [](const QList<InstallSignOff> &rows) { return rows.isEmpty(); },
+        [this](const QList<InstallSignOff> &rows) {
+            auto *list = new QWidget;
+            list->setObjectName(u"installSignOffsList"_s);
+            auto *column = new QVBoxLayout(list);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(0);
+            for (const InstallSignOff &signOff : rows)
+                column->addWidget(signOffRow(signOff));
+            return list;
+        });
 }

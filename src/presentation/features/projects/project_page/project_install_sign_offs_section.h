@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class HolderArea;
 class QVBoxLayout;
 struct InstallSignOff;
 
@@ -29,6 +30,6 @@ private:
     state::Scope &_scope;
     QString _projectId;
     QVBoxLayout *_column;
-    QWidget *_content = nullptr;
+    HolderArea *_area;
     state::Subscription _signOffs;
 };

@@ -4,7 +4,6 @@
 #include "presentation/common/settings/user_units.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/placeholder_route_ids.h"
@@ -23,11 +22,8 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
-#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/page_refresh.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/scheduling/widgets/daily_route_card.h"
 #include "presentation/features/scheduling/widgets/route_day_strip.h"
 #include "presentation/features/scheduling/widgets/route_owner_dialog.h"
@@ -59,6 +55,7 @@ DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     , _teamMap(new ui::IconButton(u"groups"_s))
     , _days(new RouteDayStrip(_selectedDate, _selectedDate))
     , _body(new QVBoxLayout)
+    , _area(new HolderArea(u"dailyRoutes"_s))
 {
     setObjectName(u"dailyRoutesScreen"_s);
     _title->setObjectName(u"dailyRoutesTitle"_s);
@@ -87,6 +84,7 @@ DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     layout->addLayout(header);
     layout->addWidget(_days);
     _body->setContentsMargins(0, 0, 0, 0);
+    _body->addWidget(_area, 1);
     layout->addLayout(_body, 1);
     retranslate();
     watchRoutes();
@@ -150,37 +148,22 @@ void DailyRoutesScreen::watchRoutes()
 
 void DailyRoutesScreen::render()
 {
-    const auto routes = _scope.read(dailyRoutesProvider(params()));
-    QWidget *content = nullptr;
-    if (routes.hasError() && !routes.isLoading()) {
-        content = new ErrorState({ .message = friendlyErrorMessage(routes.error()),
-            .onRetry = [this] { refreshAll(); },
-            .failure = routes.error() });
-        content->setObjectName(u"dailyRoutesError"_s);
-    } else if (!routes.hasValue()) {
-        content = new QWidget;
-        auto *centre = new QVBoxLayout(content);
-        centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
-    } else {
-        content = buildList(routes.value());
-    }
-    _content = swapLayoutWidget(_body, _content, content, 1);
+    const AppLocalizations l10n = pageTexts(this);
+    _area->setEmpty({ .icon = u"route"_s,
+        .title = texts::noRoutesForDate(l10n),
+        .message = texts::createRouteDescription(l10n),
+        .actionLabel = texts::createRoute(l10n),
+        .onAction = [this] { createRoute(); } });
+    const auto retry = [this] { refreshAll(); };
+    _area->show<QList<DailyRoute>>(
+        _scope.read(dailyRoutesProvider(params())), retry,
+        [](const QList<DailyRoute> &routes) { return routes.isEmpty(); },
+        [this](const QList<DailyRoute> &routes) { return buildList(routes); });
 }
 
 QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (routes.isEmpty()) {
-        EmptyStateOptions options;
-        options.icon = u"route"_s;
-        options.title = texts::noRoutesForDate(l10n);
-        options.message = texts::createRouteDescription(l10n);
-        options.actionLabel = texts::createRoute(l10n);
-        options.onAction = [this] { createRoute(); };
-        auto *empty = new EmptyState(options);
-        empty->setObjectName(u"dailyRoutesEmpty"_s);
-        return empty;
-    }
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"dailyRoutesList"_s);
     scroll->setWidgetResizable(true);

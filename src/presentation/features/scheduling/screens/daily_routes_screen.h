@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class HolderArea;
 class QLabel;
 class QVBoxLayout;
 class RouteDayStrip;
@@ -61,7 +62,7 @@ private:
     ui::IconButton *_teamMap;
     RouteDayStrip *_days;
     QVBoxLayout *_body;
-    QWidget *_content = nullptr;
+    HolderArea *_area;
     ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     state::Subscription _routes;
     state::Subscription _members;

@@ -3,7 +3,6 @@
 #include "presentation/common/settings/user_units.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
@@ -28,10 +27,8 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/scheduling/providers/route_as_made.h"
 #include "presentation/features/scheduling/widgets/add_stops_sheet.h"
 #include "presentation/features/scheduling/widgets/route_edit_dialog.h"
@@ -124,6 +121,7 @@ RouteDetailScreen::RouteDetailScreen(state::Scope &scope, QString routeId, QWidg
     , _optimize(new ui::IconButton(u"auto_fix_high"_s))
     , _menu(new ui::IconButton(u"more_vert"_s))
     , _body(new QVBoxLayout)
+    , _area(new HolderArea(u"routeDetail"_s))
     , _bottomAction(new ui::Button(QString()))
 {
     setObjectName(u"routeDetailScreen"_s);
@@ -159,6 +157,7 @@ RouteDetailScreen::RouteDetailScreen(state::Scope &scope, QString routeId, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(header);
+    _body->addWidget(_area, 1);
     layout->addLayout(_body, 1);
     layout->addLayout(bottom);
     _optimize->hide();
@@ -209,23 +208,17 @@ std::optional<DailyRoute> RouteDetailScreen::loaded() const
 
 void RouteDetailScreen::render()
 {
-    const auto route = _scope.read(dailyRouteProvider(_routeId));
-    QWidget *content = nullptr;
-    _cards.clear();
-    if (route.hasError() && !route.isLoading()) {
-        const auto retry = [this] { _scope.invalidate(dailyRouteProvider(_routeId)); };
-        content = new ErrorState({ .message = friendlyErrorMessage(route.error()),
-            .onRetry = retry,
-            .failure = route.error() });
-        content->setObjectName(u"routeDetailError"_s);
-    } else if (!route.hasValue()) {
-        content = new QWidget;
-        auto *centre = new QVBoxLayout(content);
-        centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
-    } else {
-        content = buildLoaded(*loaded());
-    }
-    _content = swapLayoutWidget(_body, _content, content, 1);
+    // The route as the crew worked it, with the steps still waiting for the backend applied.
+    const auto retry = [this] { _scope.invalidate(dailyRouteProvider(_routeId)); };
+    _area->show<DailyRoute>(
+        _scope.read(dailyRouteProvider(_routeId)), retry, [](const DailyRoute &) { return false; },
+        [this](const DailyRoute &) {
+            _cards.clear();
+            return buildLoaded(*loaded());
+        });
+    // The stop cards go with the list they were built in.
+    if (!_area->content())
+        _cards.clear();
     renderBottomBar(loaded());
 }
 

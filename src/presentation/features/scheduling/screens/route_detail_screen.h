@@ -13,6 +13,7 @@
 #include <optional>
 
 class QLabel;
+class HolderArea;
 class QVBoxLayout;
 class RouteStopCard;
 namespace ui {
@@ -80,7 +81,7 @@ private:
     ui::IconButton *_optimize;
     ui::IconButton *_menu;
     QVBoxLayout *_body;
-    QWidget *_content = nullptr;
+    HolderArea *_area;
     ui::Button *_bottomAction;
     QList<RouteStopCard *> _cards;
     ui::NextTurnCall _renderSoon { this, [this] { render(); } };

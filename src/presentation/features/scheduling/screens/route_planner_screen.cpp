@@ -1,6 +1,5 @@
 #include "presentation/features/scheduling/screens/route_planner_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -32,9 +31,8 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/scheduling/planner/planner_bars.h"
 #include "presentation/features/scheduling/planner/planner_column.h"
 #include "presentation/features/scheduling/planner/planner_drag.h"
@@ -294,28 +292,28 @@ QWidget *RoutePlannerScreen::dayContent()
     column->addWidget(filter);
 
     _drag->clearColumns();
+    // The routes' loader, failure or empty view stand where the planner's columns would.
+    const auto area = [column] {
+        auto *made = new HolderArea(u"routePlanner"_s);
+        column->addWidget(made, 1);
+        return made;
+    };
     if (routes.hasError() && !routes.isLoading()) {
         const auto retry = [this] { _scope.invalidate(dailyRoutesProvider); };
-        auto *error = new ErrorState({ .message = friendlyErrorMessage(routes.error()),
-            .onRetry = retry,
-            .failure = routes.error() });
-        error->setObjectName(u"routePlannerError"_s);
-        column->addWidget(error, 1);
+        area()->showError(routes.error(), retry);
         return page;
     }
     if (!routes.hasValue()) {
-        column->addWidget(new AppLoader(40), 1, Qt::AlignCenter);
+        area()->showLoading();
         return page;
     }
     maybeAutoPlan(allUnassigned);
     if (routes.value().isEmpty() && allUnassigned.isEmpty()) {
-        EmptyStateOptions options;
-        options.icon = u"route"_s;
-        options.title = texts::noRoutesForDate(l10n);
-        options.message = texts::noEventsForRouteDescription(l10n);
-        auto *empty = new EmptyState(options);
-        empty->setObjectName(u"routePlannerEmpty"_s);
-        column->addWidget(empty, 1);
+        HolderArea *empty = area();
+        empty->setEmpty({ .icon = u"route"_s,
+            .title = texts::noRoutesForDate(l10n),
+            .message = texts::noEventsForRouteDescription(l10n) });
+        empty->showEmpty();
         return page;
     }
     const QList<ScheduledActivity> unassigned

@@ -2,6 +2,7 @@
 
 #include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
@@ -23,8 +24,8 @@
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/files/file_drop_zone.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/support/detail/attachment_image_viewer.h"
 #include "presentation/features/support/detail/ticket_labels.h"
@@ -49,7 +50,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QTimeZone>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -162,16 +162,14 @@ SupportTicketDetailScreen::SupportTicketDetailScreen(
     column->addLayout(top);
 
     auto *stackHost = new QWidget(this);
-    _body = new QStackedLayout(stackHost);
-    _loader = new AppLoader(40, {}, stackHost);
-    _error = new ErrorState(
-        ErrorStateOptions { .title = texts::errorLoadingTickets(l10n),
-            .onRetry
-            = [this] { _scope.notifier(ticketDetailProvider(_args.ticketId))->loadTicket(); },
-            .iconSize = 64 },
-        stackHost);
-    _error->setObjectName(u"ticketDetailError"_s);
-    _scroll = new QScrollArea(stackHost);
+    auto *stackColumn = new QVBoxLayout(stackHost);
+    stackColumn->setContentsMargins(0, 0, 0, 0);
+    _area = new HolderArea(u"ticketDetail"_s, stackHost);
+    stackColumn->addWidget(_area);
+    // The thread is the area's content from the first ticket on: a ticket once read stays
+    // shown through every reload, so the loader and the failure only ever stand before it.
+    _scroll = new QScrollArea(_area);
+    _scroll->hide();
     _scroll->setObjectName(u"ticketDetailThread"_s);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
@@ -181,10 +179,6 @@ SupportTicketDetailScreen::SupportTicketDetailScreen(
         theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
     _thread->setSpacing(theme.spacing.md);
     _scroll->setWidget(threadHost);
-    _body->addWidget(new QWidget(stackHost));
-    _body->addWidget(_loader);
-    _body->addWidget(_error);
-    _body->addWidget(_scroll);
     // Files dropped anywhere on the thread join the reply, also while its area is hidden.
     auto *drops = new FileDropZone(
         { .child = stackHost,
@@ -237,9 +231,16 @@ SupportTicketDetailScreen::SupportTicketDetailScreen(
     });
     _detail = state::watch(scope, ticketDetailProvider(ticketId), this,
         [this](const TicketDetailState &detail) { render(detail); });
-    QMetaObject::invokeMethod(
-        this, [this] { _scope.notifier(ticketDetailProvider(_args.ticketId))->loadTicket(); },
-        Qt::QueuedConnection);
+    // Kept: a reply from support comes with no notice of ours, so a thread read before is read
+    // again each time its page opens; one read for the first time is loading already.
+    if (!_scope.read(ticketDetailProvider(ticketId)).isLoading)
+        refreshThread();
+}
+
+void SupportTicketDetailScreen::refreshThread()
+{
+    const auto notifier = _scope.notifier(ticketDetailProvider(_args.ticketId));
+    runForOwner(this, [notifier] { return notifier->loadTicket(); });
 }
 
 QString SupportTicketDetailScreen::attachmentFileName(const QString &serverName)
@@ -264,14 +265,16 @@ void SupportTicketDetailScreen::render(const TicketDetailState &detail)
     if (ticket)
         _reply->setTicketStatus(ticket->status);
     if (!ticket) {
-        _body->setCurrentWidget(detail.isLoading ? _loader
-                : detail.error                   ? _error
-                                                 : _body->widget(0));
+        if (detail.isLoading)
+            _area->showLoading();
+        else if (detail.failure)
+            _area->showError(detail.failure, [this] { refreshThread(); });
         _reply->hide();
         return;
     }
     // A reload keeps the thread shown; it is rebuilt once the new ticket arrives.
-    _body->setCurrentWidget(_scroll);
+    if (_area->content() != _scroll)
+        _area->showContent(_scroll);
     if (_shown != ticket) {
         _shown = ticket;
         rebuildThread(*ticket);

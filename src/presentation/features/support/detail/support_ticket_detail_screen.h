@@ -12,9 +12,9 @@
 
 #include <functional>
 
+class HolderArea;
 class QLabel;
 class QScrollArea;
-class QStackedLayout;
 class QVBoxLayout;
 class TicketReplyArea;
 struct TicketDetailState;
@@ -53,6 +53,7 @@ public:
 
 private:
     void render(const TicketDetailState &detail);
+    void refreshThread();
     void rebuildThread(const SupportTicket &ticket);
     QWidget *buildHeader(const SupportTicket &ticket);
     QWidget *buildBugDetails(const SupportTicket &ticket);
@@ -73,9 +74,7 @@ private:
     Args _args;
     QLabel *_title;
     ui::IconButton *_rate;
-    QStackedLayout *_body;
-    QWidget *_loader;
-    QWidget *_error;
+    HolderArea *_area;
     QScrollArea *_scroll;
     QVBoxLayout *_thread;
     QVBoxLayout *_bars;

@@ -6,8 +6,10 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/time/app_clock.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/api_tokens_webhooks.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -17,9 +19,8 @@
 #include "presentation/common/support/ticket_context_service_provider.h"
 #include "presentation/common/support/tickets/support_tickets_notifier.h"
 #include "presentation/common/support/tickets/ticket_context_capture.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/support/chat/support_chat_tab.h"
 #include "presentation/features/support/tickets/ticket_card.h"
@@ -38,8 +39,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -50,7 +49,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kLoadMoreMargin = 200;
-constexpr int kSpaceBelowList = 100;
 
 } // namespace
 
@@ -107,7 +105,7 @@ SupportTicketsScreen::SupportTicketsScreen(
         else if (_tabs->currentIndex() == 1)
             _liveChat->reload();
         else
-            reload();
+            refreshList();
     });
     bar->addWidget(refresh);
     auto *closeButton = new ui::IconButton(u"close"_s);
@@ -157,44 +155,8 @@ SupportTicketsScreen::SupportTicketsScreen(
     ticketsColumn->addLayout(_filterRow);
     rebuildFilter(0, 0);
 
-    auto *bodyHost = new QWidget(ticketsPage);
-    _body = new QStackedLayout(bodyHost);
-    _loader = new AppLoader(40, {}, bodyHost);
-    _error = new ErrorState(ErrorStateOptions { .title = texts::errorLoadingTickets(l10n),
-                                .onRetry = [this] { reload(); },
-                                .iconSize = 64 },
-        bodyHost);
-    _error->setObjectName(u"ticketsError"_s);
-    _empty = new EmptyState(EmptyStateOptions {}, bodyHost);
-    _empty->setObjectName(u"ticketsEmpty"_s);
-    _scroll = new QScrollArea(bodyHost);
-    _scroll->setObjectName(u"ticketsList"_s);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    auto *cardsHost = new QWidget;
-    _cards = new QVBoxLayout(cardsHost);
-    _cards->setContentsMargins(0, theme.spacing.sm, 0, kSpaceBelowList);
-    _cards->setSpacing(theme.spacing.sm);
-    _moreLoader = new AppLoader(20, {}, cardsHost);
-    _moreLoader->setObjectName(u"ticketsLoadingMore"_s);
-    _moreLoader->hide();
-    _cards->addWidget(_moreLoader);
-    _cards->addStretch(1);
-    _scroll->setWidget(cardsHost);
-    auto *pull = new ui::PullToRefresh(_scroll);
-    pull->setObjectName(u"ticketsPullToRefresh"_s);
-    connect(pull, &ui::PullToRefresh::refreshRequested, this, &SupportTicketsScreen::reload);
-    connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value >= _scroll->verticalScrollBar()->maximum() - kLoadMoreMargin)
-            runForOwner(this, [this]() -> QCoro::Task<> {
-                co_await _scope.notifier(supportTicketsProvider)->loadMore();
-            });
-    });
-    _body->addWidget(_loader);
-    _body->addWidget(_error);
-    _body->addWidget(_empty);
-    _body->addWidget(_scroll);
-    ticketsColumn->addWidget(bodyHost, 1);
+    _area = new HolderArea(u"tickets"_s, ticketsPage);
+    ticketsColumn->addWidget(_area, 1);
 
     _newTicket = new ui::FloatingActionButton(u"add"_s, texts::newTicket(l10n), this);
     _newTicket->setObjectName(u"ticketsNew"_s);
@@ -214,28 +176,31 @@ SupportTicketsScreen::SupportTicketsScreen(
 
     // Cards take their colours when made: a new theme makes them again.
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
-        clearCards();
-        render(_scope.read(supportTicketsProvider));
+        _list = nullptr;
+        _area->showLoading();
+        render();
     });
     _liveChatWatch = state::watch(
         scope, humanChatProvider, this, [this](const SupportChatState &) { markLiveChatSeen(); });
-    _list = state::watch(scope, supportTicketsProvider, this,
-        [this](const SupportTicketsState &list) { render(list); });
+    _tickets
+        = state::watch(scope, supportTicketsProvider, this, [this](const auto &) { render(); });
     QMetaObject::invokeMethod(
-        this, [this] { reload(); }, Qt::QueuedConnection);
+        this, [this] { askForFilter(); }, Qt::QueuedConnection);
 }
 
-QString SupportTicketsScreen::ageText(const QDateTime &created, const QDateTime &now)
+QString SupportTicketsScreen::ageText(
+    const AppLocalizations &l10n, const QDateTime &created, const QDateTime &now)
 {
     const qint64 minutes = created.secsTo(now) / 60;
     if (minutes < 60)
-        return QString::number(minutes) + u"m ago"_s;
+        return texts::apiTokenMinutesAgo(l10n, int(minutes));
     if (minutes < 24 * 60)
-        return QString::number(minutes / 60) + u"h ago"_s;
+        return texts::apiTokenHoursAgo(l10n, int(minutes / 60));
     if (minutes < 7 * 24 * 60)
-        return QString::number(minutes / (24 * 60)) + u"d ago"_s;
-    const QDate day = created.date();
-    return u"%1/%2/%3"_s.arg(day.month()).arg(day.day()).arg(day.year());
+        return texts::apiTokenDaysAgo(l10n, int(minutes / (24 * 60)));
+    // The day as the backend wrote it, in the user's own order of day, month and year.
+    return DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })
+        .formatDate(created);
 }
 
 QString SupportTicketsScreen::countText(qint64 count)
@@ -253,17 +218,22 @@ std::optional<QString> SupportTicketsScreen::filterStatus() const
     return _closedFilter ? std::optional<QString>(u"resolved"_s) : std::nullopt;
 }
 
-void SupportTicketsScreen::reload()
+void SupportTicketsScreen::askForFilter()
 {
-    runForOwner(this, [this]() -> QCoro::Task<> {
-        co_await _scope.notifier(supportTicketsProvider)->loadTickets(filterStatus());
-    });
+    const auto notifier = _scope.notifier(supportTicketsProvider);
+    runForOwner(this, [notifier, status = filterStatus()] { return notifier->setQuery(status); });
+}
+
+void SupportTicketsScreen::refreshList()
+{
+    const auto notifier = _scope.notifier(supportTicketsProvider);
+    runForOwner(this, [notifier] { return notifier->refresh(); });
 }
 
 void SupportTicketsScreen::setClosedFilter(bool closed)
 {
     _closedFilter = closed;
-    reload();
+    askForFilter();
 }
 
 void SupportTicketsScreen::rebuildFilter(qint64 openCount, qint64 closedCount)
@@ -307,17 +277,6 @@ void SupportTicketsScreen::markLiveChatSeen()
     _unreadDot->setVisible(news);
 }
 
-void SupportTicketsScreen::clearCards()
-{
-    // The loader of a further page and the stretch stay at the end.
-    while (_cards->count() > 2) {
-        QLayoutItem *item = _cards->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    _shownTickets.clear();
-}
-
 void SupportTicketsScreen::showCount(qint64 openCount)
 {
     const QString text = openCount > 0 ? countText(openCount) : QString();
@@ -344,56 +303,96 @@ void SupportTicketsScreen::showTab(int index)
     if (index == 0)
         _assistant->scrollToBottom(true);
     markLiveChatSeen();
+    // Kept: a reply or a change of status from support comes with no notice of ours, so the
+    // list is read again each time the tab is entered.
     if (index == kTicketsTab)
-        reload();
-    render(_scope.read(supportTicketsProvider));
+        refreshList();
+    render();
 }
 
-void SupportTicketsScreen::render(const SupportTicketsState &list)
+void SupportTicketsScreen::render()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    showCount(list.openCount);
-    if (_filterCounts != std::pair(list.openCount, list.closedCount))
-        rebuildFilter(list.openCount, list.closedCount);
-
-    bool emptyShown = false;
-    if (list.isLoading && list.tickets.isEmpty()) {
-        _body->setCurrentWidget(_loader);
-    } else if (list.error && list.tickets.isEmpty()) {
-        _body->setCurrentWidget(_error);
-    } else if (list.tickets.isEmpty()) {
-        emptyShown = true;
-        auto *empty = static_cast<EmptyState *>(_empty);
-        empty->setOptions(EmptyStateOptions {
-            .icon = _closedFilter ? u"check_circle_outline"_s : u"support_agent"_s,
+    const auto notifier = _scope.notifier(supportTicketsProvider);
+    showCount(notifier->openCount());
+    if (_filterCounts != std::pair(notifier->openCount(), notifier->closedCount()))
+        rebuildFilter(notifier->openCount(), notifier->closedCount());
+    if (!extendList()) {
+        const AppLocalizations l10n = pageTexts(this);
+        _area->setEmpty({ .icon = _closedFilter ? u"check_circle_outline"_s : u"support_agent"_s,
             .title = _closedFilter ? texts::noClosedTickets(l10n) : texts::noOpenTickets(l10n),
             .message = _closedFilter ? texts::noClosedTicketsDescription(l10n)
                                      : texts::noOpenTicketsDescription(l10n),
             .actionLabel = texts::newTicket(l10n),
             .onAction = [this] { createTicket(); },
             .iconSize = 64 });
-        _body->setCurrentWidget(_empty);
-    } else {
-        _body->setCurrentWidget(_scroll);
+        const auto retry = [this] { refreshList(); };
+        _area->show<state::PagedItems<SupportTicket>>(
+            _scope.read(supportTicketsProvider), retry,
+            [](const state::PagedItems<SupportTicket> &tickets) { return tickets.isEmpty(); },
+            [this](const state::PagedItems<SupportTicket> &) { return buildList(); });
     }
-    _newTicket->setVisible(_tabs->currentIndex() == kTicketsTab && !emptyShown);
-    _moreLoader->setVisible(list.isLoadingMore);
+    _newTicket->setVisible(
+        _tabs->currentIndex() == kTicketsTab && _area->shown() != HolderArea::Shown::empty);
+}
 
-    if (list.tickets == _shownTickets)
-        return;
-    // A page appended adds its own cards; any other change builds the list anew.
-    const bool appended = list.tickets.size() > _shownTickets.size()
-        && list.tickets.mid(0, _shownTickets.size()) == _shownTickets;
-    if (!appended)
-        clearCards();
+bool SupportTicketsScreen::extendList()
+{
+    // A page added to the cards shown, or the next page loading or failed, keeps the cards and
+    // the place scrolled to; anything else builds the list again.
+    const auto value = _scope.read(supportTicketsProvider);
+    if (!_list || _area->content() != _list || !value.hasValue() || value.isLoading()
+        || value.hasError() || value.value().isEmpty())
+        return false;
+    const auto notifier = _scope.notifier(supportTicketsProvider);
+    if (!_list->continues(notifier->generation(), value.value().size()))
+        return false;
+    _list->showRows(value.value().size());
+    showNextPage();
+    return true;
+}
+
+QWidget *SupportTicketsScreen::buildList()
+{
+    const auto notifier = _scope.notifier(supportTicketsProvider);
     const QDateTime now = _scope.read(appClockProvider)->now();
-    for (qsizetype i = _shownTickets.size(); i < list.tickets.size(); ++i) {
-        const SupportTicket &ticket = list.tickets.at(i);
-        _cards->insertWidget(_cards->count() - 2,
-            new TicketCard(
-                ticket, now, [this, id = ticket.id] { openTicket(id); }, this));
-    }
-    _shownTickets = list.tickets;
+    _list = new PagedRows({ .name = u"tickets"_s,
+        .spacing = ui::theme().spacing.sm,
+        .loadDistance = kLoadMoreMargin,
+        .retry =
+            [this] {
+                const auto notifier = _scope.notifier(supportTicketsProvider);
+                runForOwner(this, [notifier] { return notifier->retryNextPage(); });
+            },
+        .nearEnd = [this] { loadMore(); },
+        .generation = notifier->generation(),
+        .row =
+            [this, now](qsizetype index) {
+                const SupportTicket ticket = _scope.read(supportTicketsProvider).value().at(index);
+                return new TicketCard(
+                    ticket, now, [this, id = ticket.id] { openTicket(id); }, this);
+            } });
+    _list->showRows(_scope.read(supportTicketsProvider).value().size());
+    showNextPage();
+    auto *pull = new ui::PullToRefresh(_list);
+    pull->setObjectName(u"ticketsPullToRefresh"_s);
+    connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] { refreshList(); });
+    return _list;
+}
+
+void SupportTicketsScreen::showNextPage()
+{
+    const auto value = _scope.read(supportTicketsProvider);
+    const auto notifier = _scope.notifier(supportTicketsProvider);
+    _list->setNextPage(value.value().nextPage() == state::NextPage::loading,
+        value.value().nextPageFailure(), notifier->pagesLeft());
+}
+
+void SupportTicketsScreen::loadMore()
+{
+    const auto notifier = _scope.notifier(supportTicketsProvider);
+    if (!notifier->pagesLeft() || notifier->isLoadingMore())
+        return;
+    runForOwner(this, [notifier] { return notifier->loadNextPage(); });
 }
 
 void SupportTicketsScreen::captureTicketContext()
@@ -403,28 +402,24 @@ void SupportTicketsScreen::captureTicketContext()
     captureTicketContextFor(_scope, this, u"support_ticket_list"_s);
 }
 
+// The new ticket's notice, and those of the writes on a ticket's page, load the list again.
 void SupportTicketsScreen::createTicket()
 {
     captureTicketContext();
     runForOwner(this, [this]() -> QCoro::Task<> {
-        QPointer<SupportTicketsScreen> self(this);
-        bool created = false;
         if (_hooks.onCreateTicket) {
             auto creating = _hooks.onCreateTicket();
-            created = co_await std::move(creating);
+            co_await std::move(creating);
         } else if (router::Router *router = routerOf(this)) {
             auto pushing = router->push(locationOf(routeids::supportTicketCreate));
-            created = (co_await std::move(pushing)).toBool();
+            co_await std::move(pushing);
         }
-        if (self && created)
-            co_await _scope.notifier(supportTicketsProvider)->loadTickets();
     });
 }
 
 void SupportTicketsScreen::openTicket(const QString &ticketId)
 {
     runForOwner(this, [this, ticketId]() -> QCoro::Task<> {
-        QPointer<SupportTicketsScreen> self(this);
         if (_hooks.onOpenTicket) {
             auto opening = _hooks.onOpenTicket(ticketId);
             co_await std::move(opening);
@@ -433,8 +428,6 @@ void SupportTicketsScreen::openTicket(const QString &ticketId)
                 = router->push(locationOf(routeids::supportTicketDetail, { { u"id", ticketId } }));
             co_await std::move(pushing);
         }
-        if (self)
-            co_await _scope.notifier(supportTicketsProvider)->loadTickets(filterStatus());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "state/subscription.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -13,15 +14,14 @@
 #include <functional>
 #include <utility>
 
+class AppLocalizations;
+class HolderArea;
+class PagedRows;
 class QHBoxLayout;
-class QLabel;
-class QScrollArea;
 class QStackedLayout;
-class QVBoxLayout;
 class StatusBadge;
 class UnreadDot;
 class SupportChatTab;
-struct SupportTicketsState;
 
 namespace ui {
 class FloatingActionButton;
@@ -54,8 +54,10 @@ public:
     SupportTicketsScreen(
         state::Scope &scope, Hooks hooks, bool openLiveChat, QWidget *parent = nullptr);
 
-    /// The age of a ticket at `now`: minutes, hours or days ago, then its date as received.
-    [[nodiscard]] static QString ageText(const QDateTime &created, const QDateTime &now);
+    /// The age of a ticket at `now`: whole minutes, hours or days ago, from a week on its date
+    /// as received.
+    [[nodiscard]] static QString ageText(
+        const AppLocalizations &l10n, const QDateTime &created, const QDateTime &now);
     /// A count badge's text: "99+" from 100 on.
     [[nodiscard]] static QString countText(qint64 count);
     /// The id of the live chat's last message when it is a reply from support not yet seen.
@@ -65,13 +67,18 @@ public:
     [[nodiscard]] static QString withCount(const QString &label, qint64 count);
 
 private:
-    void render(const SupportTicketsState &list);
+    void render();
+    /// Keeps the cards built when the list only grew; false when it must be built anew.
+    bool extendList();
+    QWidget *buildList();
+    void showNextPage();
+    void loadMore();
     void showTab(int index);
-    void reload();
+    void askForFilter();
+    void refreshList();
     void setClosedFilter(bool closed);
     void rebuildFilter(qint64 openCount, qint64 closedCount);
     void showCount(qint64 openCount);
-    void clearCards();
     void markLiveChatSeen();
     void createTicket();
     void openTicket(const QString &ticketId);
@@ -94,14 +101,8 @@ private:
     QHBoxLayout *_filterRow;
     ui::SegmentedButton *_filter = nullptr;
     std::pair<qint64, qint64> _filterCounts { -1, -1 };
-    QStackedLayout *_body;
-    QWidget *_loader;
-    QWidget *_error;
-    QWidget *_empty;
-    QScrollArea *_scroll;
-    QVBoxLayout *_cards;
-    QWidget *_moreLoader;
+    HolderArea *_area;
+    QPointer<PagedRows> _list;
     ui::FloatingActionButton *_newTicket;
-    QList<SupportTicket> _shownTickets;
-    state::Subscription _list;
+    state::Subscription _tickets;
 };

@@ -117,8 +117,9 @@ TicketCard::TicketCard(
     column->addLayout(third);
 
     if (ticket.createdAt) {
-        QLabel *age = label(SupportTicketsScreen::ageText(ticket.createdAt->toQDateTime(), now),
-            theme.text.bodySmall, colors.onSurfaceVariant);
+        QLabel *age
+            = label(SupportTicketsScreen::ageText(l10n, ticket.createdAt->toQDateTime(), now),
+                theme.text.bodySmall, colors.onSurfaceVariant);
         age->setObjectName(u"ticketCardAge"_s);
         column->addWidget(age);
     }

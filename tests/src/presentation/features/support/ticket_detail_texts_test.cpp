@@ -1,3 +1,4 @@
+#include "l10n/app_localizations.h"
 #include "presentation/features/support/detail/support_ticket_detail_screen.h"
 #include "presentation/features/support/detail/ticket_message_texts.h"
 #include "presentation/features/support/tickets/support_tickets_screen.h"
@@ -119,18 +120,33 @@ TEST(TicketThread, ARunOpensWhereTheSideChanges)
     EXPECT_EQ(opens, (QList<bool> { true, true, false, false, true, false, true }));
 }
 
-TEST(TicketList, AgesCountWholeUnitsThenShowTheDate)
+// Whole units cut toward zero, in the user's language; from a week on the day as the backend
+// wrote it, in the language's own order.
+TEST(TicketList, AgesCountWholeUnitsInTheUsersLanguageThenShowTheDate)
 {
     const QDateTime now(QDate(2025, 3, 14), QTime(12, 0), QTimeZone::utc());
-    for (const auto &[secondsAgo, expected] : std::vector<std::pair<qint64, QString>> {
-             { 30, u"0m ago"_s },
-             { 59 * 60, u"59m ago"_s },
-             { 60 * 60, u"1h ago"_s },
-             { 6 * 86400 + 23 * 3600, u"6d ago"_s },
-             { 7 * 86400, u"3/7/2025"_s },
+    const AppLocalizations english(u"en"_s);
+    const AppLocalizations portuguese(u"pt"_s, u"BR"_s);
+    const AppLocalizations spanish(u"es"_s);
+    struct Case {
+        qint64 secondsAgo;
+        const AppLocalizations *l10n;
+        const char *expected;
+    };
+    for (const Case &c : std::vector<Case> {
+             { 30, &english, "0m ago" },
+             { 59 * 60, &english, "59m ago" },
+             { 59 * 60, &portuguese, "há 59 min" },
+             { 60 * 60, &english, "1h ago" },
+             { 60 * 60, &spanish, "hace 1 h" },
+             { 6 * 86400 + 23 * 3600, &english, "6d ago" },
+             { 6 * 86400 + 23 * 3600, &portuguese, "há 6 d" },
+             { 7 * 86400, &english, "3/7/2025" },
+             { 7 * 86400, &portuguese, "07/03/2025" },
          })
-        EXPECT_EQ(SupportTicketsScreen::ageText(now.addSecs(-secondsAgo), now), expected)
-            << secondsAgo;
+        EXPECT_EQ(SupportTicketsScreen::ageText(*c.l10n, now.addSecs(-c.secondsAgo), now),
+            QString::fromUtf8(c.expected))
+            << c.secondsAgo << " " << c.l10n->languageCode().toStdString();
 }
 
 TEST(TicketList, CountsReadAsBadgesAndFilterLabels)

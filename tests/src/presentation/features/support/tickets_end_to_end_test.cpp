@@ -103,7 +103,7 @@ TEST_F(TicketsEndToEnd, TheUsersTicketsPageFilterAndCarryAThreadThroughResolving
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(2).center());
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 15; })) << cards().size();
     EXPECT_EQ(shown<ui::SegmentedButton>(u"ticketsFilter"_s)->item(0).label, u"Open (17)"_s);
-    QScrollBar *bar = shown<QScrollArea>(u"ticketsList"_s)->verticalScrollBar();
+    QScrollBar *bar = shown<QScrollArea>(u"ticketsScroll"_s)->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
     bar->setValue(bar->maximum());
     ASSERT_TRUE(waitUntil([&] { return cards().size() == 17; })) << cards().size();
@@ -119,6 +119,12 @@ TEST_F(TicketsEndToEnd, TheUsersTicketsPageFilterAndCarryAThreadThroughResolving
     ASSERT_TRUE(waitUntil([&] { return notice() == u"Ticket marked as resolved"_s; }))
         << notice().toStdString();
     ASSERT_NE(shown<QWidget>(u"ticketReopenBar"_s), nullptr);
+    // The resolve's notice reads the list under the thread again: one ticket fewer is open.
+    const auto openLabel = [&] {
+        return window->findChild<ui::SegmentedButton *>(u"ticketsFilter"_s)->item(0).label;
+    };
+    ASSERT_TRUE(waitUntil([&] { return openLabel() == u"Open (16)"_s; }))
+        << openLabel().toStdString();
 
     click(shown<ui::IconButton>(u"ticketDetailRate"_s));
     click(shown<QAbstractButton>(u"ticketRatingStar_4"_s));

@@ -81,7 +81,7 @@ TEST_F(TicketsScreen, PagesLoadAsTheListIsScrolledAndTheFilterAsksForClosedTicke
     EXPECT_NE(shown<ui::FloatingActionButton>(u"ticketsNew"_s), nullptr);
 
     // Both first-page reads (the start and the tab) are in before the list is scrolled.
-    auto *list = shown<QScrollArea>(u"ticketsList"_s);
+    auto *list = shown<QScrollArea>(u"ticketsScroll"_s);
     ASSERT_NE(list, nullptr);
     QScrollBar *bar = list->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
@@ -116,7 +116,7 @@ TEST_F(TicketsScreen, PullingTheListDownReadsItAgain)
         ScriptedReply::json(200, ticketPage(1, 4, 1, 1, 4, 0)));
     clock->moveAhead(1000);
     const qsizetype asked = requestsTo(u"/support/tickets"_s).size();
-    auto *list = shown<QScrollArea>(u"ticketsList"_s);
+    auto *list = shown<QScrollArea>(u"ticketsScroll"_s);
     ASSERT_NE(list, nullptr);
     const QPointF at(20, 20);
     QWheelEvent wheel(at, list->viewport()->mapToGlobal(at),

@@ -2,7 +2,6 @@
 
 #include "template_text/qstring_text.h"
 
-#include "core/errors/error_messages.h"
 #include "core/providers/platform_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -27,8 +26,7 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/images/company_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/company/providers/company_conversation_provider.h"
 #include "presentation/features/company/providers/company_public_profile_provider.h"
 #include "presentation/features/company/screens/profile/business_hours_rows.h"
@@ -54,14 +52,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-enum ProfilePage { profileLoadingPage, profileErrorPage, profileContentPage };
 
 const QColor kStarGold = argb(fixedcolors::kOchre);
 const QColor kVerifiedGreen = argb(fixedcolors::kForest);
@@ -111,18 +106,12 @@ CompanyProfileScreen::CompanyProfileScreen(state::Scope &scope, QString companyI
     , _title(new QLabel(this))
     , _phone(new ui::IconButton(u"phone"_s, ui::IconButton::Variant::Standard, this))
     , _share(new ui::IconButton(u"share"_s, ui::IconButton::Variant::Standard, this))
-    , _pages(new QStackedWidget(this))
-    , _error(new ErrorState({}, _pages))
-    , _scroll(new QScrollArea(_pages))
+    , _area(new HolderArea(u"companyProfile"_s, this))
 {
     setObjectName(u"companyProfileScreen"_s);
     _title->setObjectName(u"companyProfileTitle"_s);
     _phone->setObjectName(u"companyProfileContact"_s);
     _share->setObjectName(u"companyProfileShare"_s);
-    _error->setObjectName(u"companyProfileError"_s);
-    _scroll->setObjectName(u"companyProfileContent"_s);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
     const ui::Theme &theme = ui::theme();
     _title->setFont(theme.font(theme.text.titleLarge));
     auto *bar = new QHBoxLayout;
@@ -130,17 +119,10 @@ CompanyProfileScreen::CompanyProfileScreen(state::Scope &scope, QString companyI
     bar->addWidget(_phone);
     bar->addWidget(_share);
 
-    auto *loaderPage = new QWidget(_pages);
-    auto *loaderLayout = new QVBoxLayout(loaderPage);
-    loaderLayout->addWidget(new AppLoader(40, QString(), loaderPage), 0, Qt::AlignCenter);
-    _pages->insertWidget(profileLoadingPage, loaderPage);
-    _pages->insertWidget(profileErrorPage, _error);
-    _pages->insertWidget(profileContentPage, _scroll);
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme.spacing.page);
     layout->addLayout(bar);
-    layout->addWidget(_pages, 1);
+    layout->addWidget(_area, 1);
 
     connect(_phone, &ui::IconButton::clicked, this, &CompanyProfileScreen::showContactOptions);
     connect(_share, &ui::IconButton::clicked, this, [this] {
@@ -176,30 +158,26 @@ void CompanyProfileScreen::render()
     const bool hasCompany = _current.hasValue() && !_current.hasError();
     _phone->setVisible(hasCompany);
     _share->setVisible(hasCompany);
-    if (hasCompany) {
-        showCompany(_current.value());
-        return;
+    if (!hasCompany) {
+        _title->clear();
+        _shownWide.reset();
     }
-    _title->clear();
-    _shownWide.reset();
-    if (_current.hasError() && !_current.isLoading()) {
-        _error->setOptions({ .title = texts::errorOccurred(pageTexts(this)),
-            .message = friendlyErrorMessage(_current.error()),
-            .onRetry = [this] { _scope.invalidate(companyPublicProfileProvider(_companyId)); },
-            .failure = _current.error() });
-        _pages->setCurrentIndex(profileErrorPage);
-        return;
-    }
-    _pages->setCurrentIndex(profileLoadingPage);
+    const auto retry = [this] { _scope.invalidate(companyPublicProfileProvider(_companyId)); };
+    _area->show<Company>(
+        _current, retry, [](const Company &) { return false; },
+        [this](const Company &company) { return showCompany(company); });
 }
 
-void CompanyProfileScreen::showCompany(const Company &company)
+QWidget *CompanyProfileScreen::showCompany(const Company &company)
 {
     _title->setText(companyDisplayName(company));
     _shownWide = wide();
-    delete _scroll->takeWidget();
-    _scroll->setWidget(*_shownWide ? wideLayout(company) : narrowLayout(company));
-    _pages->setCurrentIndex(profileContentPage);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"companyProfileContent"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(*_shownWide ? wideLayout(company) : narrowLayout(company));
+    return scroll;
 }
 
 QWidget *CompanyProfileScreen::wideLayout(const Company &company)

@@ -11,10 +11,8 @@
 #include <optional>
 
 class CompanyContactActions;
-class ErrorState;
+class HolderArea;
 class QLabel;
-class QScrollArea;
-class QStackedWidget;
 
 namespace state {
 class Container;
@@ -45,7 +43,8 @@ protected:
 
 private:
     void render();
-    void showCompany(const Company &company);
+    /// The company's page, laid out for the window's width.
+    QWidget *showCompany(const Company &company);
     [[nodiscard]] bool isOwnCompany(const Company &company) const;
     [[nodiscard]] bool wide() const;
     QWidget *wideLayout(const Company &company);
@@ -66,9 +65,7 @@ private:
     QLabel *_title;
     ui::IconButton *_phone;
     ui::IconButton *_share;
-    QStackedWidget *_pages;
-    ErrorState *_error;
-    QScrollArea *_scroll;
+    HolderArea *_area;
     state::Subscription _details;
     state::Subscription _session;
     // Keeps the conversation holder alive while the profile is open.

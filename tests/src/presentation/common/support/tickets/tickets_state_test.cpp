@@ -38,10 +38,12 @@ TicketListPage page(
         .closedCount = closedCount };
 }
 
-QStringList subjects(const SupportTicketsState &state)
+QStringList subjects(const SupportTicketsNotifier::Value &list)
 {
     QStringList texts;
-    for (const SupportTicket &each : state.tickets)
+    if (!list.hasValue())
+        return texts;
+    for (const SupportTicket &each : list.value())
         texts.append(each.subject);
     return texts;
 }
@@ -67,7 +69,7 @@ protected:
         container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
     }
 
-    SupportTicketsState list() { return container.read(supportTicketsProvider); }
+    SupportTicketsNotifier::Value list() { return container.read(supportTicketsProvider); }
     std::shared_ptr<SupportTicketsNotifier> tickets()
     {
         return container.notifier(supportTicketsProvider);
@@ -76,7 +78,7 @@ protected:
     /// A list with its first page of two loaded, of `totalPages` pages.
     void loadFirstPage(qint64 totalPages)
     {
-        Started loading(tickets()->loadTickets());
+        Started loading(tickets()->setQuery(std::nullopt));
         source->answer(source->calls.size() - 1,
             page({ ticket(u"1"_s, u"Porta do armário não fecha"_s),
                      ticket(u"2"_s, u"Fatura em dólares"_s) },
@@ -89,33 +91,34 @@ protected:
     state::Container container;
 };
 
-TEST_F(TicketsState, TheListOpensOnItsLoaderAndTheFirstPageReplacesIt)
+TEST_F(TicketsState, TheListWaitsForAStatusAndItsFirstPageBringsTheCounts)
 {
-    EXPECT_TRUE(list().isLoading);
+    EXPECT_TRUE(list().isLoading());
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(source->calls.isEmpty()) << "nothing is asked for before the tab asks";
     loadFirstPage(3);
-    const SupportTicketsState loaded = list();
-    EXPECT_FALSE(loaded.isLoading);
-    EXPECT_EQ(subjects(loaded),
+    EXPECT_FALSE(list().isLoading());
+    EXPECT_EQ(subjects(list()),
         (QStringList { u"Porta do armário não fecha"_s, u"Fatura em dólares"_s }));
-    EXPECT_EQ(loaded.totalPages, 3);
-    EXPECT_EQ(loaded.openCount, 14);
-    EXPECT_EQ(loaded.closedCount, 3);
+    EXPECT_TRUE(tickets()->pagesLeft());
+    EXPECT_EQ(tickets()->openCount(), 14);
+    EXPECT_EQ(tickets()->closedCount(), 3);
     EXPECT_EQ(source->callTexts(), QStringList { u"getTickets 1 -"_s });
 }
 
-// Whichever answer comes first, only the latest load's list is shown.
-TEST_F(TicketsState, OnlyTheLatestLoadIsShownWhicheverAnswerArrivesFirst)
+// Whichever answer comes first, only the latest status's list and counts are shown.
+TEST_F(TicketsState, OnlyTheLatestStatusIsShownWhicheverAnswerArrivesFirst)
 {
     for (const bool olderFirst : { true, false }) {
         source->calls.clear();
-        Started closed(tickets()->loadTickets(u"resolved"_s));
-        Started open(tickets()->loadTickets());
+        Started closed(tickets()->setQuery(u"resolved"_s));
+        Started open(tickets()->setQuery(std::nullopt));
         ASSERT_EQ(
             source->callTexts(), (QStringList { u"getTickets 1 resolved"_s, u"getTickets 1 -"_s }));
         const auto answerClosed
-            = [&] { source->answer(0, page({ ticket(u"9"_s, u"Resolvido"_s) }, 1)); };
+            = [&] { source->answer(0, page({ ticket(u"9"_s, u"Resolvido"_s) }, 1, 40, 41)); };
         const auto answerOpen
-            = [&] { source->answer(1, page({ ticket(u"4"_s, u"Aberto"_s) }, 2)); };
+            = [&] { source->answer(1, page({ ticket(u"4"_s, u"Aberto"_s) }, 2, 5, 6)); };
         if (olderFirst) {
             answerClosed();
             answerOpen();
@@ -124,85 +127,57 @@ TEST_F(TicketsState, OnlyTheLatestLoadIsShownWhicheverAnswerArrivesFirst)
             answerClosed();
         }
         EXPECT_EQ(subjects(list()), QStringList { u"Aberto"_s }) << olderFirst;
-        EXPECT_EQ(list().statusFilter, std::nullopt);
-        EXPECT_EQ(list().totalPages, 2);
-        EXPECT_FALSE(list().isLoading);
+        EXPECT_EQ(tickets()->query(), std::nullopt);
+        EXPECT_EQ(tickets()->lastPage(), 2);
+        EXPECT_EQ(tickets()->openCount(), 5) << olderFirst;
+        EXPECT_EQ(tickets()->closedCount(), 6) << olderFirst;
     }
 }
 
 TEST_F(TicketsState, AFirstPageSlowerThanTwentySecondsFailsAndItsLateAnswerIsIgnored)
 {
-    Started loading(tickets()->loadTickets());
+    Started loading(tickets()->setQuery(std::nullopt));
     clock->advance(19'000);
     testsupport::runQueuedWork();
-    EXPECT_TRUE(list().isLoading);
+    EXPECT_TRUE(list().isLoading());
     clock->advance(1'000);
     ASSERT_TRUE(waitUntil([&] { return loading.done(); }));
-    EXPECT_FALSE(list().isLoading);
-    ASSERT_TRUE(list().error.has_value());
+    ASSERT_TRUE(list().hasError());
 
     source->answer(0, page({ ticket(u"1"_s, u"Tarde demais"_s) }, 1));
     testsupport::runQueuedWork();
-    EXPECT_TRUE(list().tickets.isEmpty());
-    EXPECT_TRUE(list().error.has_value());
+    EXPECT_TRUE(list().hasError());
+    EXPECT_TRUE(subjects(list()).isEmpty());
 }
 
-TEST_F(TicketsState, AFailedReloadKeepsTheTicketsShown)
-{
-    loadFirstPage(1);
-    Started reloading(tickets()->loadTickets());
-    source->fail(1);
-    EXPECT_EQ(subjects(list()).size(), 2);
-    EXPECT_EQ(list().error, u"Servidor indisponível"_s);
-    EXPECT_FALSE(list().isLoading);
-}
-
-TEST_F(TicketsState, LoadMoreAppendsTheNextPageOnceAtATimeAndStopsAtTheLast)
+TEST_F(TicketsState, ALaterPageIsAppendedWithItsCountsAndNoneIsAskedForPastTheLast)
 {
     loadFirstPage(2);
-    Started first(tickets()->loadMore());
-    Started second(tickets()->loadMore());
-    EXPECT_TRUE(second.done()) << "a second call while a page loads sends nothing";
+    Started more(tickets()->loadNextPage());
     EXPECT_EQ(source->callTexts().last(), u"getTickets 2 -"_s);
-    EXPECT_EQ(source->calls.size(), 2);
     source->answer(1, page({ ticket(u"3"_s, u"Gaveta torta"_s) }, 2, 15, 3));
+    EXPECT_EQ(subjects(list()).size(), 3);
     EXPECT_EQ(subjects(list()).last(), u"Gaveta torta"_s);
-    EXPECT_EQ(list().currentPage, 2);
-    EXPECT_EQ(list().openCount, 15);
+    EXPECT_EQ(tickets()->openCount(), 15);
 
-    const SupportTicketsState atTheEnd = list();
-    Started past(tickets()->loadMore());
+    Started past(tickets()->loadNextPage());
     EXPECT_TRUE(past.done());
     EXPECT_EQ(source->calls.size(), 2) << "no page is left";
-    EXPECT_EQ(list(), atTheEnd);
 }
 
-TEST_F(TicketsState, AFailedPageKeepsTheListAndTheNextTryAsksForItAgainClearingTheError)
+// A page of the open tickets that arrives after the list moved to the closed ones stays out,
+// and so do its counts.
+TEST_F(TicketsState, APageOfAnEarlierStatusStaysOutOfTheNewList)
 {
     loadFirstPage(3);
-    Started failing(tickets()->loadMore());
-    source->fail(1);
-    EXPECT_EQ(list().error, u"Servidor indisponível"_s);
-    EXPECT_EQ(list().currentPage, 1);
-    EXPECT_EQ(subjects(list()).size(), 2);
-
-    Started again(tickets()->loadMore());
-    EXPECT_EQ(list().error, std::nullopt) << "starting a page clears the last failure";
-    EXPECT_TRUE(list().isLoadingMore);
-    EXPECT_EQ(source->callTexts().last(), u"getTickets 2 -"_s);
-}
-
-// A page of the open tickets that arrives after the list moved to the closed ones stays out.
-TEST_F(TicketsState, APageOfAnEarlierFilterStaysOutOfTheNewList)
-{
-    loadFirstPage(3);
-    Started more(tickets()->loadMore());
-    Started closed(tickets()->loadTickets(u"resolved"_s));
+    Started more(tickets()->loadNextPage());
+    Started closed(tickets()->setQuery(u"resolved"_s));
     source->answer(2, page({ ticket(u"7"_s, u"Concluído"_s) }, 1, 14, 3));
-    source->answer(1, page({ ticket(u"3"_s, u"Ainda aberto"_s) }, 3));
+    source->answer(1, page({ ticket(u"3"_s, u"Ainda aberto"_s) }, 3, 99, 99));
     EXPECT_EQ(subjects(list()), QStringList { u"Concluído"_s });
-    EXPECT_EQ(list().currentPage, 1);
-    EXPECT_FALSE(list().isLoadingMore);
+    EXPECT_EQ(tickets()->currentPage(), 1);
+    EXPECT_EQ(tickets()->openCount(), 14);
+    EXPECT_EQ(list().value().nextPage(), state::NextPage::idle);
 }
 
 class TicketDetail : public TicketsState {
@@ -214,51 +189,41 @@ protected:
     TicketDetailState shown(const QString &id) { return container.read(ticketDetailProvider(id)); }
 };
 
-TEST_F(TicketDetail, EachTicketIdHoldsItsOwnTicket)
+TEST_F(TicketDetail, EachTicketIdLoadsItsOwnTicketOnceBuilt)
 {
-    auto first = detail(u"11"_s);
-    auto second = detail(u"12"_s);
-    Started a(first->loadTicket());
-    Started b(second->loadTicket());
     EXPECT_TRUE(shown(u"11"_s).isLoading);
+    EXPECT_TRUE(shown(u"12"_s).isLoading);
+    ASSERT_TRUE(waitUntil([&] { return source->calls.size() == 2; }));
+    EXPECT_EQ(source->callTexts(), (QStringList { u"getTicket 11"_s, u"getTicket 12"_s }));
     source->answer(1, ticket(u"12"_s, u"Bancada riscada"_s));
     source->answer(0, ticket(u"11"_s, u"Dobradiça solta"_s));
     EXPECT_EQ(shown(u"11"_s).ticket->subject, u"Dobradiça solta"_s);
     EXPECT_EQ(shown(u"12"_s).ticket->subject, u"Bancada riscada"_s);
+    EXPECT_FALSE(shown(u"11"_s).isLoading);
 }
 
-TEST_F(TicketDetail, AnOvertakenLoadIsDroppedAndAFailedReloadKeepsTheTicket)
+TEST_F(TicketDetail, AnOvertakenLoadIsDroppedAndAFailedReloadKeepsTheTicketWithItsFailure)
 {
     auto holder = detail(u"11"_s);
     Started older(holder->loadTicket());
     Started newer(holder->loadTicket());
     source->answer(1, ticket(u"11"_s, u"Nova versão"_s));
     source->answer(0, ticket(u"11"_s, u"Versão antiga"_s));
+    testsupport::runQueuedWork();
+    ASSERT_EQ(source->calls.size(), 2) << "the build's own load gave way to the newer ones";
     EXPECT_EQ(shown(u"11"_s).ticket->subject, u"Nova versão"_s);
+    EXPECT_EQ(shown(u"11"_s).failure, nullptr);
 
     Started failing(holder->loadTicket());
     source->fail(2);
     EXPECT_EQ(shown(u"11"_s).ticket->subject, u"Nova versão"_s);
-    EXPECT_EQ(shown(u"11"_s).error, u"Servidor indisponível"_s);
+    EXPECT_NE(shown(u"11"_s).failure, nullptr);
     EXPECT_FALSE(shown(u"11"_s).isLoading);
 }
 
-TEST_F(TicketDetail, ARatingThatWentThroughAnswersTrueEvenWhenTheReloadFails)
-{
-    auto holder = detail(u"11"_s);
-    Started rating(holder->rateTicket(u"Rápido e cordial"_s, 4));
-    source->answer(0);
-    ASSERT_EQ(source->callTexts(),
-        (QStringList { u"rateTicket 11 4 Rápido e cordial"_s, u"getTicket 11"_s }));
-    source->fail(1);
-    ASSERT_TRUE(rating.done());
-    EXPECT_EQ(rating.outcome->value, true);
-    EXPECT_EQ(shown(u"11"_s).error, u"Servidor indisponível"_s);
-}
-
-// Each thread action passes its arguments on, answers false on a refusal and then does not
-// reload.
-TEST_F(TicketDetail, ARefusedActionAnswersFalseKeepsTheFailureAndDoesNotReload)
+// Each thread action passes its arguments on and answers whether the backend took it; the
+// ticket is read again by the write's change notice, never by the action itself.
+TEST_F(TicketDetail, AThreadActionAnswersWhetherTheBackendTookItAndReloadsNothingItself)
 {
     struct Case {
         const char *expectedCall;
@@ -272,40 +237,48 @@ TEST_F(TicketDetail, ARefusedActionAnswersFalseKeepsTheFailureAndDoesNotReload)
             [](TicketDetailNotifier &n) { return n.deleteMessage(u"m-5"_s); } },
         { "rateTicket 11 2 -",
             [](TicketDetailNotifier &n) { return n.rateTicket(std::nullopt, 2); } },
+        { "rateTicket 11 4 Rápido e cordial",
+            [](TicketDetailNotifier &n) { return n.rateTicket(u"Rápido e cordial"_s, 4); } },
     };
     auto holder = detail(u"11"_s);
-    for (const Case &each : cases) {
-        source->calls.clear();
-        Started running(each.run(*holder));
-        source->fail(0, u"Ação recusada"_s);
-        ASSERT_TRUE(running.done()) << each.expectedCall;
-        EXPECT_EQ(running.outcome->value, false) << each.expectedCall;
-        EXPECT_EQ(source->callTexts(), QStringList { QString::fromUtf8(each.expectedCall) });
-        EXPECT_EQ(shown(u"11"_s).error, u"Ação recusada"_s);
+    ASSERT_TRUE(waitUntil([&] { return source->calls.size() == 1; }));
+    source->answer(0, ticket(u"11"_s, u"Dobradiça solta"_s));
+    for (const bool taken : { true, false }) {
+        for (const Case &each : cases) {
+            source->calls.clear();
+            Started running(each.run(*holder));
+            if (taken)
+                source->answer(0);
+            else
+                source->fail(0, u"Ação recusada"_s);
+            ASSERT_TRUE(waitUntil([&] { return running.done(); })) << each.expectedCall;
+            EXPECT_EQ(running.outcome->value, taken) << each.expectedCall;
+            EXPECT_EQ(source->callTexts(), QStringList { QString::fromUtf8(each.expectedCall) });
+            EXPECT_EQ(shown(u"11"_s).failure, nullptr) << "a refused write is no failed read";
+            EXPECT_EQ(shown(u"11"_s).ticket->subject, u"Dobradiça solta"_s);
+        }
     }
 }
 
-TEST_F(TicketDetail, AReplyIsSentThenTheThreadReloadsWhileTheSendingFlagStands)
+TEST_F(TicketDetail, TheSendingFlagStandsWhileAReplyIsOnItsWayEitherWay)
 {
     auto holder = detail(u"11"_s);
     Started sending(holder->sendMessage(QList<PendingAttachment> { { u"foto.jpg"_s, "jpeg" } },
         u"Segue a foto"_s, u"waiting_internal"_s));
     EXPECT_TRUE(shown(u"11"_s).isSendingMessage);
+    ASSERT_EQ(source->callTexts().first(), u"addMessage 11 Segue a foto waiting_internal 1"_s);
     source->answer(0);
-    EXPECT_EQ(source->callTexts().last(), u"getTicket 11"_s);
-    EXPECT_TRUE(shown(u"11"_s).isSendingMessage) << "until the reloaded thread is shown";
-    source->answer(1, ticket(u"11"_s, u"Dobradiça solta"_s));
-    ASSERT_TRUE(sending.done());
+    ASSERT_TRUE(waitUntil([&] { return sending.done(); }));
     EXPECT_EQ(sending.outcome->value, true);
-    EXPECT_EQ(source->callTexts().first(), u"addMessage 11 Segue a foto waiting_internal 1"_s);
     EXPECT_FALSE(shown(u"11"_s).isSendingMessage);
-    EXPECT_TRUE(shown(u"11"_s).ticket.has_value());
 
+    source->calls.clear();
     Started refused(holder->sendMessage(std::nullopt, u"Outra"_s, std::nullopt));
-    source->fail(2);
+    EXPECT_TRUE(shown(u"11"_s).isSendingMessage);
+    source->fail(source->callTexts().indexOf(u"addMessage 11 Outra - 0"_s));
+    ASSERT_TRUE(waitUntil([&] { return refused.done(); }));
     EXPECT_EQ(refused.outcome->value, false);
     EXPECT_FALSE(shown(u"11"_s).isSendingMessage);
-    EXPECT_EQ(shown(u"11"_s).error, u"Servidor indisponível"_s);
 }
 
 } // namespace ticketsstatetest

@@ -97,6 +97,26 @@ TEST_F(ListPage, TheSearchToggleOpensThePanelAndAClosedSearchForgetsItsText)
     EXPECT_FALSE(toggled.last().first().toBool());
 }
 
+// What the list is handed: the text as typed, and none once the search closes, so that a list
+// filtered by a search the user closed shows every row again.
+TEST_F(ListPage, TheListIsHandedTheSearchTextAndNoneOnceTheSearchCloses)
+{
+    auto *header = new ListPageHeader(u"rows"_s, u"Rows"_s);
+    SearchFilterPanel *panel = header->addSearch(pageTexts(&page), u"Search rows"_s, {});
+    QList<std::optional<QString>> handed;
+    header->searchesWith([&handed](std::optional<QString> text) { handed.append(text); });
+    column->addWidget(header);
+    column->addWidget(panel);
+    showPage();
+    header->setSearchOpen(true);
+    QTest::keyClicks(panel->searchBox(), u"oak"_s);
+    ASSERT_TRUE(waitUntil([&] { return !handed.isEmpty() && handed.last() == u"oak"_s; }));
+
+    header->setSearchOpen(false, false);
+    ASSERT_FALSE(handed.isEmpty());
+    EXPECT_EQ(handed.last(), std::nullopt);
+}
+
 // The page builds its chips again from a chip's own press, as a filter page does.
 TEST_F(ListPage, AChipMayRebuildTheChipsFromItsOwnPress)
 {
@@ -131,6 +151,26 @@ TEST_F(ListPage, AChipMayRebuildTheChipsFromItsOwnPress)
     QTest::mouseClick(clear, Qt::LeftButton);
     EXPECT_EQ(filter, QString());
     ASSERT_TRUE(waitUntil([&] { return !chips->findChild<ui::Chip *>(u"rowsClearFilters"_s); }));
+}
+
+// A page that lets its user take nothing away offers no menu on the bar, only the count.
+TEST_F(ListPage, TheBulkBarOffersItsMenuOnlyWithSomethingToChoose)
+{
+    for (const bool offered : { true, false }) {
+        QList<BulkActionMenuItem> items;
+        if (offered)
+            items.append({ u"delete"_s, u"Delete Selected"_s, u"delete"_s, true });
+        QPointer<QWidget> bar
+            = ListPageBody::bulkBar(pageTexts(&page), u"rows"_s, items, 3, [](const QString &) {});
+        column->addWidget(bar);
+        EXPECT_EQ(bar->objectName(), u"rowsBulkBar"_s);
+        EXPECT_EQ(bar->findChild<QWidget *>(u"rowsBulkMenu"_s) != nullptr, offered) << offered;
+        bool counted = false;
+        for (const QLabel *label : bar->findChildren<QLabel *>())
+            counted = counted || label->text() == u"3 items selected"_s;
+        EXPECT_TRUE(counted) << offered;
+        delete bar;
+    }
 }
 
 struct RowsCase {

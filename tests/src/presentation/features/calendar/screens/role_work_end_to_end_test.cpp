@@ -58,8 +58,10 @@ protected:
     bool refusalShown() const
     {
         auto *wall = window->findChild<QWidget *>(u"accessDeniedWall"_s);
+        // A page that read nothing says which permission is missing, in the one failure text.
         return (wall && wall->isVisible())
-            || shownTexts().contains(u"You do not have permission to do this."_s);
+            || shownTexts().contains(u"You do not have permission to do this."_s)
+            || shownTexts().contains(u"Missing permission: \"View calendar\""_s);
     }
 };
 

@@ -250,12 +250,14 @@ TEST_F(CompanyProfileScreenTest, AFailedLoadShowsTheErrorAndItsRetryLoadsAgain)
     window = new QWidget;
     screen = new CompanyProfileScreen(container, u"9"_s, window);
     window->show();
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return screen->findChild<QWidget *>(u"companyProfileError"_s)->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *error = screen->findChild<QWidget *>(u"companyProfileError"_s);
+        return error && error->isVisible();
+    }));
     companies->failing.clear();
-    QTest::mouseClick(
-        screen->findChild<QWidget *>(u"companyProfileError"_s)->findChild<QAbstractButton *>(),
-        Qt::LeftButton);
+    screen->findChild<QWidget *>(u"companyProfileError"_s)
+        ->findChild<QAbstractButton *>(u"errorStateRetry"_s)
+        ->click();
     EXPECT_TRUE(testsupport::waitUntil([&] { return find<QLabel>(u"companyProfileName"_s); }));
     EXPECT_EQ(companies->count(u"getPublicProfile 9"_s), 2);
     EXPECT_EQ(companies->count(u"getCompany 9"_s), 0); // the members' record is not asked for
