@@ -12,8 +12,6 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/workflow_checklists_transitions_diagnostics.h"
-#include "presentation/common/feedback/run_action.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/settings/workflow_designer/designer/saving_button.h"
@@ -33,7 +31,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -208,8 +205,7 @@ void StagePropertiesSection::load()
     }
     _role->setCurrentIndex(roleIndex);
     _wip->setText(_edit.wipText);
-    _hasChanges = false;
-    _save->hide();
+    _save->markSaved();
     paintIcons();
 }
 
@@ -247,38 +243,14 @@ void StagePropertiesSection::paintIcons()
 
 void StagePropertiesSection::markChanged()
 {
-    ++_revision;
-    if (_hasChanges)
-        return;
-    _hasChanges = true;
-    _save->show();
+    _save->markChanged();
 }
 
 void StagePropertiesSection::save()
 {
-    if (_isSaving)
-        return;
-    _isSaving = true;
-    _save->setSaving(true);
     const auto notifier = _scope.notifier(kanbanStagesProvider);
     const QString id = _stage.id;
     const KanbanStageChanges changes = _edit.changes();
-    const quint64 sent = _revision;
-    QPointer<StagePropertiesSection> self(this);
-    const auto settle = [self] {
-        if (!self)
-            return;
-        self->_isSaving = false;
-        self->_save->setSaving(false);
-    };
-    runAction(this, [notifier, id, changes] { return notifier->updateStage(id, changes); },
-        { .done =
-                [self, settle, sent] {
-                    settle();
-                    // An edit made while the save ran is still to be saved.
-                    self->_hasChanges = self->_revision != sent;
-                    self->_save->setVisible(self->_hasChanges);
-                    SnackBarHelper::showSuccess(self, texts::stageUpdated(pageTexts(self)));
-                },
-            .failed = [settle](std::exception_ptr) { settle(); } });
+    _save->save([notifier, id, changes] { return notifier->updateStage(id, changes); },
+        texts::stageUpdated(pageTexts(this)));
 }

@@ -44,10 +44,6 @@ private:
     state::Scope &_scope;
     KanbanStage _stage;
     StagePropertiesEdit _edit;
-    bool _hasChanges = false;
-    bool _isSaving = false;
-    // Counts the edits, so that a save's answer marks saved only what it sent.
-    quint64 _revision = 0;
     QGridLayout *_icons;
     ui::Chip *_default;
     ui::Chip *_final;

@@ -7,8 +7,6 @@
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/workflow_designer_support_chat_texts.h"
-#include "presentation/common/feedback/run_action.h"
-#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -23,7 +21,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -79,8 +76,7 @@ void StageTransitionsSection::setStages(const KanbanStage &stage, const QList<Ka
 void StageTransitionsSection::load()
 {
     _edit = StageTransitionsEdit::of(_stage);
-    _hasChanges = false;
-    _save->hide();
+    _save->markSaved();
     showTargets();
 }
 
@@ -117,11 +113,7 @@ void StageTransitionsSection::showTargets()
         line->setStretch(3, 1);
         connect(tick, &ui::Checkbox::clicked, this, [this, id = target.id](bool on) {
             _edit.tick(_targets, id, on);
-            ++_revision;
-            if (!_hasChanges) {
-                _hasChanges = true;
-                _save->show();
-            }
+            _save->markChanged();
             showTargets();
         });
         _grid->addWidget(row, int(i / 2), int(i % 2));
@@ -132,30 +124,9 @@ void StageTransitionsSection::showTargets()
 
 void StageTransitionsSection::save()
 {
-    if (_isSaving)
-        return;
-    _isSaving = true;
-    _save->setSaving(true);
     const auto notifier = _scope.notifier(kanbanStagesProvider);
     const QString id = _stage.id;
     const std::optional<QStringList> allowed = _edit.toSend();
-    const quint64 sent = _revision;
-    QPointer<StageTransitionsSection> self(this);
-    const auto settle = [self] {
-        if (!self)
-            return;
-        self->_isSaving = false;
-        self->_save->setSaving(false);
-    };
-    runAction(this,
-        [notifier, id, allowed] { return notifier->updateStageTransitions(id, allowed); },
-        { .done =
-                [self, settle, sent] {
-                    settle();
-                    // A tick changed while the save ran is still to be saved.
-                    self->_hasChanges = self->_revision != sent;
-                    self->_save->setVisible(self->_hasChanges);
-                    SnackBarHelper::showSuccess(self, texts::transitionsUpdated(pageTexts(self)));
-                },
-            .failed = [settle](std::exception_ptr) { settle(); } });
+    _save->save([notifier, id, allowed] { return notifier->updateStageTransitions(id, allowed); },
+        texts::transitionsUpdated(pageTexts(this)));
 }

@@ -34,10 +34,6 @@ private:
     KanbanStage _stage;
     QList<KanbanStage> _targets;
     StageTransitionsEdit _edit;
-    bool _hasChanges = false;
-    bool _isSaving = false;
-    // Counts the edits, so that a save's answer marks saved only what it sent.
-    quint64 _revision = 0;
     QLabel *_intro;
     QGridLayout *_grid;
     SavingButton *_save;
