@@ -3,6 +3,8 @@
 // pictures go to build/ui-renders/invoice-editor-*.png.
 
 #include "../auth/screens/auth_screen_fixture.h"
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "core/network/api_client.h"
 #include "core/utils/file_download_helper.h"
@@ -427,7 +429,8 @@ TEST_F(InvoiceEditorTest, AnEditKeepsTheInvoicesCurrencyAndSendsOnlyTheChange)
             { "line_items",
                 Json::array({ Json { { "description", "Doors" }, { "quantity", 2 },
                     { "unit_price", 100 }, { "is_taxable", true } } }) } });
-    open(u"/invoices/edit/"_s + idOf(invoice), QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::invoiceEdit, { { u"id"_s, idOf(invoice) } }),
+        QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(waitUntil([&] {
         return editor() && !editor()->draft().lines.isEmpty()
             && editor()->draft().lines[0].description == u"Doors"_s;
@@ -455,7 +458,8 @@ TEST_F(InvoiceEditorTest, ASubCentPriceIsShownAndSavedAgainAsStored)
                                   { "unit_price", 12.3456 }, { "is_taxable", true } },
                     Json { { "description", "Doors" }, { "quantity", 3 }, { "unit_price", 45.5 },
                         { "is_taxable", true } } }) } });
-    open(u"/invoices/edit/"_s + idOf(invoice), QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::invoiceEdit, { { u"id"_s, idOf(invoice) } }),
+        QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(waitUntil([&] {
         return editor() && editor()->draft().lines.size() == 2
             && window->findChild<AppFormField *>(u"invoiceLinePrice1"_s);
@@ -483,7 +487,8 @@ TEST_F(InvoiceEditorTest, ALinesUnitStaysWhenAnotherLineChanges)
                           { "unit", "hour" }, { "unit_price", 85 }, { "is_taxable", true } },
                         Json { { "description", "Doors" }, { "quantity", 3 },
                             { "unit_price", 45.5 }, { "is_taxable", true } } }) } });
-    open(u"/invoices/edit/"_s + idOf(invoice), QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::invoiceEdit, { { u"id"_s, idOf(invoice) } }),
+        QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(waitUntil([&] {
         return editor() && editor()->draft().lines.size() == 2
             && window->findChild<AppFormField *>(u"invoiceLineQuantity1"_s);
@@ -505,7 +510,8 @@ TEST_F(InvoiceEditorTest, ACancelledInvoiceClosesTheEditorWithAWarning)
     testsupport::awaitTask(
         container.read(apiClientProvider)
             ->put(u"/invoices/"_s + idOf(invoice), Json { { "status", "cancelled" } }));
-    open(u"/invoices/edit/"_s + idOf(invoice), QLocale(QLocale::English), QSize(1280, 900));
+    open(locationOf(routeids::invoiceEdit, { { u"id"_s, idOf(invoice) } }),
+        QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(
         waitUntil([&] { return notice() == u"Paid or cancelled invoices cannot be edited"_s; }));
     EXPECT_TRUE(waitUntil([&] { return !editor(); }));

@@ -1,3 +1,5 @@
+#include "core/route_ids/entry_route_ids.h"
+#include "core/route_ids/route_id.h"
 #include "core/router/router_session.h"
 #include "core/router/router_session_provider.h"
 #include "core/services/os_permissions_provider.h"
@@ -247,7 +249,7 @@ TEST_P(NotificationPromises, AreWhatTheMemberWillGet)
     company.id = u"1"_s;
     company.userRole = QString::fromLatin1(GetParam().role);
     container.overrideWithValue(signedInCompanyProvider, std::optional<AuthCompany>(company));
-    open(u"/notification-permission"_s);
+    open(locationOf(routeids::notificationPermission));
     ASSERT_TRUE(testsupport::waitUntil([this] { return promptShown(); }));
     QStringList shown;
     for (const QLabel *label : window->findChildren<QLabel *>()) {

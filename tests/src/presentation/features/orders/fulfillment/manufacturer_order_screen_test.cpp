@@ -2,6 +2,8 @@
 // used with the mouse; its pictures go to build/ui-renders/manufacturer-order-*.png.
 
 #include "../../auth/screens/auth_screen_fixture.h"
+#include "core/route_ids/route_id.h"
+#include "core/route_ids/workspace_route_ids.h"
 
 #include "core/network/api_client.h"
 #include "presentation/common/files/stored_file_fetch.h"
@@ -220,8 +222,8 @@ TEST_F(ManufacturerOrderTest, AChosenManufacturerIsKeptAndNamedByThePurchaseOrde
     const QString orderId = orderWithBoxes();
     const std::string elm
         = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
-    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
-        QSize(1100, 900));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(1100, 900));
     ASSERT_TRUE(appears("manufacturerOrderMaker"));
     auto *maker = static_cast<ui::Dropdown *>(shownNamed("manufacturerOrderMaker"));
     ASSERT_TRUE(waitUntil([&] { return maker->comboBox()->count() == 2; }));
@@ -258,8 +260,8 @@ TEST_F(ManufacturerOrderTest, AChosenManufacturerIsKeptAndNamedByThePurchaseOrde
 TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
 {
     const QString orderId = orderWithBoxes();
-    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
-        QSize(900, 900));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(900, 900));
     ASSERT_TRUE(appears("manufacturerOrderEmail"));
     auto *field = static_cast<ui::TextField *>(shownNamed("manufacturerOrderEmail"));
     QLineEdit *email = field->findChild<QLineEdit *>();
@@ -283,8 +285,8 @@ TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
 TEST_F(ManufacturerOrderTest, AClickBesideTheDealerPoSavesItWhenChanged)
 {
     const QString orderId = orderWithBoxes();
-    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
-        QSize(900, 900));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(900, 900));
     ASSERT_TRUE(appears("manufacturerOrderDealerPo"));
     QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
     QTest::mouseClick(dealerPo, Qt::LeftButton);
@@ -334,8 +336,8 @@ TEST_F(ManufacturerOrderTest, AnOrderOfAQuoteTypedByHandSaysWhatIsMissingAndLead
     post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
     const QString orderId = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
         Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
-    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
-        QSize(900, 900));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(900, 900));
 
     ASSERT_TRUE(appears("manufacturerOrderNoManufacturer"));
     EXPECT_EQ(window->findChildren<QWidget *>(u"manufacturerOrderBox"_s).size(), 2);
@@ -405,7 +407,7 @@ TEST_P(ManufacturerOrderRender, BeforeAndAfterOrderingWithReadableTexts)
                                                          : "America/New_York" } }));
     testsupport::awaitTask(container.notifier(userSettingsProvider)->refresh());
     const QString orderId = orderWithBoxes();
-    open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s,
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
         QLocale(QString::fromLatin1(c.language)), QSize(c.formWidth + 60, 1300));
     ASSERT_TRUE(appears("manufacturerOrderMarkOrdered"));
     testsupport::settleLayouts();
