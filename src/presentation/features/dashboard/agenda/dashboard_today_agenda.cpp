@@ -150,14 +150,13 @@ QWidget *DashboardTodayAgenda::buildActivities()
 {
     const AppLocalizations l10n = pageTexts(this);
     const auto days = _scope.read(calendarDataProvider(agendaCalendarKey(shownDay())));
-    if (!days.hasValue() && !days.hasError())
+    if (days.isLoading() && (!days.hasValue() || days.hasError()))
         return dashboardLoadingBody();
-    // Kept: the failure's retry reads the day's activities again.
-    if (days.hasError() && !days.isLoading())
-        return dashboardFailureBody(
-            l10n,
-            [this] { _scope.invalidate(calendarDataProvider(agendaCalendarKey(shownDay()))); },
-            days.error());
+    if (days.hasError()) {
+        const auto retry
+            = [this] { _scope.invalidate(calendarDataProvider(agendaCalendarKey(shownDay()))); };
+        return dashboardFailureBody(u"agenda"_s, retry, days.error());
+    }
     const QList<ScheduledActivity> activities = agendaActivities(days.valueOr({}), shownDay());
     if (activities.isEmpty())
         return dashboardEmptyBody(u"event_available"_s, texts::noActivitiesScheduled(l10n));

@@ -1,6 +1,7 @@
 #include "presentation/features/dashboard/deadlines/dashboard_deadline_projects.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/identity/auth_response.h"
@@ -99,8 +100,27 @@ QWidget *DashboardDeadlineProjects::body(bool seesQuotes)
     const auto board = _scope.read(projectsByKanbanStageProvider);
     const auto summary
         = seesQuotes ? std::optional(_scope.read(dailySummaryProvider)) : std::nullopt;
-    if (board.isLoading() && !board.hasValue() && summary && summary->isLoading())
+    // Each source shows once it has come; one read again after a failure shows nothing old.
+    const auto pending = [](const auto &value) {
+        return value.isLoading() && (!value.hasValue() || value.hasError());
+    };
+    const auto retrying = [](const auto &value) { return value.isLoading() && value.hasError(); };
+    if ((pending(board) && (!summary || pending(*summary))) || retrying(board)
+        || (summary && retrying(*summary)))
         return dashboardLoadingBody();
+    const bool boardFailed = board.hasError() && !board.isLoading();
+    const bool summaryFailed = summary && summary->hasError() && !summary->isLoading();
+    if (boardFailed || summaryFailed) {
+        const auto retry = [this, boardFailed, summaryFailed] {
+            if (summaryFailed)
+                _scope.invalidate(dailySummaryProvider);
+            if (boardFailed)
+                runForOwner(
+                    this, [scope = &_scope] { return invalidateProjectsKanbanCache(*scope); });
+        };
+        return dashboardFailureBody(
+            u"upcomingDeadlines"_s, retry, boardFailed ? board.error() : summary->error());
+    }
     const QList<Project> projects = upcomingDeadlineProjects(board.valueOr({}), userNow(_scope));
     const DailySummary quotes = summary && summary->hasValue() ? summary->value() : DailySummary {};
     const QList<SummaryQuote> expiring = quotes.expiringQuotes.mid(0, kDeadlineQuotesShown);

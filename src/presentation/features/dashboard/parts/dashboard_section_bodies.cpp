@@ -1,9 +1,7 @@
 #include "presentation/features/dashboard/parts/dashboard_section_bodies.h"
 
-#include "l10n/app_localizations.h"
-#include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "ui/icons.h"
 #include "ui/progress/circular_progress.h"
@@ -59,25 +57,21 @@ QWidget *dashboardLoadingBody()
 }
 
 QWidget *dashboardFailureBody(
-    const AppLocalizations &l10n, std::function<void()> retry, const std::exception_ptr &failure)
+    const QString &name, std::function<void()> retry, const std::exception_ptr &failure)
 {
-    auto *body = new ErrorState({ .message = texts::errorLoadingData(l10n),
-        .onRetry = std::move(retry),
-        .iconSize = 32,
-        .compact = true,
-        .failure = failure });
-    body->setObjectName(u"dashboardFailureBody"_s);
-    return body;
+    auto *area = new HolderArea(name);
+    area->setCompact(true);
+    area->showError(failure, std::move(retry));
+    return area;
 }
 
 QWidget *dashboardListBody(const DashboardListState &state, const QString &emptyIcon,
-    const QString &emptyText, const AppLocalizations &l10n,
-    const std::function<QList<QWidget *>()> &makeTiles)
+    const QString &emptyText, const std::function<QList<QWidget *>()> &makeTiles)
 {
-    if (state.failed)
-        return dashboardFailureBody(l10n, state.retry, state.failure);
-    if (!state.hasValue)
+    if (state.loading && (!state.hasValue || state.failed))
         return dashboardLoadingBody();
+    if (state.failed)
+        return dashboardFailureBody(state.name, state.retry, state.failure);
     if (state.empty)
         return dashboardEmptyBody(emptyIcon, emptyText);
     auto *list = new QWidget;

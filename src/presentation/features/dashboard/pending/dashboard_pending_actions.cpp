@@ -86,16 +86,23 @@ bool DashboardPendingActions::offersMore() const
 void DashboardPendingActions::render()
 {
     const auto source = _scope.read(pendingWarningsProvider);
-    const bool empty = source.valueOr({}).isEmpty();
-    if (!signedInMay(_scope, u"projects.view"_s) || (empty && !source.isLoading())) {
+    // A company with nothing pending sees no card; one whose read failed sees the failure.
+    const bool nothingPending
+        = source.valueOr({}).isEmpty() && !source.isLoading() && !source.hasError();
+    if (!signedInMay(_scope, u"projects.view"_s) || nothingPending) {
         setVisible(false);
         return;
     }
     setVisible(true);
     const AppLocalizations l10n = pageTexts(this);
     _section->setTitle(texts::pendingActions(l10n));
-    if (!source.hasValue()) {
+    if (source.isLoading() && (!source.hasValue() || source.hasError())) {
         _section->setBody(dashboardLoadingBody());
+        return;
+    }
+    if (source.hasError()) {
+        const auto retry = [this] { _scope.invalidate(pendingWarningsProvider); };
+        _section->setBody(dashboardFailureBody(u"pendingActions"_s, retry, source.error()));
         return;
     }
     const QList<ProjectPendingWarning> shown = shownRecords();

@@ -55,13 +55,10 @@ void DashboardOverdueInvoices::render()
     const CurrencyFormatContext money = dashboardMoneyFormat(_scope, l10n);
     const bool amountsShown = _scope.read(financialVisibilityProvider);
     const auto clock = _scope.read(appClockProvider);
-    const DashboardListState state { .failed = invoices.hasError() && !invoices.isLoading(),
-        .hasValue = invoices.hasValue(),
-        .empty = invoices.valueOr({}).isEmpty(),
-        .retry = [this] { _scope.invalidate(overdueInvoicesProvider); },
-        .failure = invoices.error() };
+    const auto retry = [this] { _scope.invalidate(overdueInvoicesProvider); };
+    const DashboardListState state = dashboardListState(invoices, u"overdueInvoices"_s, retry);
     _section->setBody(
-        dashboardListBody(state, u"check_circle"_s, texts::noOverdueInvoices(l10n), l10n, [&] {
+        dashboardListBody(state, u"check_circle"_s, texts::noOverdueInvoices(l10n), [&] {
             QList<QWidget *> tiles;
             for (const Invoice &invoice : invoices.value()) {
                 const QString location

@@ -60,22 +60,18 @@ void DashboardRecentPayments::render()
     const auto payments = _scope.read(recentPaymentsProvider);
     const CurrencyFormatContext money = dashboardMoneyFormat(_scope, l10n);
     const bool amountsShown = _scope.read(financialVisibilityProvider);
-    const DashboardListState state { .failed = payments.hasError() && !payments.isLoading(),
-        .hasValue = payments.hasValue(),
-        .empty = payments.valueOr({}).isEmpty(),
-        .retry = [this] { _scope.invalidate(recentPaymentsProvider); },
-        .failure = payments.error() };
-    _section->setBody(
-        dashboardListBody(state, u"payments"_s, texts::noPaymentsYet(l10n), l10n, [&] {
-            QList<QWidget *> tiles;
-            for (const Payment &payment : payments.value()) {
-                const QString location = paymentLocation(payment);
-                tiles.append(
-                    new PaymentTile(payment, amountsShown, money, pageTexts(this).languageCode(),
-                        [this, location] { openFromDashboard(this, location); }));
-            }
-            return tiles;
-        }));
+    const auto retry = [this] { _scope.invalidate(recentPaymentsProvider); };
+    const DashboardListState state = dashboardListState(payments, u"recentPayments"_s, retry);
+    _section->setBody(dashboardListBody(state, u"payments"_s, texts::noPaymentsYet(l10n), [&] {
+        QList<QWidget *> tiles;
+        for (const Payment &payment : payments.value()) {
+            const QString location = paymentLocation(payment);
+            tiles.append(
+                new PaymentTile(payment, amountsShown, money, pageTexts(this).languageCode(),
+                    [this, location] { openFromDashboard(this, location); }));
+        }
+        return tiles;
+    }));
 }
 
 void DashboardRecentPayments::changeEvent(QEvent *event)

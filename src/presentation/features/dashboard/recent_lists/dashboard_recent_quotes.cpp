@@ -49,21 +49,17 @@ void DashboardRecentQuotes::render()
     const auto quotes = _scope.read(recentQuotesProvider);
     const CurrencyFormatContext money = dashboardMoneyFormat(_scope, l10n);
     const bool amountsShown = _scope.read(financialVisibilityProvider);
-    const DashboardListState state { .failed = quotes.hasError() && !quotes.isLoading(),
-        .hasValue = quotes.hasValue(),
-        .empty = quotes.valueOr({}).isEmpty(),
-        .retry = [this] { _scope.invalidate(recentQuotesProvider); },
-        .failure = quotes.error() };
-    _section->setBody(
-        dashboardListBody(state, u"description"_s, texts::noQuotesYet(l10n), l10n, [&] {
-            QList<QWidget *> tiles;
-            for (const Quote &quote : quotes.value()) {
-                const QString location = locationOf(routeids::quoteDetail, { { u"id", quote.id } });
-                tiles.append(new QuoteTile(quote, amountsShown, money, l10n,
-                    [this, location] { openFromDashboard(this, location); }));
-            }
-            return tiles;
-        }));
+    const auto retry = [this] { _scope.invalidate(recentQuotesProvider); };
+    const DashboardListState state = dashboardListState(quotes, u"recentQuotes"_s, retry);
+    _section->setBody(dashboardListBody(state, u"description"_s, texts::noQuotesYet(l10n), [&] {
+        QList<QWidget *> tiles;
+        for (const Quote &quote : quotes.value()) {
+            const QString location = locationOf(routeids::quoteDetail, { { u"id", quote.id } });
+            tiles.append(new QuoteTile(quote, amountsShown, money, l10n,
+                [this, location] { openFromDashboard(this, location); }));
+        }
+        return tiles;
+    }));
 }
 
 void DashboardRecentQuotes::changeEvent(QEvent *event)

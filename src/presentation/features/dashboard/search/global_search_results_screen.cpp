@@ -1,6 +1,5 @@
 #include "presentation/features/dashboard/search/global_search_results_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/utils/numbers/currency_formatter.h"
@@ -10,10 +9,7 @@
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/stacked_page.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/dashboard/search/global_search_provider.h"
 #include "presentation/features/dashboard/search/search_result_formats.h"
 #include "presentation/features/dashboard/search/search_result_section.h"
@@ -28,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -51,7 +46,7 @@ GlobalSearchResultsScreen::GlobalSearchResultsScreen(
     , _field(new QLineEdit(this))
     , _clear(new ui::IconButton(u"clear"_s, ui::IconButton::Variant::Standard, this))
     , _debounce(new QTimer(this))
-    , _body(new QStackedLayout)
+    , _area(new HolderArea(u"globalSearch"_s))
 {
     setObjectName(u"globalSearchResultsScreen"_s);
     _debounce->setSingleShot(true);
@@ -60,7 +55,7 @@ GlobalSearchResultsScreen::GlobalSearchResultsScreen(
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(buildBar());
-    column->addLayout(_body, 1);
+    column->addWidget(_area, 1);
     _field->setText(query);
     _clear->setVisible(!query.isEmpty());
     setCurrentQuery(query);
@@ -130,63 +125,27 @@ void GlobalSearchResultsScreen::setCurrentQuery(const QString &query)
         this, [this](const state::AsyncValue<GlobalSearchResult> &result) { render(result); });
 }
 
-void GlobalSearchResultsScreen::showBody(QWidget *body)
-{
-    replaceStackedPage(_body, body);
-}
-
-QWidget *GlobalSearchResultsScreen::buildEmpty(
-    const QString &icon, const QString &title, const QString &message)
-{
-    auto *empty = new EmptyState({ .icon = icon, .title = title, .message = message }, this);
-    empty->setObjectName(u"globalSearchEmpty"_s);
-    return empty;
-}
-
-QWidget *GlobalSearchResultsScreen::buildError(const std::exception_ptr &failure)
-{
-    // A refusal says so: asking again cannot lift it.
-    auto *error = new ErrorState(
-        { .message = isRefusal(failure) ? apiErrorUserMessage(failure, _l10n)
-                                        : texts::globalSearchError(_l10n),
-            .onRetry =
-                [this] {
-                    _scope.invalidate(
-                        enhancedGlobalSearchResultsProvider({ _currentQuery, kSearchLimit }));
-                },
-            .compact = true,
-            .failure = failure },
-        this);
-    error->setObjectName(u"globalSearchErrorView"_s);
-    return error;
-}
-
 void GlobalSearchResultsScreen::render(const state::AsyncValue<GlobalSearchResult> &result)
 {
     if (_currentQuery.size() < kSearchMinLength) {
-        showBody(buildEmpty(u"search"_s, texts::searchEverything(_l10n)));
+        _area->setEmpty({ .icon = u"search"_s, .title = texts::searchEverything(_l10n) });
+        _area->showEmpty();
         return;
     }
-    if (result.isLoading()) {
-        showBody(new AppLoader(40, {}, this));
-        return;
-    }
-    if (result.hasError()) {
-        showBody(buildError(result.error()));
-        return;
-    }
-    const GlobalSearchResult found = result.valueOr({});
-    if (found.isEmpty()) {
-        showBody(buildEmpty(u"search_off"_s, texts::noResultsFound(_l10n),
-            texts::resultsFor(_l10n, _currentQuery)));
-        return;
-    }
-    showBody(buildResults(found));
+    _area->setEmpty({ .icon = u"search_off"_s,
+        .title = texts::noResultsFound(_l10n),
+        .message = texts::resultsFor(_l10n, _currentQuery) });
+    const auto retry = [this] {
+        _scope.invalidate(enhancedGlobalSearchResultsProvider({ _currentQuery, kSearchLimit }));
+    };
+    _area->show<GlobalSearchResult>(
+        result, retry, [](const GlobalSearchResult &found) { return found.isEmpty(); },
+        [this](const GlobalSearchResult &found) { return buildResults(found); });
 }
 
 QWidget *GlobalSearchResultsScreen::buildResults(const GlobalSearchResult &result)
 {
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new QScrollArea;
     scroll->setObjectName(u"globalSearchResults"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

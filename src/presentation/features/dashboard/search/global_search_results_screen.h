@@ -8,10 +8,8 @@
 
 #include <QWidget>
 
-#include <exception>
-
+class HolderArea;
 class QLineEdit;
-class QStackedLayout;
 class QTimer;
 namespace state {
 class Container;
@@ -41,9 +39,6 @@ private:
     void clear();
     void setCurrentQuery(const QString &query);
     void render(const state::AsyncValue<GlobalSearchResult> &result);
-    void showBody(QWidget *body);
-    QWidget *buildEmpty(const QString &icon, const QString &title, const QString &message = {});
-    QWidget *buildError(const std::exception_ptr &failure);
     QWidget *buildResults(const GlobalSearchResult &result);
 
     state::Scope &_scope;
@@ -53,6 +48,6 @@ private:
     QLineEdit *_field;
     ui::IconButton *_clear;
     QTimer *_debounce;
-    QStackedLayout *_body;
+    HolderArea *_area;
     state::Subscription _results;
 };

@@ -45,8 +45,7 @@ const Place kPlaces[] = {
         [](state::Container &scope, const auto &) {
             return new GlobalSearchResultsScreen(scope, u"Oakley"_s);
         },
-        [](QWidget *page) { return hasChild(page, u"globalSearchErrorView"_s); },
-        "errorStateRetry" },
+        [](QWidget *page) { return hasChild(page, u"globalSearchError"_s); }, "errorStateRetry" },
     { "savedPaymentMethods",
         [](state::Container &scope, const auto &) {
             return new SavedPaymentMethodsList(scope, u"c-42"_s, [](const QbPaymentToken &) {});

@@ -29,8 +29,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/company/providers/company_image_picker_provider.h"
 #include "presentation/features/company/widgets/edit/company_address_card.h"
 #include "presentation/features/company/widgets/edit/company_contact_card.h"
@@ -54,7 +53,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -98,9 +96,9 @@ QString localeCountry()
         LocaleCode::parse(QLocale::system().name()));
 }
 
-QScrollArea *scrolling(QWidget *content)
+QScrollArea *scrolling(QWidget *content, QWidget *parent)
 {
-    auto *scroll = new QScrollArea;
+    auto *scroll = new QScrollArea(parent);
     scroll->setObjectName(u"companyEditScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -115,9 +113,7 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
     , _scope(scope)
     , _back(new ui::IconButton(u"arrow_back"_s, ui::IconButton::Variant::Standard))
     , _title(new QLabel)
-    , _body(new QStackedWidget)
-    , _loader(new AppLoader(40))
-    , _loadError(new ErrorState({}))
+    , _area(new HolderArea(u"companyEdit"_s))
     , _form(new QWidget)
     , _saveBar(nullptr)
 {
@@ -130,7 +126,6 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
     connect(_back, &ui::IconButton::clicked, this, &CompanyEditScreen::goBack);
     _title->setObjectName(u"companyEditTitle"_s);
     _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    _loadError->setObjectName(u"companyLoadError"_s);
 
     _info = new CompanyInfoCard(l10n);
     _dashboardLogo = new DashboardLogoCard(l10n);
@@ -170,11 +165,12 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
     });
 
     buildFormLayout();
-    _body->addWidget(_loader);
-    _body->addWidget(_loadError);
-    _body->addWidget(scrolling(_form));
+    // The form is the area's content from the company's first read on, and no read follows it:
+    // what the user types stays.
+    _formScroll = scrolling(_form, _area);
+    _formScroll->hide();
 
-    _guard = new PermissionGuard(scope, hasEditRight, _body,
+    _guard = new PermissionGuard(scope, hasEditRight, _area,
         new AccessDeniedWall(scope, texts::permEditSettings(l10n), u"company.edit"_s));
     _guard->setObjectName(u"companyEditGuard"_s);
     auto *layout = new QVBoxLayout(this);
@@ -268,7 +264,7 @@ QCoro::Task<> CompanyEditScreen::loadCompany()
 {
     const AuthState session = _scope.read(authProvider);
     const AuthCompany *membership = membershipOf(session);
-    if (!membership || _loading)
+    if (!membership || _loading || _loaded)
         co_return;
     QPointer<CompanyEditScreen> self(this);
     _loading = true;
@@ -288,7 +284,8 @@ QCoro::Task<> CompanyEditScreen::loadCompany()
     _loading = false;
     if (failure) {
         debugLog(u"Error loading company data: "_s + friendlyErrorMessage(failure));
-        showBody(Body::failed, failure);
+        _loadFailure = failure;
+        showBody(Body::failed);
         co_return;
     }
     debugLog(u"[CompanyEdit] loaded position %1, %2"_s.arg(
@@ -321,23 +318,26 @@ void CompanyEditScreen::fillForm(const Company &company)
     setPosition(company.latitude, company.longitude);
 }
 
-void CompanyEditScreen::showBody(Body body, const std::exception_ptr &failure)
+void CompanyEditScreen::showBody(Body body)
 {
-    if (body == Body::failed) {
-        _loadFailure = failure;
-        const AppLocalizations l10n = pageTexts(this);
-        _loadError->setOptions({ .title = texts::companyLoadFailed(l10n),
-            .message = friendlyErrorMessage(failure),
-            .onRetry =
-                [this] {
-                    // Retry: the failed read is read again.
-                    if (const AuthCompany *membership = membershipOf(_scope.read(authProvider)))
-                        _scope.invalidate(companyDetailsProvider(membership->id));
-                    loadCompanyData();
-                },
-            .failure = failure });
+    switch (body) {
+    case Body::loading:
+        _area->showLoading();
+        return;
+    case Body::failed:
+        _area->showError(_loadFailure, [this] { retryLoad(); });
+        return;
+    case Body::form:
+        _area->showContent(_formScroll);
+        return;
     }
-    _body->setCurrentIndex(int(body));
+}
+
+void CompanyEditScreen::retryLoad()
+{
+    if (const AuthCompany *membership = membershipOf(_scope.read(authProvider)))
+        _scope.invalidate(companyDetailsProvider(membership->id));
+    loadCompanyData();
 }
 
 void CompanyEditScreen::changeEvent(QEvent *event)
@@ -355,8 +355,9 @@ void CompanyEditScreen::retranslate()
     _back->setAccessibleName(texts::back(l10n));
     if (_saveBar)
         setSaving(_isSaving);
-    if (_body->currentIndex() == int(Body::failed))
-        showBody(Body::failed, _loadFailure);
+    // The failure's words are the page's language's.
+    if (_area->shown() == HolderArea::Shown::error)
+        showBody(Body::failed);
 }
 
 // Back to the page that opened the editor; opened on its own, back to the settings.

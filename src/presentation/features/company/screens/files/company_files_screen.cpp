@@ -1,6 +1,5 @@
 #include "presentation/features/company/screens/files/company_files_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/utils/time/app_clock.h"
@@ -13,9 +12,7 @@
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/files/file_drop_zone.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/company/providers/company_files_provider.h"
 #include "presentation/features/company/providers/company_media_provider.h"
 #include "presentation/features/company/widgets/files/company_file_actions.h"
@@ -33,7 +30,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <array>
@@ -41,8 +37,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-enum FilesPage { filesLoadingPage, filesErrorPage, filesEmptyPage, filesContentPage };
 
 constexpr std::array kTypeFilters { FileTypeFilter::all, FileTypeFilter::images,
     FileTypeFilter::pdfs, FileTypeFilter::documents };
@@ -59,24 +53,13 @@ CompanyFilesScreen::CompanyFilesScreen(state::Scope &scope, QString companyId, Q
     , _actions(new CompanyFileActions(scope, this, [this] { return companyIdInUse(); }))
     , _title(new QLabel(this))
     , _refresh(new ui::IconButton(u"refresh"_s, ui::IconButton::Variant::Standard, this))
-    , _pages(new QStackedWidget)
-    , _error(new ErrorState({}, _pages))
-    , _empty(new EmptyState(
-          { .icon = u"folder_off"_s, .actionIcon = u"upload"_s, .iconSize = 80 }, _pages))
-    , _content(new QWidget(_pages))
-    , _search(nullptr)
-    , _scroll(new QScrollArea(_content))
+    , _area(new HolderArea(u"companyFiles"_s))
     , _upload(new ui::FloatingActionButton(u"upload_file"_s, QString(), this))
 {
     setObjectName(u"companyFilesScreen"_s);
     _title->setObjectName(u"companyFilesTitle"_s);
     _refresh->setObjectName(u"companyFilesRefresh"_s);
-    _error->setObjectName(u"companyFilesError"_s);
-    _empty->setObjectName(u"companyFilesEmpty"_s);
     _upload->setObjectName(u"companyFilesUpload"_s);
-    _scroll->setObjectName(u"companyFilesList"_s);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
 
     const ui::Theme &theme = ui::theme();
     _title->setFont(theme.font(theme.text.titleLarge));
@@ -84,20 +67,8 @@ CompanyFilesScreen::CompanyFilesScreen(state::Scope &scope, QString companyId, Q
     header->addWidget(_title, 1);
     header->addWidget(_refresh);
 
-    auto *loaderPage = new QWidget(_pages);
-    auto *loaderLayout = new QVBoxLayout(loaderPage);
-    loaderLayout->addWidget(new AppLoader(40, QString(), loaderPage), 0, Qt::AlignCenter);
-    auto *contentLayout = new QVBoxLayout(_content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(buildSearchBar());
-    contentLayout->addWidget(_scroll, 1);
-    _pages->insertWidget(filesLoadingPage, loaderPage);
-    _pages->insertWidget(filesErrorPage, _error);
-    _pages->insertWidget(filesEmptyPage, _empty);
-    _pages->insertWidget(filesContentPage, _content);
-
     auto *dropZone = new FileDropZone(
-        { .child = _pages,
+        { .child = _area,
             .onFilesDropped
             = [this](QList<DroppedFile> files) { _actions->uploadDropped(std::move(files)); },
             .enabled = true,
@@ -131,12 +102,30 @@ QString CompanyFilesScreen::companyIdInUse() const
     return _scope.read(currentCompanyIdProvider).value_or(QString());
 }
 
+QWidget *CompanyFilesScreen::buildListing(const CompanyFilesResponse &files)
+{
+    _typeChips.clear();
+    _dateChips.clear();
+    auto *content = new QWidget;
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(u"companyFilesList"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(buildSearchBar());
+    column->addWidget(_scroll, 1);
+    retranslateSearchBar();
+    showListing(files);
+    return content;
+}
+
 QWidget *CompanyFilesScreen::buildSearchBar()
 {
     const ui::Theme &theme = ui::theme();
-    auto *bar = new QWidget(_content);
+    auto *bar = new QWidget;
     bar->setObjectName(u"companyFilesSearchBar"_s);
-    _search = new SearchField(QString(), bar);
+    _search = new SearchField(_filters.search, bar);
     _search->setObjectName(u"companyFilesSearch"_s);
     auto *chips = new QWidget;
     auto *chipRow = new QHBoxLayout(chips);
@@ -220,37 +209,51 @@ void CompanyFilesScreen::refresh()
     _scope.invalidate(companyFilesProvider(companyIdInUse()));
 }
 
+CompanyFilesResponse CompanyFilesScreen::filtered(const CompanyFilesResponse &files) const
+{
+    return applyFileFilters(
+        files, _filters, DateTime::fromQDateTime(_scope.read(appClockProvider)->now()).toLocal());
+}
+
 void CompanyFilesScreen::render()
 {
-    if (_current.hasValue()) {
+    const auto isEmpty = [this](const CompanyFilesResponse &files) {
+        return filtered(files).totalFiles == 0 && !_filters.isNarrowing();
+    };
+    const bool listed = _current.hasValue() && !_current.hasError() && !isEmpty(_current.value());
+    // The listing shown takes a new answer or filter in place, search field and all.
+    if (listed && _area->content()) {
         showListing(_current.value());
         return;
     }
-    if (_current.hasError() && !_current.isLoading()) {
-        _error->setOptions({ .message = friendlyErrorMessage(_current.error()),
-            .onRetry = [this] { refresh(); },
-            .iconSize = 64,
-            .failure = _current.error() });
-        _pages->setCurrentIndex(filesErrorPage);
-    } else {
-        _pages->setCurrentIndex(filesLoadingPage);
+    const AppLocalizations l10n = pageTexts(this);
+    _area->setEmpty({ .icon = u"folder_off"_s,
+        .title = texts::noFilesYet(l10n),
+        .message = texts::noFilesYetDescription(l10n),
+        .actionLabel = texts::upload(l10n),
+        .actionIcon = u"upload"_s,
+        .onAction = [this] { _actions->showUploadOptions(); },
+        .iconSize = 80 });
+    const auto retry = [this] { refresh(); };
+    _area->show<CompanyFilesResponse>(_current, retry, isEmpty,
+        [this](const CompanyFilesResponse &files) { return buildListing(files); });
+    if (!_area->content()) {
+        _search = nullptr;
+        _scroll = nullptr;
+        _typeChips.clear();
+        _dateChips.clear();
+        _upload->setVisible(_area->shown() != HolderArea::Shown::empty);
+        placeUploadButton();
     }
-    _upload->show();
-    placeUploadButton();
 }
 
 void CompanyFilesScreen::showListing(const CompanyFilesResponse &files)
 {
-    const CompanyFilesResponse filtered = applyFileFilters(
-        files, _filters, DateTime::fromQDateTime(_scope.read(appClockProvider)->now()).toLocal());
-    _upload->setVisible(filtered.totalFiles > 0);
+    const CompanyFilesResponse shown = filtered(files);
+    _upload->setVisible(shown.totalFiles > 0);
     placeUploadButton();
-    if (filtered.totalFiles == 0 && !_filters.isNarrowing()) {
-        _pages->setCurrentIndex(filesEmptyPage);
-        return;
-    }
     const int scrolled = _scroll->verticalScrollBar() ? _scroll->verticalScrollBar()->value() : 0;
-    auto *sections = new CompanyFilesSections(filtered,
+    auto *sections = new CompanyFilesSections(shown,
         { .open = [this](const nlohmann::ordered_json &file) { _actions->previewFile(file); },
             .deleteAsset = [this](int mediaId) { _actions->deleteAsset(mediaId); },
             .openProject =
@@ -261,7 +264,6 @@ void CompanyFilesScreen::showListing(const CompanyFilesResponse &files)
     delete _scroll->takeWidget();
     _scroll->setWidget(sections);
     _scroll->verticalScrollBar()->setValue(scrolled);
-    _pages->setCurrentIndex(filesContentPage);
 }
 
 void CompanyFilesScreen::placeUploadButton()
@@ -293,13 +295,14 @@ void CompanyFilesScreen::retranslate()
     _title->setText(texts::companyFiles(l10n));
     _refresh->setToolTip(texts::refresh(l10n));
     _upload->setText(texts::upload(l10n));
-    _empty->setOptions({ .icon = u"folder_off"_s,
-        .title = texts::noFilesYet(l10n),
-        .message = texts::noFilesYetDescription(l10n),
-        .actionLabel = texts::upload(l10n),
-        .actionIcon = u"upload"_s,
-        .onAction = [this] { _actions->showUploadOptions(); },
-        .iconSize = 80 });
+    retranslateSearchBar();
+    // The empty view's, the failure's and the listing's words are the page's language's.
+    render();
+}
+
+void CompanyFilesScreen::retranslateSearchBar()
+{
+    const AppLocalizations l10n = pageTexts(this);
     if (_search)
         _search->setHint(texts::searchFiles(l10n));
     const QStringList typeLabels { texts::all(l10n), texts::images(l10n), u"PDFs"_s,
@@ -310,6 +313,4 @@ void CompanyFilesScreen::retranslate()
         texts::thisMonth(l10n) };
     for (qsizetype i = 0; i < _dateChips.size(); ++i)
         _dateChips.at(i)->setText(dateLabels.at(i));
-    if (_current.hasValue())
-        render();
 }

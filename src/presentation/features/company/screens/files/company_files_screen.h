@@ -10,11 +10,9 @@
 #include <QWidget>
 
 class CompanyFileActions;
-class EmptyState;
-class ErrorState;
+class HolderArea;
 class QLabel;
 class QScrollArea;
-class QStackedWidget;
 class SearchField;
 
 namespace state {
@@ -44,9 +42,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// The search bar over the listing of `files`; the area's content while files are listed.
+    QWidget *buildListing(const CompanyFilesResponse &files);
     QWidget *buildSearchBar();
     ui::Chip *addChip(QWidget *row, const QString &icon, const QString &objectName);
     void render();
+    [[nodiscard]] CompanyFilesResponse filtered(const CompanyFilesResponse &files) const;
     void showListing(const CompanyFilesResponse &files);
     void refresh();
     void selectType(FileTypeFilter type);
@@ -54,6 +55,7 @@ private:
     void markChips();
     void placeUploadButton();
     void retranslate();
+    void retranslateSearchBar();
 
     state::Scope &_scope;
     QString _companyId;
@@ -62,14 +64,12 @@ private:
     CompanyFileActions *_actions;
     QLabel *_title;
     ui::IconButton *_refresh;
-    QStackedWidget *_pages;
-    ErrorState *_error;
-    EmptyState *_empty;
-    QWidget *_content;
-    SearchField *_search;
+    HolderArea *_area;
+    // The listing's parts while the area shows it.
+    SearchField *_search = nullptr;
     QList<ui::Chip *> _typeChips;
     QList<ui::Chip *> _dateChips;
-    QScrollArea *_scroll;
+    QScrollArea *_scroll = nullptr;
     ui::FloatingActionButton *_upload;
     state::Subscription _files;
     // Keeps the upload and delete holder alive while the page is open.

@@ -228,14 +228,14 @@ TEST_F(TodayAgendaLive, AFailedReadShowsItsRetryWhichReadsTheDayAgain)
     QWidget *failure = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         auto *agenda = window->findChild<DashboardTodayAgenda *>();
-        failure = agenda ? agenda->findChild<QWidget *>(u"dashboardFailureBody"_s) : nullptr;
+        failure = agenda ? agenda->findChild<QWidget *>(u"agendaError"_s) : nullptr;
         return failure && failure->isVisible();
     }));
     EXPECT_TRUE(tiles().isEmpty());
     EXPECT_EQ(window->findChild<DashboardTodayAgenda *>()->findChild<QLabel *>(
                   u"dashboardEmptyMessage"_s),
         nullptr);
-    auto *retry = failure->findChild<QAbstractButton *>();
+    auto *retry = failure->findChild<QAbstractButton *>(u"errorStateRetry"_s);
     ASSERT_NE(retry, nullptr);
 
     ASSERT_TRUE(backend->startAgain());
