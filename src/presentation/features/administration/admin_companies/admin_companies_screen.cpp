@@ -17,10 +17,10 @@
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/paged_area.h"
 #include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/features/administration/admin_companies/company_card.h"
 #include "presentation/features/administration/shared/admin_companies_notifier.h"
-#include "presentation/features/administration/shared/searched_rows_area.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -132,8 +132,8 @@ void AdminCompaniesScreen::statusChosen(const QString &status)
 void AdminCompaniesScreen::render()
 {
     const auto notifier = _scope.notifier(adminCompaniesProvider);
-    _rows.show(
-        standingOf(_scope.read(adminCompaniesProvider), *notifier, notifier->companies().size()),
+    _rows.show(pagedStandingOf(
+                   _scope.read(adminCompaniesProvider), *notifier, notifier->companies().size()),
         [this, notifier] { runForOwner(this, [notifier] { return notifier->loadCompanies(); }); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/models/administration/admin_company.h"
 
-#include "presentation/features/administration/shared/searched_rows_area.h"
+#include "presentation/common/widgets/page/paged_area.h"
 
 #include "router/route.h"
 #include "state/subscription.h"
@@ -58,6 +58,6 @@ private:
     QString _status;
     QList<QPair<QString, ui::Chip *>> _chips;
     HolderArea *_area;
-    SearchedRowsArea _rows;
+    PagedArea _rows;
     state::Subscription _companies;
 };

@@ -15,12 +15,12 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/paged_area.h"
 #include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/features/administration/shared/admin_moments.h"
 #include "presentation/features/administration/shared/admin_users_notifier.h"
 #include "presentation/features/administration/shared/impersonation_sequence.h"
 #include "presentation/features/administration/shared/recent_impersonation_chips.h"
-#include "presentation/features/administration/shared/searched_rows_area.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -108,7 +108,7 @@ void AdminUsersScreen::searchChanged(const QString &text)
 void AdminUsersScreen::render()
 {
     const auto notifier = _scope.notifier(adminProvider);
-    _rows.show(standingOf(_scope.read(adminProvider), *notifier, notifier->users().size()),
+    _rows.show(pagedStandingOf(_scope.read(adminProvider), *notifier, notifier->users().size()),
         [this, notifier] {
             runForOwner(
                 this, [notifier, text = _search->text()] { return notifier->searchUsers(text); });

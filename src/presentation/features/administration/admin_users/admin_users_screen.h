@@ -2,7 +2,7 @@
 
 #include "data/models/administration/admin_user.h"
 
-#include "presentation/features/administration/shared/searched_rows_area.h"
+#include "presentation/common/widgets/page/paged_area.h"
 
 #include "router/route.h"
 #include "state/subscription.h"
@@ -51,6 +51,6 @@ private:
     RecentImpersonationChips *_recent;
     ClockTimer *_searchDelay;
     HolderArea *_area;
-    SearchedRowsArea _rows;
+    PagedArea _rows;
     state::Subscription _users;
 };

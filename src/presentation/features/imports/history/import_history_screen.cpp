@@ -21,6 +21,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/paged_area.h"
 #include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/features/imports/csv/csv_field_labels.h"
 #include "presentation/features/imports/history/import_batch_tile.h"
@@ -61,6 +62,7 @@ ImportHistoryScreen::ImportHistoryScreen(
     : QWidget(parent)
     , _scope(scope)
     , _area(new HolderArea(u"importHistory"_s))
+    , _rows(_area, [this] { return buildList(); })
 {
     setObjectName(u"importHistoryScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -89,36 +91,16 @@ ImportHistoryScreen::ImportHistoryScreen(
 
 void ImportHistoryScreen::render()
 {
-    if (extendList())
-        return;
     const auto notifier = _scope.notifier(importHistoryProvider);
-    _area->show<state::PagedItems<ImportBatch>>(
-        _scope.read(importHistoryProvider),
-        [notifier, this] { runForOwner(this, [notifier] { return notifier->refresh(); }); },
-        [](const state::PagedItems<ImportBatch> &items) { return items.isEmpty(); },
-        [this](const state::PagedItems<ImportBatch> &) { return buildList(); });
+    const auto history = _scope.read(importHistoryProvider);
+    _rows.show(pagedStandingOf(history, *notifier, history.valueOr({}).size()),
+        [notifier, this] { runForOwner(this, [notifier] { return notifier->refresh(); }); });
 }
 
-bool ImportHistoryScreen::extendList()
-{
-    // A page added to the list shown, or the next page loading or failed, keeps the rows built
-    // and the place scrolled to; anything else builds the list again.
-    const auto value = _scope.read(importHistoryProvider);
-    if (!_list || _area->content() != _list || !value.hasValue() || value.isLoading()
-        || value.hasError())
-        return false;
-    const auto notifier = _scope.notifier(importHistoryProvider);
-    if (!_list->continues(notifier->generation(), value.value().size()) || value.value().isEmpty())
-        return false;
-    _list->showRows(value.value().size());
-    showNextPage();
-    return true;
-}
-
-QWidget *ImportHistoryScreen::buildList()
+PagedRows *ImportHistoryScreen::buildList()
 {
     const auto notifier = _scope.notifier(importHistoryProvider);
-    _list = new PagedRows({ .name = u"importHistory"_s,
+    auto *list = new PagedRows({ .name = u"importHistory"_s,
         .spacing = ui::theme().spacing.xs,
         .loadDistance = kHistoryLoadMoreDistance,
         .retry =
@@ -129,14 +111,12 @@ QWidget *ImportHistoryScreen::buildList()
         .nearEnd = [this] { loadMore(); },
         .generation = notifier->generation(),
         .row = [this](qsizetype index) { return batchTile(index); } });
-    _list->showRows(_scope.read(importHistoryProvider).value().size());
-    showNextPage();
-    auto *pull = new ui::PullToRefresh(_list);
+    auto *pull = new ui::PullToRefresh(list);
     connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] {
         const auto notifier = _scope.notifier(importHistoryProvider);
         runForOwner(this, [notifier] { return notifier->refresh(); });
     });
-    return _list;
+    return list;
 }
 
 QWidget *ImportHistoryScreen::batchTile(qsizetype index)
@@ -146,14 +126,6 @@ QWidget *ImportHistoryScreen::batchTile(qsizetype index)
     auto *tile = new ImportBatchTile(l10n, batch, paymentClockOf(_scope, l10n).zone);
     connect(tile, &ImportBatchTile::undoRequested, this, [this, batch] { confirmUndo(batch); });
     return tile;
-}
-
-void ImportHistoryScreen::showNextPage()
-{
-    const auto value = _scope.read(importHistoryProvider);
-    const auto notifier = _scope.notifier(importHistoryProvider);
-    _list->setNextPage(value.value().nextPage() == state::NextPage::loading,
-        value.value().nextPageFailure(), notifier->pagesLeft());
 }
 
 void ImportHistoryScreen::loadMore()

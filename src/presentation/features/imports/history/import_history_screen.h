@@ -1,17 +1,16 @@
 #pragma once
 
 #include "data/models/clients/import_batch.h"
+#include "presentation/common/widgets/page/paged_area.h"
 
 #include "router/route.h"
 #include "state/subscription.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <nlohmann/json_fwd.hpp>
 
 class HolderArea;
-class PagedRows;
 
 namespace state {
 class Container;
@@ -31,12 +30,9 @@ public:
 
 private:
     void render();
-    /// Adds the rows of a page that came to the list shown; false when the list is to be built
-    /// anew.
-    bool extendList();
-    QWidget *buildList();
+    /// The rows of the list's current generation, none made yet.
+    PagedRows *buildList();
     QWidget *batchTile(qsizetype index);
-    void showNextPage();
     void loadMore();
     void confirmUndo(const ImportBatch &batch);
     void undo(const QString &batchId);
@@ -47,6 +43,6 @@ private:
 
     state::Scope &_scope;
     HolderArea *_area;
-    QPointer<PagedRows> _list;
+    PagedArea _rows;
     state::Subscription _history;
 };

@@ -20,6 +20,7 @@
 #include "presentation/common/support/tickets/support_tickets_notifier.h"
 #include "presentation/common/support/tickets/ticket_context_capture.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/paged_area.h"
 #include "presentation/common/widgets/page/paged_rows.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/support/chat/support_chat_tab.h"
@@ -156,6 +157,7 @@ SupportTicketsScreen::SupportTicketsScreen(
     rebuildFilter(0, 0);
 
     _area = new HolderArea(u"tickets"_s, ticketsPage);
+    _rows.emplace(_area, [this] { return buildList(); });
     ticketsColumn->addWidget(_area, 1);
 
     _newTicket = new ui::FloatingActionButton(u"add"_s, texts::newTicket(l10n), this);
@@ -176,7 +178,6 @@ SupportTicketsScreen::SupportTicketsScreen(
 
     // Cards take their colours when made: a new theme makes them again.
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
-        _list = nullptr;
         _area->showLoading();
         render();
     });
@@ -316,46 +317,26 @@ void SupportTicketsScreen::render()
     showCount(notifier->openCount());
     if (_filterCounts != std::pair(notifier->openCount(), notifier->closedCount()))
         rebuildFilter(notifier->openCount(), notifier->closedCount());
-    if (!extendList()) {
-        const AppLocalizations l10n = pageTexts(this);
-        _area->setEmpty({ .icon = _closedFilter ? u"check_circle_outline"_s : u"support_agent"_s,
-            .title = _closedFilter ? texts::noClosedTickets(l10n) : texts::noOpenTickets(l10n),
-            .message = _closedFilter ? texts::noClosedTicketsDescription(l10n)
-                                     : texts::noOpenTicketsDescription(l10n),
-            .actionLabel = texts::newTicket(l10n),
-            .onAction = [this] { createTicket(); },
-            .iconSize = 64 });
-        const auto retry = [this] { refreshList(); };
-        _area->show<state::PagedItems<SupportTicket>>(
-            _scope.read(supportTicketsProvider), retry,
-            [](const state::PagedItems<SupportTicket> &tickets) { return tickets.isEmpty(); },
-            [this](const state::PagedItems<SupportTicket> &) { return buildList(); });
-    }
+    const AppLocalizations l10n = pageTexts(this);
+    _area->setEmpty({ .icon = _closedFilter ? u"check_circle_outline"_s : u"support_agent"_s,
+        .title = _closedFilter ? texts::noClosedTickets(l10n) : texts::noOpenTickets(l10n),
+        .message = _closedFilter ? texts::noClosedTicketsDescription(l10n)
+                                 : texts::noOpenTicketsDescription(l10n),
+        .actionLabel = texts::newTicket(l10n),
+        .onAction = [this] { createTicket(); },
+        .iconSize = 64 });
+    const auto tickets = _scope.read(supportTicketsProvider);
+    const auto retry = [this] { refreshList(); };
+    _rows->show(pagedStandingOf(tickets, *notifier, tickets.valueOr({}).size()), retry);
     _newTicket->setVisible(
         _tabs->currentIndex() == kTicketsTab && _area->shown() != HolderArea::Shown::empty);
 }
 
-bool SupportTicketsScreen::extendList()
-{
-    // A page added to the cards shown, or the next page loading or failed, keeps the cards and
-    // the place scrolled to; anything else builds the list again.
-    const auto value = _scope.read(supportTicketsProvider);
-    if (!_list || _area->content() != _list || !value.hasValue() || value.isLoading()
-        || value.hasError() || value.value().isEmpty())
-        return false;
-    const auto notifier = _scope.notifier(supportTicketsProvider);
-    if (!_list->continues(notifier->generation(), value.value().size()))
-        return false;
-    _list->showRows(value.value().size());
-    showNextPage();
-    return true;
-}
-
-QWidget *SupportTicketsScreen::buildList()
+PagedRows *SupportTicketsScreen::buildList()
 {
     const auto notifier = _scope.notifier(supportTicketsProvider);
     const QDateTime now = _scope.read(appClockProvider)->now();
-    _list = new PagedRows({ .name = u"tickets"_s,
+    auto *list = new PagedRows({ .name = u"tickets"_s,
         .spacing = ui::theme().spacing.sm,
         .loadDistance = kLoadMoreMargin,
         .retry =
@@ -371,20 +352,10 @@ QWidget *SupportTicketsScreen::buildList()
                 return new TicketCard(
                     ticket, now, [this, id = ticket.id] { openTicket(id); }, this);
             } });
-    _list->showRows(_scope.read(supportTicketsProvider).value().size());
-    showNextPage();
-    auto *pull = new ui::PullToRefresh(_list);
+    auto *pull = new ui::PullToRefresh(list);
     pull->setObjectName(u"ticketsPullToRefresh"_s);
     connect(pull, &ui::PullToRefresh::refreshRequested, this, [this] { refreshList(); });
-    return _list;
-}
-
-void SupportTicketsScreen::showNextPage()
-{
-    const auto value = _scope.read(supportTicketsProvider);
-    const auto notifier = _scope.notifier(supportTicketsProvider);
-    _list->setNextPage(value.value().nextPage() == state::NextPage::loading,
-        value.value().nextPageFailure(), notifier->pagesLeft());
+    return list;
 }
 
 void SupportTicketsScreen::loadMore()

@@ -2,21 +2,21 @@
 
 #include "data/models/messaging/support_chat.h"
 #include "data/models/messaging/support_ticket.h"
+#include "presentation/common/widgets/page/paged_area.h"
 #include "router/route.h"
 #include "state/subscription.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class AppLocalizations;
 class HolderArea;
-class PagedRows;
 class QHBoxLayout;
 class QStackedLayout;
 class StatusBadge;
@@ -68,10 +68,8 @@ public:
 
 private:
     void render();
-    /// Keeps the cards built when the list only grew; false when it must be built anew.
-    bool extendList();
-    QWidget *buildList();
-    void showNextPage();
+    /// The cards of the list's current generation, none made yet.
+    PagedRows *buildList();
     void loadMore();
     void showTab(int index);
     void askForFilter();
@@ -102,7 +100,7 @@ private:
     ui::SegmentedButton *_filter = nullptr;
     std::pair<qint64, qint64> _filterCounts { -1, -1 };
     HolderArea *_area;
-    QPointer<PagedRows> _list;
+    std::optional<PagedArea> _rows;
     ui::FloatingActionButton *_newTicket;
     state::Subscription _tickets;
 };

@@ -1,16 +1,20 @@
-#include "presentation/features/administration/shared/searched_rows_area.h"
+#include "presentation/common/widgets/page/paged_area.h"
 
 #include "presentation/common/widgets/page/holder_area.h"
 
-SearchedRowsArea::SearchedRowsArea(HolderArea *area, std::function<PagedRows *()> build)
+PagedArea::PagedArea(HolderArea *area, std::function<PagedRows *()> build)
     : _area(area)
     , _build(std::move(build))
 { }
 
-void SearchedRowsArea::show(const Standing &standing, std::function<void()> retry)
+void PagedArea::show(const Standing &standing, std::function<void()> retry)
 {
     if (standing.failure) {
         _area->showError(standing.failure, std::move(retry));
+        return;
+    }
+    if (standing.retrying) {
+        _area->showLoading();
         return;
     }
     if (!standing.loaded) {
@@ -27,7 +31,7 @@ void SearchedRowsArea::show(const Standing &standing, std::function<void()> retr
     showRows(standing);
 }
 
-void SearchedRowsArea::showRows(const Standing &standing)
+void PagedArea::showRows(const Standing &standing)
 {
     const bool sameRows = _rows && _area->content() == _rows
         && _rows->continues(standing.generation, standing.heldRows);
