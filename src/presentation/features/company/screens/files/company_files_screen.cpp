@@ -125,8 +125,10 @@ QWidget *CompanyFilesScreen::buildSearchBar()
     const ui::Theme &theme = ui::theme();
     auto *bar = new QWidget;
     bar->setObjectName(u"companyFilesSearchBar"_s);
-    _search = new SearchField(_filters.search, bar);
+    _search = new SearchField(QString(), bar);
     _search->setObjectName(u"companyFilesSearch"_s);
+    // The search typed before the listing was made again.
+    _search->setText(_filters.search);
     auto *chips = new QWidget;
     auto *chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);

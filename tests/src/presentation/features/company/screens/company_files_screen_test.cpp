@@ -27,6 +27,7 @@
 #include "ui/snack_bar.h"
 #include "ui/theme_controller.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
@@ -168,6 +169,31 @@ TEST_F(CompanyFilesScreenTest, ASearchWithoutMatchesKeepsTheBarAndShowsZeroTotal
     find<SearchField>(u"companyFilesSearch"_s)->setText(QString());
     EXPECT_EQ(rows(u"companyAssetRow"_s).size(), 2);
     EXPECT_EQ(rows(u"projectFileRow"_s).size(), 1);
+}
+
+// A refresh that failed shows its failure in place of the listing read before, never that
+// listing as if it were current; its retry lists the files again under the search typed.
+TEST_F(CompanyFilesScreenTest, AFailedRefreshShowsItsFailureAndItsRetryListsUnderTheSearchTyped)
+{
+    source->files[u"1"_s] = sampleListing();
+    open();
+    find<SearchField>(u"companyFilesSearch"_s)->setText(u"plan"_s);
+    ASSERT_EQ(rows(u"projectFileRow"_s).size(), 1);
+
+    source->failing = { u"getFiles"_s };
+    QTest::mouseClick(find<QWidget>(u"companyFilesRefresh"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return visible(u"companyFilesError"_s); }));
+    EXPECT_FALSE(visible(u"companyFilesList"_s));
+    EXPECT_FALSE(visible(u"companyFilesSearchBar"_s));
+
+    source->failing.clear();
+    find<QWidget>(u"companyFilesError"_s)
+        ->findChild<QAbstractButton *>(u"errorStateRetry"_s)
+        ->click();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return visible(u"companyFilesList"_s); }));
+    EXPECT_EQ(find<SearchField>(u"companyFilesSearch"_s)->text(), u"plan"_s);
+    EXPECT_EQ(rows(u"projectFileRow"_s).size(), 1);
+    EXPECT_TRUE(rows(u"companyAssetRow"_s).isEmpty());
 }
 
 TEST_F(CompanyFilesScreenTest, AChipNarrowsTheListAndStaysSelectedWhenChosenAgain)
