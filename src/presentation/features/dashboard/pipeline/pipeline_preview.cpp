@@ -35,13 +35,13 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/dashboard/parts/dashboard_navigation.h"
+#include "presentation/features/dashboard/parts/dashboard_section_bodies.h"
 #include "presentation/features/dashboard/pipeline/continue_drawing_bar.h"
 #include "presentation/features/dashboard/pipeline/draw_first_projects.h"
 #include "presentation/features/dashboard/pipeline/empty_project_board.h"
 #include "presentation/features/dashboard/pipeline/pipeline_columns.h"
 #include "presentation/features/dashboard/pipeline/pipeline_more_menu.h"
 #include "presentation/features/dashboard/pipeline/pipeline_projects_list.h"
-#include "presentation/features/dashboard/pipeline/project_load_error.h"
 #include "presentation/features/dashboard/pipeline/projects_per_stage_dialog.h"
 #include "presentation/features/dashboard/providers/onboarding_settings_provider.h"
 
@@ -193,7 +193,8 @@ void PipelinePreview::setShape(Shape shape)
     case Shape::failed: {
         // The failed read: the board's grouping, else its stages.
         const auto grouping = _scope.read(projectsByKanbanStageProvider);
-        _content = new ProjectLoadError([this] { retryLoad(); },
+        const auto retry = [this] { retryLoad(); };
+        _content = dashboardFailureBody(u"pipeline"_s, retry,
             grouping.hasError() ? grouping.error() : _scope.read(kanbanStagesListProvider).error());
         break;
     }

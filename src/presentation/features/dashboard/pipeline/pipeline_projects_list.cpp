@@ -7,8 +7,8 @@
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/features/dashboard/parts/dashboard_section_bodies.h"
 #include "presentation/features/dashboard/pipeline/page_steps.h"
-#include "presentation/features/dashboard/pipeline/project_load_error.h"
 
 #include "state/widgets.h"
 #include "ui/theme.h"
@@ -42,15 +42,15 @@ void PipelineProjectsList::showPage(int page)
 void PipelineProjectsList::render()
 {
     const auto page = _scope.read(paginatedProjectsListProvider(_page));
-    if (!page.hasValue() && !page.hasError()) {
+    if (page.isLoading() && (!page.hasValue() || page.hasError())) {
         auto *box = new QWidget;
         auto *column = new QVBoxLayout(box);
         column->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
         setContent(box);
-    } else if (page.hasError() && !page.isLoading()) {
+    } else if (page.hasError()) {
         // Its retry asks for the pages again.
-        setContent(new ProjectLoadError(
-            [scope = &_scope] { scope->invalidate(paginatedProjectsListProvider); }, page.error()));
+        const auto retry = [scope = &_scope] { scope->invalidate(paginatedProjectsListProvider); };
+        setContent(dashboardFailureBody(u"pipelineProjects"_s, retry, page.error()));
     } else if (page.hasValue()) {
         setContent(buildRows());
     }

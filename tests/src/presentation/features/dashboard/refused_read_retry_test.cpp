@@ -40,7 +40,8 @@ const Place kPlaces[] = {
         [](state::Container &scope, const auto &) {
             return new PipelineProjectsList(scope, [](const Project &) {});
         },
-        [](QWidget *page) { return hasChild(page, u"projectLoadError"_s); }, "projects-try-again" },
+        [](QWidget *page) { return hasChild(page, u"pipelineProjectsError"_s); },
+        "errorStateRetry" },
     { "globalSearch",
         [](state::Container &scope, const auto &) {
             return new GlobalSearchResultsScreen(scope, u"Oakley"_s);
