@@ -394,9 +394,10 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     });
     if (_activity.checklistTotalItems >= 1
         || _activity.status == ScheduledActivityStatus::InProgress || itemAdded) {
-        // A failed read shows as failed, even over a list read before.
+        // A list read before stays when a later read fails, as the activity does, so that the
+        // crew keeps working away from the server.
         const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
-        if (checklist.hasValue() && !checklist.hasError()) {
+        if (checklist.hasValue()) {
             put(ActivityCard::Checklist, checklistCard(checklist.value()));
         } else {
             const auto retryChecklist
@@ -407,7 +408,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         }
     }
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
-    if (photos.hasValue() && !photos.hasError()) {
+    if (photos.hasValue()) {
         put(ActivityCard::Photos, activityPhotosCard(context, photos.value()));
     } else {
         const auto retryPhotos

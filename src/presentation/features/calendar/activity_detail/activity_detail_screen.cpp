@@ -135,9 +135,9 @@ void ActivityDetailScreen::refreshAll(const std::optional<QString> &projectId)
 void ActivityDetailScreen::render()
 {
     const auto state = _scope.read(activityDetailProvider(_id));
-    // The crew's steps that wait for the backend show as made. A failed read is no activity to
-    // show, even with one read before.
-    const std::optional<ScheduledActivity> shown = state.hasValue() && !state.hasError()
+    // The crew's steps that wait for the backend show as made. Away from the server the activity
+    // read before stays, so that the crew keeps working on it.
+    const std::optional<ScheduledActivity> shown = state.hasValue()
         ? std::optional(
             activityAsMade(state.value(), _scope.read(fieldActionQueueProvider)->waiting(_id)))
         : std::nullopt;

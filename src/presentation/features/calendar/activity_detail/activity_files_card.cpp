@@ -136,7 +136,7 @@ void ActivityFilesCard::render()
                 _scope, activityFolderProvider(key), this, [this](const auto &) { render(); });
         }
         const auto state = _scope.read(activityFolderProvider(key));
-        if (state.hasValue() && !state.hasError())
+        if (state.hasValue())
             folder = u"folder "_s + state.value();
         else
             folder = state.isLoading() ? u"loading"_s : u"failed"_s;
@@ -198,7 +198,7 @@ QWidget *ActivityFilesCard::buildBody(ActivityFileScope shown)
     const ActivityFolderKey key { _activityId,
         shown == ActivityFileScope::Project ? _projectId : std::nullopt };
     const auto state = _scope.read(activityFolderProvider(key));
-    if (state.hasValue() && !state.hasError())
+    if (state.hasValue())
         return filesSection(shown, state.value());
     auto *area = new HolderArea(u"activityFiles"_s);
     area->setCompact(true);

@@ -132,10 +132,14 @@ void ActivityInternalNotesCard::render()
     // The composer stays usable below. Kept: the retry asks again by the user's wish; no change
     // notice covers it.
     const auto retry = [this] { _scope.invalidate(activityInternalNotesProvider(_activityId)); };
-    _area->show<QList<ActivityInternalNote>>(
-        _scope.read(activityInternalNotesProvider(_activityId)), retry,
-        [](const QList<ActivityInternalNote> &) { return false; },
-        [this](const QList<ActivityInternalNote> &notes) { return noteList(notes); });
+    const auto state = _scope.read(activityInternalNotesProvider(_activityId));
+    // Notes read before stay when a later read fails, as the rest of the activity's page does.
+    if (state.hasValue())
+        _area->showContent(noteList(state.value()));
+    else if (state.isLoading())
+        _area->showLoading();
+    else
+        _area->showError(state.error(), retry);
 }
 
 QWidget *ActivityInternalNotesCard::noteList(const QList<ActivityInternalNote> &notes)

@@ -118,11 +118,15 @@ private:
     {
         // Kept: the retry asks again by the user's wish; no change notice covers it.
         const auto retry = [this] { _scope.invalidate(projectChecklistProvider(_projectId)); };
-        _area->show<std::optional<ProjectChecklist>>(
-            _scope.read(projectChecklistProvider(_projectId)), retry,
-            [](const std::optional<ProjectChecklist> &) { return false; },
-            [this](
-                const std::optional<ProjectChecklist> &checklist) { return content(checklist); });
+        const auto state = _scope.read(projectChecklistProvider(_projectId));
+        // A checklist read before stays when a later read fails, as the rest of the activity's
+        // page does.
+        if (state.hasValue())
+            _area->showContent(content(state.value()));
+        else if (state.isLoading())
+            _area->showLoading();
+        else
+            _area->showError(state.error(), retry);
         // Before the card's header takes the button in, its layout shows it: shown by itself,
         // it would open as a window of its own and close a pop-up menu open meanwhile.
         if (_area->shown() == HolderArea::Shown::loading)
