@@ -4,8 +4,6 @@
 #include "core/errors/app_exception.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/services/geocoding_service.h"
-#include "core/services/geocoding_service_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/calendar/activity_providers.h"
@@ -14,8 +12,6 @@
 #include "presentation/features/calendar/activity_detail/activity_folder_provider.h"
 
 #include "screens/calendar_screen_fixture.h"
-
-#include "http/client.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -69,11 +65,7 @@ public:
 protected:
     void SetUp() override
     {
-        // Addresses stay off the public geocoder: it answers from nowhere here.
-        container.overrideWithValue(geocodingServiceProvider,
-            std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
-                                                   .baseUrl = u"http://127.0.0.1:9"_s }),
-                container.read(appClockProvider), u"crew@example.com"_s));
+        keepAddressesOffTheGeocoder();
         signIn();
         activity = addActivity(0, u"09:00"_s, 90);
         testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
@@ -163,19 +155,9 @@ TEST_P(ActivityPagesFailure, TheFailureIntoPngFiles)
             for (QWidget *above = error->parentWidget(); above; above = above->parentWidget())
                 if (auto *scroll = qobject_cast<QScrollArea *>(above))
                     scroll->ensureWidgetVisible(error);
-            for (const bool dark : { true, false }) {
-                ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
-                testsupport::settleLayouts();
-                const QString file = u"activity-failure-%1-%2-%3-%4.png"_s.arg(
-                    QString::fromLatin1(GetParam().name), language, QString::number(width),
-                    dark ? u"dark"_s : u"light"_s);
-                EXPECT_TRUE(
-                    window->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(file)));
-                const QStringList unreadable = testsupport::unreadableTexts(window);
-                EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
-                                                  << unreadable.join(u'\n').toStdString();
-            }
-            ui::applyTheme(ui::Theme::light());
+            renderOverlay(window,
+                u"activity-failure-%1-%2-%3"_s.arg(
+                    QString::fromLatin1(GetParam().name), language, QString::number(width)));
         }
     }
 }
