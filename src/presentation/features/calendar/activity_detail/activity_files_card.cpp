@@ -11,6 +11,7 @@
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/features/calendar/activity_detail/activity_kept_read.h"
 
 #include "state/widgets.h"
 #include "ui/buttons/segmented_button.h"
@@ -197,16 +198,11 @@ QWidget *ActivityFilesCard::buildBody(ActivityFileScope shown)
     }
     const ActivityFolderKey key { _activityId,
         shown == ActivityFileScope::Project ? _projectId : std::nullopt };
-    const auto state = _scope.read(activityFolderProvider(key));
-    if (state.hasValue())
-        return filesSection(shown, state.value());
     auto *area = new HolderArea(u"activityFiles"_s);
     area->setCompact(true);
     const auto retry = [this, key] { _scope.invalidate(activityFolderProvider(key)); };
-    if (state.isLoading())
-        area->showLoading();
-    else
-        area->showError(state.error(), retry);
+    showActivityRead<QString>(*area, _scope.read(activityFolderProvider(key)), retry,
+        [this, shown](const QString &folder) { return filesSection(shown, folder); });
     return area;
 }
 

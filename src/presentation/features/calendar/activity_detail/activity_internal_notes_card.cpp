@@ -21,6 +21,7 @@
 #include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/features/calendar/activity_detail/activity_kept_read.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -132,14 +133,9 @@ void ActivityInternalNotesCard::render()
     // The composer stays usable below. Kept: the retry asks again by the user's wish; no change
     // notice covers it.
     const auto retry = [this] { _scope.invalidate(activityInternalNotesProvider(_activityId)); };
-    const auto state = _scope.read(activityInternalNotesProvider(_activityId));
-    // Notes read before stay when a later read fails, as the rest of the activity's page does.
-    if (state.hasValue())
-        _area->showContent(noteList(state.value()));
-    else if (state.isLoading())
-        _area->showLoading();
-    else
-        _area->showError(state.error(), retry);
+    showActivityRead<QList<ActivityInternalNote>>(*_area,
+        _scope.read(activityInternalNotesProvider(_activityId)), retry,
+        [this](const QList<ActivityInternalNote> &notes) { return noteList(notes); });
 }
 
 QWidget *ActivityInternalNotesCard::noteList(const QList<ActivityInternalNote> &notes)

@@ -20,6 +20,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/press_and_hold.h"
+#include "presentation/features/calendar/activity_detail/activity_kept_read.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_rules.h"
 
 #include "state/widgets.h"
@@ -118,15 +119,10 @@ private:
     {
         // Kept: the retry asks again by the user's wish; no change notice covers it.
         const auto retry = [this] { _scope.invalidate(projectChecklistProvider(_projectId)); };
-        const auto state = _scope.read(projectChecklistProvider(_projectId));
-        // A checklist read before stays when a later read fails, as the rest of the activity's
-        // page does.
-        if (state.hasValue())
-            _area->showContent(content(state.value()));
-        else if (state.isLoading())
-            _area->showLoading();
-        else
-            _area->showError(state.error(), retry);
+        showActivityRead<std::optional<ProjectChecklist>>(*_area,
+            _scope.read(projectChecklistProvider(_projectId)), retry,
+            [this](
+                const std::optional<ProjectChecklist> &checklist) { return content(checklist); });
         // Before the card's header takes the button in, its layout shows it: shown by itself,
         // it would open as a window of its own and close a pop-up menu open meanwhile.
         if (_area->shown() == HolderArea::Shown::loading)
