@@ -147,8 +147,9 @@ TEST_P(ActivityPagesFailure, TheFailureIntoPngFiles)
         for (const int width : { 1280, 500 }) {
             window->resize(width, 900);
             ASSERT_NE(shownFailure(), nullptr) << language.toStdString() << width;
-            // The page reads again as it opens: the failure it then shows is the one to frame.
-            testsupport::settleLayouts();
+            // The page reads again as it opens: the failure it then shows is the one to frame,
+            // once the sidebar slid to the new width.
+            ASSERT_TRUE(testsupport::settleWindow(*window));
             const QPointer<ErrorState> error = shownFailure();
             ASSERT_FALSE(error.isNull()) << language.toStdString() << width;
             // A card's failure may stand below the page's fold.
