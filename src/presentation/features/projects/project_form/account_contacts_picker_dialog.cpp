@@ -53,10 +53,10 @@ public:
         layout->addWidget(_area);
         _contacts = state::watch(scope, accountContactsProvider(accountId), this,
             [this, &scope, accountId](const state::AsyncValue<QList<Contact>> &value) {
+                const auto retry
+                    = [&scope, accountId] { scope.invalidate(accountContactsProvider(accountId)); };
                 _area->show<QList<Contact>>(
-                    value,
-                    [&scope, accountId] { scope.invalidate(accountContactsProvider(accountId)); },
-                    [](const QList<Contact> &contacts) { return contacts.isEmpty(); },
+                    value, retry, [](const QList<Contact> &contacts) { return contacts.isEmpty(); },
                     [this](const QList<Contact> &contacts) { return checklist(contacts); });
                 // Only the contacts shown can be added.
                 if (_area->shown() != HolderArea::Shown::content)

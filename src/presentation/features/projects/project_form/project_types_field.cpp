@@ -162,11 +162,12 @@ void ProjectTypesField::changeEvent(QEvent *event)
 void ProjectTypesField::render()
 {
     const auto types = _scope.read(projectTypesProvider);
+    const auto retry = [this] { _scope.invalidate(projectTypesProvider); };
     _reorder->setVisible(types.hasValue() && !types.hasError());
     if (types.isLoading() && (!types.hasValue() || types.hasError()))
         _typesArea->showLoading();
     else if (types.hasError())
-        _typesArea->showError(types.error(), [this] { _scope.invalidate(projectTypesProvider); });
+        _typesArea->showError(types.error(), retry);
     else
         renderChips(types.value());
     _input->setHint(_oneTime ? texts::customTypeNameHint(_l10n) : texts::addNewProjectType(_l10n));

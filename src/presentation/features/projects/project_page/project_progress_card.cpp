@@ -117,11 +117,11 @@ QWidget *ProjectProgressCard::historyTab()
 void ProjectProgressCard::showTimeline()
 {
     const auto bundle = _scope.read(projectDetailsBundleProvider(_projectId));
+    const auto retry = [this] { _scope.invalidate(projectDetailsBundleProvider(_projectId)); };
     if (bundle.isLoading() && (!bundle.hasValue() || bundle.hasError())) {
         _timelineArea->showLoading();
     } else if (bundle.hasError()) {
-        _timelineArea->showError(bundle.error(),
-            [this] { _scope.invalidate(projectDetailsBundleProvider(_projectId)); });
+        _timelineArea->showError(bundle.error(), retry);
     } else {
         // The timeline shown takes the new activities, keeping what its search holds.
         auto *timeline = qobject_cast<ProjectTimeline *>(_timelineArea->content());
@@ -140,9 +140,9 @@ void ProjectProgressCard::showHistory()
         .message = texts::noActivityYet(l10n),
         .compact = true,
         .iconSize = 40 });
+    const auto retry = [this] { _scope.invalidate(projectAuditLogsProvider(_projectId)); };
     _historyArea->show<QList<AuditLog>>(
-        _scope.read(projectAuditLogsProvider(_projectId)),
-        [this] { _scope.invalidate(projectAuditLogsProvider(_projectId)); },
+        _scope.read(projectAuditLogsProvider(_projectId)), retry,
         [](const QList<AuditLog> &logs) { return logs.isEmpty(); },
         [this](const QList<AuditLog> &logs) {
             const AppLocalizations l10n = pageTexts(this);
