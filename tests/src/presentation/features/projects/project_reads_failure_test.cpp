@@ -11,8 +11,11 @@
 #include "core/tasks/run_for_owner.h"
 #include "l10n/localization_scope.h"
 #include "l10n/page_texts.h"
+#include "presentation/common/projects/kanban_stages_provider.h"
+#include "presentation/common/projects/project_children_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/scheduling/providers/daily_routes_providers.h"
 
 #include "http/interceptor.h"
 
@@ -48,7 +51,7 @@ public:
             if (refusing) {
                 http::Response answer;
                 answer.statusCode = 500;
-                answer.data = Json { { "message", kRefusal.toString().toStdString() } };
+                answer.data = body;
                 answer.request = options;
                 co_return http::RequestStep::fail(http::Failure(
                     http::FailureKind::BadResponse, u"refused"_s, options, std::move(answer)));
@@ -59,12 +62,14 @@ public:
 
     bool refusing = true;
     int asked = 0;
+    /// What the refusal says; a body without a message leaves the words to the program.
+    Json body = Json { { "message", kRefusal.toString().toStdString() } };
 
 private:
     QRegularExpression _refused;
 };
 
-class ProjectReadsFailure;
+class ProjectReads;
 
 struct ReadCase {
     /// The area that shows the read: its views are `<name>Error`, `<name>Loading`.
@@ -73,13 +78,12 @@ struct ReadCase {
     const char *refused;
     /// The names of the widgets that show what was read.
     const char *content;
-    std::function<void(ProjectReadsFailure &)> open;
+    std::function<void(ProjectReads &)> open;
 };
 
 /// A project with a client of an account, a task, an activity, an invoice and a payment, in
-/// the stand-in; each page is opened alone in a window in Brazilian Portuguese.
-class ProjectReadsFailure : public projectpagetest::ProjectPageTest,
-                            public testing::WithParamInterface<ReadCase> {
+/// the stand-in; each page is opened alone in a window, in Brazilian Portuguese unless said.
+class ProjectReads : public projectpagetest::ProjectPageTest {
 public:
     using ProjectPageTest::projectId;
     using ProjectPageTest::window;
@@ -129,8 +133,8 @@ public:
     {
         delete window;
         window = new QWidget;
-        window->resize(1280, 900);
-        new LocalizationScope(window, QLocale(QLocale::Portuguese, QLocale::Brazil));
+        window->resize(width, 900);
+        new LocalizationScope(window, locale);
         auto *layout = new QVBoxLayout(window);
         if (QWidget *page = build(window))
             layout->addWidget(page);
@@ -155,7 +159,11 @@ public:
     QString account;
     QString clientId;
     QString routeDate = QDate::currentDate().toString(Qt::ISODate);
+    QLocale locale = QLocale(QLocale::Portuguese, QLocale::Brazil);
+    int width = 1280;
 };
+
+class ProjectReadsFailure : public ProjectReads, public testing::WithParamInterface<ReadCase> { };
 
 // A refused read shows the failure in the user's words with a retry in place of what it would
 // have shown; the retry reads again, and what it read takes the failure's place.
@@ -190,78 +198,114 @@ TEST_P(ProjectReadsFailure, ARefusedReadShowsItsFailureAndItsRetryReadsAgain)
     EXPECT_EQ(shownView(name + u"Error"_s), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ProjectReadsFailure,
-    testing::Values(ReadCase { "kanbanStages", "/kanban-stages$", "^kanbanBoardBody$",
-                        [](ProjectReadsFailure &test) {
-                            test.host([&test](QWidget *window) {
-                                return new ProjectsKanbanScreen(test.scope(), window);
-                            });
-                        } },
-        ReadCase { "kanbanProjects", "/projects$", "^kanbanBoardBody$",
-            [](ProjectReadsFailure &test) {
-                test.host([&test](QWidget *window) {
-                    return new ProjectsKanbanScreen(test.scope(), window);
-                });
-            } },
-        ReadCase { "projectTypes", "/project-types$", "^projectTypeChip_",
-            [](ProjectReadsFailure &test) {
-                test.host([&test](QWidget *window) {
-                    return new ProjectTypesField(test.scope(), pageTexts(window), {}, window);
-                });
-            } },
-        ReadCase { "accountContacts", "/accounts/[^/]+/contacts$", "^accountContact_",
-            [](ProjectReadsFailure &test) {
-                test.host([](QWidget *) { return nullptr; });
-                runForOwner(test.window, [&test]() -> QCoro::Task<> {
-                    co_await pickAccountContacts(test.window, test.scope(), test.account);
-                });
-            } },
-        ReadCase { "projectPicker", "/projects$", "^projectPickerRow$",
-            [](ProjectReadsFailure &test) {
-                test.host([](QWidget *) { return nullptr; });
-                runForOwner(test.window, [&test]() -> QCoro::Task<> {
-                    co_await pickClientProject(test.window, test.scope(), test.clientId);
-                });
-            } },
-        ReadCase { "billingLoad", "/payments$", "^billingPaid$",
-            [](ProjectReadsFailure &test) {
-                test.host([&test](QWidget *window) {
-                    return new ProjectBillingCard(test.scope(),
-                        { .projectId = test.projectId,
-                            .clientId = test.clientId,
-                            .clientName = u"Bia Alves"_s,
-                            .projectTitle = u"Cozinha Alves"_s },
-                        window);
-                });
-            } },
-        ReadCase { "history", "/audit-logs$", "^auditTitle$|^historyEmpty$",
-            [](ProjectReadsFailure &test) {
-                test.host([&test](QWidget *window) {
-                    return new ProjectProgressCard(test.scope(), test.projectId, {}, window);
-                });
-                test.window->findChild<TabbedSectionCard *>(u"projectProgressTabs"_s)->select(3);
-            } },
-        ReadCase { "schedule", "/activities$", "^scheduleActivityRow_",
-            [](ProjectReadsFailure &test) {
-                test.host([&test](QWidget *window) {
-                    return new ProjectScheduleSection(test.scope(), test.projectId, window);
-                });
-            } },
-        ReadCase { "projectTasks", "/tasks$", "^projectTaskRow_",
-            [](ProjectReadsFailure &test) {
-                test.host([&test](QWidget *window) {
-                    return new ProjectTasksSection(test.scope(), test.projectId, window);
-                });
-            } },
-        ReadCase { "addStops", "/available-activities", "^addStopsActivity$",
-            [](ProjectReadsFailure &test) {
-                DailyRoute route;
-                route.id = u"rota-1"_s;
-                route.routeDate = test.routeDate;
-                test.host([&test, route](QWidget *window) {
-                    return new AddStopsSheet(test.scope(), route, window);
-                });
-            } }),
+const ReadCase kReadCases[] = {
+    ReadCase { "kanbanStages", "/kanban-stages$", "^kanbanBoardBody$",
+        [](ProjectReads &test) {
+            test.host([&test](QWidget *window) {
+                return new ProjectsKanbanScreen(test.scope(), window);
+            });
+        } },
+    ReadCase { "kanbanProjects", "/projects$", "^kanbanBoardBody$",
+        [](ProjectReads &test) {
+            test.host([&test](QWidget *window) {
+                return new ProjectsKanbanScreen(test.scope(), window);
+            });
+        } },
+    ReadCase { "projectTypes", "/project-types$", "^projectTypeChip_",
+        [](ProjectReads &test) {
+            test.host([&test](QWidget *window) {
+                return new ProjectTypesField(test.scope(), pageTexts(window), {}, window);
+            });
+        } },
+    ReadCase { "accountContacts", "/accounts/[^/]+/contacts$", "^accountContact_",
+        [](ProjectReads &test) {
+            test.host([](QWidget *) { return nullptr; });
+            runForOwner(test.window, [&test]() -> QCoro::Task<> {
+                co_await pickAccountContacts(test.window, test.scope(), test.account);
+            });
+        } },
+    ReadCase { "projectPicker", "/projects$", "^projectPickerRow$",
+        [](ProjectReads &test) {
+            test.host([](QWidget *) { return nullptr; });
+            runForOwner(test.window, [&test]() -> QCoro::Task<> {
+                co_await pickClientProject(test.window, test.scope(), test.clientId);
+            });
+        } },
+    ReadCase { "billingLoad", "/payments$", "^billingPaid$",
+        [](ProjectReads &test) {
+            test.host([&test](QWidget *window) {
+                return new ProjectBillingCard(test.scope(),
+                    { .projectId = test.projectId,
+                        .clientId = test.clientId,
+                        .clientName = u"Bia Alves"_s,
+                        .projectTitle = u"Cozinha Alves"_s },
+                    window);
+            });
+        } },
+    ReadCase { "history", "/audit-logs$", "^auditTitle$|^historyEmpty$",
+        [](ProjectReads &test) {
+            test.host([&test](QWidget *window) {
+                return new ProjectProgressCard(test.scope(), test.projectId, {}, window);
+            });
+            test.window->findChild<TabbedSectionCard *>(u"projectProgressTabs"_s)->select(3);
+        } },
+    ReadCase { "schedule", "/activities$", "^scheduleActivityRow_",
+        [](ProjectReads &test) {
+            test.host([&test](QWidget *window) {
+                return new ProjectScheduleSection(test.scope(), test.projectId, window);
+            });
+        } },
+    ReadCase { "projectTasks", "/tasks$", "^projectTaskRow_",
+        [](ProjectReads &test) {
+            test.host([&test](QWidget *window) {
+                return new ProjectTasksSection(test.scope(), test.projectId, window);
+            });
+        } },
+    ReadCase { "addStops", "/available-activities", "^addStopsActivity$",
+        [](ProjectReads &test) {
+            DailyRoute route;
+            route.id = u"rota-1"_s;
+            route.routeDate = test.routeDate;
+            test.host([&test, route](QWidget *window) {
+                return new AddStopsSheet(test.scope(), route, window);
+            });
+        } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, ProjectReadsFailure, testing::ValuesIn(kReadCases),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A failure in the program's own words reads whole, light and dark, in English and Brazilian
+// Portuguese, wide and narrow: the board, a card of the project page and a sheet.
+TEST_F(ProjectReads, AFailureReadsWholeInEachLanguageWideAndNarrow)
+{
+    for (const ReadCase &read : kReadCases) {
+        const QString name = QString::fromLatin1(read.name);
+        if (name != u"kanbanStages" && name != u"billingLoad" && name != u"addStops")
+            continue;
+        for (const char *language : { "en", "pt_BR" }) {
+            for (const int wide : { 1280, 500 }) {
+                const QString label
+                    = u"%1-%2-%3"_s.arg(name, QString::fromLatin1(language)).arg(wide);
+                locale = QLocale(QString::fromLatin1(language));
+                width = wide;
+                const auto refused
+                    = std::make_shared<RefusedReads>(QString::fromLatin1(read.refused));
+                refused->body = Json();
+                scope().read(httpClientProvider)->addInterceptor(refused);
+                read.open(*this);
+                ASSERT_TRUE(testsupport::waitUntil([&] {
+                    return shownView(name + u"Error"_s) != nullptr;
+                })) << label.toStdString();
+                render(u"project-reads-failure-"_s + label);
+                refused->refusing = false;
+                // The next window reads anew.
+                scope().invalidate(kanbanStagesListProvider);
+                scope().invalidate(projectPaymentsProvider(projectId));
+                scope().invalidate(availableActivitiesProvider({ .date = routeDate }));
+            }
+        }
+    }
+}
 
 } // namespace projectreadsfailuretest
