@@ -17,9 +17,8 @@
 #include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
 
-#include "http/interceptor.h"
-
 #include "project_page/project_page_fixture.h"
+#include "support/refused_requests.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -36,38 +35,16 @@ using projectpagetest::Json;
 
 constexpr QStringView kRefusal = u"Falha ao ler do servidor da loja";
 
-/// Fails every GET whose path matches `refused` while `refusing`, as a server in trouble
-/// would; counts the GETs it saw of that path.
-class RefusedReads : public http::Interceptor {
-public:
-    explicit RefusedReads(const QString &refused)
-        : _refused(refused)
-    { }
-
-    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
-    {
-        if (options.method == u"GET"_s && _refused.match(options.path).hasMatch()) {
-            ++asked;
-            if (refusing) {
-                http::Response answer;
-                answer.statusCode = 500;
-                answer.data = body;
-                answer.request = options;
-                co_return http::RequestStep::fail(http::Failure(
-                    http::FailureKind::BadResponse, u"refused"_s, options, std::move(answer)));
-            }
-        }
-        co_return http::RequestStep::next(std::move(options));
-    }
-
-    bool refusing = true;
-    int asked = 0;
-    /// What the refusal says; a body without a message leaves the words to the program.
-    Json body = Json { { "message", kRefusal.toString().toStdString() } };
-
-private:
-    QRegularExpression _refused;
-};
+/// Fails every GET whose path matches `path` while it is refusing, in the shop's words.
+std::shared_ptr<testsupport::RefusedRequests> refusedReads(const QString &path)
+{
+    auto refused = std::make_shared<testsupport::RefusedRequests>(
+        [matched = QRegularExpression(path)](const http::RequestOptions &options) {
+            return options.method == u"GET"_s && matched.match(options.path).hasMatch();
+        });
+    refused->body = Json { { "message", kRefusal.toString().toStdString() } };
+    return refused;
+}
 
 class ProjectReads;
 
@@ -171,7 +148,7 @@ TEST_P(ProjectReadsFailure, ARefusedReadShowsItsFailureAndItsRetryReadsAgain)
 {
     const ReadCase &read = GetParam();
     const QString name = QString::fromLatin1(read.name);
-    const auto refused = std::make_shared<RefusedReads>(QString::fromLatin1(read.refused));
+    const auto refused = refusedReads(QString::fromLatin1(read.refused));
     scope().read(httpClientProvider)->addInterceptor(refused);
     read.open(*this);
 
@@ -289,8 +266,7 @@ TEST_F(ProjectReads, AFailureReadsWholeInEachLanguageWideAndNarrow)
                     = u"%1-%2-%3"_s.arg(name, QString::fromLatin1(language)).arg(wide);
                 locale = QLocale(QString::fromLatin1(language));
                 width = wide;
-                const auto refused
-                    = std::make_shared<RefusedReads>(QString::fromLatin1(read.refused));
+                const auto refused = refusedReads(QString::fromLatin1(read.refused));
                 refused->body = Json();
                 scope().read(httpClientProvider)->addInterceptor(refused);
                 read.open(*this);
