@@ -136,7 +136,7 @@ void AddStopsSheet::refreshHeader()
 void AddStopsSheet::render()
 {
     const auto activities = _scope.read(availableActivitiesProvider(params()));
-    if (!activities.isLoading() && !activities.hasError() && activities.value().isEmpty()) {
+    if (activities.hasValue() && !activities.hasError() && activities.value().isEmpty()) {
         showNothingToAdd();
         return;
     }

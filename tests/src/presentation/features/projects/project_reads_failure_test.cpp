@@ -56,6 +56,8 @@ struct ReadCase {
     /// The names of the widgets that show what was read.
     const char *content;
     std::function<void(ProjectReads &)> open;
+    /// The case's name, when another case shows the same area.
+    const char *label = nullptr;
 };
 
 /// A project with a client of an account, a task, an activity, an invoice and a payment, in
@@ -135,7 +137,7 @@ public:
 
     QString account;
     QString clientId;
-    QString routeDate = QDate::currentDate().toString(Qt::ISODate);
+    QString routeDate = u"2031-03-11"_s;
     QLocale locale = QLocale(QLocale::Portuguese, QLocale::Brazil);
     int width = 1280;
 };
@@ -247,10 +249,24 @@ const ReadCase kReadCases[] = {
                 return new AddStopsSheet(test.scope(), route, window);
             });
         } },
+    // With none to add on a day without activities, the day's calendar tells why.
+    ReadCase { "addStops", "/activities/calendar$", "^addStopsNoneThatDay$",
+        [](ProjectReads &test) {
+            DailyRoute route;
+            route.id = u"rota-2"_s;
+            route.routeDate
+                = QDate::fromString(test.routeDate, Qt::ISODate).addDays(9).toString(Qt::ISODate);
+            test.host([&test, route](QWidget *window) {
+                return new AddStopsSheet(test.scope(), route, window);
+            });
+        },
+        "addStopsDay" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, ProjectReadsFailure, testing::ValuesIn(kReadCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ProjectReadsFailure, testing::ValuesIn(kReadCases), [](const auto &info) {
+        return std::string(info.param.label ? info.param.label : info.param.name);
+    });
 
 // A failure in the program's own words reads whole, light and dark, in English and Brazilian
 // Portuguese, wide and narrow: the board, a card of the project page and a sheet.
