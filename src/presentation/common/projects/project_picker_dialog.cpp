@@ -4,7 +4,6 @@
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
