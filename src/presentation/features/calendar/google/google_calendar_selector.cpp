@@ -111,11 +111,11 @@ void GoogleCalendarSelector::render()
     const bool held = accounts.hasValue() && !accounts.hasError();
     _saveButton->setEnabled(held);
     if (!held) {
+        const auto retry = [this] { _scope.invalidate(googleCalendarsProvider); };
         if (accounts.isLoading())
             _area->showLoading();
         else
-            _area->showError(
-                accounts.error(), [this] { _scope.invalidate(googleCalendarsProvider); });
+            _area->showError(accounts.error(), retry);
         return;
     }
     // The list keeps its place in the scroll while the ticks redraw it.

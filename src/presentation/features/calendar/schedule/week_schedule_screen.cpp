@@ -275,11 +275,11 @@ void WeekScheduleScreen::render()
     _toolbar->show(isDayView(), periodLabel(), members,
         held ? scheduleHiddenCount(schedule.value(), shownPrefs) : 0);
     if (!held) {
+        const auto retry = [this] { _scope.invalidate(weekScheduleProvider(range())); };
         if (schedule.isLoading())
             _area->showLoading();
         else
-            _area->showError(
-                schedule.error(), [this] { _scope.invalidate(weekScheduleProvider(range())); });
+            _area->showError(schedule.error(), retry);
         showBody(_area);
         return;
     }

@@ -43,9 +43,10 @@ void CalendarPageFrame::render(const state::AsyncValue<CalendarDays> &days)
         _stack->setCurrentWidget(_content);
         return;
     }
+    const auto retry = [this] { _scope.invalidate(calendarDataProvider); };
     if (days.isLoading())
         _area->showLoading();
     else
-        _area->showError(days.error(), [this] { _scope.invalidate(calendarDataProvider); });
+        _area->showError(days.error(), retry);
     _stack->setCurrentWidget(_area);
 }

@@ -102,13 +102,13 @@ void CalendarPeopleFilterSheet::rebuild()
 {
     _clear->setVisible(!_working.ids.isEmpty());
     const auto members = _scope.read(teamMembersProvider(_companyId));
+    const auto retry = [this] { _scope.invalidate(teamMembersProvider(_companyId)); };
     if (members.hasValue() && !members.hasError())
         showList(members.value());
     else if (members.isLoading())
         _area->showLoading();
     else
-        _area->showError(members.error(),
-            [this, company = _companyId] { _scope.invalidate(teamMembersProvider(company)); });
+        _area->showError(members.error(), retry);
     rebuildFooter();
 }
 

@@ -1,0 +1,206 @@
+#include "presentation/common/calendar/best_route/best_day_route_provider.h"
+#include "presentation/common/calendar/best_route/best_day_route_view.h"
+#include "presentation/common/calendar/calendar_data_provider.h"
+#include "presentation/common/calendar/google_calendar_providers.h"
+#include "presentation/features/calendar/google/google_calendar_selector.h"
+#include "presentation/features/calendar/schedule/week_schedule_model.h"
+#include "presentation/features/calendar/schedule/week_schedule_screen.h"
+#include "presentation/features/calendar/screens/calendar_periods.h"
+#include "presentation/features/calendar/screens/daily_workload_screen.h"
+#include "presentation/features/calendar/widgets/calendar_month_page.h"
+#include "presentation/features/calendar/widgets/calendar_people_filter_sheet.h"
+
+#include "core/errors/app_exception.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/services/timezone_service.h"
+#include "core/utils/time/app_clock.h"
+#include "l10n/localization_scope.h"
+#include "presentation/common/company/company_timezone_provider.h"
+#include "presentation/common/settings/user_clock.h"
+#include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/status/error_state.h"
+
+#include "state/container.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace calendarreadsfailuretest {
+
+using testsupport::waitUntil;
+
+// How often the page's read was asked for, and whether it is refused now.
+struct Reads {
+    bool refusing = true;
+    int count = 0;
+
+    void ask()
+    {
+        ++count;
+        if (refusing)
+            throw AppException(u"Servidor em manutenção"_s, 503);
+    }
+};
+
+// Puts a read in place of `provider` that is refused while `reads` says so, then gives `value`.
+template <typename P, typename T>
+void refuseFirst(state::Container &scope, const P &provider, Reads &reads, T value)
+{
+    scope.overrideWith(provider, [&reads, value](state::Ref &) -> QCoro::Task<T> {
+        reads.ask();
+        co_return value;
+    });
+}
+
+TeamMember member(const QString &userId, const QString &name)
+{
+    TeamMember made;
+    made.id = userId;
+    made.userId = userId;
+    made.user = TeamMemberUser { .id = userId, .name = name, .email = u"ana@oak.com"_s };
+    return made;
+}
+
+struct PageCase {
+    const char *name;
+    // Puts the page's refused read in place and opens the page in the window.
+    std::function<void(state::Container &, Reads &, QWidget *)> open;
+    // What the page shows once its read came.
+    const char *shown;
+    // An action that works on what was read: not offered while the read failed.
+    const char *offered = nullptr;
+};
+
+class CalendarReadsFailure : public testing::TestWithParam<PageCase> {
+protected:
+    CalendarReadsFailure()
+    {
+        testsupport::awaitTask(TimezoneService::initialize());
+        container.overrideWithValue(appClockProvider,
+            std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(
+                QDateTime::fromString(u"2026-11-02T15:30:00Z"_s, Qt::ISODate))));
+        container.overrideWithValue(companyTimezoneProvider, u"America/Sao_Paulo"_s);
+        new LocalizationScope(&window, QLocale(QLocale::Portuguese, QLocale::Brazil));
+        (new QVBoxLayout(&window))->setContentsMargins({});
+        window.resize(1280, 900);
+    }
+
+    state::Container container;
+    Reads reads;
+    QWidget window;
+};
+
+// A refused read shows the failure in the user's words with a retry in place of what the page
+// would show; the retry reads again and what it read takes the failure's place.
+TEST_P(CalendarReadsFailure, ARefusedReadShowsItsFailureAndItsRetryReadsAgain)
+{
+    const QString name = QString::fromLatin1(GetParam().name);
+    GetParam().open(container, reads, &window);
+    window.show();
+    ErrorState *error = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        error = window.findChild<ErrorState *>(name + u"Error"_s);
+        return error && error->isVisible();
+    }));
+    bool worded = false;
+    for (const QLabel *label : error->findChildren<QLabel *>())
+        worded = worded || label->text() == u"Servidor em manutenção"_s;
+    EXPECT_TRUE(worded);
+    const auto *early = window.findChild<QWidget *>(QString::fromLatin1(GetParam().shown));
+    EXPECT_TRUE(!early || !early->isVisible());
+    const QString offered
+        = GetParam().offered ? QString::fromLatin1(GetParam().offered) : QString();
+    const auto enabled = [&] {
+        auto *action = window.findChild<QAbstractButton *>(offered);
+        return action && action->isEnabled();
+    };
+    if (!offered.isEmpty())
+        EXPECT_FALSE(enabled());
+
+    reads.refusing = false;
+    const int readsBefore = reads.count;
+    auto *retry = error->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    retry->click();
+    EXPECT_TRUE(waitUntil([&] {
+        auto *shown = window.findChild<QWidget *>(QString::fromLatin1(GetParam().shown));
+        auto *failure = window.findChild<ErrorState *>(name + u"Error"_s);
+        return reads.count > readsBefore && shown && shown->isVisible()
+            && (!failure || !failure->isVisible());
+    }));
+    if (!offered.isEmpty())
+        EXPECT_TRUE(enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CalendarReadsFailure,
+    testing::Values(PageCase { "weekSchedule",
+                        [](state::Container &scope, Reads &reads, QWidget *window) {
+                            const QDate monday = scheduleMonday(userToday(scope));
+                            refuseFirst(scope,
+                                weekScheduleProvider(weekScheduleRange(monday, monday.addDays(6))),
+                                reads, WeekScheduleData {});
+                            window->layout()->addWidget(new WeekScheduleScreen(scope));
+                        },
+                        "weekScheduleGrid" },
+        PageCase { "workload",
+            [](state::Container &scope, Reads &reads, QWidget *window) {
+                const QDate today = userToday(scope);
+                const QDate first(today.year(), today.month(), 1);
+                refuseFirst(scope,
+                    calendarDataProvider(
+                        calendarDataKey({}, first, first.addDays(first.daysInMonth() - 1), {})),
+                    reads, CalendarDays {});
+                window->layout()->addWidget(new DailyWorkloadScreen(scope));
+            },
+            "workloadEmpty" },
+        PageCase { "calendarPage",
+            [](state::Container &scope, Reads &reads, QWidget *window) {
+                const QDate month(2026, 11, 1);
+                const CalendarRange range = calendarRangeFor(CalendarViewMode::Month, month);
+                refuseFirst(scope,
+                    calendarDataProvider(calendarDataKey({}, range.start, range.end, {})), reads,
+                    CalendarDays {});
+                window->layout()->addWidget(
+                    new CalendarMonthPage(scope, month, CalendarFilters {}, new QWidget));
+            },
+            "monthGridCanvas" },
+        PageCase { "googleCalendars",
+            [](state::Container &scope, Reads &reads, QWidget *window) {
+                GoogleCalendarAccountCalendars account;
+                account.accountId = u"g-1"_s;
+                account.calendars = { GoogleCalendar { .id = u"obra"_s, .summary = u"Obras"_s } };
+                refuseFirst(scope, googleCalendarsProvider, reads,
+                    QList<GoogleCalendarAccountCalendars> { account });
+                showGoogleCalendarSelector(window, scope);
+            },
+            "googleCalendar:obra", "googleSelectorSave" },
+        PageCase { "calendarPeople",
+            [](state::Container &scope, Reads &reads, QWidget *window) {
+                refuseFirst(scope, teamMembersProvider(u"1"_s), reads,
+                    QList<TeamMember> {
+                        member(u"5"_s, u"Ana Souza"_s), member(u"6"_s, u"Caio Lima"_s) });
+                (new CalendarPeopleFilterSheet(scope,
+                     AppLocalizations(QLocale(QLocale::Portuguese, QLocale::Brazil)),
+                     CalendarPeopleFilterSheet::Kind::Person, u"1"_s, {}, window))
+                    ->open();
+            },
+            "calendarPeopleRow:6" },
+        PageCase { "bestRoute",
+            [](state::Container &scope, Reads &reads, QWidget *window) {
+                refuseFirst(scope, bestDayRouteProvider(BestRouteParams { userToday(scope), {} }),
+                    reads, BestDayRoute {});
+                window->layout()->addWidget(new BestDayRouteView(scope));
+            },
+            "bestRouteEmpty" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace calendarreadsfailuretest
