@@ -21,11 +21,16 @@
 #include "presentation/common/widgets/status/error_state.h"
 
 #include "state/container.h"
+#include "ui/theme.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +75,15 @@ TeamMember member(const QString &userId, const QString &name)
     return made;
 }
 
+// A Monday afternoon in a zone with summer time.
+void atShopTime(state::Container &scope)
+{
+    scope.overrideWithValue(appClockProvider,
+        std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(
+            QDateTime::fromString(u"2026-11-02T15:30:00Z"_s, Qt::ISODate))));
+    scope.overrideWithValue(companyTimezoneProvider, u"America/Sao_Paulo"_s);
+}
+
 struct PageCase {
     const char *name;
     // Puts the page's refused read in place and opens the page in the window.
@@ -85,10 +99,7 @@ protected:
     CalendarReadsFailure()
     {
         testsupport::awaitTask(TimezoneService::initialize());
-        container.overrideWithValue(appClockProvider,
-            std::shared_ptr<const AppClock>(std::make_shared<ManualClock>(
-                QDateTime::fromString(u"2026-11-02T15:30:00Z"_s, Qt::ISODate))));
-        container.overrideWithValue(companyTimezoneProvider, u"America/Sao_Paulo"_s);
+        atShopTime(container);
         new LocalizationScope(&window, QLocale(QLocale::Portuguese, QLocale::Brazil));
         (new QVBoxLayout(&window))->setContentsMargins({});
         window.resize(1280, 900);
@@ -141,66 +152,122 @@ TEST_P(CalendarReadsFailure, ARefusedReadShowsItsFailureAndItsRetryReadsAgain)
         EXPECT_TRUE(enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CalendarReadsFailure,
-    testing::Values(PageCase { "weekSchedule",
-                        [](state::Container &scope, Reads &reads, QWidget *window) {
-                            const QDate monday = scheduleMonday(userToday(scope));
-                            refuseFirst(scope,
-                                weekScheduleProvider(weekScheduleRange(monday, monday.addDays(6))),
-                                reads, WeekScheduleData {});
-                            window->layout()->addWidget(new WeekScheduleScreen(scope));
-                        },
-                        "weekScheduleGrid" },
-        PageCase { "workload",
+const PageCase kPages[]
+    = { PageCase { "weekSchedule",
             [](state::Container &scope, Reads &reads, QWidget *window) {
                 const QDate today = userToday(scope);
-                const QDate first(today.year(), today.month(), 1);
+                const QDate monday = scheduleMonday(today);
+                // A narrow window shows the day.
+                refuseFirst(scope, weekScheduleProvider(weekScheduleRange(today, today)), reads,
+                    WeekScheduleData {});
                 refuseFirst(scope,
-                    calendarDataProvider(
-                        calendarDataKey({}, first, first.addDays(first.daysInMonth() - 1), {})),
-                    reads, CalendarDays {});
-                window->layout()->addWidget(new DailyWorkloadScreen(scope));
+                    weekScheduleProvider(weekScheduleRange(monday, monday.addDays(6))), reads,
+                    WeekScheduleData {});
+                window->layout()->addWidget(new WeekScheduleScreen(scope, window));
             },
-            "workloadEmpty" },
-        PageCase { "calendarPage",
-            [](state::Container &scope, Reads &reads, QWidget *window) {
-                const QDate month(2026, 11, 1);
-                const CalendarRange range = calendarRangeFor(CalendarViewMode::Month, month);
-                refuseFirst(scope,
-                    calendarDataProvider(calendarDataKey({}, range.start, range.end, {})), reads,
-                    CalendarDays {});
-                window->layout()->addWidget(
-                    new CalendarMonthPage(scope, month, CalendarFilters {}, new QWidget));
-            },
-            "monthGridCanvas" },
-        PageCase { "googleCalendars",
-            [](state::Container &scope, Reads &reads, QWidget *window) {
-                GoogleCalendarAccountCalendars account;
-                account.accountId = u"g-1"_s;
-                account.calendars = { GoogleCalendar { .id = u"obra"_s, .summary = u"Obras"_s } };
-                refuseFirst(scope, googleCalendarsProvider, reads,
-                    QList<GoogleCalendarAccountCalendars> { account });
-                showGoogleCalendarSelector(window, scope);
-            },
-            "googleCalendar:obra", "googleSelectorSave" },
-        PageCase { "calendarPeople",
-            [](state::Container &scope, Reads &reads, QWidget *window) {
-                refuseFirst(scope, teamMembersProvider(u"1"_s), reads,
-                    QList<TeamMember> {
-                        member(u"5"_s, u"Ana Souza"_s), member(u"6"_s, u"Caio Lima"_s) });
-                (new CalendarPeopleFilterSheet(scope,
-                     AppLocalizations(QLocale(QLocale::Portuguese, QLocale::Brazil)),
-                     CalendarPeopleFilterSheet::Kind::Person, u"1"_s, {}, window))
-                    ->open();
-            },
-            "calendarPeopleRow:6" },
-        PageCase { "bestRoute",
-            [](state::Container &scope, Reads &reads, QWidget *window) {
-                refuseFirst(scope, bestDayRouteProvider(BestRouteParams { userToday(scope), {} }),
-                    reads, BestDayRoute {});
-                window->layout()->addWidget(new BestDayRouteView(scope));
-            },
-            "bestRouteEmpty" }),
+            "weekScheduleGrid" },
+          PageCase { "workload",
+              [](state::Container &scope, Reads &reads, QWidget *window) {
+                  const QDate today = userToday(scope);
+                  const QDate first(today.year(), today.month(), 1);
+                  refuseFirst(scope,
+                      calendarDataProvider(
+                          calendarDataKey({}, first, first.addDays(first.daysInMonth() - 1), {})),
+                      reads, CalendarDays {});
+                  window->layout()->addWidget(new DailyWorkloadScreen(scope, window));
+              },
+              "workloadEmpty" },
+          PageCase { "calendarPage",
+              [](state::Container &scope, Reads &reads, QWidget *window) {
+                  const QDate month(2026, 11, 1);
+                  const CalendarRange range = calendarRangeFor(CalendarViewMode::Month, month);
+                  refuseFirst(scope,
+                      calendarDataProvider(calendarDataKey({}, range.start, range.end, {})), reads,
+                      CalendarDays {});
+                  window->layout()->addWidget(
+                      new CalendarMonthPage(scope, month, CalendarFilters {}, new QWidget, window));
+              },
+              "monthGridCanvas" },
+          PageCase { "googleCalendars",
+              [](state::Container &scope, Reads &reads, QWidget *window) {
+                  GoogleCalendarAccountCalendars account;
+                  account.accountId = u"g-1"_s;
+                  account.calendars = { GoogleCalendar { .id = u"obra"_s, .summary = u"Obras"_s } };
+                  refuseFirst(scope, googleCalendarsProvider, reads,
+                      QList<GoogleCalendarAccountCalendars> { account });
+                  showGoogleCalendarSelector(window, scope);
+              },
+              "googleCalendar:obra", "googleSelectorSave" },
+          PageCase { "calendarPeople",
+              [](state::Container &scope, Reads &reads, QWidget *window) {
+                  refuseFirst(scope, teamMembersProvider(u"1"_s), reads,
+                      QList<TeamMember> {
+                          member(u"5"_s, u"Ana Souza"_s), member(u"6"_s, u"Caio Lima"_s) });
+                  (new CalendarPeopleFilterSheet(scope,
+                       AppLocalizations(QLocale(QLocale::Portuguese, QLocale::Brazil)),
+                       CalendarPeopleFilterSheet::Kind::Person, u"1"_s, {}, window))
+                      ->open();
+              },
+              "calendarPeopleRow:6" },
+          PageCase { "bestRoute",
+              [](state::Container &scope, Reads &reads, QWidget *window) {
+                  refuseFirst(scope, bestDayRouteProvider(BestRouteParams { userToday(scope), {} }),
+                      reads, BestDayRoute {});
+                  window->layout()->addWidget(new BestDayRouteView(scope, window));
+              },
+              "bestRouteEmpty" } };
+
+INSTANTIATE_TEST_SUITE_P(Pages, CalendarReadsFailure, testing::ValuesIn(kPages),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Each picture's window is the only one with a language, so that what is built before it is
+// placed speaks the window's.
+class CalendarFailureRender : public testing::TestWithParam<PageCase> {
+protected:
+    CalendarFailureRender() { testsupport::awaitTask(TimezoneService::initialize()); }
+};
+
+// The failure of a page or a dialog as it stands in the window, in both themes, two languages and
+// a wide and a narrow window, with every text readable.
+TEST_P(CalendarFailureRender, TheFailureIntoPngFiles)
+{
+    const QString name = QString::fromLatin1(GetParam().name);
+    for (const QLocale &locale :
+        { QLocale(QLocale::English), QLocale(QLocale::Portuguese, QLocale::Brazil) })
+        for (const int width : { 1280, 500 }) {
+            state::Container scope;
+            atShopTime(scope);
+            Reads refused;
+            QWidget shown;
+            new LocalizationScope(&shown, locale);
+            (new QVBoxLayout(&shown))->setContentsMargins({});
+            shown.resize(width, 720);
+            GetParam().open(scope, refused, &shown);
+            shown.show();
+            ASSERT_TRUE(waitUntil([&] {
+                auto *error = shown.findChild<ErrorState *>(name + u"Error"_s);
+                return error && error->isVisible();
+            }));
+            // A dialog is a window of its own over the page.
+            auto *dialog = shown.findChild<QDialog *>();
+            QWidget *target = dialog ? static_cast<QWidget *>(dialog) : &shown;
+            for (const bool dark : { false, true }) {
+                ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+                testsupport::settleWindow(*target);
+                const QString file = u"calendar-failure-"_s + name + u"-"_s + locale.name() + u"-"_s
+                    + QString::number(width) + (dark ? u"-dark.png"_s : u"-light.png"_s);
+                EXPECT_TRUE(
+                    target->grab().save(QDir(testsupport::renderFolder()).absoluteFilePath(file)));
+                const QStringList unreadable = testsupport::unreadableTexts(target);
+                EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                                  << unreadable.join(u'\n').toStdString();
+            }
+            ui::applyTheme(ui::Theme::light());
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CalendarFailureRender,
+    testing::Values(kPages[0], kPages[1], kPages[3]),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace calendarreadsfailuretest
