@@ -12,10 +12,10 @@
 
 #include "state/container.h"
 
+#include "support/shown_child.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -66,10 +66,7 @@ TEST_P(CompletionReads, AFailedReadOffersARetryThatBringsTheList)
         retry = failure ? failure->findChild<QAbstractButton *>(u"errorStateRetry"_s) : nullptr;
         return retry && retry->isVisible();
     }));
-    bool worded = false;
-    for (const QLabel *label : failure->findChildren<QLabel *>())
-        worded = worded || label->text() == QString::fromLatin1(GetParam().words);
-    EXPECT_TRUE(worded);
+    EXPECT_TRUE(testsupport::showsLabel(*failure, QString::fromLatin1(GetParam().words)));
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return step->findChild<QWidget *>(QString::fromLatin1(GetParam().shown)) != nullptr;

@@ -14,6 +14,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/services/timezone_service.h"
 #include "core/utils/time/app_clock.h"
+#include "data/models/team/team_member.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/settings/user_clock.h"
@@ -26,10 +27,10 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "support/render_folder.h"
+#include "support/shown_child.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
 
@@ -66,13 +67,19 @@ void refuseFirst(state::Container &scope, const P &provider, Reads &reads, T val
     });
 }
 
-TeamMember member(const QString &userId, const QString &name)
+// Two of the shop's crew.
+QList<TeamMember> crew()
 {
-    TeamMember made;
-    made.id = userId;
-    made.userId = userId;
-    made.user = TeamMemberUser { .id = userId, .name = name, .email = u"ana@oak.com"_s };
-    return made;
+    QList<TeamMember> members;
+    for (const auto &[id, name] :
+        { std::pair { u"5"_s, u"Ana Souza"_s }, std::pair { u"6"_s, u"Caio Lima"_s } }) {
+        TeamMember made;
+        made.id = id;
+        made.userId = id;
+        made.user = TeamMemberUser { .id = id, .name = name, .email = u"crew@oak.com"_s };
+        members.append(made);
+    }
+    return members;
 }
 
 // A Monday afternoon in a zone with summer time.
@@ -117,15 +124,9 @@ TEST_P(CalendarReadsFailure, ARefusedReadShowsItsFailureAndItsRetryReadsAgain)
     const QString name = QString::fromLatin1(GetParam().name);
     GetParam().open(container, reads, &window);
     window.show();
-    ErrorState *error = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        error = window.findChild<ErrorState *>(name + u"Error"_s);
-        return error && error->isVisible();
-    }));
-    bool worded = false;
-    for (const QLabel *label : error->findChildren<QLabel *>())
-        worded = worded || label->text() == u"Servidor em manutenção"_s;
-    EXPECT_TRUE(worded);
+    auto *error = testsupport::awaitShownChild<ErrorState>(window, name + u"Error"_s);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(testsupport::showsLabel(*error, u"Servidor em manutenção"_s));
     const auto *early = window.findChild<QWidget *>(QString::fromLatin1(GetParam().shown));
     EXPECT_TRUE(!early || !early->isVisible());
     const QString offered
@@ -200,9 +201,7 @@ const PageCase kPages[]
               "googleCalendar:obra", "googleSelectorSave" },
           PageCase { "calendarPeople",
               [](state::Container &scope, Reads &reads, QWidget *window) {
-                  refuseFirst(scope, teamMembersProvider(u"1"_s), reads,
-                      QList<TeamMember> {
-                          member(u"5"_s, u"Ana Souza"_s), member(u"6"_s, u"Caio Lima"_s) });
+                  refuseFirst(scope, teamMembersProvider(u"1"_s), reads, crew());
                   (new CalendarPeopleFilterSheet(scope,
                        AppLocalizations(QLocale(QLocale::Portuguese, QLocale::Brazil)),
                        CalendarPeopleFilterSheet::Kind::Person, u"1"_s, {}, window))
