@@ -107,7 +107,7 @@ void GoogleCalendarSelector::render()
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     const auto accounts = _scope.read(googleCalendarsProvider);
-    // Saving what was never read would send each account nothing.
+    // Without the calendars read, a save would send nothing and close as if it had saved.
     const bool held = accounts.hasValue() && !accounts.hasError();
     _saveButton->setEnabled(held);
     if (!held) {
