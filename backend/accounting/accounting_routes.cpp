@@ -80,7 +80,8 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                 _quickBooksBooks.disconnect(requireCompany(call.session));
                 return reply(call.respond, Response::ok(Json { { "connected", false } }));
             } }
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "quickbooks-connection" }),
         // Every other path needs a connection the service answers on.
         checks(u"/quickbooks/*"_s,
             [this](const SignedInCall &call, const PathMatch &) {
@@ -94,27 +95,36 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                 return Response::ok(
                     QuickBooksBooks::statusOf(_quickBooksBooks.updateSettings(id, body), false));
             })
-            .takes(quickBooksSettingsBody()),
+            .takes(quickBooksSettingsBody())
+            .changing({ "quickbooks-connection" }),
         answer("POST", u"/quickbooks/sync-all"_s, need(kManageQuickBooks),
             running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
                 return _quickBooksSync.syncAll(id);
             }))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "clients", "quickbooks-customer-mappings", "catalog",
+                "quickbooks-product-mappings", "payments", "quickbooks-document-mappings",
+                "quickbooks-sync-history", "quickbooks-sync-summary", "quickbooks-connection" }),
         answer("POST", u"/quickbooks/sync-customers"_s, need(kManageQuickBooks),
             running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
                 return _quickBooksSync.syncCustomers(id);
             }))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "clients", "quickbooks-customer-mappings", "quickbooks-sync-history",
+                "quickbooks-sync-summary", "quickbooks-connection" }),
         answer("POST", u"/quickbooks/sync-products"_s, need(kManageQuickBooks),
             running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
                 return _quickBooksSync.syncProducts(id);
             }))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "catalog", "quickbooks-product-mappings", "quickbooks-sync-history",
+                "quickbooks-sync-summary", "quickbooks-connection" }),
         answer("POST", u"/quickbooks/import-updates"_s, need(kManageQuickBooks),
             running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
                 return _quickBooksSync.importUpdates(id);
             }))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "quickbooks-pending-changes", "quickbooks-connection" }),
         answer("GET", u"/quickbooks/sync-preview"_s, need(kReadQuickBooks),
             running([this](const SignedInCall &, const PathMatch &, std::int64_t id) {
                 return _quickBooksSync.preview(id);
@@ -129,22 +139,34 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                 }
                 return _quickBooksSync.execute(id, body);
             }))
-            .takes(quickBooksExecuteBody()),
+            .takes(quickBooksExecuteBody())
+            .changing({ "clients", "quickbooks-customer-mappings", "catalog",
+                "quickbooks-product-mappings", "payments", "orders", "quickbooks-document-mappings",
+                "quickbooks-export-queue", "quickbooks-sync-history", "quickbooks-sync-summary",
+                "quickbooks-connection" }),
         answer("POST", u"/quickbooks/bulk-export"_s, need(kExportQuickBooks),
             running([this](const SignedInCall &call, const PathMatch &, std::int64_t id) {
                 return _quickBooksSync.bulkExport(id, parseRequiredBody(call.request.body));
             }))
-            .takes(quickBooksExportBody()),
+            .takes(quickBooksExportBody())
+            .changing({ "orders", "quickbooks-document-mappings", "quickbooks-export-queue",
+                "quickbooks-sync-history", "quickbooks-sync-summary" }),
         answer("POST", u"/quickbooks/retry/:id"_s, need(kExportQuickBooks),
             running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
                 return _quickBooksSync.retry(id, requireId(path));
             }))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            // The record of the log, of whichever kind, goes again.
+            .changing({ "clients", "quickbooks-customer-mappings", "catalog",
+                "quickbooks-product-mappings", "payments", "orders", "quickbooks-document-mappings",
+                "quickbooks-export-queue", "quickbooks-sync-history", "quickbooks-sync-summary" }),
         answer("PUT", u"/quickbooks/customers/:id/sync"_s, need(kManageQuickBooks),
             running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
                 return _quickBooksSync.syncClient(id, requireId(path));
             }))
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "quickbooks-customer-mappings", "quickbooks-sync-history",
+                "quickbooks-sync-summary" }),
         answer("GET", u"/quickbooks/sync-history"_s, need(kReadQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksSync.history(company(call), call.request);
@@ -165,17 +187,20 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksSync.approveAll(company(call));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "quickbooks-pending-changes", "clients" }),
         answer("POST", u"/quickbooks/pending-changes/:id/approve"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksSync.approve(company(call), requireId(path));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "quickbooks-pending-changes", "clients" }),
         answer("POST", u"/quickbooks/pending-changes/:id/reject"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksSync.reject(company(call), requireId(path));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "quickbooks-pending-changes" }),
         answer("GET", u"/quickbooks/payment-methods"_s, need(kReadQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksMappings.paymentMethods(company(call));
@@ -197,22 +222,27 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                 return _quickBooksMappings.setTaxCategories(
                     company(call), parseRequiredBody(call.request.body));
             })
-            .takes(quickBooksTaxCategoriesBody()),
+            .takes(quickBooksTaxCategoriesBody())
+            .changing({ "quickbooks-tax-category-mappings" }),
         answer("POST", u"/quickbooks/import-tax-codes"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksTaxImports.importTaxCodes(company(call));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            // The categories show the codes they take as last imported.
+            .changing({ "quickbooks-tax-codes", "quickbooks-tax-category-mappings" }),
         answer("POST", u"/quickbooks/import-tax-rates"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksTaxImports.importTaxRates(company(call));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "company", "quickbooks-tax-rate-links" }),
         answer("POST", u"/quickbooks/import-payment-methods"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksTaxImports.importPaymentMethods(company(call));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "company-payment-methods", "quickbooks-payment-method-links" }),
         // Browsing the QuickBooks records, importing one, unlinking a customer.
         answer("GET", u"/quickbooks/browse/:entity"_s, need(kReadQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &path) {
@@ -225,14 +255,16 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                 return _quickBooksImports.importCustomer(
                     call.session, parseRequiredBody(call.request.body));
             })
-            .takes(quickBooksCustomerImportBody()),
+            .takes(quickBooksCustomerImportBody())
+            .changing({ "clients", "quickbooks-customer-mappings" }),
         answer("POST", u"/quickbooks/import-invoice"_s, need(kManageQuickBooks),
             [this](const SignedInCall &call, const PathMatch &) {
                 requirePermission(call.session, "orders.create");
                 return _quickBooksImports.importInvoice(
                     call.session, parseRequiredBody(call.request.body));
             })
-            .takes(quickBooksInvoiceImportBody()),
+            .takes(quickBooksInvoiceImportBody())
+            .changing({ "orders", "quickbooks-document-mappings" }),
         // The reports of a range of days.
         answer("GET", u"/quickbooks/reports/profit-and-loss"_s, need(kReadQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &) {
@@ -258,7 +290,8 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
             [this, company](const SignedInCall &call, const PathMatch &path) {
                 return _quickBooksMappings.remove(company(call), u"customers"_s, requireId(path));
             })
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "quickbooks-customer-mappings" }),
     };
     for (const QuickBooksMappings::Keys &kind : QuickBooksMappings::kinds()) {
         const QString list = u"/quickbooks/mappings/"_s + QString::fromLatin1(kind.path);
@@ -271,24 +304,56 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
             [this, company, path](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksMappings.create(
                     company(call), path, parseRequiredBody(call.request.body));
-            }).takes(quickBooksMappingBody(kind.localKey, kind.pretendKey)));
+            })
+                           .takes(quickBooksMappingBody(kind.localKey, kind.pretendKey))
+                           .changing({ kind.resource }));
         rows.push_back(answer("DELETE", list + u"/:id"_s, need(kManageQuickBooks),
             [this, company, path](const SignedInCall &call, const PathMatch &mapping) {
                 return _quickBooksMappings.remove(company(call), path, requireId(mapping));
-            }).takes(BodyShape::none()));
+            })
+                           .takes(BodyShape::none())
+                           .changing({ kind.resource }));
     }
+    // A record's own QuickBooks export, answered as the record is read.
+    const std::vector<std::string> orderExport { "orders", "quickbooks-document-mappings",
+        "quickbooks-export-queue", "quickbooks-sync-history", "quickbooks-sync-summary" };
+    for (const auto &[path, retrying] : { std::pair { u"/orders/:id/export-quickbooks"_s, false },
+             std::pair { u"/orders/:id/retry-quickbooks"_s, true } }) {
+        rows.push_back(answer("POST", path, need(kExportQuickBooks),
+            running(
+                [this, retrying](const SignedInCall &, const PathMatch &match, std::int64_t id) {
+                    _quickBooksSync.exportOneOrder(id, requireId(match), retrying);
+                    return _orders.read(id, requireId(match));
+                }))
+                           .takes(BodyShape::none())
+                           .changing(orderExport));
+    }
+    rows.push_back(
+        answer("POST", u"/invoices/:id/export-quickbooks"_s, need(kExportQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
+                _quickBooksSync.exportOneInvoice(id, requireId(path));
+                return _invoices.read(id, requireId(path));
+            }))
+            .takes(BodyShape::none())
+            .changing({ "invoices", "quickbooks-sync-history", "quickbooks-sync-summary" }));
     // A record's own QuickBooks sync.
     rows.push_back(answer("POST", u"/clients/:id/quickbooks/sync"_s, need(kManageQuickBooks),
         running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
             return _quickBooksSync.syncClient(id, requireId(path));
-        })).takes(BodyShape::none()));
-    rows.push_back(answer("POST", u"/projects/:id/quickbooks/sync"_s, need(kManageQuickBooks),
-        running([this](const SignedInCall &call, const PathMatch &path, std::int64_t id) {
-            return _quickBooksSync.syncProject(
-                id, requireId(path), parseRequiredBody(call.request.body));
         }))
-                       .takes(BodyShape { required("entity",
-                           FieldShape::choice({ "quotes", "orders", "invoices", "payments" })) }));
+                       .takes(BodyShape::none())
+                       .changing({ "quickbooks-customer-mappings", "quickbooks-sync-history",
+                           "quickbooks-sync-summary" }));
+    rows.push_back(
+        answer("POST", u"/projects/:id/quickbooks/sync"_s, need(kManageQuickBooks),
+            running([this](const SignedInCall &call, const PathMatch &path, std::int64_t id) {
+                return _quickBooksSync.syncProject(
+                    id, requireId(path), parseRequiredBody(call.request.body));
+            }))
+            .takes(BodyShape { required(
+                "entity", FieldShape::choice({ "quotes", "orders", "invoices", "payments" })) })
+            .changing({ "orders", "quickbooks-document-mappings", "quickbooks-export-queue",
+                "quickbooks-sync-history", "quickbooks-sync-summary" }));
     return rows;
 }
 

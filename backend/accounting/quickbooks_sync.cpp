@@ -54,8 +54,11 @@ Json fieldsMissingIn(const Json &to, const Json &from, const std::vector<const c
 
 std::string documentNumberOf(const Json &record)
 {
-    const std::string number = textOf(record, "number");
-    return number.empty() ? "#" + std::to_string(recordId(record)) : number;
+    for (const char *key : { "number", "invoice_number", "payment_number" }) {
+        if (std::string number = textOf(record, key); !number.empty())
+            return number;
+    }
+    return "#" + std::to_string(recordId(record));
 }
 
 std::vector<std::int64_t> orderIdsIn(const Json &body, const char *key)
@@ -572,6 +575,56 @@ Response QuickBooksSync::retry(std::int64_t companyId, std::int64_t logId)
     if (!success)
         throw ApiError(422, "sync_failed", outcome->message);
     return Response::ok(updated);
+}
+
+void QuickBooksSync::exportOneOrder(std::int64_t companyId, std::int64_t orderId, bool retrying)
+{
+    const Json order = requireRecord(_records, scopeOf(companyId, "orders"), orderId);
+    const std::string status = textOf(order, "quickbooks_status");
+    if (textOf(order, "status") == "cancelled")
+        throw ApiError(422, "not_exportable", "A cancelled order is not sent to QuickBooks.");
+    if (status == "exported")
+        throw ApiError(422, "already_exported", "This order is in QuickBooks already.");
+    if (status == "disabled")
+        throw ApiError(422, "not_exportable", "This order is left out of QuickBooks.");
+    if (retrying && status != "needs_attention")
+        throw ApiError(422, "not_failed", "Only an order whose export failed can be tried again.");
+    Counts counts;
+    const Outcome outcome = exportOrder(companyId, order);
+    tally(companyId, counts,
+        Json { { "sync_type", "order" }, { "direction", "export" },
+            { "data", { { "name", documentNumberOf(order) } } } },
+        outcome);
+    if (outcome.result == Result::Failed)
+        throw ApiError(422, "sync_failed", outcome.message);
+}
+
+void QuickBooksSync::exportOneInvoice(std::int64_t companyId, std::int64_t invoiceId)
+{
+    const RecordScope invoices = scopeOf(companyId, "invoices");
+    const Json invoice = requireRecord(_records, invoices, invoiceId);
+    if (textOf(invoice, "quickbooks_sync_status") == "synced")
+        throw ApiError(422, "already_exported", "This invoice is in QuickBooks already.");
+    Counts counts;
+    Outcome outcome
+        = exportDocument(companyId, QuickBooksBooks::kInvoices, "local_invoice_id", invoice);
+    // An invoice sent before and marked failed since is the same pretend invoice again.
+    if (outcome.result == Result::Skipped) {
+        if (const auto kept = _books.findBy(companyId, QuickBooksBooks::kInvoices,
+                "local_invoice_id", std::to_string(invoiceId)))
+            outcome = { Result::Updated, {}, pretendIdText(invoice), pretendIdText(*kept) };
+    }
+    tally(companyId, counts,
+        Json { { "sync_type", "invoice" }, { "direction", "export" },
+            { "data", { { "name", documentNumberOf(invoice) } } } },
+        outcome);
+    if (outcome.result == Result::Failed) {
+        _records.update(invoices, invoiceId, Json { { "quickbooks_sync_status", "failed" } });
+        throw ApiError(422, "sync_failed", outcome.message);
+    }
+    _records.update(invoices, invoiceId,
+        Json { { "quickbooks_invoice_id", outcome.quickbooksId },
+            { "quickbooks_sync_status", "synced" }, { "quickbooks_last_synced_at", nowText() } });
 }
 
 Response QuickBooksSync::syncClient(std::int64_t companyId, std::int64_t clientId)

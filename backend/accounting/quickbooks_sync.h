@@ -36,6 +36,14 @@ public:
     Response bulkExport(std::int64_t companyId, const Json &body);
     /// POST /quickbooks/retry/{logId}: the failed record of the log once more.
     Response retry(std::int64_t companyId, std::int64_t logId);
+    /// POST /orders/{id}/export-quickbooks, and /retry-quickbooks (`retrying`) for an order whose
+    /// export failed: the order becomes a pretend invoice, or is marked for attention and refused
+    /// (422 `sync_failed`). An order exported already, left out or cancelled is refused (422).
+    void exportOneOrder(std::int64_t companyId, std::int64_t orderId, bool retrying);
+    /// POST /invoices/{id}/export-quickbooks: the invoice becomes a pretend invoice of its own and
+    /// is marked synced, or is marked failed and refused (422 `sync_failed`); one synced already
+    /// is refused (422).
+    void exportOneInvoice(std::int64_t companyId, std::int64_t invoiceId);
     /// PUT /quickbooks/customers/{id}/sync and POST /clients/{id}/quickbooks/sync.
     Response syncClient(std::int64_t companyId, std::int64_t clientId);
     /// POST /projects/{id}/quickbooks/sync (`entity`: quotes, orders, invoices or payments).

@@ -74,7 +74,7 @@ const ApiRow orderExportQuickbooks { { "POST" }, u"/orders/{orderId}/export-quic
 const ApiRow orderRetryQuickbooks { { "POST" }, u"/orders/{orderId}/retry-quickbooks"_s,
     { res::orders, res::projects } };
 const ApiRow orderDisableQuickbooks { { "POST" }, u"/orders/{orderId}/disable-quickbooks"_s,
-    { res::orders, res::projects } };
+    { res::orders, res::projects, res::quickBooksExportQueue } };
 const ApiRow orderFulfillment { { "GET", "PATCH" }, u"/orders/{orderId}/fulfillment"_s,
     { res::fulfillment, res::orders } };
 const ApiRow orderFulfillmentExport { { "GET" },
