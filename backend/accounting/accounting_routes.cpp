@@ -317,12 +317,16 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
     // A record's own QuickBooks export, answered as the record is read.
     const std::vector<std::string> orderExport { "orders", "quickbooks-document-mappings",
         "quickbooks-export-queue", "quickbooks-sync-history", "quickbooks-sync-summary" };
-    for (const auto &[path, retrying] : { std::pair { u"/orders/:id/export-quickbooks"_s, false },
-             std::pair { u"/orders/:id/retry-quickbooks"_s, true } }) {
+    for (const bool retrying : { false, true }) {
+        const QString path
+            = retrying ? u"/orders/:id/retry-quickbooks"_s : u"/orders/:id/export-quickbooks"_s;
         rows.push_back(answer("POST", path, need(kExportQuickBooks),
             running(
                 [this, retrying](const SignedInCall &, const PathMatch &match, std::int64_t id) {
-                    _quickBooksSync.exportOneOrder(id, requireId(match), retrying);
+                    // A refusal keeps the order's mark and the failure's log.
+                    if (const auto refused
+                        = _quickBooksSync.exportOneOrder(id, requireId(match), retrying))
+                        return refused->toResponse();
                     return _orders.read(id, requireId(match));
                 }))
                            .takes(BodyShape::none())
@@ -331,7 +335,8 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
     rows.push_back(
         answer("POST", u"/invoices/:id/export-quickbooks"_s, need(kExportQuickBooks),
             running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
-                _quickBooksSync.exportOneInvoice(id, requireId(path));
+                if (const auto refused = _quickBooksSync.exportOneInvoice(id, requireId(path)))
+                    return refused->toResponse();
                 return _invoices.read(id, requireId(path));
             }))
             .takes(BodyShape::none())

@@ -241,8 +241,10 @@ QuickBooksSync::Outcome QuickBooksSync::exportDocument(
             = line.contains("qty") ? amountOf(line, "qty") : amountOf(line, "quantity");
         const double price
             = line.contains("unit_price") ? amountOf(line, "unit_price") : amountOf(line, "price");
-        lines.push_back(Json { { "item", textOf(line, "name") }, { "quantity", quantity },
-            { "unit_price", price },
+        // An invoice's lines are named by their description.
+        const std::string item
+            = line.contains("name") ? textOf(line, "name") : textOf(line, "description");
+        lines.push_back(Json { { "item", item }, { "quantity", quantity }, { "unit_price", price },
             { "amount",
                 documentfigures::fromCents(documentfigures::lineTotalOf(
                     documentfigures::Line { .qty = quantity, .unitPrice = price })) } });
@@ -577,7 +579,8 @@ Response QuickBooksSync::retry(std::int64_t companyId, std::int64_t logId)
     return Response::ok(updated);
 }
 
-void QuickBooksSync::exportOneOrder(std::int64_t companyId, std::int64_t orderId, bool retrying)
+std::optional<ApiError> QuickBooksSync::exportOneOrder(
+    std::int64_t companyId, std::int64_t orderId, bool retrying)
 {
     const Json order = requireRecord(_records, scopeOf(companyId, "orders"), orderId);
     const std::string status = textOf(order, "quickbooks_status");
@@ -596,10 +599,12 @@ void QuickBooksSync::exportOneOrder(std::int64_t companyId, std::int64_t orderId
             { "data", { { "name", documentNumberOf(order) } } } },
         outcome);
     if (outcome.result == Result::Failed)
-        throw ApiError(422, "sync_failed", outcome.message);
+        return ApiError(422, "sync_failed", outcome.message);
+    return std::nullopt;
 }
 
-void QuickBooksSync::exportOneInvoice(std::int64_t companyId, std::int64_t invoiceId)
+std::optional<ApiError> QuickBooksSync::exportOneInvoice(
+    std::int64_t companyId, std::int64_t invoiceId)
 {
     const RecordScope invoices = scopeOf(companyId, "invoices");
     const Json invoice = requireRecord(_records, invoices, invoiceId);
@@ -620,11 +625,12 @@ void QuickBooksSync::exportOneInvoice(std::int64_t companyId, std::int64_t invoi
         outcome);
     if (outcome.result == Result::Failed) {
         _records.update(invoices, invoiceId, Json { { "quickbooks_sync_status", "failed" } });
-        throw ApiError(422, "sync_failed", outcome.message);
+        return ApiError(422, "sync_failed", outcome.message);
     }
     _records.update(invoices, invoiceId,
         Json { { "quickbooks_invoice_id", outcome.quickbooksId },
             { "quickbooks_sync_status", "synced" }, { "quickbooks_last_synced_at", nowText() } });
+    return std::nullopt;
 }
 
 Response QuickBooksSync::syncClient(std::int64_t companyId, std::int64_t clientId)

@@ -37,13 +37,16 @@ public:
     /// POST /quickbooks/retry/{logId}: the failed record of the log once more.
     Response retry(std::int64_t companyId, std::int64_t logId);
     /// POST /orders/{id}/export-quickbooks, and /retry-quickbooks (`retrying`) for an order whose
-    /// export failed: the order becomes a pretend invoice, or is marked for attention and refused
-    /// (422 `sync_failed`). An order exported already, left out or cancelled is refused (422).
-    void exportOneOrder(std::int64_t companyId, std::int64_t orderId, bool retrying);
+    /// export failed: the order becomes a pretend invoice, or the service's refusal (422
+    /// `sync_failed`) is answered, to be sent as it is, which leaves the order marked for
+    /// attention and the failure logged. An order exported already, left out or cancelled is
+    /// refused (thrown, 422).
+    std::optional<ApiError> exportOneOrder(
+        std::int64_t companyId, std::int64_t orderId, bool retrying);
     /// POST /invoices/{id}/export-quickbooks: the invoice becomes a pretend invoice of its own and
-    /// is marked synced, or is marked failed and refused (422 `sync_failed`); one synced already
-    /// is refused (422).
-    void exportOneInvoice(std::int64_t companyId, std::int64_t invoiceId);
+    /// is marked synced, or is marked failed with the service's refusal answered as above; one
+    /// synced already is refused (thrown, 422).
+    std::optional<ApiError> exportOneInvoice(std::int64_t companyId, std::int64_t invoiceId);
     /// PUT /quickbooks/customers/{id}/sync and POST /clients/{id}/quickbooks/sync.
     Response syncClient(std::int64_t companyId, std::int64_t clientId);
     /// POST /projects/{id}/quickbooks/sync (`entity`: quotes, orders, invoices or payments).

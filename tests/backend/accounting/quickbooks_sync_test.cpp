@@ -332,20 +332,23 @@ TEST_F(QuickBooksSync, AnOrderOrAnInvoiceGoesAloneAndAFailedOrderIsTriedAgain)
     EXPECT_EQ(post(retrying).json["error_code"], "already_exported");
     EXPECT_EQ(get(u"/quickbooks/sync-summary"_s).data()["failed_syncs"], 2);
 
-    const std::string invoice = text(post(u"/invoices"_s,
+    const Reply made = post(u"/invoices"_s,
         Json { { "client_id", lena }, { "status", "sent" }, { "currency", "USD" },
             { "line_items",
-                Json::array(
-                    { { { "name", "Crown Moulding 8ft" }, { "qty", 6 }, { "unit_price", 23.4 } },
-                        { { "name", "Installation labour" }, { "qty", 3.5 },
-                            { "unit_price", 65 } } }) } })
-                                         .data()["id"]);
+                Json::array({ { { "description", "Crown Moulding 8ft" }, { "quantity", 6 },
+                                  { "unit_price", 23.4 } },
+                    { { "description", "Installation labour" }, { "quantity", 3.5 },
+                        { "unit_price", 65 } } }) } });
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const std::string invoice = text(made.data()["id"]);
     const QString invoiceExport = path("/invoices/", invoice, "/export-quickbooks");
     const Reply sent = post(invoiceExport);
     ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
     EXPECT_EQ(sent.data()["quickbooks_sync_status"], "synced");
     EXPECT_FALSE(text(sent.data()["quickbooks_invoice_id"]).empty());
     EXPECT_EQ(get(path("/invoices/", invoice)).data()["quickbooks_sync_status"], "synced");
+    const Json pretend = browseRow("invoices", "id", text(sent.data()["quickbooks_invoice_id"]));
+    EXPECT_NE(pretend.dump().find("Crown Moulding 8ft"), std::string::npos) << pretend.dump();
     EXPECT_EQ(post(invoiceExport).json["error_code"], "already_exported");
 }
 

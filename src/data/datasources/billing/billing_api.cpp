@@ -53,7 +53,7 @@ const ApiRow invoicePaymentLink { { "POST" }, u"/invoices/{invoiceId}/payment-li
 const ApiRow invoiceActivate { { "POST" }, u"/invoices/{invoiceId}/activate"_s,
     { res::invoices, res::projects } };
 const ApiRow invoiceExportQuickbooks { { "POST" }, u"/invoices/{invoiceId}/export-quickbooks"_s,
-    { res::invoices, res::projects } };
+    { res::invoices, res::projects, res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow invoicePullQuickbooksPayments { { "POST" },
     u"/invoices/{invoiceId}/pull-quickbooks-payments"_s, { res::invoices, res::projects } };
 const ApiRow invoicePayments { { "GET" }, u"/invoices/{invoiceId}/payments"_s };

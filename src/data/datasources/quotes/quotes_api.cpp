@@ -70,9 +70,11 @@ const ApiRow orderCancel { { "POST" }, u"/orders/{orderId}/cancel"_s,
 const ApiRow orderRecordPayment { { "POST" }, u"/orders/{orderId}/record-payment"_s,
     { res::orders, res::payments, res::invoices, res::projects } };
 const ApiRow orderExportQuickbooks { { "POST" }, u"/orders/{orderId}/export-quickbooks"_s,
-    { res::orders, res::projects } };
+    { res::orders, res::projects, res::quickBooksDocumentMappings, res::quickBooksExportQueue,
+        res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow orderRetryQuickbooks { { "POST" }, u"/orders/{orderId}/retry-quickbooks"_s,
-    { res::orders, res::projects } };
+    { res::orders, res::projects, res::quickBooksDocumentMappings, res::quickBooksExportQueue,
+        res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow orderDisableQuickbooks { { "POST" }, u"/orders/{orderId}/disable-quickbooks"_s,
     { res::orders, res::projects, res::quickBooksExportQueue } };
 const ApiRow orderFulfillment { { "GET", "PATCH" }, u"/orders/{orderId}/fulfillment"_s,

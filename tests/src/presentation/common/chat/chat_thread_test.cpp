@@ -366,6 +366,29 @@ TEST_F(ChatThreadTest, AReadAnsweredAfterASendOrANewerReadIsDropped)
             { u"m1"_s, u"pending"_s }, { u"m1"_s, u"m9"_s }, { u"m1"_s, u"m9"_s, u"m10"_s } }));
 }
 
+// The backend may store a message before its send is answered: a read answered meanwhile holds
+// it beside its pending copy, and showing that read would show the message twice.
+TEST_F(ChatThreadTest, AReadAnsweredWhileASendIsOnItsWayShowsTheMessageOnce)
+{
+    thread(Json::array({ messageJson(u"m1"_s) }));
+    loaded(chatMessagesProvider(u"c1"_s));
+    const auto gate = storedWhenOpened(u"m9"_s);
+    const auto chat = container.notifier(chatMessagesProvider(u"c1"_s));
+    auto sending = chat->sendMessage(u"Soffit trim"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return requestsTo(u"/conversations/c1/messages"_s) == 2; }));
+    thread(Json::array(
+        { messageJson(u"m1"_s), messageJson(u"m9"_s, u"2026-03-02T09:30:00Z"_s, true) }));
+    testsupport::awaitTask(chat->refresh());
+    EXPECT_EQ(threadIds(container.read(chatMessagesProvider(u"c1"_s))),
+        (QStringList { u"m1"_s, u"pending"_s }));
+    gate->open();
+    testsupport::awaitTask(std::move(sending));
+    EXPECT_TRUE(waitFor(chatMessagesProvider(u"c1"_s), [](const ChatThread &shown) {
+        return threadIds(shown) == QStringList { u"m1"_s, u"m9"_s };
+    }));
+}
+
 TEST_F(ChatThreadTest, ClosingTheChatDropsTheAnswerOfASendInFlight)
 {
     thread(Json::array());
