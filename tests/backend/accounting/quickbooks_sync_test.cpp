@@ -331,6 +331,9 @@ TEST_F(QuickBooksSync, AnOrderOrAnInvoiceGoesAloneAndAFailedOrderIsTriedAgain)
     EXPECT_EQ(post(exporting).json["error_code"], "already_exported");
     EXPECT_EQ(post(retrying).json["error_code"], "already_exported");
     EXPECT_EQ(get(u"/quickbooks/sync-summary"_s).data()["failed_syncs"], 2);
+    const QString leftOut = path("/orders/", order(marco));
+    ASSERT_EQ(post(leftOut + u"/disable-quickbooks"_s).status, 200);
+    EXPECT_EQ(post(leftOut + u"/export-quickbooks"_s).json["error_code"], "not_exportable");
 
     const Reply made = post(u"/invoices"_s,
         Json { { "client_id", lena }, { "status", "sent" }, { "currency", "USD" },
