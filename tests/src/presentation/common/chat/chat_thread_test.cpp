@@ -231,18 +231,27 @@ TEST_F(ChatThreadTest, ProjectChatsSendTheirChannel)
             201, Json { { "data", messageJson(u"m7"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
     loaded(projectChatMessagesProvider(u"p9"_s));
     loaded(clientChatMessagesProvider(u"p9"_s));
+    const auto lastPost = [this] {
+        const auto requests = server.requests();
+        for (auto request = requests.crbegin(); request != requests.crend(); ++request) {
+            if (request->method == "POST")
+                return request->json();
+        }
+        return Json();
+    };
     testsupport::awaitTask(
         container.notifier(projectChatMessagesProvider(u"p9"_s))->sendMessage(u"Install at 8"_s));
-    EXPECT_FALSE(server.requests().last().json().contains("is_internal"));
+    EXPECT_FALSE(lastPost().contains("is_internal"));
     testsupport::awaitTask(
         container.notifier(clientChatMessagesProvider(u"p9"_s))->sendMessage(u"Install at 8"_s));
-    EXPECT_EQ(server.requests().last().json().at("is_internal"), false);
+    EXPECT_EQ(lastPost().at("is_internal"), false);
+    // Each thread reads its own side, first and again after the posts' notices.
     QStringList internalFlags;
     for (const auto &request : server.requests()) {
         if (request.method == "GET")
             internalFlags.append(request.query.queryItemValue(u"is_internal"_s));
     }
-    EXPECT_EQ(internalFlags, (QStringList { u"1"_s, u"0"_s }));
+    EXPECT_EQ(internalFlags.mid(0, 2), (QStringList { u"1"_s, u"0"_s }));
 }
 
 TEST_F(ChatThreadTest, TheTeamChatTellsWhyItsLoadFailedAndRefreshClearsIt)

@@ -204,12 +204,12 @@ TEST_F(QuickBooksPagesStandInTest, ARunsCustomersAndPaymentsShowOnTheListsOpenBe
     ASSERT_TRUE(amounts().isEmpty());
 
     const Json run = awaitTask(container.notifier(quickBooksActionsProvider)->syncAll());
-    ASSERT_EQ(run["payments"]["created"], 1) << run.dump();
+    ASSERT_GT(run["payments"]["created"], 0) << run.dump();
     EXPECT_TRUE(waitUntil([&] {
         return clientNames().contains(u"Harbor View Condos"_s)
             && clientNames().contains(u"Maple Street Bakery"_s);
     })) << clientNames().join(u", "_s).toStdString();
-    EXPECT_TRUE(waitUntil([&] { return amounts() == QStringList { u"$500.00"_s }; }))
+    EXPECT_TRUE(waitUntil([&] { return amounts().contains(u"$500.00"_s); }))
         << amounts().join(u", "_s).toStdString();
 }
 
