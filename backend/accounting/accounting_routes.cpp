@@ -2,6 +2,7 @@
 
 #include "backend/accounting/quickbooks_bodies.h"
 #include "backend/accounting/quickbooks_reports.h"
+#include "backend/quotes/sales_support.h"
 #include "backend/server/fault_file.h"
 #include "backend/server/json_text.h"
 #include "backend/server/route_rows.h"
@@ -341,6 +342,56 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
             }))
             .takes(BodyShape::none())
             .changing({ "invoices", "quickbooks-sync-history", "quickbooks-sync-summary" }));
+    rows.push_back(answer("POST", u"/payments/:id/export-quickbooks"_s, need(kExportQuickBooks),
+        running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
+            if (const auto refused = _quickBooksSync.exportOnePayment(id, requireId(path)))
+                return refused->toResponse();
+            return Response::ok(requireRecord(_records, scopeOf(id, "payments"), requireId(path)));
+        }))
+                       .takes(BodyShape::none())
+                       .changing({ "payments", "quickbooks-document-mappings",
+                           "quickbooks-sync-history", "quickbooks-sync-summary" }));
+    // The QuickBooks payments a payment or an instalment may stand for, and the link of one to
+    // an instalment: a payment of the instalment's invoice made of it, linked both ways.
+    const auto offering = [this](auto clientOf) {
+        return [this, clientOf](const SignedInCall &call, const PathMatch &path) {
+            const std::int64_t company = requireCompany(call.session);
+            requireQuickBooksReachable(_quickBooksBooks, company);
+            return _quickBooksPaymentLinks.candidates(company, clientOf(company, requireId(path)));
+        };
+    };
+    rows.push_back(answer("GET", u"/payments/:id/quickbooks/candidate-payments"_s,
+        need(kReadQuickBooks), offering([this](std::int64_t company, std::int64_t id) {
+            return idOf(requireRecord(_records, scopeOf(company, "payments"), id), "client_id");
+        })));
+    rows.push_back(answer("GET", u"/installments/:id/quickbooks/candidate-payments"_s,
+        need(kReadQuickBooks), offering([this](std::int64_t company, std::int64_t id) {
+            const Json installment = requireRecord(_records, scopeOf(company, "installments"), id);
+            const auto invoice = idOf(installment, "invoice_id");
+            const auto found
+                = invoice ? _records.find(scopeOf(company, "invoices"), *invoice) : std::nullopt;
+            return found ? idOf(*found, "client_id") : std::nullopt;
+        })));
+    rows.push_back(answer("POST", u"/installments/:id/quickbooks/link"_s, need(kManageQuickBooks),
+        running([this](const SignedInCall &call, const PathMatch &path, std::int64_t id) {
+            requirePermission(call.session, "payments.manage_plans");
+            const Json installment
+                = requireRecord(_records, scopeOf(id, "installments"), requireId(path));
+            const Json pretend
+                = _quickBooksPaymentLinks.requireUnlinked(id, parseRequiredBody(call.request.body));
+            const Json payment = _payments
+                                     .create(id,
+                                         QuickBooksPaymentLinks::paymentOf(
+                                             pretend, *idOf(installment, "invoice_id")),
+                                         &call.session)
+                                     .body["data"];
+            _quickBooksPaymentLinks.link(id, pretend, payment);
+            return _paymentPlans.link(
+                id, requireId(path), Json { { "payment_id", payment["id"] } });
+        }))
+                       .takes(quickBooksInstallmentLinkBody())
+                       .changing(movingTheStage(
+                           { "invoices", "payments", "orders", "quickbooks-document-mappings" })));
     // A record's own QuickBooks sync.
     rows.push_back(answer("POST", u"/clients/:id/quickbooks/sync"_s, need(kManageQuickBooks),
         running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {

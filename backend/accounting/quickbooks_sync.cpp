@@ -633,6 +633,29 @@ std::optional<ApiError> QuickBooksSync::exportOneInvoice(
     return std::nullopt;
 }
 
+std::optional<ApiError> QuickBooksSync::exportOnePayment(
+    std::int64_t companyId, std::int64_t paymentId)
+{
+    const RecordScope payments = scopeOf(companyId, "payments");
+    const Json payment = requireRecord(_records, payments, paymentId);
+    if (_books.findBy(
+            companyId, QuickBooksBooks::kPayments, "local_payment_id", std::to_string(paymentId)))
+        throw ApiError(422, "already_exported", "This payment is in QuickBooks already.");
+    Counts counts;
+    const Outcome outcome
+        = exportDocument(companyId, QuickBooksBooks::kPayments, "local_payment_id", payment);
+    tally(companyId, counts,
+        Json { { "sync_type", "payment" }, { "direction", "export" },
+            { "data", { { "name", documentNumberOf(payment) } } } },
+        outcome);
+    if (outcome.result == Result::Failed)
+        return ApiError(422, "sync_failed", outcome.message);
+    _records.update(payments, paymentId,
+        Json { { "quickbooks_payment_id", outcome.quickbooksId },
+            { "quickbooks_synced_at", nowText() } });
+    return std::nullopt;
+}
+
 Response QuickBooksSync::syncClient(std::int64_t companyId, std::int64_t clientId)
 {
     const Json client = requireRecord(_records, scopeOf(companyId, "clients"), clientId);

@@ -47,6 +47,10 @@ public:
     /// is marked synced, or is marked failed with the service's refusal answered as above; one
     /// synced already is refused (thrown, 422).
     std::optional<ApiError> exportOneInvoice(std::int64_t companyId, std::int64_t invoiceId);
+    /// POST /payments/{id}/export-quickbooks: the payment becomes a QuickBooks payment linked to
+    /// it, and is marked with it; the service's refusal is answered as above; one linked already
+    /// is refused (thrown, 422).
+    std::optional<ApiError> exportOnePayment(std::int64_t companyId, std::int64_t paymentId);
     /// PUT /quickbooks/customers/{id}/sync and POST /clients/{id}/quickbooks/sync.
     Response syncClient(std::int64_t companyId, std::int64_t clientId);
     /// POST /projects/{id}/quickbooks/sync (`entity`: quotes, orders, invoices or payments).

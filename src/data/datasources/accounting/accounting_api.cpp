@@ -121,7 +121,8 @@ const ApiRow installmentQuickBooksCandidates { { "GET" },
     u"/installments/{installmentId}/quickbooks/candidate-payments"_s };
 const ApiRow installmentQuickBooksLink { { "POST" },
     u"/installments/{installmentId}/quickbooks/link"_s,
-    { res::invoices, res::payments, res::orders } };
+    res::movingTheStage(
+        { res::invoices, res::payments, res::orders, res::quickBooksDocumentMappings }) };
 const ApiRow clientQuickBooksSync { { "POST" }, u"/clients/{clientId}/quickbooks/sync"_s,
     { res::clients, res::quickBooksSyncHistory, res::quickBooksSyncSummary,
         res::quickBooksCustomerMappings } };

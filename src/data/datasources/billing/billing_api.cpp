@@ -61,7 +61,8 @@ const ApiRow invoiceSharePdf { { "POST" }, u"/invoices/{invoiceId}/share-pdf"_s 
 const ApiRow paymentRefund { { "POST" }, u"/payments/{paymentId}/refund"_s,
     { res::payments, res::invoices, res::orders, res::projects } };
 const ApiRow paymentExportQuickbooks { { "POST" }, u"/payments/{paymentId}/export-quickbooks"_s,
-    { res::payments, res::invoices, res::orders, res::projects } };
+    { res::payments, res::invoices, res::orders, res::projects, res::quickBooksDocumentMappings,
+        res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow paymentSyncGatewayStatus { { "POST" }, u"/payments/{paymentId}/sync-gateway-status"_s,
     { res::payments, res::invoices, res::orders, res::projects } };
 const ApiRow installmentSplit { { "POST" }, u"/installments/{installmentId}/split"_s,
