@@ -592,11 +592,16 @@ std::optional<ApiError> QuickBooksSync::exportOneOrder(
         throw ApiError(422, "not_exportable", "This order is left out of QuickBooks.");
     if (retrying && status != "needs_attention")
         throw ApiError(422, "not_failed", "Only an order whose export failed can be tried again.");
+    return loggedExport(companyId, "order", order, exportOrder(companyId, order));
+}
+
+std::optional<ApiError> QuickBooksSync::loggedExport(
+    std::int64_t companyId, const char *syncType, const Json &record, const Outcome &outcome)
+{
     Counts counts;
-    const Outcome outcome = exportOrder(companyId, order);
     tally(companyId, counts,
-        Json { { "sync_type", "order" }, { "direction", "export" },
-            { "data", { { "name", documentNumberOf(order) } } } },
+        Json { { "sync_type", syncType }, { "direction", "export" },
+            { "data", { { "name", documentNumberOf(record) } } } },
         outcome);
     if (outcome.result == Result::Failed)
         return ApiError(422, "sync_failed", outcome.message);
@@ -610,7 +615,6 @@ std::optional<ApiError> QuickBooksSync::exportOneInvoice(
     const Json invoice = requireRecord(_records, invoices, invoiceId);
     if (textOf(invoice, "quickbooks_sync_status") == "synced")
         throw ApiError(422, "already_exported", "This invoice is in QuickBooks already.");
-    Counts counts;
     Outcome outcome
         = exportDocument(companyId, QuickBooksBooks::kInvoices, "local_invoice_id", invoice);
     // An invoice sent before and marked failed since is the same pretend invoice again.
@@ -619,13 +623,9 @@ std::optional<ApiError> QuickBooksSync::exportOneInvoice(
                 "local_invoice_id", std::to_string(invoiceId)))
             outcome = { Result::Updated, {}, pretendIdText(invoice), pretendIdText(*kept) };
     }
-    tally(companyId, counts,
-        Json { { "sync_type", "invoice" }, { "direction", "export" },
-            { "data", { { "name", documentNumberOf(invoice) } } } },
-        outcome);
-    if (outcome.result == Result::Failed) {
+    if (auto refused = loggedExport(companyId, "invoice", invoice, outcome)) {
         _records.update(invoices, invoiceId, Json { { "quickbooks_sync_status", "failed" } });
-        return ApiError(422, "sync_failed", outcome.message);
+        return refused;
     }
     _records.update(invoices, invoiceId,
         Json { { "quickbooks_invoice_id", outcome.quickbooksId },
@@ -641,15 +641,10 @@ std::optional<ApiError> QuickBooksSync::exportOnePayment(
     if (_books.findBy(
             companyId, QuickBooksBooks::kPayments, "local_payment_id", std::to_string(paymentId)))
         throw ApiError(422, "already_exported", "This payment is in QuickBooks already.");
-    Counts counts;
     const Outcome outcome
         = exportDocument(companyId, QuickBooksBooks::kPayments, "local_payment_id", payment);
-    tally(companyId, counts,
-        Json { { "sync_type", "payment" }, { "direction", "export" },
-            { "data", { { "name", documentNumberOf(payment) } } } },
-        outcome);
-    if (outcome.result == Result::Failed)
-        return ApiError(422, "sync_failed", outcome.message);
+    if (auto refused = loggedExport(companyId, "payment", payment, outcome))
+        return refused;
     _records.update(payments, paymentId,
         Json { { "quickbooks_payment_id", outcome.quickbooksId },
             { "quickbooks_synced_at", nowText() } });

@@ -100,6 +100,9 @@ private:
     Outcome importPayment(std::int64_t companyId, const Json &payment);
     Outcome exportDocument(
         std::int64_t companyId, const char *pretendKind, const char *linkKey, const Json &record);
+    /// Logs a record's own export; the service's refusal when it refused.
+    std::optional<ApiError> loggedExport(
+        std::int64_t companyId, const char *syncType, const Json &record, const Outcome &outcome);
     /// Counts the outcome and logs it (a skipped record is not logged).
     void tally(std::int64_t companyId, Counts &counts, Json entry, const Outcome &outcome);
     std::vector<Json> queuedOrders(std::int64_t companyId);
