@@ -351,6 +351,17 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                        .takes(BodyShape::none())
                        .changing({ "payments", "quickbooks-document-mappings",
                            "quickbooks-sync-history", "quickbooks-sync-summary" }));
+    rows.push_back(
+        answer("POST", u"/project-estimates/:id/export-quickbooks"_s, need(kExportQuickBooks),
+            running([this](const SignedInCall &, const PathMatch &path, std::int64_t id) {
+                if (const auto refused = _quickBooksSync.exportOneEstimate(id, requireId(path)))
+                    return refused->toResponse();
+                return Response::ok(
+                    requireRecord(_records, scopeOf(id, "project-estimates"), requireId(path)));
+            }))
+            .takes(BodyShape::none())
+            .changing(
+                { "project-estimates", "quickbooks-sync-history", "quickbooks-sync-summary" }));
     // The QuickBooks payments a payment or an instalment may stand for, and the link of one to
     // an instalment: a payment of the instalment's invoice made of it, linked both ways.
     const auto offering = [this](auto clientOf) {

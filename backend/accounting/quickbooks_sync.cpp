@@ -651,6 +651,25 @@ std::optional<ApiError> QuickBooksSync::exportOnePayment(
     return std::nullopt;
 }
 
+std::optional<ApiError> QuickBooksSync::exportOneEstimate(
+    std::int64_t companyId, std::int64_t estimateId)
+{
+    const RecordScope estimates = scopeOf(companyId, "project-estimates");
+    const Json estimate = requireRecord(_records, estimates, estimateId);
+    const char *const linkKey = "local_project_estimate_id";
+    if (_books.findBy(companyId, QuickBooksBooks::kEstimates, linkKey, std::to_string(estimateId)))
+        throw ApiError(422, "already_exported", "This estimate is in QuickBooks already.");
+    const Outcome outcome
+        = exportDocument(companyId, QuickBooksBooks::kEstimates, linkKey, estimate);
+    if (auto refused = loggedExport(companyId, "estimate", estimate, outcome))
+        return refused;
+    _records.update(estimates, estimateId,
+        Json { { "quick_books_mapping",
+            { { "quickbooks_estimate_id", outcome.quickbooksId },
+                { "last_synced_at", nowText() } } } });
+    return std::nullopt;
+}
+
 Response QuickBooksSync::syncClient(std::int64_t companyId, std::int64_t clientId)
 {
     const Json client = requireRecord(_records, scopeOf(companyId, "clients"), clientId);

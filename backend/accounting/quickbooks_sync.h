@@ -51,6 +51,9 @@ public:
     /// it, and is marked with it; the service's refusal is answered as above; one linked already
     /// is refused (thrown, 422).
     std::optional<ApiError> exportOnePayment(std::int64_t companyId, std::int64_t paymentId);
+    /// POST /project-estimates/{id}/export-quickbooks: a QuickBooks estimate of the estimate's
+    /// lines, kept under its `quick_books_mapping`; refused as above, and once there already.
+    std::optional<ApiError> exportOneEstimate(std::int64_t companyId, std::int64_t estimateId);
     /// PUT /quickbooks/customers/{id}/sync and POST /clients/{id}/quickbooks/sync.
     Response syncClient(std::int64_t companyId, std::int64_t clientId);
     /// POST /projects/{id}/quickbooks/sync (`entity`: quotes, orders, invoices or payments).

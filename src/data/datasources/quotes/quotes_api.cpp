@@ -24,7 +24,8 @@ const ApiRow projectEstimateById { { "GET", "PUT", "PATCH", "DELETE" },
 const ApiRow projectEstimatePayments { { "POST" }, u"/project-estimates/{estimateId}/payments"_s,
     { res::projectEstimates } };
 const ApiRow projectEstimateExportQuickbooks { { "POST" },
-    u"/project-estimates/{estimateId}/export-quickbooks"_s, { res::projectEstimates } };
+    u"/project-estimates/{estimateId}/export-quickbooks"_s,
+    { res::projectEstimates, res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow projectEstimateAccept { { "POST" }, u"/project-estimates/{estimateId}/accept"_s,
     { res::projectEstimates } };
 const ApiRow projectEstimateSend { { "POST" }, u"/project-estimates/{estimateId}/send"_s,
