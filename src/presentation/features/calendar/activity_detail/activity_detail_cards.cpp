@@ -1,6 +1,5 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
 
-#include "core/errors/error_messages.h"
 #include "core/services/timezone_service.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/json/json_io.h"
@@ -29,8 +28,7 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/calendar/activity_detail/activity_card_parts.h"
 #include "presentation/features/calendar/activity_detail/activity_countdown.h"
 #include "presentation/features/calendar/activity_detail/activity_files_card.h"
@@ -284,25 +282,16 @@ QWidget *activityParticipantsCard(const ActivityCardContext &context)
         texts::participants(context.l10n), u"group"_s, body, u"activityParticipantsCard"_s);
 }
 
-QWidget *activityLoaderCard(const QString &name)
+QWidget *activityUnreadCard(const QString &title, const QString &icon, const QString &name,
+    const std::exception_ptr &failure, std::function<void()> onRetry)
 {
-    auto *holder = new QWidget;
-    auto *layout = new QVBoxLayout(holder);
-    const int around = ui::theme().spacing.xxl;
-    layout->setContentsMargins(around, around, around, around);
-    layout->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
-    return activitySection({}, {}, holder, name);
-}
-
-QWidget *activityReadFailedCard(const QString &title, const QString &icon,
-    const std::exception_ptr &failure, std::function<void()> onRetry, const QString &name)
-{
-    auto *error = new ErrorState({ .message = friendlyErrorMessage(failure),
-        .onRetry = std::move(onRetry),
-        .iconSize = 40,
-        .compact = true,
-        .failure = failure });
-    return activitySection(title, icon, error, name);
+    auto *area = new HolderArea(name);
+    area->setCompact(true);
+    if (failure)
+        area->showError(failure, std::move(onRetry));
+    else
+        area->showLoading();
+    return activitySection(title, icon, area, name + u"Holder"_s);
 }
 
 QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason kind)

@@ -80,12 +80,11 @@ QWidget *activityScheduleCard(
     const ActivityCardContext &context, QWidget *timeTracking, bool embedAddress);
 QWidget *activityAddressCard(const ActivityCardContext &context);
 QWidget *activityParticipantsCard(const ActivityCardContext &context);
-// A card holding only the loader, while what it will show is read.
-QWidget *activityLoaderCard(const QString &name);
-// A card whose read failed: its title, why, and a retry unless the read was refused; never a
-// card that looks empty.
-QWidget *activityReadFailedCard(const QString &title, const QString &icon,
-    const std::exception_ptr &failure, std::function<void()> onRetry, const QString &name);
+// A card whose content is still read (no `failure`) or could not be read: its title with the
+// loader, or with why and a retry unless the read was refused; never a card that looks empty.
+// Its views are named `<name>Loading` and `<name>Error`.
+QWidget *activityUnreadCard(const QString &title, const QString &icon, const QString &name,
+    const std::exception_ptr &failure, std::function<void()> onRetry);
 enum class ActivityReason { Change, Cancellation };
 // The reason of the last change or of the cancellation, with its date, tinted by its kind.
 QWidget *activityReasonCard(const ActivityCardContext &context, ActivityReason kind);

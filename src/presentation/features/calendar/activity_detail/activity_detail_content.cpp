@@ -394,30 +394,28 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     });
     if (_activity.checklistTotalItems >= 1
         || _activity.status == ScheduledActivityStatus::InProgress || itemAdded) {
+        // A list read before stays when a later read fails, as the activity does, so that the
+        // crew keeps working away from the server.
         const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
         if (checklist.hasValue()) {
             put(ActivityCard::Checklist, checklistCard(checklist.value()));
-        } else if (!checklist.hasError()) {
-            put(ActivityCard::Checklist, activityLoaderCard(u"activityChecklistLoading"_s));
         } else {
             const auto retryChecklist
                 = [this] { _scope.invalidate(activityChecklistProvider(_activity.id)); };
             put(ActivityCard::Checklist,
-                activityReadFailedCard(texts::checklist(l10n), u"checklist"_s, checklist.error(),
-                    retryChecklist, u"activityChecklistError"_s));
+                activityUnreadCard(texts::checklist(l10n), u"checklist"_s, u"activityChecklist"_s,
+                    checklist.isLoading() ? nullptr : checklist.error(), retryChecklist));
         }
     }
     const auto photos = _scope.read(activityPhotosProvider(_activity.id));
     if (photos.hasValue()) {
         put(ActivityCard::Photos, activityPhotosCard(context, photos.value()));
-    } else if (!photos.hasError()) {
-        put(ActivityCard::Photos, activityLoaderCard(u"activityPhotosLoading"_s));
     } else {
         const auto retryPhotos
             = [this] { _scope.invalidate(activityPhotosProvider(_activity.id)); };
         put(ActivityCard::Photos,
-            activityReadFailedCard(texts::photos(context.l10n), u"photo_library"_s, photos.error(),
-                retryPhotos, u"activityPhotosError"_s));
+            activityUnreadCard(texts::photos(context.l10n), u"photo_library"_s, u"activityPhotos"_s,
+                photos.isLoading() ? nullptr : photos.error(), retryPhotos));
     }
     // A signature being drawn survives the page's refreshes.
     const auto *capturing = _signature ? _signature->findChild<CustomerSignatureCard *>() : nullptr;

@@ -1,6 +1,5 @@
 #include "presentation/features/calendar/activity_detail/activity_detail_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
@@ -22,8 +21,7 @@
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_content.h"
 #include "presentation/features/calendar/activity_detail/activity_link_project_sheet.h"
@@ -137,7 +135,8 @@ void ActivityDetailScreen::refreshAll(const std::optional<QString> &projectId)
 void ActivityDetailScreen::render()
 {
     const auto state = _scope.read(activityDetailProvider(_id));
-    // The crew's steps that wait for the backend show as made.
+    // The crew's steps that wait for the backend show as made. Away from the server the activity
+    // read before stays, so that the crew keeps working on it.
     const std::optional<ScheduledActivity> shown = state.hasValue()
         ? std::optional(
             activityAsMade(state.value(), _scope.read(fieldActionQueueProvider)->waiting(_id)))
@@ -167,14 +166,14 @@ void ActivityDetailScreen::render()
         _bar = buildBottomBar(*shown);
         if (_bar)
             column->addWidget(_bar);
-    } else if (state.hasError()) {
-        auto *failure = new ErrorState({ .message = friendlyErrorMessage(state.error()),
-            .onRetry = [this] { _scope.invalidate(activityDetailProvider(_id)); },
-            .failure = state.error() });
-        failure->setObjectName(u"activityDetailError"_s);
-        column->addWidget(failure, 1);
     } else {
-        column->addWidget(new AppLoader(40), 1);
+        auto *area = new HolderArea(u"activityDetail"_s, page);
+        column->addWidget(area, 1);
+        const auto retry = [this] { _scope.invalidate(activityDetailProvider(_id)); };
+        if (state.hasError() && !state.isLoading())
+            area->showError(state.error(), retry);
+        else
+            area->showLoading();
     }
     _barStrip = new QWidget(page);
     _barStrip->setObjectName(u"activityBarTimersStrip"_s);

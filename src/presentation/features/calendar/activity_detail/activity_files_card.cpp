@@ -1,7 +1,6 @@
 #include "presentation/features/calendar/activity_detail/activity_files_card.h"
 #include "presentation/features/calendar/activity_detail/activity_folder_provider.h"
 
-#include "core/errors/error_messages.h"
 #include "data/models/files/project_file.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -11,8 +10,8 @@
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/files/project_files_section.h"
 #include "presentation/common/widgets/cards/section_card.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/features/calendar/activity_detail/activity_kept_read.h"
 
 #include "state/widgets.h"
 #include "ui/buttons/segmented_button.h"
@@ -126,8 +125,9 @@ void ActivityFilesCard::render()
     const ActivityFilesPlan shown = plan();
     const bool control = shown.segments.size() >= 2;
     // The section is built anew only when its scope or its folder changes, so a folder opened
-    // inside it survives the card's other changes.
-    std::optional<QString> folder;
+    // inside it survives the card's other changes; a folder still read or that could not be read
+    // has a body of its own.
+    QString folder;
     if (shown.shown != ActivityFileScope::Inventory) {
         const ActivityFolderKey key { _activityId,
             shown.shown == ActivityFileScope::Project ? _projectId : std::nullopt };
@@ -138,9 +138,11 @@ void ActivityFilesCard::render()
         }
         const auto state = _scope.read(activityFolderProvider(key));
         if (state.hasValue())
-            folder = state.value();
+            folder = u"folder "_s + state.value();
+        else
+            folder = state.isLoading() ? u"loading"_s : u"failed"_s;
     }
-    const QString key = scopeKey(shown.shown) + u':' + folder.value_or(QString());
+    const QString key = scopeKey(shown.shown) + u':' + folder;
     if (_shown && key == _shownKey && _shown->property("control").toBool() == control)
         return;
     _shownKey = key;
@@ -196,31 +198,25 @@ QWidget *ActivityFilesCard::buildBody(ActivityFileScope shown)
     }
     const ActivityFolderKey key { _activityId,
         shown == ActivityFileScope::Project ? _projectId : std::nullopt };
-    const auto state = _scope.read(activityFolderProvider(key));
-    if (state.hasError() && !state.hasValue()) {
-        const AppLocalizations l10n = pageTexts(this);
-        auto *failure = new ErrorState({ .title = texts::errorLoadingData(l10n),
-            .message = friendlyErrorMessage(state.error()),
-            .onRetry = [this, key] { _scope.invalidate(activityFolderProvider(key)); },
-            .compact = true,
-            .failure = state.error() });
-        failure->setObjectName(u"activityFilesError"_s);
-        return failure;
-    }
-    if (!state.hasValue()) {
-        auto *loader = new AppLoader(40);
-        loader->setObjectName(u"activityFilesLoading"_s);
-        return loader;
-    }
+    auto *area = new HolderArea(u"activityFiles"_s);
+    area->setCompact(true);
+    const auto retry = [this, key] { _scope.invalidate(activityFolderProvider(key)); };
+    showActivityRead<QString>(*area, _scope.read(activityFolderProvider(key)), retry,
+        [this, shown](const QString &folder) { return filesSection(shown, folder); });
+    return area;
+}
+
+QWidget *ActivityFilesCard::filesSection(ActivityFileScope shown, const QString &folder)
+{
     FileBrowserInputs inputs;
     if (shown == ActivityFileScope::Project)
         inputs.projectId = _projectId;
     else
         inputs.activityId = _activityId;
     inputs.canEdit = true;
-    inputs.initialFolderId = state.value();
+    inputs.initialFolderId = folder;
     if (shown == ActivityFileScope::Activity)
-        inputs.rootFolderId = state.value();
+        inputs.rootFolderId = folder;
     auto *section = new ProjectFilesSection(_scope, inputs);
     section->setObjectName(scopeKey(shown));
     return section;

@@ -47,6 +47,7 @@ private:
     void render();
     [[nodiscard]] ActivityFilesPlan plan() const;
     QWidget *buildBody(ActivityFileScope shown);
+    QWidget *filesSection(ActivityFileScope shown, const QString &folder);
     QWidget *buildControl(const ActivityFilesPlan &plan);
 
     state::Scope &_scope;

@@ -20,8 +20,8 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/images/app_image.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/features/calendar/activity_detail/activity_kept_read.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -35,7 +35,6 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayoutItem>
 #include <QLocale>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -81,15 +80,6 @@ protected:
     void paintEvent(QPaintEvent *) override { }
 };
 
-void clearNoteRows(QVBoxLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-}
-
 } // namespace
 
 ActivityInternalNotesCard::ActivityInternalNotesCard(
@@ -97,14 +87,14 @@ ActivityInternalNotesCard::ActivityInternalNotesCard(
     : QWidget(parent)
     , _scope(scope)
     , _activityId(std::move(activityId))
-    , _list(new QVBoxLayout)
+    , _area(new HolderArea(u"internalNotes"_s))
 {
     setObjectName(u"activityInternalNotes"_s);
     const AppLocalizations l10n = pageTexts(parent);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _list->setSpacing(ui::theme().spacing.sm);
-    layout->addLayout(_list);
+    _area->setCompact(true);
+    layout->addWidget(_area);
     _field = new ui::TextArea(QString(), 2);
     _field->setObjectName(u"internalNoteField"_s);
     _field->setHint(texts::internalNotePlaceholder(l10n));
@@ -140,37 +130,29 @@ ActivityInternalNotesCard::ActivityInternalNotesCard(
 
 void ActivityInternalNotesCard::render()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    clearNoteRows(_list);
-    const auto state = _scope.read(activityInternalNotesProvider(_activityId));
-    if (!state.hasValue()) {
-        if (state.hasError()) {
-            // The composer stays usable below. Kept: the retry asks again by the user's wish;
-            // no change notice covers it.
-            const auto retry
-                = [this] { _scope.invalidate(activityInternalNotesProvider(_activityId)); };
-            auto *failed = new ErrorState({ .message = texts::errorOccurred(l10n),
-                .onRetry = retry,
-                .iconSize = 40,
-                .compact = true,
-                .failure = state.error() });
-            failed->setObjectName(u"internalNotesError"_s);
-            _list->addWidget(failed);
-        } else {
-            auto *loading = new AppLoader(24);
-            loading->setObjectName(u"internalNotesLoading"_s);
-            _list->addWidget(loading, 0, Qt::AlignHCenter);
-        }
-        return;
-    }
-    const QList<ActivityInternalNote> &notes = state.value();
+    // The composer stays usable below. Kept: the retry asks again by the user's wish; no change
+    // notice covers it.
+    const auto retry = [this] { _scope.invalidate(activityInternalNotesProvider(_activityId)); };
+    showActivityRead<QList<ActivityInternalNote>>(*_area,
+        _scope.read(activityInternalNotesProvider(_activityId)), retry,
+        [this](const QList<ActivityInternalNote> &notes) { return noteList(notes); });
+}
+
+QWidget *ActivityInternalNotesCard::noteList(const QList<ActivityInternalNote> &notes)
+{
+    auto *list = new QWidget;
+    list->setObjectName(u"internalNotesList"_s);
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(ui::theme().spacing.sm);
     if (notes.isEmpty()) {
-        QLabel *none = noteLine(texts::noInternalNotesYet(l10n));
+        QLabel *none = noteLine(texts::noInternalNotesYet(pageTexts(this)));
         keepMutedText(none);
-        _list->addWidget(none);
+        rows->addWidget(none);
     }
     for (const ActivityInternalNote &note : notes)
-        _list->addWidget(noteRow(note));
+        rows->addWidget(noteRow(note));
+    return list;
 }
 
 QWidget *ActivityInternalNotesCard::noteRow(const ActivityInternalNote &note)

@@ -10,7 +10,7 @@
 
 #include <qcoro/qcorofwd.h>
 
-class QVBoxLayout;
+class HolderArea;
 namespace state {
 class Container;
 }
@@ -30,6 +30,7 @@ public:
 
 private:
     void render();
+    QWidget *noteList(const QList<ActivityInternalNote> &notes);
     QWidget *noteRow(const ActivityInternalNote &note);
     QCoro::Task<void> editNote(ActivityInternalNote note);
     QCoro::Task<void> add();
@@ -41,7 +42,7 @@ private:
 
     state::Container &_scope;
     QString _activityId;
-    QVBoxLayout *_list;
+    HolderArea *_area;
     ui::TextArea *_field;
     ui::Button *_add;
     ui::IconButton *_attachPhoto;

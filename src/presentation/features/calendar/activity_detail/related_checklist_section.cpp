@@ -18,10 +18,9 @@
 #include "presentation/common/widgets/dialogs/dialog_closed.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/press_and_hold.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/features/calendar/activity_detail/activity_kept_read.h"
 #include "presentation/features/calendar/activity_detail/related_checklist_rules.h"
 
 #include "state/widgets.h"
@@ -103,11 +102,13 @@ public:
         , _type(activity.type)
         , _colour(scope.read(activityTypeLookupProvider).scheduledActivityColor(activity))
         , _add(addButton)
-        , _column(new QVBoxLayout(this))
+        , _area(new HolderArea(u"relatedChecklist"_s))
     {
         setObjectName(u"relatedChecklistBody"_s);
-        _column->setContentsMargins(0, 0, 0, 0);
-        _column->setSpacing(ui::theme().spacing.lg);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        _area->setCompact(true);
+        column->addWidget(_area);
         _watch = state::watch(
             _scope, projectChecklistProvider(_projectId), this, [this](const auto &) { render(); });
         render();
@@ -116,39 +117,35 @@ public:
 private:
     void render()
     {
-        deleteLayoutItems(_column);
-        const AppLocalizations l10n = pageTexts(this);
-        const auto state = _scope.read(projectChecklistProvider(_projectId));
-        if (!state.hasValue() && !state.hasError()) {
-            _add->hide();
-            _column->addWidget(new AppLoader(40), 0, Qt::AlignHCenter);
-            return;
-        }
+        // Kept: the retry asks again by the user's wish; no change notice covers it.
+        const auto retry = [this] { _scope.invalidate(projectChecklistProvider(_projectId)); };
+        showActivityRead<std::optional<ProjectChecklist>>(*_area,
+            _scope.read(projectChecklistProvider(_projectId)), retry,
+            [this](
+                const std::optional<ProjectChecklist> &checklist) { return content(checklist); });
         // Before the card's header takes the button in, its layout shows it: shown by itself,
         // it would open as a window of its own and close a pop-up menu open meanwhile.
-        if (_add->parentWidget())
+        if (_area->shown() == HolderArea::Shown::loading)
+            _add->hide();
+        else if (_add->parentWidget())
             _add->show();
-        if (state.hasError() && !state.hasValue()) {
-            // Kept: the retry asks again by the user's wish; no change notice covers it.
-            const auto retry = [this] { _scope.invalidate(projectChecklistProvider(_projectId)); };
-            auto *failure = new ErrorState({ .message = texts::errorLoadingChecklist(l10n),
-                .onRetry = retry,
-                .iconSize = 40,
-                .compact = true,
-                .failure = state.error() });
-            failure->setObjectName(u"relatedChecklistError"_s);
-            _column->addWidget(failure);
-            return;
-        }
-        const QList<CustomChecklistItem> items = relatedChecklistItems(state.value(), _type);
+    }
+
+    QWidget *content(const std::optional<ProjectChecklist> &checklist)
+    {
+        const AppLocalizations l10n = pageTexts(this);
+        const QList<CustomChecklistItem> items = relatedChecklistItems(checklist, _type);
         if (items.isEmpty()) {
             auto *none = new QLabel(texts::noCustomItems(l10n));
             none->setObjectName(u"relatedChecklistEmpty"_s);
             keepMutedText(none);
-            _column->addWidget(none);
-            return;
+            return none;
         }
-        _column->addWidget(progressRow(relatedChecklistProgress(items)));
+        auto *shown = new QWidget;
+        auto *column = new QVBoxLayout(shown);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(ui::theme().spacing.lg);
+        column->addWidget(progressRow(relatedChecklistProgress(items)));
         auto *rows = new QWidget;
         auto *list = new QVBoxLayout(rows);
         list->setContentsMargins(0, 0, 0, 0);
@@ -156,8 +153,8 @@ private:
         for (const CustomChecklistItem &item : items)
             list->addWidget(itemRow(item, l10n));
         if (window()->width() < kRelatedWideWindow) {
-            _column->addWidget(rows);
-            return;
+            column->addWidget(rows);
+            return shown;
         }
         auto *scroll = new QScrollArea;
         scroll->setObjectName(u"relatedChecklistScroll"_s);
@@ -168,7 +165,8 @@ private:
         scroll->setWidget(rows);
         const int cap = std::clamp(int(window()->height() * 0.55), 280, 640);
         scroll->setFixedHeight(std::min(rows->sizeHint().height(), cap));
-        _column->addWidget(scroll);
+        column->addWidget(scroll);
+        return shown;
     }
 
     QWidget *progressRow(const RelatedChecklistProgress &progress)
@@ -283,7 +281,7 @@ private:
     ScheduledActivityType _type;
     QColor _colour;
     ui::IconButton *_add;
-    QVBoxLayout *_column;
+    HolderArea *_area;
     state::Subscription _watch;
 };
 

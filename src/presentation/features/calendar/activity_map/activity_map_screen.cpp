@@ -1,6 +1,5 @@
 #include "presentation/features/calendar/activity_map/activity_map_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -21,9 +20,7 @@
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
@@ -78,7 +75,7 @@ ActivityMapScreen::ActivityMapScreen(state::Container &scope, ActivityMapArgs ar
     , _args(std::move(args))
     , _progress(new ui::LinearProgress)
     , _stack(new QStackedLayout)
-    , _loader(new QWidget)
+    , _area(new HolderArea(u"activityMap"_s))
     , _cardHolder(new QVBoxLayout)
     , _renderSoon(this, [this] { render(); })
 {
@@ -128,11 +125,9 @@ ActivityMapScreen::ActivityMapScreen(state::Container &scope, ActivityMapArgs ar
     _progress->setObjectName(u"activityMapProgress"_s);
     _progress->hide();
     layout->addWidget(_progress);
-    auto *centre = new QVBoxLayout(_loader);
-    centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
     // Placed first: a stack shows the first page it takes, a window of its own while unplaced.
     layout->addLayout(_stack, 1);
-    _stack->addWidget(_loader);
+    _stack->addWidget(_area);
     _cardHolder->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.sm,
         ui::theme().spacing.md, ui::theme().spacing.md);
     layout->addLayout(_cardHolder);
@@ -182,23 +177,19 @@ void ActivityMapScreen::render()
     _renderSoon.cancel();
     const CalendarDataKey key = calendarDataKey(_args.assignedUserIds, _args.start, _args.end, {});
     const auto days = _scope.read(calendarDataProvider(key));
-    if (days.hasValue()) {
+    if (days.hasValue() && !days.hasError()) {
         showData(days.value());
         return;
     }
-    if (days.hasError() && !days.isLoading()) {
-        const AppLocalizations l10n = pageTexts(this);
-        auto *error = new ErrorState(
-            { .title = texts::errorGeneric(l10n), .message = friendlyErrorMessage(days.error()) });
-        error->setObjectName(u"activityMapError"_s);
-        if (_error)
-            _error->deleteLater();
-        _error = error;
-        _stack->addWidget(error);
-        _stack->setCurrentWidget(error);
-        return;
-    }
-    _stack->setCurrentWidget(_loader);
+    // Nothing read, or a failed read: no map and no card of activities that may be gone.
+    _progress->hide();
+    showCard({});
+    const auto retry = [this, key] { _scope.invalidate(calendarDataProvider(key)); };
+    if (days.isLoading())
+        _area->showLoading();
+    else
+        _area->showError(days.error(), retry);
+    _stack->setCurrentWidget(_area);
 }
 
 void ActivityMapScreen::showData(const CalendarDays &days)
@@ -214,16 +205,14 @@ void ActivityMapScreen::showData(const CalendarDays &days)
     }
     _progress->setVisible(_geocoding);
     if (located.isEmpty()) {
-        if (!_empty) {
+        if (_area->shown() != HolderArea::Shown::empty) {
             const AppLocalizations l10n = pageTexts(this);
-            auto *empty = new EmptyState({ .icon = u"map"_s,
+            _area->setEmpty({ .icon = u"map"_s,
                 .title = texts::noActivitiesWithAddress(l10n),
                 .message = texts::noActivitiesWithAddressHint(l10n) });
-            empty->setObjectName(u"activityMapEmpty"_s);
-            _stack->addWidget(empty);
-            _empty = empty;
+            _area->showEmpty();
         }
-        _stack->setCurrentWidget(_empty);
+        _stack->setCurrentWidget(_area);
     } else {
         const QString shown = _selected.value_or(QString());
         const QString selectedId = std::any_of(located.cbegin(), located.cend(),

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class HolderArea;
 class QHBoxLayout;
 class QLabel;
 class QStackedLayout;
@@ -65,9 +66,8 @@ private:
     QList<ui::Chip *> _chips;
     ui::LinearProgress *_progress;
     QStackedLayout *_stack;
-    QWidget *_loader;
-    QPointer<QWidget> _error;
-    QPointer<QWidget> _empty;
+    // What stands where the map would: the loader, the failure or the empty view.
+    HolderArea *_area;
     UniversalMap *_map = nullptr;
     QVBoxLayout *_cardHolder;
     QPointer<QWidget> _card;

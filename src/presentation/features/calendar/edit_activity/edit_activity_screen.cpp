@@ -1,6 +1,5 @@
 #include "presentation/features/calendar/edit_activity/edit_activity_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/provider_future.h"
@@ -31,8 +30,7 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/searchable_dropdown_field.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -140,17 +138,11 @@ void EditActivityScreen::render()
         _saveBar = nullptr;
     }
     QWidget *content = nullptr;
+    // Only the activity not yet read stands in the form's place: once the form holds it, what
+    // the user typed stays whatever a later read brings.
+    HolderArea *unread = nullptr;
     if (!_initialized) {
-        const auto activity = _scope.read(activityDetailProvider(_activityId));
-        if (activity.hasError()) {
-            content = new ErrorState({ .title = texts::errorOccurred(l10n),
-                .message = friendlyErrorMessage(activity.error()),
-                .onRetry = [this] { _scope.invalidate(activityDetailProvider(_activityId)); },
-                .failure = activity.error() });
-            content->setObjectName(u"editActivityError"_s);
-        } else {
-            content = new AppLoader(40);
-        }
+        content = unread = new HolderArea(u"editActivity"_s);
     } else {
         content = new QWidget;
         content->setObjectName(u"editActivityForm"_s);
@@ -178,6 +170,14 @@ void EditActivityScreen::render()
     }
     _scroll->setWidget(content);
     _scroll->verticalScrollBar()->setValue(scrolled);
+    if (!unread)
+        return;
+    const auto activity = _scope.read(activityDetailProvider(_activityId));
+    const auto retry = [this] { _scope.invalidate(activityDetailProvider(_activityId)); };
+    if (activity.hasError() && !activity.isLoading())
+        unread->showError(activity.error(), retry);
+    else
+        unread->showLoading();
 }
 
 QWidget *EditActivityScreen::generalCard()

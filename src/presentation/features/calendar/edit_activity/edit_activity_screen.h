@@ -42,7 +42,6 @@ private:
     bool _rebuildQueued = false;
     QVBoxLayout *_column = nullptr;
     QScrollArea *_scroll = nullptr;
-    QWidget *_state = nullptr;
     QWidget *_saveBar = nullptr;
     state::Subscription _activity;
 };

@@ -252,11 +252,7 @@ protected:
     {
         // Without the crew's agreement to share the position, the drive starts at the company.
         permissions->location = LocationPermission::denied;
-        // Addresses stay off the public geocoder: it answers from nowhere here.
-        container.overrideWithValue(geocodingServiceProvider,
-            std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
-                                                   .baseUrl = u"http://127.0.0.1:9"_s }),
-                container.read(appClockProvider), u"crew@example.com"_s));
+        keepAddressesOffTheGeocoder();
         testsupport::awaitTask(client()->put(u"/companies/"_s + companyId,
             Json {
                 { "latitude", -23.40 }, { "longitude", -46.60 }, { "address", "1 Office Rd" } }));

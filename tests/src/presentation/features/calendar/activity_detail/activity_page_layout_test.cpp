@@ -37,11 +37,7 @@ class ActivityPageCards : public calendarscreentest::CalendarScreenTest {
 protected:
     void SetUp() override
     {
-        // Addresses stay off the public geocoder: it answers from nowhere here.
-        container.overrideWithValue(geocodingServiceProvider,
-            std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
-                                                   .baseUrl = u"http://127.0.0.1:9"_s }),
-                container.read(appClockProvider), u"crew@example.com"_s));
+        keepAddressesOffTheGeocoder();
         signIn();
         bindPictureCredentials(container);
         activity = addActivity(0, u"09:00"_s);

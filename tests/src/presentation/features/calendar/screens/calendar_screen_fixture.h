@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/network/api_client.h"
+#include "core/providers/shared_state_providers.h"
+#include "core/services/geocoding_service.h"
+#include "core/services/geocoding_service_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/calendar/screens/calendar_periods.h"
 #include "presentation/features/calendar/screens/calendar_screen.h"
@@ -8,6 +11,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "http/client.h"
 #include "http/response.h"
 #include "ui/theme.h"
 
@@ -65,6 +69,15 @@ protected:
     }
 
     std::shared_ptr<ApiClient> client() { return container.read(apiClientProvider); }
+
+    /// Addresses stay off the public geocoder: it answers from nowhere here.
+    void keepAddressesOffTheGeocoder()
+    {
+        container.overrideWithValue(geocodingServiceProvider,
+            std::make_shared<GeocodingService>(std::make_shared<http::Client>(http::BaseOptions {
+                                                   .baseUrl = u"http://127.0.0.1:9"_s }),
+                container.read(appClockProvider), u"crew@example.com"_s));
+    }
 
     /// The day `offset` days after this week's Monday, as the API writes it.
     QString day(int offset) const { return monday.addDays(offset).toString(u"yyyy-MM-dd"_s); }
@@ -197,9 +210,9 @@ protected:
         return found;
     }
 
-    /// Saves the overlay as it covers the window, light and dark, into `file`-dark.png and
-    /// `file`-light.png in the render folder, and checks its texts.
-    void renderOverlay(QDialog *top, const QString &file)
+    /// Saves the overlay as it covers the window (or the window itself), light and dark, into
+    /// `file`-dark.png and `file`-light.png in the render folder, and checks its texts.
+    void renderOverlay(QWidget *top, const QString &file)
     {
         ASSERT_NE(top, nullptr) << file.toStdString();
         // Dark first: on the offscreen platform the quick view's first picture, before any
