@@ -266,6 +266,13 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
             })
             .takes(quickBooksInvoiceImportBody())
             .changing({ "orders", "quickbooks-document-mappings" }),
+        answer("POST", u"/quickbooks/associate-project"_s, need(kManageQuickBooks),
+            [this, company](const SignedInCall &call, const PathMatch &) {
+                return _quickBooksImports.associateProject(
+                    company(call), parseRequiredBody(call.request.body));
+            })
+            .takes(quickBooksAssociateProjectBody())
+            .changing({ "quotes", "invoices", "payments", "projects" }),
         // The reports of a range of days.
         answer("GET", u"/quickbooks/reports/profit-and-loss"_s, need(kReadQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &) {

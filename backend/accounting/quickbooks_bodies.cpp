@@ -97,6 +97,14 @@ BodyShape quickBooksInstallmentLinkBody()
         optional("payment_method", FieldShape::text(64).orNull()) };
 }
 
+BodyShape quickBooksAssociateProjectBody()
+{
+    return BodyShape { required(
+                           "entity_type", FieldShape::choice({ "quote", "invoice", "payment" })),
+        required("entity_id", FieldShape::reference()),
+        required("project_id", FieldShape::reference()) };
+}
+
 BodyShape quickBooksInvoiceImportBody()
 {
     const FieldShape line

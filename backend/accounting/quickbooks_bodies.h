@@ -26,5 +26,7 @@ BodyShape quickBooksInvoiceImportBody();
 /// POST /installments/{id}/quickbooks/link: the QuickBooks payment, and what the picker showed
 /// of it.
 BodyShape quickBooksInstallmentLinkBody();
+/// POST /quickbooks/associate-project.
+BodyShape quickBooksAssociateProjectBody();
 
 } // namespace backend

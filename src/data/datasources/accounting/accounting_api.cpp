@@ -49,7 +49,8 @@ const ApiRow quickBooksReportsBalanceSheet { { "GET" }, u"/quickbooks/reports/ba
 const ApiRow quickBooksReportsCashFlow { { "GET" }, u"/quickbooks/reports/cash-flow"_s };
 const ApiRow quickBooksReportsFinancialSummary { { "GET" },
     u"/quickbooks/reports/financial-summary"_s };
-const ApiRow quickBooksAssociateProject { { "POST" }, u"/quickbooks/associate-project"_s };
+const ApiRow quickBooksAssociateProject { { "POST" }, u"/quickbooks/associate-project"_s,
+    { res::quotes, res::invoices, res::payments, res::projects } };
 const ApiRow quickBooksTaxCodes { { "GET" }, u"/quickbooks/tax-codes"_s };
 const ApiRow quickBooksImportTaxCodes { { "POST" }, u"/quickbooks/import-tax-codes"_s,
     { res::quickBooksTaxCodes, res::quickBooksTaxCategoryMappings } };

@@ -184,7 +184,6 @@ const NotServed kNotServed[] {
     { "POST /ai/transcriptions", "speech is written out by an outside service" },
     { "POST /projects/{projectId}/layout/ai-render", "renders come from an outside service" },
     { "POST /projects/{projectId}/layout/import/prokitchen", "the stand-in reads no design file" },
-    { "POST /quickbooks/associate-project", "the pretend QuickBooks company links no project" },
     { "POST /clients/{clientId}/quickbooks/import-history",
         "the pretend QuickBooks company keeps no history of a client" },
     { "POST /projects/{projectId}/quickbooks/import",
