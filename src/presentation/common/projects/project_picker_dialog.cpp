@@ -1,29 +1,22 @@
 #include "presentation/common/projects/project_picker_dialog.h"
 
-#include "core/errors/error_messages.h"
 #include "core/utils/provider_future.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/permissions/permission_label.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
-#include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
 #include "ui/list_tile.h"
-#include "ui/progress/circular_progress.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -35,54 +28,45 @@ constexpr int kPickerPerPage = 200;
 // Answers above the overlay's own (2 is a click outside).
 constexpr int kFirstPickedRow = 10;
 
-// Fills `list` with the client's projects once they arrive; a read that fails shows the failure
+// Fills `area` with the client's projects once they arrive; a read that fails shows the failure
 // with a retry in their place, since it says nothing of the projects the client has.
-QCoro::Task<void> fillPicker(QPointer<ui::Dialog> dialog, QPointer<QWidget> list,
+QCoro::Task<void> fillPicker(QPointer<ui::Dialog> dialog, QPointer<HolderArea> area,
     state::Scope &scope, ProjectsListKey key, std::shared_ptr<QList<Project>> projects,
     AppLocalizations l10n)
 {
-    deleteLayoutItems(list->layout());
-    auto *spinner = new ui::CircularProgress;
-    spinner->setFixedSize(32, 32);
-    list->layout()->addWidget(spinner);
-    list->layout()->setAlignment(spinner, Qt::AlignHCenter);
+    area->showLoading();
     std::exception_ptr failure;
     try {
         *projects = co_await readProviderFuture(scope, projectsListProvider(key));
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!dialog || !list)
+    if (!dialog || !area)
         co_return;
-    delete spinner;
     if (failure) {
-        auto *error = new ErrorState({ .title = texts::errorLoadingProjects(l10n),
-            .message = apiErrorUserMessage(failure, l10n, permissionLabelForKey),
-            .onRetry =
-                [dialog, list, &scope, key, projects, l10n] {
-                    scope.invalidate(projectsListProvider(key));
-                    fillPicker(dialog, list, scope, key, projects, l10n);
-                },
-            .iconSize = 32,
-            .failure = failure });
-        error->setObjectName(u"projectPickerError"_s);
-        list->layout()->addWidget(error);
+        projects->clear();
+        area->showError(failure, [dialog, area, &scope, key, projects, l10n] {
+            scope.invalidate(projectsListProvider(key));
+            fillPicker(dialog, area, scope, key, projects, l10n);
+        });
         co_return;
     }
     if (projects->isEmpty()) {
-        auto *empty = new QLabel(texts::noProjectsForClient(l10n));
-        empty->setObjectName(u"projectPickerEmpty"_s);
-        keepMutedText(empty);
-        list->layout()->addWidget(empty);
+        area->showEmpty();
+        co_return;
     }
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins({});
     for (qsizetype i = 0; i < projects->size(); ++i) {
         auto *row = new ui::ListTile(projectPickerRowText(projects->at(i), l10n));
         row->setObjectName(u"projectPickerRow"_s);
         row->setLeadingIcon(u"folder"_s);
         QObject::connect(row, &ui::ListTile::clicked, dialog,
             [dialog, i] { dialog->done(kFirstPickedRow + int(i)); });
-        list->layout()->addWidget(row);
+        rows->addWidget(row);
     }
+    area->showContent(list);
 }
 
 } // namespace
@@ -101,16 +85,16 @@ QCoro::Task<std::optional<Project>> pickClientProject(
     const AppLocalizations l10n = pageTexts(page);
     QPointer<ui::Dialog> dialog = new ui::Dialog(texts::selectProject(l10n), page->window());
     dialog->setObjectName(u"projectPickerDialog"_s);
-    auto *list = new QWidget;
-    auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins({});
-    dialog->contentLayout()->addWidget(list);
+    auto *area = new HolderArea(u"projectPicker"_s);
+    area->setCompact(true);
+    area->setEmpty({ .title = texts::noProjectsForClient(l10n), .compact = true });
+    dialog->contentLayout()->addWidget(area);
     dialog->addAction(texts::cancel(l10n), ui::Dialog::ActionRole::Secondary, QDialog::Rejected)
         ->setObjectName(u"projectPickerCancel"_s);
     auto answering = answerOf<int>(dialog.data(), finishedCode);
     auto projects = std::make_shared<QList<Project>>();
     // Closing before the list arrives answers none.
-    fillPicker(dialog, list, scope,
+    fillPicker(dialog, area, scope,
         ProjectsListKey { .clientId = std::move(clientId), .perPage = kPickerPerPage }, projects,
         l10n);
     const int picked = co_await std::move(answering) - kFirstPickedRow;

@@ -1,6 +1,5 @@
 #include "presentation/common/schedule/project_schedule_section.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/providers/shared_state_providers.h"
@@ -33,8 +32,7 @@
 #include "presentation/common/schedule/split_phases_dialog.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
 
 #include "router/router.h"
@@ -119,12 +117,15 @@ ProjectScheduleSection::ProjectScheduleSection(
     , _projectId(std::move(projectId))
     , _header(new ProjectSectionHeader(u"calendar_month"_s, QString()))
     , _layout(new QVBoxLayout(this))
+    , _area(new HolderArea(u"schedule"_s))
     , _visibleMonth(scope.read(appClockProvider)->now().date())
 {
     setObjectName(u"projectScheduleSection"_s);
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(ui::theme().spacing.sm);
     _layout->addWidget(_header);
+    _area->setCompact(true);
+    _layout->addWidget(_area);
     const auto again = [this](const auto &) { render(); };
     _activities = state::watch(scope, projectScheduledActivitiesProvider(_projectId), this, again);
     _project = state::watch(scope, projectDetailProvider(_projectId), this, again);
@@ -138,25 +139,13 @@ ProjectScheduleSection::ProjectScheduleSection(
 void ProjectScheduleSection::render()
 {
     renderHeader();
-    if (_body) {
-        _layout->removeWidget(_body);
-        _body->hide();
-        _body->deleteLater();
-    }
-    const auto activities = _scope.read(projectScheduledActivitiesProvider(_projectId));
-    if (activities.hasValue()) {
-        _body = buildContent(activities.value());
-    } else if (activities.hasError()) {
-        auto *error = new QLabel(apiErrorUserMessage(activities.error(), pageTexts(this)));
-        error->setObjectName(u"scheduleLoadError"_s);
-        error->setAlignment(Qt::AlignCenter);
-        error->setWordWrap(true);
-        keepTextColor(error, [] { return ui::theme().colors.error; });
-        _body = error;
-    } else {
-        _body = new AppLoader(40);
-    }
-    _layout->addWidget(_body);
+    const auto retry
+        = [this] { _scope.invalidate(projectScheduledActivitiesProvider(_projectId)); };
+    // Its empty view carries the calendar and the way to schedule, as the activities do.
+    _area->show<QList<ScheduledActivity>>(
+        _scope.read(projectScheduledActivitiesProvider(_projectId)), retry,
+        [](const QList<ScheduledActivity> &) { return false; },
+        [this](const QList<ScheduledActivity> &activities) { return buildContent(activities); });
 }
 
 void ProjectScheduleSection::renderHeader()

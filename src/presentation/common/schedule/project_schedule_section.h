@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class HolderArea;
 class ProjectSectionHeader;
 class QVBoxLayout;
 struct ScheduleBlocks;
@@ -60,7 +61,7 @@ private:
     QString _projectId;
     ProjectSectionHeader *_header;
     QVBoxLayout *_layout;
-    QWidget *_body = nullptr;
+    HolderArea *_area;
     QDate _visibleMonth;
     std::optional<bool> _calendarExpanded;
     std::optional<bool> _pastExpanded;

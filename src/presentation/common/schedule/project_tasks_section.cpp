@@ -1,6 +1,5 @@
 #include "presentation/common/schedule/project_tasks_section.h"
 
-#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
@@ -26,8 +25,7 @@
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -130,45 +128,31 @@ ProjectTasksSection::ProjectTasksSection(state::Scope &scope, QString projectId,
     , _scope(scope)
     , _projectId(std::move(projectId))
     , _column(new QVBoxLayout(this))
+    , _area(new HolderArea(u"projectTasks"_s))
 {
     setObjectName(u"projectTasksSection"_s);
     _column->setContentsMargins(0, 0, 0, 0);
+    _column->addWidget(_area);
     _tasks = state::watch(
         scope, projectTasksProvider(_projectId), this, [this](const auto &) { render(); });
 }
 
 void ProjectTasksSection::render()
 {
-    if (_body) {
-        _column->removeWidget(_body);
-        _body->hide();
-        _body->deleteLater();
-    }
-    _body = body();
-    _column->addWidget(_body);
+    const AppLocalizations l10n = pageTexts(this);
+    _area->setEmpty(
+        { .icon = u"checklist"_s, .message = texts::noTasksForProject(l10n), .iconSize = 48 });
+    const auto retry = [this] { _scope.invalidate(projectTasksProvider(_projectId)); };
+    _area->show<QList<Task>>(
+        _scope.read(projectTasksProvider(_projectId)), retry,
+        [](const QList<Task> &tasks) { return tasks.isEmpty(); },
+        [this](const QList<Task> &tasks) { return body(tasks); });
 }
 
-QWidget *ProjectTasksSection::body()
+QWidget *ProjectTasksSection::body(const QList<Task> &tasks)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const auto tasks = _scope.read(projectTasksProvider(_projectId));
-    if (!tasks.hasValue() && tasks.hasError()) {
-        auto *error
-            = new QLabel(texts::errorLoading(l10n) + u": "_s + friendlyErrorMessage(tasks.error()));
-        error->setObjectName(u"projectTasksError"_s);
-        error->setWordWrap(true);
-        keepTextColor(error, [] { return ui::theme().colors.error; });
-        return error;
-    }
-    if (!tasks.hasValue())
-        return new AppLoader(40);
-    if (tasks.value().isEmpty()) {
-        auto *empty = new EmptyState(
-            { .icon = u"checklist"_s, .message = texts::noTasksForProject(l10n), .iconSize = 48 });
-        empty->setObjectName(u"projectTasksEmpty"_s);
-        return empty;
-    }
-    const ProjectTaskGroups groups = groupProjectTasks(tasks.value());
+    const ProjectTaskGroups groups = groupProjectTasks(tasks);
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class HolderArea;
 class QVBoxLayout;
 namespace state {
 class Container;
@@ -33,7 +34,7 @@ public:
 
 private:
     void render();
-    QWidget *body();
+    QWidget *body(const QList<Task> &tasks);
     QWidget *taskRow(const Task &task);
     QCoro::Task<> toggle(Task task);
     QCoro::Task<> changeDueDate(Task task);
@@ -43,7 +44,7 @@ private:
     state::Scope &_scope;
     QString _projectId;
     QVBoxLayout *_column;
-    QWidget *_body = nullptr;
+    HolderArea *_area;
     bool _completedExpanded = false;
     state::Subscription _tasks;
 };

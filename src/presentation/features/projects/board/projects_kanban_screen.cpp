@@ -1,6 +1,5 @@
 #include "presentation/features/projects/board/projects_kanban_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/shortcuts/list_shortcuts_wrapper.h"
@@ -36,8 +35,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/workspace_tabs_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/projects/board/kanban_board_body.h"
 #include "presentation/features/projects/board/kanban_board_polling.h"
 #include "presentation/features/projects/board/kanban_screen_header.h"
@@ -58,17 +56,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QWidget *centredLoader()
-{
-    auto *box = new QWidget;
-    box->setObjectName(u"kanbanLoading"_s);
-    auto *layout = new QVBoxLayout(box);
-    layout->addStretch(1);
-    layout->addWidget(new AppLoader(40), 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-    return box;
-}
 
 KanbanColumns serverColumns(state::Scope &scope)
 {
@@ -214,29 +201,25 @@ void ProjectsKanbanScreen::render()
     const ProjectViewMode mode = _scope.read(screenViewPreferencesProvider).projectViewMode;
     _header->setState({ filters, mode, _filtersShown });
 
+    // A read that failed takes the board's place until a retry brings it; one asked again
+    // shows the loader, and a refresh with the board shown keeps it.
+    const auto failed = [](const auto &read) {
+        return read.hasError() && !read.isLoading() ? read.error() : std::exception_ptr();
+    };
     BodyKind kind = BodyKind::loading;
-    QString errorText;
-    stages.when(
-        [&](const QList<KanbanStage> &) {
-            grouping.when(
-                [&](const KanbanColumns &) {
-                    kind = mode == ProjectViewMode::kanban ? BodyKind::board : BodyKind::flat;
-                },
-                [&](const std::exception_ptr &failure) {
-                    kind = BodyKind::groupingError;
-                    errorText = friendlyErrorMessage(failure);
-                },
-                [] {});
-        },
-        [&](const std::exception_ptr &failure) {
-            kind = BodyKind::stagesError;
-            errorText = friendlyErrorMessage(failure);
-        },
-        [] {});
+    std::exception_ptr failure;
+    if ((failure = failed(stages))) {
+        kind = BodyKind::stagesError;
+    } else if (stages.hasValue() && (failure = failed(grouping))) {
+        kind = BodyKind::groupingError;
+    } else if (stages.hasValue() && !stages.hasError() && grouping.hasValue()
+        && !grouping.hasError()) {
+        kind = mode == ProjectViewMode::kanban ? BodyKind::board : BodyKind::flat;
+    }
     const bool filtersChanged
         = (kind == BodyKind::board || kind == BodyKind::flat) && _bodyFiltersShown != _filtersShown;
-    if (kind != _kind || errorText != _errorText || filtersChanged)
-        replaceBody(kind, errorText);
+    if (kind != _kind || failure != _failure || filtersChanged)
+        replaceBody(kind, failure);
     if (kind == BodyKind::board)
         updateBoardBody();
     if (kind == BodyKind::flat)
@@ -247,43 +230,39 @@ void ProjectsKanbanScreen::render()
     updateNewProjectButton();
 }
 
-void ProjectsKanbanScreen::replaceBody(BodyKind kind, const QString &errorText)
+void ProjectsKanbanScreen::replaceBody(BodyKind kind, const std::exception_ptr &failure)
 {
     if (_body) {
         _bodyLayout->removeWidget(_body);
         // Deleted before the next body is built: a list body hands the views back as it goes.
         delete _body;
     }
-    _body = buildBody(kind, errorText);
+    _body = buildBody(kind, failure);
     _bodyLayout->addWidget(_body, 1);
     _kind = kind;
-    _errorText = errorText;
+    _failure = failure;
     _bodyFiltersShown = _filtersShown;
     _cardPreferencesStale = true;
 }
 
-QWidget *ProjectsKanbanScreen::buildBody(BodyKind kind, const QString &errorText)
+QWidget *ProjectsKanbanScreen::buildBody(BodyKind kind, const std::exception_ptr &failure)
 {
     _boardBody = nullptr;
     _flatBody = nullptr;
     switch (kind) {
     case BodyKind::none:
     case BodyKind::loading:
-        return centredLoader();
+        break;
     case BodyKind::stagesError: {
-        auto *error = new ErrorState({ .message = errorText,
-            .onRetry = [this] { invalidateKanban(); },
-            .failure = _scope.read(kanbanStagesListProvider).error() });
-        error->setObjectName(u"kanbanStagesError"_s);
-        return error;
+        auto *area = new HolderArea(u"kanbanStages"_s);
+        area->showError(failure, [this] { invalidateKanban(); });
+        return area;
     }
     case BodyKind::groupingError: {
-        const auto retry = [this] { _scope.invalidate(projectsByKanbanStageProvider); };
-        auto *error = new ErrorState({ .message = errorText,
-            .onRetry = retry,
-            .failure = _scope.read(projectsByKanbanStageProvider).error() });
-        error->setObjectName(u"kanbanProjectsError"_s);
-        return error;
+        // The columns are grouped from the company's projects: those are what is read again.
+        auto *area = new HolderArea(u"kanbanProjects"_s);
+        area->showError(failure, [this] { invalidateKanban(); });
+        return area;
     }
     case BodyKind::board:
         _boardBody = buildBoardBody();
@@ -294,7 +273,9 @@ QWidget *ProjectsKanbanScreen::buildBody(BodyKind kind, const QString &errorText
             &ProjectsKanbanScreen::openProjectDetail);
         return _flatBody;
     }
-    return centredLoader();
+    auto *area = new HolderArea(u"kanban"_s);
+    area->showLoading();
+    return area;
 }
 
 KanbanBoardBody *ProjectsKanbanScreen::buildBoardBody()

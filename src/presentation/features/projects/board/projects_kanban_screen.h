@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -72,8 +73,8 @@ private:
 
     void scheduleRender();
     void render();
-    void replaceBody(BodyKind kind, const QString &errorText);
-    [[nodiscard]] QWidget *buildBody(BodyKind kind, const QString &errorText);
+    void replaceBody(BodyKind kind, const std::exception_ptr &failure);
+    [[nodiscard]] QWidget *buildBody(BodyKind kind, const std::exception_ptr &failure);
     [[nodiscard]] KanbanBoardBody *buildBoardBody();
     void updateBoardBody();
     void updateSummary();
@@ -93,7 +94,7 @@ private:
     KanbanBoardBody *_boardBody = nullptr;
     ProjectsFlatBody *_flatBody = nullptr;
     BodyKind _kind = BodyKind::none;
-    QString _errorText;
+    std::exception_ptr _failure;
     bool _bodyFiltersShown = false;
     bool _filtersShown = false;
     ui::NextTurnCall _renderSoon { this, [this] { render(); } };

@@ -1,14 +1,12 @@
 #include "presentation/features/projects/project_form/account_contacts_picker_dialog.h"
 
-#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/clients/contacts_notifiers.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/projects/project_form/project_form_values.h"
 
 #include "state/container.h"
@@ -45,13 +43,25 @@ class ContactChecklist : public QWidget {
 public:
     ContactChecklist(state::Scope &scope, const QString &accountId, ui::Button *add)
         : _add(add)
+        , _area(new HolderArea(u"accountContacts"_s))
     {
         setMinimumWidth(420);
-        _layout = new QVBoxLayout(this);
-        _layout->setContentsMargins(0, 0, 0, 0);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        _area->setCompact(true);
+        _area->setEmpty({ .title = texts::noItemsFound(pageTexts(add)), .compact = true });
+        layout->addWidget(_area);
         _contacts = state::watch(scope, accountContactsProvider(accountId), this,
             [this, &scope, accountId](const state::AsyncValue<QList<Contact>> &value) {
-                render(scope, accountId, value);
+                const auto retry
+                    = [&scope, accountId] { scope.invalidate(accountContactsProvider(accountId)); };
+                _area->show<QList<Contact>>(
+                    value, retry, [](const QList<Contact> &contacts) { return contacts.isEmpty(); },
+                    [this](const QList<Contact> &contacts) { return checklist(contacts); });
+                // Only the contacts shown can be added.
+                if (_area->shown() != HolderArea::Shown::content)
+                    _loaded.clear();
+                _add->setEnabled(!chosen().isEmpty());
             });
     }
 
@@ -66,28 +76,13 @@ public:
     }
 
 private:
-    void render(state::Scope &scope, const QString &accountId,
-        const state::AsyncValue<QList<Contact>> &value)
+    QWidget *checklist(const QList<Contact> &contacts)
     {
-        while (QLayoutItem *item = _layout->takeAt(0)) {
-            if (QWidget *widget = item->widget())
-                widget->deleteLater();
-            delete item;
-        }
-        if (value.hasValue() && !value.isLoading())
-            _loaded = value.value();
-        if (value.isLoading() && !value.hasValue()) {
-            _layout->addWidget(new AppLoader(32));
-        } else if (value.hasError()) {
-            _layout->addWidget(new ErrorState({ .message = friendlyErrorMessage(value.error()),
-                .onRetry
-                = [&scope, accountId] { scope.invalidate(accountContactsProvider(accountId)); },
-                .compact = true,
-                .failure = value.error() }));
-        } else if (_loaded.isEmpty()) {
-            _layout->addWidget(new QLabel(texts::noItemsFound(pageTexts(this))));
-        }
-        for (const Contact &contact : value.hasError() ? QList<Contact>() : _loaded) {
+        _loaded = contacts;
+        auto *list = new QWidget;
+        auto *column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (const Contact &contact : contacts) {
             auto *box = new ui::Checkbox(accountContactName(contact));
             box->setObjectName(u"accountContact_"_s + contact.id);
             box->setToolTip(contactSubtitle(contact));
@@ -98,21 +93,21 @@ private:
                     _selection.insert(id);
                 else
                     _selection.remove(id);
-                _add->setEnabled(!_selection.isEmpty());
+                _add->setEnabled(!chosen().isEmpty());
             });
-            _layout->addWidget(box);
+            column->addWidget(box);
             const QString subtitle = contactSubtitle(contact);
             if (!subtitle.isEmpty()) {
                 auto *line = new QLabel(subtitle);
                 line->setContentsMargins(ui::theme().spacing.xxl, 0, 0, ui::theme().spacing.xs);
-                _layout->addWidget(line);
+                column->addWidget(line);
             }
         }
-        _add->setEnabled(!_selection.isEmpty());
+        return list;
     }
 
     ui::Button *_add;
-    QVBoxLayout *_layout;
+    HolderArea *_area;
     QList<Contact> _loaded;
     QSet<QString> _selection;
     state::Subscription _contacts;

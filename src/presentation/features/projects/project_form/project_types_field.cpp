@@ -14,6 +14,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/projects/project_form/project_type_chip.h"
 #include "presentation/features/projects/project_form/project_type_dialog.h"
 #include "presentation/features/projects/shared/project_types_notifier.h"
@@ -79,14 +80,9 @@ ProjectTypesField::ProjectTypesField(
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    _chips = new QWidget;
-    _chipLayout = new ui::FlowLayout(_chips, 10);
-    _chipLayout->setRowSpacing(10);
-    layout->addWidget(_chips);
-    _loadError = new QLabel;
-    _loadError->setObjectName(u"projectTypesLoadError"_s);
-    _loadError->setWordWrap(true);
-    layout->addWidget(_loadError);
+    _typesArea = new HolderArea(u"projectTypes"_s);
+    _typesArea->setCompact(true);
+    layout->addWidget(_typesArea);
 
     auto *entry = new QHBoxLayout;
     _input = new ui::TextField;
@@ -166,13 +162,14 @@ void ProjectTypesField::changeEvent(QEvent *event)
 void ProjectTypesField::render()
 {
     const auto types = _scope.read(projectTypesProvider);
-    _reorder->setVisible(types.hasValue());
-    _loadError->setVisible(types.hasError());
-    if (types.hasError()) {
-        _loadError->setText(texts::errorLoadingTypes(_l10n, friendlyErrorMessage(types.error())));
-        _loadError->setStyleSheet(u"color: %1;"_s.arg(ui::theme().colors.error.name()));
-    }
-    renderChips(types.valueOr({}));
+    const auto retry = [this] { _scope.invalidate(projectTypesProvider); };
+    _reorder->setVisible(types.hasValue() && !types.hasError());
+    if (types.isLoading() && (!types.hasValue() || types.hasError()))
+        _typesArea->showLoading();
+    else if (types.hasError())
+        _typesArea->showError(types.error(), retry);
+    else
+        renderChips(types.value());
     _input->setHint(_oneTime ? texts::customTypeNameHint(_l10n) : texts::addNewProjectType(_l10n));
     _input->setEnabled(!_busy);
     _add->setVisible(!_oneTime);
@@ -182,6 +179,13 @@ void ProjectTypesField::render()
 
 void ProjectTypesField::renderChips(const QList<ProjectType> &types)
 {
+    if (!_typesArea->content()) {
+        _chips = new QWidget;
+        _chipLayout = new ui::FlowLayout(_chips, 10);
+        _chipLayout->setRowSpacing(10);
+        _chipTypes.clear();
+        _typesArea->showContent(_chips);
+    }
     // The same list keeps its chips, so that a pick eases from one look to the other.
     if (types == _chipTypes) {
         for (ProjectTypeChip *chip :

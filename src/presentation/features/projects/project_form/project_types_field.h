@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class HolderArea;
 class QLabel;
 class QVBoxLayout;
 class InfoBanner;
@@ -78,9 +79,10 @@ private:
     state::Subscription _types;
 
     ui::IconButton *_reorder;
-    QWidget *_chips;
-    ui::FlowLayout *_chipLayout;
-    QLabel *_loadError;
+    HolderArea *_typesArea;
+    /// The chips the area shows, while it shows them.
+    QWidget *_chips = nullptr;
+    ui::FlowLayout *_chipLayout = nullptr;
     ui::TextField *_input;
     ui::IconButton *_add;
     ui::Checkbox *_oneTimeBox;

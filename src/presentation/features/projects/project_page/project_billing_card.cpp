@@ -1,7 +1,6 @@
 #include "presentation/features/projects/project_page/project_billing_card.h"
 
 #include "core/errors/app_exception.h"
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -35,7 +34,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/projects/project_page/billing_preview_items.h"
 #include "presentation/features/projects/project_page/billing_quote_actions.h"
 #include "presentation/features/projects/project_page/project_billing_sync.h"
@@ -223,24 +222,26 @@ void ProjectBillingCard::render()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ui::theme().spacing.xs);
-    // A list that could not be read is no list: totals and steps would claim nothing was paid.
+    // A list that could not be read is no list: totals and steps would claim nothing was paid,
+    // and until all of them are read they would tell a part.
+    auto *lists = new HolderArea(u"billingLoad"_s);
+    lists->setCompact(true);
+    column->addWidget(lists);
     const std::exception_ptr failure = billingReadFailure();
-    if (failure) {
-        auto *error = new ErrorState({ .message = friendlyErrorMessage(failure),
-            .onRetry = [this] { reloadBilling(); },
-            .compact = true,
-            .failure = failure });
-        error->setObjectName(u"billingLoadError"_s);
-        column->addWidget(error);
-    } else if (billingListsRead()
-        && (!docs.payments.isEmpty() || !docs.invoices.isEmpty() || !docs.orders.isEmpty())) {
-        column->addWidget(totalsBox(docs));
-    }
+    const bool listsRead = !failure && billingListsRead();
+    if (failure)
+        lists->showError(failure, [this] { reloadBilling(); });
+    else if (!listsRead)
+        lists->showLoading();
+    else if (!docs.payments.isEmpty() || !docs.invoices.isEmpty() || !docs.orders.isEmpty())
+        lists->showContent(totalsBox(docs));
+    else
+        lists->hide();
     const auto check = _scope.read(projectQuickBooksReconciliationProvider(_args.projectId));
     _reconciliation = check.valueOrNull();
     column->addWidget(new QbCheckSummary(
         check.valueOrNull(), [this] { checkQuickBooks(); }, check.isLoading()));
-    const QList<BillingNode> roots = failure ? QList<BillingNode> {} : buildBillingChain(docs);
+    const QList<BillingNode> roots = listsRead ? buildBillingChain(docs) : QList<BillingNode> {};
     const bool allRoots = _showAll.contains(kAllRoots.toString());
     const int shown = allRoots ? int(roots.size()) : std::min(kShownRoots, int(roots.size()));
     for (int index = 0; index < shown; ++index) {

@@ -1,6 +1,5 @@
 #include "presentation/features/projects/project_page/project_progress_card.h"
 
-#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -13,8 +12,7 @@
 #include "presentation/common/email/email_log_section.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/projects/project_page/project_timeline.h"
 
 #include "state/container.h"
@@ -22,8 +20,6 @@
 #include "ui/buttons/button.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,15 +42,6 @@ QWidget *actionsRow(QList<ui::Button *> buttons)
     for (ui::Button *button : buttons)
         layout->addWidget(button);
     return row;
-}
-
-QLabel *failureLine(const QString &text, const QString &name)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
@@ -110,68 +97,63 @@ ProjectProgressCard::~ProjectProgressCard() = default;
 
 QWidget *ProjectProgressCard::timelineTab()
 {
-    auto *holder = new QWidget;
-    _timelineStates = new QStackedLayout(holder);
-    _timeline = new ProjectTimeline;
-    _timelineStates->addWidget(new AppLoader(32));
-    _timelineStates->addWidget(_timeline);
-    _timelineStates->addWidget(failureLine({}, u"timelineError"_s));
-    return holder;
+    _timelineArea = new HolderArea(u"timeline"_s);
+    _timelineArea->setCompact(true);
+    return _timelineArea;
 }
 
 QWidget *ProjectProgressCard::historyTab()
 {
     auto *holder = new QWidget;
     holder->setObjectName(u"projectHistory"_s);
-    _history = new QVBoxLayout(holder);
-    _history->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    _historyArea = new HolderArea(u"history"_s);
+    _historyArea->setCompact(true);
+    column->addWidget(_historyArea);
     return holder;
 }
 
 void ProjectProgressCard::showTimeline()
 {
     const auto bundle = _scope.read(projectDetailsBundleProvider(_projectId));
-    if (bundle.hasValue()) {
-        _timeline->setActivities(bundle.value().activities);
-        _timelineStates->setCurrentIndex(1);
+    const auto retry = [this] { _scope.invalidate(projectDetailsBundleProvider(_projectId)); };
+    if (bundle.isLoading() && (!bundle.hasValue() || bundle.hasError())) {
+        _timelineArea->showLoading();
     } else if (bundle.hasError()) {
-        auto *error = static_cast<QLabel *>(_timelineStates->widget(2));
-        error->setText(texts::errorLoadingTimeline(pageTexts(this)) + u": "_s
-            + friendlyErrorMessage(bundle.error()));
-        _timelineStates->setCurrentIndex(2);
+        _timelineArea->showError(bundle.error(), retry);
     } else {
-        _timelineStates->setCurrentIndex(0);
+        // The timeline shown takes the new activities, keeping what its search holds.
+        auto *timeline = qobject_cast<ProjectTimeline *>(_timelineArea->content());
+        if (!timeline) {
+            timeline = new ProjectTimeline;
+            _timelineArea->showContent(timeline);
+        }
+        timeline->setActivities(bundle.value().activities);
     }
 }
 
 void ProjectProgressCard::showHistory()
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (_historyContent) {
-        _history->removeWidget(_historyContent);
-        _historyContent->deleteLater();
-    }
-    const auto logs = _scope.read(projectAuditLogsProvider(_projectId));
-    if (logs.hasValue() && logs.value().isEmpty()) {
-        _historyContent = new EmptyState({ .icon = u"history"_s,
-            .message = texts::noActivityYet(l10n),
-            .compact = true,
-            .iconSize = 40 });
-        _historyContent->setObjectName(u"historyEmpty"_s);
-    } else if (logs.hasValue()) {
-        _historyContent = new QWidget;
-        auto *column = new QVBoxLayout(_historyContent);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
-        for (const AuditLog &log : logs.value())
-            column->addWidget(new AuditLogTile(log, l10n, zone, nullptr, _historyContent));
-    } else if (logs.hasError()) {
-        _historyContent = failureLine(
-            texts::errorLoadingActivity(l10n) + u": "_s + friendlyErrorMessage(logs.error()),
-            u"historyError"_s);
-    } else {
-        _historyContent = new AppLoader(32);
-    }
-    _history->addWidget(_historyContent);
+    _historyArea->setEmpty({ .icon = u"history"_s,
+        .message = texts::noActivityYet(l10n),
+        .compact = true,
+        .iconSize = 40 });
+    const auto retry = [this] { _scope.invalidate(projectAuditLogsProvider(_projectId)); };
+    _historyArea->show<QList<AuditLog>>(
+        _scope.read(projectAuditLogsProvider(_projectId)), retry,
+        [](const QList<AuditLog> &logs) { return logs.isEmpty(); },
+        [this](const QList<AuditLog> &logs) {
+            const AppLocalizations l10n = pageTexts(this);
+            auto *list = new QWidget;
+            auto *column = new QVBoxLayout(list);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(0);
+            const QTimeZone zone
+                = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
+            for (const AuditLog &log : logs)
+                column->addWidget(new AuditLogTile(log, l10n, zone, nullptr, list));
+            return list;
+        });
 }

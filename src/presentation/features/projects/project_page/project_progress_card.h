@@ -7,9 +7,7 @@
 
 #include <functional>
 
-class ProjectTimeline;
-class QStackedLayout;
-class QVBoxLayout;
+class HolderArea;
 
 namespace state {
 class Container;
@@ -40,10 +38,8 @@ private:
     state::Scope &_scope;
     QString _projectId;
     ProjectProgressActions _actions;
-    ProjectTimeline *_timeline = nullptr;
-    QStackedLayout *_timelineStates = nullptr;
-    QVBoxLayout *_history = nullptr;
-    QWidget *_historyContent = nullptr;
+    HolderArea *_timelineArea = nullptr;
+    HolderArea *_historyArea = nullptr;
     state::Subscription _bundle;
     state::Subscription _auditLogs;
 };

@@ -2,7 +2,6 @@
 
 #include "presentation/features/scheduling/providers/daily_routes_providers.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/route_stop.h"
@@ -18,10 +17,8 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/info_chip.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
 
 #include "state/widgets.h"
 #include "ui/bottom_sheet.h"
@@ -79,7 +76,7 @@ AddStopsSheet::AddStopsSheet(state::Scope &scope, const DailyRoute &route, QWidg
     , _assignee(route.assignedTo)
     , _assigneeName(route.assignedUser ? std::optional(route.assignedUser->name) : std::nullopt)
     , _add(new ui::Button(QString()))
-    , _body(new QVBoxLayout)
+    , _area(new HolderArea(u"addStops"_s))
 {
     setObjectName(u"addStopsSheet"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -96,7 +93,8 @@ AddStopsSheet::AddStopsSheet(state::Scope &scope, const DailyRoute &route, QWidg
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(header);
-    layout->addLayout(_body, 1);
+    _area->setCompact(true);
+    layout->addWidget(_area, 1);
     refreshHeader();
     _activities = state::watch(_scope, availableActivitiesProvider(params()), this,
         [this](const auto &) { _renderSoon.request(); });
@@ -138,28 +136,19 @@ void AddStopsSheet::refreshHeader()
 void AddStopsSheet::render()
 {
     const auto activities = _scope.read(availableActivitiesProvider(params()));
-    QWidget *content = nullptr;
-    if (activities.hasError() && !activities.isLoading()) {
-        const auto retry = [this] { _scope.invalidate(availableActivitiesProvider(params())); };
-        content = new ErrorState({ .message = friendlyErrorMessage(activities.error()),
-            .onRetry = retry,
-            .compact = true,
-            .failure = activities.error() });
-    } else if (!activities.hasValue()) {
-        content = new QWidget;
-        auto *centre = new QVBoxLayout(content);
-        centre->addWidget(new AppLoader(32), 0, Qt::AlignCenter);
-    } else {
-        content = buildList(activities.value());
+    if (activities.hasValue() && !activities.hasError() && activities.value().isEmpty()) {
+        showNothingToAdd();
+        return;
     }
-    _content = swapLayoutWidget(_body, _content, content, 1);
+    const auto retry = [this] { _scope.invalidate(availableActivitiesProvider(params())); };
+    _area->show<QList<ScheduledActivity>>(
+        activities, retry, [](const QList<ScheduledActivity> &) { return false; },
+        [this](const QList<ScheduledActivity> &listed) { return buildList(listed); });
 }
 
 QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
 {
     const AppLocalizations l10n = pageTexts(this);
-    if (activities.isEmpty())
-        return buildNothingToAdd();
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -217,30 +206,23 @@ QWidget *AddStopsSheet::buildList(const QList<ScheduledActivity> &activities)
     return scroll;
 }
 
-QWidget *AddStopsSheet::buildNothingToAdd()
+void AddStopsSheet::showNothingToAdd()
 {
-    const AppLocalizations l10n = pageTexts(this);
     const CalendarDataKey key = calendarDataKey({}, QDate::fromString(_routeDate, Qt::ISODate),
         QDate::fromString(_routeDate, Qt::ISODate), {});
     if (!_day.active())
         _day = state::watch(_scope, calendarDataProvider(key), this,
             [this](const auto &) { _renderSoon.request(); });
-    const auto day = _scope.read(calendarDataProvider(key));
-    if (day.hasError() && !day.isLoading()) {
-        const auto retry = [this, key] { _scope.invalidate(calendarDataProvider(key)); };
-        ErrorStateOptions options { QString(), friendlyErrorMessage(day.error()), retry };
-        options.compact = true;
-        auto *failed = new ErrorState(options);
-        failed->setObjectName(u"addStopsDayError"_s);
-        return failed;
-    }
-    if (!day.hasValue()) {
-        auto *loading = new QWidget;
-        auto *centre = new QVBoxLayout(loading);
-        centre->addWidget(new AppLoader(32), 0, Qt::AlignCenter);
-        return loading;
-    }
-    const QList<ScheduledActivity> listed = day.value().value(_routeDate);
+    const auto retry = [this, key] { _scope.invalidate(calendarDataProvider(key)); };
+    _area->show<CalendarDays>(
+        _scope.read(calendarDataProvider(key)), retry, [](const CalendarDays &) { return false; },
+        [this](const CalendarDays &days) { return buildNothingToAdd(days); });
+}
+
+QWidget *AddStopsSheet::buildNothingToAdd(const CalendarDays &days)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const QList<ScheduledActivity> listed = days.value(_routeDate);
     const bool anyOpen
         = std::any_of(listed.begin(), listed.end(), [this](const ScheduledActivity &activity) {
               return isOpenActivity(activity) && (!_assignee || worksOn(activity, *_assignee));

@@ -7,11 +7,12 @@
 #include "state/subscription.h"
 #include "ui/next_turn_call.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QWidget>
 
+class HolderArea;
 class QLabel;
-class QVBoxLayout;
 namespace ui {
 class BottomSheet;
 class Button;
@@ -46,7 +47,9 @@ private:
     void render();
     [[nodiscard]] QWidget *buildList(const QList<ScheduledActivity> &activities);
     /// Nothing to add: whether the day's activities are all in routes, or there are none.
-    [[nodiscard]] QWidget *buildNothingToAdd();
+    void showNothingToAdd();
+    /// `days`: the route day's activities by day, as the calendar reads them.
+    [[nodiscard]] QWidget *buildNothingToAdd(const QMap<QString, QList<ScheduledActivity>> &days);
     void refreshHeader();
     void addSelected();
 
@@ -58,8 +61,7 @@ private:
     QStringList _selected;
     bool _adding = false;
     ui::Button *_add;
-    QVBoxLayout *_body;
-    QWidget *_content = nullptr;
+    HolderArea *_area;
     ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     state::Subscription _activities;
     state::Subscription _day;

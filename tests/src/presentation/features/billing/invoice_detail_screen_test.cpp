@@ -886,7 +886,9 @@ TEST_F(InvoicePageTest, ARefusedReadOfTheProjectsIsToldWithoutARetry)
     QStringList texts;
     for (const QLabel *label : error->findChildren<QLabel *>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains(u"Error loading projects"_s)) << texts.join(u" | "_s).toStdString();
+    // The refusal names the right that is missing.
+    EXPECT_TRUE(texts.join(u'\n').contains(u"\"View projects\""_s))
+        << texts.join(u" | "_s).toStdString();
     EXPECT_EQ(shownNamed("projectPickerEmpty"), nullptr);
     EXPECT_EQ(shownNamed("projectPickerRow"), nullptr);
     EXPECT_EQ(error->findChild<QAbstractButton *>(u"errorStateRetry"_s), nullptr);

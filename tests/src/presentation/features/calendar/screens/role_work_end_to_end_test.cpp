@@ -61,7 +61,8 @@ protected:
         // A page that read nothing says which permission is missing, in the one failure text.
         return (wall && wall->isVisible())
             || shownTexts().contains(u"You do not have permission to do this."_s)
-            || shownTexts().contains(u"Missing permission: \"View calendar\""_s);
+            || shownTexts().contains(u"Missing permission: \"View calendar\""_s)
+            || shownTexts().contains(u"Missing permission: \"View projects\""_s);
     }
 };
 

@@ -20,9 +20,8 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
-#include "http/failure.h"
-#include "http/interceptor.h"
 #include "support/paint_log.h"
+#include "support/refused_requests.h"
 #include "support/when_shown.h"
 #include "ui/buttons/checkbox.h"
 #include "ui/buttons/chip.h"
@@ -448,30 +447,15 @@ TEST_P(ClientsListNextPage, AddsItsClientsWithoutBuildingTheShownOnesAgain)
 
 /// Refuses every request for a later page of the clients list while `refusing`, as a server
 /// that failed would; counts the requests for one.
-class LaterPagesRefused : public http::Interceptor {
-public:
-    QCoro::Task<http::RequestStep> onRequest(http::RequestOptions options) override
-    {
-        const bool laterPage = options.path.endsWith(u"/clients"_s)
+std::shared_ptr<testsupport::RefusedRequests> laterPagesRefused()
+{
+    return std::make_shared<testsupport::RefusedRequests>([](const http::RequestOptions &options) {
+        return options.path.endsWith(u"/clients"_s)
             && std::ranges::any_of(options.query, [](const auto &pair) {
                    return pair.first == u"page"_s && pair.second.toInt() > 1;
                });
-        if (laterPage) {
-            ++asked;
-            if (refusing) {
-                http::Response answer;
-                answer.statusCode = 500;
-                answer.request = options;
-                co_return http::RequestStep::fail(http::Failure(
-                    http::FailureKind::BadResponse, u"refused"_s, options, std::move(answer)));
-            }
-        }
-        co_return http::RequestStep::next(std::move(options));
-    }
-
-    bool refusing = true;
-    int asked = 0;
-};
+    });
+}
 
 // The heights a widget took, one per resize.
 class HeightLog final : public QObject {
@@ -531,7 +515,7 @@ TEST_P(ClientsListNextPage, KeepsTheListsHeightWhileAPageLoadsAndComes)
 TEST_P(ClientsListNextPage, ALaterPageThatFailsShowsWhyUnderTheRowsAndRetryLoadsIt)
 {
     numberedClients(60);
-    const auto refused = std::make_shared<LaterPagesRefused>();
+    const auto refused = laterPagesRefused();
     container.read(httpClientProvider)->addInterceptor(refused);
     ClientsListScreen *screen = openList(50);
     ASSERT_NE(screen, nullptr);
@@ -581,7 +565,7 @@ class ClientsListNextPageLooks : public ClientsListNextPage { };
 TEST_F(ClientsListNextPageLooks, AFailedLaterPageReadsWholeInEachLanguageWideAndNarrow)
 {
     numberedClients(60);
-    container.read(httpClientProvider)->addInterceptor(std::make_shared<LaterPagesRefused>());
+    container.read(httpClientProvider)->addInterceptor(laterPagesRefused());
     QString englishMessage;
     QString englishRetry;
     for (const char *language : { "en", "pt_BR", "es" }) {
