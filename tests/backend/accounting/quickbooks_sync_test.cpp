@@ -354,16 +354,7 @@ TEST_F(QuickBooksSync, AnOrderOrAnInvoiceGoesAloneAndAFailedOrderIsTriedAgain)
     EXPECT_NE(pretend.dump().find("Crown Moulding 8ft"), std::string::npos) << pretend.dump();
     EXPECT_EQ(post(invoiceExport).json["error_code"], "already_exported");
 
-    const std::string project = text(
-        post(u"/projects"_s, Json { { "title", "Pantry" }, { "client_id", lena } }).data()["id"]);
-    const std::string estimate = text(post(path("/projects/", project, "/estimates"),
-        Json { { "tax", 41.23 },
-            { "line_items",
-                Json::array({ { { "description", "Pantry Tall Cabinet 24in" }, { "quantity", 2 },
-                                  { "unit_price", 689.99 } },
-                    { { "description", "Pull-out Shelf" }, { "quantity", 4 },
-                        { "unit_price", 57.5 } } }) } })
-                                          .data()["id"]);
+    const std::string estimate = pantryEstimate(lena);
     const QString estimateExport = path("/project-estimates/", estimate, "/export-quickbooks");
     const Reply estimated = post(estimateExport);
     ASSERT_EQ(estimated.status, 200) << estimated.bytes.toStdString();
@@ -383,13 +374,7 @@ TEST_F(QuickBooksSync, ARecordsOwnExportAsksItsRightAndKeepsToTheCompany)
     const std::string anns = order(lena);
     const std::string invoice = text(
         post(u"/invoices"_s, Json { { "client_id", lena }, { "total", 412.5 } }).data()["id"]);
-    const std::string project = text(
-        post(u"/projects"_s, Json { { "title", "Pantry" }, { "client_id", lena } }).data()["id"]);
-    const std::string estimate = text(post(path("/projects/", project, "/estimates"),
-        Json { { "line_items",
-            Json::array({ { { "description", "Pull-out Shelf" }, { "quantity", 4 },
-                { "unit_price",
-                    57.5 } } }) } }).data()["id"]);
+    const std::string estimate = pantryEstimate(lena);
     for (const QString &each :
         { path("/orders/", anns, "/export-quickbooks"), path("/orders/", anns, "/retry-quickbooks"),
             path("/invoices/", invoice, "/export-quickbooks"),
