@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -28,6 +31,14 @@ template <typename T> T *awaitShownChild(const QObject &root, const QString &nam
     waitUntil([&] { return (found = shownChild<T>(root, name)) != nullptr; });
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
+}
+
+/// Whether one of the labels below `view` reads `text` as it stands.
+inline bool showsLabel(const QWidget &view, const QString &text)
+{
+    const QList<QLabel *> labels = view.findChildren<QLabel *>();
+    return std::any_of(
+        labels.cbegin(), labels.cend(), [&](const QLabel *label) { return label->text() == text; });
 }
 
 } // namespace testsupport

@@ -1,6 +1,5 @@
 #include "presentation/common/calendar/completion_follow_up_form.h"
 
-#include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/models/projects/project.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -17,7 +16,7 @@
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -26,7 +25,6 @@
 #include "ui/buttons/switch.h"
 #include "ui/divider.h"
 #include "ui/pickers/date_picker.h"
-#include "ui/progress/linear_progress.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -110,11 +108,8 @@ void CompletionFollowUpForm::buildTaskFields(QVBoxLayout *column)
 
     auto *assignLabel = new QLabel(texts::assignTo(_l10n));
     column->addWidget(assignLabel);
-    _members = new QWidget;
-    _members->setObjectName(u"followUpMembers"_s);
-    auto *memberGrid = new QGridLayout(_members);
-    memberGrid->setContentsMargins(0, 0, 0, 0);
-    memberGrid->setSpacing(ui::theme().spacing.sm);
+    _members = new HolderArea(u"followUpMembers"_s);
+    _members->setCompact(true);
     column->addWidget(_members);
     // Without a company there is nobody to ask for.
     if (!_companyId.isEmpty())
@@ -239,28 +234,25 @@ void CompletionFollowUpForm::setSubmitting(bool submitting)
 
 void CompletionFollowUpForm::showMembers()
 {
-    auto *grid = static_cast<QGridLayout *>(_members->layout());
-    deleteLayoutItems(grid);
     if (_companyId.isEmpty())
         return;
-    const auto members = _scope.read(teamMembersProvider(_companyId));
-    if (members.hasError()) {
-        // The rest of the form stays usable; the team is asked again from here.
-        const QString company = _companyId;
-        auto *error = new ErrorState({ .message = friendlyErrorMessage(members.error()),
-            .onRetry = [this, company] { _scope.invalidate(teamMembersProvider(company)); },
-            .iconSize = 32,
-            .compact = true,
-            .failure = members.error() });
-        error->setObjectName(u"followUpMembersError"_s);
-        grid->addWidget(error, 0, 0, 1, 2);
-        return;
-    }
-    if (!members.hasValue()) {
-        grid->addWidget(new ui::LinearProgress, 0, 0, 1, 2);
-        return;
-    }
-    for (const TeamMember &member : members.value()) {
+    // The rest of the form stays usable; the team is asked again from here.
+    const QString company = _companyId;
+    const auto retry = [this, company] { _scope.invalidate(teamMembersProvider(company)); };
+    _members->show<QList<TeamMember>>(
+        _scope.read(teamMembersProvider(_companyId)), retry,
+        [](const QList<TeamMember> &) { return false; },
+        [this](const QList<TeamMember> &members) { return memberChips(members); });
+}
+
+QWidget *CompletionFollowUpForm::memberChips(const QList<TeamMember> &members)
+{
+    auto *chips = new QWidget;
+    chips->setObjectName(u"followUpMembers"_s);
+    auto *grid = new QGridLayout(chips);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(ui::theme().spacing.sm);
+    for (const TeamMember &member : members) {
         const QString name
             = member.user && !member.user->name.isEmpty() ? member.user->name : u"—"_s;
         auto *chip = new ui::Chip(name, ui::Chip::Kind::Filter);
@@ -276,6 +268,7 @@ void CompletionFollowUpForm::showMembers()
         const int place = grid->count();
         grid->addWidget(chip, place / 2, place % 2, Qt::AlignLeft);
     }
+    return chips;
 }
 
 void CompletionFollowUpForm::showPriorities()

@@ -9,10 +9,12 @@
 #include <QList>
 #include <QWidget>
 
+class HolderArea;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+struct TeamMember;
 namespace state {
 class Container;
 }
@@ -44,6 +46,7 @@ private:
     void buildPhotos(QVBoxLayout *column);
     void buildReturnVisit(QVBoxLayout *column);
     void showMembers();
+    [[nodiscard]] QWidget *memberChips(const QList<TeamMember> &members);
     void showPriorities();
     void showPhotos();
     void showReturnVisit();
@@ -58,7 +61,7 @@ private:
     bool _submitting = false;
     ui::TextField *_title = nullptr;
     ui::TextArea *_problem = nullptr;
-    QWidget *_members = nullptr;
+    HolderArea *_members = nullptr;
     QList<ui::Chip *> _priorityChips;
     ui::Button *_dueDate = nullptr;
     ui::Button *_attach = nullptr;

@@ -1,16 +1,14 @@
 #include "presentation/common/calendar/completion_stage_step.h"
 
-#include "core/errors/error_messages.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/calendar/completion_stage_choice.h"
 #include "presentation/common/projects/kanban_stages_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "state/container.h"
-#include "ui/progress/linear_progress.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -35,6 +33,9 @@ CompletionStageStep::CompletionStageStep(state::Container &scope, const Schedule
         column->addWidget(none);
         return;
     }
+    _area = new HolderArea(u"completionStages"_s);
+    _area->setCompact(true);
+    column->addWidget(_area);
     _stages
         = state::watch(scope, kanbanStagesListProvider, this, [this](const auto &) { render(); });
     render();
@@ -47,32 +48,20 @@ std::optional<QString> CompletionStageStep::stageToSend() const
 
 void CompletionStageStep::render()
 {
-    if (_content) {
-        layout()->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
-    _content = new QWidget(this);
-    auto *column = new QVBoxLayout(_content);
+    // The rest of the dialog stays usable; the stages are asked again from here.
+    const auto retry = [this] { _scope.invalidate(kanbanStagesListProvider); };
+    _area->show<QList<KanbanStage>>(
+        _scope.read(kanbanStagesListProvider), retry,
+        [](const QList<KanbanStage> &) { return false; },
+        [this](const QList<KanbanStage> &stages) { return stageChoice(stages); });
+}
+
+QWidget *CompletionStageStep::stageChoice(const QList<KanbanStage> &stages)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ui::theme().spacing.md);
-    layout()->addWidget(_content);
-    const auto stages = _scope.read(kanbanStagesListProvider);
-    if (stages.hasError()) {
-        // The rest of the dialog stays usable; the stages are asked again from here.
-        auto *error = new ErrorState({ .message = friendlyErrorMessage(stages.error()),
-            .onRetry = [this] { _scope.invalidate(kanbanStagesListProvider); },
-            .iconSize = 32,
-            .compact = true,
-            .failure = stages.error() });
-        error->setObjectName(u"completionStagesError"_s);
-        column->addWidget(error);
-        return;
-    }
-    if (!stages.hasValue()) {
-        column->addWidget(new ui::LinearProgress);
-        return;
-    }
     auto *help = new QLabel(texts::changeProjectStageHelp(_l10n));
     help->setWordWrap(true);
     column->addWidget(help);
@@ -81,7 +70,7 @@ void CompletionStageStep::render()
     QList<DropdownItem> items;
     bool shownListed = false;
     const std::optional<QString> shown = _picked ? _picked : _current;
-    for (const KanbanStage &stage : completionStageOptions(stages.value(), _current)) {
+    for (const KanbanStage &stage : completionStageOptions(stages, _current)) {
         DropdownItem item;
         item.value = stage.slug;
         item.text = stage.name;
@@ -95,4 +84,5 @@ void CompletionStageStep::render()
             _picked = value.toString();
     });
     column->addWidget(dropdown);
+    return content;
 }

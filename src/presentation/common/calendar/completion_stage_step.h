@@ -10,6 +10,8 @@
 #include <optional>
 
 class AppDropdownField;
+class HolderArea;
+struct KanbanStage;
 struct ScheduledActivity;
 namespace state {
 class Container;
@@ -28,11 +30,12 @@ public:
 
 private:
     void render();
+    [[nodiscard]] QWidget *stageChoice(const QList<KanbanStage> &stages);
 
     state::Container &_scope;
     AppLocalizations _l10n;
     std::optional<QString> _current;
     std::optional<QString> _picked;
-    QWidget *_content = nullptr;
+    HolderArea *_area = nullptr;
     state::Subscription _stages;
 };

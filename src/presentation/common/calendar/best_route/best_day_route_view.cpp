@@ -1,6 +1,5 @@
 #include "presentation/common/calendar/best_route/best_day_route_view.h"
 
-#include "core/errors/error_messages.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
@@ -27,9 +26,7 @@
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -202,26 +199,18 @@ void BestDayRouteView::render()
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(header());
-    const auto route = _scope.read(bestDayRouteProvider(params()));
-    if (route.hasError() && !route.isLoading()) {
-        auto *error = new ErrorState({ .message = friendlyErrorMessage(route.error()),
-            .onRetry = [this] { _scope.invalidate(bestDayRouteProvider(params())); },
-            .failure = route.error() });
-        error->setObjectName(u"bestRouteError"_s);
-        column->addWidget(error, 1);
-    } else if (!route.hasValue()) {
-        column->addWidget(new AppLoader(40), 1, Qt::AlignCenter);
-    } else if (route.value().stops.isEmpty() && route.value().noAddressStops.isEmpty()) {
-        EmptyStateOptions options;
-        options.icon = u"route"_s;
-        options.title = texts::noEventsForRoute(l10n);
-        options.message = texts::noEventsForRouteDescription(l10n);
-        auto *empty = new EmptyState(options);
-        empty->setObjectName(u"bestRouteEmpty"_s);
-        column->addWidget(empty, 1);
-    } else {
-        column->addWidget(content(route.value()), 1);
-    }
+    auto *area = new HolderArea(u"bestRoute"_s);
+    area->setEmpty({ .icon = u"route"_s,
+        .title = texts::noEventsForRoute(l10n),
+        .message = texts::noEventsForRouteDescription(l10n) });
+    column->addWidget(area, 1);
+    const auto retry = [this] { _scope.invalidate(bestDayRouteProvider(params())); };
+    area->show<BestDayRoute>(
+        _scope.read(bestDayRouteProvider(params())), retry,
+        [](const BestDayRoute &route) {
+            return route.stops.isEmpty() && route.noAddressStops.isEmpty();
+        },
+        [this](const BestDayRoute &route) { return content(route); });
     _shown = swapLayoutWidget(_layout, _shown, page, 1);
 }
 

@@ -33,6 +33,7 @@ SignOffToCollectCard::SignOffToCollectCard(
     : QWidget(parent)
     , _scope(scope)
     , _activity(std::move(activity))
+    , _page(parent)
 {
     setObjectName(u"signOffToCollect"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -85,10 +86,10 @@ void SignOffToCollectCard::show()
 
 void SignOffToCollectCard::collect()
 {
-    QPointer<SignOffToCollectCard> self(this);
+    QPointer<QWidget> self(_page ? _page.data() : this);
     const QString activityId = _activity.id;
     state::Container *scope = &_scope;
-    runAction(this, [self, scope, activityId]() -> QCoro::Task<> {
+    runAction(self, [self, scope, activityId]() -> QCoro::Task<> {
         const auto signOff = scope->read(activitySignOffProvider(activityId));
         std::optional<InstallSignOff> held;
         if (signOff.hasValue())

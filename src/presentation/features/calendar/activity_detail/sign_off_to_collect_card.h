@@ -4,6 +4,7 @@
 
 #include "state/subscription.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace state {
@@ -16,6 +17,7 @@ class Container;
 class SignOffToCollectCard final : public QWidget {
     Q_OBJECT
 public:
+    /// `parent` is the page the card is built for; the collection runs on it.
     SignOffToCollectCard(
         state::Container &scope, ScheduledActivity activity, QWidget *parent = nullptr);
 
@@ -27,6 +29,9 @@ private:
     ScheduledActivity _activity;
     bool _required = true;
     state::Subscription _signOff;
+    // The page outlives the card: it builds its cards again when the sign-off that the collection
+    // makes is announced, and the sheet opened on the card would go with it.
+    QPointer<QWidget> _page;
 };
 
 /// Whether the job is an install done (checked out or completed) that may still wait for its

@@ -1,6 +1,5 @@
 #include "presentation/features/calendar/google/google_calendar_selector.h"
 
-#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -11,9 +10,8 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/rows/check_row.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
 #include "presentation/features/calendar/google/google_event_merge.h"
 
 #include "state/widgets.h"
@@ -68,25 +66,18 @@ private:
 GoogleCalendarSelector::GoogleCalendarSelector(state::Container &scope, QWidget *parent)
     : ui::Dialog(texts::selectCalendars(pageTexts(parent)), parent)
     , _scope(scope)
-    , _list(nullptr)
+    , _area(new HolderArea(u"googleCalendars"_s))
 {
     setObjectName(u"googleCalendarSelector"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *body = new QWidget;
-    _list = new QVBoxLayout(body);
-    _list->setContentsMargins(0, 0, 0, 0);
-    _list->setSpacing(ui::theme().spacing.xxs);
-    scroll->setWidget(body);
-    contentLayout()->addWidget(scroll, 1);
+    _area->setCompact(true);
+    _area->setMinimumHeight(kSelectorLoaderHeight);
+    contentLayout()->addWidget(_area, 1);
     addAction(texts::cancel(l10n), ActionRole::Secondary, 0)
         ->setObjectName(u"googleSelectorCancel"_s);
-    ui::Button *saveButton = addAction(texts::save(l10n), ActionRole::Primary);
-    saveButton->setObjectName(u"googleSelectorSave"_s);
-    connect(saveButton, &QAbstractButton::clicked, this, [this] { save(); });
+    _saveButton = addAction(texts::save(l10n), ActionRole::Primary);
+    _saveButton->setObjectName(u"googleSelectorSave"_s);
+    connect(_saveButton, &QAbstractButton::clicked, this, [this] { save(); });
     _calendars
         = state::watch(_scope, googleCalendarsProvider, this, [this](const auto &) { render(); });
 }
@@ -113,26 +104,24 @@ void GoogleCalendarSelector::toggle(const QString &calendarId, bool ticked)
 
 void GoogleCalendarSelector::render()
 {
-    deleteLayoutItems(_list);
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     const auto accounts = _scope.read(googleCalendarsProvider);
-    if (!accounts.hasValue() && accounts.hasError()) {
-        ErrorStateOptions options;
-        options.title = texts::errorOccurred(l10n);
-        options.message = friendlyErrorMessage(accounts.error());
-        options.compact = true;
-        _list->addWidget(new ErrorState(options));
+    // Without the calendars read, a save would send nothing and close as if it had saved.
+    const bool held = accounts.hasValue() && !accounts.hasError();
+    _saveButton->setEnabled(held);
+    if (!held) {
+        const auto retry = [this] { _scope.invalidate(googleCalendarsProvider); };
+        if (accounts.isLoading())
+            _area->showLoading();
+        else
+            _area->showError(accounts.error(), retry);
         return;
     }
-    if (!accounts.hasValue()) {
-        auto *slot = new QWidget;
-        slot->setFixedHeight(kSelectorLoaderHeight);
-        auto *centre = new QHBoxLayout(slot);
-        centre->addWidget(new AppLoader(40), 0, Qt::AlignCenter);
-        _list->addWidget(slot);
-        return;
-    }
+    // The list keeps its place in the scroll while the ticks redraw it.
+    if (!_area->content())
+        _area->showContent(calendarList());
+    deleteLayoutItems(_list);
     if (!_selectionTaken) {
         _selectionTaken = true;
         for (const GoogleCalendarAccountCalendars &account : accounts.value())
@@ -149,6 +138,20 @@ void GoogleCalendarSelector::render()
         _list->addWidget(
             rowText(texts::noCalendarsFound(l10n), theme.text.bodyMedium, theme.colors.onSurface));
     _list->addStretch(1);
+}
+
+QWidget *GoogleCalendarSelector::calendarList()
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget;
+    _list = new QVBoxLayout(body);
+    _list->setContentsMargins(0, 0, 0, 0);
+    _list->setSpacing(ui::theme().spacing.xxs);
+    scroll->setWidget(body);
+    return scroll;
 }
 
 QWidget *GoogleCalendarSelector::calendarRow(const GoogleCalendar &calendar)

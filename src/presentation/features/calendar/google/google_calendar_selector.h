@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorofwd.h>
 
+class HolderArea;
 class QVBoxLayout;
 namespace state {
 class Container;
@@ -30,6 +31,7 @@ protected:
 
 private:
     void render();
+    [[nodiscard]] QWidget *calendarList();
     QWidget *calendarRow(const GoogleCalendar &calendar);
     void save();
 
@@ -37,7 +39,9 @@ private:
     QSet<QString> _selection;
     bool _selectionTaken = false;
     bool _saving = false;
-    QVBoxLayout *_list;
+    HolderArea *_area;
+    QVBoxLayout *_list = nullptr;
+    ui::Button *_saveButton = nullptr;
     state::Subscription _calendars;
 };
 

@@ -27,8 +27,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/team/member_work_hours_sheet.h"
 #include "presentation/common/team/team_members_provider.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/calendar/schedule/hidden_people_notice.h"
 #include "presentation/features/calendar/schedule/team_filter_sheet.h"
 #include "presentation/features/calendar/schedule/week_schedule_actions_sheet.h"
@@ -115,6 +114,9 @@ WeekScheduleScreen::WeekScheduleScreen(state::Container &scope, QWidget *parent)
     column->addWidget(_grid, 1);
     _content->hide();
     _body->addWidget(_content, 1);
+    _area = new HolderArea(u"weekSchedule"_s);
+    _area->hide();
+    _body->addWidget(_area, 1);
 
     restoreTypeFilter();
     // Loads start once the router has put the page in place.
@@ -256,16 +258,9 @@ QString WeekScheduleScreen::periodLabel() const
 
 void WeekScheduleScreen::showBody(QWidget *body)
 {
-    if (_shown == body)
-        return;
-    if (_shown && _shown != _content) {
-        _shown->hide();
-        _shown->deleteLater();
-    }
+    // The board is built once and kept; the area stands in for it until the week has come.
     _content->setVisible(body == _content);
-    if (body != _content)
-        _body->addWidget(body, 1);
-    _shown = body;
+    _area->setVisible(body == _area);
 }
 
 void WeekScheduleScreen::render()
@@ -275,21 +270,17 @@ void WeekScheduleScreen::render()
     const AppLocalizations l10n = pageTexts(this);
     const auto schedule = _scope.read(weekScheduleProvider(range()));
     const WeekSchedulePrefs shownPrefs = prefs();
-    const QList<MemberSchedule> members
-        = schedule.hasValue() ? schedule.value().members : QList<MemberSchedule>();
+    const bool held = schedule.hasValue() && !schedule.hasError();
+    const QList<MemberSchedule> members = held ? schedule.value().members : QList<MemberSchedule>();
     _toolbar->show(isDayView(), periodLabel(), members,
-        schedule.hasValue() ? scheduleHiddenCount(schedule.value(), shownPrefs) : 0);
-    if (!schedule.hasValue()) {
-        if (schedule.hasError() && !schedule.isLoading()) {
-            ErrorStateOptions options;
-            options.title = texts::errorGeneric(l10n);
-            options.message = friendlyErrorMessage(schedule.error());
-            options.onRetry = [this] { _scope.invalidate(weekScheduleProvider(range())); };
-            options.failure = schedule.error();
-            showBody(new ErrorState(options));
-        } else {
-            showBody(new AppLoader(40));
-        }
+        held ? scheduleHiddenCount(schedule.value(), shownPrefs) : 0);
+    if (!held) {
+        const auto retry = [this] { _scope.invalidate(weekScheduleProvider(range())); };
+        if (schedule.isLoading())
+            _area->showLoading();
+        else
+            _area->showError(schedule.error(), retry);
+        showBody(_area);
         return;
     }
     const WeekScheduleData &data = schedule.value();

@@ -13,6 +13,7 @@
 #include <optional>
 
 class ActivityTypeFilterBar;
+class HolderArea;
 class QVBoxLayout;
 class WeekScheduleGrid;
 class WeekScheduleToolbar;
@@ -73,7 +74,7 @@ private:
     ui::IconButton *_todayIcon = nullptr;
     WeekScheduleToolbar *_toolbar = nullptr;
     QVBoxLayout *_body = nullptr;
-    QWidget *_shown = nullptr;
+    HolderArea *_area = nullptr;
     QWidget *_content = nullptr;
     QVBoxLayout *_noticeSlot = nullptr;
     QWidget *_notice = nullptr;

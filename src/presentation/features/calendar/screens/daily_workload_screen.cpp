@@ -1,6 +1,5 @@
 #include "presentation/features/calendar/screens/daily_workload_screen.h"
 
-#include "core/errors/error_messages.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -13,9 +12,7 @@
 #include "presentation/common/settings/user_clock.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/empty_state.h"
-#include "presentation/common/widgets/status/error_state.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/calendar/widgets/period_summary_card.h"
 #include "presentation/features/calendar/widgets/workload_capacity.h"
 
@@ -117,8 +114,8 @@ DailyWorkloadScreen::DailyWorkloadScreen(state::Container &scope, QWidget *paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     buildTitleBar(layout);
-    _body = new QVBoxLayout;
-    layout->addLayout(_body, 1);
+    _area = new HolderArea(u"workload"_s);
+    layout->addWidget(_area, 1);
     _settings
         = state::watch(_scope, calendarSettingsProvider(QString()), this, [this](const auto &) {
               render(_scope.read(calendarDataProvider(calendarDataKey(
@@ -178,28 +175,21 @@ void DailyWorkloadScreen::watchMonth()
 
 void DailyWorkloadScreen::render(const state::AsyncValue<CalendarDays> &days)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    if (!days.hasValue() && (!days.hasError() || days.isLoading())) {
-        showContent(new AppLoader(40));
-        return;
-    }
-    if (!days.hasValue()) {
-        ErrorStateOptions options;
-        options.title = texts::errorGeneric(l10n);
-        options.message = friendlyErrorMessage(days.error());
-        showContent(new ErrorState(options));
-        return;
-    }
-    const QList<DayWorkload> busy = daysWithWork(days.value(), _monthStart, workloadTypeGroups({}));
-    if (busy.isEmpty()) {
-        EmptyStateOptions options;
-        options.icon = u"event_busy"_s;
-        options.title = texts::noActivitiesScheduled(l10n);
-        auto *empty = new EmptyState(options);
-        empty->setObjectName(u"workloadEmpty"_s);
-        showContent(empty);
-        return;
-    }
+    _area->setEmpty(
+        { .icon = u"event_busy"_s, .title = texts::noActivitiesScheduled(pageTexts(this)) });
+    const auto retry = [this] { _scope.invalidate(calendarDataProvider(monthKey())); };
+    _area->show<CalendarDays>(
+        days, retry,
+        [this](const CalendarDays &month) {
+            return daysWithWork(month, _monthStart, workloadTypeGroups({})).isEmpty();
+        },
+        [this](const CalendarDays &month) {
+            return monthCards(daysWithWork(month, _monthStart, workloadTypeGroups({})));
+        });
+}
+
+QWidget *DailyWorkloadScreen::monthCards(const QList<DayWorkload> &busy)
+{
     const auto settings = _scope.read(calendarSettingsProvider(QString()));
     const std::optional<qint64> capacity
         = settings.hasValue() ? settings.value().dailyInstallCapacity : std::nullopt;
@@ -216,7 +206,7 @@ void DailyWorkloadScreen::render(const state::AsyncValue<CalendarDays> &days)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
-    showContent(scroll);
+    return scroll;
 }
 
 QWidget *DailyWorkloadScreen::dayCard(
@@ -243,14 +233,4 @@ QWidget *DailyWorkloadScreen::dayCard(
         column->addWidget(
             italicLine(texts::jobsWithoutLayout(l10n, workload.installJobsWithoutLayout)));
     return card;
-}
-
-void DailyWorkloadScreen::showContent(QWidget *content)
-{
-    if (_shown) {
-        _shown->hide();
-        _shown->deleteLater();
-    }
-    _shown = content;
-    _body->addWidget(content, 1);
 }

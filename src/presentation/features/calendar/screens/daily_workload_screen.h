@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QWidget>
 
+struct DayWorkload;
+class HolderArea;
 class QLabel;
 class QVBoxLayout;
 namespace state {
@@ -29,14 +31,13 @@ private:
     [[nodiscard]] CalendarDataKey monthKey() const;
     void watchMonth();
     void render(const state::AsyncValue<CalendarDays> &days);
-    void showContent(QWidget *content);
+    [[nodiscard]] QWidget *monthCards(const QList<DayWorkload> &busy);
     QWidget *dayCard(QDate date, const DailyWorkload &workload, std::optional<qint64> capacity);
 
     state::Container &_scope;
     QDate _monthStart;
     QLabel *_monthLabel = nullptr;
-    QVBoxLayout *_body = nullptr;
-    QWidget *_shown = nullptr;
+    HolderArea *_area = nullptr;
     state::Subscription _days;
     state::Subscription _settings;
     state::Subscription _types;

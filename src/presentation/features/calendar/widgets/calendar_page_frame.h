@@ -4,19 +4,19 @@
 
 #include "state/subscription.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 class CalendarPeriodNavBar;
+class HolderArea;
 class QStackedLayout;
 namespace state {
 class Container;
 }
 
-// What every calendar page has around its period: the title bar, and the loader or the error
-// in place of the content until the period's days have come.
+// What every calendar page has around its period: the title bar, and the loader or the failure
+// with its retry in place of the content until the period's days have come.
 class CalendarPageFrame : public QWidget {
     Q_OBJECT
 public:
@@ -39,8 +39,7 @@ private:
     CalendarPeriodNavBar *_bar;
     QWidget *_content;
     QStackedLayout *_stack;
-    QWidget *_loader;
-    QPointer<QWidget> _error;
+    HolderArea *_area;
     DaysShown _onDays;
     state::Subscription _data;
 };

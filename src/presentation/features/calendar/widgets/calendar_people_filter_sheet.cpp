@@ -11,9 +11,8 @@
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/rows/check_row.h"
-#include "presentation/common/widgets/status/app_loader.h"
-#include "presentation/common/widgets/status/error_state.h"
 
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
@@ -33,20 +32,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QWidget *centredInColumn(QWidget *content)
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->addStretch(1);
-    column->addWidget(content, 0, Qt::AlignCenter);
-    column->addStretch(1);
-    return box;
-}
-
-} // namespace
-
 QString calendarChosenName(CalendarPeopleFilterSheet::Kind kind, const QString &name)
 {
     if (kind == CalendarPeopleFilterSheet::Kind::Salesperson)
@@ -62,16 +47,13 @@ CalendarPeopleFilterSheet::CalendarPeopleFilterSheet(state::Container &scope,
     , _kind(kind)
     , _companyId(std::move(companyId))
     , _working(std::move(chosen))
-    , _body(new QScrollArea(this))
+    , _area(new HolderArea(u"calendarPeople"_s))
 {
     setObjectName(kind == Kind::Person ? u"calendarPersonSheet"_s : u"calendarSalespersonSheet"_s);
     setHeightFraction(0.5);
     setDragRange(0.3, kind == Kind::Person ? 0.8 : 0.85);
     buildHeader();
-    _body->setWidgetResizable(true);
-    _body->setFrameShape(QFrame::NoFrame);
-    _body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    contentLayout()->addWidget(_body, 1);
+    contentLayout()->addWidget(_area, 1);
     _members = state::watch(
         _scope, teamMembersProvider(_companyId), this, [this](const auto &) { rebuild(); });
 }
@@ -120,25 +102,30 @@ void CalendarPeopleFilterSheet::rebuild()
 {
     _clear->setVisible(!_working.ids.isEmpty());
     const auto members = _scope.read(teamMembersProvider(_companyId));
-    QWidget *content = nullptr;
-    if (members.hasValue())
-        content = listOf(members.value());
-    else if (members.hasError() && !members.isLoading()) {
-        if (_kind == Kind::Person) {
-            ErrorStateOptions options;
-            options.title = texts::errorLoading(_l10n);
-            content = new ErrorState(options);
-        } else {
-            content = centredInColumn(new QLabel(texts::errorGeneric(_l10n)));
-        }
-    } else {
-        content = centredInColumn(new AppLoader(40));
+    const auto retry = [this] { _scope.invalidate(teamMembersProvider(_companyId)); };
+    if (members.hasValue() && !members.hasError())
+        showList(members.value());
+    else if (members.isLoading())
+        _area->showLoading();
+    else
+        _area->showError(members.error(), retry);
+    rebuildFooter();
+}
+
+void CalendarPeopleFilterSheet::showList(const QList<TeamMember> &members)
+{
+    // One scroll for as long as the list is shown, so that a tick keeps the place it was made at.
+    if (!_body || _area->content() != _body) {
+        _body = new QScrollArea;
+        _body->setWidgetResizable(true);
+        _body->setFrameShape(QFrame::NoFrame);
+        _body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _area->showContent(_body);
     }
     const int scroll = _body->widget() ? _body->verticalScrollBar()->value() : 0;
     delete _body->takeWidget();
-    _body->setWidget(content);
+    _body->setWidget(listOf(members));
     _body->verticalScrollBar()->setValue(scroll);
-    rebuildFooter();
 }
 
 QWidget *CalendarPeopleFilterSheet::listOf(const QList<TeamMember> &members)

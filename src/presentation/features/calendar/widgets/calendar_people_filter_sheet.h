@@ -6,8 +6,11 @@
 #include "state/subscription.h"
 #include "ui/bottom_sheet.h"
 
+#include <QPointer>
+
 #include <functional>
 
+class HolderArea;
 class QLineEdit;
 class QScrollArea;
 namespace state {
@@ -38,6 +41,7 @@ private:
     void buildHeader();
     void rebuild();
     void rebuildFooter();
+    void showList(const QList<TeamMember> &members);
     QWidget *listOf(const QList<TeamMember> &members);
     QWidget *roleRow(const QList<TeamRole> &roles);
     QWidget *memberRow(const TeamMember &member);
@@ -52,7 +56,8 @@ private:
     std::optional<TeamRole> _role;
     QWidget *_clear = nullptr;
     QLineEdit *_search = nullptr;
-    QScrollArea *_body;
+    HolderArea *_area;
+    QPointer<QScrollArea> _body;
     QWidget *_footer = nullptr;
     state::Subscription _members;
 };

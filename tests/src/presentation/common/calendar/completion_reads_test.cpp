@@ -12,6 +12,7 @@
 
 #include "state/container.h"
 
+#include "support/shown_child.h"
 #include "support/wait.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,7 @@ struct ReadCase {
     std::function<void(state::Container &, int &)> failFirst;
     std::function<QWidget *(state::Container &, const ScheduledActivity &, QWidget *)> build;
     const char *failed;
+    const char *words; // the failure as the step says it
     const char *shown; // a child shown once the list came
 };
 
@@ -57,12 +59,14 @@ TEST_P(CompletionReads, AFailedReadOffersARetryThatBringsTheList)
     step->resize(480, 600);
     window.show();
     const QString failed = QString::fromLatin1(GetParam().failed);
+    QWidget *failure = nullptr;
     QAbstractButton *retry = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        auto *failure = step->findChild<QWidget *>(failed);
+        failure = step->findChild<QWidget *>(failed);
         retry = failure ? failure->findChild<QAbstractButton *>(u"errorStateRetry"_s) : nullptr;
         return retry && retry->isVisible();
     }));
+    EXPECT_TRUE(testsupport::showsLabel(*failure, QString::fromLatin1(GetParam().words)));
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return step->findChild<QWidget *>(QString::fromLatin1(GetParam().shown)) != nullptr;
@@ -90,21 +94,22 @@ TeamMember member(const QString &userId, const QString &name)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CompletionReads,
-    testing::Values(ReadCase { "projectStages",
-                        [](state::Container &container, int &reads) {
-                            container.overrideWith(kanbanStagesListProvider,
-                                [&reads](state::Ref &) -> QCoro::Task<QList<KanbanStage>> {
-                                    if (++reads == 1)
-                                        throw AppException(u"The stages could not be read"_s, 503);
-                                    co_return QList<KanbanStage> { stage(u"installed"_s) };
-                                });
-                        },
-                        [](state::Container &container, const ScheduledActivity &activity,
-                            QWidget *parent) -> QWidget * {
-                            return new CompletionStageStep(container, activity,
-                                AppLocalizations(QLocale(QLocale::English)), parent);
-                        },
-                        "completionStagesError", "completionStage" },
+    testing::Values(
+        ReadCase { "projectStages",
+            [](state::Container &container, int &reads) {
+                container.overrideWith(kanbanStagesListProvider,
+                    [&reads](state::Ref &) -> QCoro::Task<QList<KanbanStage>> {
+                        if (++reads == 1)
+                            throw AppException(u"The stages could not be read"_s, 503);
+                        co_return QList<KanbanStage> { stage(u"installed"_s) };
+                    });
+            },
+            [](state::Container &container, const ScheduledActivity &activity,
+                QWidget *parent) -> QWidget * {
+                return new CompletionStageStep(
+                    container, activity, AppLocalizations(QLocale(QLocale::English)), parent);
+            },
+            "completionStagesError", "The stages could not be read", "completionStage" },
         ReadCase { "teamMembers",
             [](state::Container &container, int &reads) {
                 container.overrideWith(teamMembersProvider(u"1"_s),
@@ -119,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, CompletionReads,
                 return new CompletionFollowUpForm(
                     container, activity, AppLocalizations(QLocale(QLocale::English)), parent);
             },
-            "followUpMembersError", "followUpMember_5" }),
+            "followUpMembersError", "The team could not be read", "followUpMember_5" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace completionreadstest

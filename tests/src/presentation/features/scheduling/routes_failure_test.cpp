@@ -14,8 +14,8 @@
 #include "state/container.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 
+#include "support/shown_child.h"
 #include "support/wait.h"
 
 #include <gtest/gtest.h>
@@ -102,15 +102,9 @@ TEST_P(RoutesFailure, ARefusedReadShowsItsFailureAndItsRetryReadsAgain)
     const QString name = QString::fromLatin1(GetParam().name);
     GetParam().open(container, &window);
     window.show();
-    ErrorState *error = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        error = window.findChild<ErrorState *>(name + u"Error"_s);
-        return error && error->isVisible();
-    }));
-    bool worded = false;
-    for (const QLabel *label : error->findChildren<QLabel *>())
-        worded = worded || label->text() == u"Servidor em manutenção"_s;
-    EXPECT_TRUE(worded);
+    auto *error = testsupport::awaitShownChild<ErrorState>(window, name + u"Error"_s);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(testsupport::showsLabel(*error, u"Servidor em manutenção"_s));
 
     routes->refusing = false;
     const int readsBefore = routes->reads;
