@@ -88,6 +88,23 @@ BodyShape quickBooksCustomerImportBody()
         optional("address", FieldShape::text(500).orNull()) };
 }
 
+BodyShape quickBooksInstallmentLinkBody()
+{
+    return BodyShape { required("quickbooks_payment_id", FieldShape::reference()),
+        optional("quickbooks_doc_number", FieldShape::text(64).orNull()),
+        optional("payment_date", FieldShape::moment().orNull()),
+        optional("amount", FieldShape::money().orNull()),
+        optional("payment_method", FieldShape::text(64).orNull()) };
+}
+
+BodyShape quickBooksAssociateProjectBody()
+{
+    return BodyShape { required(
+                           "entity_type", FieldShape::choice({ "quote", "invoice", "payment" })),
+        required("entity_id", FieldShape::reference()),
+        required("project_id", FieldShape::reference()) };
+}
+
 BodyShape quickBooksInvoiceImportBody()
 {
     const FieldShape line

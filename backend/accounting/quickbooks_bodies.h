@@ -23,5 +23,10 @@ BodyShape quickBooksCustomerImportBody();
 /// POST /quickbooks/import-invoice: the QuickBooks invoice, its customer's name, total, dates
 /// and lines as the browse rows give them.
 BodyShape quickBooksInvoiceImportBody();
+/// POST /installments/{id}/quickbooks/link: the QuickBooks payment, and what the picker showed
+/// of it.
+BodyShape quickBooksInstallmentLinkBody();
+/// POST /quickbooks/associate-project.
+BodyShape quickBooksAssociateProjectBody();
 
 } // namespace backend

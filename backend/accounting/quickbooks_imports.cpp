@@ -56,6 +56,35 @@ Response QuickBooksImports::importCustomer(const Session &session, const Json &b
     return Response::ok(Json { { "client", client }, { "mapping", mapped.body["data"] } }, 201);
 }
 
+Response QuickBooksImports::associateProject(std::int64_t companyId, const Json &body)
+{
+    const std::string kind = textOf(body, "entity_type");
+    const char *collection = kind == "quote" ? "quotes"
+        : kind == "invoice"                  ? "invoices"
+                                             : "payments";
+    const RecordScope documents = scopeOf(companyId, collection);
+    const auto documentId = idOf(body, "entity_id");
+    const auto document = documentId ? _records.find(documents, *documentId) : std::nullopt;
+    const auto projectId = idOf(body, "project_id");
+    const auto project
+        = projectId ? _records.find(scopeOf(companyId, "projects"), *projectId) : std::nullopt;
+    FieldErrors errors;
+    // Only a document without a project is tied here: moving one is its own page's edit.
+    if (!document)
+        errors.emplace_back("entity_id", "No record of this company has this id.");
+    else if (idOf(*document, "project_id"))
+        errors.emplace_back("entity_id", "This document belongs to a project already.");
+    if (!project)
+        errors.emplace_back("project_id", "No project of this company has this id.");
+    else if (document && idOf(*document, "client_id")
+        && idOf(*document, "client_id") != idOf(*project, "client_id"))
+        errors.emplace_back("project_id", "The project is another client's.");
+    if (!errors.empty())
+        throw ApiError::validation(std::move(errors));
+    return Response::ok(*_records.update(
+        documents, *documentId, Json { { "project_id", std::to_string(*projectId) } }));
+}
+
 Response QuickBooksImports::importInvoice(const Session &session, const Json &body)
 {
     const std::int64_t companyId = *session.companyId;

@@ -26,6 +26,12 @@ public:
     /// POST /quickbooks/import-invoice: an order of the invoice's lines and total, in whole
     /// cents, mapped to the invoice; 422 when the invoice is not the company's or is mapped.
     Response importInvoice(const Session &session, const Json &body);
+    /// POST /quickbooks/associate-project (`entity_type` quote, invoice or payment, `entity_id`,
+    /// `project_id`): the document, brought from QuickBooks without a project, becomes one of
+    /// the project's; each id names a record of the company, the document has no project yet
+    /// and the project is the document's client's (422 on the key otherwise). Answers the
+    /// document.
+    Response associateProject(std::int64_t companyId, const Json &body);
 
 private:
     Json requireUnmapped(std::int64_t companyId, const char *kind, const char *key,

@@ -36,25 +36,29 @@ struct QuickBooksMappingKind {
     const char *localKey;
     const char *pretendKey;
     const char *nameKey;
+    const char *resource;
     const char *linked = nullptr;
     Json (*shownOf)(const Json &) = nullptr;
 };
 
 const QuickBooksMappingKind kQuickBooksMappingKinds[] {
     { "customers", QuickBooksBooks::kCustomers, "local_client_id", "clients", "client_id",
-        "quickbooks_customer_id", "display_name", "client", clientShownOf },
+        "quickbooks_customer_id", "display_name", "quickbooks-customer-mappings", "client",
+        clientShownOf },
     { "products", QuickBooksBooks::kItems, "local_item_id", "catalog/items", "product_id",
-        "quickbooks_product_id", "name", "material", materialShownOf },
+        "quickbooks_product_id", "name", "quickbooks-product-mappings", "material",
+        materialShownOf },
     { "estimates", QuickBooksBooks::kEstimates, "local_quote_id", "quotes", "quote_id",
-        "quickbooks_estimate_id", "doc_number" },
+        "quickbooks_estimate_id", "doc_number", "quickbooks-document-mappings" },
     { "invoices", QuickBooksBooks::kInvoices, "local_order_id", "orders", "order_id",
-        "quickbooks_invoice_id", "doc_number" },
+        "quickbooks_invoice_id", "doc_number", "quickbooks-document-mappings" },
     { "payments", QuickBooksBooks::kPayments, "local_payment_id", "payments", "payment_id",
-        "quickbooks_payment_id", "customer_name" },
+        "quickbooks_payment_id", "customer_name", "quickbooks-document-mappings" },
     { "payment-methods", QuickBooksBooks::kPaymentMethods, "local_payment_method_id",
-        "payment-methods", "payment_method_id", "quickbooks_payment_method_id", "name" },
+        "payment-methods", "payment_method_id", "quickbooks_payment_method_id", "name",
+        "quickbooks-payment-method-links" },
     { "tax-rates", QuickBooksBooks::kTaxCodes, "local_tax_rate_id", "companies/tax-rates",
-        "tax_rate_id", "quickbooks_tax_rate_id", "description" },
+        "tax_rate_id", "quickbooks_tax_rate_id", "description", "quickbooks-tax-rate-links" },
 };
 
 const QuickBooksMappingKind &mappingKindOf(const QString &path)
@@ -112,7 +116,7 @@ std::vector<QuickBooksMappings::Keys> QuickBooksMappings::kinds()
 {
     std::vector<Keys> keys;
     for (const QuickBooksMappingKind &kind : kQuickBooksMappingKinds)
-        keys.push_back({ kind.path, kind.localKey, kind.pretendKey });
+        keys.push_back({ kind.path, kind.localKey, kind.pretendKey, kind.resource });
     return keys;
 }
 

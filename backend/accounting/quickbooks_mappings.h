@@ -21,12 +21,14 @@ public:
         , _books(books)
     { }
 
-    /// A mapping list: the path's word ("customers", "payment-methods"...) and the keys its
-    /// rows and bodies name the local and the QuickBooks record by.
+    /// A mapping list: the path's word ("customers", "payment-methods"...), the keys its
+    /// rows and bodies name the local and the QuickBooks record by, and the word under which
+    /// the program reads the list.
     struct Keys {
         const char *path;
         const char *localKey;
         const char *pretendKey;
+        const char *resource;
     };
     static std::vector<Keys> kinds();
     /// GET /quickbooks/mappings/{kind}.

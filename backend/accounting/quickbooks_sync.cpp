@@ -54,8 +54,11 @@ Json fieldsMissingIn(const Json &to, const Json &from, const std::vector<const c
 
 std::string documentNumberOf(const Json &record)
 {
-    const std::string number = textOf(record, "number");
-    return number.empty() ? "#" + std::to_string(recordId(record)) : number;
+    for (const char *key : { "number", "invoice_number", "payment_number" }) {
+        if (std::string number = textOf(record, key); !number.empty())
+            return number;
+    }
+    return "#" + std::to_string(recordId(record));
 }
 
 std::vector<std::int64_t> orderIdsIn(const Json &body, const char *key)
@@ -238,8 +241,10 @@ QuickBooksSync::Outcome QuickBooksSync::exportDocument(
             = line.contains("qty") ? amountOf(line, "qty") : amountOf(line, "quantity");
         const double price
             = line.contains("unit_price") ? amountOf(line, "unit_price") : amountOf(line, "price");
-        lines.push_back(Json { { "item", textOf(line, "name") }, { "quantity", quantity },
-            { "unit_price", price },
+        // An invoice's lines are named by their description.
+        const std::string item
+            = line.contains("name") ? textOf(line, "name") : textOf(line, "description");
+        lines.push_back(Json { { "item", item }, { "quantity", quantity }, { "unit_price", price },
             { "amount",
                 documentfigures::fromCents(documentfigures::lineTotalOf(
                     documentfigures::Line { .qty = quantity, .unitPrice = price })) } });
@@ -572,6 +577,97 @@ Response QuickBooksSync::retry(std::int64_t companyId, std::int64_t logId)
     if (!success)
         throw ApiError(422, "sync_failed", outcome->message);
     return Response::ok(updated);
+}
+
+std::optional<ApiError> QuickBooksSync::exportOneOrder(
+    std::int64_t companyId, std::int64_t orderId, bool retrying)
+{
+    const Json order = requireRecord(_records, scopeOf(companyId, "orders"), orderId);
+    const std::string status = textOf(order, "quickbooks_status");
+    if (textOf(order, "status") == "cancelled")
+        throw ApiError(422, "not_exportable", "A cancelled order is not sent to QuickBooks.");
+    if (status == "exported")
+        throw ApiError(422, "already_exported", "This order is in QuickBooks already.");
+    if (status == "disabled")
+        throw ApiError(422, "not_exportable", "This order is left out of QuickBooks.");
+    if (retrying && status != "needs_attention")
+        throw ApiError(422, "not_failed", "Only an order whose export failed can be tried again.");
+    return loggedExport(companyId, "order", order, exportOrder(companyId, order));
+}
+
+std::optional<ApiError> QuickBooksSync::loggedExport(
+    std::int64_t companyId, const char *syncType, const Json &record, const Outcome &outcome)
+{
+    Counts counts;
+    tally(companyId, counts,
+        Json { { "sync_type", syncType }, { "direction", "export" },
+            { "data", { { "name", documentNumberOf(record) } } } },
+        outcome);
+    if (outcome.result == Result::Failed)
+        return ApiError(422, "sync_failed", outcome.message);
+    return std::nullopt;
+}
+
+std::optional<ApiError> QuickBooksSync::exportOneInvoice(
+    std::int64_t companyId, std::int64_t invoiceId)
+{
+    const RecordScope invoices = scopeOf(companyId, "invoices");
+    const Json invoice = requireRecord(_records, invoices, invoiceId);
+    if (textOf(invoice, "quickbooks_sync_status") == "synced")
+        throw ApiError(422, "already_exported", "This invoice is in QuickBooks already.");
+    Outcome outcome
+        = exportDocument(companyId, QuickBooksBooks::kInvoices, "local_invoice_id", invoice);
+    // An invoice sent before and marked failed since is the same pretend invoice again.
+    if (outcome.result == Result::Skipped) {
+        if (const auto kept = _books.findBy(companyId, QuickBooksBooks::kInvoices,
+                "local_invoice_id", std::to_string(invoiceId)))
+            outcome = { Result::Updated, {}, pretendIdText(invoice), pretendIdText(*kept) };
+    }
+    if (auto refused = loggedExport(companyId, "invoice", invoice, outcome)) {
+        _records.update(invoices, invoiceId, Json { { "quickbooks_sync_status", "failed" } });
+        return refused;
+    }
+    _records.update(invoices, invoiceId,
+        Json { { "quickbooks_invoice_id", outcome.quickbooksId },
+            { "quickbooks_sync_status", "synced" }, { "quickbooks_last_synced_at", nowText() } });
+    return std::nullopt;
+}
+
+std::optional<ApiError> QuickBooksSync::exportOnePayment(
+    std::int64_t companyId, std::int64_t paymentId)
+{
+    const RecordScope payments = scopeOf(companyId, "payments");
+    const Json payment = requireRecord(_records, payments, paymentId);
+    if (_books.findBy(
+            companyId, QuickBooksBooks::kPayments, "local_payment_id", std::to_string(paymentId)))
+        throw ApiError(422, "already_exported", "This payment is in QuickBooks already.");
+    const Outcome outcome
+        = exportDocument(companyId, QuickBooksBooks::kPayments, "local_payment_id", payment);
+    if (auto refused = loggedExport(companyId, "payment", payment, outcome))
+        return refused;
+    _records.update(payments, paymentId,
+        Json { { "quickbooks_payment_id", outcome.quickbooksId },
+            { "quickbooks_synced_at", nowText() } });
+    return std::nullopt;
+}
+
+std::optional<ApiError> QuickBooksSync::exportOneEstimate(
+    std::int64_t companyId, std::int64_t estimateId)
+{
+    const RecordScope estimates = scopeOf(companyId, "project-estimates");
+    const Json estimate = requireRecord(_records, estimates, estimateId);
+    const char *const linkKey = "local_project_estimate_id";
+    if (_books.findBy(companyId, QuickBooksBooks::kEstimates, linkKey, std::to_string(estimateId)))
+        throw ApiError(422, "already_exported", "This estimate is in QuickBooks already.");
+    const Outcome outcome
+        = exportDocument(companyId, QuickBooksBooks::kEstimates, linkKey, estimate);
+    if (auto refused = loggedExport(companyId, "estimate", estimate, outcome))
+        return refused;
+    _records.update(estimates, estimateId,
+        Json { { "quick_books_mapping",
+            { { "quickbooks_estimate_id", outcome.quickbooksId },
+                { "last_synced_at", nowText() } } } });
+    return std::nullopt;
 }
 
 Response QuickBooksSync::syncClient(std::int64_t companyId, std::int64_t clientId)

@@ -36,6 +36,24 @@ public:
     Response bulkExport(std::int64_t companyId, const Json &body);
     /// POST /quickbooks/retry/{logId}: the failed record of the log once more.
     Response retry(std::int64_t companyId, std::int64_t logId);
+    /// POST /orders/{id}/export-quickbooks, and /retry-quickbooks (`retrying`) for an order whose
+    /// export failed: the order becomes a pretend invoice, or the service's refusal (422
+    /// `sync_failed`) is answered, to be sent as it is, which leaves the order marked for
+    /// attention and the failure logged. An order exported already, left out or cancelled is
+    /// refused (thrown, 422).
+    std::optional<ApiError> exportOneOrder(
+        std::int64_t companyId, std::int64_t orderId, bool retrying);
+    /// POST /invoices/{id}/export-quickbooks: the invoice becomes a pretend invoice of its own and
+    /// is marked synced, or is marked failed with the service's refusal answered as above; one
+    /// synced already is refused (thrown, 422).
+    std::optional<ApiError> exportOneInvoice(std::int64_t companyId, std::int64_t invoiceId);
+    /// POST /payments/{id}/export-quickbooks: the payment becomes a QuickBooks payment linked to
+    /// it, and is marked with it; the service's refusal is answered as above; one linked already
+    /// is refused (thrown, 422).
+    std::optional<ApiError> exportOnePayment(std::int64_t companyId, std::int64_t paymentId);
+    /// POST /project-estimates/{id}/export-quickbooks: a QuickBooks estimate of the estimate's
+    /// lines, kept under its `quick_books_mapping`; refused as above, and once there already.
+    std::optional<ApiError> exportOneEstimate(std::int64_t companyId, std::int64_t estimateId);
     /// PUT /quickbooks/customers/{id}/sync and POST /clients/{id}/quickbooks/sync.
     Response syncClient(std::int64_t companyId, std::int64_t clientId);
     /// POST /projects/{id}/quickbooks/sync (`entity`: quotes, orders, invoices or payments).
@@ -85,6 +103,9 @@ private:
     Outcome importPayment(std::int64_t companyId, const Json &payment);
     Outcome exportDocument(
         std::int64_t companyId, const char *pretendKind, const char *linkKey, const Json &record);
+    /// Logs a record's own export; the service's refusal when it refused.
+    std::optional<ApiError> loggedExport(
+        std::int64_t companyId, const char *syncType, const Json &record, const Outcome &outcome);
     /// Counts the outcome and logs it (a skipped record is not logged).
     void tally(std::int64_t companyId, Counts &counts, Json entry, const Outcome &outcome);
     std::vector<Json> queuedOrders(std::int64_t companyId);

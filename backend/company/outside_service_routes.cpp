@@ -68,21 +68,25 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
                     return _cardSandbox.charge(
                         requireCompany(call.session), parseRequiredBody(call.request.body));
                 }) }
-            .takes(cardChargeBody()),
+            .takes(cardChargeBody())
+            .changing(movingTheStage({ "payments", "invoices", "orders" })),
         Row { "POST", u"/quickbooks/payments/charge-saved"_s, need("payments.create"),
             sandboxed(_cardSandbox,
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _cardSandbox.chargeSaved(
                         requireCompany(call.session), parseRequiredBody(call.request.body));
                 }) }
-            .takes(savedCardChargeBody()),
+            .takes(savedCardChargeBody())
+            .changing(movingTheStage({ "payments", "invoices", "orders" })),
         Row { "POST", u"/quickbooks/payments/refund/:charge"_s, need("payments.refund"),
             sandboxed(_cardSandbox,
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _cardSandbox.refund(requireCompany(call.session),
                         path.parameter(u"charge"_s), parseObjectBody(call.request.body));
                 }) }
-            .takes(BodyShape { optional("amount", FieldShape::money()) }),
+            .takes(BodyShape { optional("amount", FieldShape::money()) })
+            // The charge's processor moves the money; the payment records it on its own route.
+            .changing({}),
         Row { "POST", u"/quickbooks/payments/methods/card"_s, need("payments.create"),
             sandboxed(_cardSandbox,
                 [this](const SignedInCall &call, const PathMatch &) {
@@ -91,25 +95,29 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
                 }) }
             .takes(BodyShape { optional("client_id", FieldShape::reference()),
                 optional("card_token", FieldShape::text(255)),
-                optional("set_as_default", FieldShape::boolean()) }),
+                optional("set_as_default", FieldShape::boolean()) })
+            .changing({ "payment-methods" }),
         Row { "POST", u"/quickbooks/payments/methods/card-direct"_s, need("payments.create"),
             sandboxed(_cardSandbox,
                 [](const SignedInCall &, const PathMatch &) -> Response {
                     CardSandbox::refuseCardDirect();
                 }) }
-            .takes(directCardBody()),
+            .takes(directCardBody())
+            .changing({}),
         Row { "PUT", u"/quickbooks/payments/methods/:id/default"_s, need("payments.create"),
             sandboxed(_cardSandbox,
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _cardSandbox.setDefault(requireCompany(call.session), requireId(path));
                 }) }
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "payment-methods" }),
         Row { "DELETE", u"/quickbooks/payments/methods/:id"_s, need("payments.create"),
             sandboxed(_cardSandbox,
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _cardSandbox.removeMethod(requireCompany(call.session), requireId(path));
                 }) }
-            .takes(BodyShape::none()),
+            .takes(BodyShape::none())
+            .changing({ "payment-methods" }),
         answer("GET", u"/quickbooks/payments/methods/:client"_s, need("payments.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const auto client = parseId(path.parameter(u"client"_s));

@@ -196,20 +196,9 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.disableQuickBooks(requireCompany(call.session), order);
             })
-            .takes(BodyShape::none()),
-        // The stand-in reaches no QuickBooks company to export to.
-        Row { "POST", u"/orders/:id/export-quickbooks"_s, need("orders.edit"),
-            [](const SignedInCall &call, const PathMatch &) -> bool {
-                refuseUnknownAction(call.request);
-            } }
             .takes(BodyShape::none())
-            .refusing(),
-        Row { "POST", u"/orders/:id/retry-quickbooks"_s, need("orders.edit"),
-            [](const SignedInCall &call, const PathMatch &) -> bool {
-                refuseUnknownAction(call.request);
-            } }
-            .takes(BodyShape::none())
-            .refusing(),
+            // An order left out of QuickBooks leaves its export queue.
+            .changing({ "orders", "quickbooks-export-queue" }),
         answerById("GET", u"/orders/:id/fulfillment"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orderFulfillment.read(requireCompany(call.session), order);

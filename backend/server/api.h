@@ -5,6 +5,7 @@
 #include "backend/accounting/quickbooks_consent.h"
 #include "backend/accounting/quickbooks_imports.h"
 #include "backend/accounting/quickbooks_mappings.h"
+#include "backend/accounting/quickbooks_payment_links.h"
 #include "backend/accounting/quickbooks_sync.h"
 #include "backend/accounting/quickbooks_tax_imports.h"
 #include "backend/administration/admin.h"
@@ -311,6 +312,7 @@ private:
     QuickBooksTaxImports _quickBooksTaxImports;
     QuickBooksBrowse _quickBooksBrowse;
     QuickBooksImports _quickBooksImports;
+    QuickBooksPaymentLinks _quickBooksPaymentLinks;
     SalesReports _salesReports;
     ClientRecords _clientRecords;
     AccountTypes _accountTypes;

@@ -279,6 +279,65 @@ TEST_F(QuickBooksImports, EachRecordIsMappedOnceOnEitherSide)
     EXPECT_EQ(crossed.status, 422);
 }
 
+// A document brought from QuickBooks without a project becomes one of its client's projects;
+// one of a project already, a project of another client and another company's records are
+// refused, and so is a member who may not manage QuickBooks.
+TEST_F(QuickBooksImports, ADocumentWithoutAProjectBecomesOneOfItsClientsProjects)
+{
+    connect(bob);
+    const auto made = [this](const char *path, const Json &body, const QString &who = {}) {
+        const Reply reply = post(QString::fromLatin1(path), body, who);
+        EXPECT_EQ(reply.status, 201) << path << reply.bytes.toStdString();
+        return text(reply.data()["id"]);
+    };
+    const std::string kitchen
+        = made("/projects", Json { { "title", "Kitchen" }, { "client_id", lena } });
+    const std::string marcos
+        = made("/projects", Json { { "title", "Bath" }, { "client_id", marco } });
+    const std::string invoice = made("/invoices",
+        Json { { "client_id", lena }, { "status", "sent" }, { "source", "quickbooks" },
+            { "line_items",
+                Json::array({ { { "description", "Crown Moulding 8ft" }, { "quantity", 6 },
+                    { "unit_price", 23.4 } } }) } });
+    const std::string bobsClient = made("/clients", Json { { "name", "Ivy Chen" } }, bob);
+    const std::string bobsProject
+        = made("/projects", Json { { "title", "Loft" }, { "client_id", bobsClient } }, bob);
+    const QString sam = backend.memberOf(ann, u"sam@example.com"_s, u"sales"_s);
+    const auto associate = [&](const std::string &document, const std::string &project) {
+        return Json { { "entity_type", "invoice" }, { "entity_id", document },
+            { "project_id", project } };
+    };
+    struct Case {
+        const char *name;
+        Json body;
+        QString who;
+        int status;
+        const char *refusedKey;
+    };
+    for (const Case &each : {
+             Case { "anotherClientsProject", associate(invoice, marcos), {}, 422, "project_id" },
+             Case {
+                 "anotherCompanysProject", associate(invoice, bobsProject), {}, 422, "project_id" },
+             Case { "withoutTheRight", associate(invoice, kitchen), sam, 403, nullptr },
+             Case { "toItsClientsProject", associate(invoice, kitchen), {}, 200, nullptr },
+             Case { "alreadyAProjects", associate(invoice, kitchen), {}, 422, "entity_id" },
+         }) {
+        SCOPED_TRACE(each.name);
+        const Reply reply = post(u"/quickbooks/associate-project"_s, each.body, each.who);
+        EXPECT_EQ(reply.status, each.status) << reply.bytes.toStdString();
+        if (each.refusedKey)
+            EXPECT_TRUE(reply.json["errors"].contains(each.refusedKey))
+                << reply.bytes.toStdString();
+    }
+    EXPECT_EQ(
+        text(get(u"/invoices/"_s + QString::fromStdString(invoice)).data()["project_id"]), kitchen);
+    const std::string bobsInvoice = made("/invoices",
+        Json { { "client_id", bobsClient }, { "status", "sent" }, { "total", 80 } }, bob);
+    const Reply foreign = post(u"/quickbooks/associate-project"_s, associate(bobsInvoice, kitchen));
+    EXPECT_EQ(foreign.status, 422);
+    EXPECT_TRUE(foreign.json["errors"].contains("entity_id"));
+}
+
 } // namespace
 
 } // namespace quickbookstest

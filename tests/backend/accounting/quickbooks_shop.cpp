@@ -92,6 +92,20 @@ std::string QuickBooksShop::order(const std::string &client)
                     .data()["id"]);
 }
 
+std::string QuickBooksShop::pantryEstimate(const std::string &client)
+{
+    const std::string project = text(
+        post(u"/projects"_s, Json { { "title", "Pantry" }, { "client_id", client } }).data()["id"]);
+    return text(post(u"/projects/"_s + QString::fromStdString(project) + u"/estimates"_s,
+        Json { { "tax", 41.23 },
+            { "line_items",
+                Json::array({ { { "description", "Pantry Tall Cabinet 24in" }, { "quantity", 2 },
+                                  { "unit_price", 689.99 } },
+                    { { "description", "Pull-out Shelf" }, { "quantity", 4 },
+                        { "unit_price", 57.5 } } }) } })
+                    .data()["id"]);
+}
+
 std::size_t QuickBooksShop::inBooks(const char *entity)
 {
     const Reply page = get(u"/quickbooks/browse/"_s + QString::fromLatin1(entity) + u"?limit=1"_s);

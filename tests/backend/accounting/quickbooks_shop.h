@@ -41,6 +41,8 @@ protected:
     Reply get(const QString &path, const QString &who = {});
     /// An active order of Ann's for `client`, from an accepted quote of three cabinets.
     std::string order(const std::string &client);
+    /// An estimate of two pantry cabinets and four shelves, taxed, on a new project of `client`.
+    std::string pantryEstimate(const std::string &client);
     /// How many records of `entity` ("customers", "payments"...) Ann's QuickBooks holds.
     std::size_t inBooks(const char *entity);
     /// Every row of Ann's QuickBooks `entity` that `query` ("search=Lena") narrows, in one page.

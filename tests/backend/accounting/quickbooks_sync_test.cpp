@@ -299,6 +299,93 @@ TEST_F(QuickBooksSync, TaxCategoriesTakeTheCompanysTaxCodes)
     EXPECT_TRUE(get(categories).data()[1]["quickbooks_tax_code_id"].is_null());
 }
 
+// An order sent alone fails as the service refuses it, stays queued for attention and goes once
+// tried again; an invoice goes as an invoice of its own and is marked synced. Neither goes twice.
+TEST_F(QuickBooksSync, AnOrderOrAnInvoiceGoesAloneAndAFailedOrderIsTriedAgain)
+{
+    connect(ann);
+    const std::string id = order(lena);
+    const QString orderPath = path("/orders/", id);
+    const std::string number = text(get(orderPath).data()["number"]);
+    setFaults(QByteArray("reject:") + number.c_str() + '\n');
+    const QString exporting = orderPath + u"/export-quickbooks"_s;
+    const QString retrying = orderPath + u"/retry-quickbooks"_s;
+    EXPECT_EQ(post(retrying).json["error_code"], "not_failed");
+    const Reply refused = post(exporting);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(refused.json["error_code"], "sync_failed");
+    EXPECT_NE(text(refused.json["message"]).find(number), std::string::npos);
+    EXPECT_EQ(get(orderPath).data()["quickbooks_status"], "needs_attention");
+    EXPECT_EQ(get(u"/quickbooks/export-queue"_s).data()[0]["status"], "failed");
+    EXPECT_EQ(post(retrying).status, 422);
+
+    setFaults({});
+    const Reply retried = post(retrying);
+    ASSERT_EQ(retried.status, 200) << retried.bytes.toStdString();
+    EXPECT_EQ(retried.data()["quickbooks_status"], "exported");
+    EXPECT_FALSE(text(retried.data()["quickbooks_id"]).empty());
+    EXPECT_TRUE(get(u"/quickbooks/export-queue"_s).data().empty());
+    const Json mapped = get(u"/quickbooks/mappings/invoices"_s).data();
+    EXPECT_TRUE(std::ranges::any_of(
+        mapped, [&](const Json &mapping) { return text(mapping["order_id"]) == id; }));
+    EXPECT_EQ(post(exporting).json["error_code"], "already_exported");
+    EXPECT_EQ(post(retrying).json["error_code"], "already_exported");
+    EXPECT_EQ(get(u"/quickbooks/sync-summary"_s).data()["failed_syncs"], 2);
+    const QString leftOut = path("/orders/", order(marco));
+    ASSERT_EQ(post(leftOut + u"/disable-quickbooks"_s).status, 200);
+    EXPECT_EQ(post(leftOut + u"/export-quickbooks"_s).json["error_code"], "not_exportable");
+
+    const Reply made = post(u"/invoices"_s,
+        Json { { "client_id", lena }, { "status", "sent" }, { "currency", "USD" },
+            { "line_items",
+                Json::array({ { { "description", "Crown Moulding 8ft" }, { "quantity", 6 },
+                                  { "unit_price", 23.4 } },
+                    { { "description", "Installation labour" }, { "quantity", 3.5 },
+                        { "unit_price", 65 } } }) } });
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const std::string invoice = text(made.data()["id"]);
+    const QString invoiceExport = path("/invoices/", invoice, "/export-quickbooks");
+    const Reply sent = post(invoiceExport);
+    ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+    EXPECT_EQ(sent.data()["quickbooks_sync_status"], "synced");
+    EXPECT_FALSE(text(sent.data()["quickbooks_invoice_id"]).empty());
+    EXPECT_EQ(get(path("/invoices/", invoice)).data()["quickbooks_sync_status"], "synced");
+    const Json pretend = browseRow("invoices", "id", text(sent.data()["quickbooks_invoice_id"]));
+    EXPECT_NE(pretend.dump().find("Crown Moulding 8ft"), std::string::npos) << pretend.dump();
+    EXPECT_EQ(post(invoiceExport).json["error_code"], "already_exported");
+
+    const std::string estimate = pantryEstimate(lena);
+    const QString estimateExport = path("/project-estimates/", estimate, "/export-quickbooks");
+    const Reply estimated = post(estimateExport);
+    ASSERT_EQ(estimated.status, 200) << estimated.bytes.toStdString();
+    const std::string pretendEstimate
+        = text(estimated.data()["quick_books_mapping"]["quickbooks_estimate_id"]);
+    EXPECT_NE(browseRow("estimates", "id", pretendEstimate).dump().find("Pull-out Shelf"),
+        std::string::npos);
+    EXPECT_EQ(post(estimateExport).json["error_code"], "already_exported");
+}
+
+// A record's own export asks the right to export, and reaches only the company's records.
+TEST_F(QuickBooksSync, ARecordsOwnExportAsksItsRightAndKeepsToTheCompany)
+{
+    connect(ann);
+    connect(bob);
+    const QString sam = backend.memberOf(ann, u"sam@example.com"_s, u"sales"_s);
+    const std::string anns = order(lena);
+    const std::string invoice = text(
+        post(u"/invoices"_s, Json { { "client_id", lena }, { "total", 412.5 } }).data()["id"]);
+    const std::string estimate = pantryEstimate(lena);
+    for (const QString &each :
+        { path("/orders/", anns, "/export-quickbooks"), path("/orders/", anns, "/retry-quickbooks"),
+            path("/invoices/", invoice, "/export-quickbooks"),
+            path("/project-estimates/", estimate, "/export-quickbooks") }) {
+        EXPECT_EQ(post(each, Json::object(), sam).status, 403) << each.toStdString();
+        EXPECT_EQ(post(each, Json::object(), bob).status, 404) << each.toStdString();
+    }
+    EXPECT_NE(get(path("/orders/", anns)).data()["quickbooks_status"], "exported");
+    EXPECT_TRUE(get(path("/invoices/", invoice)).data()["quickbooks_sync_status"].is_null());
+}
+
 } // namespace
 
 } // namespace quickbookstest

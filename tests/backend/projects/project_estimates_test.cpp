@@ -134,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(ProjectEstimates, ProjectEstimateRefusals,
         Refusal { "NegativeLine", "PUT", "",
             Json { { "line_items", Json::array({ { { "unit_price", -5 } } }) } }, false, 422 },
         Refusal { "BadValidity", "PUT", "", Json { { "valid_until", "next week" } }, false, 422 },
-        Refusal { "ExportToTheAccountingService", "POST", "/export-quickbooks", Json::object(),
-            false, 501 },
+        // The shop connected no QuickBooks to export to.
+        Refusal {
+            "ExportWithoutQuickBooks", "POST", "/export-quickbooks", Json::object(), false, 404 },
         Refusal { "OtherCompanyReads", "GET", "", Json::object(), true, 404 },
         Refusal { "OtherCompanyEdits", "PUT", "", Json { { "tax", 0 } }, true, 404 },
         Refusal { "OtherCompanyAccepts", "POST", "/accept", Json::object(), true, 404 },

@@ -208,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderPaymentMethods,
         MethodCase { "anotherCompanys", "{bobs}", 422, "" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(OrderQuickBooks, TheExportCanBeSwitchedOffWhileExportingIsNotOffered)
+// The shop has no QuickBooks connected: its export and retry find none.
+TEST(OrderQuickBooks, TheExportCanBeSwitchedOffAndNeedsAConnectionToRun)
 {
     OrderPageShop &p = pageShop();
     const QString order = p.shop.order(Json { { "total", 1000 } });
@@ -220,7 +221,7 @@ TEST(OrderQuickBooks, TheExportCanBeSwitchedOffWhileExportingIsNotOffered)
     for (const char *action : { "/export-quickbooks", "/retry-quickbooks" }) {
         EXPECT_EQ(p.shop.backend.json("POST", orderPath(order, action), Json::object(), p.shop.ann)
                       .status,
-            501)
+            404)
             << action;
     }
     EXPECT_EQ(p.shop.backend

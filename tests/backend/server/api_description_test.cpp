@@ -144,7 +144,8 @@ TEST_F(ApiDescription, EveryWriteDeclaresItsBody)
 // Every write says what it changes, in the words under which the program reads what it shows,
 // so that the program's tables can be held against it: a send logs its mail, a restored payment
 // counts again toward its invoice and order, a preview changes nothing, a path under a collection
-// the program reads changes that collection, and one under an area of its own names none.
+// the program reads changes that collection, and a QuickBooks mapping changes the mappings the
+// program reads, not the order it points at.
 TEST_F(ApiDescription, EveryWriteNamesWhatItChanges)
 {
     std::set<std::string> unnamed;
@@ -171,7 +172,8 @@ TEST_F(ApiDescription, EveryWriteNamesWhatItChanges)
         { "/kanban-stages/{id}", "patch", { "kanban-stages" } },
         { "/payment-methods", "post", { "company-payment-methods" } },
         { "/trash/payments/{id}/restore", "post", { "payments", "invoices", "orders" } },
-        { "/quickbooks/mappings/invoices", "post", {} },
+        { "/quickbooks/mappings/invoices", "post", { "quickbooks-document-mappings" } },
+        { "/quickbooks/import-customer", "post", { "clients", "quickbooks-customer-mappings" } },
     };
     for (const auto &each : cases) {
         EXPECT_EQ(operation(each.path, each.method).value("x-changes", Json()), Json(each.changes))

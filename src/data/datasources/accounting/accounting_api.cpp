@@ -18,10 +18,13 @@ const ApiRow commissionCancel { { "PUT" }, u"/commissions/{commissionId}/cancel"
 const ApiRow commissionMarkPaid { { "PUT" }, u"/commissions/{commissionId}/mark-paid"_s,
     { res::commissions } };
 const ApiRow quickBooksCustomerSync { { "PUT" }, u"/quickbooks/customers/{clientId}/sync"_s,
-    { res::clients, res::quickBooksSyncHistory, res::quickBooksCustomerMappings } };
+    { res::clients, res::quickBooksSyncHistory, res::quickBooksSyncSummary,
+        res::quickBooksCustomerMappings } };
+// The record of the entry goes again, of whichever kind it is.
 const ApiRow quickBooksRetryExport { { "POST" }, u"/quickbooks/retry/{entryId}"_s,
     { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksExportQueue,
-        res::orders } };
+        res::orders, res::clients, res::catalog, res::payments, res::quickBooksCustomerMappings,
+        res::quickBooksProductMappings, res::quickBooksDocumentMappings } };
 const ApiRow quickBooksBrowse { { "GET" }, u"/quickbooks/browse/{entity}"_s };
 const ApiRow qbPaymentsClientMethods { { "GET" }, u"/quickbooks/payments/methods/{clientId}"_s,
     { res::paymentMethods } };
@@ -34,9 +37,9 @@ const ApiRow qbPaymentsMethodDefault { { "PUT" },
 const ApiRow qbPaymentsStatus { { "GET" }, u"/quickbooks/payments/status"_s };
 const ApiRow qbPaymentsGateways { { "GET" }, u"/quickbooks/payments/gateways"_s };
 const ApiRow qbPaymentsCharge { { "POST" }, u"/quickbooks/payments/charge"_s,
-    { res::payments, res::invoices, res::orders, res::projects, res::paymentMethods } };
+    res::movingTheStage({ res::payments, res::invoices, res::orders, res::paymentMethods }) };
 const ApiRow qbPaymentsChargeSaved { { "POST" }, u"/quickbooks/payments/charge-saved"_s,
-    { res::payments, res::invoices, res::orders, res::projects } };
+    res::movingTheStage({ res::payments, res::invoices, res::orders }) };
 const ApiRow qbPaymentsCardMethod { { "POST" }, u"/quickbooks/payments/methods/card"_s,
     { res::paymentMethods } };
 const ApiRow qbPaymentsCardMethodDirect { { "POST" }, u"/quickbooks/payments/methods/card-direct"_s,
@@ -46,10 +49,11 @@ const ApiRow quickBooksReportsBalanceSheet { { "GET" }, u"/quickbooks/reports/ba
 const ApiRow quickBooksReportsCashFlow { { "GET" }, u"/quickbooks/reports/cash-flow"_s };
 const ApiRow quickBooksReportsFinancialSummary { { "GET" },
     u"/quickbooks/reports/financial-summary"_s };
-const ApiRow quickBooksAssociateProject { { "POST" }, u"/quickbooks/associate-project"_s };
+const ApiRow quickBooksAssociateProject { { "POST" }, u"/quickbooks/associate-project"_s,
+    { res::quotes, res::invoices, res::payments, res::projects } };
 const ApiRow quickBooksTaxCodes { { "GET" }, u"/quickbooks/tax-codes"_s };
 const ApiRow quickBooksImportTaxCodes { { "POST" }, u"/quickbooks/import-tax-codes"_s,
-    { res::quickBooksTaxCodes } };
+    { res::quickBooksTaxCodes, res::quickBooksTaxCategoryMappings } };
 const ApiRow quickBooksMappingsTaxCategories { { "GET", "PUT" },
     u"/quickbooks/mappings/tax-categories"_s, { res::quickBooksTaxCategoryMappings } };
 const ApiRow quickBooksPaymentMethods { { "GET" }, u"/quickbooks/payment-methods"_s };
@@ -81,19 +85,24 @@ const ApiRow quickBooksAuthUrl { { "GET" }, u"/quickbooks/auth-url"_s };
 const ApiRow quickBooksDisconnect { { "POST" }, u"/quickbooks/disconnect"_s,
     { res::quickBooksConnection, res::quickBooksPendingChanges } };
 const ApiRow quickBooksSyncSummary { { "GET" }, u"/quickbooks/sync-summary"_s };
+// A run stamps the connection's last sync.
 const ApiRow quickBooksSyncAll { { "POST" }, u"/quickbooks/sync-all"_s,
     { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksCustomerMappings,
-        res::quickBooksProductMappings, res::clients } };
+        res::quickBooksProductMappings, res::quickBooksDocumentMappings, res::clients, res::catalog,
+        res::payments, res::quickBooksConnection } };
 const ApiRow quickBooksSyncCustomers { { "POST" }, u"/quickbooks/sync-customers"_s,
-    { res::quickBooksSyncHistory, res::quickBooksCustomerMappings, res::clients } };
+    { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksCustomerMappings,
+        res::clients, res::quickBooksConnection } };
 const ApiRow quickBooksSyncProducts { { "POST" }, u"/quickbooks/sync-products"_s,
-    { res::quickBooksSyncHistory, res::quickBooksProductMappings } };
+    { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksProductMappings,
+        res::catalog, res::quickBooksConnection } };
 const ApiRow quickBooksImportUpdates { { "POST" }, u"/quickbooks/import-updates"_s,
-    { res::quickBooksSyncHistory, res::quickBooksPendingChanges } };
+    { res::quickBooksSyncHistory, res::quickBooksPendingChanges, res::quickBooksConnection } };
 const ApiRow quickBooksSyncPreview { { "GET" }, u"/quickbooks/sync-preview"_s };
 const ApiRow quickBooksSyncExecute { { "POST" }, u"/quickbooks/sync-execute"_s,
     { res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksCustomerMappings,
-        res::quickBooksProductMappings, res::quickBooksExportQueue, res::clients } };
+        res::quickBooksProductMappings, res::quickBooksDocumentMappings, res::quickBooksExportQueue,
+        res::clients, res::catalog, res::payments, res::orders, res::quickBooksConnection } };
 const ApiRow quickBooksSettings { { "PUT" }, u"/quickbooks/settings"_s,
     { res::quickBooksConnection } };
 const ApiRow quickBooksPendingChanges { { "GET" }, u"/quickbooks/pending-changes"_s };
@@ -113,14 +122,17 @@ const ApiRow installmentQuickBooksCandidates { { "GET" },
     u"/installments/{installmentId}/quickbooks/candidate-payments"_s };
 const ApiRow installmentQuickBooksLink { { "POST" },
     u"/installments/{installmentId}/quickbooks/link"_s,
-    { res::invoices, res::payments, res::orders } };
+    res::movingTheStage(
+        { res::invoices, res::payments, res::orders, res::quickBooksDocumentMappings }) };
 const ApiRow clientQuickBooksSync { { "POST" }, u"/clients/{clientId}/quickbooks/sync"_s,
-    { res::clients, res::quickBooksSyncHistory } };
+    { res::clients, res::quickBooksSyncHistory, res::quickBooksSyncSummary,
+        res::quickBooksCustomerMappings } };
 const ApiRow clientQuickBooksImportHistory { { "POST" },
     u"/clients/{clientId}/quickbooks/import-history"_s, { res::clients } };
 const ApiRow projectQuickBooksSync { { "POST" }, u"/projects/{projectId}/quickbooks/sync"_s,
     { res::quotes, res::orders, res::invoices, res::payments, res::projects,
-        res::quickBooksSyncHistory } };
+        res::quickBooksSyncHistory, res::quickBooksSyncSummary, res::quickBooksDocumentMappings,
+        res::quickBooksExportQueue } };
 const ApiRow projectQuickBooksReconciliation { { "GET" },
     u"/projects/{projectId}/quickbooks/reconciliation"_s };
 const ApiRow projectQuickBooksCustomerDocuments { { "GET" },

@@ -53,7 +53,7 @@ const ApiRow invoicePaymentLink { { "POST" }, u"/invoices/{invoiceId}/payment-li
 const ApiRow invoiceActivate { { "POST" }, u"/invoices/{invoiceId}/activate"_s,
     { res::invoices, res::projects } };
 const ApiRow invoiceExportQuickbooks { { "POST" }, u"/invoices/{invoiceId}/export-quickbooks"_s,
-    { res::invoices, res::projects } };
+    { res::invoices, res::projects, res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow invoicePullQuickbooksPayments { { "POST" },
     u"/invoices/{invoiceId}/pull-quickbooks-payments"_s, { res::invoices, res::projects } };
 const ApiRow invoicePayments { { "GET" }, u"/invoices/{invoiceId}/payments"_s };
@@ -61,7 +61,8 @@ const ApiRow invoiceSharePdf { { "POST" }, u"/invoices/{invoiceId}/share-pdf"_s 
 const ApiRow paymentRefund { { "POST" }, u"/payments/{paymentId}/refund"_s,
     { res::payments, res::invoices, res::orders, res::projects } };
 const ApiRow paymentExportQuickbooks { { "POST" }, u"/payments/{paymentId}/export-quickbooks"_s,
-    { res::payments, res::invoices, res::orders, res::projects } };
+    { res::payments, res::invoices, res::orders, res::projects, res::quickBooksDocumentMappings,
+        res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow paymentSyncGatewayStatus { { "POST" }, u"/payments/{paymentId}/sync-gateway-status"_s,
     { res::payments, res::invoices, res::orders, res::projects } };
 const ApiRow installmentSplit { { "POST" }, u"/installments/{installmentId}/split"_s,

@@ -30,10 +30,12 @@ const ApiRow removeGroupParticipant { { "DELETE" },
 const ApiRow conversationMarkRead { { "POST" }, u"/conversations/{conversationId}/mark-read"_s,
     { res::conversations } };
 const ApiRow conversationTyping { { "GET", "POST" }, u"/conversations/{conversationId}/typing"_s };
-const ApiRow projectMessages { { "GET", "POST" }, u"/projects/{projectId}/messages"_s };
+const ApiRow projectMessages { { "GET", "POST" }, u"/projects/{projectId}/messages"_s,
+    { res::conversations } };
 const ApiRow projectMessagesUnreadCount { { "GET" },
     u"/projects/{projectId}/messages/unread-count"_s };
-const ApiRow projectMessagesMarkRead { { "POST" }, u"/projects/{projectId}/messages/mark-read"_s };
+const ApiRow projectMessagesMarkRead { { "POST" }, u"/projects/{projectId}/messages/mark-read"_s,
+    { res::conversations } };
 const ApiRow projectTyping { { "GET", "POST" }, u"/projects/{projectId}/typing"_s };
 const ApiRow notificationById { { "DELETE" }, u"/notifications/{notificationId}"_s,
     { res::notifications } };

@@ -24,7 +24,8 @@ const ApiRow projectEstimateById { { "GET", "PUT", "PATCH", "DELETE" },
 const ApiRow projectEstimatePayments { { "POST" }, u"/project-estimates/{estimateId}/payments"_s,
     { res::projectEstimates } };
 const ApiRow projectEstimateExportQuickbooks { { "POST" },
-    u"/project-estimates/{estimateId}/export-quickbooks"_s, { res::projectEstimates } };
+    u"/project-estimates/{estimateId}/export-quickbooks"_s,
+    { res::projectEstimates, res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow projectEstimateAccept { { "POST" }, u"/project-estimates/{estimateId}/accept"_s,
     { res::projectEstimates } };
 const ApiRow projectEstimateSend { { "POST" }, u"/project-estimates/{estimateId}/send"_s,
@@ -70,11 +71,13 @@ const ApiRow orderCancel { { "POST" }, u"/orders/{orderId}/cancel"_s,
 const ApiRow orderRecordPayment { { "POST" }, u"/orders/{orderId}/record-payment"_s,
     { res::orders, res::payments, res::invoices, res::projects } };
 const ApiRow orderExportQuickbooks { { "POST" }, u"/orders/{orderId}/export-quickbooks"_s,
-    { res::orders, res::projects } };
+    { res::orders, res::projects, res::quickBooksDocumentMappings, res::quickBooksExportQueue,
+        res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow orderRetryQuickbooks { { "POST" }, u"/orders/{orderId}/retry-quickbooks"_s,
-    { res::orders, res::projects } };
+    { res::orders, res::projects, res::quickBooksDocumentMappings, res::quickBooksExportQueue,
+        res::quickBooksSyncHistory, res::quickBooksSyncSummary } };
 const ApiRow orderDisableQuickbooks { { "POST" }, u"/orders/{orderId}/disable-quickbooks"_s,
-    { res::orders, res::projects } };
+    { res::orders, res::projects, res::quickBooksExportQueue } };
 const ApiRow orderFulfillment { { "GET", "PATCH" }, u"/orders/{orderId}/fulfillment"_s,
     { res::fulfillment, res::orders } };
 const ApiRow orderFulfillmentExport { { "GET" },

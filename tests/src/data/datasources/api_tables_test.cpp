@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,27 +184,10 @@ const NotServed kNotServed[] {
     { "POST /ai/transcriptions", "speech is written out by an outside service" },
     { "POST /projects/{projectId}/layout/ai-render", "renders come from an outside service" },
     { "POST /projects/{projectId}/layout/import/prokitchen", "the stand-in reads no design file" },
-    { "POST /project-estimates/{estimateId}/export-quickbooks",
-        "the pretend QuickBooks company takes no estimate" },
-    { "POST /payments/{paymentId}/export-quickbooks",
-        "the pretend QuickBooks company takes no single payment" },
-    { "POST /quickbooks/associate-project", "the pretend QuickBooks company links no project" },
-    { "GET /payments/{paymentId}/quickbooks/candidate-payments",
-        "the pretend QuickBooks company offers no payment to link" },
-    { "GET /installments/{installmentId}/quickbooks/candidate-payments",
-        "the pretend QuickBooks company offers no payment to link" },
-    { "POST /installments/{installmentId}/quickbooks/link",
-        "the pretend QuickBooks company offers no payment to link" },
     { "POST /clients/{clientId}/quickbooks/import-history",
         "the pretend QuickBooks company keeps no history of a client" },
     { "POST /projects/{projectId}/quickbooks/import",
         "the pretend QuickBooks company brings no document into a project" },
-    { "POST /orders/{orderId}/export-quickbooks",
-        "the pretend QuickBooks company takes no order sent to it" },
-    { "POST /orders/{orderId}/retry-quickbooks",
-        "the pretend QuickBooks company takes no order sent to it" },
-    { "POST /invoices/{invoiceId}/export-quickbooks",
-        "the pretend QuickBooks company takes no invoice sent to it" },
     { "POST /invoices/{invoiceId}/pull-quickbooks-payments",
         "the pretend QuickBooks company keeps no payment of an invoice" },
     { "GET /workflow-email-templates/variables",
@@ -218,24 +200,11 @@ const NotServed kNotServed[] {
         "no page asks for it: a sign-off is made at the job's check-out, not on an event" },
 };
 
-// What the program announces short of what the stand-in says it changes, each with why; a row
-// that names everything since is named as well, so that the list only shrinks.
-const NotServed kAnnouncedShort[] {
-    { "POST /projects/{projectId}/messages",
-        "a project's chat adds its own post; a notice of the conversations would read its thread "
-        "again over it, and the lists hear of it on their next poll" },
-    { "POST /projects/{projectId}/messages/mark-read",
-        "as a post: the chat that marks itself read would read its thread again" },
-};
-
 QString whyListed(const QString &operation)
 {
-    for (const std::span<const NotServed> list :
-        { std::span<const NotServed>(kNotServed), std::span<const NotServed>(kAnnouncedShort) }) {
-        for (const NotServed &each : list) {
-            if (operation == QString::fromLatin1(each.operation))
-                return QString::fromLatin1(each.why);
-        }
+    for (const NotServed &each : kNotServed) {
+        if (operation == QString::fromLatin1(each.operation))
+            return QString::fromLatin1(each.why);
     }
     return {};
 }
@@ -289,10 +258,6 @@ TEST_F(ApiTablesAgainstTheStandIn, EveryRowIsAnOperationAndNamesWhatItsWriteChan
     for (const NotServed &each : kNotServed) {
         EXPECT_TRUE(stillShort.contains(QString::fromLatin1(each.operation)))
             << each.operation << " is served now, or sent no more: take it off the list";
-    }
-    for (const NotServed &each : kAnnouncedShort) {
-        EXPECT_TRUE(stillShort.contains(QString::fromLatin1(each.operation)))
-            << each.operation << " names all it changes now: take it off the list";
     }
 }
 

@@ -238,8 +238,11 @@ QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
             // A thread on show stays over a read again that fails, as over a failed poll.
             if (held.isLoaded && !held.loadError)
                 co_return;
-            if (!freshRead(ticket))
+            if (!freshRead(ticket)) {
+                if (_sending > 0)
+                    co_return;
                 continue;
+            }
             _shownTicket = ticket;
             ChatThread next = held;
             next.isLoaded = true;
@@ -255,8 +258,9 @@ QCoro::Task<> ChatThreadNotifier::load(quint64 generation)
             co_return;
         }
         // A newer answer shows already; or a send was shown while the first read was on its
-        // way, which makes that answer old: the thread is read again.
-        if (held.isLoaded)
+        // way, which makes that answer old: the thread is read again, once no send is on its way
+        // (the send's end reads it then).
+        if (held.isLoaded || _sending > 0)
             co_return;
     }
 }
@@ -442,6 +446,7 @@ QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
     }
     const auto dataSource = read(messageDataSourceProvider);
     std::optional<Message> stored;
+    ++_sending;
     try {
         const bool conversation = _channel == Channel::Conversation;
         if (attempt.text) {
@@ -456,6 +461,7 @@ QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
         qDebug().noquote() << u"Chat messages: send failed: "_s
                 + friendlyErrorMessage(std::current_exception());
     }
+    --_sending;
     // Stored is stored, whether or not the chat is still open to show it.
     if (stored)
         unsent->forget(chat, id);
@@ -474,6 +480,9 @@ QCoro::Task<> ChatThreadNotifier::send(Message pending, Attempt attempt)
         else
             list[at].sendStatus = MessageSendStatus::Failed;
     });
+    // A first read that came while the message was on its way was left for now.
+    if (!state().isLoaded && _sending == 0)
+        load(_generation);
 }
 
 void ChatThreadNotifier::replaceAll(

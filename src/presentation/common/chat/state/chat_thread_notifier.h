@@ -81,8 +81,12 @@ private:
     Message pendingMessage(const QString &content, MessageType type);
     [[nodiscard]] bool current(quint64 generation) const;
     /// Whether the answer to the read numbered `ticket` is still news: no newer read and no send
-    /// has been shown since it was asked.
-    [[nodiscard]] bool freshRead(quint64 ticket) const { return ticket > _shownTicket; }
+    /// has been shown since it was asked, and no send is on its way, whose message the answer
+    /// may hold already beside its pending copy.
+    [[nodiscard]] bool freshRead(quint64 ticket) const
+    {
+        return ticket > _shownTicket && _sending == 0;
+    }
     /// Shows a read's answer and marks the reads asked before it as old.
     void showRead(quint64 ticket, QList<Message> fetched);
     void replaceAll(
@@ -101,6 +105,7 @@ private:
     const void *_sessionSource = nullptr;
     quint64 _readTicket = 0; // the number of the last read asked for
     quint64 _shownTicket = 0; // reads up to this number are older than what is shown
+    int _sending = 0; // sends on their way
     QHash<QString, QByteArray> _idempotencyKeys; // by pending message id
     QStringList _recordings; // voice notes handed over and not yet stored
 };

@@ -42,14 +42,6 @@ QCoro::Task<> ProjectChatReadHolder::markRead(QString projectId, bool internal)
         lowerCountsAtOnce(projectId, internal);
         const auto repository = read(messageRepositoryProvider);
         co_await repository->markProjectAsRead(projectId, internal);
-        if (!mounted())
-            co_return;
-        // Kept: a project chat's read mark announces no change, so the counts it lowers and the
-        // list whose unread numbers it changes read again here.
-        invalidate(projectUnreadCountProvider(projectId));
-        invalidate(internalConversationsProvider);
-        invalidate(internalUnreadCountProvider);
-        co_await ref().container().notifier(unreadCountProvider)->refresh();
     } catch (const std::exception &error) {
         debugLog((internal ? u"Error marking project messages as read: "_s
                            : u"Error marking client messages as read: "_s)

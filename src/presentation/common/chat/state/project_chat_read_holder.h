@@ -15,7 +15,8 @@ struct ProjectChatReadIdle {
 /// Marks a project's team chat or client chat read when a sheet opens it: the overall count
 /// drops at once by the project's client conversation's unread messages (the client chat also
 /// zeroes the project in the client and live chat lists), the backend is told, and the counts
-/// and lists read again. A failure is only logged; the next poll corrects the counts.
+/// and lists read again through the mark's change notice. A failure is only logged; the next
+/// poll corrects the counts.
 class ProjectChatReadHolder final : public state::Notifier<ProjectChatReadIdle> {
 public:
     ProjectChatReadIdle build() override { return {}; }

@@ -921,10 +921,8 @@ void InvoiceDetailScreen::openInstallment(Installment installment)
     }
     case C::linkQuickBooks:
         runForOwner(this, [self = QPointer(this), id = installment.id]() -> QCoro::Task<void> {
-            const bool linked = co_await showLinkQbInstallmentPaymentPicker(
+            co_await showLinkQbInstallmentPaymentPicker(
                 QPointer<QWidget>(self.data()), self->_scope, id);
-            if (self && linked)
-                self->reload(); // Kept: the picker's link is written by its own holder.
         });
         break;
     case C::unlink:

@@ -231,18 +231,27 @@ TEST_F(ChatThreadTest, ProjectChatsSendTheirChannel)
             201, Json { { "data", messageJson(u"m7"_s, u"2026-03-02T09:30:00Z"_s, true) } }));
     loaded(projectChatMessagesProvider(u"p9"_s));
     loaded(clientChatMessagesProvider(u"p9"_s));
+    const auto lastPost = [this] {
+        const auto requests = server.requests();
+        for (auto request = requests.crbegin(); request != requests.crend(); ++request) {
+            if (request->method == "POST")
+                return request->json();
+        }
+        return Json();
+    };
     testsupport::awaitTask(
         container.notifier(projectChatMessagesProvider(u"p9"_s))->sendMessage(u"Install at 8"_s));
-    EXPECT_FALSE(server.requests().last().json().contains("is_internal"));
+    EXPECT_FALSE(lastPost().contains("is_internal"));
     testsupport::awaitTask(
         container.notifier(clientChatMessagesProvider(u"p9"_s))->sendMessage(u"Install at 8"_s));
-    EXPECT_EQ(server.requests().last().json().at("is_internal"), false);
+    EXPECT_EQ(lastPost().at("is_internal"), false);
+    // Each thread reads its own side, first and again after the posts' notices.
     QStringList internalFlags;
     for (const auto &request : server.requests()) {
         if (request.method == "GET")
             internalFlags.append(request.query.queryItemValue(u"is_internal"_s));
     }
-    EXPECT_EQ(internalFlags, (QStringList { u"1"_s, u"0"_s }));
+    EXPECT_EQ(internalFlags.mid(0, 2), (QStringList { u"1"_s, u"0"_s }));
 }
 
 TEST_F(ChatThreadTest, TheTeamChatTellsWhyItsLoadFailedAndRefreshClearsIt)
@@ -364,6 +373,29 @@ TEST_F(ChatThreadTest, AReadAnsweredAfterASendOrANewerReadIsDropped)
     EXPECT_EQ(shown,
         (QList<QStringList> {
             { u"m1"_s, u"pending"_s }, { u"m1"_s, u"m9"_s }, { u"m1"_s, u"m9"_s, u"m10"_s } }));
+}
+
+// The backend may store a message before its send is answered: a read answered meanwhile holds
+// it beside its pending copy, and showing that read would show the message twice.
+TEST_F(ChatThreadTest, AReadAnsweredWhileASendIsOnItsWayShowsTheMessageOnce)
+{
+    thread(Json::array({ messageJson(u"m1"_s) }));
+    loaded(chatMessagesProvider(u"c1"_s));
+    const auto gate = storedWhenOpened(u"m9"_s);
+    const auto chat = container.notifier(chatMessagesProvider(u"c1"_s));
+    auto sending = chat->sendMessage(u"Soffit trim"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return requestsTo(u"/conversations/c1/messages"_s) == 2; }));
+    thread(Json::array(
+        { messageJson(u"m1"_s), messageJson(u"m9"_s, u"2026-03-02T09:30:00Z"_s, true) }));
+    testsupport::awaitTask(chat->refresh());
+    EXPECT_EQ(threadIds(container.read(chatMessagesProvider(u"c1"_s))),
+        (QStringList { u"m1"_s, u"pending"_s }));
+    gate->open();
+    testsupport::awaitTask(std::move(sending));
+    EXPECT_TRUE(waitFor(chatMessagesProvider(u"c1"_s), [](const ChatThread &shown) {
+        return threadIds(shown) == QStringList { u"m1"_s, u"m9"_s };
+    }));
 }
 
 TEST_F(ChatThreadTest, ClosingTheChatDropsTheAnswerOfASendInFlight)

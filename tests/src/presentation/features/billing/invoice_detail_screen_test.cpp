@@ -1052,8 +1052,9 @@ TEST_F(InvoicePageTest, TheQuickBooksRowOfACompanyNotConnectedShowsTheWayToConne
     EXPECT_TRUE(notice().isEmpty()) << notice().toStdString();
 }
 
-// Connected, the sync is asked for and the pull runs; the stand-in refuses both (it reaches
-// no QuickBooks), and each refusal is told as a failure, never as a success.
+// Connected as the page believes, the sync is asked for and the pull runs; the stand-in refuses
+// both (the shop connected no QuickBooks there, and it keeps no QuickBooks payments of an
+// invoice), and each refusal is told as a failure, never as a success.
 TEST_F(InvoicePageTest, TheStandInsRefusalOfASyncOrAPullIsToldAsAFailure)
 {
     container.overrideWith(quickBooksConnectionProvider,
@@ -1078,7 +1079,7 @@ TEST_F(InvoicePageTest, TheStandInsRefusalOfASyncOrAPullIsToldAsAFailure)
     ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
     EXPECT_TRUE(asked.contains(u"already synced"_s)) << asked.toStdString();
     EXPECT_NE(notice(), u"Invoice exported to QuickBooks successfully"_s);
-    EXPECT_TRUE(notice().contains(u"not implement"_s)) << notice().toStdString();
+    EXPECT_TRUE(notice().contains(u"not connected"_s)) << notice().toStdString();
 
     ASSERT_TRUE(appears("invoicePullFromQuickBooks"));
     ui::SnackBar::current(window)->dismiss();

@@ -249,9 +249,6 @@ void QuickBooksConnectScreen::confirmDisconnect()
                     co_await std::move(disconnecting);
                     if (!self)
                         co_return;
-                    // Kept: the status reads again even when the action's own notice has
-                    // already asked, so the not-connected view follows at once.
-                    _scope.invalidate(quickBooksConnectionProvider);
                     SnackBarHelper::showSuccess(
                         this, texts::quickbooksDisconnectedSuccess(pageTexts(this)));
                 },

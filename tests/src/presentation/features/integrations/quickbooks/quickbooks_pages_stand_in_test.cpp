@@ -1,6 +1,11 @@
 #include "quickbooks_screen_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/payments/payments_provider.h"
+#include "presentation/common/quickbooks/state/quickbooks_actions.h"
+#include "presentation/features/billing/payments_list/payments_list_screen.h"
+#include "presentation/features/clients/client_list/clients_list_screen.h"
+#include "presentation/features/clients/client_list/paginated_clients_notifier.h"
 #include "presentation/features/integrations/quickbooks/sync_history/sync_log_card.h"
 
 #include "ui/buttons/button.h"
@@ -166,6 +171,46 @@ TEST_F(QuickBooksPagesStandInTest, WithQuickBooksUnreachableEachPageShowsTheFail
         EXPECT_EQ(listNamed(content), nullptr) << content;
         EXPECT_EQ(window->findChild<QWidget *>(u"quickBooksNotConnectedView"_s), nullptr);
     }
+}
+
+// A run brings what the company's QuickBooks holds alone: its customers become clients and its
+// payment a payment of the company. The clients page and the payments page open beside the run
+// show them through the run's change notice, with nobody reading them again by hand.
+TEST_F(QuickBooksPagesStandInTest, ARunsCustomersAndPaymentsShowOnTheListsOpenBesideIt)
+{
+    open(locationOf(routeids::clients), QLocale(QLocale::English), { 1280, 720 });
+    PaymentsListScreen payments(container, std::nullopt);
+    payments.resize(1280, 720);
+    payments.show();
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<ClientsListScreen *>()
+            && container.read(paginatedClientsProvider).hasValue()
+            && container.read(paymentsProvider(QString())).hasValue();
+    }));
+    const auto clientNames = [this] {
+        QStringList names;
+        if (auto *clients = window->findChild<ClientsListScreen *>())
+            for (const Client &client : clients->shownClients())
+                names.append(client.name);
+        return names;
+    };
+    const auto amounts = [&payments] {
+        QStringList shown;
+        for (const QLabel *amount : payments.findChildren<QLabel *>(u"paymentRowAmount"_s))
+            shown.append(amount->text());
+        return shown;
+    };
+    ASSERT_FALSE(clientNames().contains(u"Harbor View Condos"_s));
+    ASSERT_TRUE(amounts().isEmpty());
+
+    const Json run = awaitTask(container.notifier(quickBooksActionsProvider)->syncAll());
+    ASSERT_GT(run["payments"]["created"], 0) << run.dump();
+    EXPECT_TRUE(waitUntil([&] {
+        return clientNames().contains(u"Harbor View Condos"_s)
+            && clientNames().contains(u"Maple Street Bakery"_s);
+    })) << clientNames().join(u", "_s).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return amounts().contains(u"$500.00"_s); }))
+        << amounts().join(u", "_s).toStdString();
 }
 
 } // namespace quickbooksstandintest

@@ -1,14 +1,23 @@
 #include "project_page_fixture.h"
 
+#include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/chat/floating_project_chat_host.h"
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/chat/floating_project_chat_window.h"
+#include "presentation/common/chat/input/chat_input.h"
 #include "presentation/common/chat/panel/chat_tab_chip.h"
 #include "presentation/common/chat/panel/project_chat_panel.h"
+#include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
+#include "presentation/common/chat/sheet/project_thread_sheet.h"
+#include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/chat/unread_count_provider.h"
 #include "presentation/features/projects/project_page/project_chat_card.h"
 
 #include "support/wait.h"
+
+#include "http/interceptor.h"
+
+#include "ui/text_area.h"
 
 #include <QTest>
 
@@ -159,6 +168,72 @@ INSTANTIATE_TEST_SUITE_P(Addresses, ProjectChatPanelOpenings,
     testing::Values(OpeningCase { "team_chat", "?openChat=true", 0, "panel_team_" },
         OpeningCase { "client_chat", "?openClientChat=true", 1, "panel_client_" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Counts the answers the client has taken for reads of one path.
+class AnsweredReads final : public http::Interceptor {
+public:
+    explicit AnsweredReads(QString path)
+        : _path(std::move(path))
+    { }
+
+    QCoro::Task<http::ResponseStep> onResponse(http::Response response) override
+    {
+        if (response.request.method == "GET" && response.request.path == _path)
+            ++answered;
+        co_return http::ResponseStep::next(std::move(response));
+    }
+
+    int answered = 0;
+
+private:
+    QString _path;
+};
+
+// Ana's post shows once in the chat that sent it, and stays so when the post's notice reads
+// the thread again; what she types meanwhile stays in the composer.
+TEST_F(ProjectChatPanelStandIn, APostShowsOnceAndItsNoticeKeepsTheThreadAndTheDraft)
+{
+    ASSERT_NO_FATAL_FAILURE(openMoreno());
+    ProjectChatPanel *panel = cardPanel();
+    ASSERT_NE(panel, nullptr);
+    auto *thread = qobject_cast<ProjectThreadSheet *>(panel->chat());
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return thread->scaffold()->shownState() != u"loader"_s; }));
+    const auto reads = std::make_shared<AnsweredReads>(u"/projects/"_s + moreno + u"/messages"_s);
+    container.read(httpClientProvider)->addInterceptor(reads);
+    const auto shown = [&](const QString &content, bool pending) {
+        int count = 0;
+        for (QWidget *row : thread->scaffold()->rows()) {
+            auto *bubble = qobject_cast<MessageBubble *>(row);
+            const std::optional<Message> &message
+                = bubble ? bubble->args().message : std::optional<Message>();
+            count += message && message->content == content && isPendingMessage(*message) == pending
+                ? 1
+                : 0;
+        }
+        return count;
+    };
+
+    const QString post = u"Fitting moved to Tuesday, 2 fitters from 8:00"_s;
+    thread->input()->field()->setText(post);
+    thread->input()->sendText();
+    const QString draft = u"Pulls: 26 brushed brass"_s;
+    thread->input()->field()->setText(draft);
+    // The post's notice reads the thread again, once it was stored.
+    ASSERT_TRUE(waitUntil([&] { return reads->answered >= 1; }));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shown(post, false), 1);
+    EXPECT_EQ(shown(post, true), 0);
+    EXPECT_EQ(thread->scaffold()->shownState(), u"list"_s);
+    EXPECT_EQ(thread->input()->field()->text(), draft);
+    const Json stored = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/projects/"_s + moreno + u"/messages"_s, { { u"is_internal"_s, u"1"_s } }))
+                            .data["data"];
+    EXPECT_EQ(std::count_if(stored.begin(), stored.end(),
+                  [&](const Json &message) { return message["content"] == post.toStdString(); }),
+        1);
+}
 
 // Opening a tab reads that side: its badge drops and the stand-in counts it read, and coming
 // back to the team tab reads what Bruno wrote meanwhile.
