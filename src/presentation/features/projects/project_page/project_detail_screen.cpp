@@ -1,7 +1,6 @@
 #include "presentation/features/projects/project_page/project_detail_screen.h"
 
 #include "core/errors/app_exception.h"
-#include "core/errors/error_messages.h"
 #include "core/navigation/company_modules.h"
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/push_page.h"
@@ -38,6 +37,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/cards/tabbed_section_card.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/projects/project_page/customize_cards_dialog.h"
@@ -204,10 +204,9 @@ void ProjectDetailScreen::showBody(QWidget *body)
 
 QWidget *ProjectDetailScreen::failureView(const std::exception_ptr &failure)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    EmptyState *view = nullptr;
     if (isNotFound(failure)) {
-        view = new EmptyState({ .icon = u"search_off"_s,
+        const AppLocalizations l10n = pageTexts(this);
+        auto *view = new EmptyState({ .icon = u"search_off"_s,
             .title = texts::projectNotFound(l10n),
             .message = texts::projectNotFoundDescription(l10n),
             .actionLabel = texts::goBack(l10n),
@@ -215,17 +214,11 @@ QWidget *ProjectDetailScreen::failureView(const std::exception_ptr &failure)
             .onAction = [this] { popOrGo(this, locationOf(routeids::projects)); },
             .iconColor = ui::theme().colors.onSurfaceVariant });
         view->setObjectName(u"projectNotFound"_s);
-    } else {
-        view = new EmptyState({ .icon = u"error_outline"_s,
-            .title = texts::errorLoading(l10n),
-            .message = friendlyErrorMessage(failure),
-            .actionLabel = texts::retry(l10n),
-            .actionIcon = u"refresh"_s,
-            .onAction = [this] { refreshData(); },
-            .iconColor = ui::theme().colors.error });
-        view->setObjectName(u"projectLoadError"_s);
+        return view;
     }
-    return view;
+    auto *area = new HolderArea(u"projectLoad"_s);
+    area->showError(failure, [this] { refreshData(); });
+    return area;
 }
 
 QWidget *ProjectDetailScreen::pageView()

@@ -17,6 +17,8 @@
 
 #include "../../../common/widgets/fields/selector_field_fixture.h"
 
+#include "support/refused_requests.h"
+#include "support/shown_child.h"
 #include "support/when_shown.h"
 #include "support/windows_shown.h"
 
@@ -514,6 +516,31 @@ TEST_F(ProjectDetailScreens, AMissingProjectOffersAWayBack)
     EXPECT_FALSE(shown<QWidget>(u"projectDetailMenu"_s));
     click(u"emptyStateAction"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return location() == u"/projects"_s; }));
+}
+
+// A refused read of the project is its failure in the user's words with a retry, never an empty
+// page; the retry reads it again and the page takes the failure's place.
+TEST_F(ProjectDetailScreens, ARefusedReadOffersARetryThatOpensThePage)
+{
+    const auto refused = std::make_shared<testsupport::RefusedRequests>(
+        [path = u"/projects/"_s + projectId](const http::RequestOptions &options) {
+            return options.method == u"GET"_s && options.path.endsWith(path + u"/details-bundle"_s);
+        });
+    refused->body = Json { { "message", "Servidor em manutenção" } };
+    container.read(httpClientProvider)->addInterceptor(refused);
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"projectLoadError"_s); }));
+    EXPECT_TRUE(testsupport::showsLabel(
+        *shown<QWidget>(u"projectLoadError"_s), u"Servidor em manutenção"_s));
+    EXPECT_FALSE(shown<QWidget>(u"projectDetailMenu"_s));
+    EXPECT_FALSE(shown<QWidget>(u"projectNotFound"_s));
+
+    refused->refusing = false;
+    const int asked = refused->asked;
+    click(u"errorStateRetry"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QLabel>(u"projectHeaderTitle"_s); }));
+    EXPECT_GT(refused->asked, asked);
+    EXPECT_FALSE(shown<QWidget>(u"projectLoadError"_s));
 }
 
 TEST_F(ProjectDetailScreens, CardsHiddenInTheDialogLeaveThePageAndStayHidden)
