@@ -13,6 +13,8 @@ const ApiRow sessionStart { { "POST" }, u"/sessions/start"_s };
 const ApiRow deviceToken { { "POST", "DELETE" }, u"/auth/device-token"_s };
 const ApiRow storageUpload { { "POST" }, u"/storage/upload"_s };
 const ApiRow aiTranscriptions { { "POST" }, u"/ai/transcriptions"_s };
+const ApiRow paymentGatewayEvents { { "POST" }, u"/webhooks/{gateway}"_s };
+const ApiRow visualizerWidgetPage { { "GET" }, u"/widget/visualizer.html"_s };
 
 } // namespace coreapi
 

@@ -1,5 +1,7 @@
 #include "presentation/features/integrations/visualizer/visualizer_settings.h"
 
+#include "core/network/core_api.h"
+
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
@@ -113,7 +115,7 @@ QUrl visualizerPreviewUrl(const QUrl &baseUrl, const QString &companyId)
 {
     QUrl preview = baseUrl.adjusted(
         QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
-    preview.setPath(u"/widget/visualizer.html"_s);
+    preview.setPath(coreapi::visualizerWidgetPage.path());
     preview.setQuery(u"company="_s + QString::fromUtf8(QUrl::toPercentEncoding(companyId)));
     return preview;
 }

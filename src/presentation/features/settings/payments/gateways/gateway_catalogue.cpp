@@ -1,6 +1,6 @@
 #include "presentation/features/settings/payments/gateways/gateway_catalogue.h"
 
-#include "core/network/path_ids.h"
+#include "core/network/core_api.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/payment_gateways.h"
 
@@ -205,7 +205,7 @@ QString gatewayWebhookEndpoint(const QString &apiBase, const QString &gateway)
     // Helcim's events arrive under a path word of their own. The gateway posts there, never
     // this program.
     const QString word = gateway == u"helcim"_s ? u"hc"_s : gateway;
-    return apiBase + u"/webhooks/"_s + pathSegment(word);
+    return apiBase + coreapi::paymentGatewayEvents.path(word);
 }
 
 QString gatewayWebhookSecretLabel(const QString &gateway)
