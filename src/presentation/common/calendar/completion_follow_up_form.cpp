@@ -239,9 +239,7 @@ void CompletionFollowUpForm::showMembers()
     // The rest of the form stays usable; the team is asked again from here.
     const QString company = _companyId;
     const auto retry = [this, company] { _scope.invalidate(teamMembersProvider(company)); };
-    _members->show<QList<TeamMember>>(
-        _scope.read(teamMembersProvider(_companyId)), retry,
-        [](const QList<TeamMember> &) { return false; },
+    _members->show<QList<TeamMember>>(_scope.read(teamMembersProvider(_companyId)), retry,
         [this](const QList<TeamMember> &members) { return memberChips(members); });
 }
 

@@ -50,9 +50,7 @@ void CompletionStageStep::render()
 {
     // The rest of the dialog stays usable; the stages are asked again from here.
     const auto retry = [this] { _scope.invalidate(kanbanStagesListProvider); };
-    _area->show<QList<KanbanStage>>(
-        _scope.read(kanbanStagesListProvider), retry,
-        [](const QList<KanbanStage> &) { return false; },
+    _area->show<QList<KanbanStage>>(_scope.read(kanbanStagesListProvider), retry,
         [this](const QList<KanbanStage> &stages) { return stageChoice(stages); });
 }
 

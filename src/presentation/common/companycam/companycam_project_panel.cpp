@@ -60,8 +60,7 @@ void CompanyCamProjectPanel::render()
         _link.cancel();
         const auto retry = [this] { _scope.invalidate(companyCamStatusProvider); };
         _area->show<CompanyCamStatus>(
-            status, retry, [](const CompanyCamStatus &) { return false; },
-            [this](const CompanyCamStatus &) { return notConnected(); });
+            status, retry, [this](const CompanyCamStatus &) { return notConnected(); });
         return;
     }
     // The link is read only for a connected company: there is none to read otherwise.
@@ -69,10 +68,8 @@ void CompanyCamProjectPanel::render()
         _link = state::listen(_scope, companyCamLinkProvider(_projectId), this,
             [this](const auto &, const auto &) { render(); });
     const auto retry = [this] { _scope.invalidate(companyCamLinkProvider(_projectId)); };
-    _area->show<std::optional<CompanyCamProject>>(
-        _scope.read(companyCamLinkProvider(_projectId)), retry,
-        [](const std::optional<CompanyCamProject> &) { return false; },
-        [this](const std::optional<CompanyCamProject> &link) {
+    _area->show<std::optional<CompanyCamProject>>(_scope.read(companyCamLinkProvider(_projectId)),
+        retry, [this](const std::optional<CompanyCamProject> &link) {
             return link ? linkedContent(*link) : searchContent();
         });
 }

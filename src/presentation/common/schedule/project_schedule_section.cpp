@@ -144,7 +144,6 @@ void ProjectScheduleSection::render()
     // Its empty view carries the calendar and the way to schedule, as the activities do.
     _area->show<QList<ScheduledActivity>>(
         _scope.read(projectScheduledActivitiesProvider(_projectId)), retry,
-        [](const QList<ScheduledActivity> &) { return false; },
         [this](const QList<ScheduledActivity> &activities) { return buildContent(activities); });
 }
 

@@ -93,8 +93,7 @@ CompanySwitcherSheet::CompanySwitcherSheet(
 void CompanySwitcherSheet::render()
 {
     const auto retry = [this] { _scope.invalidate(userCompaniesProvider); };
-    _body->show<QList<UserCompany>>(
-        _scope.read(userCompaniesProvider), retry, [](const QList<UserCompany> &) { return false; },
+    _body->show<QList<UserCompany>>(_scope.read(userCompaniesProvider), retry,
         [this](const QList<UserCompany> &companies) { return buildList(companies); });
 }
 

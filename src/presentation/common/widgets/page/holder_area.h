@@ -54,6 +54,15 @@ public:
         }
     }
 
+    /// Shows `value`, of which no value is empty.
+    template <typename T>
+    void show(const state::AsyncValue<T> &value, std::function<void()> retry,
+        const std::function<QWidget *(const T &)> &build)
+    {
+        show<T>(
+            value, std::move(retry), [](const T &) { return false; }, build);
+    }
+
     [[nodiscard]] Shown shown() const { return _shown; }
     /// The content shown, or none.
     [[nodiscard]] QWidget *content() const { return _shown == Shown::content ? _current : nullptr; }

@@ -132,9 +132,7 @@ void AdminCompanyDetailScreen::render()
 {
     const auto value = _scope.read(adminCompanyDetailProvider(_companyId));
     const auto retry = [this] { _scope.invalidate(adminCompanyDetailProvider(_companyId)); };
-    _area->show<Json>(
-        value, retry, [](const Json &) { return false; },
-        [this](const Json &detail) { return buildBody(detail); });
+    _area->show<Json>(value, retry, [this](const Json &detail) { return buildBody(detail); });
 }
 
 QWidget *AdminCompanyDetailScreen::buildBody(const Json &detail)

@@ -86,8 +86,7 @@ void ApiSettingsScreen::render()
     const auto retry = [this] { _scope.invalidate(apiTokensProvider); };
     // The address, the documentation and the webhooks stay on screen without a token: the
     // empty notice is one of the list's rows.
-    _body->show<QList<ApiToken>>(
-        _scope.read(apiTokensProvider), retry, [](const QList<ApiToken> &) { return false; },
+    _body->show<QList<ApiToken>>(_scope.read(apiTokensProvider), retry,
         [this](const QList<ApiToken> &tokens) { return buildList(tokens); });
 }
 

@@ -40,7 +40,6 @@ BackofficeScreen::BackofficeScreen(state::Scope &scope, const router::RouteState
             }
             _area->show<nlohmann::ordered_json>(
                 dashboard, [this] { this->refresh(); },
-                [](const nlohmann::ordered_json &) { return false; },
                 [this](const nlohmann::ordered_json &value) -> QWidget * {
                     auto *scroll = new QScrollArea;
                     scroll->setObjectName(u"backofficeScroll"_s);

@@ -260,8 +260,7 @@ void CommissionReportScreen::renderSummary()
     const auto summary = _scope.read(commissionSummaryProvider);
     const auto retry = [this] { _scope.invalidate(commissionSummaryProvider); };
     _summary->show<CommissionSummary>(
-        summary, retry, [](const CommissionSummary &) { return false; },
-        [this](const CommissionSummary &totals) -> QWidget * {
+        summary, retry, [this](const CommissionSummary &totals) -> QWidget * {
             const AppLocalizations l10n = pageTexts(this);
             const CommissionFormats formats = commissionFormats(_scope);
             const QFontMetrics figures(

@@ -521,8 +521,7 @@ void InvoicesListScreen::renderStats()
         && statusTileFigures(stats.value()).front().count == 0;
     _stats->setVisible(!narrowed() && !none);
     _stats->show<nlohmann::ordered_json>(
-        stats, retry, [](const auto &) { return false; },
-        [this](const nlohmann::ordered_json &figures) {
+        stats, retry, [this](const nlohmann::ordered_json &figures) {
             auto *tiles = new InvoiceStatusTiles(statusTileFigures(figures), _context.status,
                 invoiceListFormats(_scope), statsCurrency(figures), this);
             connect(tiles, &InvoiceStatusTiles::statusChosen, this,

@@ -246,8 +246,7 @@ void InvoiceDetailScreen::render()
     }
     const int scrolled = _scroll ? _scroll->verticalScrollBar()->value() : 0;
     _area->show<Invoice>(
-        value, [this] { reload(); }, [](const Invoice &) { return false; },
-        [this](const Invoice &invoice) { return pageView(invoice); });
+        value, [this] { reload(); }, [this](const Invoice &invoice) { return pageView(invoice); });
     if (_scroll && _area->content())
         _scroll->verticalScrollBar()->setValue(scrolled);
 }
@@ -380,7 +379,6 @@ QWidget *InvoiceDetailScreen::paymentsSection(const Invoice &invoice)
             // Kept: the payments' retry asks again for them alone.
             _scope.invalidate(invoicePaymentsProvider(_args.id));
         },
-        [](const QList<Payment> &) { return false; },
         [=](const QList<Payment> &payments) {
             return invoicePaymentsCard(payments, invoice, formats, l10n, actions);
         });

@@ -156,8 +156,7 @@ void PaymentDetailScreen::render()
     auto *scroll = qobject_cast<QScrollArea *>(_area->content());
     const int scrolled = scroll ? scroll->verticalScrollBar()->value() : 0;
     _area->show<Payment>(
-        value, [this] { reload(); }, [](const Payment &) { return false; },
-        [this](const Payment &payment) { return pageView(payment); });
+        value, [this] { reload(); }, [this](const Payment &payment) { return pageView(payment); });
     if (auto *now = qobject_cast<QScrollArea *>(_area->content()))
         now->verticalScrollBar()->setValue(scrolled);
 }

@@ -192,8 +192,7 @@ PaymentPlanScreen::PaymentPlanScreen(state::Scope &scope, QString invoiceId, QWi
 void PaymentPlanScreen::render()
 {
     const auto retry = [this] { _scope.invalidate(invoiceProvider(_invoiceId)); };
-    _body->show<Invoice>(
-        _scope.read(invoiceProvider(_invoiceId)), retry, [](const Invoice &) { return false; },
+    _body->show<Invoice>(_scope.read(invoiceProvider(_invoiceId)), retry,
         [this](const Invoice &invoice) { return buildForm(invoice); });
     _create->setEnabled(!_busy && _body->content());
 }

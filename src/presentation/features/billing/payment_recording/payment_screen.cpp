@@ -171,7 +171,6 @@ void PaymentScreen::render()
             // Kept: the retry asks again for the invoice alone.
             _scope.invalidate(invoiceProvider(_route.invoiceId));
         },
-        [](const Invoice &) { return false; },
         [this](const Invoice &invoice) { return buildForm(invoice); });
     _bar->setVisible(_form != nullptr);
 }

@@ -122,8 +122,7 @@ void ActivityTypesSettingsScreen::render()
     const auto types = _scope.read(companyActivityTypesProvider);
     if (types.isLoading() && types.hasValue() && !types.hasError())
         return;
-    _body->show<QList<CompanyActivityType>>(
-        types, retry, [](const QList<CompanyActivityType> &) { return false; },
+    _body->show<QList<CompanyActivityType>>(types, retry,
         [this](const QList<CompanyActivityType> &list) { return buildContent(list); });
     if (auto *scroll = qobject_cast<QAbstractScrollArea *>(_body->content()))
         _add->floatOver(scroll);

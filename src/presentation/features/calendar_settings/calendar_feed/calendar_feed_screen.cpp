@@ -66,8 +66,7 @@ CalendarFeedScreen::CalendarFeedScreen(state::Scope &scope, QWidget *parent)
 void CalendarFeedScreen::render()
 {
     const auto retry = [this] { _scope.invalidate(calendarFeedProvider); };
-    _body->show<CalendarFeedLink>(
-        _scope.read(calendarFeedProvider), retry, [](const CalendarFeedLink &) { return false; },
+    _body->show<CalendarFeedLink>(_scope.read(calendarFeedProvider), retry,
         [this](const CalendarFeedLink &feed) { return build(feed); });
 }
 

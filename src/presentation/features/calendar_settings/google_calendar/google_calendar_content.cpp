@@ -75,8 +75,7 @@ void GoogleCalendarContent::render()
     _refresh->setVisible(status.hasValue() && !status.hasError() && status.value().connected);
     const auto retry = [this] { _scope.invalidate(googleCalendarStatusProvider); };
     _body->show<GoogleCalendarStatus>(
-        status, retry, [](const GoogleCalendarStatus &) { return false; },
-        [this](const GoogleCalendarStatus &value) { return build(value); });
+        status, retry, [this](const GoogleCalendarStatus &value) { return build(value); });
 }
 
 QWidget *GoogleCalendarContent::build(const GoogleCalendarStatus &status)

@@ -67,8 +67,7 @@ void HolidayMessagesScreen::render()
     _mayEdit = _scope.read(authProvider).mayEditCompany();
     const auto retry = [this] { _scope.invalidate(calendarSettingsProvider(QString())); };
     _body->show<CalendarSettings>(
-        settings, retry, [](const CalendarSettings &) { return false; },
-        [this](const CalendarSettings &value) { return buildForm(value); });
+        settings, retry, [this](const CalendarSettings &value) { return buildForm(value); });
     _saveBar->setVisible(_mayEdit && _body->content());
 }
 

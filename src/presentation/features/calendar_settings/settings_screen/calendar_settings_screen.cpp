@@ -99,12 +99,10 @@ void CalendarSettingsScreen::render()
     if (_form && _body->content() && value.hasValue() && !value.hasError())
         return;
     const auto retry = [this] { _scope.invalidate(calendarSettingsProvider(_facilityId)); };
-    _body->show<CalendarSettings>(
-        value, retry, [](const CalendarSettings &) { return false; },
-        [this](const CalendarSettings &settings) {
-            _form = new CalendarSettingsForm(_scope, settings, _facilityId, this);
-            return _form.data();
-        });
+    _body->show<CalendarSettings>(value, retry, [this](const CalendarSettings &settings) {
+        _form = new CalendarSettingsForm(_scope, settings, _facilityId, this);
+        return _form.data();
+    });
     if (!_body->content())
         _form = nullptr;
     _saveBar->setVisible(_form != nullptr);

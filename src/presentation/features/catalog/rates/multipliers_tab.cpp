@@ -102,9 +102,7 @@ void MultipliersTab::render()
 {
     const auto retry = [this] { _scope.invalidate(multipliersProvider); };
     // An empty list still states the rule: it is never the empty view.
-    _body->show<QList<CompanyMultiplier>>(
-        _scope.read(multipliersProvider), retry,
-        [](const QList<CompanyMultiplier> &) { return false; },
+    _body->show<QList<CompanyMultiplier>>(_scope.read(multipliersProvider), retry,
         [this](const QList<CompanyMultiplier> &multipliers) { return buildList(multipliers); });
     if (_newMultiplier)
         _newMultiplier->place();

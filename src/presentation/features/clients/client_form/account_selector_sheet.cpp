@@ -182,10 +182,8 @@ void AccountSelectorSheet::renderList()
     const auto accounts = _scope.read(accountsListProvider);
     _search->setVisible(accounts.hasValue() && !accounts.hasError() && !accounts.value().isEmpty());
     const auto retry = [this] { _scope.invalidate(accountsListProvider); };
-    _list->show<QList<Account>>(
-        accounts, retry,
+    _list->show<QList<Account>>(accounts, retry,
         // No accounts is shown with the rows: it offers to create the first one.
-        [](const QList<Account> &) { return false; },
         [this](const QList<Account> &listed) { return buildRows(listed); });
 }
 

@@ -111,8 +111,7 @@ ConsolidatedReportSheet::ConsolidatedReportSheet(state::Scope &scope, QWidget *p
 void ConsolidatedReportSheet::render(const state::AsyncValue<FacilitiesConsolidatedReport> &report)
 {
     const auto retry = [this] { _scope.invalidate(facilitiesConsolidatedReportProvider); };
-    _body->show<FacilitiesConsolidatedReport>(
-        report, retry, [](const FacilitiesConsolidatedReport &) { return false; },
+    _body->show<FacilitiesConsolidatedReport>(report, retry,
         [this](const FacilitiesConsolidatedReport &value) { return buildReport(value); });
 }
 

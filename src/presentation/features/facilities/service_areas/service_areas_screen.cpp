@@ -99,7 +99,7 @@ void ServiceAreasScreen::render()
         return;
     }
     _body->show<QList<ServiceArea>>(
-        value, [this] { reload(); }, [](const QList<ServiceArea> &) { return false; },
+        value, [this] { reload(); },
         [this](const QList<ServiceArea> &areas) {
             _areas = areas;
             return buildContent();

@@ -64,9 +64,7 @@ CompanyCamSettingsScreen::CompanyCamSettingsScreen(state::Scope &scope, QWidget 
 void CompanyCamSettingsScreen::render()
 {
     const auto retry = [this] { _scope.invalidate(companyCamStatusProvider); };
-    _body->show<CompanyCamStatus>(
-        _scope.read(companyCamStatusProvider), retry,
-        [](const CompanyCamStatus &) { return false; },
+    _body->show<CompanyCamStatus>(_scope.read(companyCamStatusProvider), retry,
         [this](const CompanyCamStatus &status) { return build(status); });
 }
 

@@ -136,8 +136,7 @@ void VisualizerSettingsScreen::render()
     auto *before = qobject_cast<QScrollArea *>(_area->content());
     const int scrolled = before ? before->verticalScrollBar()->value() : 0;
     _area->show<VisualizerSettings>(
-        value, retry, [](const VisualizerSettings &) { return false; },
-        [this](const VisualizerSettings &) { return buildForm(); });
+        value, retry, [this](const VisualizerSettings &) { return buildForm(); });
     if (auto *now = qobject_cast<QScrollArea *>(_area->content()))
         now->verticalScrollBar()->setValue(scrolled);
     setSaving(false);

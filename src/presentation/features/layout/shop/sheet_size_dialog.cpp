@@ -56,8 +56,7 @@ SheetSizeDialog::SheetSizeDialog(state::Container &scope, QWidget *parent)
             if (_length)
                 return; // the fields keep what the user typed
             _area->show<layout::CutStock>(
-                stock, retry, [](const layout::CutStock &) { return false; },
-                [this](const layout::CutStock &value) { return fieldsOf(value); });
+                stock, retry, [this](const layout::CutStock &value) { return fieldsOf(value); });
             follow();
         });
 }

@@ -194,8 +194,7 @@ void ManufacturerOrderScreen::render()
     }
     const auto retry = [this] { _scope.invalidate(orderFulfillmentProvider(_orderId)); };
     _area->show<OrderFulfillment>(
-        value, retry, [](const OrderFulfillment &) { return false; },
-        [this](const OrderFulfillment &fulfillment) { return content(fulfillment); });
+        value, retry, [this](const OrderFulfillment &fulfillment) { return content(fulfillment); });
 }
 
 QWidget *ManufacturerOrderScreen::content(const OrderFulfillment &fulfillment)

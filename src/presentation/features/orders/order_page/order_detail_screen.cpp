@@ -259,7 +259,6 @@ void OrderDetailScreen::render()
             // Kept: the failure view's retry asks again for the order.
             _scope.invalidate(orderDetailProvider(_args.id));
         },
-        [](const Order &) { return false; },
         [this](const Order &loaded) { return pageView(loaded); });
 }
 

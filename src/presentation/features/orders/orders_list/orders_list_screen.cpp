@@ -529,7 +529,7 @@ void OrdersListScreen::renderStats()
         return;
     }
     _stats->show<OrderStats>(
-        stats, [this] { refresh(); }, [](const OrderStats &) { return false; },
+        stats, [this] { refresh(); },
         [this](const OrderStats &figures) -> QWidget * {
             return new OrdersStatsHeader(
                 pageTexts(this), figures, orderListFormats(_scope), quickBooksConnected());

@@ -138,9 +138,7 @@ void ContractDetailScreen::render()
 {
     const auto retry = [this] { _scope.invalidate(contractByIdProvider(_contractId)); };
     _area->show<Contract>(
-        _scope.read(contractByIdProvider(_contractId)), retry,
-        [](const Contract &) { return false; },
-        [this](const Contract &contract) {
+        _scope.read(contractByIdProvider(_contractId)), retry, [this](const Contract &contract) {
             const bool wide = width() >= kSideBySideFrom;
             _shownWide = wide;
             return loadedView(contract, wide);

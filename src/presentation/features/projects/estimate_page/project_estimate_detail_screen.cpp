@@ -175,8 +175,7 @@ void ProjectEstimateDetailScreen::render()
         shown ? estimateTitle(estimate.value()) : texts::projectEstimate(pageTexts(this)));
     const auto retry = [this] { _scope.invalidate(projectEstimateDetailProvider(_estimateId)); };
     _area->show<ProjectEstimate>(
-        estimate, retry, [](const ProjectEstimate &) { return false; },
-        [this](const ProjectEstimate &loaded) { return body(loaded); });
+        estimate, retry, [this](const ProjectEstimate &loaded) { return body(loaded); });
 }
 
 QWidget *ProjectEstimateDetailScreen::body(const ProjectEstimate &estimate)

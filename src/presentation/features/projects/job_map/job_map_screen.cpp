@@ -96,8 +96,7 @@ void JobMapScreen::render()
 {
     // The map, when kept, moves into the new content before the old one goes.
     const auto retry = [this] { reload(); };
-    _area->show<QList<Project>>(
-        _scope.read(allProjectsProvider), retry, [](const QList<Project> &) { return false; },
+    _area->show<QList<Project>>(_scope.read(allProjectsProvider), retry,
         [this](const QList<Project> &projects) { return buildLoaded(projects); });
 }
 

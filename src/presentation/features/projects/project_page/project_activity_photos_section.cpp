@@ -116,7 +116,6 @@ void ProjectActivityPhotosSection::render()
     // Its empty view is a box of its own, drawn as the groups are.
     _area->show<QList<ProjectActivityPhotoGroup>>(
         _scope.read(projectActivityPhotosProvider(_projectId)), retry,
-        [](const QList<ProjectActivityPhotoGroup> &) { return false; },
         [this](const QList<ProjectActivityPhotoGroup> &groups) {
             auto *content = new QWidget;
             auto *column = new QVBoxLayout(content);

@@ -211,8 +211,7 @@ void RouteDetailScreen::render()
     // The route as the crew worked it, with the steps still waiting for the backend applied.
     const auto retry = [this] { _scope.invalidate(dailyRouteProvider(_routeId)); };
     _area->show<DailyRoute>(
-        _scope.read(dailyRouteProvider(_routeId)), retry, [](const DailyRoute &) { return false; },
-        [this](const DailyRoute &) {
+        _scope.read(dailyRouteProvider(_routeId)), retry, [this](const DailyRoute &) {
             _cards.clear();
             return buildLoaded(*loaded());
         });

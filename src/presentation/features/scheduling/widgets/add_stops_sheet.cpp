@@ -141,8 +141,7 @@ void AddStopsSheet::render()
         return;
     }
     const auto retry = [this] { _scope.invalidate(availableActivitiesProvider(params())); };
-    _area->show<QList<ScheduledActivity>>(
-        activities, retry, [](const QList<ScheduledActivity> &) { return false; },
+    _area->show<QList<ScheduledActivity>>(activities, retry,
         [this](const QList<ScheduledActivity> &listed) { return buildList(listed); });
 }
 
@@ -214,8 +213,7 @@ void AddStopsSheet::showNothingToAdd()
         _day = state::watch(_scope, calendarDataProvider(key), this,
             [this](const auto &) { _renderSoon.request(); });
     const auto retry = [this, key] { _scope.invalidate(calendarDataProvider(key)); };
-    _area->show<CalendarDays>(
-        _scope.read(calendarDataProvider(key)), retry, [](const CalendarDays &) { return false; },
+    _area->show<CalendarDays>(_scope.read(calendarDataProvider(key)), retry,
         [this](const CalendarDays &days) { return buildNothingToAdd(days); });
 }
 

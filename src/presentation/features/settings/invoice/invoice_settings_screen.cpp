@@ -133,8 +133,7 @@ void InvoiceSettingsScreen::render()
         return;
     const auto retry = [this] { _scope.invalidate(invoiceSettingsProvider); };
     _body->show<InvoiceSettings>(
-        value, retry, [](const InvoiceSettings &) { return false; },
-        [this](const InvoiceSettings &settings) { return buildForm(settings); });
+        value, retry, [this](const InvoiceSettings &settings) { return buildForm(settings); });
     if (!_body->content())
         _form = nullptr;
     _saveBar->setVisible(_form != nullptr);

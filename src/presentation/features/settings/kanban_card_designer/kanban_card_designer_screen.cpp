@@ -91,9 +91,7 @@ void KanbanCardDesignerScreen::render()
         runForOwner(this, [notifier] { return notifier->refresh(); });
     };
     // Every card has its zones, with no field in them at worst.
-    _body->show<QList<KanbanCardFieldPref>>(
-        _scope.read(kanbanCardFieldsProvider), retry,
-        [](const QList<KanbanCardFieldPref> &) { return false; },
+    _body->show<QList<KanbanCardFieldPref>>(_scope.read(kanbanCardFieldsProvider), retry,
         [this](const QList<KanbanCardFieldPref> &) { return designer(); });
 }
 

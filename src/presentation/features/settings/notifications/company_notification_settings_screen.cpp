@@ -95,9 +95,7 @@ void CompanyNotificationSettingsScreen::render()
 {
     const auto settings = _scope.read(companyNotificationsHolderProvider);
     const auto retry = [this] { _scope.invalidate(companyNotificationsHolderProvider); };
-    _body->show<Json>(
-        settings, retry, [](const Json &) { return false; },
-        [this](const Json &document) { return build(document); });
+    _body->show<Json>(settings, retry, [this](const Json &document) { return build(document); });
 }
 
 QWidget *CompanyNotificationSettingsScreen::build(const Json &document)

@@ -91,7 +91,6 @@ void NotificationSettingsScreen::render()
             const auto notifier = _scope.notifier(userSettingsProvider);
             runAction(this, [notifier] { return notifier->refresh(); });
         },
-        [](const UserSettings &) { return false; },
         [this](const UserSettings &value) { return build(value); });
 }
 

@@ -102,9 +102,7 @@ void ProjectTableColumnsScreen::render()
         runForOwner(this, [notifier] { return notifier->refresh(); });
     };
     // Every column list has columns: the default choice stands in for an empty one.
-    _body->show<QList<ProjectTableColumnPref>>(
-        _scope.read(projectTableColumnsProvider), retry,
-        [](const QList<ProjectTableColumnPref> &) { return false; },
+    _body->show<QList<ProjectTableColumnPref>>(_scope.read(projectTableColumnsProvider), retry,
         [this](const QList<ProjectTableColumnPref> &columns) { return columnList(columns); });
 }
 

@@ -110,8 +110,7 @@ void SmsSettingsScreen::render()
     const auto settings = _scope.read(smsSettingsProvider);
     const auto retry = [this] { _scope.invalidate(smsSettingsProvider); };
     _body->show<SmsSettingsState>(
-        settings, retry, [](const SmsSettingsState &) { return false; },
-        [this](const SmsSettingsState &value) { return build(value); });
+        settings, retry, [this](const SmsSettingsState &value) { return build(value); });
 }
 
 QWidget *SmsSettingsScreen::build(const SmsSettingsState &settings)

@@ -135,9 +135,7 @@ CustomRolesScreen::CustomRolesScreen(state::Scope &scope, QString companyId, QWi
 void CustomRolesScreen::render()
 {
     const auto retry = [this] { _scope.invalidate(companyPermissionCatalogProvider(_companyId)); };
-    _body->show<PermissionCatalog>(
-        _scope.read(companyPermissionCatalogProvider(_companyId)), retry,
-        [](const PermissionCatalog &) { return false; },
+    _body->show<PermissionCatalog>(_scope.read(companyPermissionCatalogProvider(_companyId)), retry,
         [this](const PermissionCatalog &catalog) { return buildLists(catalog); });
 }
 

@@ -178,7 +178,6 @@ void RoleFormScreen::renderCatalog()
         = [this] { _scope.invalidate(companyPermissionCatalogProvider(_arguments.companyId)); };
     _body->show<PermissionCatalog>(
         _scope.read(companyPermissionCatalogProvider(_arguments.companyId)), retry,
-        [](const PermissionCatalog &) { return false; },
         [this](const PermissionCatalog &catalog) { return buildForm(catalog); });
 }
 

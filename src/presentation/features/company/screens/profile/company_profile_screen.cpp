@@ -164,8 +164,7 @@ void CompanyProfileScreen::render()
     }
     const auto retry = [this] { _scope.invalidate(companyPublicProfileProvider(_companyId)); };
     _area->show<Company>(
-        _current, retry, [](const Company &) { return false; },
-        [this](const Company &company) { return showCompany(company); });
+        _current, retry, [this](const Company &company) { return showCompany(company); });
 }
 
 QWidget *CompanyProfileScreen::showCompany(const Company &company)

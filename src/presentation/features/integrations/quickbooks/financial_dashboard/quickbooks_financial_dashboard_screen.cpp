@@ -306,7 +306,6 @@ void QuickBooksFinancialDashboardScreen::renderReport(Report report)
         area->showError(value.error(), retry);
         return;
     }
-    area->show<Json>(
-        value, retry, [](const Json &) { return false; },
+    area->show<Json>(value, retry,
         [this, &l10n](const Json &held) { return reportDataView(held, l10n, money()); });
 }

@@ -98,7 +98,7 @@ void QuickBooksMappingsScreen::render()
         return;
     }
     _body->show<QuickBooksMappingLists>(
-        lists, [this] { reload(); }, [](const QuickBooksMappingLists &) { return false; },
+        lists, [this] { reload(); },
         [this](const QuickBooksMappingLists &lists) { return buildTabs(lists); });
 }
 

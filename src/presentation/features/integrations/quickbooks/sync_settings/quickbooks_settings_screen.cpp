@@ -111,8 +111,7 @@ void QuickBooksSettingsScreen::render()
     const auto retry = [this] { _scope.invalidate(quickBooksConnectionProvider); };
     // No connection, or one switched off, is no failure: the way to connect takes the form's
     // place.
-    _body->show<std::optional<QuickBooksConnection>>(
-        connection, retry, [](const std::optional<QuickBooksConnection> &) { return false; },
+    _body->show<std::optional<QuickBooksConnection>>(connection, retry,
         [this, retry](const std::optional<QuickBooksConnection> &known) -> QWidget * {
             if (!known || !known->isActive) {
                 _form = nullptr;

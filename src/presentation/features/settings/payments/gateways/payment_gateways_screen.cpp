@@ -55,8 +55,7 @@ void PaymentGatewaysScreen::render()
     if (gateways.hasError() && !gateways.isLoading())
         debugLog(u"Error loading payment gateways: "_s + friendlyErrorMessage(gateways.error()));
     const auto retry = [this] { _scope.invalidate(paymentGatewaysProvider); };
-    _body->show<QList<PaymentGatewayConfig>>(
-        gateways, retry, [](const QList<PaymentGatewayConfig> &) { return false; },
+    _body->show<QList<PaymentGatewayConfig>>(gateways, retry,
         [this](const QList<PaymentGatewayConfig> &list) { return buildList(list); });
 }
 

@@ -84,10 +84,8 @@ void QuotePdfCustomizerScreen::render()
         return;
     }
     const auto retry = [this] { _scope.invalidate(quotePdfSettingsProvider); };
-    _body->show<QuotePdfSettings>(
-        settings, retry, [](const QuotePdfSettings &) { return false; },
-        [this](const QuotePdfSettings &value) {
-            _form = new QuotePdfCustomizerForm(_scope, value, std::nullopt, this);
-            return _form.data();
-        });
+    _body->show<QuotePdfSettings>(settings, retry, [this](const QuotePdfSettings &value) {
+        _form = new QuotePdfCustomizerForm(_scope, value, std::nullopt, this);
+        return _form.data();
+    });
 }

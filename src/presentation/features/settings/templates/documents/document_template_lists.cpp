@@ -211,7 +211,6 @@ void InstallSignOffTemplatesScreen::render()
     // The switch and how it works stand over the list, an empty one too.
     _frame->body()->show<QList<InstallSignOffTemplate>>(
         _scope.read(installSignOffTemplateListProvider), _refresh,
-        [](const QList<InstallSignOffTemplate> &) { return false; },
         [this](const QList<InstallSignOffTemplate> &templates) -> QWidget * {
             const AppLocalizations l10n = pageTexts(this);
             const ui::Spacing &spacing = ui::theme().spacing;

@@ -85,8 +85,7 @@ void StageAutoActionsSection::render()
 {
     const auto catalogue = _scope.read(autoActionTypesProvider);
     const auto retry = [this] { _scope.invalidate(autoActionTypesProvider); };
-    _area->show<QList<AutoActionType>>(
-        catalogue, retry, [](const QList<AutoActionType> &) { return false; },
+    _area->show<QList<AutoActionType>>(catalogue, retry,
         [this](const QList<AutoActionType> &types) { return buildContent(types); });
 }
 

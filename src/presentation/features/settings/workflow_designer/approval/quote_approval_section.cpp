@@ -81,12 +81,10 @@ void QuoteApprovalSection::render()
     if (_loaded && !value.hasError())
         return;
     const auto retry = [this] { _scope.invalidate(quoteWorkflowSettingsProvider); };
-    _area->show<QuoteWorkflowSettings>(
-        value, retry, [](const QuoteWorkflowSettings &) { return false; },
-        [this](const QuoteWorkflowSettings &settings) {
-            load(settings);
-            return buildPanel();
-        });
+    _area->show<QuoteWorkflowSettings>(value, retry, [this](const QuoteWorkflowSettings &settings) {
+        load(settings);
+        return buildPanel();
+    });
 }
 
 void QuoteApprovalSection::load(const QuoteWorkflowSettings &settings)

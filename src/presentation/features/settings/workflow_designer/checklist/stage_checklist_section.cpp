@@ -99,8 +99,7 @@ void StageChecklistSection::render()
     }
     const auto retry = [this] { _scope.invalidate(jobWorkflowSettingsProvider); };
     _area->show<JobWorkflowSettings>(
-        value, retry, [](const JobWorkflowSettings &) { return false; },
-        [this](const JobWorkflowSettings &) { return buildContent(); });
+        value, retry, [this](const JobWorkflowSettings &) { return buildContent(); });
 }
 
 QWidget *StageChecklistSection::buildContent()

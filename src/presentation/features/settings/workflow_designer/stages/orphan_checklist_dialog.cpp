@@ -87,15 +87,11 @@ void OrphanChecklistDialog::render()
         _scope.invalidate(kanbanStagesListProvider);
     };
     if (settings.hasError() || (!settings.hasValue() && settings.isLoading())) {
-        _area->show<JobWorkflowSettings>(
-            settings, retry, [](const auto &) { return false; },
-            [](const auto &) { return nullptr; });
+        _area->show<JobWorkflowSettings>(settings, retry, [](const auto &) { return nullptr; });
         return;
     }
     if (!stages.hasValue() || stages.hasError()) {
-        _area->show<QList<KanbanStage>>(
-            stages, retry, [](const auto &) { return false; },
-            [](const auto &) { return nullptr; });
+        _area->show<QList<KanbanStage>>(stages, retry, [](const auto &) { return nullptr; });
         return;
     }
     // Each newer record is shown as it stands: every change here is saved at once.

@@ -154,7 +154,6 @@ private:
         _client->show<Client>(
             // Kept: the failure's retry reads the client again.
             client, [this] { _scope.invalidate(clientDetailProvider(_clientId)); },
-            [](const Client &) { return false; },
             [this](const Client &shown) {
                 return detailLinesView(localClientDetailLines(shown, _formats,
                                            _scope.read(companyTimezoneProvider), _l10n),
