@@ -268,8 +268,14 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
             .changing({ "orders", "quickbooks-document-mappings" }),
         answer("POST", u"/quickbooks/associate-project"_s, need(kManageQuickBooks),
             [this, company](const SignedInCall &call, const PathMatch &) {
-                return _quickBooksImports.associateProject(
-                    company(call), parseRequiredBody(call.request.body));
+                const Json body = parseRequiredBody(call.request.body);
+                // The document's own edit asks its right: QuickBooks' alone moves no project.
+                const std::string kind = body.is_object() ? textOf(body, "entity_type") : "";
+                requirePermission(call.session,
+                    kind == "quote"         ? "crm.edit_quotes"
+                        : kind == "invoice" ? "invoices.edit"
+                                            : "payments.create");
+                return _quickBooksImports.associateProject(company(call), body);
             })
             .takes(quickBooksAssociateProjectBody())
             .changing({ "quotes", "invoices", "payments", "projects" }),
@@ -393,10 +399,16 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
     rows.push_back(answer("POST", u"/installments/:id/quickbooks/link"_s, need(kManageQuickBooks),
         running([this](const SignedInCall &call, const PathMatch &path, std::int64_t id) {
             requirePermission(call.session, "payments.manage_plans");
+            // The link records a payment, as a payment recorded by hand does.
+            requirePermission(call.session, "payments.create");
             const Json installment
                 = requireRecord(_records, scopeOf(id, "installments"), requireId(path));
+            const auto invoice = idOf(installment, "invoice_id");
+            const auto invoiced
+                = invoice ? _records.find(scopeOf(id, "invoices"), *invoice) : std::nullopt;
             const Json pretend
-                = _quickBooksPaymentLinks.requireUnlinked(id, parseRequiredBody(call.request.body));
+                = _quickBooksPaymentLinks.requireUnlinked(id, parseRequiredBody(call.request.body),
+                    invoiced ? idOf(*invoiced, "client_id") : std::nullopt);
             const Json payment = _payments
                                      .create(id,
                                          QuickBooksPaymentLinks::paymentOf(

@@ -27,12 +27,24 @@ std::string plainMethodOf(const Json &pretend)
 
 } // namespace
 
+namespace {
+
+// The QuickBooks customer the client is linked to, whose payments alone a payment of the
+// client's takes.
+std::optional<Json> customerOf(
+    QuickBooksBooks &books, std::int64_t companyId, std::optional<std::int64_t> clientId)
+{
+    return clientId ? books.findBy(
+               companyId, QuickBooksBooks::kCustomers, "local_client_id", std::to_string(*clientId))
+                    : std::nullopt;
+}
+
+} // namespace
+
 Response QuickBooksPaymentLinks::candidates(
     std::int64_t companyId, std::optional<std::int64_t> clientId)
 {
-    const auto customer = clientId ? _books.findBy(companyId, QuickBooksBooks::kCustomers,
-                              "local_client_id", std::to_string(*clientId))
-                                   : std::nullopt;
+    const auto customer = customerOf(_books, companyId, clientId);
     Json rows = Json::array();
     std::vector<Json> payments = _books.all(companyId, QuickBooksBooks::kPayments);
     std::ranges::stable_sort(payments,
@@ -52,7 +64,8 @@ Response QuickBooksPaymentLinks::candidates(
     return Response::ok(rows);
 }
 
-Json QuickBooksPaymentLinks::requireUnlinked(std::int64_t companyId, const Json &body)
+Json QuickBooksPaymentLinks::requireUnlinked(
+    std::int64_t companyId, const Json &body, std::optional<std::int64_t> clientId)
 {
     const auto id = idOf(body, "quickbooks_payment_id");
     const auto pretend
@@ -63,6 +76,10 @@ Json QuickBooksPaymentLinks::requireUnlinked(std::int64_t companyId, const Json 
     if (!(*pretend).value("local_payment_id", Json()).is_null())
         throw ApiError::validation(
             { { "quickbooks_payment_id", "This QuickBooks payment is linked already." } });
+    if (const auto customer = customerOf(_books, companyId, clientId);
+        customer && idOf(*pretend, "customer_id") != std::optional(recordId(*customer)))
+        throw ApiError::validation({ { "quickbooks_payment_id",
+            "This QuickBooks payment is another customer's than the invoice's client." } });
     return *pretend;
 }
 

@@ -23,9 +23,11 @@ public:
     /// client has none linked, newest first (`quickbooks_payment_id`, `amount`, `currency`,
     /// `doc_number`, `payment_date`, `payment_method`, `note`).
     Response candidates(std::int64_t companyId, std::optional<std::int64_t> clientId);
-    /// The unlinked QuickBooks payment the body's `quickbooks_payment_id` names; 422 on the key
-    /// for one the company's QuickBooks lacks or one linked already.
-    Json requireUnlinked(std::int64_t companyId, const Json &body);
+    /// The unlinked QuickBooks payment the body's `quickbooks_payment_id` names, one `candidates`
+    /// offers for `clientId`; 422 on the key for one the company's QuickBooks lacks, one linked
+    /// already, or another customer's.
+    Json requireUnlinked(
+        std::int64_t companyId, const Json &body, std::optional<std::int64_t> clientId);
     /// A payment of the company made of `pretend` for `invoiceId`, as a payment form takes it.
     static Json paymentOf(const Json &pretend, std::int64_t invoiceId);
     /// Marks `pretend` as standing for the company's `payment`.

@@ -574,8 +574,9 @@ Response QuickBooksSync::retry(std::int64_t companyId, std::int64_t logId)
     if (!outcome->quickbooksId.is_null())
         changes["quickbooks_id"] = outcome->quickbooksId;
     const Json updated = _books.change(companyId, kSyncLogs, logId, changes);
+    // Answered, not thrown: a throw would take back the log of the failure with the request.
     if (!success)
-        throw ApiError(422, "sync_failed", outcome->message);
+        return ApiError(422, "sync_failed", outcome->message).toResponse();
     return Response::ok(updated);
 }
 
@@ -680,7 +681,7 @@ Response QuickBooksSync::syncClient(std::int64_t companyId, std::int64_t clientI
             { "data", { { "name", textOf(client, "name") } } } },
         outcome);
     if (outcome.result == Result::Failed)
-        throw ApiError(422, "sync_failed", outcome.message);
+        return ApiError(422, "sync_failed", outcome.message).toResponse();
     Json answer = counts.toJson();
     answer["quickbooks_customer_id"] = outcome.quickbooksId;
     return Response::ok(answer);

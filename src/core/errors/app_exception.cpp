@@ -169,7 +169,11 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
         const QString message = AppLocalizations::current()
             ? texts::serverError(*AppLocalizations::current())
             : u"Server error"_s;
-        return std::make_exception_ptr(AppException(message, status));
+        // A busy server's page that is no JSON still says how long to wait.
+        AppException failure(message, status);
+        if (response)
+            failure.setRetryAfter(retryAfterOf(*response));
+        return std::make_exception_ptr(failure);
     }
     const Json &body = response->data;
     switch (status) {

@@ -75,6 +75,25 @@ TEST_F(QuickBooksPaymentLinks, AQuickBooksPaymentPaysAnInstalmentAndIsOfferedNoM
     EXPECT_TRUE(mapped);
 }
 
+// Once the invoice's client is linked to a QuickBooks customer, another customer's payment pays
+// none of its instalments, and nothing is recorded.
+TEST_F(QuickBooksPaymentLinks, AnotherCustomersPaymentPaysNoInstalment)
+{
+    const QString instalment = u"/installments/"_s + installment;
+    const auto harbor = candidateOf(candidatesOf(instalment), "Harbor View Condos", 500);
+    ASSERT_TRUE(harbor.has_value());
+    ASSERT_EQ(post(u"/quickbooks/sync-customers"_s).status, 200);
+    const Reply refused = post(instalment + u"/quickbooks/link"_s,
+        Json {
+            { "quickbooks_payment_id", (*harbor)["quickbooks_payment_id"] }, { "amount", 500 } });
+    EXPECT_EQ(refused.status, 422) << refused.bytes.toStdString();
+    EXPECT_TRUE(refused.json["errors"].contains("quickbooks_payment_id"))
+        << refused.bytes.toStdString();
+    const Json unpaid = get(u"/invoices/"_s + invoice).data();
+    EXPECT_EQ(cents(unpaid.value("balance_due", Json())), cents(unpaid.value("total", Json())))
+        << unpaid.dump();
+}
+
 // A payment recorded here goes to QuickBooks once; those offered to it are its customer's alone
 // once its client is linked to one.
 TEST_F(QuickBooksPaymentLinks, APaymentGoesOnceAndIsOfferedItsCustomersPayments)

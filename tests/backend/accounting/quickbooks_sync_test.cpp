@@ -48,11 +48,16 @@ TEST_F(QuickBooksSync, ARunChangesBothSidesAndARejectedRecordFailsWithItsMessage
     const Reply again = post(retry);
     EXPECT_EQ(again.status, 422);
     EXPECT_NE(text(again.json["message"]).find("Marco Diaz"), std::string::npos);
+    // Sent alone, the client fails as in the run, and the failure stays in the history.
+    const Reply alone
+        = backend.send("PUT", path("/quickbooks/customers/", marco, "/sync"), {}, ann);
+    EXPECT_EQ(alone.status, 422) << alone.bytes.toStdString();
+    EXPECT_EQ(get(u"/quickbooks/sync-history?status=failed"_s).data()["total"], 2);
     setFaults({});
     const Reply retried = post(retry);
     ASSERT_EQ(retried.status, 200) << retried.bytes.toStdString();
     EXPECT_EQ(retried.data()["status"], "success");
-    EXPECT_EQ(get(u"/quickbooks/sync-history?status=failed"_s).data()["total"], 0);
+    EXPECT_EQ(get(u"/quickbooks/sync-history?status=failed"_s).data()["total"], 1);
     EXPECT_EQ(post(retry).status, 422);
     bool linked = false;
     for (const Json &mapping : get(u"/quickbooks/mappings/customers"_s).data())

@@ -68,7 +68,7 @@ const ApiRow activityChecklistItems { { "POST" }, u"/activities/{activityId}/che
     { res::activities } };
 const ApiRow activityInternalNotes { { "GET", "POST" },
     u"/activities/{activityId}/internal-notes"_s, { res::activities } };
-const ApiRow activityInternalNote { { "DELETE" },
+const ApiRow activityInternalNote { { "PATCH", "DELETE" },
     u"/activities/{activityId}/internal-notes/{noteId}"_s, { res::activities } };
 const ApiRow taskPhotos { { "POST" }, u"/tasks/{taskId}/photos"_s, { res::tasks } };
 const ApiRow taskComments { { "GET", "POST" }, u"/tasks/{taskId}/comments"_s, { res::tasks } };

@@ -278,6 +278,28 @@ TEST_P(FailureFromTheWire, MapsWhatTheClientThrows)
         QString::fromUtf8(c.snackBar));
 }
 
+// A busy server's own page, no JSON, still says how long to wait before asking again.
+TEST_F(FailureFromTheWire, ABusyPageThatIsNoJsonKeepsItsWait)
+{
+    ScriptedReply busy = ScriptedReply::bytes(
+        503, QByteArray("<html><body>Service Unavailable</body></html>"), "text/html");
+    busy.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray("120")));
+    server.script("GET", u"/api/v1/clients/7"_s, busy);
+    std::exception_ptr mapped;
+    try {
+        awaitTask(client.get(u"/clients/7"_s));
+    } catch (const http::Failure &failure) {
+        mapped = AppException::fromDioException(failure);
+    }
+    ASSERT_TRUE(mapped) << "the request did not fail";
+    try {
+        std::rethrow_exception(mapped);
+    } catch (const AppException &failure) {
+        EXPECT_EQ(failure.statusCode(), 503);
+        EXPECT_EQ(failure.retryAfter(), std::optional(std::chrono::seconds(120)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ScriptedServer, FailureFromTheWire,
     testing::Values(
         WireCase { "permissionDenied", 403,

@@ -308,11 +308,14 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
             if (router::Router *router = self ? routerOf(self) : nullptr)
                 pushPage(*router, locationOf(routeids::projectDetail, { { u"id", projectId } }));
         };
-        context.onEditProjectNote = [self, scope, activity] {
-            runForOwner(self, [self, scope, activity] {
-                return openEditProjectNoteDialog(self, *scope, activity);
-            });
-        };
+        // As the activity's notes: the project's is offered only to who may edit the project.
+        if (signedInMay(_scope, u"projects.edit"_s)) {
+            context.onEditProjectNote = [self, scope, activity] {
+                runForOwner(self, [self, scope, activity] {
+                    return openEditProjectNoteDialog(self, *scope, activity);
+                });
+            };
+        }
     }
     if (const auto &client = _activity.project ? _activity.project->client : std::nullopt;
         client && client->accountId && !client->accountId->isEmpty()) {

@@ -178,14 +178,12 @@ void DailyWorkloadScreen::render(const state::AsyncValue<CalendarDays> &days)
     _area->setEmpty(
         { .icon = u"event_busy"_s, .title = texts::noActivitiesScheduled(pageTexts(this)) });
     const auto retry = [this] { _scope.invalidate(calendarDataProvider(monthKey())); };
+    const QList<DayWorkload> busy = days.hasValue()
+        ? daysWithWork(days.value(), _monthStart, workloadTypeGroups({}))
+        : QList<DayWorkload>();
     _area->show<CalendarDays>(
-        days, retry,
-        [this](const CalendarDays &month) {
-            return daysWithWork(month, _monthStart, workloadTypeGroups({})).isEmpty();
-        },
-        [this](const CalendarDays &month) {
-            return monthCards(daysWithWork(month, _monthStart, workloadTypeGroups({})));
-        });
+        days, retry, [&busy](const CalendarDays &) { return busy.isEmpty(); },
+        [this, &busy](const CalendarDays &) { return monthCards(busy); });
 }
 
 QWidget *DailyWorkloadScreen::monthCards(const QList<DayWorkload> &busy)

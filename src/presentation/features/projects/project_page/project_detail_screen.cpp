@@ -8,7 +8,6 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "data/labels/project_labels.h"
-#include "data/models/identity/permission_dependencies.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -383,9 +382,7 @@ QList<ProjectDetailCardId> ProjectDetailScreen::switchedOffCards() const
         && !off.contains(ProjectDetailCardId::companyCam))
         off.append(ProjectDetailCardId::companyCam);
     // The billing of the job is for who may see invoices: to another it could only refuse.
-    static const PermissionDependencies dependencies;
-    if (!company->hasPermission(u"invoices.view"_s, dependencies)
-        && !off.contains(ProjectDetailCardId::billing))
+    if (!signedInMay(_scope, u"invoices.view"_s) && !off.contains(ProjectDetailCardId::billing))
         off.append(ProjectDetailCardId::billing);
     return off;
 }
