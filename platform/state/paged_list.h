@@ -82,23 +82,16 @@ public:
     /// Loading, with the pages forgotten and the query kept.
     Value build() override { return startFrom(_query); }
 
-    /// Starts over from the first page of `query`.
+    /// Starts over from the first page of `query`; what another query listed is not shown.
     QCoro::Task<> setQuery(Q query)
     {
         _query = std::move(query);
-        co_await refresh();
+        co_await startOver(Value::loading());
     }
 
-    /// Starts over from the first page of the same query.
-    QCoro::Task<> refresh()
-    {
-        const auto self = this->shared_from_this();
-        _asked = true;
-        const quint64 generation = _cursor.startOver();
-        _items = {};
-        this->setState(Value::loading());
-        co_await loadPage(1, generation);
-    }
+    /// Starts over from the first page of the same query, the records shown staying until it
+    /// comes.
+    QCoro::Task<> refresh() { co_await startOver(this->state().asLoading()); }
 
     /// Loads the page after the last one loaded, unless one is loading, none is left or the
     /// last one asked for failed.
@@ -162,6 +155,16 @@ protected:
     }
 
 private:
+    QCoro::Task<> startOver(Value shown)
+    {
+        const auto self = this->shared_from_this();
+        _asked = true;
+        const quint64 generation = _cursor.startOver();
+        _items = {};
+        this->setState(std::move(shown));
+        co_await loadPage(1, generation);
+    }
+
     [[nodiscard]] bool isCurrent(quint64 generation) const
     {
         return this->mounted() && _cursor.isCurrent(generation);

@@ -168,6 +168,29 @@ TEST_P(PagedListTest, KeepsOnlyThePagesOfTheNewestQuery)
     EXPECT_FALSE(list->isLoadingMore());
 }
 
+// A refresh keeps the records shown until its first page comes, as a reload does; a new query
+// shows none of the records another query listed.
+TEST_F(PagedListTest, ARefreshKeepsTheRecordsShownAndANewQueryDoesNot)
+{
+    _script.replies = { { { u"p"_s } }, { { u"new"_s } }, { { u"b"_s } } };
+    const auto kept = _container.listen(wordsProvider, [](auto &, auto &) {});
+    const auto list = _container.notifier(wordsProvider);
+    testsupport::runQueuedWork();
+    testsupport::awaitTask(list->refresh());
+    ASSERT_EQ(shown(), u"p"_s);
+
+    QCoro::Task<> refreshing = list->refresh();
+    EXPECT_TRUE(_container.read(wordsProvider).isLoading());
+    EXPECT_EQ(shown(), u"p"_s);
+    testsupport::awaitTask(std::move(refreshing));
+    EXPECT_EQ(shown(), u"new"_s);
+
+    QCoro::Task<> querying = list->setQuery(u"b"_s);
+    EXPECT_EQ(shown(), u"loading"_s);
+    testsupport::awaitTask(std::move(querying));
+    EXPECT_EQ(shown(), u"b"_s);
+}
+
 using FP = state::FirstPageLoad;
 
 INSTANTIATE_TEST_SUITE_P(PagedList, PagedListTest,
