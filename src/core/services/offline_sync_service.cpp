@@ -280,9 +280,10 @@ void OfflineSyncService::retryLater(qint64 tries, std::optional<std::chrono::mil
     for (qint64 each = 1; each < tries && wait < _syncInterval; ++each)
         wait *= 2;
     wait = std::min(wait, _syncInterval);
-    // A backend that says when to come back is not asked sooner.
+    // A backend that says when to come back is not asked sooner, up to an hour: the steps
+    // waiting do not sit a day behind a busy page, and a timer takes no wait of weeks.
     if (atLeast)
-        wait = std::max(wait, *atLeast);
+        wait = std::max(wait, std::min<std::chrono::milliseconds>(*atLeast, std::chrono::hours(1)));
     _retry.start(wait);
 }
 

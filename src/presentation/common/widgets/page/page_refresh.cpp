@@ -43,8 +43,11 @@ void PageRefresh::rereadIfShown()
 
 bool PageRefresh::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show)
+    // A window restored shows its page and then becomes active: the read on showing serves both.
+    if (event->type() == QEvent::Show) {
+        _wentAway = false;
         _reread();
+    }
     // Back from another window, where the same work may have gone on; the first activation of
     // a window just opened finds the page read already.
     if (event->type() == QEvent::WindowDeactivate)

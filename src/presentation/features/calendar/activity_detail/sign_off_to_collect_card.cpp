@@ -61,19 +61,19 @@ SignOffToCollectCard::SignOffToCollectCard(
     if (!mayAwaitItsSignOff(_activity))
         return;
     _signOff = state::watch(
-        _scope, activitySignOffProvider(_activity.id), this, [this](const auto &) { show(); });
+        _scope, activitySignOffProvider(_activity.id), this, [this](const auto &) { refresh(); });
     QPointer<SignOffToCollectCard> self(this);
     runAction(this, [self, scope = &_scope]() -> QCoro::Task<> {
         const bool required = co_await companyRequiresInstallSignOff(*scope);
         if (!self)
             co_return;
         self->_required = required;
-        self->show();
+        self->refresh();
     });
-    show();
+    refresh();
 }
 
-void SignOffToCollectCard::show()
+void SignOffToCollectCard::refresh()
 {
     // Waiting, and not known to be collected: while the sign-off is read, or cannot be, the card
     // stays as it stood.

@@ -22,7 +22,7 @@ public:
         state::Container &scope, ScheduledActivity activity, QWidget *parent = nullptr);
 
 private:
-    void show();
+    void refresh();
     void collect();
 
     state::Container &_scope;
