@@ -57,10 +57,14 @@ int main(int argc, char **argv)
     const OrderFulfillment fulfillment = fiveHundredBoxes();
     // The faces are loaded once per run, before the first document.
     PdfFonts::shared().loadTheme();
+    // A shop with its address and tax line, shipping to the job site.
+    const PurchaseOrderParties parties { .buyer = u"Larkspur Cabinets"_s,
+        .buyerAddress = { u"1200 Grand Ave"_s, u"Des Moines, IA 50309"_s },
+        .taxLine = u"EIN 12-3456789"_s,
+        .shipTo = u"48 Walnut St, Ames, IA 50010"_s };
     QByteArray written;
-    const bench::Figures figures = bench::timed(kRuns, [&](int) {
-        written = buildPurchaseOrderPdf(fulfillment, u"EIN 12-3456789"_s, QDate(2026, 3, 9));
-    });
+    const bench::Figures figures = bench::timed(kRuns,
+        [&](int) { written = buildPurchaseOrderPdf(fulfillment, parties, QDate(2026, 3, 9)); });
     bench::report("purchase order of 500 boxes", figures, kPurchaseOrderBudgetMs);
     std::printf("  %lld bytes\n", static_cast<long long>(written.size()));
     if (argc > 1) {

@@ -3,6 +3,7 @@
 #include "bench_timing.h"
 
 #include "core/utils/csv/csv_raw_parser.h"
+#include "csv_reader/csv_reader.h"
 
 #include <QString>
 
@@ -43,14 +44,27 @@ QString clientListCsv()
     return text;
 }
 
+// The file read as the import reads it: the shared reader's records, each paired with the header's
+// columns.
+qsizetype readRows(const std::string &bytes)
+{
+    const csvreader::Table table = csvreader::readTable(bytes);
+    QStringList headers;
+    for (const std::string &header : table.headers)
+        headers.append(QString::fromStdString(header));
+    qsizetype rows = 0;
+    for (const csvreader::Record &record : table.rows)
+        rows += CsvRawParser::rowOf(headers, record).fit == CsvRawParser::Fit::Fits ? 1 : 0;
+    return rows;
+}
+
 } // namespace
 
 void reportCsvFigures()
 {
-    const QString text = clientListCsv();
+    const std::string bytes = clientListCsv().toStdString();
     qsizetype rows = 0;
-    const bench::Figures figures
-        = bench::timed(kRuns, [&](int) { rows = CsvRawParser::parseRaw(text).rows.size(); });
+    const bench::Figures figures = bench::timed(kRuns, [&](int) { rows = readRows(bytes); });
     if (rows != kRows)
         std::printf("csv: read %lld rows of %d\n", static_cast<long long>(rows), kRows);
     bench::report("csv: 50,000 rows of 20 columns parsed", figures, 300);

@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace ui {
@@ -26,5 +27,10 @@ void setScrolledPage(QScrollArea *scroll, QWidget *page);
 /// A frameless, resizable scroll area over `content` that shows the surface it stands on (a
 /// dialog's card), where a plain one paints its own window colour.
 QScrollArea *surfaceScroll(QWidget *content);
+
+/// Scrolling moves what lies under a still pointer, and the window system tells of no move: after
+/// each scroll of `area`, the pointer's place is told to its window again, so that a hover leaves
+/// what scrolled away from under the pointer and comes to what scrolled there.
+void followPointerOnScroll(QAbstractScrollArea &area);
 
 } // namespace ui

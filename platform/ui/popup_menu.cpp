@@ -1,6 +1,7 @@
 #include "ui/popup_menu.h"
 
 #include "ui/icons.h"
+#include "ui/menu_corners.h"
 #include "ui/painting.h"
 #include "ui/popup_placement.h"
 #include "ui/theme.h"
@@ -22,7 +23,7 @@ PopupMenu::PopupMenu(QWidget *owner)
 {
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowFlag(Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    clearPopupCorners(*this, theme().components.menu.radius);
 }
 
 QAction *PopupMenu::addItem(

@@ -1,5 +1,6 @@
 #include "ui/tooltip.h"
 
+#include "ui/menu_corners.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
 
@@ -25,7 +26,7 @@ Tooltip::Tooltip(QWidget *target, const QString &text)
     , _text(text)
     , _delay(new QTimer(this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    clearPopupCorners(*this, theme().components.tooltip.radius);
     setAttribute(Qt::WA_ShowWithoutActivating);
     _delay->setSingleShot(true);
     _delay->setInterval(kDelayMs);

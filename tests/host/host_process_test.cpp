@@ -25,7 +25,7 @@
 #include <sys/resource.h>
 
 #ifdef TORVANEL_HOST_XCB_TEST
-#include <xcb/xcb.h>
+#include "xvfb_display.h"
 #endif
 
 #include <algorithm>
@@ -378,17 +378,10 @@ TEST(Host, AFatalSignalLeavesAReportThatTheNextStartOffers)
 // would had the window been closed, instead of going on with no window.
 TEST(Host, AWindowTheWindowSystemDestroysEndsTheRun)
 {
-    QProcess server;
-    server.start(u"Xvfb"_s,
-        { u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x800x24"_s, u"-nolisten"_s,
-            u"tcp"_s });
-    if (!server.waitForStarted(10000))
+    XvfbDisplay server;
+    if (!server.started())
         GTEST_SKIP() << "no Xvfb on this machine";
-    QByteArray number;
-    while (!number.contains('\n') && server.waitForReadyRead(10000))
-        number += server.readAllStandardOutput();
-    ASSERT_FALSE(number.trimmed().isEmpty()) << server.readAllStandardError().toStdString();
-    const QString display = u":"_s + QString::fromLatin1(number.trimmed());
+    const QString display = server.name();
 
     const PrivateHome home;
     QProcessEnvironment environment = home.environment();
@@ -404,16 +397,13 @@ TEST(Host, AWindowTheWindowSystemDestroysEndsTheRun)
     const xcb_window_t window = report.value(u"window"_s).toString().toUInt();
     ASSERT_NE(window, 0u) << out.toStdString() << program.readAllStandardError().toStdString();
 
-    xcb_connection_t *connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    xcb_connection_t *connection = server.connection();
     ASSERT_EQ(xcb_connection_has_error(connection), 0);
     xcb_destroy_window(connection, window);
     xcb_flush(connection);
     const bool ended = program.waitForFinished(30000);
-    xcb_disconnect(connection);
     if (!ended)
         program.kill();
-    server.terminate();
-    server.waitForFinished(10000);
     ASSERT_TRUE(ended) << "the program went on without its window";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

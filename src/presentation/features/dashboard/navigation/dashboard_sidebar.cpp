@@ -28,6 +28,7 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/switch.h"
 #include "ui/icons.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 #include "ui/tooltip.h"
 
@@ -376,6 +377,8 @@ QWidget *DashboardSidebar::buildSections(bool collapsed)
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
+    // The wheel scrolls the entries under a still pointer: only the one now under it is lit.
+    ui::followPointerOnScroll(*scroll);
     auto *list = new QWidget;
     list->setAutoFillBackground(false);
     auto *layout = new QVBoxLayout(list);

@@ -1,0 +1,160 @@
+// Shows what the kit puts on screen, on the X server the test names, for the test to grab from the
+// screen itself: "menu" a menu the application's style sheet rounds, "popup" the kit's own popup
+// menu, each opened over a window of one plain colour; "scroll" a scrolled column of entries lit
+// under the pointer, which scrolls two thirds of an entry at each line read from its input. It
+// prints one JSON line whenever the screen shows what it says, and ends when its input does.
+
+#include "ui/buttons/state_button.h"
+#include "ui/menu_corners.h"
+#include "ui/page_scroll.h"
+#include "ui/popup_menu.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSocketNotifier>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kBackground(0, 160, 96);
+const QColor kEntry(40, 40, 160);
+const QColor kLit(230, 40, 200);
+constexpr int kEntryHeight = 60;
+
+// An entry drawn in one colour, another while the kit says the pointer is over it.
+class Entry final : public ui::StateButton {
+public:
+    using ui::StateButton::StateButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), stateOpacity() > 0 ? kLit : kEntry);
+    }
+};
+
+void waitExposed(QWidget &widget)
+{
+    while (!widget.windowHandle() || !widget.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Paints what is pending and waits until the server has drawn it.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+QJsonArray jsonRect(const QRect &rect)
+{
+    return { rect.x(), rect.y(), rect.width(), rect.height() };
+}
+
+void say(const QJsonObject &line)
+{
+    std::fputs(QJsonDocument(line).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ui::applyTheme(ui::Theme::light());
+    const QString mode = app.arguments().value(1);
+
+    QWidget window;
+    window.setGeometry(0, 0, 480, 360);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, kBackground);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+
+    QScrollArea *area = nullptr;
+    if (mode == u"scroll"_s) {
+        area = new QScrollArea(&window);
+        area->setGeometry(0, 0, 240, 300);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        auto *column = new QWidget;
+        auto *layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        for (int i = 0; i < 12; ++i) {
+            auto *entry = new Entry;
+            entry->setFixedHeight(kEntryHeight);
+            entry->setObjectName(u"entry%1"_s.arg(i));
+            layout->addWidget(entry);
+        }
+        area->setWidget(column);
+        ui::followPointerOnScroll(*area);
+    }
+    window.show();
+    waitExposed(window);
+    settle();
+
+    QMenu styled;
+    ui::PopupMenu kit(&window);
+    QMenu *menu = nullptr;
+    if (mode == u"menu"_s) {
+        menu = &styled;
+        for (const QString &label : { u"Open"_s, u"Rename"_s, u"Move to stage"_s, u"Delete"_s })
+            styled.addAction(label);
+    } else if (mode == u"popup"_s) {
+        menu = &kit;
+        kit.addItem(u"edit"_s, u"Edit project"_s, 1);
+        kit.addItem(u"content_copy"_s, u"Duplicate"_s, 2);
+        kit.addDestructiveItem(u"delete"_s, u"Delete"_s, 3);
+    }
+    if (menu) {
+        menu->popup(QPoint(60, 60));
+        waitExposed(*menu);
+        settle();
+        say({ { u"menu"_s, jsonRect(menu->geometry()) }, { u"blends"_s, ui::windowSystemBlends() },
+            { u"background"_s, kBackground.name() } });
+    } else {
+        say({ { u"entries"_s, jsonRect(QRect(area->mapToGlobal(QPoint()), area->size())) },
+            { u"entryHeight"_s, kEntryHeight }, { u"entry"_s, kEntry.name() },
+            { u"lit"_s, kLit.name() } });
+    }
+
+    // Each line read scrolls the column (as a turn of the wheel does) and says when it shows.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char line[64];
+        if (::read(STDIN_FILENO, line, sizeof line) <= 0) {
+            QCoreApplication::quit();
+            return;
+        }
+        if (!area)
+            return;
+        area->verticalScrollBar()->setValue(
+            area->verticalScrollBar()->value() + kEntryHeight * 2 / 3);
+        settle();
+        say({ { u"scrolled"_s, area->verticalScrollBar()->value() } });
+    });
+    return QApplication::exec();
+}
