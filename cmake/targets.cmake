@@ -52,7 +52,8 @@ endfunction()
 
 torvanel_pch_holder(torvanel_pch
     HEADERS ${TORVANEL_PCH_HEADERS}
-    LIBS Qt6::Core nlohmann_json::nlohmann_json)
+    LIBS Qt6::Core nlohmann_json::nlohmann_json
+    OPTIONS -ffunction-sections)
 # The application library's header also holds the widgets.
 torvanel_pch_holder(torvanel_widgets_pch
     HEADERS ${TORVANEL_PCH_HEADERS} ${TORVANEL_WIDGET_PCH_HEADERS}
@@ -194,6 +195,9 @@ function(torvanel_platform_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    # Each function in a section of its own, as the application's: the program lays out side by
+    # side the code its start runs (src/host/startup_order.cmake), the platform's included.
+    target_compile_options(${name} PRIVATE -ffunction-sections)
     torvanel_use_pch(${name})
     torvanel_unity(${name})
 endfunction()

@@ -108,26 +108,33 @@ std::vector<std::string> seed(StandInShop &shop)
         shop.call("PATCH", "/api/v1/kanban-stages/" + idText(stage["id"]),
             Json { { "auto_actions", stageActions(int(i)) } });
     }
+    // The stand-in keys each type from its name; the rules name the keys it gave.
+    std::vector<std::string> keys;
     for (std::size_t i = 0; i < std::size(kActivityTypes); ++i) {
         QString name = QString::fromLatin1(kActivityTypes[i]).replace(u'_', u' ');
         name[0] = name[0].toUpper();
-        shop.call("POST", "/api/v1/company-activity-types",
-            Json { { "key", kActivityTypes[i] }, { "name", name.toStdString() },
-                { "sort_order", int(i) }, { "is_active", true } });
+        const Json made = shop.call("POST", "/api/v1/company-activity-types",
+            Json { { "name", name.toStdString() }, { "sort_order", int(i) },
+                { "is_active", true } })["data"];
+        if (made.is_object() && made.contains("key"))
+            keys.push_back(made["key"].get<std::string>());
     }
     const QByteArray workflow
         = "/api/v1/companies/" + idText(shop.company()["id"]) + "/settings/crm-workflow";
     Json rules = shop.call("GET", workflow, Json::object())["data"]["automatic_transitions"];
-    for (std::size_t i = 0; i < std::size(kActivityTypes); ++i) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
         for (const char *when : { "_scheduled", "_completed" }) {
             const std::size_t at = (i * 2 + (when[1] == 'c' ? 1 : 0)) % (slugs.size() - 1);
-            rules[std::string(kActivityTypes[i]) + when]
-                = Json { { "enabled", true }, { "from_slug", slugs[at] },
-                      { "to_slug", slugs[at + 1] }, { "require_confirmation", false } };
+            rules[keys[i] + when] = Json { { "enabled", true }, { "from_slug", slugs[at] },
+                { "to_slug", slugs[at + 1] }, { "require_confirmation", false } };
         }
     }
-    const Json stored
-        = shop.call("PUT", workflow, Json { { "automatic_transitions", rules } })["data"];
+    const Json reply = shop.call("PUT", workflow, Json { { "automatic_transitions", rules } });
+    const Json &stored = reply["data"];
+    if (!stored.is_object()) {
+        std::printf("the rules were refused: %s\n", reply.dump().c_str());
+        return slugs;
+    }
     std::printf("seeded %zu stages, %zu rules stored\n", slugs.size(),
         stored.value("automatic_transitions", Json::object()).size());
     return slugs;
