@@ -370,4 +370,38 @@ INSTANTIATE_TEST_SUITE_P(Oak, StageDoors,
             422, 422, 403 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The preview names for each action the people it reaches as the move will send it: a mail to
+// the project's owner goes to that member, a notice kept with its own addresses to those, the
+// client's other addresses offered unticked.
+TEST(StageDoorsPreview, ListsWhoEachActionReachesAsItWillRun)
+{
+    Oak &o = oak();
+    const QString project = o.project(o.ivo);
+    o.keep(Json::parse(R"([{"type":"notify_client","enabled":true,
+            "recipient_emails":["dana@hill-kitchens.example"]},
+        {"type":"send_email","enabled":true,"recipient":"owner"},
+        {"type":"request_review","enabled":true,"delay_hours":0}])"));
+    const Reply preview = o.backend.json("POST", u"/projects/"_s + project + u"/stage-preview"_s,
+        Json { { "target_stage", "quoted" } }, o.ann);
+    o.keep(Json::array());
+    ASSERT_EQ(preview.status, 200) << preview.bytes.toStdString();
+    const Json data = preview.data();
+    const auto reached = [](const Json &recipients) {
+        std::vector<std::string> on;
+        for (const Json &recipient : recipients) {
+            if (recipient["on"] == true)
+                on.push_back(recipient["email"]);
+        }
+        return on;
+    };
+    using Addresses = std::vector<std::string>;
+    EXPECT_EQ(reached(data["email_notification"]["recipients"]),
+        Addresses { "dana@hill-kitchens.example" });
+    EXPECT_EQ(data["email_notification"]["recipients"].size(), 2u) << "Tom, offered unticked";
+    EXPECT_EQ(data["send_email"]["recipient"], "owner");
+    EXPECT_EQ(data["send_email"]["recipient_email"], "ivo@oak-doors.example");
+    EXPECT_EQ(reached(data["send_email"]["recipients"]), Addresses { "ivo@oak-doors.example" });
+    EXPECT_EQ(reached(data["review_request"]["recipients"]), Addresses { kTomsAddress });
+}
+
 } // namespace stagedoorstest

@@ -186,6 +186,16 @@ QString emailTargetAddress(
 {
     if (preview.emailNotification && preview.emailNotification->clientEmail)
         return *preview.emailNotification->clientEmail;
+    // A mail the stage sends to members goes to each of them, and to no client.
+    if (!preview.emailNotification && preview.sendEmail && preview.sendEmail->recipient
+        && *preview.sendEmail->recipient != u"client") {
+        QStringList members;
+        for (const EmailRecipient &recipient : preview.sendEmail->recipients) {
+            if (recipient.on)
+                members.append(recipient.email);
+        }
+        return members.join(u", "_s);
+    }
     if (preview.sendEmail && preview.sendEmail->recipientEmail)
         return *preview.sendEmail->recipientEmail;
     return clientEmail.value_or(QString());
