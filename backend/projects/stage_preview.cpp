@@ -51,6 +51,13 @@ Response StagePreview::preview(const Session &viewer, std::int64_t projectId, co
         return recipientsOf(
             companyId, client, clientMailAddresses(action, Json(), client), seesClients);
     };
+    // How many of the addresses a mail of the client goes to the viewer may not see.
+    const auto hiddenOf = [&](const Json &action, const Json &recipients) {
+        std::size_t shown = 0;
+        for (const Json &recipient : recipients)
+            shown += recipient.value("on", false) == true ? 1 : 0;
+        return clientMailAddresses(action, Json(), client).size() - shown;
+    };
     const auto firstOf = [](const Json &recipients) {
         for (const Json &recipient : recipients) {
             if (recipient.value("on", false) == true)
@@ -65,11 +72,12 @@ Response StagePreview::preview(const Session &viewer, std::int64_t projectId, co
         data["email_notification"] = Json { { "enabled", true },
             { "client_email", firstOf(recipients) }, { "client_name", clientNameOf(client) },
             { "channels", notify.value("channels", Json::array({ "email" })) },
-            { "recipients", recipients } };
+            { "recipients", recipients }, { "hidden_recipients", hiddenOf(notify, recipients) } };
     }
     if (const Json send = firstActionOfType(actions, "send_email"); send.is_object()) {
         const Json stored = templateOf(companyId, send);
         Json recipients = Json::array();
+        std::size_t hidden = 0;
         if (mailsMembers(send)) {
             for (const std::string &address :
                 memberMailAddresses(_db, companyId, project, send, viewer.userId))
@@ -77,6 +85,7 @@ Response StagePreview::preview(const Session &viewer, std::int64_t projectId, co
                     Json { { "email", address }, { "label", address }, { "on", true } });
         } else {
             recipients = clientRecipients(send);
+            hidden = hiddenOf(send, recipients);
         }
         data["send_email"] = Json { { "enabled", true },
             { "template_id", stored.is_object() ? stored.value("id", Json()) : Json() },
@@ -84,7 +93,8 @@ Response StagePreview::preview(const Session &viewer, std::int64_t projectId, co
             { "template_slug", send.value("template_slug", Json()) },
             { "subject", stored.is_object() ? stored.value("subject", Json()) : Json() },
             { "recipient", mailsMembers(send) ? textOf(send, "recipient") : "client" },
-            { "recipient_email", firstOf(recipients) }, { "recipients", recipients } };
+            { "recipient_email", firstOf(recipients) }, { "recipients", recipients },
+            { "hidden_recipients", hidden } };
     }
     if (const Json team = firstActionOfType(actions, "notify_team"); team.is_object()) {
         data["notify_team"] = Json { { "enabled", true },

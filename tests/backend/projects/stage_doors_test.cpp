@@ -402,6 +402,19 @@ TEST(StageDoorsPreview, ListsWhoEachActionReachesAsItWillRun)
     EXPECT_EQ(data["send_email"]["recipient_email"], "ivo@oak-doors.example");
     EXPECT_EQ(reached(data["send_email"]["recipients"]), Addresses { "ivo@oak-doors.example" });
     EXPECT_EQ(reached(data["review_request"]["recipients"]), Addresses { kTomsAddress });
+
+    // Who may not see clients is told that the client is mailed, not at which address.
+    o.keep(Json::parse(R"([{"type":"notify_client","enabled":true}])"));
+    for (const auto &[token, shown, hidden] : { std::tuple { o.ann, Addresses { kTomsAddress }, 0 },
+             std::tuple { o.ivo, Addresses {}, 1 } }) {
+        const Json seen = o.backend
+                              .json("POST", u"/projects/"_s + project + u"/stage-preview"_s,
+                                  Json { { "target_stage", "quoted" } }, token)
+                              .data()["email_notification"];
+        EXPECT_EQ(reached(seen["recipients"]), shown) << seen.dump();
+        EXPECT_EQ(seen["hidden_recipients"], hidden) << seen.dump();
+    }
+    o.keep(Json::array());
 }
 
 } // namespace stagedoorstest
