@@ -61,7 +61,6 @@
 #include "ui/pickers/clock_format.h"
 #include "ui/theme_controller.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -132,9 +131,8 @@ void TorvanelApp::registerStageMoveNotices()
 {
     connect(_container.read(apiMutationEventsProvider).get(), &ApiMutationEvents::stageMoveRefused,
         this, [this](const QString &stage) {
-            QWidget *where = QApplication::activeWindow();
-            SnackBarHelper::showWarning(where ? where : this,
-                texts::stageRuleMoveRefused(AppLocalizations::of(this), stage));
+            SnackBarHelper::showWarning(
+                this, texts::stageRuleMoveRefused(AppLocalizations::of(this), stage));
         });
 }
 
