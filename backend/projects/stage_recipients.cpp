@@ -35,8 +35,11 @@ std::optional<std::int64_t> memberId(const Json &value)
 std::vector<std::string> clientMailAddresses(
     const Json &action, const Json &override, const Json &client)
 {
-    if (override.is_object() && override.contains("emails"))
-        return addressList(override.value("emails", Json()));
+    if (override.is_object()) {
+        if (std::vector<std::string> chosen = addressList(override.value("emails", Json()));
+            !chosen.empty())
+            return chosen;
+    }
     std::vector<std::string> addresses = addressList(action.value("recipient_emails", Json()));
     if (addresses.empty() && client.is_object() && !textOf(client, "email").empty())
         addresses.push_back(textOf(client, "email"));

@@ -12,7 +12,7 @@ namespace backend {
 /// Who a stage's mails reach, as the move sends them and as its preview lists them.
 
 /// The addresses a mail of the client goes to (a client notice, a "send_email" to the client,
-/// a contract, a review request): the move's override of the action when it gives `emails`,
+/// a contract, a review request): the move's override of the action when it gives any `emails`,
 /// else the action's `recipient_emails`, else the client's own address.
 std::vector<std::string> clientMailAddresses(
     const Json &action, const Json &override, const Json &client);
