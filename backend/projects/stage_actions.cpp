@@ -592,7 +592,7 @@ Json StageActions::sendContract(const Run &run, const Json &action)
     if (const std::string slug = textOf(action, "email_template_slug"); !slug.empty())
         send["template_slug"] = slug;
     writeAs(run, "POST", { u"contracts"_s, contractId, u"send"_s }, send);
-    const std::string to = run.seesClients ? recipients.front() : std::string("1");
+    const std::string to = run.seesClients ? recipients.front() : std::string("the client");
     return actionResult("send_contract", "success", "contract_sent",
         "Contract " + textOf(contract, "number") + " sent to " + to + ".",
         Json { { "number", textOf(contract, "number") },
