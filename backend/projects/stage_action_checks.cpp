@@ -22,9 +22,10 @@ namespace backend {
 
 namespace {
 
-// The longest text a team notice carries, and the longest wait of a review request: a year.
+// The longest text a team notice carries, and the longest wait of a review request, as the
+// designer takes them.
 constexpr qsizetype kLongestMessage = 10000;
-constexpr std::int64_t kLongestDelayHours = 24 * 365;
+constexpr std::int64_t kLongestDelayHours = 10000;
 
 [[noreturn]] void refuseAction(const std::string &type, const std::string &message)
 {
@@ -231,7 +232,7 @@ void checkActionMail(const Json &action)
     if (!delay.is_null()
         && (!delay.is_number_integer() || delay.get<std::int64_t>() < 0
             || delay.get<std::int64_t>() > kLongestDelayHours))
-        refuseAction(type, "delay_hours must be a whole number of hours from 0 to 8760.");
+        refuseAction(type, "delay_hours must be a whole number of hours from 0 to 10000.");
 }
 
 void checkActionRights(const Session &person, const Json &action)

@@ -26,7 +26,7 @@ void checkActionRights(const Session &person, const Json &action);
 /// Refuses (422 on `auto_actions`) what a mail or a notice of the action holds past what one
 /// sent by hand may: recipients that are no addresses or more than 50, a recipient rule not
 /// known, more than 50 members, a message over 10000 characters, a deposit's percentage outside
-/// 0 to 100, a review's delay that is no whole number of hours from 0 to a year. Checked when
+/// 0 to 100, a review's delay that is no whole number of hours from 0 to 10000. Checked when
 /// the stage is saved and again when the action runs.
 void checkActionMail(const Json &action);
 
