@@ -2,6 +2,7 @@
 
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/client_contacts.h"
 #include "backend/team/people.h"
 
 #include <QString>
@@ -387,8 +388,10 @@ Response MessageTemplates::send(const Session &session, std::int64_t id, const R
     byAddress.limit = 1;
     const std::vector<Json> clients
         = _records.list({ companyId, "clients", std::nullopt }, byAddress).items;
+    // A sender who may not see clients fills in none of their details.
     if (!clients.empty())
-        source.client = clients.front();
+        source.client
+            = seesClientContacts(session) ? clients.front() : clientNameOnly(clients.front());
     source.given["recipient_email"] = recipient;
     source.given["recipient_name"] = memberText(body, "recipient_name");
     source.given["custom_message"] = memberText(body, "custom_message");

@@ -3,6 +3,7 @@
 #include "backend/billing/invoice_delivery.h"
 #include "backend/billing/invoice_payment_links.h"
 #include "backend/messaging/mail_words.h"
+#include "backend/messaging/template_fill.h"
 #include "backend/quotes/quote_approval_rule.h"
 #include "backend/quotes/quote_delivery.h"
 #include "backend/quotes/sales_support.h"
@@ -222,8 +223,11 @@ Response Sending::sendDepositRequest(
     if (!looksLikeEmail(recipient))
         throw ApiError::validation({ { "email", "Give the address to send to." } });
     const Json copies = checkedCopies(body);
+    const Json chosen
+        = TemplateFill(_db, _records)
+              .chosenWorkflowTemplate(companyId, textField(body, "template_slug"), "template_slug");
     const QuoteDelivery::QuoteMail mail
-        = _quotes.depositMail(companyId, quote, _quotes.depositLink(companyId, quote));
+        = _quotes.depositMail(companyId, quote, _quotes.depositLink(companyId, quote), chosen);
     const Json client = clientId.empty() ? Json() : Json(clientId);
     _outbox.send(companyId,
         OutgoingMail { "deposit_request", recipient, mail.subject, mail.html,

@@ -636,6 +636,18 @@ Json TemplateFill::templateFor(
     return nullptr;
 }
 
+Json TemplateFill::chosenWorkflowTemplate(
+    std::int64_t companyId, const std::string &slug, const std::string &field)
+{
+    if (slug.empty())
+        return nullptr;
+    for (const Json &stored : inListOrder(companyId, "workflow-email-templates")) {
+        if (textOf(stored, "slug") == slug)
+            return stored.value("is_active", true) == true ? stored : Json();
+    }
+    throw ApiError::validation({ { field, "The company has no e-mail template of that name." } });
+}
+
 Json TemplateFill::defaultTemplate(const std::string &event, MailLanguage language)
 {
     using namespace templatefill;

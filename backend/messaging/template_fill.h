@@ -82,6 +82,11 @@ public:
     /// first active one in list order; null when none is.
     Json templateFor(
         std::int64_t companyId, const std::string &collection, const std::string &event);
+    /// The workflow e-mail template of the company a sender chose by its `slug` (none given:
+    /// null): the stored one when it is on, null when it is off, so that the default is sent;
+    /// 422 on `field` when the company has none of that slug.
+    Json chosenWorkflowTemplate(
+        std::int64_t companyId, const std::string &slug, const std::string &field);
     /// The company's templates of `collection` by `sort_order`, then by age.
     std::vector<Json> inListOrder(std::int64_t companyId, const std::string &collection);
 

@@ -84,7 +84,8 @@ Json Contracts::make(std::int64_t companyId, const Json &templ, const Json &proj
             { "status", "draft" }, { "has_signed_pdf", false } });
 }
 
-void Contracts::mail(std::int64_t companyId, const Json &contract, const std::string &recipient)
+void Contracts::mail(
+    std::int64_t companyId, const Json &contract, const std::string &recipient, const Json &chosen)
 {
     TemplateFill fill(_db, _records);
     FillSource source;
@@ -92,7 +93,7 @@ void Contracts::mail(std::int64_t companyId, const Json &contract, const std::st
     source.project = fill.linked(companyId, contract, "project_id", "projects");
     source.client = fill.clientOfRecord(companyId, contract);
     const FilledTemplate filled = fill.workflowMail(
-        companyId, "contract_sent", source, fill.clientReader(companyId, source));
+        companyId, "contract_sent", source, fill.clientReader(companyId, source), chosen);
     _outbox.send(companyId,
         OutgoingMail { .type = "contract",
             .recipient = recipient,
@@ -132,7 +133,11 @@ Response Contracts::send(
         recipient = trimmed(textOf(contract["client"], "email"));
     if (recipient.find('@') == std::string::npos)
         throw refusal("email", "Give an e-mail address to send the contract to.");
-    mail(companyId, contract, recipient);
+    const Json chosen = TemplateFill(_db, _records)
+                            .chosenWorkflowTemplate(companyId,
+                                body.is_object() ? textOf(body, "template_slug") : std::string(),
+                                "template_slug");
+    mail(companyId, contract, recipient, chosen);
     const Json changed = *_records.update(
         contractsOf(companyId), id, Json { { "status", "sent" }, { "sent_at", nowText() } });
     if (!again)

@@ -45,9 +45,11 @@ public:
 
     /// A new draft contract of `project` from the contract template `templ`; gives it stored.
     Json make(std::int64_t companyId, const Json &templ, const Json &project);
-    /// Mails `contract` (with its client) to `recipient`: the company's contract_sent template
-    /// filled for it, else the default one, in the client's language, the contract below.
-    void mail(std::int64_t companyId, const Json &contract, const std::string &recipient);
+    /// Mails `contract` (with its client) to `recipient`: the template the sender chose
+    /// (`chosen`, when not null), else the company's contract_sent template, else the default
+    /// one, filled for it in the client's language, the contract below.
+    void mail(std::int64_t companyId, const Json &contract, const std::string &recipient,
+        const Json &chosen = nullptr);
 
 private:
     /// The stored contract with its client's `name` and `email` as they are now.

@@ -9,8 +9,10 @@
 #include "backend/projects/kanban_stages.h"
 #include "backend/projects/projects_bodies.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/changed_resources.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -92,6 +94,34 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
             _clientLocks.checkMove(call.session, call.request, "projects", *project);
         }
         return false;
+    };
+    // A general write that takes the project to another stage is its move: the board's rules
+    // and the target stage's actions first, then the write's other fields.
+    const auto writeProject = [this, checkProjectCode](
+                                  const SignedInCall &call, const PathMatch &path) {
+        checkProjectCode(call, path);
+        const std::optional<std::int64_t> project = parseId(path.parameter(u"id"_s));
+        if (!project)
+            return false;
+        const std::int64_t company = requireCompany(call.session);
+        if (call.request.form) {
+            for (const FormPart &part : *call.request.form) {
+                if (part.name == u"stage" || part.name == u"kanban_stage_id")
+                    throw refusal(toStd(part.name), "A project changes stage by its move.");
+            }
+            return false;
+        }
+        Json changes = parseObjectBody(call.request.body);
+        const std::optional<std::string> stage
+            = _stageMoves.stageOfWrite(company, *project, changes);
+        if (!stage)
+            return false;
+        _stageMoves.move(&call.session, company, *project, Json { { "stage", *stage } }, false);
+        for (const char *key : { "stage", "kanban_stage_id", "stage_changed_at", "kanban_order" })
+            changes.erase(key);
+        Request rest = call.request;
+        rest.body = QByteArray::fromStdString(dumpJson(changes));
+        return reply(call.respond, _resources.handle(call.session, rest, rest.segments));
     };
     // An action on a project of the company.
     const auto ofProject = [this](auto action) {
@@ -386,13 +416,15 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.send(call.session, contract, call.request, false);
                 })
-                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) })
+                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()),
+                    optional("template_slug", FieldShape::text(64).orNull()) })
                 .changing(movingTheStage({ "contracts", "email-logs" })),
             answerById("POST", u"/contracts/:id/resend"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.send(call.session, contract, call.request, true);
                 })
-                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()) })
+                .takes(BodyShape { optional("email", FieldShape::text(255).orNull()),
+                    optional("template_slug", FieldShape::text(64).orNull()) })
                 .changing(movingTheStage({ "contracts", "email-logs" })),
             answerById("GET", u"/contracts/:id/signed-pdf"_s, need("projects.view"),
                 [this](const SignedInCall &call, std::int64_t contract) {
@@ -455,7 +487,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 [this](const SignedInCall &call, const PathMatch &path) {
                     const std::int64_t project = requireId(path);
                     return _stagePreview.preview(
-                        requireCompany(call.session), project, parseObjectBody(call.request.body));
+                        call.session, project, parseObjectBody(call.request.body));
                 })
                 .takes(BodyShape { required("target_stage", FieldShape::text(64)) })
                 .changing({}),
@@ -468,7 +500,7 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 [this](const SignedInCall &call, const PathMatch &path) {
                     const std::int64_t stage = requireId(path);
                     return _stagePreview.notification(
-                        requireCompany(call.session), stage, parseObjectBody(call.request.body));
+                        call.session, stage, parseObjectBody(call.request.body));
                 })
                 .takes(notificationPreviewBody())
                 .changing({}),
@@ -590,10 +622,12 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                         requireCompany(call.session), call.request, std::nullopt);
                     return false;
                 } },
-            Row { "PUT", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }.takes(
-                projectBody().orForm()),
-            Row { "PATCH", u"/projects/:id"_s, need("projects.edit"), checkProjectCode }.takes(
-                projectBody().orForm()),
+            Row { "PUT", u"/projects/:id"_s, need("projects.edit"), writeProject }
+                .takes(projectBody().orForm())
+                .changing(movingTheStage({})),
+            Row { "PATCH", u"/projects/:id"_s, need("projects.edit"), writeProject }
+                .takes(projectBody().orForm())
+                .changing(movingTheStage({})),
             answerById("GET", u"/projects/:id/summary"_s, need("projects.view"),
                 ofProject([this](std::int64_t company, std::int64_t project) {
                     return _projectRecords.summary(company, project);

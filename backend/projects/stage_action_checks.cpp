@@ -1,6 +1,8 @@
 #include "backend/projects/stage_action_checks.h"
 
+#include "backend/messaging/outbox.h"
 #include "backend/projects/stage_plans.h"
+#include "backend/projects/stage_recipients.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -19,6 +21,11 @@ using namespace Qt::StringLiterals;
 namespace backend {
 
 namespace {
+
+// The longest text a team notice carries, and the longest wait of a review request, as the
+// designer takes them.
+constexpr qsizetype kLongestMessage = 10000;
+constexpr std::int64_t kLongestDelayHours = 10000;
 
 [[noreturn]] void refuseAction(const std::string &type, const std::string &message)
 {
@@ -70,7 +77,8 @@ std::vector<const char *> rightsOfActionType(const std::string &type, const Json
         return { "calendar.create" };
     if (type == "update_field" || type == "send_contract")
         return { "projects.edit" };
-    if (type == "notify_client" || type == "send_email")
+    if (type == "notify_client" || type == "send_email" || type == "notify_team"
+        || type == "request_review")
         return { "messages.send" };
     if (type != "request_deposit")
         return {};
@@ -114,6 +122,7 @@ public:
             checkKeyList(action, "channels", { "email", "sms" }, type);
         if (type == "create_task")
             checkDays(action, type);
+        checkActionMail(action);
         if (type != "create_activity")
             return;
         const Json activities = action.value("activities", Json::array());
@@ -195,14 +204,50 @@ private:
 
 } // namespace
 
+void checkActionMail(const Json &action)
+{
+    const std::string type = textOf(action, "type");
+    try {
+        checkMailAddresses(action.value("recipient_emails", Json()), "recipient_emails");
+    } catch (const ApiError &refused) {
+        refuseAction(type, refused.what());
+    }
+    if (const Json recipient = action.value("recipient", Json()); !recipient.is_null()
+        && !isKnownSetting(recipient, { "client", "owner", "assigned", "specific_members" }))
+        refuseAction(type, "recipient holds an unknown value.");
+    const Json members = action.value("member_ids", Json());
+    if (members.is_array() && members.size() > kMostRecipients)
+        refuseAction(type, "member_ids names at most 50 members.");
+    const Json message = action.value("message", Json());
+    if (!message.is_null()
+        && (!message.is_string()
+            || QString::fromStdString(message.get<std::string>()).size() > kLongestMessage))
+        refuseAction(type, "message is a text of at most 10000 characters.");
+    const Json percentage = action.value("percentage", Json());
+    if (!percentage.is_null()
+        && (!percentage.is_number() || percentage.get<double>() < 0
+            || percentage.get<double>() > 100))
+        refuseAction(type, "percentage must be a number from 0 to 100.");
+    const Json delay = action.value("delay_hours", Json());
+    if (!delay.is_null()
+        && (!delay.is_number_integer() || delay.get<std::int64_t>() < 0
+            || delay.get<std::int64_t>() > kLongestDelayHours))
+        refuseAction(type, "delay_hours must be a whole number of hours from 0 to 10000.");
+}
+
+void checkActionRights(const Session &person, const Json &action)
+{
+    for (const char *right : rightsOfActionType(textOf(action, "type"), action))
+        requirePermission(person, right);
+}
+
 void checkActionSettings(Database &db, Records &records, const Session &saver, const Json &actions)
 {
     const SettingsCheck check(db, records, *saver.companyId);
     for (const Json &action : actions) {
         // As a direct request is, the saver is refused for a right before the settings are read.
         // An action off now may be switched on by a move's choice: it is the saver's all the same.
-        for (const char *right : rightsOfActionType(textOf(action, "type"), action))
-            requirePermission(saver, right);
+        checkActionRights(saver, action);
         check.check(action);
     }
 }

@@ -3,11 +3,13 @@
 #include "backend/calendar/unconfirmed_bump.h"
 #include "backend/projects/stage_action_checks.h"
 #include "backend/projects/stage_plans.h"
+#include "backend/projects/stage_recipients.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reviews/review_requests.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/client_contacts.h"
 #include "backend/team/people.h"
 #include "backend/team/rights.h"
 
@@ -49,9 +51,13 @@ const StageActionKind *stageActionKindOf(const std::string &type)
     return nullptr;
 }
 
-Json actionResult(const std::string &type, const char *status, const std::string &message)
+// What became of one action: its `status`, its `code` with the `params` the program writes
+// the outcome from in the user's language, and the same in English as `message`.
+Json actionResult(const std::string &type, const char *status, const char *code,
+    const std::string &message, Json params = Json::object())
 {
-    return Json { { "type", type }, { "status", status }, { "message", message } };
+    return Json { { "type", type }, { "status", status }, { "code", code },
+        { "params", std::move(params) }, { "message", message } };
 }
 
 void checkObjectList(const Json &body, const char *key)
@@ -64,6 +70,10 @@ void checkObjectList(const Json &body, const char *key)
     if (!objects)
         throw refusal(key, std::string("The field ") + key + " must be a list of objects.");
 }
+
+// The most members one notice goes to, and the longest text it carries, as a group message's.
+constexpr std::size_t kMostNotified = 50;
+constexpr qsizetype kLongestNotice = 10000;
 
 // The texts this server writes for a company, in the company's language.
 struct StageWords {
@@ -104,19 +114,6 @@ Json userIdJson(const Json &value)
     return text.empty() ? Json() : Json(text);
 }
 
-// The e-mail addresses a list gives, the empty ones left out.
-std::vector<std::string> addressList(const Json &value)
-{
-    std::vector<std::string> texts;
-    if (!value.is_array())
-        return texts;
-    for (const Json &item : value) {
-        if (item.is_string() && !item.get<std::string>().empty())
-            texts.push_back(item.get<std::string>());
-    }
-    return texts;
-}
-
 // The ids of a list of people, given as texts or numbers.
 std::vector<std::string> idList(const Json &value)
 {
@@ -147,7 +144,10 @@ struct StageActions::Run {
     const Json &body;
     Json client;
     QDate today;
+    bool seesClients; // whether the actor may read the client's record
     std::string where; // the action's place in the move: "auto_actions.2"
+    // The people the move's mails went to so far: one move mails no more than a hand mail.
+    mutable std::size_t mailed = 0;
 
     /// `text` with the stage's variables filled with the project's values.
     [[nodiscard]] std::string filled(const std::string &text) const
@@ -208,7 +208,7 @@ Json StageActions::run(const Session *mover, std::int64_t companyId, const Json 
     }
     const Session &actor = mover ? *mover : *saver;
     Run run { actor, companyId, project, stage, body, clientOf(_records, companyId, project),
-        companyToday(_db, companyId), {} };
+        companyToday(_db, companyId), seesClientContacts(actor), {} };
     Json results = Json::array();
     bool activitiesDone = false;
     const std::vector<Json> stored = enabledActions(stage);
@@ -237,15 +237,19 @@ Json StageActions::runOne(const Run &run, const Json &action, bool &activitiesDo
     const std::string type = textOf(action, "type");
     const StageActionKind *kind = stageActionKindOf(type);
     if (!kind)
-        return actionResult(type, "error", "Unknown action.");
+        return actionResult(type, "error", "unknown_action", "Unknown action.");
     if (flagOf(run.body, kind->skipFlag))
-        return actionResult(type, "skipped", "Skipped for this move.");
+        return actionResult(type, "skipped", "skipped_for_move", "Skipped for this move.");
     if (type == "create_activity") {
         if (activitiesDone)
-            return actionResult(type, "skipped", "The activities were already scheduled.");
+            return actionResult(type, "skipped", "activities_already_scheduled",
+                "The activities were already scheduled.");
         activitiesDone = true;
     }
     try {
+        // As when it is saved: the rights of its direct requests, then what it holds.
+        checkActionRights(run.actor, action);
+        checkActionMail(action);
         return carryOut(run, type, action);
     } catch (const ApiError &refused) {
         throw refusedAction(refused, run.where, type);
@@ -270,7 +274,7 @@ Json StageActions::carryOut(const Run &run, const std::string &type, const Json 
         return sendContract(run, action);
     if (type == "request_deposit")
         return requestDeposit(run, action);
-    return requestReview(run);
+    return requestReview(run, action);
 }
 
 Json StageActions::writeAs(
@@ -366,9 +370,10 @@ Json StageActions::createActivities(const Run &run, const Json &action)
             _records.update({ run.companyId, "activities", std::nullopt }, recordId(created),
                 Json { { "auto_action_config", autoActionConfigOf(*bump) } });
     }
-    return actionResult("create_activity", "success",
+    return actionResult("create_activity", "success", "activities_scheduled",
         "Scheduled " + std::to_string(planned.size()) + " activit"
-            + (planned.size() == 1 ? "y." : "ies."));
+            + (planned.size() == 1 ? "y." : "ies."),
+        Json { { "count", planned.size() } });
 }
 
 Json StageActions::createTasks(const Run &run, const Json &action)
@@ -388,24 +393,29 @@ Json StageActions::createTasks(const Run &run, const Json &action)
             request["assigned_to_ids"] = people.everyone;
         writeAs(run, "POST", { u"tasks"_s }, request);
     }
-    return actionResult("create_task", "success",
-        "Created " + std::to_string(tasks.size()) + " task" + (tasks.size() == 1 ? "." : "s."));
+    return actionResult("create_task", "success", "tasks_created",
+        "Created " + std::to_string(tasks.size()) + " task" + (tasks.size() == 1 ? "." : "s."),
+        Json { { "count", tasks.size() } });
 }
 
 Json StageActions::updateField(const Run &run, const Json &action)
 {
     const StageFieldUpdate update = stageFieldUpdateOf(action, run.today);
     if (!update.value)
-        return actionResult("update_field", "skipped", "No value is set for " + update.field + ".");
+        return actionResult("update_field", "skipped", "field_without_value",
+            "No value is set for " + update.field + ".", Json { { "field", update.field } });
     writeAs(run, "PATCH", { u"projects"_s, fromStd(textOf(run.project, "id")) },
         Json { { update.field, *update.value } });
-    return actionResult("update_field", "success", "Set " + update.field + ".");
+    return actionResult("update_field", "success", "field_set", "Set " + update.field + ".",
+        Json { { "field", update.field } });
 }
 
 Json StageActions::mail(const Run &run, const std::string &type, const Json &action,
     const std::vector<std::string> &recipients, const std::string &note)
 {
-    const FilledTemplate filled = _preview.mailOf(run.companyId, run.stage, run.project, action);
+    countMails(run, recipients);
+    const FilledTemplate filled
+        = _preview.mailOf(run.companyId, run.stage, run.project, action, run.seesClients);
     std::vector<std::string> queued;
     std::vector<std::string> failed;
     for (const std::string &recipient : recipients) {
@@ -428,23 +438,37 @@ Json StageActions::mail(const Run &run, const std::string &type, const Json &act
             failed.push_back(recipient + " (" + refused.what() + ")");
         }
     }
-    const auto listed = [](const std::vector<std::string> &people) {
+    // Who was mailed is named to who may see the client; to others, how many.
+    const auto listed = [&run](const std::vector<std::string> &people) {
+        if (!run.seesClients)
+            return std::to_string(people.size());
         std::string text;
         for (std::size_t index = 0; index < people.size(); ++index)
             text += (index ? ", " : "") + people[index];
         return text;
     };
+    const bool throughServer = _outbox.throughServer(run.companyId);
     std::string message;
     if (!queued.empty())
-        message = _outbox.throughServer(run.companyId)
-            ? "E-mail queued on the company's mail server for " + listed(queued)
+        message = throughServer ? "E-mail queued on the company's mail server for " + listed(queued)
                 + "; the e-mail log shows when it is sent."
-            : "E-mail for " + listed(queued)
+                                : "E-mail for " + listed(queued)
                 + " written to the outbox only: no mail server is set up, so it was not "
                   "delivered.";
     if (!failed.empty())
         message += std::string(message.empty() ? "" : " ") + "Not sent to " + listed(failed) + ".";
-    return actionResult(type, failed.empty() ? "success" : "error", message + note);
+    // The addresses are named to who may see the client; the counts to everyone.
+    const auto named = [&](const std::vector<std::string> &people) {
+        return run.seesClients && !people.empty() ? Json(listed(people)) : Json();
+    };
+    Json params { { "recipients", named(queued) }, { "count", queued.size() },
+        { "failed", named(failed) }, { "failed_count", failed.size() },
+        { "no_texts", !note.empty() } };
+    const char *code = queued.empty() ? "mail_not_sent"
+        : throughServer               ? "mail_queued"
+                                      : "mail_outbox_only";
+    return actionResult(
+        type, failed.empty() ? "success" : "error", code, message + note, std::move(params));
 }
 
 Json StageActions::mailClient(const Run &run, const Json &action, const char *override)
@@ -457,66 +481,72 @@ Json StageActions::mailClient(const Run &run, const Json &action, const char *ov
         || std::find(channels.begin(), channels.end(), Json("email")) != channels.end();
     const bool byText = channels.is_array()
         && std::find(channels.begin(), channels.end(), Json("sms")) != channels.end();
-    std::vector<std::string> recipients = addressList(action.value("recipient_emails", Json()));
-    if (const Json given = run.recipientOverride(override); given.is_object())
-        recipients = addressList(given.value("emails", Json()));
-    if (recipients.empty() && run.client.is_object() && !textOf(run.client, "email").empty())
-        recipients.push_back(textOf(run.client, "email"));
+    const std::vector<std::string> recipients
+        = clientMailAddresses(action, run.recipientOverride(override), run.client);
     const std::string textNote = byText ? " Text messages are not set up: no text was sent." : "";
     if (!byMail)
-        return actionResult(type, "skipped", "Text messages are not set up: nothing was sent.");
+        return actionResult(
+            type, "skipped", "texts_not_set_up", "Text messages are not set up: nothing was sent.");
     if (recipients.empty())
-        return actionResult(type, "error", "The project's client has no e-mail address.");
+        return actionResult(
+            type, "error", "no_client_email", "The project's client has no e-mail address.");
     return mail(run, type, action, recipients, textNote);
 }
 
 Json StageActions::sendEmail(const Run &run, const Json &action)
 {
-    const std::string recipient = textOf(action, "recipient");
-    if (recipient.empty() || recipient == "client")
+    if (!mailsMembers(action))
         return mailClient(run, action, "notify_client");
     requirePermission(run.actor, "messages.send");
-    std::vector<std::int64_t> members;
-    const auto add = [&members](const Json &id) {
-        if (const auto user = parseId(fromStd(idText(id))))
-            members.push_back(*user);
-    };
-    if (recipient == "owner")
-        add(assigneesOf(run, Json { { "assign_to", "project_owner" } }).assignedTo);
-    else if (recipient == "assigned")
-        add(run.project.value("assigned_to", Json()));
-    else
-        for (const std::string &id : idList(action.value("member_ids", Json())))
-            add(id);
-    std::vector<std::string> addresses;
-    for (const std::int64_t member : members) {
-        const auto person
-            = membershipOf(_db, member, run.companyId) ? findPerson(_db, member) : std::nullopt;
-        if (person && !person->email.empty())
-            addresses.push_back(person->email);
-    }
+    const std::vector<std::string> addresses
+        = memberMailAddresses(_db, run.companyId, run.project, action, run.actor.userId);
     if (addresses.empty())
-        return actionResult("send_email", "error", "No member to mail has an e-mail address.");
+        return actionResult(
+            "send_email", "error", "no_member_email", "No member to mail has an e-mail address.");
     return mail(run, "send_email", action, addresses);
+}
+
+void StageActions::countMails(const Run &run, const std::vector<std::string> &recipients)
+{
+    Json listed = Json::array();
+    for (const std::string &recipient : recipients)
+        listed.push_back(recipient);
+    checkMailAddresses(listed, "recipients");
+    if (run.mailed + recipients.size() > kMostRecipients)
+        throw refusal("recipients", "One move mails at most 50 people.");
+    run.mailed += recipients.size();
 }
 
 Json StageActions::notifyTeam(const Run &run, const Json &action)
 {
+    // A notice to members with the mover's words is a message to them, as a group
+    // conversation's is: the same right and the same bounds.
+    requirePermission(run.actor, "messages.send");
     std::vector<std::int64_t> members;
     if (const Json given = run.recipientOverride("notify_team"); given.is_object()) {
-        for (const std::string &id : idList(given.value("member_ids", Json())))
-            if (const auto user = parseId(fromStd(id)))
-                members.push_back(*user);
+        for (const std::string &id : idList(given.value("member_ids", Json()))) {
+            const auto user = parseId(fromStd(id));
+            if (!user || !membershipOf(_db, *user, run.companyId))
+                throw refusal("member_ids", "Each member to notify must be one of the company's.");
+            members.push_back(*user);
+        }
     } else {
         members = teamMembersOf(_db, run.companyId,
             action.value("roles", Json::array({ "owner", "admin" })),
             action.value("member_ids", Json()));
     }
+    if (members.size() > kMostNotified)
+        throw refusal("member_ids", "A notice goes to at most 50 members.");
+    const std::string message = textOf(action, "message");
+    if (fromStd(message).size() > kLongestNotice)
+        throw refusal("message", "A notice has at most 10000 characters.");
     const StageWords &words = stageWordsOf(companyLocale(_db, run.companyId));
     const std::string title
         = toStd(QString::fromUtf8(words.teamNotice)
                     .arg(fromStd(projectNameOf(run.project)), fromStd(textOf(run.stage, "name"))));
-    const std::string message = textOf(action, "message");
+    // Whose words the notice carries is said with them.
+    const std::string sender = userName(_db, run.actor.userId);
+    const std::string body = message.empty() ? title : sender + ": " + run.filled(message);
     std::size_t told = 0;
     for (const std::int64_t member : members) {
         // Only the company's own members hear of its projects.
@@ -524,49 +554,60 @@ Json StageActions::notifyTeam(const Run &run, const Json &action)
             continue;
         _records.insert({ run.companyId, "notifications", std::nullopt },
             Json { { "user_id", std::to_string(member) }, { "type", "project_stage_changed" },
-                { "title", title }, { "body", message.empty() ? title : run.filled(message) },
+                { "title", title }, { "body", body },
                 { "data",
                     Json { { "project_id", textOf(run.project, "id") },
-                        { "kanban_stage_id", std::to_string(recordId(run.stage)) } } },
+                        { "kanban_stage_id", std::to_string(recordId(run.stage)) },
+                        { "sender_id", std::to_string(run.actor.userId) },
+                        { "sender_name", sender } } },
                 { "read_at", nullptr } });
         ++told;
     }
-    return actionResult("notify_team", told ? "success" : "skipped",
-        told ? "Notified " + std::to_string(told) + " team member" + (told == 1 ? "." : "s.")
-             : std::string("No team member to notify."));
+    if (!told)
+        return actionResult(
+            "notify_team", "skipped", "no_team_member", "No team member to notify.");
+    return actionResult("notify_team", "success", "team_notified",
+        "Notified " + std::to_string(told) + " team member" + (told == 1 ? "." : "s."),
+        Json { { "count", told } });
 }
 
 Json StageActions::sendContract(const Run &run, const Json &action)
 {
     const Json templateId = action.value("contract_template_id", Json());
     if (templateId.is_null())
-        return actionResult("send_contract", "error", "No contract template is chosen.");
-    std::vector<std::string> recipients = addressList(action.value("recipient_emails", Json()));
-    if (const Json given = run.recipientOverride("send_contract"); given.is_object())
-        recipients = addressList(given.value("emails", Json()));
-    if (recipients.empty() && run.client.is_object() && !textOf(run.client, "email").empty())
-        recipients.push_back(textOf(run.client, "email"));
-    if (recipients.empty())
         return actionResult(
-            "send_contract", "error", "The project's client has no e-mail address.");
+            "send_contract", "error", "no_contract_template", "No contract template is chosen.");
+    const std::vector<std::string> recipients
+        = clientMailAddresses(action, run.recipientOverride("send_contract"), run.client);
+    if (recipients.empty())
+        return actionResult("send_contract", "error", "no_client_email",
+            "The project's client has no e-mail address.");
+    // The contract goes to its first recipient, as its send does.
+    countMails(run, { recipients.front() });
     const Json contract = writeAs(run, "POST", { u"contracts"_s },
         Json {
             { "contract_template_id", templateId }, { "project_id", textOf(run.project, "id") } });
     const QString contractId = fromStd(idText(contract.value("id", Json())));
-    writeAs(run, "POST", { u"contracts"_s, contractId, u"send"_s },
-        Json { { "email", recipients.front() } });
-    return actionResult("send_contract", "success",
-        "Contract " + textOf(contract, "number") + " sent to " + recipients.front() + ".");
+    Json send { { "email", recipients.front() } };
+    if (const std::string slug = textOf(action, "email_template_slug"); !slug.empty())
+        send["template_slug"] = slug;
+    writeAs(run, "POST", { u"contracts"_s, contractId, u"send"_s }, send);
+    const std::string to = run.seesClients ? recipients.front() : std::string("the client");
+    return actionResult("send_contract", "success", "contract_sent",
+        "Contract " + textOf(contract, "number") + " sent to " + to + ".",
+        Json { { "number", textOf(contract, "number") },
+            { "recipients", run.seesClients ? Json(to) : Json() } });
 }
 
 Json StageActions::requestDeposit(const Run &run, const Json &action)
 {
     const Json quote = latestQuote(_records, run.companyId, recordId(run.project));
     if (!quote.is_object())
-        return actionResult("request_deposit", "skipped", "The project has no quote.");
+        return actionResult("request_deposit", "skipped", "no_quote", "The project has no quote.");
     const double amount = depositOf(action, quote);
     if (amount <= 0)
-        return actionResult("request_deposit", "skipped", "The quote asks for no deposit.");
+        return actionResult(
+            "request_deposit", "skipped", "no_deposit", "The quote asks for no deposit.");
     const QString quoteId = fromStd(std::to_string(recordId(quote)));
     std::vector<std::string> done;
     if (action.value("create_payment", true) == true) {
@@ -595,33 +636,63 @@ Json StageActions::requestDeposit(const Run &run, const Json &action)
     }
     if (action.value("notify_client", true) == true) {
         if (!run.client.is_object() || textOf(run.client, "email").empty())
-            return actionResult("request_deposit", "error",
+            return actionResult("request_deposit", "error", "no_client_email",
                 "The project's client has no e-mail address to send the deposit request to.");
-        writeAs(run, "POST", { u"quotes"_s, quoteId, u"deposit-request"_s }, Json::object());
-        done.push_back("payment link mailed to " + textOf(run.client, "email"));
+        countMails(run, { textOf(run.client, "email") });
+        Json request = Json::object();
+        if (const std::string slug = textOf(action, "email_template_slug"); !slug.empty())
+            request["template_slug"] = slug;
+        writeAs(run, "POST", { u"quotes"_s, quoteId, u"deposit-request"_s }, request);
+        done.push_back("payment link mailed to "
+            + (run.seesClients ? textOf(run.client, "email") : std::string("the client")));
     }
     std::string message = "Deposit of " + QString::number(amount, 'f', 2).toStdString() + ":";
     for (std::size_t index = 0; index < done.size(); ++index)
         message += (index ? ", " : " ") + done[index];
-    return actionResult("request_deposit", "success", message + ".");
+    Json params { { "amount", amount }, { "currency", textOf(quote, "currency") },
+        { "receivable", false }, { "task", false }, { "mailed", false } };
+    for (const std::string &step : done) {
+        params[step.starts_with("receivable")    ? "receivable"
+                : step.starts_with("collection") ? "task"
+                                                 : "mailed"]
+            = true;
+    }
+    return actionResult(
+        "request_deposit", "success", "deposit_requested", message + ".", std::move(params));
 }
 
-Json StageActions::requestReview(const Run &run)
+Json StageActions::requestReview(const Run &run, const Json &action)
 {
-    switch (requestReviewFromStage(_db, _records, run.companyId, run.project)) {
+    // The review request is a mail to the client, as a hand mail is.
+    requirePermission(run.actor, "messages.send");
+    StageReviewChoices choices;
+    if (const Json delay = action.value("delay_hours", Json()); delay.is_number_integer())
+        choices.delayHours = delay.get<std::int64_t>();
+    choices.templateSlug = textOf(action, "email_template_slug");
+    choices.recipients
+        = clientMailAddresses(action, run.recipientOverride("request_review"), run.client);
+    if (!choices.recipients.empty())
+        countMails(run, choices.recipients);
+    switch (requestReviewFromStage(_db, _records, run.companyId, run.project, choices)) {
     case StageReviewRequest::planned:
-        return actionResult("request_review", "success",
-            "Review request queued: the client is mailed after the company's delay.");
+        return choices.delayHours == 0
+            ? actionResult("request_review", "success", "review_queued_now",
+                "Review request queued: the client is mailed now.")
+            : actionResult("request_review", "success", "review_queued",
+                "Review request queued: the client is mailed after the delay.",
+                Json {
+                    { "delay_hours", choices.delayHours ? Json(*choices.delayHours) : Json() } });
     case StageReviewRequest::alreadyAsked:
-        return actionResult(
-            "request_review", "skipped", "This project's client was already asked for a review.");
+        return actionResult("request_review", "skipped", "review_already_asked",
+            "This project's client was already asked for a review.");
     case StageReviewRequest::turnedOff:
-        return actionResult(
-            "request_review", "skipped", "Review requests are turned off for this company.");
+        return actionResult("request_review", "skipped", "reviews_turned_off",
+            "Review requests are turned off for this company.");
     case StageReviewRequest::noAddress:
         break;
     }
-    return actionResult("request_review", "error", "The project's client has no e-mail address.");
+    return actionResult("request_review", "error", "no_client_email",
+        "The project's client has no e-mail address.");
 }
 
 } // namespace backend

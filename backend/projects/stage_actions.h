@@ -8,6 +8,8 @@
 #include "backend/server/write_as.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace backend {
 
@@ -53,8 +55,12 @@ private:
     Json notifyTeam(const Run &run, const Json &action);
     Json sendContract(const Run &run, const Json &action);
     Json requestDeposit(const Run &run, const Json &action);
-    /// Queues the project's one review request.
-    Json requestReview(const Run &run);
+    /// Queues the project's one review request, with the action's delay, template and the
+    /// move's recipients.
+    Json requestReview(const Run &run, const Json &action);
+    /// Refuses the mails of `recipients` that no mail sent by hand could go to, and those past
+    /// what one move may mail; counts the others in.
+    static void countMails(const Run &run, const std::vector<std::string> &recipients);
 
     /// The member a stage's assignee rule names for the project: `assign_to` of the action
     /// (the project's owner when it names none), and the people who take part.

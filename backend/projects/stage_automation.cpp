@@ -1,8 +1,10 @@
 #include "backend/projects/stage_automation.h"
 
+#include "backend/administration/audit_trail.h"
 #include "backend/company/settings_defaults.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
+#include "backend/server/session.h"
 #include "stage_transition/stage_transition.h"
 
 #include <algorithm>
@@ -160,10 +162,26 @@ void StageAutomation::run(const Session *by, std::int64_t companyId,
     try {
         _moves.move(by, companyId, *projectId, moveBody(choices, *to), false);
         _db.execute("RELEASE stage_rule");
-    } catch (const ApiError &) {
+    } catch (const ApiError &refused) {
         _db.execute("ROLLBACK TO stage_rule");
         _db.execute("RELEASE stage_rule");
+        const auto target
+            = recordsWhere(_records, scopeOf(companyId, "kanban-stages"), "slug", *to);
+        const Json told { { "project_id", std::to_string(*projectId) },
+            { "event", std::string(event) }, { "stage", *to },
+            { "stage_name", target.empty() ? Json(*to) : target.front().value("name", Json(*to)) },
+            { "error_code", refused.errorCode() }, { "message", refused.what() } };
+        _trail.note(companyId, by ? std::optional(by->userId) : std::nullopt, "Project",
+            std::to_string(*projectId), textOf(*project, "title"), "stage_move_refused", told);
+        _refusals.push_back(told);
     }
+}
+
+Json StageAutomation::takeRefusals()
+{
+    Json taken = std::move(_refusals);
+    _refusals = Json::array();
+    return taken;
 }
 
 void StageAutomation::onQuoteEvent(const Session *by, std::int64_t companyId, const Json &quote,

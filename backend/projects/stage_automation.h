@@ -11,6 +11,7 @@
 
 namespace backend {
 
+class AuditTrail;
 class Resources;
 struct Session;
 
@@ -21,15 +22,22 @@ struct Session;
 /// is. A target of "next_scheduled" is the stage of the project's next open activity: the target
 /// of its kind's scheduling rule, else the stage whose role is its kind. A rule that is off, that
 /// waits for a user's confirmation, whose stage the project is not in, or whose move the target's
-/// checks or actions refuse moves nothing; the event's own write stands in every case.
+/// checks or actions refuse moves nothing; the event's own write stands in every case. A refused
+/// move is kept in the project's history ("stage_move_refused") and told to the request that
+/// made the event (`takeRefusals`).
 class StageAutomation {
 public:
-    StageAutomation(
-        Database &db, Records &records, Resources &resources, Outbox &outbox, WriteAs writeAs)
+    StageAutomation(Database &db, Records &records, Resources &resources, Outbox &outbox,
+        WriteAs writeAs, AuditTrail &trail)
         : _db(db)
         , _records(records)
+        , _trail(trail)
         , _moves(db, records, resources, outbox, std::move(writeAs))
     { }
+
+    /// The moves the rules refused since the last call, each `project_id`, `event`, `stage`
+    /// (the target's slug), `stage_name`, `error_code` and `message`; forgets them.
+    Json takeRefusals();
 
     /// The moves the rules make, for a move asked for by another record's write.
     StageMoves &moves() { return _moves; }
@@ -80,8 +88,10 @@ private:
 
     Database &_db;
     Records &_records;
+    AuditTrail &_trail;
     StageMoves _moves;
     int _held = 0;
+    Json _refusals = Json::array();
 };
 
 } // namespace backend

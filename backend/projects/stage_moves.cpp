@@ -18,6 +18,19 @@ namespace {
 
 constexpr const char *kMovedProjects = "projects";
 
+// A stage's action may move the project on once ("Update field: Status"); the stage it enters
+// that way moves it no further, so that two stages can never send a project to and fro.
+constexpr int kMostNestedMoves = 1;
+thread_local int movesUnderway = 0;
+
+class MoveUnderway {
+public:
+    MoveUnderway() { ++movesUnderway; }
+    ~MoveUnderway() { --movesUnderway; }
+    MoveUnderway(const MoveUnderway &) = delete;
+    MoveUnderway &operator=(const MoveUnderway &) = delete;
+};
+
 std::int64_t kanbanOrderOf(const Json &project)
 {
     const auto order = project.find("kanban_order");
@@ -51,6 +64,10 @@ Response StageMoves::move(const Session *mover, std::int64_t companyId, std::int
         target = _rules.stageBySlug(companyId, **slug);
     const std::string targetId = target ? std::to_string(recordId(*target)) : fromStageId;
     const bool moving = target && targetId != fromStageId;
+    if (moving && movesUnderway > kMostNestedMoves)
+        throw refusal(
+            "stage", "A stage entered by another stage's action moves the project no further.");
+    const MoveUnderway underway;
     if (moving) {
         _rules.checkEntry(companyId, fromStageId, *target, projectId);
         _rules.checkFinalEntry(companyId, *target, projectId);
@@ -70,6 +87,26 @@ Response StageMoves::move(const Session *mover, std::int64_t companyId, std::int
     return Response::ok(
         Json { { "project", _resources.decorate(scope, *_records.find(scope, projectId)) },
             { "action_results", results } });
+}
+
+std::optional<std::string> StageMoves::stageOfWrite(
+    std::int64_t companyId, std::int64_t projectId, const Json &changes)
+{
+    const Json project = requireRecord(_records, scopeOf(companyId, kMovedProjects), projectId);
+    const std::string current = textOf(project, "kanban_stage_id");
+    if (const auto id = changes.find("kanban_stage_id"); id != changes.end() && !id->is_null()) {
+        const Json stage = _rules.stageById(companyId, idText(*id));
+        if (std::to_string(recordId(stage)) == current)
+            return std::nullopt;
+        return textOf(stage, "slug");
+    }
+    const auto stage = changes.find("stage");
+    if (stage == changes.end() || !stage->is_string() || textOf(project, "stage") == *stage)
+        return std::nullopt;
+    const Json target = _rules.stageBySlug(companyId, stage->get<std::string>());
+    if (std::to_string(recordId(target)) == current)
+        return std::nullopt;
+    return stage->get<std::string>();
 }
 
 void StageMoves::renumber(std::int64_t companyId, const std::string &stageId,

@@ -36,6 +36,11 @@ public:
     /// the target stage refuses the move.
     Response move(const Session *mover, std::int64_t companyId, std::int64_t projectId,
         const Json &body, bool reorder);
+    /// The slug of the stage a general write of the project (`changes` of PUT or PATCH
+    /// /projects/{id}) takes it to, when that is another stage than its own: its
+    /// `kanban_stage_id`, else a `stage` other than the one it has. Such a write is a move.
+    std::optional<std::string> stageOfWrite(
+        std::int64_t companyId, std::int64_t projectId, const Json &changes);
     /// What a card must pass to enter a stage.
     StageRules &rules() { return _rules; }
 

@@ -1,11 +1,15 @@
 #include "backend/projects/stage_preview.h"
 
 #include "backend/projects/stage_plans.h"
+#include "backend/projects/stage_recipients.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/client_contacts.h"
 
 #include <QString>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +30,9 @@ Json firstActionOfType(const std::vector<Json> &actions, const char *type)
 
 } // namespace
 
-Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, const Json &body)
+Response StagePreview::preview(const Session &viewer, std::int64_t projectId, const Json &body)
 {
+    const std::int64_t companyId = requireCompany(viewer);
     const Json project = requireRecord(_records, scopeOf(companyId, "projects"), projectId);
     FieldReader reader(body);
     const auto slug = reader.requiredText("target_stage", 64);
@@ -37,25 +42,59 @@ Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, c
     const Json client = clientOf(_records, companyId, project);
     const Json quote = latestQuote(_records, companyId, projectId);
     const QDate today = companyToday(_db, companyId);
-    const std::string clientEmail = client.is_object() ? textOf(client, "email") : std::string();
-    const Json recipients = recipientsOf(companyId, client);
+    const bool seesClients = seesClientContacts(viewer);
+    const Json clientEmail = seesClients && client.is_object() && !textOf(client, "email").empty()
+        ? Json(textOf(client, "email"))
+        : Json();
+    // Who a mail of the client reaches as the move will send it.
+    const auto clientRecipients = [&](const Json &action) {
+        return recipientsOf(
+            companyId, client, clientMailAddresses(action, Json(), client), seesClients);
+    };
+    // How many of the addresses a mail of the client goes to the viewer may not see.
+    const auto hiddenOf = [&](const Json &action, const Json &recipients) {
+        std::size_t shown = 0;
+        for (const Json &recipient : recipients)
+            shown += recipient.value("on", false) == true ? 1 : 0;
+        return clientMailAddresses(action, Json(), client).size() - shown;
+    };
+    const auto firstOf = [](const Json &recipients) {
+        for (const Json &recipient : recipients) {
+            if (recipient.value("on", false) == true)
+                return recipient.value("email", Json());
+        }
+        return Json();
+    };
 
     Json data = Json::object();
     if (const Json notify = firstActionOfType(actions, "notify_client"); notify.is_object()) {
-        data["email_notification"] = Json { { "enabled", true }, { "client_email", clientEmail },
-            { "client_name", clientNameOf(client) },
+        const Json recipients = clientRecipients(notify);
+        data["email_notification"] = Json { { "enabled", true },
+            { "client_email", firstOf(recipients) }, { "client_name", clientNameOf(client) },
             { "channels", notify.value("channels", Json::array({ "email" })) },
-            { "recipients", recipients } };
+            { "recipients", recipients }, { "hidden_recipients", hiddenOf(notify, recipients) } };
     }
     if (const Json send = firstActionOfType(actions, "send_email"); send.is_object()) {
         const Json stored = templateOf(companyId, send);
+        Json recipients = Json::array();
+        std::size_t hidden = 0;
+        if (mailsMembers(send)) {
+            for (const std::string &address :
+                memberMailAddresses(_db, companyId, project, send, viewer.userId))
+                recipients.push_back(
+                    Json { { "email", address }, { "label", address }, { "on", true } });
+        } else {
+            recipients = clientRecipients(send);
+            hidden = hiddenOf(send, recipients);
+        }
         data["send_email"] = Json { { "enabled", true },
             { "template_id", stored.is_object() ? stored.value("id", Json()) : Json() },
             { "template_name", stored.is_object() ? stored.value("name", Json()) : Json() },
             { "template_slug", send.value("template_slug", Json()) },
             { "subject", stored.is_object() ? stored.value("subject", Json()) : Json() },
-            { "recipient", "client" }, { "recipient_email", clientEmail },
-            { "recipients", recipients } };
+            { "recipient", mailsMembers(send) ? textOf(send, "recipient") : "client" },
+            { "recipient_email", firstOf(recipients) }, { "recipients", recipients },
+            { "hidden_recipients", hidden } };
     }
     if (const Json team = firstActionOfType(actions, "notify_team"); team.is_object()) {
         data["notify_team"] = Json { { "enabled", true },
@@ -88,7 +127,8 @@ Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, c
     if (const Json review = firstActionOfType(actions, "request_review"); review.is_object()) {
         data["review_request"]
             = Json { { "enabled", true }, { "delay_hours", review.value("delay_hours", Json(24)) },
-                  { "recipients", recipients } };
+                  { "email_template_slug", review.value("email_template_slug", Json()) },
+                  { "recipients", clientRecipients(review) } };
     }
     if (const Json contract = firstActionOfType(actions, "send_contract"); contract.is_object()) {
         const auto templateId = idOf(contract, "contract_template_id");
@@ -99,7 +139,7 @@ Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, c
             { "contract_template_id", contract.value("contract_template_id", Json()) },
             { "contract_template_name", stored ? stored->value("name", Json()) : Json() },
             { "email_template_slug", contract.value("email_template_slug", Json()) },
-            { "recipients", recipients } };
+            { "recipients", clientRecipients(contract) } };
     }
     if (const Json deposit = firstActionOfType(actions, "request_deposit"); deposit.is_object()) {
         data["deposit_request"] = Json { { "amount", depositOf(deposit, quote) },
@@ -115,21 +155,42 @@ Response StagePreview::preview(std::int64_t companyId, std::int64_t projectId, c
     return Response::ok(data);
 }
 
-Json StagePreview::recipientsOf(std::int64_t companyId, const Json &client)
+Json StagePreview::recipientsOf(std::int64_t companyId, const Json &client,
+    const std::vector<std::string> &chosen, bool seesClients)
 {
+    // The client's addresses and its contacts', each with the name it belongs to.
+    std::vector<std::pair<std::string, std::string>> known;
+    if (client.is_object()) {
+        if (const std::string email = textOf(client, "email"); !email.empty())
+            known.emplace_back(email, clientNameOf(client));
+        ListQuery query;
+        query.limit = 100;
+        const RecordScope contacts { companyId, "clients/contacts", recordId(client) };
+        for (const Json &contact : _records.list(contacts, query).items) {
+            if (const std::string email = textOf(contact, "email"); !email.empty())
+                known.emplace_back(email, clientNameOf(contact));
+        }
+    }
+    const auto knownName = [&known](const std::string &email) -> std::optional<std::string> {
+        for (const auto &[address, name] : known) {
+            if (address == email)
+                return name;
+        }
+        return std::nullopt;
+    };
     Json recipients = Json::array();
-    if (!client.is_object())
-        return recipients;
-    if (const std::string email = textOf(client, "email"); !email.empty())
+    for (const std::string &email : chosen) {
+        const std::optional<std::string> name = knownName(email);
+        if (name && !seesClients)
+            continue;
         recipients.push_back(
-            Json { { "email", email }, { "label", clientNameOf(client) }, { "on", true } });
-    ListQuery query;
-    query.limit = 100;
-    const RecordScope contacts { companyId, "clients/contacts", recordId(client) };
-    for (const Json &contact : _records.list(contacts, query).items) {
-        if (const std::string email = textOf(contact, "email"); !email.empty())
-            recipients.push_back(
-                Json { { "email", email }, { "label", clientNameOf(contact) }, { "on", false } });
+            Json { { "email", email }, { "label", name.value_or(email) }, { "on", true } });
+    }
+    if (!seesClients)
+        return recipients;
+    for (const auto &[email, name] : known) {
+        if (std::find(chosen.begin(), chosen.end(), email) == chosen.end())
+            recipients.push_back(Json { { "email", email }, { "label", name }, { "on", false } });
     }
     return recipients;
 }
@@ -175,13 +236,15 @@ FilledTemplate StagePreview::filledMail(
         companyId, "stage_changed", source, fill.clientReader(companyId, source), stored);
 }
 
-FilledTemplate StagePreview::mailOf(
-    std::int64_t companyId, const Json &stage, const Json &project, const Json &action)
+FilledTemplate StagePreview::mailOf(std::int64_t companyId, const Json &stage, const Json &project,
+    const Json &action, bool forClientViewer)
 {
     FillSource source;
     source.project = project;
     source.stage = stage;
     source.client = clientOf(_records, companyId, project);
+    if (!forClientViewer)
+        source.client = clientNameOnly(source.client);
     return filledMail(companyId, action, source);
 }
 
@@ -191,8 +254,9 @@ Response StagePreview::travelInfo(std::int64_t companyId, std::int64_t projectId
     return Response::ok(Json { { "available", false } });
 }
 
-Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId, const Json &body)
+Response StagePreview::notification(const Session &viewer, std::int64_t stageId, const Json &body)
 {
+    const std::int64_t companyId = requireCompany(viewer);
     const Json stage = requireRecord(_records, scopeOf(companyId, "kanban-stages"), stageId);
     FieldReader reader(body);
     const auto type = reader.requiredText("action_type", 64);
@@ -204,6 +268,8 @@ Response StagePreview::notification(std::int64_t companyId, std::int64_t stageId
     if (projectId) {
         source.project = requireRecord(_records, scopeOf(companyId, "projects"), *projectId);
         source.client = clientOf(_records, companyId, source.project);
+        if (!seesClientContacts(viewer))
+            source.client = clientNameOnly(source.client);
     }
     const Json stored = templateOf(companyId, body);
     const FilledTemplate mail = filledMail(companyId, body, source);

@@ -160,10 +160,28 @@ Response QuoteDelivery::depositRequestPreview(
 }
 
 QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
-    std::int64_t companyId, const Json &quote, const std::string &link)
+    std::int64_t companyId, const Json &quote, const std::string &link, const Json &chosen)
 {
     const Json client = clientOf(_records, companyId, quote);
     const MailReader reader = readerOf(_db, companyId, client);
+    // A template the sender chose says it in its words; the payment link follows them.
+    if (chosen.is_object()) {
+        TemplateFill fill(_db, _records);
+        FillSource source;
+        source.client = client;
+        source.quote = quote;
+        source.project = fill.linked(companyId, quote, "project_id", "projects");
+        source.given["quote_link"] = link;
+        const FilledTemplate filled
+            = fill.fillTemplate(companyId, textOf(chosen, "trigger_event"), chosen, source, reader);
+        const std::string address = escapeHtml(link);
+        return { filled.subject,
+            filled.html + "<p><a href=\"" + address + "\">"
+                + reader.say({ "Pay the deposit online", "Pagar o sinal online",
+                    "Pagar el anticipo en línea" })
+                + "</a>: " + address + "</p>",
+            filled.replyToMode, filled.replyToEmail };
+    }
     const std::string number = escapeHtml(textOf(quote, "number"));
     const double due = std::max(0.0,
         roundedToCents(

@@ -68,7 +68,8 @@ public:
     Response depositRequestPreview(
         std::int64_t companyId, const Json &quote, const Request &request);
     /// The deposit request's mail: the deposit still due and `link`, the quote's page.
-    QuoteMail depositMail(std::int64_t companyId, const Json &quote, const std::string &link);
+    QuoteMail depositMail(std::int64_t companyId, const Json &quote, const std::string &link,
+        const Json &chosen = nullptr);
     /// A new link to the quote's page, which the deposit request carries.
     std::string depositLink(std::int64_t companyId, const Json &quote);
     /// The names of the company's forms the body attaches ("Attached forms: …"); another

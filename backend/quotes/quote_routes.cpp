@@ -70,7 +70,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
                 return _sending.sendDepositRequest(company, quote, call.request);
             }))
             .takes(BodyShape { optional("email", FieldShape::text(255)),
-                optional("cc", FieldShape::arrayOf(FieldShape::text(255))) })
+                optional("cc", FieldShape::arrayOf(FieldShape::text(255))),
+                optional("template_slug", FieldShape::text(64).orNull()) })
             .changing({ "email-logs" }),
         answer("POST", u"/quotes/:id/share-link"_s, need("crm.send_quotes"),
             deliverQuote([this](const SignedInCall &, std::int64_t company, const Json &quote) {

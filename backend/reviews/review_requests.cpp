@@ -1,5 +1,6 @@
 #include "backend/reviews/review_requests.h"
 
+#include "backend/messaging/template_fill.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reviews/review_link_page.h"
 #include "backend/reviews/review_settings.h"
@@ -56,8 +57,8 @@ void requestReviewOnCompletion(
     plan.bind(1, companyId).bind(2, recordId(after)).bind(3, clockText(due)).run();
 }
 
-StageReviewRequest requestReviewFromStage(
-    Database &db, Records &records, std::int64_t companyId, const Json &project)
+StageReviewRequest requestReviewFromStage(Database &db, Records &records, std::int64_t companyId,
+    const Json &project, const StageReviewChoices &choices)
 {
     const ReviewRequestSettings settings = reviewRequestSettings(db, companyId);
     if (!settings.enabled)
@@ -65,15 +66,26 @@ StageReviewRequest requestReviewFromStage(
     const auto clientId = idOf(project, "client_id");
     const auto client
         = clientId ? records.find(scopeOf(companyId, "clients"), *clientId) : std::nullopt;
-    if (!client || textOf(*client, "email").empty())
+    if (choices.recipients.empty() && (!client || textOf(*client, "email").empty()))
         return StageReviewRequest::noAddress;
-    const QDateTime due = clockNow().addSecs(std::max<std::int64_t>(0, settings.delayHours) * 3600);
+    const std::int64_t delay
+        = std::max<std::int64_t>(0, choices.delayHours.value_or(settings.delayHours));
+    const QDateTime due = clockNow().addSecs(delay * 3600);
     auto plan = db.prepare(
         "INSERT OR IGNORE INTO review_requests (company_id, project_id, due_at) VALUES (?, ?, ?)");
     plan.bind(1, companyId).bind(2, recordId(project)).bind(3, clockText(due)).run();
     if (db.changes() > 0) {
+        Json kept = Json::object();
+        if (!choices.templateSlug.empty())
+            kept["template_slug"] = choices.templateSlug;
+        if (!choices.recipients.empty())
+            kept["recipients"] = choices.recipients;
+        const std::int64_t requestId = db.lastInsertId();
         auto byStage = db.prepare("INSERT INTO stage_review_requests (request_id) VALUES (?)");
-        byStage.bind(1, db.lastInsertId()).run();
+        byStage.bind(1, requestId).run();
+        auto chosen
+            = db.prepare("INSERT INTO stage_review_choices (request_id, choices) VALUES (?, ?)");
+        chosen.bind(1, requestId).bind(2, kept.dump()).run();
     }
     auto waiting = db.prepare("SELECT 1 FROM review_requests WHERE company_id = ? AND "
                               "project_id = ? AND sent_at IS NULL AND dropped_at IS NULL");
@@ -83,20 +95,25 @@ StageReviewRequest requestReviewFromStage(
 
 void ReviewRequests::sendDue()
 {
-    auto due = _db.prepare(
-        "SELECT id, company_id, project_id, "
-        "EXISTS (SELECT 1 FROM stage_review_requests WHERE request_id = id) FROM review_requests "
-        "WHERE sent_at IS NULL AND dropped_at IS NULL AND due_at <= ? ORDER BY due_at LIMIT ?");
+    auto due = _db.prepare("SELECT r.id, r.company_id, r.project_id, s.request_id IS NOT NULL, "
+                           "c.choices FROM review_requests r "
+                           "LEFT JOIN stage_review_requests s ON s.request_id = r.id "
+                           "LEFT JOIN stage_review_choices c ON c.request_id = r.id "
+                           "WHERE r.sent_at IS NULL AND r.dropped_at IS NULL AND r.due_at <= ? "
+                           "ORDER BY r.due_at LIMIT ?");
     due.bind(1, nowText()).bind(2, std::int64_t(kMailsPerRequest));
-    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, bool>> found;
-    while (due.step())
-        found.emplace_back(due.integer(0), due.integer(1), due.integer(2), due.integer(3) != 0);
-    for (const auto &[requestId, companyId, projectId, byStage] : found)
-        send(requestId, companyId, projectId, byStage);
+    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, bool, Json>> found;
+    while (due.step()) {
+        const Json choices = due.isNull(4) ? Json::object() : parseStored(due.bytes(4));
+        found.emplace_back(
+            due.integer(0), due.integer(1), due.integer(2), due.integer(3) != 0, choices);
+    }
+    for (const auto &[requestId, companyId, projectId, byStage, choices] : found)
+        send(requestId, companyId, projectId, byStage, choices);
 }
 
-void ReviewRequests::send(
-    std::int64_t requestId, std::int64_t companyId, std::int64_t projectId, bool byStage)
+void ReviewRequests::send(std::int64_t requestId, std::int64_t companyId, std::int64_t projectId,
+    bool byStage, const Json &choices)
 {
     const auto project = _records.find(scopeOf(companyId, "projects"), projectId);
     const ReviewRequestSettings settings = reviewRequestSettings(_db, companyId);
@@ -105,30 +122,36 @@ void ReviewRequests::send(
     if (!project || (!byStage && textOf(*project, "stage") != kCompleted) || !settings.enabled)
         return drop(requestId);
     const Json client = clientOf(companyId, *project);
-    const std::string email = client.is_object() ? textOf(client, "email") : std::string();
-    if (email.empty())
+    // A stage's request goes where the move said, else to the client.
+    std::vector<std::string> recipients;
+    for (const Json &address : choices.value("recipients", Json::array())) {
+        if (address.is_string() && !address.get<std::string>().empty())
+            recipients.push_back(address.get<std::string>());
+    }
+    if (recipients.empty() && client.is_object() && !textOf(client, "email").empty())
+        recipients.push_back(textOf(client, "email"));
+    if (recipients.empty())
         return drop(requestId);
 
     const ReviewWords &words = reviewWordsFor(localeOf(companyId, client));
     const QByteArray token = newToken();
     const std::string link = linkAddress(QString::fromLatin1(token));
-    std::string html
-        = "<p>" + escapeHtml(words.hello) + " " + escapeHtml(textOf(client, "name")) + ",</p>";
-    if (!settings.message.empty())
-        html += "<p>" + escapeHtml(settings.message) + "</p>";
-    const std::string title = textOf(*project, "title");
-    html += "<p>" + escapeHtml(words.askFor) + " " + escapeHtml(companyName(_db, companyId))
-        + (title.empty() ? "" : " (" + escapeHtml(title) + ")") + ".</p><p>"
-        + escapeHtml(words.rateHere) + " <a href=\"" + escapeHtml(link) + "\">" + escapeHtml(link)
-        + "</a></p>";
-    const OutgoingMail mail { "review_invitation", email,
-        settings.subject.empty() ? words.defaultSubject : settings.subject, html,
-        std::to_string(projectId), project->value("client_id", Json()) };
+    const FilledTemplate written = mailOf(
+        companyId, *project, client, link, settings, textOf(choices, "template_slug"), words);
     const std::int64_t expiresAt = clockNow().toSecsSinceEpoch() + kDocumentLinkSeconds;
     try {
         _db.transaction([&] {
             storeLinkSecret(_db, kLinkKind, companyId, requestId, token, expiresAt);
-            _outbox.send(companyId, mail);
+            for (const std::string &recipient : recipients)
+                _outbox.send(companyId,
+                    OutgoingMail { .type = "review_invitation",
+                        .recipient = recipient,
+                        .subject = written.subject,
+                        .body = written.html,
+                        .projectId = std::to_string(projectId),
+                        .clientId = project->value("client_id", Json()),
+                        .replyToMode = written.replyToMode,
+                        .replyToEmail = written.replyToEmail });
             auto sent = _db.prepare(
                 "UPDATE review_requests SET sent_at = ?, expires_at = ? WHERE id = ?");
             sent.bind(1, nowText()).bind(2, expiresAt).bind(3, requestId).run();
@@ -137,6 +160,36 @@ void ReviewRequests::send(
         // An address that cannot stand in a mail's header is never mailed.
         drop(requestId);
     }
+}
+
+FilledTemplate ReviewRequests::mailOf(std::int64_t companyId, const Json &project,
+    const Json &client, const std::string &link, const ReviewRequestSettings &settings,
+    const std::string &templateSlug, const ReviewWords &words)
+{
+    // The company's template the stage chose, when it is still there and on.
+    if (!templateSlug.empty()) {
+        const auto stored = recordsWhere(
+            _records, scopeOf(companyId, "workflow-email-templates"), "slug", templateSlug);
+        if (!stored.empty() && stored.front().value("is_active", true) == true) {
+            TemplateFill fill(_db, _records);
+            FillSource source;
+            source.project = project;
+            source.client = client;
+            source.given["review_link"] = link;
+            return fill.fillTemplate(companyId, "review_request", stored.front(), source,
+                fill.clientReader(companyId, source));
+        }
+    }
+    std::string html
+        = "<p>" + escapeHtml(words.hello) + " " + escapeHtml(textOf(client, "name")) + ",</p>";
+    if (!settings.message.empty())
+        html += "<p>" + escapeHtml(settings.message) + "</p>";
+    const std::string title = textOf(project, "title");
+    html += "<p>" + escapeHtml(words.askFor) + " " + escapeHtml(companyName(_db, companyId))
+        + (title.empty() ? "" : " (" + escapeHtml(title) + ")") + ".</p><p>"
+        + escapeHtml(words.rateHere) + " <a href=\"" + escapeHtml(link) + "\">" + escapeHtml(link)
+        + "</a></p>";
+    return { settings.subject.empty() ? words.defaultSubject : settings.subject, html, {}, {} };
 }
 
 void ReviewRequests::drop(std::int64_t requestId)

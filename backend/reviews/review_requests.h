@@ -1,12 +1,17 @@
 #pragma once
 
 #include "backend/messaging/outbox.h"
+#include "backend/messaging/template_fill.h"
+#include "backend/reviews/review_link_page.h"
+#include "backend/reviews/review_settings.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace backend {
 
@@ -27,11 +32,21 @@ enum class StageReviewRequest {
     noAddress, // the project's client has no e-mail address to ask at
 };
 
+/// What a stage's `request_review` action sets for its request: the hours it waits (none: the
+/// company's `review_request_delay_hours`; 0: mailed at once), the slug of the company's
+/// workflow e-mail template it is written from (empty: the built-in words), and the addresses
+/// it goes to (none: the client's own).
+struct StageReviewChoices {
+    std::optional<std::int64_t> delayHours;
+    std::string templateSlug;
+    std::vector<std::string> recipients;
+};
+
 /// Plans the review request that a stage's automatic action asks for, through the same queue as
-/// a completion's: the project's client is mailed once, `review_request_delay_hours` later. A
-/// request still waiting for its time counts as planned.
-StageReviewRequest requestReviewFromStage(
-    Database &db, Records &records, std::int64_t companyId, const Json &project);
+/// a completion's: mailed once, after the action's delay, to its recipients. A request still
+/// waiting for its time counts as planned.
+StageReviewRequest requestReviewFromStage(Database &db, Records &records, std::int64_t companyId,
+    const Json &project, const StageReviewChoices &choices = {});
 
 /// The company's review requests by state: `total`, `pending` (not mailed yet), `sent` (mailed,
 /// open), `completed` (rated) and `expired`.
@@ -74,7 +89,13 @@ private:
     };
     /// The request the token opens; 404 for none.
     Link linkOf(const QString &token);
-    void send(std::int64_t requestId, std::int64_t companyId, std::int64_t projectId, bool byStage);
+    void send(std::int64_t requestId, std::int64_t companyId, std::int64_t projectId, bool byStage,
+        const Json &choices);
+    /// The request's mail: the company's workflow template `templateSlug` when it names an
+    /// active one, else the built-in words with the company's own subject and message.
+    FilledTemplate mailOf(std::int64_t companyId, const Json &project, const Json &client,
+        const std::string &link, const ReviewRequestSettings &settings,
+        const std::string &templateSlug, const ReviewWords &words);
     /// Marks a request that will not be mailed.
     void drop(std::int64_t requestId);
     /// The client's language, else the company's.

@@ -62,7 +62,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _emailLook(_db, _uploads, _mailDelivery)
     , _messages(_db, _records, _uploads)
     , _changelogInteractions(_db)
-    , _stageAutomation(_db, _records, _resources, _outbox, writeAs())
+    , _stageAutomation(_db, _records, _resources, _outbox, writeAs(), _auditTrail)
     , _quotes(_db, _records, _stageAutomation)
     , _quoteDelivery(_db, _records, _uploads, _quotes, _stageAutomation)
     , _orders(_db, _records, _stageAutomation)
@@ -325,9 +325,17 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
     const auto acting = _auditTrail.actingAs(session.userId, session.impersonatorId);
     // The clients' own paths refuse such a member; what other records embed of a client is cut
     // down here, whichever path gave it.
-    const Responder respond = seesClientContacts(session) ? given : [given](Response response) {
-        keepClientsUnreachable(response.body);
+    // A move the company's rules refused for the request's event is told with its answer.
+    _stageAutomation.takeRefusals();
+    const Responder telling = [this, given](Response response) {
+        if (const Json refused = _stageAutomation.takeRefusals();
+            !refused.empty() && response.status < 300 && response.body.is_object())
+            response.body["stage_moves_refused"] = refused;
         given(std::move(response));
+    };
+    const Responder respond = seesClientContacts(session) ? telling : [telling](Response response) {
+        keepClientsUnreachable(response.body);
+        telling(std::move(response));
     };
     // A write that succeeded tells the company's webhooks, with the record as it was answered
     // before anything was cut from it for this member; a write answered again does not.

@@ -592,6 +592,13 @@ UPDATE records SET data = json_set(data, '$.type', json_extract(data, '$.activit
     WHERE collection = 'activities' AND json_extract(data, '$.type') IS NULL
         AND json_type(data, '$.activity_type') = 'text';
 )sql",
+    // What a stage's review request was set to: its template and its recipients.
+    R"sql(
+CREATE TABLE IF NOT EXISTS stage_review_choices (
+    request_id INTEGER PRIMARY KEY REFERENCES review_requests(id) ON DELETE CASCADE,
+    choices TEXT NOT NULL
+);
+)sql",
 };
 
 // How long a statement waits for another connection's lock, and how often a transaction's

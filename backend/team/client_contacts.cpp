@@ -32,4 +32,16 @@ void keepClientsUnreachable(Json &body)
     }
 }
 
+Json clientNameOnly(const Json &client)
+{
+    if (!client.is_object())
+        return client;
+    Json kept = Json::object();
+    for (const char *key : { "id", "name", "first_name", "last_name", "locale" }) {
+        if (const auto found = client.find(key); found != client.end())
+            kept[key] = *found;
+    }
+    return kept;
+}
+
 } // namespace backend

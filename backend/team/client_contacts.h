@@ -15,4 +15,9 @@ bool seesClientContacts(const Session &session);
 /// clients gets of them.
 void keepClientsUnreachable(Json &body);
 
+/// A client record cut down to who the client is (`id`, its names) and the language it reads:
+/// what a mail or a preview made for a member without the right to see clients is filled from.
+/// Null stays null.
+Json clientNameOnly(const Json &client);
+
 } // namespace backend

@@ -10,6 +10,7 @@
 #include "app/router_binding.h"
 #include "app/theme_binding.h"
 #include "app/whole_table_after_first_page.h"
+#include "core/network/api_mutation_events.h"
 #include "core/network/app_state_tracker.h"
 #include "core/network/maintenance_mode_manager.h"
 #include "core/network/screen_tracker.h"
@@ -29,12 +30,15 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/time/clock_preference.h"
 #include "data/datasources/messaging/support_data_source_provider.h"
+#include "l10n/app_localizations.h"
 #include "l10n/framework_localizations.h"
 #include "l10n/localization_scope.h"
+#include "l10n/texts/stage_move_notices.h"
 #include "pages/pages_module.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/chat/floating_project_chat_host.h"
 #include "presentation/common/feedback/auto_save_feedback.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/notifications/badge_sync_provider.h"
 #include "presentation/common/notifications/message_banner_overlay.h"
 #include "presentation/common/notifications/notifications_provider.h"
@@ -92,6 +96,7 @@ TorvanelApp::TorvanelApp(state::Container &container, Settings settings, QWidget
         settings.errorTicketDelay, this);
     errorTickets->registerWithManager(*_container.read(unexpectedErrorManagerProvider));
     registerMaintenanceListener();
+    registerStageMoveNotices();
     buildFrame(settings);
 }
 
@@ -120,6 +125,15 @@ void TorvanelApp::registerMaintenanceListener()
     // A 503 during the start-up began the mode before anyone listened.
     if (_maintenance->isActive())
         setMaintenanceMode(true);
+}
+
+void TorvanelApp::registerStageMoveNotices()
+{
+    connect(_container.read(apiMutationEventsProvider).get(), &ApiMutationEvents::stageMoveRefused,
+        this, [this](const QString &stage) {
+            SnackBarHelper::showWarning(
+                this, texts::stageRuleMoveRefused(AppLocalizations::of(this), stage));
+        });
 }
 
 void TorvanelApp::buildFrame(const Settings &settings)

@@ -76,6 +76,8 @@ protected:
 
 private:
     void registerMaintenanceListener();
+    /// A write that the company's rule could not follow with its move says so where it was made.
+    void registerStageMoveNotices();
     void startDeepLinks();
     void buildFrame(const Settings &settings);
     void removeSplashNow();

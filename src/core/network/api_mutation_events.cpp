@@ -7,3 +7,9 @@ void ApiMutationEvents::emitChange(const QString &path)
     QMetaObject::invokeMethod(
         this, [this, path] { emit changed(path); }, Qt::QueuedConnection);
 }
+
+void ApiMutationEvents::emitStageMoveRefused(const QString &stageName)
+{
+    QMetaObject::invokeMethod(
+        this, [this, stageName] { emit stageMoveRefused(stageName); }, Qt::QueuedConnection);
+}

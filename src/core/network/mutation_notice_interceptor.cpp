@@ -38,8 +38,19 @@ MutationNoticeInterceptor::MutationNoticeInterceptor(std::shared_ptr<ApiMutation
 
 QCoro::Task<http::ResponseStep> MutationNoticeInterceptor::onResponse(http::Response response)
 {
-    if (!isRead(response.request.method))
+    if (!isRead(response.request.method)) {
         _events->emitChange(response.request.path);
+        // The moves the company's rules refused for this write's event.
+        const nlohmann::ordered_json &body = response.data;
+        const auto refused = body.is_object() ? body.find("stage_moves_refused") : body.end();
+        if (body.is_object() && refused != body.end() && refused->is_array()) {
+            for (const nlohmann::ordered_json &move : *refused) {
+                const auto name = move.is_object() ? move.find("stage_name") : move.end();
+                if (move.is_object() && name != move.end() && name->is_string())
+                    _events->emitStageMoveRefused(QString::fromStdString(name->get<std::string>()));
+            }
+        }
+    }
     co_return http::ResponseStep::next(std::move(response));
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -177,6 +179,44 @@ TEST_F(StageAutomation, ARuleThatCannotMoveLeavesTheProjectAndTheWriteStands)
     expectDone(send("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s));
     EXPECT_EQ(stage(), "lead") << "a move that waits for a user's word is not made";
     EXPECT_EQ(backend.get(u"/quotes/"_s + quote, owner).data()["status"], "accepted");
+}
+
+// A move the rule could not make is said with the answer to the write that made the event, and
+// kept in the project's history with why.
+TEST_F(StageAutomation, ARefusedRuleMoveIsToldWithTheWriteAndKeptInTheProjectsHistory)
+{
+    storeRules(Json { { "quote_created",
+        Json { { "enabled", true }, { "from_slug", "lead" }, { "to_slug", "layout" } } } });
+    // Its target stage takes one card, and holds one already.
+    expectDone(send("PATCH", u"/kanban-stages/"_s + QString::fromStdString(stageId("layout")),
+        Json { { "wip_limit", 1 } }));
+    const Reply other = send("POST", u"/projects"_s, Json { { "title", "Elm bath" } });
+    expectDone(send("PATCH", u"/projects/"_s + textId(other.data()) + u"/stage"_s,
+        Json { { "stage", "layout" } }));
+
+    const Reply made = send("POST", u"/quotes"_s,
+        Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
+            { "total", 500 } });
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    EXPECT_EQ(stage(), "lead");
+    ASSERT_TRUE(made.json.contains("stage_moves_refused")) << made.bytes.toStdString();
+    const Json told = made.json["stage_moves_refused"];
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0]["project_id"], project.toStdString());
+    EXPECT_EQ(told[0]["event"], "quote_created");
+    EXPECT_EQ(told[0]["stage"], "layout");
+    EXPECT_EQ(told[0]["stage_name"], "Layout");
+
+    const Json history = backend.get(u"/projects/"_s + project + u"/audit-logs"_s, owner).data();
+    const auto kept = std::find_if(history.begin(), history.end(),
+        [](const Json &entry) { return entry["event"] == "stage_move_refused"; });
+    ASSERT_NE(kept, history.end()) << history.dump();
+    EXPECT_EQ((*kept)["causer_id"], backend.userId(owner).toStdString());
+    EXPECT_NE((*kept).dump().find(told[0]["message"].get<std::string>()), std::string::npos)
+        << kept->dump();
+    // A later write with no refused move says nothing of one.
+    const Reply again = send("PATCH", u"/projects/"_s + project, Json { { "priority", "high" } });
+    EXPECT_FALSE(again.json.contains("stage_moves_refused")) << again.bytes.toStdString();
 }
 
 // The acceptance's move to Approved runs the stage's actions as the user chose them in the

@@ -608,6 +608,19 @@ INSTANTIATE_TEST_SUITE_P(Settings, ClockOfTheUser,
         ClockCase { "unknownText", "12", u"15:05"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A write whose event the company's rule could not follow with its move says so on the page it
+// was made on.
+TEST_F(StartedApplication, ARefusedRuleMoveIsToldWhereTheWriteWasMade)
+{
+    create(options());
+    start();
+    sequence->container().read(apiMutationEventsProvider)->emitStageMoveRefused(u"Layout"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return ui::SnackBar::current(app); }));
+    EXPECT_EQ(ui::SnackBar::current(app)->message(),
+        u"Saved, but the company's rule did not move the project to \"Layout\": the stage's "
+        "checks or actions refused it. The project's history says why."_s);
+}
+
 struct AutoSaveCase {
     const char *name;
     testsupport::CaseCall<void(AutoSaveFeedback &)> announce;

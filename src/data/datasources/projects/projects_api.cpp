@@ -9,8 +9,9 @@ namespace res = backendresource;
 
 namespace projectsapi {
 
+// A write naming another stage moves the project as the board does.
 const ApiRow projectById { { "GET", "PUT", "PATCH", "DELETE" }, u"/projects/{projectId}"_s,
-    { res::projects } };
+    res::movingTheStage({}) };
 const ApiRow projectSummary { { "GET" }, u"/projects/{projectId}/summary"_s };
 const ApiRow projectDetailsBundle { { "GET" }, u"/projects/{projectId}/details-bundle"_s };
 const ApiRow projectContracts { { "GET" }, u"/projects/{projectId}/contracts"_s };

@@ -72,7 +72,8 @@ const auto &emailNotificationFields()
             field("client_email", &R::clientEmail, readOptionalString),
             field("client_name", &R::clientName, readOptionalString),
             field("channels", &R::channels, readPreviewChannelList),
-            field("recipients", &R::recipients, readRecordList<EmailRecipient>));
+            field("recipients", &R::recipients, readRecordList<EmailRecipient>),
+            field("hidden_recipients", &R::hiddenRecipients, readOptionalInt));
     return fields;
 }
 
@@ -89,7 +90,8 @@ const auto &sendEmailFields()
             field("subject", &R::subject, readOptionalString),
             field("recipient", &R::recipient, readOptionalString),
             field("recipient_email", &R::recipientEmail, readOptionalString),
-            field("recipients", &R::recipients, readRecordList<EmailRecipient>));
+            field("recipients", &R::recipients, readRecordList<EmailRecipient>),
+            field("hidden_recipients", &R::hiddenRecipients, readOptionalInt));
     return fields;
 }
 

@@ -29,6 +29,8 @@ struct EmailNotificationInfo {
     // Its elements may be of any kind.
     std::optional<OpaqueJson> channels;
     QList<EmailRecipient> recipients;
+    // The client's addresses the mail goes to that the user may not see.
+    std::optional<qint64> hiddenRecipients;
 
     static EmailNotificationInfo fromJson(const nlohmann::ordered_json &json);
     bool operator==(const EmailNotificationInfo &) const = default;
@@ -44,6 +46,8 @@ struct SendEmailInfo {
     std::optional<QString> recipient;
     std::optional<QString> recipientEmail;
     QList<EmailRecipient> recipients;
+    // The client's addresses the mail goes to that the user may not see.
+    std::optional<qint64> hiddenRecipients;
 
     static SendEmailInfo fromJson(const nlohmann::ordered_json &json);
     bool operator==(const SendEmailInfo &) const = default;

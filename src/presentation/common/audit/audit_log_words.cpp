@@ -188,6 +188,8 @@ AuditEventLook auditEventLook(const AppLocalizations &l10n, const AuditLog &log)
         return { u"edit"_s, colors.primary, texts::updated(l10n) };
     if (event == u"deleted" || event == u"soft_deleted")
         return { u"delete_outline"_s, colors.error, texts::deleted(l10n) };
+    if (event == u"stage_move_refused")
+        return { u"block"_s, colors.error, texts::auditStageMoveRefused(l10n) };
     return { u"edit"_s, colors.primary, wordFor(stepWords(), l10n, event).value_or(event) };
 }
 

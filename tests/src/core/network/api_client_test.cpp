@@ -303,4 +303,29 @@ INSTANTIATE_TEST_SUITE_P(Methods, ChangeNotices,
             "acceptedQuoteByPut", "PUT", u"/quotes/9/mark-accepted"_s, 422, kSupersede, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A write whose answer tells of moves the company's rules refused for its event hands on the
+// stage each was refused into; a read or a refused write tells of none.
+TEST_F(ApiClientTest, AWritesRefusedRuleMovesAreHandedOnByTheirStage)
+{
+    const auto told = nlohmann::ordered_json { { "data", { { "id", "9" } } },
+        { "stage_moves_refused",
+            nlohmann::ordered_json::array(
+                { { { "project_id", "7" }, { "stage", "layout" }, { "stage_name", "Layout" } },
+                    { { "project_id", "8" }, { "stage", "invoice" },
+                        { "stage_name", "Invoice" } } }) } };
+    server.script("POST", u"/api/v1/quotes"_s, ScriptedReply::json(201, told));
+    server.script("GET", u"/api/v1/quotes"_s, ScriptedReply::json(200, told));
+    server.script("POST", u"/api/v1/contracts"_s, ScriptedReply::json(422, told));
+    QStringList stages;
+    const auto connection = QObject::connect(context.mutations.get(),
+        &ApiMutationEvents::stageMoveRefused, [&](const QString &stage) { stages.append(stage); });
+    awaitTask(api.get(u"/quotes"_s));
+    EXPECT_THROW(awaitTask(api.post(u"/contracts"_s)), http::Failure);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stages.isEmpty());
+    postAndSettle(u"/quotes"_s);
+    QObject::disconnect(connection);
+    EXPECT_EQ(stages, (QStringList { u"Layout"_s, u"Invoice"_s }));
+}
+
 } // namespace

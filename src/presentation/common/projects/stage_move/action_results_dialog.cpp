@@ -6,6 +6,7 @@
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/projects/stage_move/action_result_text.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/glass_alert.h"
@@ -73,7 +74,7 @@ QWidget *resultRow(const ActionResult &result, int index, const AppLocalizations
     label->setWordWrap(true);
     setTextColor(label, theme.colors.onSurface);
     texts->addWidget(label);
-    auto *message = new QLabel(result.message, content);
+    auto *message = new QLabel(actionResultText(result, l10n), content);
     message->setObjectName(u"resultMessage"_s);
     message->setTextFormat(Qt::PlainText);
     message->setFont(theme.font(theme.text.bodySmall));

@@ -5,6 +5,7 @@
 #include "data/models/projects/stage_transition_preview.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
@@ -132,8 +133,18 @@ QWidget *emailDetails(MoveStageDialog &dialog, const StageTransitionPreview &pre
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ui::theme().spacing.sm);
     const QString target = emailTargetAddress(preview, dialog.request().clientEmail);
+    // The client's addresses a user who may not see clients is not shown: the mail still goes.
+    const qint64 hidden = preview.emailNotification
+        ? preview.emailNotification->hiddenRecipients.value_or(0)
+        : (preview.sendEmail ? preview.sendEmail->hiddenRecipients.value_or(0) : 0);
+    const QString clientName = preview.emailNotification
+        ? preview.emailNotification->clientName.value_or(QString())
+        : QString();
     if (!target.isEmpty()) {
         layout->addWidget(sendingToLines(target, l10n));
+    } else if (hidden > 0) {
+        layout->addWidget(
+            sendingToLines(clientName.isEmpty() ? texts::client(l10n) : clientName, l10n));
     } else {
         auto *missing = iconTextLine(u"warning"_s, texts::noClientEmail(l10n),
             QColor::fromRgba(kNoClientEmailAmber), details);
@@ -186,6 +197,16 @@ QString emailTargetAddress(
 {
     if (preview.emailNotification && preview.emailNotification->clientEmail)
         return *preview.emailNotification->clientEmail;
+    // A mail the stage sends to members goes to each of them, and to no client.
+    if (!preview.emailNotification && preview.sendEmail && preview.sendEmail->recipient
+        && *preview.sendEmail->recipient != u"client") {
+        QStringList members;
+        for (const EmailRecipient &recipient : preview.sendEmail->recipients) {
+            if (recipient.on)
+                members.append(recipient.email);
+        }
+        return members.join(u", "_s);
+    }
     if (preview.sendEmail && preview.sendEmail->recipientEmail)
         return *preview.sendEmail->recipientEmail;
     return clientEmail.value_or(QString());

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 namespace actionresultsdialogtest {
@@ -79,5 +81,79 @@ TEST(ActionResultsDialogRows, UnknownTypesAreLabelledByTheirTypeAndMessagesStayP
     const auto messages = dialog.findChildren<QLabel *>(u"resultMessage"_s);
     EXPECT_EQ(messages.at(0)->textFormat(), Qt::PlainText);
 }
+
+struct WordedCase {
+    const char *name;
+    // A result as the stand-in answers it, its English words aside.
+    const char *result;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char *shown;
+};
+
+class ActionResultWords : public testing::TestWithParam<WordedCase> { };
+
+// The outcome is written from its code in the user's language; the stand-in's English is only
+// what a code this program does not know falls back to.
+TEST_P(ActionResultWords, AreTheCataloguesInTheUsersLanguage)
+{
+    const WordedCase &c = GetParam();
+    QWidget window;
+    LocalizationScope language(&window, QLocale(c.language, c.territory));
+    ActionResultsDialog dialog(
+        { ActionResult::fromJson(nlohmann::ordered_json::parse(c.result)) }, &window);
+    const auto messages = dialog.findChildren<QLabel *>(u"resultMessage"_s);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front()->text(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ActionResultWords,
+    testing::Values(
+        WordedCase { "MailToNamedPeopleInPortuguese",
+            R"({"type":"notify_client","status":"success","code":"mail_outbox_only",
+                "message":"E-mail for tom@example.com written to the outbox only.",
+                "params":{"recipients":"tom@example.com","count":1,"failed":null,
+                    "failed_count":0,"no_texts":false}})",
+            QLocale::Portuguese, QLocale::Brazil,
+            "E-mail para tom@example.com gravado apenas na caixa de saída: nenhum servidor de "
+            "e-mail está configurado, então não foi entregue." },
+        WordedCase { "MailCountedWithAFailureAndNoTextsInSpanish",
+            R"({"type":"notify_client","status":"error","code":"mail_queued","message":"x",
+                "params":{"recipients":null,"count":2,"failed":null,"failed_count":1,
+                    "no_texts":true}})",
+            QLocale::Spanish, QLocale::Spain,
+            "Correo en cola en el servidor de correo de la empresa para 2 destinatarios; el "
+            "registro de correos muestra cuándo se envía. No enviado a 1 destinatario. Los "
+            "mensajes de texto no están configurados: no se envió ningún SMS." },
+        WordedCase { "TeamNoticeInSpanish",
+            R"({"type":"notify_team","status":"success","code":"team_notified",
+                "message":"Notified 3 team members.","params":{"count":3}})",
+            QLocale::Spanish, QLocale::Spain, "3 miembros del equipo notificados." },
+        WordedCase { "FieldInPortuguese",
+            R"({"type":"update_field","status":"success","code":"field_set",
+                "message":"Set priority.","params":{"field":"priority"}})",
+            QLocale::Portuguese, QLocale::Brazil, "Campo Prioridade atualizado." },
+        WordedCase { "DepositInPortuguese",
+            R"({"type":"request_deposit","status":"success","code":"deposit_requested",
+                "message":"Deposit of 964.15:","params":{"amount":964.15,"currency":"BRL",
+                    "receivable":true,"task":false,"mailed":true}})",
+            QLocale::Portuguese, QLocale::Brazil,
+            "Sinal de R$\u00a0964,15 solicitado. O valor a receber foi registrado. O link de "
+            "pagamento foi enviado ao cliente." },
+        WordedCase { "ReviewNowInSpanish",
+            R"({"type":"request_review","status":"success","code":"review_queued_now",
+                "message":"Review request queued: the client is mailed now."})",
+            QLocale::Spanish, QLocale::Spain,
+            "Solicitud de reseña en cola: el cliente recibe el correo ahora." },
+        WordedCase { "ContractToTheClientInPortuguese",
+            R"({"type":"send_contract","status":"success","code":"contract_sent",
+                "message":"Contract C-0004 sent to 1.","params":{"number":"C-0004",
+                    "recipients":null}})",
+            QLocale::Portuguese, QLocale::Brazil, "Contrato C-0004 enviado ao cliente." },
+        WordedCase { "AnUnknownCodeKeepsTheServersWords",
+            R"({"type":"notify_team","status":"error","code":"something_new",
+                "message":"Something new happened."})",
+            QLocale::Spanish, QLocale::Spain, "Something new happened." }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace actionresultsdialogtest

@@ -103,6 +103,52 @@ TEST_F(MoveStageDialogTest, FailedPreviewLeavesEveryActionOffAndSwitchedOnOnesAr
     EXPECT_FALSE(answered->recipientOverrides);
 }
 
+struct ReachedCase {
+    const char *name;
+    const char *preview; // the stand-in's preview of the stage
+    const char *shown; // the address line, empty for the warning that no address is known
+    // The client's address as the page that opens the dialog knows it: none for a user who may
+    // not see clients.
+    std::optional<QString> clientEmail;
+};
+
+class MoveStageDialogReaches : public MoveStageDialogTest,
+                               public testing::WithParamInterface<ReachedCase> { };
+
+// The mail section says who the stage's mail reaches as the stand-in will send it: the members a
+// mail to members goes to, the client by name where the user may not see his address, and the
+// warning only where there is no one.
+TEST_P(MoveStageDialogReaches, WhomTheMailGoesTo)
+{
+    const ReachedCase &c = GetParam();
+    answerPreview(Json::parse(c.preview));
+    openDialog(c.clientEmail);
+    auto *address = find<QLabel>(u"emailTargetAddress"_s);
+    if (*c.shown) {
+        ASSERT_TRUE(address);
+        EXPECT_EQ(address->text(), QString::fromUtf8(c.shown));
+        EXPECT_FALSE(find(u"noClientEmail"_s));
+    } else {
+        EXPECT_FALSE(address);
+        EXPECT_TRUE(find(u"noClientEmail"_s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Previews, MoveStageDialogReaches,
+    testing::Values(ReachedCase { "MembersOfAMailToMembers",
+                        R"({"send_email":{"recipient":"owner","recipient_email":"ivo@x.io",
+                "recipients":[{"email":"ivo@x.io","on":true},{"email":"mia@x.io","on":true}]}})",
+                        "ivo@x.io, mia@x.io", u"tom@x.io"_s },
+        ReachedCase { "TheClientByNameWhereHisAddressIsWithheld",
+            R"({"email_notification":{"client_name":"Tom Hill","recipients":[],
+                "hidden_recipients":1}})",
+            "Tom Hill", std::nullopt },
+        ReachedCase { "NoOneWithoutAnAddress",
+            R"({"email_notification":{"client_name":"Tom Hill","recipients":[],
+                "hidden_recipients":0}})",
+            "", std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(MoveStageDialogTest, SavesTheChoicesAsStageDefaultsBeforeAnswering)
 {
     stage.autoActions = QList<OpaqueJson> { OpaqueJson(
