@@ -663,12 +663,8 @@ void OrderDetailScreen::sendEmail(const Order &order, std::optional<DepositReque
 
 void OrderDetailScreen::exportPdf(const Order &order)
 {
-    if (!order.quoteId)
-        return;
     runForOwner(
-        this, [this, quoteId = *order.quoteId, number = order.number.value_or(QString())]() {
-            return exportOrderQuotePdf(this, _scope, quoteId, number);
-        });
+        this, [this, orderId = order.id]() { return exportOrderPdf(this, _scope, orderId); });
 }
 
 void OrderDetailScreen::shareLink(const Order &order)

@@ -16,6 +16,7 @@
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
+#include "presentation/features/orders/order_page/order_pdf_export.h"
 
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
@@ -58,7 +59,7 @@ protected:
         };
         quoteId = idText(post(u"/quotes"_s,
             Json { { "project_id", projectId.toStdString() }, { "name", "Kitchen" },
-                { "status", "sent" }, { "currency", "USD" },
+                { "status", "sent" }, { "currency", "USD" }, { "valid_until", "2027-02-15" },
                 { "line_items",
                     Json::array({ line("Base cabinet B24", "B24", 2, 450),
                         line("Wall cabinet W3030", "W3030", 3, 189.99),
@@ -93,6 +94,17 @@ protected:
     {
         QuotePdfInputs inputs;
         inputs.quote = Quote::fromJson(fetchQuote());
+        inputs.pricingMode = u"detailed"_s;
+        return pdfText(buildQuotePdf(
+            inputs, AppLocalizations(QLocale(QLocale::English)), PdfFonts::shared().loadTheme())
+                           .bytes);
+    }
+
+    // The order's document as its export builds it, from the order read back.
+    QString orderPdf()
+    {
+        QuotePdfInputs inputs;
+        inputs.quote = orderDocumentOf(Order::fromJson(get(u"/orders/"_s + orderId)));
         inputs.pricingMode = u"detailed"_s;
         return pdfText(buildQuotePdf(
             inputs, AppLocalizations(QLocale(QLocale::English)), PdfFonts::shared().loadTheme())
@@ -279,6 +291,24 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
     ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(u"72865"_s));
     ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "paid", kTotal, true, "paid" }));
     EXPECT_EQ(get(u"/payments"_s).size(), 4u);
+
+    // Paid in full, the order's document prints the order, under its number, and the quote's
+    // follows what was paid on the job: neither asks for more, and the order is no offer with
+    // a validity.
+    const QString number = QString::fromStdString(get(u"/orders/"_s + orderId)["number"]);
+    const QString orderDocument = orderPdf();
+    const QString quoteDocument = quotePdf();
+    EXPECT_TRUE(orderDocument.contains(number)) << orderDocument.toStdString();
+    for (const QString &document : { orderDocument, quoteDocument }) {
+        EXPECT_TRUE(document.contains(u"Paid: "_s + dollars(kTotal))) << document.toStdString();
+        EXPECT_TRUE(document.contains(u"PAID IN FULL"_s)) << document.toStdString();
+        EXPECT_FALSE(document.contains(u"Balance Due"_s)) << document.toStdString();
+        EXPECT_TRUE(document.contains(dollars(kTax))) << document.toStdString();
+    }
+    EXPECT_TRUE(quoteDocument.contains(u"Valid until"_s, Qt::CaseInsensitive))
+        << quoteDocument.toStdString();
+    EXPECT_FALSE(orderDocument.contains(u"Valid until"_s, Qt::CaseInsensitive))
+        << orderDocument.toStdString();
 
     // The paid order is not cancelled: the stand-in refuses it with the reason, and the order
     // stays as it was.
