@@ -131,6 +131,10 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     fields["created_by"] = session.userId;
     fields["skip_contract"] = flagOf(body, "skip_contract");
     fields["boxes"] = quoteBoxes(_records, companyId, quote);
+    // What the order leaves beside its boxes: the lines ordered by their unit, those left out.
+    const Json beside = typedLinesBesideBoxes(quote);
+    fields["ordered_by_unit"] = beside["by_unit"];
+    fields["left_out"] = beside["left_out"];
     const Json created = _records.insert(scopeOf(companyId, kOrders), fields);
     const Json order = settleOrder(_records, companyId, recordId(created));
     _automation.onQuoteEvent(&session, companyId, quote, "order_created");
