@@ -128,12 +128,17 @@ protected:
         QTest::keyClicks(field->lineEdit(), cents);
     }
 
-    // Records `cents` of the deposit in the shown deposit card's dialog, paid by check.
-    void recordDepositOnTheCard(const QString &cents)
+    // Records `cents` of the deposit in the shown deposit card's dialog, paid by check; the
+    // dialog offers `prefilled`, what is still due of the deposit.
+    void recordDepositOnTheCard(const QString &cents, double prefilled)
     {
         click(u"recordManualDepositButton"_s);
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<QWidget>(u"recordManualDepositDialog"_s); }));
+        const auto *offered = shown<ui::TextField>(u"manualDepositAmount"_s);
+        ASSERT_NE(offered, nullptr);
+        EXPECT_TRUE(offered->text().contains(QString::number(prefilled, 'f', 2)))
+            << offered->text().toStdString();
         typeMoney(u"manualDepositAmount"_s, cents);
         auto *method = shown<AppDropdownField>(u"manualDepositMethod"_s);
         ASSERT_NE(method, nullptr);
@@ -253,13 +258,25 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
 
     // 200.00 of the deposit comes in before the order, recorded on the quote's deposit card.
     openQuote();
-    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"20000"_s));
+    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"20000"_s, kDeposit));
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return get(u"/payments?quote_id="_s + quoteId).size() == 1; }));
 
     // The order, made on the quote's page, comes with its invoice, which takes the 200.00.
+    // Create Order tells what of the deposit is recorded and what is still due.
     openQuote();
-    ASSERT_NO_FATAL_FAILURE(createTheOrderOnThePage(orderId));
+    clickCard(u"quoteAction_createOrder"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return labelText(u"createOrderDepositNote"_s)
+            .contains(dollars(200) + u" of the deposit recorded, "_s + dollars(kDeposit - 200)
+                + u" still due"_s);
+    })) << labelText(u"createOrderDepositNote"_s).toStdString();
+    click(u"createOrderConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location().startsWith(u"/orders/detail/"_s);
+    })) << location().toStdString()
+        << " " << notice().toStdString();
+    orderId = location().section(u'/', -1);
     const Json invoices = get(u"/orders/"_s + orderId)["invoices"];
     ASSERT_EQ(invoices.size(), 1u);
     invoiceId = idText(invoices[0]);
@@ -270,7 +287,11 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
 
     // The rest of the deposit, 412.28, recorded late on the order's page: it pays the invoice.
     open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1280, 900));
-    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"41228"_s));
+    // The deposit card asks for what is still due of it.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return labelText(u"depositPendingAmount"_s) == u"Amount: "_s + dollars(kDeposit - 200);
+    })) << labelText(u"depositPendingAmount"_s).toStdString();
+    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"41228"_s, kDeposit - 200));
     ASSERT_NO_FATAL_FAILURE(
         expectEverywhere({ "deposit recorded late", kDeposit, true, "partial" }));
     open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1280, 900));
