@@ -116,8 +116,10 @@ Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoic
     const double paid = netPaid(records, companyId, "invoice_id", invoiceId);
     const double total = roundedToCents(amountOf(invoice, "total"));
     std::string status = textOf(invoice, "status");
+    // More paid than it bills is the client's credit, shown as such.
     Json changes { { "total_paid", paid },
-        { "balance_due", std::max(0.0, roundedToCents(total - paid)) } };
+        { "balance_due", std::max(0.0, roundedToCents(total - paid)) },
+        { "credit_amount", std::max(0.0, roundedToCents(paid - total)) } };
     if (status != "cancelled") {
         if (total > 0 && paid >= total)
             status = "paid";
@@ -191,6 +193,7 @@ Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId)
         Json { { "payments", std::move(embedded) },
             { "amount_paid", documentfigures::fromCents(paid) },
             { "balance_due", documentfigures::fromCents(std::max<Cents>(balance, 0)) },
+            { "credit_amount", documentfigures::fromCents(std::max<Cents>(-balance, 0)) },
             { "payment_status", status } });
 }
 

@@ -14,11 +14,13 @@ namespace backend {
 /// stored payments each time one of them changes, inside the same transaction, so a record's
 /// paid amount always equals the sum of its payments.
 
-/// Sets the invoice's `total_paid`, `balance_due`, status and `paid_at` from its payments, and
+/// Sets the invoice's `total_paid`, `balance_due`, `credit_amount` (what is paid beyond its
+/// total), status and `paid_at` from its payments, and
 /// the status of its payment plan's instalments; gives the stored invoice.
 Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoiceId);
 
-/// Sets the order's `payments`, `amount_paid`, `balance_due` and `payment_status` from its own
+/// Sets the order's `payments`, `amount_paid`, `balance_due`, `credit_amount` (what is paid beyond
+/// its total) and `payment_status` from its own
 /// payments, the deposits paid on its quote and the payments of its invoices, each payment once;
 /// gives the stored order.
 Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId);

@@ -5,6 +5,7 @@
 #include "backend/billing/balances.h"
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_totals.h"
+#include "backend/billing/job_money.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
@@ -44,7 +45,7 @@ const char *const kInvoices = "invoices";
 constexpr int kDefaultTermDays = 30;
 
 // Members only the server sets: what is paid follows the payments, numbers are given once.
-const char *const kInvoiceServerOwned[] = { "total_paid", "balance_due", "paid_at",
+const char *const kInvoiceServerOwned[] = { "total_paid", "balance_due", "credit_amount", "paid_at",
     "invoice_number", "sequence_number", "payment_plan" };
 
 std::string daysAfter(const std::string &date, int days)
@@ -307,11 +308,17 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
     // The money on an invoice stays accounted for: a cancelled one takes no payments, so those
     // it has are refunded or moved to another invoice first.
-    if (textOf(body, "status") == "cancelled" && textOf(invoice, "status") != "cancelled"
-        && netPaid(_records, companyId, "invoice_id", invoiceId) > 0)
-        throw ApiError(409, "invoice_has_payments",
+    if (const double paid = netPaid(_records, companyId, "invoice_id", invoiceId);
+        textOf(body, "status") == "cancelled" && textOf(invoice, "status") != "cancelled"
+        && paid > 0) {
+        ApiError refused(409, "invoice_has_payments",
             "The invoice has payments on it: refund them or move them to another invoice "
             "before cancelling it.");
+        refused.extra
+            = Json { { "amount_paid", paid }, { "number", invoice.value("invoice_number", Json()) },
+                  { "currency", currencyOf(invoice) } };
+        throw refused;
+    }
     Json changes = body;
     for (const char *key : kInvoiceServerOwned)
         changes.erase(key);
@@ -337,6 +344,12 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     const double paid = amountOf(invoice, "total_paid");
     if (changes.contains("total") && roundedToCents(amountOf(changes, "total")) < paid)
         throw refusal("total", "The total cannot be less than what was paid.");
+    // Billed for another order, what the invoice was paid goes with it: that order must take it.
+    if (const auto target = idOf(changes, "order_id");
+        target && target != idOf(invoice, "order_id") && paid > 0) {
+        Json moved { { "order_id", std::to_string(*target) }, { "amount", paid } };
+        placedOnTheJob(_records, companyId, std::move(moved));
+    }
     _records.update(scopeOf(companyId, kInvoices), invoiceId, changes);
     const Json settled = settleInvoice(_records, companyId, invoiceId);
     // What the invoice was paid counts toward the order it is billed for now.
@@ -487,7 +500,9 @@ void Invoices::billTheRestOnceTheDepositIsPaid(std::int64_t companyId, const Jso
 void Invoices::applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice)
 {
     // Payments taken on the order before it was invoiced count toward the invoice, as far as
-    // they fit into it.
+    // they fit into it. Money carried over from a quote this one replaced is the client's: the
+    // invoice takes all of it, what exceeds its total as the client's credit, so that the
+    // invoice and the order count it alike.
     const RecordScope payments = scopeOf(companyId, "payments");
     std::vector<Json> candidates;
     if (const auto quoteId = idOf(order, "quote_id"))
@@ -500,10 +515,11 @@ void Invoices::applyOrderPayments(std::int64_t companyId, const Json &order, con
         const double net = netAmount(payment);
         // One applied to an invoice now in the trash is free for the invoice made in its place.
         const auto applied = idOf(payment, "invoice_id");
+        const bool carried = idOf(payment, "carried_from_quote_id").has_value();
         if ((applied && _records.find(scopeOf(companyId, kInvoices), *applied)) || net <= 0
-            || net > room)
+            || (net > room && !carried))
             continue;
-        room = roundedToCents(room - net);
+        room = std::max(0.0, roundedToCents(room - net));
         _records.update(payments, recordId(payment),
             Json { { "invoice_id", invoice["id"] }, { "applied_to_invoice_id", invoice["id"] },
                 { "is_applied_deposit", flagOf(payment, "is_deposit") } });
@@ -522,8 +538,25 @@ Response Invoices::activate(std::int64_t companyId, std::int64_t invoiceId)
 Response Invoices::remove(std::int64_t companyId, std::int64_t userId, std::int64_t invoiceId)
 {
     const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    // Money paid on the invoice alone stays accounted for: it is refunded or moved before the
+    // invoice goes. What its order or its quote took counts there still, and goes to the invoice
+    // made in its place.
+    double paid = 0;
+    for (const Json &payment : recordsWhere(
+             _records, scopeOf(companyId, "payments"), "invoice_id", std::to_string(invoiceId)))
+        if (!idOf(payment, "order_id") && !idOf(payment, "quote_id"))
+            paid = roundedToCents(paid + netAmount(payment));
+    if (paid > 0) {
+        ApiError refused(409, "invoice_has_payments",
+            "Invoice " + textOf(invoice, "invoice_number") + " has "
+                + QString::number(paid, 'f', 2).toStdString()
+                + " paid on it: refund the payments or move them to another invoice first.");
+        refused.extra
+            = Json { { "amount_paid", paid }, { "number", invoice.value("invoice_number", Json()) },
+                  { "currency", currencyOf(invoice) } };
+        throw refused;
+    }
     _records.remove(scopeOf(companyId, kInvoices), invoiceId, userId);
-    // Its payments no longer count toward its order, as they count again when it is restored.
     settleOrderOf(_records, companyId, invoice);
     return Response::message(u"Deleted"_s);
 }

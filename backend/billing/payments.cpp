@@ -2,6 +2,7 @@
 
 #include "backend/billing/balances.h"
 #include "backend/billing/invoices.h"
+#include "backend/billing/job_money.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
@@ -116,9 +117,9 @@ Response Payments::create(std::int64_t companyId, Json body, const Session *by)
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const double amount = roundedToCents(*numberOf(body, "amount"));
-    const auto invoice = invoiceTaking(companyId, body, amount, std::nullopt);
 
-    // What was refunded follows the refunds; the members stay where the client put them.
+    // What was refunded follows the refunds; the members stay where the client put them, and
+    // money toward a job lands where the job's rule puts it.
     Json fields = body;
     fields["amount"] = amount;
     fields["refunded_amount"] = 0.0;
@@ -126,6 +127,10 @@ Response Payments::create(std::int64_t companyId, Json body, const Session *by)
         fields["applied_to_invoice_id"] = nullptr;
     if (!fields.contains("status"))
         fields["status"] = "completed";
+    fields = placedOnTheJob(_records, companyId, std::move(fields));
+    const auto invoiceId = idOf(fields, "invoice_id");
+    const std::optional<Json> invoice
+        = invoiceId ? _records.find(scopeOf(companyId, "invoices"), *invoiceId) : std::nullopt;
     if (invoice) {
         for (const char *key : { "client_id", "project_id" }) {
             if (!fields.contains(key) || fields[key].is_null())
@@ -151,28 +156,6 @@ Response Payments::create(std::int64_t companyId, Json body, const Session *by)
     return response;
 }
 
-std::optional<Json> Payments::invoiceTaking(
-    std::int64_t companyId, const Json &body, double amount, const std::optional<Json> &current)
-{
-    if (!body.contains("invoice_id") || body["invoice_id"].is_null())
-        return std::nullopt;
-    const auto id = idOf(body, "invoice_id");
-    const auto invoice = id ? _records.find(scopeOf(companyId, "invoices"), *id) : std::nullopt;
-    if (!invoice)
-        throw refusal("invoice_id", "The invoice does not exist.");
-    if (textOf(*invoice, "status") == "cancelled")
-        throw refusal("invoice_id", "A cancelled invoice takes no payments.");
-    // A draft is not owed yet: it is sent (or activated) before it is paid.
-    if (textOf(*invoice, "status") == "draft")
-        throw refusal("invoice_id", "A draft invoice takes no payments; send it first.");
-    double room = roundedToCents(amountOf(*invoice, "total") - amountOf(*invoice, "total_paid"));
-    if (current && idOf(*current, "invoice_id") == id)
-        room = roundedToCents(room + netAmount(*current));
-    if (amount > room)
-        throw refusal("amount", "The amount exceeds the balance due of the invoice.");
-    return invoice;
-}
-
 Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json body)
 {
     requireReferences(_db, _records, companyId, body);
@@ -190,13 +173,24 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json b
     if (amount < amountOf(current, "refunded_amount"))
         throw refusal("amount", "The amount cannot be less than what was refunded.");
     merged["amount"] = amount;
-    invoiceTaking(companyId, merged, netAmount(merged), current);
+    // A change of what it holds or of where it counts meets the job's rule again.
+    Json placed = merged;
+    if (std::ranges::any_of(std::array { "amount", "status", "invoice_id", "order_id", "quote_id" },
+            [&](const char *key) { return body.contains(key); })) {
+        Json toCheck = merged;
+        toCheck["amount"] = netAmount(merged);
+        placed = placedOnTheJob(_records, companyId, toCheck, current);
+    }
 
     Json changes = body;
     for (const char *key : kPaymentServerOwned)
         changes.erase(key);
     if (changes.contains("amount"))
         changes["amount"] = amount;
+    // A payment moved to another record lands where the job's rule puts it there.
+    for (const char *key : { "invoice_id", "order_id", "is_applied_deposit" })
+        if (placed.value(key, Json()) != merged.value(key, Json()))
+            changes[key] = placed[key];
     const Json updated = *_records.update(scope, paymentId, changes);
     settleAfterPayment(_records, companyId, current);
     settleAfterPayment(_records, companyId, updated);

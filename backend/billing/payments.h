@@ -42,9 +42,6 @@ private:
     /// Refuses through `reader` a `payment_method` that is neither a method every company takes
     /// nor one of the company's own, by name (a payment keeps no method of any text).
     void checkMethod(FieldReader &reader, std::int64_t companyId, const Json &body);
-    /// The invoice a payment is for, checked to take `amount` more; nothing without one.
-    std::optional<Json> invoiceTaking(std::int64_t companyId, const Json &body, double amount,
-        const std::optional<Json> &current);
 
     Database &_db;
     Records &_records;

@@ -11,6 +11,7 @@
 #include "backend/server/link_secrets.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
+#include "document_figures/document_figures.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -364,6 +365,19 @@ std::optional<Json> companyCardFee(Database &db, std::int64_t companyId)
                       settings.value("surcharge_mode", Json()) == "dual_pricing" ? "dual_pricing"
                                                                                  : "surcharge" },
         { "rate", rate != settings.end() && rate->is_number() ? rate->get<double>() : 3.0 } };
+}
+
+std::optional<Json> cardFeeOn(Database &db, std::int64_t companyId, double amount)
+{
+    std::optional<Json> fee = companyCardFee(db, companyId);
+    if (!fee)
+        return std::nullopt;
+    const documentfigures::Cents owed = documentfigures::toCents(amount);
+    const documentfigures::Cents added
+        = documentfigures::percentOf(owed, fee->at("rate").get<double>());
+    (*fee)["amount"] = documentfigures::fromCents(added);
+    (*fee)["card_total"] = documentfigures::fromCents(owed + added);
+    return fee;
 }
 
 Json Secrets::gatewayConfig(std::int64_t companyId, const GatewayKind &kind)

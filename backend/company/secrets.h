@@ -17,6 +17,10 @@ struct GatewayKind;
 /// The card fee the company's payment gateway adds to card payments, as its settings switch it
 /// on (`mode` "surcharge" or "dual_pricing", `rate` in percent); none while none adds one.
 std::optional<Json> companyCardFee(Database &db, std::int64_t companyId);
+/// The company's card fee on `amount` paid by card: `mode`, `rate`, the fee's `amount` and the
+/// `card_total` charged to the card; none while no gateway adds one. What the payment pages tell
+/// and what a card charge adds are this one figure.
+std::optional<Json> cardFeeOn(Database &db, std::int64_t companyId, double amount);
 
 /// Everything that hands out or keeps a secret: API tokens (random, shown once, kept only as
 /// hashes) and webhook signing secrets (random, shown once, kept sealed to sign with); magic,

@@ -1,6 +1,7 @@
 #include "backend/payments/card_sandbox.h"
 
 #include "backend/billing/payments.h"
+#include "backend/company/secrets.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -237,13 +238,17 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     }
     if (textOf(body, "currency") != "USD")
         throw refusal("currency", "The sandbox charges in US dollars only.");
+    // The card carries the company's card fee on top of what it pays: the card is charged the
+    // amount and the fee, the payment is the amount, and the fee is kept apart beside it.
+    const std::optional<Json> fee = cardFeeOn(_db, companyId, *amount);
+    const double charged = fee ? amountOf(*fee, "card_total") : roundedToCents(*amount);
     Json charge { { "amount", roundedToCents(*amount) }, { "refunded", 0.0 },
-        { "last_four", card.lastFour }, { "card_brand", card.brand } };
+        { "last_four", card.lastFour }, { "card_brand", card.brand },
+        { "card_fee", fee ? Json(amountOf(*fee, "amount")) : Json() }, { "charged", charged } };
     if (methodId)
         charge["payment_method_id"] = *methodId;
     if (card.declines) {
-        Json declined
-            = transactionOf("sbx_declined", "charge", "declined", roundedToCents(*amount), charge);
+        Json declined = transactionOf("sbx_declined", "charge", "declined", charged, charge);
         declined["decline_message"] = kDeclineMessage;
         declined["decline_code"] = "card_declined";
         return Response { .status = 402,
@@ -261,6 +266,8 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
             { { "charge_id", chargeId }, { "status", "CAPTURED" }, { "card_brand", card.brand },
                 { "last_four", card.lastFour } } },
         { "source", "manual" } };
+    if (fee)
+        payment["card_fee"] = *fee;
     for (const char *key : { "invoice_id", "client_id", "project_id", "description" }) {
         if (body.contains(key) && !body[key].is_null())
             payment[key] = body[key];
@@ -278,8 +285,7 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
         links["invoice_id"] = payment["invoice_id"];
     const Json kept = *_records.update(scopeOf(companyId, kCharges), *idOf(stored, "id"), links);
     return Response::ok(
-        Json { { "transaction",
-                   transactionOf(chargeId, "charge", "captured", roundedToCents(*amount), kept) },
+        Json { { "transaction", transactionOf(chargeId, "charge", "captured", charged, kept) },
             { "payment", recorded } });
 }
 

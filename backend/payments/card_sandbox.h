@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 
@@ -29,8 +30,9 @@ public:
     static constexpr const char *kDeclinedCard = "4000000000000002";
     static constexpr const char *kDeclineMessage = "The card issuer declined the charge.";
 
-    CardSandbox(Records &records, Payments &payments)
-        : _records(records)
+    CardSandbox(Database &db, Records &records, Payments &payments)
+        : _db(db)
+        , _records(records)
         , _payments(payments)
     { }
 
@@ -93,6 +95,7 @@ private:
     std::optional<std::int64_t> companyOfTokensKey(const QString &key);
     void makeOnlyDefault(std::int64_t companyId, std::int64_t clientId, std::int64_t methodId);
 
+    Database &_db;
     Records &_records;
     Payments &_payments;
     bool _enabled = false;

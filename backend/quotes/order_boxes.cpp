@@ -74,17 +74,112 @@ Json boxDescription(Records &records, std::int64_t companyId, const Json &item)
     return parts.isEmpty() ? Json() : Json(parts.join(u", "_s).toStdString());
 }
 
-// A line of work rather than of goods: nothing a manufacturer makes.
-bool isWork(const Json &line)
+bool hasCatalogInput(const Json &quote)
 {
-    static const QStringList kWork { u"labor"_s, u"installation"_s, u"delivery"_s, u"fabrication"_s,
-        u"service"_s, u"discount"_s };
-    return kWork.contains(QString::fromStdString(textOf(line, "tax_category")).toLower())
-        || kWork.contains(QString::fromStdString(textOf(line, "type")).toLower());
+    const Json input = quote.value("catalog_input", Json::object());
+    const auto items = input.is_object() ? input.find("items") : input.end();
+    return input.is_object() && items != input.end() && items->is_array() && !items->empty();
 }
 
-// The goods of a quote typed by hand, as the manufacturer is to make them: each line of a whole
-// number of pieces, by its name and SKU, at its price; work and parts of a piece are left out.
+QString wordOf(const Json &line, const char *key)
+{
+    return QString::fromStdString(textOf(line, key)).trimmed().toLower().replace(u' ', u'_');
+}
+
+// The unit a line is ordered by, as the quote's editor writes it or its kind implies it; none
+// for work by the hour or at a flat rate.
+std::string unitOf(const Json &line, const QString &kind)
+{
+    static const QStringList kLength { u"lf"_s, u"linear_ft"_s, u"linearft"_s, u"lin_ft"_s,
+        u"linearm"_s, u"linear_m"_s, u"ft"_s };
+    static const QStringList kArea { u"sqft"_s, u"sq_ft"_s, u"sqm"_s, u"sq_m"_s, u"m2"_s };
+    static const QStringList kPieces { u"pieces"_s, u"piece"_s, u"pcs"_s, u"pc"_s };
+    static const QStringList kEach { u"each"_s, u"ea"_s, u"unit"_s, u"box"_s, u"boxes"_s };
+    static const QStringList kPieceKinds { u"hardware"_s, u"hinge"_s, u"hinges"_s, u"accessory"_s,
+        u"accessories"_s, u"part"_s, u"parts"_s };
+    QString unit = wordOf(line, "unit");
+    if (unit.isEmpty()) {
+        // The editor's default unit of the kind.
+        static const QStringList kAreaKinds { u"material"_s, u"backsplash"_s, u"waterfall"_s,
+            u"countertop"_s };
+        static const QStringList kLengthKinds { u"edge_finish"_s, u"appliance_edge"_s, u"mitered"_s,
+            u"molding"_s, u"moulding"_s, u"trim"_s };
+        unit = kAreaKinds.contains(kind)  ? u"sqft"_s
+            : kLengthKinds.contains(kind) ? u"lf"_s
+                                          : u"each"_s;
+    }
+    if (kLength.contains(unit))
+        return "lf";
+    if (kArea.contains(unit))
+        return "sq_ft";
+    if (kPieces.contains(unit))
+        return "pieces";
+    if (kEach.contains(unit))
+        return kPieceKinds.contains(kind) ? "pieces" : "each";
+    return {};
+}
+
+} // namespace
+
+TypedLineOrder typedLineOrder(const Json &line)
+{
+    static const QStringList kWork { u"labor"_s, u"labour"_s, u"installation"_s, u"delivery"_s,
+        u"fabrication"_s, u"service"_s, u"discount"_s };
+    static const QStringList kBoxKinds { QString(), u"cabinet"_s, u"cabinets"_s, u"box"_s,
+        u"boxes"_s, u"product"_s, u"item"_s };
+    TypedLineOrder order;
+    const QString kind = wordOf(line, "type");
+    if (kWork.contains(wordOf(line, "tax_category")) || kWork.contains(kind)) {
+        order.reason = "work";
+        return order;
+    }
+    order.unit = unitOf(line, kind);
+    if (order.unit.empty()) {
+        order.reason = "work";
+        return order;
+    }
+    const auto qty = numberOf(line, "qty") ? numberOf(line, "qty") : numberOf(line, "quantity");
+    if (!qty || *qty <= 0) {
+        order.reason = "no_quantity";
+        return order;
+    }
+    order.qty = *qty;
+    const bool whole = *qty == std::floor(*qty);
+    order.kind = order.unit == "each" && whole && kBoxKinds.contains(kind)
+        ? TypedLineOrder::Kind::Box
+        : TypedLineOrder::Kind::ByUnit;
+    return order;
+}
+
+Json typedLinesBesideBoxes(const Json &quote)
+{
+    Json byUnit = Json::array();
+    Json leftOut = Json::array();
+    const auto lines = quote.find("line_items");
+    if (!hasCatalogInput(quote) && lines != quote.end() && lines->is_array()) {
+        for (std::size_t index = 0; index < lines->size(); ++index) {
+            const Json &line = (*lines)[index];
+            if (!line.is_object())
+                continue;
+            const TypedLineOrder order = typedLineOrder(line);
+            const std::string name = textOf(line, "name");
+            const Json description = name.empty() ? textOrNull(line, "description") : Json(name);
+            if (order.kind == TypedLineOrder::Kind::ByUnit)
+                byUnit.push_back(Json { { "line", index }, { "description", description },
+                    { "sku", textOrNull(line, "sku") }, { "qty", order.qty },
+                    { "unit", order.unit }, { "unit_price", line.value("unit_price", Json()) } });
+            else if (order.kind == TypedLineOrder::Kind::LeftOut)
+                leftOut.push_back(Json { { "line", index }, { "description", description },
+                    { "reason", order.reason } });
+        }
+    }
+    return Json { { "by_unit", std::move(byUnit) }, { "left_out", std::move(leftOut) } };
+}
+
+namespace {
+
+// The goods of a quote typed by hand that are boxes, as the manufacturer is to make them: by
+// their name and SKU, at their price.
 Json typedLineBoxes(const Json &quote)
 {
     Json boxes = Json::array();
@@ -92,16 +187,16 @@ Json typedLineBoxes(const Json &quote)
     if (lines == quote.end() || !lines->is_array())
         return boxes;
     for (const Json &line : *lines) {
-        if (!line.is_object() || isWork(line))
+        if (!line.is_object())
             continue;
-        const auto qty = numberOf(line, "qty");
-        if (!qty || *qty < 1 || *qty != std::floor(*qty))
+        const TypedLineOrder order = typedLineOrder(line);
+        if (order.kind != TypedLineOrder::Kind::Box)
             continue;
         const std::string name = textOf(line, "name");
         boxes.push_back(Json { { "box", static_cast<std::int64_t>(boxes.size()) },
             { "catalog_item_id", nullptr }, { "sku", textOrNull(line, "sku") },
             { "description", name.empty() ? Json() : Json(name) },
-            { "qty", static_cast<std::int64_t>(*qty) }, { "hinge", textOrNull(line, "hinge") },
+            { "qty", static_cast<std::int64_t>(order.qty) }, { "hinge", textOrNull(line, "hinge") },
             { "mods", Json::array() }, { "unit_price", line.value("unit_price", Json()) } });
     }
     return boxes;
@@ -112,10 +207,10 @@ Json typedLineBoxes(const Json &quote)
 Json quoteBoxes(Records &records, std::int64_t companyId, const Json &quote)
 {
     Json boxes = Json::array();
-    const Json input = quote.value("catalog_input", Json::object());
-    const auto items = input.is_object() ? input.find("items") : input.end();
-    if (!input.is_object() || items == input.end() || !items->is_array() || items->empty())
+    if (!hasCatalogInput(quote))
         return typedLineBoxes(quote);
+    const Json input = quote.value("catalog_input", Json::object());
+    const auto items = input.find("items");
     std::map<std::int64_t, std::vector<Json>> prices = linePricesByItem(quote);
     std::map<std::int64_t, std::size_t> pricesTaken;
     const RecordScope catalog = scopeOf(companyId, "catalog/items");

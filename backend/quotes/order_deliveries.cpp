@@ -96,14 +96,21 @@ std::optional<std::int64_t> lineOf(const Json &claim, const Json &delivery)
 }
 
 // The boxes of a line a recorded delivery took off what is due: all that was due for a line it
-// checked, but those left for a later truck. An entry recorded before deliveries kept it took
-// the whole line, or nothing when it was left for later.
+// checked, but those left for a later truck or missing. An entry recorded before deliveries
+// kept it took the whole line, or nothing when it was left for later.
 std::int64_t deliveredOf(const Json &item)
 {
+    const std::string status = textOf(item, "status");
+    const std::int64_t ordered = item.value("ordered_qty", std::int64_t(1));
+    // A box recorded missing is outstanding until it arrives, whatever an older run kept.
+    if (status == "missing") {
+        const std::int64_t due = item.value("due_qty", ordered);
+        return std::max<std::int64_t>(due - item.value("qty", due), 0);
+    }
     if (const auto kept = item.find("delivered_qty");
         kept != item.end() && kept->is_number_integer())
         return kept->get<std::int64_t>();
-    return textOf(item, "status") == kNotOnTruck ? 0 : item.value("ordered_qty", std::int64_t(1));
+    return status == kNotOnTruck ? 0 : ordered;
 }
 
 std::string kindWords(const std::string &kind)
@@ -210,7 +217,9 @@ Response OrderDeliveries::record(
         if (status != "ok" && (qty < 1 || qty > due))
             throw ApiError::validation({ { field + ".qty",
                 "Between 1 and the " + std::to_string(due) + " boxes still due on the line." } });
-        item["delivered_qty"] = status == kNotOnTruck ? due - qty : due;
+        // Boxes that did not come (left for a later truck, or missing) are still due: their
+        // arrival is recorded on a later delivery.
+        item["delivered_qty"] = status == kNotOnTruck || status == "missing" ? due - qty : due;
         if (status == kNotOnTruck)
             item["qty"] = qty;
         if (isProblem(item)) {

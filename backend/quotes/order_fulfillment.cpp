@@ -85,7 +85,20 @@ Response OrderFulfillment::read(std::int64_t companyId, std::int64_t orderId)
             all.push_back(std::move(record));
         return all;
     };
+    // Beside the boxes, what the order takes by its unit and what it leaves out, as it was
+    // placed; an order stored without them reads its quote's.
+    Json beside = Json { { "by_unit", order.value("ordered_by_unit", Json()) },
+        { "left_out", order.value("left_out", Json()) } };
+    if (!beside["by_unit"].is_array() || !beside["left_out"].is_array()) {
+        const auto quoteId = idOf(order, "quote_id");
+        const auto quote
+            = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
+        beside = quote ? typedLinesBesideBoxes(*quote)
+                       : Json { { "by_unit", Json::array() }, { "left_out", Json::array() } };
+    }
     return Response::ok(Json { { "order", std::move(part) }, { "boxes", boxesOf(companyId, order) },
+        { "ordered_by_unit", std::move(beside["by_unit"]) },
+        { "left_out", std::move(beside["left_out"]) },
         { "deliveries", listed(deliveriesScope(companyId, orderId)) },
         { "claims", listed(claimsScope(companyId, orderId)) } });
 }

@@ -3,6 +3,7 @@
 #include "backend/billing/balances.h"
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoices.h"
+#include "backend/billing/job_money.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/order_boxes.h"
 #include "backend/quotes/quote_approval_rule.h"
@@ -96,19 +97,6 @@ Json orderFields(const Json &quote, const Json &body)
     return order;
 }
 
-// The order's first invoice that still owes, oldest first, as the order page sends the user to:
-// not cancelled, not paid, with a balance due.
-std::optional<Json> invoiceOwing(Records &records, std::int64_t companyId, std::int64_t orderId)
-{
-    for (Json &invoice : recordsWhere(
-             records, scopeOf(companyId, "invoices"), "order_id", std::to_string(orderId))) {
-        const std::string status = textOf(invoice, "status");
-        if (status != "cancelled" && status != "paid" && amountOf(invoice, "balance_due") > 0)
-            return std::move(invoice);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const Json &body)
@@ -143,6 +131,10 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     fields["created_by"] = session.userId;
     fields["skip_contract"] = flagOf(body, "skip_contract");
     fields["boxes"] = quoteBoxes(_records, companyId, quote);
+    // What the order leaves beside its boxes: the lines ordered by their unit, those left out.
+    const Json beside = typedLinesBesideBoxes(quote);
+    fields["ordered_by_unit"] = beside["by_unit"];
+    fields["left_out"] = beside["left_out"];
     const Json created = _records.insert(scopeOf(companyId, kOrders), fields);
     const Json order = settleOrder(_records, companyId, recordId(created));
     _automation.onQuoteEvent(&session, companyId, quote, "order_created");
@@ -178,12 +170,7 @@ void Orders::orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std
 
 std::optional<Json> Orders::liveOrderOf(std::int64_t companyId, std::int64_t quoteId)
 {
-    for (Json &order :
-        recordsWhere(_records, scopeOf(companyId, kOrders), "quote_id", std::to_string(quoteId))) {
-        if (textOf(order, "status") != "cancelled")
-            return std::move(order);
-    }
-    return std::nullopt;
+    return liveOrderOfQuote(_records, companyId, quoteId);
 }
 
 void Orders::requireNoOrder(std::int64_t companyId, const Json &quote)
@@ -295,52 +282,20 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
         reader.fail("method", "Choose one of the company's payment methods.");
     reader.throwIfFailed();
     const Json order = settleOrder(_records, companyId, orderId);
-    if (textOf(order, "status") == "cancelled")
-        throw refusal("order", "A cancelled order takes no payments.");
-    if (roundedToCents(*amount) > amountOf(order, "balance_due"))
-        throw refusal("amount", "The amount exceeds the balance due.");
-    Json payment { { "order_id", std::to_string(orderId) },
-        { "project_id", order.value("project_id", Json()) },
-        { "client_id", order.value("client_id", Json()) }, { "amount", roundedToCents(*amount) },
-        { "refunded_amount", 0 }, { "payment_method", *methodName },
-        { "payment_date", todayText() }, { "reference_number", body.value("reference", Json()) },
-        { "status", "completed" }, { "source", "manual" } };
-    // An invoiced order is paid through the invoice that still owes, so that the invoice and
-    // the order count the payment alike; what the invoice cannot take is refused, not kept apart.
-    if (const auto invoice = invoiceOwing(_records, companyId, orderId)) {
-        if (roundedToCents(*amount) > amountOf(*invoice, "balance_due"))
-            throw refusal("amount",
-                "The amount exceeds the balance due of invoice "
-                    + textOf(*invoice, "invoice_number") + ", which the order is paid through.");
-        payment["invoice_id"] = (*invoice)["id"];
-    }
+    // An invoiced order is paid through its invoice that still owes, so that the invoice and
+    // the order count the payment alike; what they cannot take is refused, not kept apart.
+    const Json payment = placedOnTheJob(_records, companyId,
+        Json { { "order_id", std::to_string(orderId) },
+            { "project_id", order.value("project_id", Json()) },
+            { "client_id", order.value("client_id", Json()) },
+            { "amount", roundedToCents(*amount) }, { "refunded_amount", 0 },
+            { "payment_method", *methodName }, { "payment_date", todayText() },
+            { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
+            { "source", "manual" } });
     const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
     settleAfterPayment(_records, companyId, recorded);
     Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, recorded);
     return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
-}
-
-std::optional<Json> Orders::depositInvoiceOf(
-    std::int64_t companyId, std::int64_t quoteId, double amount)
-{
-    const std::optional<Json> live = liveOrderOf(companyId, quoteId);
-    if (!live)
-        return std::nullopt;
-    const std::int64_t orderId = recordId(*live);
-    const Json order = settleOrder(_records, companyId, orderId);
-    const double cents = roundedToCents(amount);
-    if (cents > amountOf(order, "balance_due"))
-        throw refusal("amount",
-            "The deposit is more than order " + textOf(order, "number") + " still owes ("
-                + QString::number(amountOf(order, "balance_due"), 'f', 2).toStdString() + ").");
-    const std::optional<Json> invoice = invoiceOwing(_records, companyId, orderId);
-    if (invoice && cents > amountOf(*invoice, "balance_due"))
-        throw refusal("amount",
-            "The deposit is more than invoice " + textOf(*invoice, "invoice_number")
-                + " of the order still owes ("
-                + QString::number(amountOf(*invoice, "balance_due"), 'f', 2).toStdString()
-                + "), which it is paid on.");
-    return invoice;
 }
 
 Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json changes)
@@ -368,30 +323,10 @@ void Orders::cancelOrder(std::int64_t companyId, std::int64_t orderId)
     // Money taken on the order or its invoices stays accounted for, as on a cancelled invoice:
     // it is refunded or moved first. A deposit still only on the quote is the quote's, and goes
     // to the order made in this one's place.
+    requireNoMoneyOn(_records, companyId, order);
     const RecordScope invoices = scopeOf(companyId, "invoices");
     const std::vector<Json> billed
         = recordsWhere(_records, invoices, "order_id", std::to_string(orderId));
-    // A payment taken on the order is its invoice's too: each counts once.
-    std::set<std::string> counted;
-    double paid = 0;
-    const auto add = [&](const char *key, std::int64_t id) {
-        for (const Json &payment :
-            recordsWhere(_records, scopeOf(companyId, "payments"), key, std::to_string(id)))
-            if (counted.insert(textOf(payment, "id")).second)
-                paid += netAmount(payment);
-    };
-    add("order_id", orderId);
-    for (const Json &invoice : billed)
-        add("invoice_id", recordId(invoice));
-    if (roundedToCents(paid) > 0) {
-        ApiError refused(409, "order_has_payments",
-            "Order " + textOf(order, "number") + " has "
-                + QString::number(roundedToCents(paid), 'f', 2).toStdString()
-                + " paid on it: refund the payments or move them to another invoice before "
-                  "cancelling it.");
-        refused.extra["amount_paid"] = roundedToCents(paid);
-        throw refused;
-    }
     // Nothing was paid on its invoices: they bill nothing once the order is cancelled.
     for (const Json &invoice : billed) {
         if (textOf(invoice, "status") != "cancelled")
@@ -424,6 +359,7 @@ Json Orders::detailed(std::int64_t companyId, Json order)
         for (const char *key : { "status", "currency", "accepted_at", "deposit_required",
                  "deposit_paid", "deposit_amount" })
             order["quote"][key] = quote->value(key, Json());
+        order["quote"]["deposit_due"] = depositDueOf(_records, companyId, *quote);
     }
     return order;
 }
@@ -508,7 +444,9 @@ Json Orders::projectOf(std::int64_t companyId, const Json &order)
 Response Orders::remove(const Session &session, std::int64_t orderId)
 {
     const std::int64_t companyId = requireCompany(session);
-    requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    // An order is deleted only as it is cancelled: one with money on it is refused with the
+    // reason, and its unpaid invoices bill nothing once it is gone.
+    cancelOrder(companyId, orderId);
     _records.remove(scopeOf(companyId, kOrders), orderId, session.userId);
     return Response::message(u"Order moved to the trash"_s);
 }

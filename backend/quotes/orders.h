@@ -29,7 +29,8 @@ public:
     /// One page of the company's orders, narrowed by `status`, `payment_status`, `project_id`,
     /// `client_id` and `quote_id` when given; `meta.last_page` tells how many pages there are.
     Response list(std::int64_t companyId, const Request &request);
-    /// Moves the order to the trash, from which it can be restored.
+    /// Cancels the order (`cancelOrder`: refused while it holds money) and moves it to the
+    /// trash, from which it can be restored.
     Response remove(const Session &session, std::int64_t orderId);
     Response stats(std::int64_t companyId);
     /// GET /orders/{id}: the order with the invoices billed for it and their plans.
@@ -41,12 +42,6 @@ public:
     /// quote has none; made for `userId` as `fromQuote` makes it.
     void orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std::int64_t userId);
     Response recordPayment(std::int64_t companyId, std::int64_t orderId, const Json &body);
-    /// Where a deposit of `amount` paid on the quote once its order exists goes: the invoice of
-    /// the order that still owes, so that the order and the invoice count it alike; none while
-    /// the quote has no order or its order no invoice. Refuses (422 `amount`) a deposit above
-    /// what the order or that invoice still owes.
-    std::optional<Json> depositInvoiceOf(
-        std::int64_t companyId, std::int64_t quoteId, double amount);
     /// POST /orders/{id}/cancel: `cancelOrder`, answering the order.
     Response cancel(std::int64_t companyId, std::int64_t orderId);
     /// Cancels the order with its invoices, which must hold no payment (409 order_has_payments

@@ -2,6 +2,7 @@
 
 #include "backend/billing/balances.h"
 #include "backend/billing/invoices.h"
+#include "backend/billing/job_money.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/orders.h"
 #include "backend/quotes/quote_figures.h"
@@ -125,10 +126,13 @@ Response Quotes::detail(const Session &session, const QString &quoteId)
         throw ApiError::notFound();
     Json quote = withQuoteRelations(
         _records, companyId, requireRecord(_records, scopeOf(companyId, kQuotes), *id));
-    // And what came of it: its orders, the payments received on it and its contracts.
+    // And what came of it: its orders, the payments received on the job it sold (on the quote,
+    // its order and that order's invoices, each once) and its contracts.
     const std::string idText = std::to_string(*id);
-    for (const char *related : { "orders", "payments", "contracts" })
+    for (const char *related : { "orders", "contracts" })
         quote[related] = recordsWhere(_records, scopeOf(companyId, related), "quote_id", idText);
+    quote["payments"] = paymentsOfQuote(_records, companyId, *id);
+    quote["deposit_due"] = depositDueOf(_records, companyId, quote);
     // A payment is stored with its payment_method; the quote lists it by its method.
     for (Json &payment : quote["payments"])
         payment["method"] = payment.value("payment_method", Json("cash"));
@@ -301,7 +305,9 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
     }
     if (previous) {
         const std::int64_t previousId = recordId(*previous);
-        const double paid = netPaid(_records, companyId, "quote_id", previousId);
+        double paid = 0;
+        for (const Json &payment : paymentsOfQuote(_records, companyId, previousId))
+            paid = roundedToCents(paid + netAmount(payment));
         const double newTotal = roundedToCents(amountOf(quote, "total"));
         if (!flagOf(body, "confirm_supersede")) {
             ApiError conflict(409, "quote_supersede_required",
@@ -344,8 +350,16 @@ void Quotes::supersede(const Session &session, const Json &previous, std::int64_
     // Giving money back is a right of its own, whichever path asks for it.
     if (toRefund > 0)
         requirePermission(session, "payments.refund");
-    auto list = recordsWhere(_records, payments, "quote_id", previous["id"].get<std::string>());
-    // The latest payments are refunded first; what is left moves to the new quote.
+    const std::int64_t previousId = recordId(previous);
+    // The replaced quote's order goes by its own rules: cancelled by who may cancel orders, once
+    // the money on it is refunded or carried to the new quote.
+    const std::optional<Json> order = liveOrderOfQuote(_records, companyId, previousId);
+    if (order)
+        requirePermission(session, "orders.cancel");
+    // The money of the job is each payment once, wherever it was taken: the latest payments are
+    // refunded first; what is left moves to the new quote alone, which its order counts once and
+    // its invoice takes, what exceeds its total as the client's credit.
+    const std::vector<Json> list = paymentsOfQuote(_records, companyId, previousId);
     for (auto payment = list.rbegin(); payment != list.rend(); ++payment) {
         const std::int64_t paymentId = recordId(*payment);
         const double net = netAmount(*payment);
@@ -359,13 +373,21 @@ void Quotes::supersede(const Session &session, const Json &previous, std::int64_
                 ? "refunded"
                 : "partially_refunded";
         }
-        if (action == "carry_over")
-            changes["quote_id"] = approverIdText(quoteId);
-        if (!changes.empty())
-            settleAfterPayment(_records, companyId, *_records.update(payments, paymentId, changes));
+        if (action == "carry_over" && net > 0) {
+            changes.update(Json { { "quote_id", approverIdText(quoteId) }, { "order_id", nullptr },
+                { "invoice_id", nullptr }, { "applied_to_invoice_id", nullptr },
+                { "is_applied_deposit", false },
+                { "carried_from_quote_id", approverIdText(previousId) } });
+        }
+        if (!changes.empty()) {
+            _records.update(payments, paymentId, changes);
+            settleAfterPayment(_records, companyId, *payment);
+        }
     }
+    if (order)
+        Orders(_db, _records, _automation).cancelOrder(companyId, recordId(*order));
     settleAfterPayment(_records, companyId, Json { { "quote_id", previous["id"] } });
-    const std::int64_t previousId = recordId(previous);
+    settleAfterPayment(_records, companyId, Json { { "quote_id", approverIdText(quoteId) } });
     update(companyId, previousId,
         Json { { "status", "superseded" }, { "superseded_by_id", approverIdText(quoteId) } });
 }
@@ -421,25 +443,26 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     const double required = requiredDeposit(quote);
     const double due = roundedToCents((required > 0 ? required : amountOf(quote, "total"))
         - netPaid(_records, companyId, "quote_id", quoteId));
-    if (roundedToCents(*amount) > due)
-        throw ApiError::validation({ { "amount",
-            due > 0 ? "The amount is more than the deposit still due."
-                    : "Nothing is due on this quote: the deposit is paid." } });
-    const std::optional<Json> invoice
-        = Orders(_db, _records, _automation).depositInvoiceOf(companyId, quoteId, *amount);
-    Json payment { { "quote_id", approverIdText(quoteId) },
-        { "project_id", quote.value("project_id", Json()) },
-        { "client_id", quote.value("client_id", Json()) }, { "amount", roundedToCents(*amount) },
-        { "refunded_amount", 0 }, { "payment_method", *method },
-        { "payment_date", date->substr(0, 10) },
-        { "reference_number", body.value("reference_number", Json()) },
-        { "notes", body.value("notes", Json()) }, { "status", "completed" }, { "is_deposit", true },
-        { "source", "manual" }, { "export_quickbooks", flagOf(body, "export_quickbooks") } };
-    if (invoice) {
-        payment["invoice_id"] = (*invoice)["id"];
-        payment["applied_to_invoice_id"] = (*invoice)["id"];
-        payment["is_applied_deposit"] = true;
+    if (roundedToCents(*amount) > due) {
+        const std::string message = due > 0 ? "The amount is more than the deposit still due."
+                                            : "Nothing is due on this quote: the deposit is paid.";
+        ApiError refused(422, due > 0 ? "amount_above_deposit_due" : "deposit_paid_in_full",
+            message, { { "amount", message } });
+        refused.extra = Json { { "number", quote.value("number", Json()) },
+            { "balance_due", std::max(due, 0.0) }, { "currency", currencyOf(quote) } };
+        throw refused;
     }
+    // Once the quote is ordered, the deposit is paid on the order's invoice that still owes.
+    const Json payment = placedOnTheJob(_records, companyId,
+        Json { { "quote_id", approverIdText(quoteId) },
+            { "project_id", quote.value("project_id", Json()) },
+            { "client_id", quote.value("client_id", Json()) },
+            { "amount", roundedToCents(*amount) }, { "refunded_amount", 0 },
+            { "payment_method", *method }, { "payment_date", date->substr(0, 10) },
+            { "reference_number", body.value("reference_number", Json()) },
+            { "notes", body.value("notes", Json()) }, { "status", "completed" },
+            { "is_deposit", true }, { "source", "manual" },
+            { "export_quickbooks", flagOf(body, "export_quickbooks") } });
     const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
     settleAfterPayment(_records, companyId, recorded);
     Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, recorded);

@@ -1,6 +1,7 @@
 #include "core/errors/app_exception.h"
 
 #include "core/errors/failure_texts.h"
+#include "core/errors/money_refusals.h"
 #include "core/utils/json/json_io.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
@@ -175,7 +176,19 @@ std::exception_ptr fromAnswer(const std::optional<http::Response> &response)
             failure.setRetryAfter(retryAfterOf(*response));
         return std::make_exception_ptr(failure);
     }
-    const Json &body = response->data;
+    // A refusal of money is worded in the user's language, its figures in the document's
+    // currency, on the page and under the field it is about alike.
+    Json localized;
+    if (const std::optional<QString> worded = moneyRefusalText(response->data)) {
+        localized = response->data;
+        localized["message"] = worded->toStdString();
+        if (const auto errors = localized.find("errors");
+            errors != localized.end() && errors->is_object()) {
+            for (Json &messages : *errors)
+                messages = Json::array({ worded->toStdString() });
+        }
+    }
+    const Json &body = localized.is_null() ? response->data : localized;
     switch (status) {
     case 400:
         return std::make_exception_ptr(BusinessRuleException(

@@ -188,16 +188,18 @@ TEST_P(DepositOfAnOrder, IsCountedOnceOnTheOrderAndItsInvoice)
 INSTANTIATE_TEST_SUITE_P(Backend, DepositOfAnOrder, testing::Values(false, true),
     [](const auto &info) { return info.param ? "RecordedLate" : "RecordedBeforeTheOrder"; });
 
-// The payments of an invoice in the trash pay its order no more, and pay it again once the
-// invoice is restored; what was paid on the order itself stays the order's.
-TEST(OrderPayments, LeaveWithTheirInvoiceToTheTrashAndComeBackWithIt)
+// An invoice that holds payments of its own stays out of the trash until they are refunded or
+// moved: its money would count nowhere. One that holds only the order's goes, and comes back;
+// what was paid on the order itself stays the order's throughout.
+TEST(OrderPayments, LeaveWithTheirInvoiceToTheTrashOnlyOnceNoMoneyOfItsOwnIsLeft)
 {
     BillingShop s;
     const QString orderId = s.order(lineDiscountedKitchenQuote());
     ASSERT_EQ(s.payOrder(orderId, 500).status, 200);
     const Json invoice = s.invoiceFromOrder(orderId, "full");
     const QString invoiceId = QString::fromStdString(invoice["id"].get<std::string>());
-    ASSERT_EQ(s.pay(invoiceId, 1234.56).status, 201);
+    const Reply own = s.pay(invoiceId, 1234.56);
+    ASSERT_EQ(own.status, 201);
     const Cents total = amountInCents(s.orderRecord(orderId), "total");
 
     struct Expected {
@@ -212,12 +214,22 @@ TEST(OrderPayments, LeaveWithTheirInvoiceToTheTrashAndComeBackWithIt)
         EXPECT_EQ(order["payments"].size(), expected.payments) << when;
     };
     expectPaid({ 173456, 2 }, "invoiced and paid");
+    const Reply refused = s.backend.send("DELETE", u"/invoices/"_s + invoiceId, {}, s.ann);
+    EXPECT_EQ(refused.status, 409) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json["error_code"], "invoice_has_payments");
+    expectPaid({ 173456, 2 }, "the deletion refused");
+
+    ASSERT_EQ(s.backend
+                  .json("POST", u"/payments/"_s + salestest::idOf(own) + u"/refund"_s,
+                      Json { { "amount", 1234.56 } }, s.ann)
+                  .status,
+        200);
     ASSERT_EQ(s.backend.send("DELETE", u"/invoices/"_s + invoiceId, {}, s.ann).status, 200);
     expectPaid({ 50000, 1 }, "the invoice deleted");
     ASSERT_EQ(
         s.backend.send("POST", u"/trash/invoices/"_s + invoiceId + u"/restore"_s, {}, s.ann).status,
         200);
-    expectPaid({ 173456, 2 }, "the invoice restored");
+    expectPaid({ 50000, 2 }, "the invoice restored");
 }
 
 // What was paid on the order and applied to an invoice now in the trash is applied to the

@@ -158,6 +158,37 @@ TEST_F(CardSandbox, AnApprovedCardRecordsThePaymentAndSettlesTheInvoice)
     EXPECT_EQ(backend.log().indexOf(kApproved), -1);
 }
 
+// The company's card fee, told on the payment pages, is what the card is charged on top: the
+// payment is the amount the invoice takes, the fee kept beside it; without the fee switched on
+// the card pays the amount alone.
+TEST_F(CardSandbox, TheCardFeeIsChargedOnTopOfWhatTheInvoiceTakes)
+{
+    const auto gateway = [&](bool enabled) {
+        const Reply saved = backend.json("POST", u"/payment-gateways/fluidpay"_s,
+            Json { { "is_active", true }, { "is_default", true },
+                { "settings",
+                    Json { { "surcharge_enabled", enabled }, { "surcharge_rate", 2.9 },
+                        { "surcharge_mode", "surcharge" } } } },
+            ann);
+        ASSERT_LT(saved.status, 300) << saved.bytes.toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(gateway(true));
+    const Reply charged = charge(token(kApproved), 120.5, ann);
+    ASSERT_EQ(charged.status, 200) << charged.bytes.toStdString();
+    // 2.9 % of 120.50 is 3.49 (3.4945).
+    EXPECT_EQ(charged.data()["transaction"]["amount"], 123.99);
+    EXPECT_EQ(charged.data()["payment"]["amount"], 120.5);
+    EXPECT_EQ(charged.data()["payment"]["card_fee"]["amount"], 3.49);
+    EXPECT_EQ(invoiceNow()["total_paid"], 120.5);
+
+    ASSERT_NO_FATAL_FAILURE(gateway(false));
+    const Reply plain = charge(token(kApproved), 79.5, ann);
+    ASSERT_EQ(plain.status, 200) << plain.bytes.toStdString();
+    EXPECT_EQ(plain.data()["transaction"]["amount"], 79.5);
+    EXPECT_FALSE(plain.data()["payment"].contains("card_fee"));
+    EXPECT_EQ(invoiceNow()["total_paid"], 200.0);
+}
+
 TEST_F(CardSandbox, ADeclinedCardIsRefusedWithItsMessageAndRecordsNothing)
 {
     const Reply charged = charge(token(kDeclined), 300, ann);

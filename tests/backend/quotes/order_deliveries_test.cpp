@@ -381,8 +381,9 @@ INSTANTIATE_TEST_SUITE_P(Backend, DeliveryRights,
             Json { { "status", "closed" } } }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// A later truck brings what the first left, and only that: a line checked once (missing,
-// damaged or arrived) is not taken again, and part of a line can wait for the next truck.
+// A later truck brings what the first left, and only that: a line checked once (damaged or
+// arrived) is not taken again, a box recorded missing is still due until it arrives, and part
+// of a line can wait for the next truck.
 TEST(OrderDeliveries, ALaterTruckTakesWhatIsStillDueAndNothingTwice)
 {
     DeliveryShop &d = deliveryShop();
@@ -399,21 +400,31 @@ TEST(OrderDeliveries, ALaterTruckTakesWhatIsStillDueAndNothingTwice)
         return d.shop.backend.json("POST", d.path(order),
             Json { { "signed_by_name", "Rita" }, { "items", items } }, d.shop.ann);
     };
-    const Reply missingAgain
+    const Reply damagedAgain
+        = truck(Json::array({ Json { { "box", 1 }, { "status", "damaged" }, { "qty", 2 } } }));
+    EXPECT_EQ(damagedAgain.status, 422) << damagedAgain.bytes.toStdString();
+    EXPECT_TRUE(damagedAgain.json["errors"].contains("items.0.box"));
+    // The missing base is still due: one box of it, no more.
+    const Reply missingTwice
         = truck(Json::array({ Json { { "box", 0 }, { "status", "damaged" }, { "qty", 3 } } }));
-    EXPECT_EQ(missingAgain.status, 422) << missingAgain.bytes.toStdString();
-    EXPECT_TRUE(missingAgain.json["errors"].contains("items.0.box"));
+    EXPECT_EQ(missingTwice.status, 422) << missingTwice.bytes.toStdString();
+    EXPECT_TRUE(missingTwice.json["errors"].contains("items.0.qty"));
     const Reply tooMany
         = truck(Json::array({ Json { { "box", 2 }, { "status", "damaged" }, { "qty", 2 } } }));
     EXPECT_EQ(tooMany.status, 422) << tooMany.bytes.toStdString();
     EXPECT_TRUE(tooMany.json["errors"].contains("items.0.qty"));
     ASSERT_EQ(d.fulfillment(order)["deliveries"].size(), 1u);
 
-    const Reply last = truck(Json::array({ Json { { "box", 2 }, { "status", "ok" } } }));
+    const Reply last = truck(Json::array(
+        { Json { { "box", 2 }, { "status", "ok" } }, Json { { "box", 0 }, { "status", "ok" } } }));
     ASSERT_EQ(last.status, 201) << last.bytes.toStdString();
-    EXPECT_EQ(last.data()["items"][0]["due_qty"], 1);
-    EXPECT_EQ(last.data()["items"][0]["delivered_qty"], 1);
-    EXPECT_EQ(truck(Json::array({ Json { { "box", 2 }, { "status", "ok" } } })).status, 422);
+    for (const Json &item : last.data()["items"]) {
+        EXPECT_EQ(item["due_qty"], 1) << item.dump();
+        EXPECT_EQ(item["delivered_qty"], 1) << item.dump();
+    }
+    for (const int box : { 0, 2 })
+        EXPECT_EQ(truck(Json::array({ Json { { "box", box }, { "status", "ok" } } })).status, 422)
+            << box;
 }
 
 } // namespace

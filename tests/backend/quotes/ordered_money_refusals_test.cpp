@@ -184,8 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderedMoneyRefusals,
                 const QString deliveries = u"/orders/"_s + order + u"/deliveries"_s;
                 m.post(deliveries,
                     Json { { "signed_by_name", "Rita" },
-                        { "items",
-                            Json::array({ Json { { "box", 0 }, { "status", "missing" } } }) } });
+                        { "items", Json::array({ Json { { "box", 0 }, { "status", "ok" } } }) } });
                 return Attempt { "POST", deliveries,
                     Json { { "signed_by_name", "Rita" },
                         { "items",

@@ -46,6 +46,29 @@ const auto &orderBoxFields()
     return fields;
 }
 
+const auto &orderedByUnitFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = OrderedByUnit;
+    static const auto fields = describe("OrderedByUnit", field("line", &R::line, readInt),
+        field("description", &R::description, readOptionalString),
+        field("sku", &R::sku, readOptionalString), field("qty", &R::qty, readDoubleOr, 0.0),
+        field("unit", &R::unit, readStringOr, u"each"_s));
+    return fields;
+}
+
+const auto &leftOutLineFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = LeftOutLine;
+    static const auto fields = describe("LeftOutLine", field("line", &R::line, readInt),
+        field("description", &R::description, readOptionalString),
+        field("reason", &R::reason, readString));
+    return fields;
+}
+
 const auto &deliveryItemFields()
 {
     using namespace jsonio;
@@ -104,6 +127,8 @@ const auto &orderFulfillmentFields()
     static const auto fields
         = describe("OrderFulfillment", field("order", &R::order, readRecord<FulfillmentOrder>),
             field("boxes", &R::boxes, readRecordList<OrderBox>),
+            field("ordered_by_unit", &R::orderedByUnit, readRecordList<OrderedByUnit>),
+            field("left_out", &R::leftOut, readRecordList<LeftOutLine>),
             field("deliveries", &R::deliveries, readRecordList<DeliveryRecord>),
             field("claims", &R::claims, readRecordList<ClaimRecord>));
     return fields;
@@ -182,6 +207,46 @@ QString OrderBox::toText() const
 std::size_t qHash(const OrderBox &value, std::size_t seed)
 {
     return recordfields::hashFields(value, seed, orderBoxFields());
+}
+
+OrderedByUnit OrderedByUnit::fromJson(const Json &json)
+{
+    return billingread::readNamed(json, orderedByUnitFields());
+}
+
+Json OrderedByUnit::toJson() const
+{
+    return recordfields::writeFields(*this, orderedByUnitFields());
+}
+
+QString OrderedByUnit::toText() const
+{
+    return recordfields::textFields(*this, orderedByUnitFields());
+}
+
+std::size_t qHash(const OrderedByUnit &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, orderedByUnitFields());
+}
+
+LeftOutLine LeftOutLine::fromJson(const Json &json)
+{
+    return billingread::readNamed(json, leftOutLineFields());
+}
+
+Json LeftOutLine::toJson() const
+{
+    return recordfields::writeFields(*this, leftOutLineFields());
+}
+
+QString LeftOutLine::toText() const
+{
+    return recordfields::textFields(*this, leftOutLineFields());
+}
+
+std::size_t qHash(const LeftOutLine &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, leftOutLineFields());
 }
 
 DeliveryItem DeliveryItem::fromJson(const Json &json)

@@ -57,6 +57,39 @@ struct OrderBox {
 
 std::size_t qHash(const OrderBox &value, std::size_t seed = 0);
 
+// A line of a quote typed by hand that the order takes by its unit, not as a box: feet, square
+// feet, pieces, or a fractional quantity, at the quantity typed.
+struct OrderedByUnit {
+    qint64 line = 0;
+    std::optional<QString> description;
+    std::optional<QString> sku;
+    double qty = 0;
+    // "each", "lf", "sq_ft" or "pieces".
+    QString unit = QStringLiteral("each");
+
+    static OrderedByUnit fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const OrderedByUnit &) const = default;
+};
+
+std::size_t qHash(const OrderedByUnit &value, std::size_t seed = 0);
+
+// A line of a quote typed by hand that the order leaves out, and why: "work" (nothing a
+// manufacturer makes) or "no_quantity".
+struct LeftOutLine {
+    qint64 line = 0;
+    std::optional<QString> description;
+    QString reason;
+
+    static LeftOutLine fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const LeftOutLine &) const = default;
+};
+
+std::size_t qHash(const LeftOutLine &value, std::size_t seed = 0);
+
 struct DeliveryItem {
     qint64 box = 0;
     std::optional<QString> catalogItemId;
@@ -128,6 +161,9 @@ std::size_t qHash(const ClaimRecord &value, std::size_t seed = 0);
 struct OrderFulfillment {
     FulfillmentOrder order;
     QList<OrderBox> boxes;
+    // Beside the boxes, from a quote typed by hand; none from a stand-in that sends neither.
+    QList<OrderedByUnit> orderedByUnit;
+    QList<LeftOutLine> leftOut;
     QList<DeliveryRecord> deliveries;
     QList<ClaimRecord> claims;
 

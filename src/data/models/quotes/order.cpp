@@ -39,7 +39,8 @@ const auto &quoteSummaryFields()
         field("deposit_paid", &R::depositPaid, readBoolOr, false),
         lenientField(
             "deposit_percentage", &R::depositPercentage, readLenientReal, numbers::records),
-        lenientField("deposit_amount", &R::depositAmount, readLenientReal, numbers::records));
+        lenientField("deposit_amount", &R::depositAmount, readLenientReal, numbers::records),
+        lenientField("deposit_due", &R::depositDue, readLenientReal, numbers::records));
     return fields;
 }
 

@@ -77,6 +77,8 @@ struct QuoteSummary {
     bool depositPaid = false;
     std::optional<double> depositPercentage;
     std::optional<double> depositAmount;
+    // What is still due of the deposit, as the backend counts it; none when it does not say.
+    std::optional<double> depositDue;
     // Amounts that arrived in a form the record could not read, written back as they came.
     OpaqueJson unread;
 

@@ -66,6 +66,7 @@ const auto &quoteFields()
             "deposit_percentage", &R::depositPercentage, readLenientReal, numbers::records),
         lenientField("deposit_amount", &R::depositAmount, readLenientReal, numbers::records),
         field("deposit_paid", &R::depositPaid, readBoolOr, false),
+        lenientField("deposit_due", &R::depositDue, readLenientReal, numbers::records),
         field("deposit_paid_at", &R::depositPaidAt, readOptionalDateTime),
         field("deposit_payment_method", &R::depositPaymentMethod, readOptionalString),
         field("deposit_payment_reference", &R::depositPaymentReference, readOptionalString),

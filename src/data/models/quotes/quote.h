@@ -78,6 +78,9 @@ struct Quote {
     std::optional<double> depositPercentage;
     std::optional<double> depositAmount;
     bool depositPaid = false;
+    // What is still due of the deposit asked for, as the backend counts the deposits paid; none
+    // from a backend that does not say.
+    std::optional<double> depositDue;
     std::optional<DateTime> depositPaidAt;
     std::optional<QString> depositPaymentMethod;
     std::optional<QString> depositPaymentReference;

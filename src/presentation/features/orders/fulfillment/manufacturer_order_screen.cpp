@@ -223,6 +223,7 @@ QWidget *ManufacturerOrderScreen::content(const OrderFulfillment &fulfillment)
     column->addWidget(_form);
     _form->show();
     column->addWidget(boxesSection(fulfillment));
+    column->addWidget(typedLinesSection(fulfillment));
     column->addWidget(deliveriesSection(fulfillment));
     if (showsClaims(fulfillment))
         column->addWidget(claimsSection(fulfillment));
@@ -381,6 +382,46 @@ QWidget *ManufacturerOrderScreen::boxesSection(const OrderFulfillment &fulfillme
             1, u"manufacturerOrderBox"_s));
         layout->addWidget(new ui::Divider);
     }
+    return section;
+}
+
+QWidget *ManufacturerOrderScreen::typedLinesSection(const OrderFulfillment &fulfillment)
+{
+    const AppLocalizations l10n = pageTexts(this);
+    const ui::Theme &theme = ui::theme();
+    auto *section = new QWidget;
+    section->setObjectName(u"manufacturerOrderTypedLines"_s);
+    QVBoxLayout *layout = ui::column(section, 0);
+    if (!fulfillment.orderedByUnit.isEmpty()) {
+        layout->addWidget(new SectionTitle(texts::ffOrderedByUnit(l10n)));
+        const QLocale locale(l10n.languageCode() + u'_' + l10n.countryCode());
+        for (const OrderedByUnit &line : fulfillment.orderedByUnit) {
+            layout->addWidget(listRow(
+                { new SkuTag(line.sku.value_or(u"-"_s), kBoxSkuWidth),
+                    orderScreenLabel(line.description.value_or(QString()), theme.text.bodyMedium),
+                    orderScreenLabel(
+                        texts::ffByUnitQty(l10n,
+                            locale.toString(line.qty, 'g', QLocale::FloatingPointShortest),
+                            line.unit),
+                        theme.text.titleMedium) },
+                1, u"manufacturerOrderByUnit"_s));
+            layout->addWidget(new ui::Divider);
+        }
+    }
+    if (!fulfillment.leftOut.isEmpty()) {
+        layout->addWidget(new SectionTitle(texts::ffLeftOut(l10n)));
+        for (const LeftOutLine &line : fulfillment.leftOut) {
+            auto *texts = new QWidget;
+            QVBoxLayout *lines = ui::column(texts, theme.spacing.xxs);
+            lines->addWidget(
+                orderScreenLabel(line.description.value_or(QString()), theme.text.bodyMedium));
+            lines->addWidget(
+                orderScreenLabel(texts::ffLeftOutReason(l10n, line.reason), theme.text.bodySmall));
+            layout->addWidget(listRow({ texts }, 0, u"manufacturerOrderLeftOut"_s));
+            layout->addWidget(new ui::Divider);
+        }
+    }
+    section->setVisible(!fulfillment.orderedByUnit.isEmpty() || !fulfillment.leftOut.isEmpty());
     return section;
 }
 

@@ -41,6 +41,9 @@ private:
     /// While the company has no manufacturer to order from: says so, with the way to add one.
     QWidget *noManufacturerBlock();
     QWidget *boxesSection(const OrderFulfillment &fulfillment);
+    /// The lines typed by hand that the order takes by their unit, and those it leaves out with
+    /// the reason; hidden when there are none.
+    QWidget *typedLinesSection(const OrderFulfillment &fulfillment);
     QWidget *deliveriesSection(const OrderFulfillment &fulfillment);
     QWidget *claimsSection(const OrderFulfillment &fulfillment);
     [[nodiscard]] std::optional<OrderFulfillment> shown() const;

@@ -100,6 +100,60 @@ QList<pdf::BlockPtr> boxTable(const QList<OrderBox> &boxes)
     return blocks;
 }
 
+QString unitWords(const QString &unit)
+{
+    if (unit == u"lf")
+        return u"lin ft"_s;
+    if (unit == u"sq_ft")
+        return u"sq ft"_s;
+    if (unit == u"pieces")
+        return u"pieces"_s;
+    return u"ea"_s;
+}
+
+// The lines ordered by their unit, in their own table: they are no boxes.
+QList<pdf::BlockPtr> byUnitTable(const QList<OrderedByUnit> &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    QList<pdf::BlockPtr> blocks { pdf::gap(16),
+        pdf::text(u"Ordered by the unit"_s,
+            { .size = 11, .face = pdf::Face::bold, .color = pdfcolors::purchaseOrderInk() }),
+        pdf::gap(4),
+        boxTableRow(
+            { u"Line"_s, u"SKU"_s, u"Description"_s, u"Qty"_s, u"Unit"_s, QString() }, true),
+        pdf::rule(pdfcolors::purchaseOrderInk(), 2) };
+    for (const OrderedByUnit &line : lines) {
+        blocks << boxTableRow({ QString::number(line.line + 1), line.sku.value_or(QString()),
+                                  line.description.value_or(QString()),
+                                  QString::number(line.qty, 'g', QLocale::FloatingPointShortest),
+                                  unitWords(line.unit), QString() },
+            false)
+               << pdf::rule(pdfcolors::purchaseOrderRowRule(), 0.5);
+    }
+    return blocks;
+}
+
+// What the quote bills that this order does not ask for, and why.
+QList<pdf::BlockPtr> leftOutLines(const QList<LeftOutLine> &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    QList<pdf::BlockPtr> blocks { pdf::gap(16),
+        pdf::text(u"Not on this order"_s,
+            { .size = 11, .face = pdf::Face::bold, .color = pdfcolors::purchaseOrderInk() }),
+        pdf::gap(4) };
+    for (const LeftOutLine &line : lines) {
+        const QString why = line.reason == u"work" ? u"work, not goods"_s
+            : line.reason == u"no_quantity"        ? u"no quantity"_s
+                                                   : line.reason;
+        blocks << pdf::text(u"Line "_s + QString::number(line.line + 1) + u": "_s
+                + line.description.value_or(QString()) + u" ("_s + why + u')',
+            { .size = 10 });
+    }
+    return blocks;
+}
+
 } // namespace
 
 QByteArray buildPurchaseOrderPdf(
@@ -113,7 +167,8 @@ QByteArray buildPurchaseOrderPdf(
     content << fields(fulfillment.order, parties.shipTo, today) << pdf::gap(16)
             << boxTable(fulfillment.boxes) << pdf::gap(8)
             << pdf::text(u"Total: "_s + QString::number(total) + u" boxes"_s,
-                   { .size = 11, .face = pdf::Face::bold, .align = Qt::AlignRight });
+                   { .size = 11, .face = pdf::Face::bold, .align = Qt::AlignRight })
+            << byUnitTable(fulfillment.orderedByUnit) << leftOutLines(fulfillment.leftOut);
     pdf::Document document(PdfFonts::shared().loadTheme());
     document.setTitle(label);
     document.addSection(pdf::Section { pdf::PageFormat::letter(40), {}, {}, content });

@@ -23,6 +23,7 @@ struct PurchaseOrderParties {
 /// The purchase order of a manufacturer order as a PDF: US Letter pages in English, the
 /// heading with the company that buys (its name, address and tax line) and the PO label, the
 /// order's fields with where it ships, the box table over as many pages as it needs and the
-/// total of boxes. `today` dates an order not yet sent.
+/// total of boxes; then the lines ordered by their unit and those the order leaves out, why.
+/// `today` dates an order not yet sent.
 QByteArray buildPurchaseOrderPdf(
     const OrderFulfillment &fulfillment, const PurchaseOrderParties &parties, QDate today);

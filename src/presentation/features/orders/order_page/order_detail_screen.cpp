@@ -357,8 +357,9 @@ QWidget *OrderDetailScreen::depositPendingCard(const Order &order)
     if (!quote.depositRequired || quote.depositPaid || order.status == OrderStatus::Cancelled
         || order.paymentStatus == OrderPaymentStatus::Paid)
         return nullptr;
+    // What is still due of it: a deposit paid in part asks for the rest.
     QuoteDepositPendingCard::Options options { .quoteId = quote.id,
-        .depositAmount = quote.depositAmount.value_or(0),
+        .depositAmount = quote.depositDue.value_or(quote.depositAmount.value_or(0)),
         .currency = quote.currency,
         .quoteNumber = quote.number.value_or(QString()),
         .orderId = order.id,
@@ -663,12 +664,8 @@ void OrderDetailScreen::sendEmail(const Order &order, std::optional<DepositReque
 
 void OrderDetailScreen::exportPdf(const Order &order)
 {
-    if (!order.quoteId)
-        return;
     runForOwner(
-        this, [this, quoteId = *order.quoteId, number = order.number.value_or(QString())]() {
-            return exportOrderQuotePdf(this, _scope, quoteId, number);
-        });
+        this, [this, orderId = order.id]() { return exportOrderPdf(this, _scope, orderId); });
 }
 
 void OrderDetailScreen::shareLink(const Order &order)

@@ -4,12 +4,14 @@
 #include "core/tasks/next_turn.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/provider_future.h"
+#include "data/models/quotes/order.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
@@ -67,14 +69,49 @@ QCoro::Task<std::optional<QByteArray>> buildOrderQuoteDocument(state::Scope &sco
 
 } // namespace
 
-QCoro::Task<void> exportOrderQuotePdf(
-    QWidget *context, state::Scope &scope, QString quoteId, QString orderNumber)
+Quote orderDocumentOf(const Order &order)
+{
+    const nlohmann::ordered_json read = order.toJson();
+    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    for (const char *key :
+        { "company_id", "project_id", "number", "name", "currency", "subtotal", "tax",
+            "discount_amount", "total", "tax_inclusive", "line_items", "notes", "payment_terms",
+            "deposit_required", "deposit_percentage", "deposit_amount", "installments_count",
+            "bill_to_type", "bill_to_account_id", "bill_to_account", "project" }) {
+        if (const auto found = read.find(key); found != read.end())
+            document[key] = *found;
+    }
+    document["id"] = order.id.toStdString();
+    document["status"] = "accepted";
+    if (const auto sold = read.find("sale_date"); sold != read.end() && !sold->is_null())
+        document["created_at"] = *sold;
+    else if (const auto made = read.find("created_at"); made != read.end())
+        document["created_at"] = *made;
+    // The order's discount is the amount it was sold with.
+    if (order.discountAmount > 0) {
+        document["discount_type"] = "fixed";
+        document["discount_value"] = order.discountAmount;
+    }
+    document["deposit_paid"] = order.quoteSummary && order.quoteSummary->depositPaid;
+    // What was paid is the order's payments, each net of what was refunded.
+    nlohmann::ordered_json payments = nlohmann::ordered_json::array();
+    for (const PaymentRecord &payment : order.payments.value_or(QList<PaymentRecord> {}))
+        payments.push_back({ { "id", payment.id.toStdString() }, { "amount", payment.amount },
+            { "method", payment.method.toStdString() },
+            { "payment_date", payment.date.toStdString() } });
+    document["payments"] = std::move(payments);
+    return Quote::fromJson(document);
+}
+
+QCoro::Task<void> exportOrderPdf(QWidget *context, state::Scope &scope, QString orderId)
 {
     QPointer<QWidget> alive(context);
     std::optional<Quote> quote;
     try {
-        auto detail = quoteDetailProvider(quoteId);
-        quote = co_await readProviderFuture(scope, detail);
+        // Kept: the document prints what the order is paid now, read afresh.
+        auto detail = orderDetailProvider(orderId);
+        scope.invalidate(detail);
+        quote = orderDocumentOf(co_await readProviderFuture(scope, detail));
     } catch (...) {
         if (alive)
             SnackBarHelper::showApiError(context, std::current_exception());
@@ -89,9 +126,6 @@ QCoro::Task<void> exportOrderQuotePdf(
     co_await nextTurn();
     if (!alive)
         co_return;
-    // The order's document: its lines are the quote's, its number its own.
-    if (!orderNumber.isEmpty())
-        quote->number = orderNumber;
     PdfExportDialogArgs args;
     args.fileName = u"order_"_s + quote->number.value_or(quote->id).replace(u'/', u'-') + u".pdf"_s;
     // The order's document starts in the pricing of its look, whatever its quote showed.

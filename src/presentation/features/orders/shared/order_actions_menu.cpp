@@ -24,7 +24,9 @@ QList<OrderMenuEntry> orderMenuEntries(const Order &order, bool mayDelete, bool 
         if (quickBooksConnected)
             entries.append({ u"export_qb"_s, texts::exportToQuickBooks(l10n), u"cloud_upload"_s });
     }
-    if (mayDelete)
+    // An order is deleted only as it is cancelled, which money on it forbids until it is
+    // refunded or moved.
+    if (mayDelete && order.amountPaid <= 0)
         entries.append({ u"delete"_s, texts::deleteOrder(l10n), u"delete"_s, true });
     return entries;
 }

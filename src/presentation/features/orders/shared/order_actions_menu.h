@@ -18,7 +18,7 @@ struct OrderMenuEntry {
 /// The menu of an order in the list, as card and row offer it: "open" always; unless the
 /// order is cancelled, its invoice ("view_invoice", or "generate_invoice" while it has none,
 /// for those who may create invoices) and, with QuickBooks connected, "export_qb"; last
-/// "delete" for those who may edit orders.
+/// "delete" for those who may edit orders, while no money is on the order.
 QList<OrderMenuEntry> orderMenuEntries(const Order &order, bool mayDelete, bool mayCreateInvoice,
     bool quickBooksConnected, const AppLocalizations &l10n);
 

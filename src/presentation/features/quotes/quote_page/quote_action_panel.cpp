@@ -84,8 +84,11 @@ ActionLook quoteActionLook(
     case QuoteAction::CreateOrder:
         return { u"receipt"_s, colors.tertiary, texts::createOrder(l10n),
             !quote.orders.isEmpty() ? texts::createOrderAlreadyExistsDescription(l10n)
-                : depositDue        ? texts::createOrderDepositPendingNote(l10n)
-                                    : texts::createOrderDescription(l10n) };
+                : depositDue && quote.depositDue && *quote.depositDue > 0
+                    && *quote.depositDue < resolveDepositAmount(quote)
+                ? texts::createOrderDepositPartlyRecorded(l10n)
+                : depositDue ? texts::createOrderDepositPendingNote(l10n)
+                             : texts::createOrderDescription(l10n) };
     case QuoteAction::CancelAcceptance:
         return { u"undo"_s, colors.error, texts::cancelAcceptance(l10n),
             texts::cancelAcceptanceDescription(l10n) };

@@ -12,6 +12,7 @@
 #include "core/utils/time/clock_timer.h"
 #include "data/models/quotes/quote.h"
 #include "data/models/quotes/quote_deposit_rules.h"
+#include "data/models/quotes/quote_figures_of.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -646,7 +647,9 @@ void QuoteDetailScreen::openMenu()
     menu.addItem(u"share"_s, texts::shareQuoteTitle(l10n), u"share"_s);
     menu.addItem(u"auto_awesome"_s, texts::aiVisualizer(l10n), u"visualizer"_s);
     menu.addItem(u"picture_as_pdf"_s, texts::exportPdf(l10n), u"pdf"_s);
-    if (signedInMay(_scope, u"payments.create"_s))
+    // A payment is taken while the job still owes something: on a job paid in full it would be
+    // money for nothing.
+    if (signedInMay(_scope, u"payments.create"_s) && quote && quoteFiguresOf(*quote).balance > 0)
         menu.addItem(u"payments"_s, texts::recordPayment(l10n), u"payment"_s);
     const QPointer<QuoteDetailScreen> alive(this);
     const auto chosen = menu.choose(_menu->mapToGlobal(QPoint(0, _menu->height())));

@@ -29,7 +29,7 @@ const char *const kFullQuote = R"({"id":"q1","company_id":"c1","project_id":"p1"
     "discount_type":"fixed","discount_value":20.0,"discount_amount":20.0,
     "discount_applies_to_tax":true,"payment_terms":"installments",
     "payment_terms_description":"Two parts","deposit_required":true,
-    "deposit_percentage":30.0,"deposit_amount":null,"deposit_paid":false,
+    "deposit_percentage":30.0,"deposit_amount":null,"deposit_paid":false,"deposit_due":180.25,
     "deposit_paid_at":null,"deposit_payment_method":null,"deposit_payment_reference":null,
     "deposit_payment_url":"https://pay.example/q1",
     "pending_deposit_payment":{"id":"d1","number":null,"amount":300.0,"status":"pending",
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Json, QuoteRead,
                 EXPECT_FALSE(q.installmentsSchedule);
                 EXPECT_FALSE(q.commissionPerItem);
                 const Json written = q.toJson();
-                EXPECT_EQ(written.size(), 110u);
+                EXPECT_EQ(written.size(), 111u);
                 EXPECT_EQ(written["project_id"], "");
                 EXPECT_TRUE(written["installments_schedule"].is_null());
                 EXPECT_EQ(written["line_items"], Json::array());
@@ -172,7 +172,7 @@ TEST(Quote, AFullQuoteWritesEveryKeyBackUnchanged)
 {
     const Json full = Json::parse(kFullQuote);
     const Quote quote = Quote::fromJson(full);
-    EXPECT_EQ(quote.toJson().size(), 110u);
+    EXPECT_EQ(quote.toJson().size(), 111u);
     EXPECT_EQ(quote.toJson(), full);
     expectRoundTrip<Quote>(kFullQuote);
 }

@@ -28,6 +28,14 @@ Order order(OrderStatus status, bool invoiced, OrderPaymentStatus paid = OrderPa
     return made;
 }
 
+// An active, invoiced order with `paid` on it.
+Order paidOrder(double paid)
+{
+    Order made = order(OrderStatus::Active, true, OrderPaymentStatus::Partial);
+    made.amountPaid = paid;
+    return made;
+}
+
 struct MenuCase {
     const char *name;
     Order order;
@@ -61,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(StatusRightsQuickBooks, OrderMenus,
         MenuCase { "cancelled", order(OrderStatus::Cancelled, true), true, true, true,
             { "open", "delete" } },
         MenuCase { "cancelledWithoutRights", order(OrderStatus::Cancelled, false), false, true,
-            true, { "open" } }),
+            true, { "open" } },
+        MenuCase {
+            "withMoneyOnIt", paidOrder(2231.97), true, true, false, { "open", "view_invoice" } },
+        MenuCase {
+            "withADepositOnly", paidOrder(0.01), true, true, false, { "open", "view_invoice" } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OrderMenus, OnlyTheDeletionIsDestructive)

@@ -468,6 +468,12 @@ TEST_F(OrdersListTest, NothingListedSaysWhyAndClearingTheFiltersEmptiesTheirFiel
     EXPECT_TRUE(find<SearchFilterPanel>("ordersSearchPanel")->searchBox()->text().isEmpty());
     EXPECT_TRUE(maximum->text().isEmpty());
 
+    // The paid order is deleted once its money is refunded.
+    const Json paid
+        = testsupport::awaitTask(client->get(u"/orders/"_s + orderIds.first())).data["data"];
+    testsupport::awaitTask(client->post(u"/payments/"_s
+            + QString::fromStdString(paid["payments"][0]["id"].get<std::string>()) + u"/refund"_s,
+        Json { { "amount", 2500 } }));
     for (const QString &id : orderIds)
         testsupport::awaitTask(client->deleteRequest(u"/orders/"_s + id));
     QTest::keyClick(

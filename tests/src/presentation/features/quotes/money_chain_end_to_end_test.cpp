@@ -16,6 +16,7 @@
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
+#include "presentation/features/orders/order_page/order_pdf_export.h"
 
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
@@ -58,7 +59,7 @@ protected:
         };
         quoteId = idText(post(u"/quotes"_s,
             Json { { "project_id", projectId.toStdString() }, { "name", "Kitchen" },
-                { "status", "sent" }, { "currency", "USD" },
+                { "status", "sent" }, { "currency", "USD" }, { "valid_until", "2027-02-15" },
                 { "line_items",
                     Json::array({ line("Base cabinet B24", "B24", 2, 450),
                         line("Wall cabinet W3030", "W3030", 3, 189.99),
@@ -99,6 +100,17 @@ protected:
                            .bytes);
     }
 
+    // The order's document as its export builds it, from the order read back.
+    QString orderPdf()
+    {
+        QuotePdfInputs inputs;
+        inputs.quote = orderDocumentOf(Order::fromJson(get(u"/orders/"_s + orderId)));
+        inputs.pricingMode = u"detailed"_s;
+        return pdfText(buildQuotePdf(
+            inputs, AppLocalizations(QLocale(QLocale::English)), PdfFonts::shared().loadTheme())
+                           .bytes);
+    }
+
     QString invoicePdf()
     {
         return pdfText(testsupport::awaitTask(buildInvoicePdf(container, AppLocalizations(u"en"_s),
@@ -116,12 +128,17 @@ protected:
         QTest::keyClicks(field->lineEdit(), cents);
     }
 
-    // Records `cents` of the deposit in the shown deposit card's dialog, paid by check.
-    void recordDepositOnTheCard(const QString &cents)
+    // Records `cents` of the deposit in the shown deposit card's dialog, paid by check; the
+    // dialog offers `prefilled`, what is still due of the deposit.
+    void recordDepositOnTheCard(const QString &cents, double prefilled)
     {
         click(u"recordManualDepositButton"_s);
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<QWidget>(u"recordManualDepositDialog"_s); }));
+        const auto *offered = shown<ui::TextField>(u"manualDepositAmount"_s);
+        ASSERT_NE(offered, nullptr);
+        EXPECT_TRUE(offered->text().contains(QString::number(prefilled, 'f', 2)))
+            << offered->text().toStdString();
         typeMoney(u"manualDepositAmount"_s, cents);
         auto *method = shown<AppDropdownField>(u"manualDepositMethod"_s);
         ASSERT_NE(method, nullptr);
@@ -241,13 +258,25 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
 
     // 200.00 of the deposit comes in before the order, recorded on the quote's deposit card.
     openQuote();
-    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"20000"_s));
+    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"20000"_s, kDeposit));
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return get(u"/payments?quote_id="_s + quoteId).size() == 1; }));
 
     // The order, made on the quote's page, comes with its invoice, which takes the 200.00.
+    // Create Order tells what of the deposit is recorded and what is still due.
     openQuote();
-    ASSERT_NO_FATAL_FAILURE(createTheOrderOnThePage(orderId));
+    clickCard(u"quoteAction_createOrder"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return labelText(u"createOrderDepositNote"_s)
+            .contains(dollars(200) + u" of the deposit recorded, "_s + dollars(kDeposit - 200)
+                + u" still due"_s);
+    })) << labelText(u"createOrderDepositNote"_s).toStdString();
+    click(u"createOrderConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return location().startsWith(u"/orders/detail/"_s);
+    })) << location().toStdString()
+        << " " << notice().toStdString();
+    orderId = location().section(u'/', -1);
     const Json invoices = get(u"/orders/"_s + orderId)["invoices"];
     ASSERT_EQ(invoices.size(), 1u);
     invoiceId = idText(invoices[0]);
@@ -258,7 +287,11 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
 
     // The rest of the deposit, 412.28, recorded late on the order's page: it pays the invoice.
     open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1280, 900));
-    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"41228"_s));
+    // The deposit card asks for what is still due of it.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return labelText(u"depositPendingAmount"_s) == u"Amount: "_s + dollars(kDeposit - 200);
+    })) << labelText(u"depositPendingAmount"_s).toStdString();
+    ASSERT_NO_FATAL_FAILURE(recordDepositOnTheCard(u"41228"_s, kDeposit - 200));
     ASSERT_NO_FATAL_FAILURE(
         expectEverywhere({ "deposit recorded late", kDeposit, true, "partial" }));
     open(u"/orders/detail/"_s + orderId, QLocale(QLocale::English), QSize(1280, 900));
@@ -279,6 +312,24 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
     ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(u"72865"_s));
     ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "paid", kTotal, true, "paid" }));
     EXPECT_EQ(get(u"/payments"_s).size(), 4u);
+
+    // Paid in full, the order's document prints the order, under its number, and the quote's
+    // follows what was paid on the job: neither asks for more, and the order is no offer with
+    // a validity.
+    const QString number = QString::fromStdString(get(u"/orders/"_s + orderId)["number"]);
+    const QString orderDocument = orderPdf();
+    const QString quoteDocument = quotePdf();
+    EXPECT_TRUE(orderDocument.contains(number)) << orderDocument.toStdString();
+    for (const QString &document : { orderDocument, quoteDocument }) {
+        EXPECT_TRUE(document.contains(u"Paid: "_s + dollars(kTotal))) << document.toStdString();
+        EXPECT_TRUE(document.contains(u"PAID IN FULL"_s)) << document.toStdString();
+        EXPECT_FALSE(document.contains(u"Balance Due"_s)) << document.toStdString();
+        EXPECT_TRUE(document.contains(dollars(kTax))) << document.toStdString();
+    }
+    EXPECT_TRUE(quoteDocument.contains(u"Valid until"_s, Qt::CaseInsensitive))
+        << quoteDocument.toStdString();
+    EXPECT_FALSE(orderDocument.contains(u"Valid until"_s, Qt::CaseInsensitive))
+        << orderDocument.toStdString();
 
     // The paid order is not cancelled: the stand-in refuses it with the reason, and the order
     // stays as it was.

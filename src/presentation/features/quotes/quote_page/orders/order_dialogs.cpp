@@ -164,7 +164,11 @@ QCoro::Task<bool> confirmOrderCreation(
                     texts::createOrderDepositAppliedNote(l10n, money(terms.depositReceived)),
                     u"createOrderDepositNote"_s)
                 : tintedNote(u"schedule"_s, fixedcolors::kOrange500,
-                    texts::createOrderDepositPendingNote(l10n), u"createOrderDepositNote"_s));
+                    depositPaidInPart(terms) ? texts::createOrderDepositPartlyNote(l10n,
+                        money(terms.depositAmount.value_or(0) - *terms.depositDue),
+                        money(*terms.depositDue))
+                                             : texts::createOrderDepositPendingNote(l10n),
+                    u"createOrderDepositNote"_s));
     }
     column->addWidget(tintedNote(u"info"_s, fixedcolors::kBlue500, invoicingNote(l10n, terms),
         u"createOrderInvoicingNote"_s));

@@ -21,6 +21,7 @@ OrderTerms orderTermsOf(const Quote &quote, bool deferInvoice)
             = quote.depositAmount.value_or(quote.subtotal * terms.depositPercentage / 100);
     }
     terms.depositPaid = quote.depositPaid;
+    terms.depositDue = quote.depositDue;
     if (quote.depositPaid) {
         for (const PaymentSummary &payment : quote.payments) {
             if (!payment.orderId)
@@ -29,6 +30,12 @@ OrderTerms orderTermsOf(const Quote &quote, bool deferInvoice)
     }
     terms.deferInvoice = deferInvoice;
     return terms;
+}
+
+bool depositPaidInPart(const OrderTerms &terms)
+{
+    return terms.depositRequired && !terms.depositPaid && terms.depositDue && *terms.depositDue > 0
+        && *terms.depositDue < terms.depositAmount.value_or(0);
 }
 
 OrderFromQuote orderRequestOf(const OrderTerms &terms, bool skipContract)

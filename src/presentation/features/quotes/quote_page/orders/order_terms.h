@@ -20,6 +20,8 @@ struct OrderTerms {
     /// What was paid on the quote and not yet taken by an order, once its deposit is paid.
     double depositReceived = 0;
     bool depositPaid = false;
+    /// What is still due of the deposit, as the backend counts it; none when it does not say.
+    std::optional<double> depositDue;
     bool deferInvoice = false;
 
     bool operator==(const OrderTerms &) const = default;
@@ -27,6 +29,9 @@ struct OrderTerms {
 
 /// The terms of the order of `quote`, the company deferring invoices until completion or not.
 [[nodiscard]] OrderTerms orderTermsOf(const Quote &quote, bool deferInvoice);
+
+/// Part of the deposit is recorded and the rest still due.
+[[nodiscard]] bool depositPaidInPart(const OrderTerms &terms);
 
 /// The request that makes the order; the instalment count only for instalments.
 [[nodiscard]] OrderFromQuote orderRequestOf(const OrderTerms &terms, bool skipContract);

@@ -185,8 +185,9 @@ QWidget *depositCollection(QWidget *owner, state::Scope &scope, const AppLocaliz
 {
     const auto settings = scope.read(pricingSettingsProvider).valueOrNull();
     const bool enforced = settings && *settings && (*settings)->enforceDepositBeforeOrder;
+    // What is still due of it: a deposit paid in part asks for the rest.
     QuoteDepositPendingCard::Options panel { .quoteId = quote.id,
-        .depositAmount = resolveDepositAmount(quote),
+        .depositAmount = quote.depositDue.value_or(resolveDepositAmount(quote)),
         .currency = quote.currency,
         .quoteNumber = quote.number.value_or(QString()),
         .depositPaymentUrl = quote.depositPaymentUrl };

@@ -248,8 +248,8 @@ TEST_F(DeliveryClaimEndToEnd, ADamagedBoxIsCheckedClaimedAndSent)
 
 // Two lines of one base cabinet by hinge and a line of three walls: the first truck brings the
 // left base missing and the right pair damaged, and leaves the walls for later; each problem
-// line gets its own claim in one e-mail; the second truck brings the walls, and only then is
-// the order delivered.
+// line gets its own claim in one e-mail; the second truck brings the walls and the missing
+// base, and only then is the order delivered.
 TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine)
 {
     const std::string base = catalogItem("B24");
@@ -308,12 +308,14 @@ TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine
     EXPECT_EQ(claims[1]["kind"], "damaged");
     EXPECT_EQ(claims[1]["qty"], 2);
 
-    // The second truck is checked against the walls alone, and delivers the order.
+    // The second truck is checked against the walls and the base still missing, not the
+    // damaged pair, and delivers the order.
     open(checkPath, QLocale(QLocale::English), QSize(1280, 1300));
     ASSERT_TRUE(waitUntil([this] { return segment(*window, 2, "ok") != nullptr; }));
-    EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_0"_s));
+    EXPECT_TRUE(window->findChild<QWidget *>(u"deliveryCheckBox_0"_s));
     EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_1"_s));
-    EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"3 boxes"_s);
+    EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"4 boxes"_s);
+    QTest::mouseClick(segment(*window, 0, "ok"), Qt::LeftButton);
     QTest::mouseClick(segment(*window, 2, "ok"), Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(signThePad(*window));
     clickWhenEnabled("deliveryCheckSave");
@@ -323,9 +325,13 @@ TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine
     ASSERT_EQ(recorded["deliveries"].size(), 2u);
     EXPECT_EQ(recorded["deliveries"][1]["items"],
         Json::array(
-            { Json { { "box", 2 }, { "catalog_item_id", recorded["boxes"][2]["catalog_item_id"] },
-                { "sku", "W3030" }, { "description", "Box W3030" }, { "ordered_qty", 3 },
-                { "due_qty", 3 }, { "status", "ok" }, { "delivered_qty", 3 } } }));
+            { Json { { "box", 0 }, { "catalog_item_id", recorded["boxes"][0]["catalog_item_id"] },
+                  { "sku", "B24" }, { "description", recorded["boxes"][0]["description"] },
+                  { "ordered_qty", 1 }, { "due_qty", 1 }, { "status", "ok" },
+                  { "delivered_qty", 1 } },
+                Json { { "box", 2 }, { "catalog_item_id", recorded["boxes"][2]["catalog_item_id"] },
+                    { "sku", "W3030" }, { "description", "Box W3030" }, { "ordered_qty", 3 },
+                    { "due_qty", 3 }, { "status", "ok" }, { "delivered_qty", 3 } } }));
     EXPECT_EQ(recorded["claims"].size(), 2u);
 
     // Nothing is left to check.

@@ -10,6 +10,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/orders/fulfillment/manufacturer_order_form.h"
 #include "presentation/features/orders/fulfillment/manufacturer_order_screen.h"
+#include "presentation/features/orders/fulfillment/purchase_order_pdf.h"
 
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -362,6 +364,101 @@ TEST_F(ManufacturerOrderTest, AnOrderOfAQuoteTypedByHandSaysWhatIsMissingAndLead
     })) << location().toStdString();
     click("manufacturerOrderMarkOrdered");
     ASSERT_TRUE(waitUntil([&] { return !manufacturerOrder(orderId)["sent_at"].is_null(); }));
+}
+
+// One rule tells the lines of a quote typed by hand apart: cabinets and boxes in whole pieces
+// are the boxes; feet, square feet, pieces of hardware and fractional quantities are ordered by
+// their unit; work and lines without a quantity are left out, and the page and the purchase
+// order say which and why.
+TEST_F(ManufacturerOrderTest, HandTypedLinesAreBoxesOrderedByTheirUnitOrLeftOutWithTheReason)
+{
+    const struct {
+        const char *name;
+        double qty;
+        const char *unit; // none: the editor's default
+        const char *type;
+        const char *category;
+        const char *row; // the page's row: "box", "byUnit" or "leftOut"
+        const char *shown; // what that row says of it
+        const char *printed; // what the purchase order says of it
+    } table[] = {
+        { "Base cabinet B24", 2, nullptr, nullptr, nullptr, "box", "× 2", "B24" },
+        { "Wall cabinet W3030", 3, "each", "cabinet", nullptr, "box", "× 3", "W3030" },
+        { "Crown molding", 16.5, "linear_ft", nullptr, nullptr, "byUnit", "16.5 lin ft",
+            "16.5 lin ft" },
+        { "Toe kick", 8, "lf", "product", nullptr, "byUnit", "8 lin ft", "8 lin ft" },
+        { "Quartz top", 42.75, "sqft", nullptr, nullptr, "byUnit", "42.75 sq ft", "42.75 sq ft" },
+        { "Soft-close hinge", 24, "each", "hardware", nullptr, "byUnit", "24 pieces", "24 pieces" },
+        { "Filler strip", 2.5, nullptr, nullptr, nullptr, "byUnit", "2.5 ea", "2.5 ea" },
+        { "Installation", 1, nullptr, nullptr, "installation", "leftOut",
+            "Work, not goods: nothing for the manufacturer to make", "(work, not goods)" },
+        { "Design time", 3, "hour", nullptr, nullptr, "leftOut",
+            "Work, not goods: nothing for the manufacturer to make", "(work, not goods)" },
+        { "Sample door", 0, nullptr, nullptr, nullptr, "leftOut", "No quantity to order",
+            "(no quantity)" },
+    };
+    Json lines = Json::array();
+    for (const auto &line : table) {
+        Json typed { { "name", line.name }, { "qty", line.qty }, { "unit_price", 89.95 } };
+        if (std::string_view(line.row) == "box")
+            typed["sku"] = std::string(line.name).substr(std::string(line.name).rfind(' ') + 1);
+        if (line.unit)
+            typed["unit"] = line.unit;
+        if (line.type)
+            typed["type"] = line.type;
+        if (line.category)
+            typed["tax_category"] = line.category;
+        lines.push_back(typed);
+    }
+    const Json project = post(u"/projects"_s, Json { { "title", "Whitfield kitchen" } });
+    const QString quoteId = QString::fromStdString(idText(post(u"/quotes"_s,
+        Json {
+            { "project_id", idText(project) }, { "currency", "USD" }, { "line_items", lines } })));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const QString orderId = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(900, 1400));
+    ASSERT_TRUE(appears("manufacturerOrderTypedLines"));
+
+    // Each row of the page in its order, by its kind, as its labels read.
+    std::map<std::string, QStringList> rows;
+    for (const char *kind : { "Box", "ByUnit", "LeftOut" }) {
+        for (QWidget *row :
+            window->findChildren<QWidget *>(u"manufacturerOrder"_s + QString::fromLatin1(kind))) {
+            QStringList texts;
+            for (const QLabel *label : row->findChildren<QLabel *>())
+                texts << label->text();
+            rows[std::string(kind)] << texts.join(u'|');
+        }
+    }
+    const Json read = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/orders/"_s + orderId + u"/fulfillment"_s))
+                          .data["data"];
+    const OrderFulfillment fulfillment = OrderFulfillment::fromJson(read);
+    const testsupport::TemporaryDataFolder folder;
+    const QString printed = testsupport::runProgram(u"pdftotext"_s,
+        { u"-layout"_s,
+            folder.write(u"po.pdf"_s, buildPurchaseOrderPdf(fulfillment, {}, QDate(2027, 1, 4))),
+            u"-"_s })
+                                .out.simplified();
+    std::map<std::string, int> seen;
+    for (const auto &line : table) {
+        std::string row = line.row;
+        row[0] = char(std::toupper(row[0]));
+        const int at = seen[row]++;
+        ASSERT_LT(at, rows[row].size()) << line.name << " is no " << line.row << " row";
+        EXPECT_TRUE(rows[row][at].contains(QString::fromUtf8(line.name))
+            && rows[row][at].contains(QString::fromUtf8(line.shown)))
+            << line.name << ": " << rows[row][at].toStdString();
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(line.printed))) << line.name;
+    }
+    for (const auto &[row, found] : rows)
+        EXPECT_EQ(found.size(), seen[row]) << row;
+    EXPECT_EQ(fulfillment.boxes.size(), 2);
+    EXPECT_TRUE(printed.contains(u"Total: 5 boxes"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"Line 8: Installation (work, not goods)"_s))
+        << printed.toStdString();
 }
 
 struct ScreenLook {

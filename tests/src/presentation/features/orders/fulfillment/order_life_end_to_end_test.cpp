@@ -346,15 +346,16 @@ TEST_F(OrderLifeEndToEnd, TheBoxesQuotedAreOrderedBilledPrintedAndDeliveredAsOne
     EXPECT_EQ(claims[1]["qty"], 2);
     EXPECT_NE(read(fulfillmentPath)["order"]["order_status"], "delivered");
 
-    // The second truck brings the rest, the walls and the molding, and only it delivers the
-    // order, which still has the boxes it was placed with.
+    // The second truck brings the rest, the walls, the molding and the base that was missing,
+    // and only it delivers the order, which still has the boxes it was placed with.
     open(u"/orders/detail/"_s + orderId + u"/fulfillment"_s, QLocale(QLocale::English),
         QSize(1280, 1300));
     ASSERT_NO_FATAL_FAILURE(click(u"manufacturerOrderCheckDelivery"_s));
     ASSERT_TRUE(waitUntil([&] { return segment(*window, 3, "ok") != nullptr; }));
-    EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_0"_s));
+    EXPECT_TRUE(window->findChild<QWidget *>(u"deliveryCheckBox_0"_s));
     EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_1"_s));
-    EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"PO 4471 · 4 boxes"_s);
+    EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"PO 4471 · 5 boxes"_s);
+    QTest::mouseClick(segment(*window, 0, "ok"), Qt::LeftButton);
     QTest::mouseClick(segment(*window, 2, "ok"), Qt::LeftButton);
     QTest::mouseClick(segment(*window, 3, "ok"), Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(signThePad(*window));
