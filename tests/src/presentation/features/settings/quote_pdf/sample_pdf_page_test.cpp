@@ -560,6 +560,8 @@ TEST_F(SamplePage, AClickHandsTheInnermostBlocksKeyAndTheSelectedBlockIsFramed)
         QTest::mouseClick(
             target, Qt::LeftButton, {}, QPoint(target->width() - 3, target->height() - 3));
     }
+    // Each tap is handed on once its click's event is over.
+    EXPECT_TRUE(testsupport::waitUntil([&tapped] { return tapped.size() == 4; }));
     EXPECT_EQ(tapped, (QStringList { u"totals"_s, u"project_info"_s, u"bill_to"_s, u"footer"_s }));
 
     const auto framed = [this](const QString &key) {
