@@ -11,6 +11,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"
 #include "backend/server/session.h"
+#include "backend/team/people.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +85,8 @@ Json Contracts::make(std::int64_t companyId, const Json &templ, const Json &proj
             { "status", "draft" }, { "has_signed_pdf", false } });
 }
 
-void Contracts::mail(std::int64_t companyId, const Json &contract, const std::string &recipient)
+void Contracts::mail(std::int64_t companyId, const Json &contract, const std::string &recipient,
+    const std::string &senderEmail)
 {
     TemplateFill fill(_db, _records);
     FillSource source;
@@ -100,6 +102,7 @@ void Contracts::mail(std::int64_t companyId, const Json &contract, const std::st
             .body = filled.html + "<hr>" + textOf(contract, "body_html"),
             .projectId = textOrNull(contract, "project_id"),
             .clientId = textOrNull(contract, "client_id"),
+            .senderEmail = senderEmail,
             .replyToMode = filled.replyToMode,
             .replyToEmail = filled.replyToEmail });
 }
@@ -132,7 +135,8 @@ Response Contracts::send(
         recipient = trimmed(textOf(contract["client"], "email"));
     if (recipient.find('@') == std::string::npos)
         throw refusal("email", "Give an e-mail address to send the contract to.");
-    mail(companyId, contract, recipient);
+    const std::optional<Person> sender = findPerson(_db, session.userId);
+    mail(companyId, contract, recipient, sender ? sender->email : std::string());
     const Json changed = *_records.update(
         contractsOf(companyId), id, Json { { "status", "sent" }, { "sent_at", nowText() } });
     if (!again)

@@ -47,7 +47,10 @@ public:
     Json make(std::int64_t companyId, const Json &templ, const Json &project);
     /// Mails `contract` (with its client) to `recipient`: the company's contract_sent template
     /// filled for it, else the default one, in the client's language, the contract below.
-    void mail(std::int64_t companyId, const Json &contract, const std::string &recipient);
+    /// `senderEmail` is the member who sends it by hand (empty for an automatic mail): where a
+    /// reply-to rule of "sender" sends the client's answers.
+    void mail(std::int64_t companyId, const Json &contract, const std::string &recipient,
+        const std::string &senderEmail = {});
 
 private:
     /// The stored contract with its client's `name` and `email` as they are now.
