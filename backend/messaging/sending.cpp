@@ -234,7 +234,9 @@ Response Sending::sendDepositRequest(
             quote.value("project_id", Json()), client, Json::array(), copies });
     for (const Json &copy : copies) {
         _outbox.send(companyId,
-            OutgoingMail { "deposit_request", copy.get<std::string>(), "Copy: " + mail.subject,
+            OutgoingMail { "deposit_request", copy.get<std::string>(),
+                companyReader(_db, companyId).say({ "Copy", "Cópia", "Copia" }) + ": "
+                    + mail.subject,
                 mail.html, quote.value("project_id", Json()), client });
     }
     Response response = Response::ok(Json { { "sent_to", recipient }, { "cc", copies } });
