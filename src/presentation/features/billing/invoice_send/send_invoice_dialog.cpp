@@ -175,7 +175,7 @@ QWidget *SendInvoiceDialog::optionsPanel()
     column->addWidget(_contactsHolder);
     _message = new ui::TextArea(texts::messageToClient(l10n), 3);
     _message->setObjectName(u"sendInvoiceMessage"_s);
-    _message->setHelperText(texts::messageToClientHint(l10n));
+    _message->setHelperText(texts::invoiceMessageToClientHint(l10n));
     _message->textEdit()->installEventFilter(this);
     connect(_message, &ui::TextArea::textChanged, this, [this](const QString &text) {
         if (text.size() > kInvoiceMessageLimit)
