@@ -715,6 +715,12 @@ std::vector<Route<OpenCall>> Api::companyOpenRoutes()
         Row { {}, u"/public/*"_s, publicRow(),
             [](const OpenCall &, const PathMatch &) -> bool { throw ApiError::notFound(); } }
             .refusing(),
+        // The header logo of the company's mails, fetched by mail programs that hold no session.
+        Row { "GET", u"/email-logos/:token"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                return reply(call.respond, _emailLook.serveLogo(path.parameter(u"token"_s)));
+            } }
+            .answeringAs(servedFileTypes()),
         // The widget's page is opened by the company's visitors, who have no session.
         Row { "GET", u"/widget/visualizer.html"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {

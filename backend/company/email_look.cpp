@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,8 @@ const char *const kDocument = "settings/email-template";
 // Kept in the same document, but not part of the look.
 const char *const kMailServer = "smtp";
 const char *const kLogo = "header_logo_url";
+// The links the header's logos were shown under, each token naming the stored file.
+const char *const kLogoLinks = "header_logo_links";
 const char *const kColours[] = { "header_background_color", "header_text_color",
     "button_background_color", "button_text_color" };
 constexpr qsizetype kLargestLogo = 2 * 1024 * 1024;
@@ -288,6 +291,55 @@ Response EmailLook::removeLogo(std::int64_t companyId)
     return Response::message(u"Logo removed"_s);
 }
 
+std::string EmailLook::logoAddress(std::int64_t companyId, const std::string &url)
+{
+    const QString name = _uploads.storedNameOf(companyId, url);
+    if (name.isEmpty())
+        return url;
+    Json data = stored(companyId);
+    Json &links = data[kLogoLinks];
+    if (!links.is_object())
+        links = Json::object();
+    std::string token;
+    for (const auto &[kept, storedName] : links.items()) {
+        if (storedName == toStd(name))
+            token = kept;
+    }
+    if (token.empty()) {
+        token = toStd(QUuid::createUuid().toString(QUuid::Id128)
+            + QUuid::createUuid().toString(QUuid::Id128));
+        links[token] = toStd(name);
+        store(companyId, data);
+    }
+    return toStd(_uploads.publicBase()) + "/email-logos/" + token;
+}
+
+Response EmailLook::serveLogo(const QString &token)
+{
+    static const QRegularExpression kToken(u"^[0-9a-f]{64}$"_s);
+    if (!kToken.match(token).hasMatch())
+        throw ApiError::notFound();
+    // The token is hexadecimal only: nothing in it means anything to LIKE.
+    auto holders = _db.prepare("SELECT company_id, data FROM documents WHERE name = ? AND "
+                               "user_id = 0 AND data LIKE ?");
+    holders.bind(1, std::string(kDocument)).bind(2, u"%"_s + token + u"%"_s);
+    std::optional<std::pair<std::int64_t, QString>> found;
+    while (!found && holders.step()) {
+        const Json data = Json::parse(holders.bytes(1).toStdString(), nullptr, false);
+        const Json links = data.is_object() ? data.value(kLogoLinks, Json()) : Json();
+        if (links.is_object() && links.contains(toStd(token)) && links[toStd(token)].is_string())
+            found.emplace(holders.integer(0), fromStd(links[toStd(token)].get<std::string>()));
+    }
+    holders.run();
+    if (!found)
+        throw ApiError::notFound();
+    const std::optional<Uploads::Stored> file = _uploads.stored(found->second);
+    // Only a picture the company stored as a logo goes out this way.
+    if (!file || file->companyId != found->first || !isLogoFolder(file->folder))
+        throw ApiError::notFound();
+    return _uploads.serve(*file);
+}
+
 void EmailLook::testMailServer(std::int64_t companyId, const Responder &respond)
 {
     const std::optional<MailServer> server = _delivery.serverOf(companyId);
@@ -332,7 +384,8 @@ std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std
     std::string logo;
     if (const auto url = look.find(kLogo); url != look.end() && isWebAddress(*url)) {
         const auto size = look.value("header_logo_size", Json(50));
-        logo = "<img src=\"" + escaped(url->get<std::string>()) + "\" height=\""
+        logo = "<img src=\"" + escaped(logoAddress(companyId, url->get<std::string>()))
+            + "\" height=\""
             + std::to_string(size.is_number_integer() ? size.get<std::int64_t>() : 50)
             + "\" alt=\"\"><br>";
     }

@@ -41,6 +41,10 @@ public:
     Response uploadLogo(std::int64_t companyId, const Request &request);
     /// DELETE .../logo.
     Response removeLogo(std::int64_t companyId);
+    /// GET /email-logos/{token}: a logo the company's mails have shown in their header, to
+    /// whoever holds the link a mail carries, with no session (a client's mail program has
+    /// none); any other token is not found (404).
+    Response serveLogo(const QString &token);
     /// POST .../smtp/test: connects to the saved server, signs in and answers what the server
     /// said, in its own words: 200 when it let the company in, else 422 `mail_server_refused`.
     void testMailServer(std::int64_t companyId, const Responder &respond);
@@ -57,6 +61,9 @@ public:
 
 private:
     Json stored(std::int64_t companyId);
+    /// The address a mail shows the logo at `url` under: for a file the company stored, a
+    /// lasting link of its own, made on first use and kept with the look; `url` otherwise.
+    std::string logoAddress(std::int64_t companyId, const std::string &url);
     void store(std::int64_t companyId, const Json &data);
 
     Database &_db;

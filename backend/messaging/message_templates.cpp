@@ -1,5 +1,6 @@
 #include "backend/messaging/message_templates.h"
 
+#include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/client_contacts.h"
@@ -17,10 +18,6 @@ using namespace Qt::StringLiterals;
 namespace backend {
 
 namespace {
-
-const char *const kTemplateNotDelivered
-    = "The local backend delivers no mail: the message was written to its log and to the "
-      "e-mail log only.";
 
 std::string memberText(const Json &object, const char *key)
 {
@@ -395,8 +392,12 @@ Response MessageTemplates::send(const Session &session, std::int64_t id, const R
     source.given["recipient_email"] = recipient;
     source.given["recipient_name"] = memberText(body, "recipient_name");
     source.given["custom_message"] = memberText(body, "custom_message");
-    const FilledTemplate filled = _fill.fillTemplate(companyId, memberText(stored, "trigger_event"),
+    FilledTemplate filled = _fill.fillTemplate(companyId, memberText(stored, "trigger_event"),
         stored, source, readerOf(_db, companyId, source.client));
+    // The message typed when sending goes out whether or not the template places it.
+    const std::string message = memberText(body, "custom_message");
+    if (!isBlankText(message) && emailBody(stored).find("{{custom_message}}") == std::string::npos)
+        filled.html += "<p>" + escapeHtml(message) + "</p>";
     const std::optional<Person> sender = findPerson(_db, session.userId);
     Json entry = _outbox.send(companyId,
         OutgoingMail { .type = "template",
@@ -410,7 +411,7 @@ Response MessageTemplates::send(const Session &session, std::int64_t id, const R
             .replyToMode = filled.replyToMode,
             .replyToEmail = filled.replyToEmail });
     Response response = Response::ok(std::move(entry), 201);
-    response.body["message"] = kTemplateNotDelivered;
+    response.body["message"] = _outbox.sentNotice(companyId);
     return response;
 }
 

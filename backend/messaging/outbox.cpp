@@ -52,6 +52,15 @@ bool Outbox::throughServer(std::int64_t companyId) const
     return _delivery && _delivery->serverOf(companyId).has_value();
 }
 
+std::string Outbox::sentNotice(std::int64_t companyId) const
+{
+    return throughServer(companyId)
+        ? "The e-mail is queued on the company's mail server; the e-mail log shows when it is "
+          "sent, or why it failed."
+        : "The company has no mail server set up: the e-mail was written to the e-mail log and "
+          "the outbox folder only, not delivered.";
+}
+
 Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
     std::function<void(const ServerAnswer &)> tried)
 {
@@ -83,6 +92,10 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
         { "resendable", true }, { "metadata", metadata } };
     if (!mail.attachmentIds.empty())
         entry["attachment_ids"] = mail.attachmentIds;
+    for (const char *field : kMailDocumentFields) {
+        if (const auto document = mail.about.find(field); document != mail.about.end())
+            entry[field] = *document;
+    }
     if (!mail.cc.empty())
         entry["cc"] = mail.cc;
     const Json logged = _records.insert({ companyId, "email-logs", std::nullopt }, entry);
@@ -140,6 +153,10 @@ OutgoingMail Outbox::again(std::int64_t companyId, const Json &entry) const
         .attachmentIds = entry.value("attachment_ids", Json::array()),
         .cc = entry.value("cc", Json::array()),
         .metadata = metadata };
+    for (const char *field : kMailDocumentFields) {
+        if (const auto document = entry.find(field); document != entry.end())
+            mail.about[field] = *document;
+    }
     if (const std::optional<KeptMail> kept
         = _kept ? _kept->find(companyId, idText(entry.value("id", Json()))) : std::nullopt) {
         mail.body = kept->body;

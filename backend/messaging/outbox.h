@@ -34,7 +34,13 @@ struct OutgoingMail {
     std::string replyToMode = {};
     std::string replyToEmail = {};
     std::vector<MailAttachment> files = {}; // what the mail carries
+    // The document it goes out for, as fields of its log entry (`quote_id` or `invoice_id`):
+    // the document's page lists its own mails by them.
+    Json about = Json::object();
 };
+
+/// The fields by which a log entry names the document its mail went out for.
+inline constexpr const char *kMailDocumentFields[] = { "quote_id", "invoice_id" };
 
 /// How one of the company's mails goes out: its body in the company's frame, the name it is
 /// sent under and where replies go.
@@ -87,6 +93,9 @@ public:
     [[nodiscard]] OutgoingMail again(std::int64_t companyId, const Json &entry) const;
     /// Whether the company's mails go through a mail server of its own.
     [[nodiscard]] bool throughServer(std::int64_t companyId) const;
+    /// What the reply to a sending says became of its mail: queued on the company's mail
+    /// server, or, without one, written to the e-mail log and the outbox folder only.
+    [[nodiscard]] std::string sentNotice(std::int64_t companyId) const;
     /// Whether the message of the e-mail log entry `entry` that `send` gave lies in the folder:
     /// it went as far as this stand-in sends mail.
     [[nodiscard]] bool holdsFileOf(const Json &entry) const;

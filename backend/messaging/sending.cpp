@@ -30,8 +30,8 @@ constexpr std::int64_t kCodeSeconds = 600;
 constexpr int kCodeAttempts = 5;
 
 const char *const kNotDelivered
-    = "The local backend delivers no mail or text messages: the message was written to its log "
-      "and to the e-mail log only.";
+    = "Nothing was delivered: the local backend sends no text messages, and e-mail only through "
+      "a mail server the company saved; the message was written to its log only.";
 
 std::string textField(const Json &record, const char *key)
 {
@@ -177,6 +177,8 @@ Response Sending::sendDocument(
     }
     const Json project = document->value("project_id", Json());
     const Json client = clientId.empty() ? Json() : Json(clientId);
+    // Sent by hand: a reply-to rule of "sender" answers the member who sent it.
+    const std::optional<Person> sender = findPerson(_db, session.userId);
     const auto mailTo = [&](const std::string &to, const std::string &subjectLine) {
         _outbox.send(companyId,
             OutgoingMail { .type = singular,
@@ -186,9 +188,11 @@ Response Sending::sendDocument(
                 .projectId = project,
                 .clientId = client,
                 .metadata = metadata,
+                .senderEmail = sender ? sender->email : std::string(),
                 .replyToMode = replyToMode,
                 .replyToEmail = replyToEmail,
-                .files = files });
+                .files = files,
+                .about = Json { { singular + "_id", std::to_string(id) } } });
     };
     mailTo(recipient, subject);
     const MailReader company = companyReader(_db, companyId);
@@ -203,7 +207,7 @@ Response Sending::sendDocument(
     else if (invoice)
         sent = recordInvoiceSent(companyId, id, *document);
     Response response = Response::ok(sent);
-    response.body["message"] = kNotDelivered;
+    response.body["message"] = _outbox.sentNotice(companyId);
     return response;
 }
 
@@ -234,11 +238,13 @@ Response Sending::sendDepositRequest(
             quote.value("project_id", Json()), client, Json::array(), copies });
     for (const Json &copy : copies) {
         _outbox.send(companyId,
-            OutgoingMail { "deposit_request", copy.get<std::string>(), "Copy: " + mail.subject,
+            OutgoingMail { "deposit_request", copy.get<std::string>(),
+                companyReader(_db, companyId).say({ "Copy", "Cópia", "Copia" }) + ": "
+                    + mail.subject,
                 mail.html, quote.value("project_id", Json()), client });
     }
     Response response = Response::ok(Json { { "sent_to", recipient }, { "cc", copies } });
-    response.body["message"] = kNotDelivered;
+    response.body["message"] = _outbox.sentNotice(companyId);
     return response;
 }
 
@@ -268,13 +274,14 @@ Response Sending::sendInstallment(const Session &session, std::int64_t id, const
     if (!looksLikeEmail(recipient))
         throw ApiError::validation({ { "email", "Give the address to send to." } });
     const std::string number = textField(*invoice, "invoice_number");
-    _outbox.send(companyId,
-        OutgoingMail { "invoice", recipient,
-            "Instalment of your invoice" + (number.empty() ? "" : " " + number),
-            textField(body, "custom_message"), invoice->value("project_id", Json()),
-            clientId.empty() ? Json() : Json(clientId) });
-    return Response::ok(
-        Json { { "email_sent", true }, { "sms_sent", false }, { "message", kNotDelivered } });
+    OutgoingMail reminder { "invoice", recipient,
+        "Instalment of your invoice" + (number.empty() ? "" : " " + number),
+        textField(body, "custom_message"), invoice->value("project_id", Json()),
+        clientId.empty() ? Json() : Json(clientId) };
+    reminder.about = Json { { "invoice_id", std::to_string(*invoiceId) } };
+    _outbox.send(companyId, reminder);
+    return Response::ok(Json { { "email_sent", true }, { "sms_sent", false },
+        { "message", _outbox.sentNotice(companyId) } });
 }
 
 Json Sending::recordInvoiceSent(std::int64_t companyId, std::int64_t id, const Json &invoice)
@@ -314,7 +321,7 @@ Response Sending::custom(const Session &session, const Request &request)
         OutgoingMail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
             body.value("client_id", Json()), ids, cc, metadata, userEmail(_db, session.userId) });
     Response response = Response::ok(entry, 201);
-    response.body["message"] = kNotDelivered;
+    response.body["message"] = _outbox.sentNotice(companyId);
     return response;
 }
 
@@ -366,7 +373,7 @@ Response Sending::resend(const Session &session, std::int64_t id)
         throw ApiError::notFound();
     Json copy = _outbox.send(companyId, _outbox.again(companyId, *entry));
     Response response = Response::ok(copy, 201);
-    response.body["message"] = kNotDelivered;
+    response.body["message"] = _outbox.sentNotice(companyId);
     return response;
 }
 

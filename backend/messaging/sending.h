@@ -15,9 +15,9 @@ class QuoteDelivery;
 struct Session;
 
 /// The actions that send something: quotes and invoices to their clients, custom e-mails,
-/// resends, test messages and the verification codes of the text-message sandbox. Everything
-/// goes to the outbox (the log and the company's e-mail log); nothing reaches a real address,
-/// and no reply says otherwise.
+/// resends, test messages and the verification codes of the text-message sandbox. Every mail
+/// goes to the outbox (the log and the company's e-mail log), and on through the company's mail
+/// server when it saved one; each reply says which. No text message is delivered.
 class Sending {
 public:
     Sending(Database &db, Records &records, Outbox &outbox, QuoteDelivery &quotes,

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 
@@ -15,6 +17,9 @@ constexpr long kTransferSeconds = 60;
 // What the server said, line by line, and the message being read out to it.
 struct Conversation {
     std::string lastServerLine;
+    // Whether the server's greeting offered a login: an AUTH line of its EHLO answer that names
+    // a mechanism.
+    bool offersLogin = false;
     QByteArray message;
     qsizetype sent = 0;
 };
@@ -26,8 +31,16 @@ int heard(CURL *, curl_infotype type, char *data, size_t size, void *user)
     std::string line(data, size);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
-    if (!line.empty())
-        static_cast<Conversation *>(user)->lastServerLine = line;
+    if (line.empty())
+        return 0;
+    auto *conversation = static_cast<Conversation *>(user);
+    conversation->lastServerLine = line;
+    std::string upper = line;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+        [](unsigned char c) { return char(std::toupper(c)); });
+    if ((upper.starts_with("250-AUTH") || upper.starts_with("250 AUTH"))
+        && upper.find_first_not_of(" \t", 8) != std::string::npos)
+        conversation->offersLogin = true;
     return 0;
 }
 
@@ -109,6 +122,12 @@ ServerAnswer talk(const MailServer &server, const std::string &authorities,
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "NOOP");
     }
     const CURLcode result = curl_easy_perform(handle);
+    // A saved user name that the server offers no login for was never used: the server would
+    // take the company's mail as no one's, or turn it away.
+    if (result == CURLE_OK && !message && !server.username.empty() && !conversation.offersLogin)
+        return { false,
+            "The server offers no login (its greeting lists no AUTH), so the saved user name "
+            "was not used; remove the user name, or use the server's port that takes a login." };
     if (result == CURLE_OK)
         return { true, conversation.lastServerLine };
     // The server's own last words when it said something; else why it was not reached.

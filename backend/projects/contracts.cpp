@@ -11,6 +11,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"
 #include "backend/server/session.h"
+#include "backend/team/people.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,8 +85,8 @@ Json Contracts::make(std::int64_t companyId, const Json &templ, const Json &proj
             { "status", "draft" }, { "has_signed_pdf", false } });
 }
 
-void Contracts::mail(
-    std::int64_t companyId, const Json &contract, const std::string &recipient, const Json &chosen)
+void Contracts::mail(std::int64_t companyId, const Json &contract, const std::string &recipient,
+    const Json &chosen, const std::string &senderEmail)
 {
     TemplateFill fill(_db, _records);
     FillSource source;
@@ -101,6 +102,7 @@ void Contracts::mail(
             .body = filled.html + "<hr>" + textOf(contract, "body_html"),
             .projectId = textOrNull(contract, "project_id"),
             .clientId = textOrNull(contract, "client_id"),
+            .senderEmail = senderEmail,
             .replyToMode = filled.replyToMode,
             .replyToEmail = filled.replyToEmail });
 }
@@ -137,7 +139,8 @@ Response Contracts::send(
                             .chosenWorkflowTemplate(companyId,
                                 body.is_object() ? textOf(body, "template_slug") : std::string(),
                                 "template_slug");
-    mail(companyId, contract, recipient, chosen);
+    const std::optional<Person> sender = findPerson(_db, session.userId);
+    mail(companyId, contract, recipient, chosen, sender ? sender->email : std::string());
     const Json changed = *_records.update(
         contractsOf(companyId), id, Json { { "status", "sent" }, { "sent_at", nowText() } });
     if (!again)

@@ -47,9 +47,11 @@ public:
     Json make(std::int64_t companyId, const Json &templ, const Json &project);
     /// Mails `contract` (with its client) to `recipient`: the template the sender chose
     /// (`chosen`, when not null), else the company's contract_sent template, else the default
-    /// one, filled for it in the client's language, the contract below.
+    /// one, filled for it in the client's language, the contract below. `senderEmail` is the
+    /// member who sends it by hand (empty for an automatic mail): where a reply-to rule of
+    /// "sender" sends the client's answers.
     void mail(std::int64_t companyId, const Json &contract, const std::string &recipient,
-        const Json &chosen = nullptr);
+        const Json &chosen = nullptr, const std::string &senderEmail = {});
 
 private:
     /// The stored contract with its client's `name` and `email` as they are now.

@@ -65,11 +65,10 @@ public:
     [[nodiscard]] bool holds(std::int64_t companyId, const std::string &url);
     /// Removes the company's file at `url`, from the disk too; nothing for another address.
     void discard(std::int64_t companyId, const std::string &url);
-
-private:
     /// The stored name that `url` gives the company's file under; empty for any other address.
     QString storedNameOf(std::int64_t companyId, const std::string &url);
 
+private:
     Database &_db;
     QString _folder;
     QString _publicBase;

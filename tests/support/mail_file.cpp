@@ -12,7 +12,7 @@ namespace testsupport {
 namespace {
 
 const QString kMailReader = uR"(
-import email, json, subprocess, sys
+import email, json, os, subprocess, sys, tempfile
 from email import policy
 with open(sys.argv[1], 'rb') as f:
     message = email.message_from_binary_file(f, policy=policy.default)
@@ -22,9 +22,18 @@ def text(content):
         return ''
     read = subprocess.run(['pdftotext', '-layout', '-', '-'], input=content, capture_output=True)
     return read.stdout.decode('utf-8', 'replace')
+def fonts(content):
+    if content[:5] != b'%PDF-':
+        return ''
+    # Beside the mail: its folder is the test's own.
+    with tempfile.NamedTemporaryFile(suffix='.pdf', dir=os.path.dirname(sys.argv[1])) as pdf:
+        pdf.write(content)
+        pdf.flush()
+        read = subprocess.run(['pdffonts', pdf.name], capture_output=True)
+    return read.stdout.decode('utf-8', 'replace')
 files = [{'file_name': part.get_filename(), 'type': part.get_content_type(),
           'size': len(part.get_content()), 'pdf': part.get_content()[:5] == b'%PDF-',
-          'text': text(part.get_content())}
+          'text': text(part.get_content()), 'fonts': fonts(part.get_content())}
          for part in message.iter_attachments()]
 print(json.dumps({'subject': str(message['subject']), 'from': str(message['from']),
                   'reply_to': str(message['reply-to'] or ''), 'to': str(message['to']),

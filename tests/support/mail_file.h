@@ -10,7 +10,8 @@ namespace testsupport {
 // Reads the RFC 5322 file at `path` with Python's `email` module, as a mail program would, and
 // prints what it found as one JSON object: subject, from, reply_to (empty when none), to, cc,
 // type (the content type), html (the decoded HTML body) and attachments (each file's file_name,
-// type, size, whether it is a PDF and, for a PDF, its text as pdftotext -layout reads it).
+// type, size, whether it is a PDF and, for a PDF, its text as pdftotext -layout reads it and its
+// fonts as pdffonts lists them).
 ProgramRun readMailFile(const QString &path);
 
 } // namespace testsupport

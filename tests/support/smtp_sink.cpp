@@ -52,6 +52,10 @@ def authenticate(server, session, envelope, mechanism, data):
 
 class Handler:
     taken = 0
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        # Without a user name the greeting names no login at all.
+        return responses if user else [line for line in responses if 'AUTH' not in line]
     async def handle_DATA(self, server, session, envelope):
         if os.path.exists(os.path.join(folder, 'refuse')):
             return '451 4.3.0 Mailbox busy, try again later'
@@ -64,9 +68,10 @@ class Handler:
 
 async def main():
     loop = asyncio.get_running_loop()
+    login = dict(authenticator=authenticate, auth_required=True, auth_require_tls=True) if user \
+        else dict(auth_required=False)
     server = await loop.create_server(lambda: SMTP(Handler(), hostname='localhost',
-        tls_context=context, require_starttls=True, authenticator=authenticate,
-        auth_required=True, auth_require_tls=True), '127.0.0.1', 0)
+        tls_context=context, require_starttls=True, **login), '127.0.0.1', 0)
     print('port', server.sockets[0].getsockname()[1], flush=True)
     await server.serve_forever()
 

@@ -12,7 +12,8 @@ class TemporaryDataFolder;
 
 /// A mail server on loopback for the stand-in to send to: Debian's aiosmtpd in a Python process
 /// of its own, speaking STARTTLS with a self-signed certificate made at its start, which the
-/// stand-in is told to trust, and taking mail only after a login with `user` and `password`.
+/// stand-in is told to trust, and taking mail only after a login with `user` and `password`
+/// (with an empty `user`, offering no login at all).
 /// Each message it takes is written to its folder as a file a mail program reads; while
 /// refusing it answers every message "451 4.3.0 Mailbox busy, try again later".
 class SmtpSink {

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace pdf {
 
 namespace {
@@ -13,6 +15,13 @@ namespace {
 constexpr qreal kOneLine = 100000;
 
 // A glyph where the layout put it, to find it again among the glyphs laid out for a character.
+// Whether every character of `text` is a letter written right to left.
+bool rightToLeftLetters(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(),
+        [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
+}
+
 QString glyphKey(const QRawFont &face, quint32 glyph, const QPointF &at)
 {
     return face.familyName() + u'|' + face.styleName() + u'|' + QString::number(face.weight())
@@ -65,7 +74,13 @@ ShapedText shapeText(
         for (qsizetype i = 0; i < placed.glyphs.size(); ++i) {
             const QPointF at = positions.value(i);
             placed.positions.append(at - origin);
-            placed.readsAs.append(reads.value(glyphKey(placed.font, placed.glyphs.at(i), at)));
+            QString readsAs = reads.value(glyphKey(placed.font, placed.glyphs.at(i), at));
+            // A reader puts right-to-left text back in its order by turning it around, the
+            // letters a ligature reads as among it: a lam-alef is written alef first, so that
+            // it reads as lam, alef, as typed.
+            if (readsAs.size() > 1 && rightToLeftLetters(readsAs))
+                std::reverse(readsAs.begin(), readsAs.end());
+            placed.readsAs.append(readsAs);
         }
         shaped.runs.append(placed);
     }

@@ -108,9 +108,16 @@ std::optional<QString> boundedPicture(
         return std::nullopt;
     QFile::setPermissions(
         folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString copy = own + u'/' + QFileInfo(path).completeBaseName() + u".jpg"_s;
-    if (!picture.convertToFormat(QImage::Format_RGB32)
-             .save(copy, "JPEG", limits.quality.value_or(85)))
+    // A picture with transparency (a logo on no background) stays PNG, its alpha kept: JPEG has
+    // none and would lay it on black.
+    const bool transparent = picture.hasAlphaChannel();
+    const QString copy
+        = own + u'/' + QFileInfo(path).completeBaseName() + (transparent ? u".png"_s : u".jpg"_s);
+    const bool saved = transparent
+        ? picture.convertToFormat(QImage::Format_ARGB32).save(copy, "PNG")
+        : picture.convertToFormat(QImage::Format_RGB32)
+              .save(copy, "JPEG", limits.quality.value_or(85));
+    if (!saved)
         return std::nullopt;
     return copy;
 }

@@ -41,9 +41,10 @@ struct PickLimits {
     std::optional<int> quality;
 };
 
-/// A copy of the picture at `path` within the limits' size, as JPEG at their quality, named as
-/// the picture with ".jpg", in a folder of its own under `folder`. The picture itself when the
-/// limits bound nothing it exceeds and ask no quality; none when it is no picture.
+/// A copy of the picture at `path` within the limits' size, in a folder of its own under
+/// `folder`: as JPEG at their quality, named as the picture with ".jpg", or, for a picture with
+/// an alpha channel, as PNG with its transparency, named with ".png". The picture itself when
+/// the limits bound nothing it exceeds and ask no quality; none when it is no picture.
 std::optional<QString> boundedPicture(
     const QString &path, const PickLimits &limits, const QString &folder);
 

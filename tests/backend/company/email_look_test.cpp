@@ -1,5 +1,11 @@
 #include "backend_process.h"
 
+#include "support/mail_file.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -192,14 +198,75 @@ TEST_F(EmailLook, ALogoIsAPictureByItsBytesOfAtMostTwoMegabytes)
     ASSERT_EQ(uploaded.status, 200) << uploaded.bytes.toStdString();
     const Json url = uploaded.data()["url"];
     EXPECT_EQ(backend.get(base, ann).data()["email_logo_url"], url);
-    EXPECT_NE(html(backend.get(base + u"/wrapper"_s, ann)).find(url.get<std::string>()),
-        std::string::npos);
+    // The frame shows it by a link of its own, which a mail program can open.
+    const std::string wrapper = html(backend.get(base + u"/wrapper"_s, ann));
+    EXPECT_EQ(wrapper.find(url.get<std::string>()), std::string::npos) << wrapper;
+    EXPECT_NE(wrapper.find("/email-logos/"), std::string::npos) << wrapper;
     // A saved look and a reset keep the logo; only its removal drops it.
     ASSERT_EQ(backend.json("PUT", base, Json { { "reply_to_mode", "sender" } }, ann).status, 200);
     ASSERT_EQ(backend.send("POST", base + u"/reset"_s, {}, ann).status, 200);
     EXPECT_EQ(backend.get(base, ann).data()["email_logo_url"], url);
     ASSERT_EQ(backend.send("DELETE", base + u"/logo"_s, {}, ann).status, 200);
     EXPECT_TRUE(backend.get(base, ann).data()["email_logo_url"].is_null());
+}
+
+// A mail's header shows the logo by a link that needs no session (the client's mail program has
+// none), unguessable and for reading only; a transparent logo comes back with its alpha.
+TEST_F(EmailLook, TheMailsHeaderLogoIsFetchedWithoutASessionWithItsTransparency)
+{
+    QImage mark(40, 20, QImage::Format_ARGB32);
+    mark.fill(Qt::transparent);
+    for (int x = 10; x < 30; ++x)
+        mark.setPixel(x, 10, qRgba(0x1F, 0x4E, 0x79, 0xFF));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(mark.save(&buffer, "PNG"));
+    ASSERT_EQ(backend
+                  .form(base + u"/upload-logo"_s, {},
+                      { { u"logo"_s, u"mark.png"_s, "image/png", png } }, ann)
+                  .status,
+        200);
+    const QString client = QString::fromStdString(
+        backend
+            .json("POST", u"/clients"_s,
+                Json { { "name", "Lia Park" }, { "email", "lia@client.example" } }, ann)
+            .data()["id"]
+            .get<std::string>());
+    const Reply sent = backend.json("POST", u"/email-logs/send"_s,
+        Json { { "recipient_email", "lia@client.example" }, { "client_id", client.toStdString() },
+            { "subject", "Measurements" }, { "body", "<p>We come on Thursday.</p>" } },
+        ann);
+    ASSERT_EQ(sent.status, 201) << sent.bytes.toStdString();
+    const QList<testsupport::OutboxMail> mails
+        = testsupport::mailsTo(backend.dataFolder() + u"/outbox"_s, u"lia@client.example"_s);
+    ASSERT_EQ(mails.size(), 1);
+    const QRegularExpressionMatch logo
+        = QRegularExpression(u"<img src=\"([^\"]+)\""_s).match(mails.front().html);
+    ASSERT_TRUE(logo.hasMatch()) << mails.front().html.toStdString();
+    const QString link = logo.captured(1);
+    EXPECT_FALSE(link.contains(u"/storage/"_s)) << link.toStdString();
+
+    const Reply fetched = backend.getUrl(link, QString());
+    ASSERT_EQ(fetched.status, 200) << link.toStdString();
+    EXPECT_TRUE(fetched.contentType.startsWith("image/png")) << fetched.contentType.toStdString();
+    const QImage shown = QImage::fromData(fetched.bytes);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(shown.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(shown.pixel(15, 10), qRgba(0x1F, 0x4E, 0x79, 0xFF));
+    // The same link in the next mail; another token, or another method, reaches nothing.
+    EXPECT_NE(
+        html(backend.get(base + u"/wrapper"_s, ann)).find(link.toStdString()), std::string::npos);
+    QString forged = link;
+    forged[forged.size() - 1] = forged.endsWith(u'0') ? u'1' : u'0';
+    EXPECT_EQ(backend.getUrl(forged, QString()).status, 404);
+    EXPECT_EQ(
+        backend.getUrl(link.left(link.lastIndexOf(u'/')) + u"/not-a-token"_s, QString()).status,
+        404);
+    const QString path = link.mid(link.indexOf(u"/email-logos/"_s));
+    EXPECT_GE(backend.send("DELETE", path, {}, QString()).status, 400);
+    EXPECT_EQ(backend.getUrl(link, QString()).status, 200);
 }
 
 TEST_F(EmailLook, OnlyEditorsWriteAndOnlyMembersRead)

@@ -281,7 +281,7 @@ TEST_F(MailKinds, AContractIsMadeAndMailedWithEveryVariableFilled)
     const Json offered = backend->get(u"/contract-templates/variables"_s, ana).data();
     const Json templ = post(u"/contract-templates"_s,
         Json { { "name", "Contrato padrão" }, { "body_html", listing(offered, "d") } });
-    // An automatic mail of the "sender" rule has nobody's address but the company's.
+    // Sent by hand under the "sender" rule, its answers go to the member who sent it.
     workflowTemplates("contract_sent", Json { { "reply_to_mode", "sender" } });
     const Json made = post(u"/contracts"_s,
         Json { { "contract_template_id", idText(templ["id"]) },
@@ -298,7 +298,7 @@ TEST_F(MailKinds, AContractIsMadeAndMailedWithEveryVariableFilled)
         ana);
     ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
     const Json mail = lastMailTo("joao@cliente.example");
-    EXPECT_EQ(mail["reply_to"], "contato@aurora.example");
+    EXPECT_EQ(mail["reply_to"], "ana@aurora.example");
     const QString html = QString::fromStdString(mail["html"]);
     expected["contract_title"] = "Contrato padrão";
     expectFilled(events["contract_sent"], listed(html, u"v"_s), expected);

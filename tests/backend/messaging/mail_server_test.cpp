@@ -215,4 +215,35 @@ TEST_F(MailServer, AMailTheServerRefusesStaysFailedAndIsTriedAgainLater)
     EXPECT_EQ(sink.messages().size(), 1);
 }
 
+// A server that offers no login cannot take a saved user name: its connection test says so, in
+// place of a success after which every mail would go out as no one's; without the user name it
+// passes.
+TEST(MailServerWithoutLogin, TheConnectionTestRefusesASavedUserName)
+{
+    testsupport::SmtpSink open { QString(), QString() };
+    ASSERT_TRUE(open.started()) << open.failure().toStdString();
+    BackendProcess backend(QString(), { u"--mail-authorities"_s, open.authorities() });
+    const QString ana = backend.ownerWithCompany(u"ana@aurora.example"_s, u"Aurora"_s);
+    const QString base = u"/companies/"_s + backend.companyId(ana) + u"/settings/email-template"_s;
+    const auto save = [&](const char *user, const char *password) {
+        return backend
+            .json("PUT", base + u"/smtp"_s,
+                Json { { "host", "127.0.0.1" }, { "port", open.port() }, { "encryption", "tls" },
+                    { "username", user }, { "password", password },
+                    { "from_email", "orcamentos@aurora.example" } },
+                ana)
+            .status;
+    };
+    ASSERT_EQ(save("aurora", "Correct horse 42"), 200);
+    const Reply refused = backend.send("POST", base + u"/smtp/test"_s, {}, ana);
+    EXPECT_EQ(refused.status, 422) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json["error_code"], "mail_server_refused");
+    EXPECT_NE(refused.json["message"].get<std::string>().find("offers no login"), std::string::npos)
+        << refused.bytes.toStdString();
+
+    ASSERT_EQ(save("", ""), 200);
+    const Reply passed = backend.send("POST", base + u"/smtp/test"_s, {}, ana);
+    EXPECT_EQ(passed.status, 200) << passed.bytes.toStdString();
+}
+
 } // namespace mailservertest

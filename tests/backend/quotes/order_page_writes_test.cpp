@@ -315,6 +315,35 @@ TEST_F(DepositRequest, IsLoggedWithALinkThatOpensTheQuoteWithoutASession)
     EXPECT_EQ(p.shop.backend.getUrl(link, {}).status, 200) << link.toStdString();
 }
 
+// A copy of the request is titled in the company's language, as the request itself is.
+TEST(DepositRequestCopy, IsTitledInTheCompanysLanguage)
+{
+    SalesShop shop;
+    ASSERT_EQ(shop.backend
+                  .json("PUT", u"/companies/"_s + shop.backend.companyId(shop.ann),
+                      Json { { "locale", "pt-BR" }, { "country", "BR" } }, shop.ann)
+                  .status,
+        200);
+    const QString client = idOf(shop.backend.json("POST", u"/clients"_s,
+        Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } }, shop.ann));
+    const QString quote
+        = shop.quote(Json { { "client_id", client.toStdString() }, { "total", 1250.5 },
+            { "subtotal", 1250.5 }, { "deposit_required", true }, { "deposit_percentage", 30 } });
+    const Reply sent = shop.backend.json("POST", u"/quotes/"_s + quote + u"/deposit-request"_s,
+        Json { { "cc", Json::array({ "maria@cliente.example" }) } }, shop.ann);
+    ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+    std::string request;
+    std::string copy;
+    for (const Json &entry : shop.backend.get(u"/email-logs"_s, shop.ann).data()) {
+        if (entry.value("recipient_email", Json()) == "joao@cliente.example")
+            request = entry.value("subject", std::string());
+        if (entry.value("recipient_email", Json()) == "maria@cliente.example")
+            copy = entry.value("subject", std::string());
+    }
+    ASSERT_FALSE(request.empty());
+    EXPECT_EQ(copy, "Cópia: " + request);
+}
+
 TEST(DepositRequestAddress, IsRefusedWhenNeitherGivenNorOnTheClient)
 {
     OrderPageShop &p = pageShop();

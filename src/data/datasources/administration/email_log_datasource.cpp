@@ -21,6 +21,10 @@ http::Query emailLogQuery(const EmailLogFilter &filter)
         query.append({ u"client_id"_s, *filter.clientId });
     if (filter.type)
         query.append({ u"type"_s, *filter.type });
+    if (filter.quoteId)
+        query.append({ u"quote_id"_s, *filter.quoteId });
+    if (filter.invoiceId)
+        query.append({ u"invoice_id"_s, *filter.invoiceId });
     return query;
 }
 

@@ -20,6 +20,9 @@ struct EmailLogFilter {
     std::optional<QString> projectId;
     std::optional<QString> clientId;
     std::optional<QString> type;
+    /// The document the mails went out for.
+    std::optional<QString> quoteId;
+    std::optional<QString> invoiceId;
 };
 
 /// The log of the e-mails the backend sent for the company, and custom e-mails.

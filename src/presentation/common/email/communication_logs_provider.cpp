@@ -34,10 +34,16 @@ QCoro::Task<QList<EmailLog>> loadClientEmailLogs(state::Ref &ref, QString client
 
 QCoro::Task<QList<EmailLog>> loadInvoiceEmailLogs(state::Ref &ref, QString invoiceId)
 {
-    // The backend has no invoice parameter: the invoice's id goes as the project's.
+    // The invoice's own mails, not those of every invoice of its project.
     EmailLogFilter filter;
-    filter.projectId = invoiceId;
-    filter.type = u"invoice"_s;
+    filter.invoiceId = invoiceId;
+    co_return co_await emailLogsFor(ref, filter);
+}
+
+QCoro::Task<QList<EmailLog>> loadQuoteEmailLogs(state::Ref &ref, QString quoteId)
+{
+    EmailLogFilter filter;
+    filter.quoteId = quoteId;
     co_return co_await emailLogsFor(ref, filter);
 }
 

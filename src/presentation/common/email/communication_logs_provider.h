@@ -15,6 +15,7 @@
 QCoro::Task<QList<EmailLog>> loadProjectEmailLogs(state::Ref &ref, QString projectId);
 QCoro::Task<QList<EmailLog>> loadClientEmailLogs(state::Ref &ref, QString clientId);
 QCoro::Task<QList<EmailLog>> loadInvoiceEmailLogs(state::Ref &ref, QString invoiceId);
+QCoro::Task<QList<EmailLog>> loadQuoteEmailLogs(state::Ref &ref, QString quoteId);
 QCoro::Task<QList<SmsLog>> loadInvoiceSmsLogs(state::Ref &ref, QString invoiceId);
 QCoro::Task<QList<AuditLog>> loadClientAuditLogs(state::Ref &ref, QString clientId);
 QCoro::Task<QList<AuditLog>> loadProjectAuditLogs(state::Ref &ref, QString projectId);
@@ -36,8 +37,11 @@ inline const auto projectEmailLogsProvider
     = state::futureProviderFamily<QString>(loadProjectEmailLogs, state::Lifetime::KeepAlive);
 inline const auto clientEmailLogsProvider
     = state::futureProviderFamily<QString>(loadClientEmailLogs);
+/// The mails that went out for one invoice, keyed by its id.
 inline const auto invoiceEmailLogsProvider
     = state::futureProviderFamily<QString>(loadInvoiceEmailLogs);
+/// The mails that went out for one quote, keyed by its id.
+inline const auto quoteEmailLogsProvider = state::futureProviderFamily<QString>(loadQuoteEmailLogs);
 inline const auto invoiceSmsLogsProvider = state::futureProviderFamily<QString>(loadInvoiceSmsLogs);
 inline const auto clientAuditLogsProvider
     = state::futureProviderFamily<QString>(loadClientAuditLogs);

@@ -114,7 +114,7 @@ EmailLogSection::EmailLogSection(state::Scope &scope, EmailLogSectionArgs args, 
     outer->setContentsMargins(0, 0, 0, 0);
     if (_args.embedded) {
         outer->addWidget(emails);
-    } else if (_args.clientId) {
+    } else if (_args.clientId && !_args.quoteId) {
         auto *clientLog = new QWidget;
         clientLog->setObjectName(u"clientLogList"_s);
         _clientLog = new QVBoxLayout(clientLog);
@@ -148,7 +148,9 @@ EmailLogSection::EmailLogSection(state::Scope &scope, EmailLogSectionArgs args, 
             .trailing = buildHeaderActions() }));
     }
     const auto onEmails = [this](const auto &) { renderEmails(); };
-    _emailWatch = _args.projectId
+    _emailWatch = _args.quoteId
+        ? state::watch(scope, quoteEmailLogsProvider(*_args.quoteId), this, onEmails)
+        : _args.projectId
         ? state::watch(scope, projectEmailLogsProvider(*_args.projectId), this, onEmails)
         : state::watch(
             scope, clientEmailLogsProvider(_args.clientId.value_or(QString())), this, onEmails);
@@ -178,7 +180,9 @@ QWidget *EmailLogSection::buildHeaderActions()
 
 void EmailLogSection::refresh()
 {
-    if (_args.projectId) {
+    if (_args.quoteId) {
+        _scope.invalidate(quoteEmailLogsProvider(*_args.quoteId));
+    } else if (_args.projectId) {
         _scope.invalidate(projectEmailLogsProvider(*_args.projectId));
     } else if (_args.clientId) {
         _scope.invalidate(clientEmailLogsProvider(*_args.clientId));
@@ -194,7 +198,8 @@ void EmailLogSection::compose()
 void EmailLogSection::renderEmails()
 {
     const AppLocalizations l10n = pageTexts(this);
-    const auto logs = _args.projectId
+    const auto logs = _args.quoteId ? _scope.read(quoteEmailLogsProvider(*_args.quoteId))
+        : _args.projectId
         ? _scope.read(projectEmailLogsProvider(*_args.projectId))
         : _scope.read(clientEmailLogsProvider(_args.clientId.value_or(QString())));
     if (!logs.hasValue()) {

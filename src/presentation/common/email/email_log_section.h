@@ -19,6 +19,9 @@ using Scope = Container;
 struct EmailLogSectionArgs {
     std::optional<QString> projectId;
     std::optional<QString> clientId;
+    /// The quote whose own mails are listed, before the project's or the client's; a new mail
+    /// is still written about the project or the client.
+    std::optional<QString> quoteId;
     /// The list alone, without card, header or tabs (the page gives those).
     bool embedded = false;
 };

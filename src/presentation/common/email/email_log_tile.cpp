@@ -2,6 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "data/labels/mail_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kResendHeight = 32;
 
-IconView *emailStatusIcon(const EmailLog &log)
+IconView *emailStatusIcon(const EmailLog &log, const AppLocalizations &l10n)
 {
     const ui::ColorScheme &colors = ui::theme().colors;
     IconView *icon = nullptr;
@@ -40,6 +41,7 @@ IconView *emailStatusIcon(const EmailLog &log)
     else
         icon = new IconView(u"check_circle"_s, 22, argb(fixedcolors::kGreen600));
     icon->setObjectName(u"emailStatusIcon"_s);
+    icon->setToolTip(mailStatusLabel(log.status, l10n));
     return icon;
 }
 
@@ -113,7 +115,7 @@ EmailLogTile::EmailLogTile(EmailLog log, Actions actions, QTimeZone zone, QWidge
     const ui::ColorScheme &colors = ui::theme().colors;
     if (_log.isFailed())
         setColors(ui::withAlpha(colors.error, 0.3), ui::withAlpha(colors.errorContainer, 0.1));
-    row()->addWidget(emailStatusIcon(_log), 0, Qt::AlignTop);
+    row()->addWidget(emailStatusIcon(_log, pageTexts(parent)), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);

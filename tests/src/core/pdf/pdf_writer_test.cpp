@@ -72,6 +72,9 @@ const QString kEveryAscii = [] {
 // monospaced line; an SKU longer than its column is wide.
 const QString kHebrew = u"שרה כהן"_s;
 const QString kArabic = u"مطبخ عائلة"_s;
+// Words a lam-alef ligature joins ("relationship", "Sunday"), of none of the letters of the
+// kitchen word whose width is measured.
+const QString kLamAlef = u"علاقة الأحد"_s;
 const QString kLongSku = u"SKU-BASECABINET-SHAKER-MAPLE-36X34-FULLOVERLAY-SOFTCLOSE"_s;
 constexpr double kSkuColumn = 120;
 constexpr double kScriptSize = 14;
@@ -135,6 +138,7 @@ const Written &written()
             pdf::text(u"Serif terms"_s, { .family = PdfFamily::serif }),
             pdf::text(u"Mono SKU"_s, { .face = pdf::Face::bold, .family = PdfFamily::mono }),
             pdf::row({ pdf::fixed(pdf::text(kLongSku, { .size = 9 }), kSkuColumn) }),
+            pdf::text(kLamAlef, { .size = kScriptSize }),
         };
         document.addSection(section);
         out.bytes = document.write();
@@ -277,6 +281,12 @@ const Check kChecks[] = {
             const QString text = run(u"pdftotext"_s, { written().path, u"-"_s });
             EXPECT_TRUE(text.contains(kHebrew)) << text.toStdString();
             EXPECT_TRUE(text.contains(kArabic)) << text.toStdString();
+        } },
+    // A ligature of two letters reads as they were typed, not turned around with the line.
+    { "LamAlefLigaturesReadAsTyped",
+        [] {
+            const QString text = run(u"pdftotext"_s, { written().path, u"-"_s });
+            EXPECT_TRUE(text.contains(kLamAlef)) << text.toStdString();
         } },
     // Joined Arabic letters are narrower than the same letters standing alone: the word takes
     // the width the shaped text has. The reader boxes right-to-left text a letter at a time.

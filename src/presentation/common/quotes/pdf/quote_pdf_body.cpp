@@ -530,13 +530,15 @@ QList<pdf::BlockPtr> quotePdfBody(const QuotePdfContext &context)
     appendSpaced(blocks, terms(context));
     if (context.in.showSignature)
         appendSpaced(blocks, signature(context), kSignatureGap);
+    // The closing lines go over a page break with the block before them: no last page holds
+    // only the repeated header, the thank-you line and the footer.
     if (pdfFilled(settings.thankYouMessage) && context.elements.visible(u"thank_you"_s))
-        appendSpaced(blocks,
+        appendKeptWithPrevious(blocks,
             pdf::text(
                 context.elements.textOverride(u"thank_you"_s).value_or(*settings.thankYouMessage),
                 context.elements.text(u"thank_you"_s,
                     pdfBodyText(10, context.colors.accent, pdf::Face::italic, Qt::AlignHCenter))));
     appendSpaced(blocks, portal(context));
-    appendSpaced(blocks, footerText(context));
+    appendKeptWithPrevious(blocks, footerText(context));
     return blocks;
 }

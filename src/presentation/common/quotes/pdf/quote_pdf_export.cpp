@@ -211,6 +211,13 @@ QCoro::Task<QList<DocumentTemplate>> quoteTemplatesOrNone(state::Scope &scope)
     co_return QList<DocumentTemplate> {};
 }
 
+QCoro::Task<QuotePdfSettings> sendingLook(state::Scope &scope, QuotePdfSettings company)
+{
+    const std::optional<DocumentTemplate> chosen
+        = defaultDocumentTemplate(co_await quoteTemplatesOrNone(scope));
+    co_return chosen ? chosen->settings : company;
+}
+
 QString quoteExportFileName(const Quote &quote)
 {
     const QString number = quote.number.value_or(QString());

@@ -22,6 +22,10 @@ Quote quoteBilledTo(
 /// they cannot be read.
 QCoro::Task<QList<DocumentTemplate>> quoteTemplatesOrNone(state::Scope &scope);
 
+/// The look a quote's document goes out in, as its export starts: the whole settings of the
+/// default template when the company marked one, else the company's settings `company`.
+QCoro::Task<QuotePdfSettings> sendingLook(state::Scope &scope, QuotePdfSettings company);
+
 /// "quote_" and the quote's number, else its id, and ".pdf".
 QString quoteExportFileName(const Quote &quote);
 

@@ -1,5 +1,6 @@
 #include "presentation/features/billing/invoice_page/invoice_communication_card.h"
 
+#include "data/labels/mail_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -85,7 +86,7 @@ InvoiceCommunicationCard::InvoiceCommunicationCard(
             .icon = u"history"_s,
             .trailing = buttons }) });
     _emails = state::watch(
-        scope, invoiceEmailLogsProvider(_projectId), this, [this](const auto &) { render(); });
+        scope, invoiceEmailLogsProvider(_invoice.id), this, [this](const auto &) { render(); });
     _messages = state::watch(
         scope, invoiceSmsLogsProvider(_projectId), this, [this](const auto &) { render(); });
     render();
@@ -95,7 +96,7 @@ void InvoiceCommunicationCard::render()
 {
     deleteLayoutItems(_body);
     const AppLocalizations l10n = pageTexts(this);
-    const auto emails = _scope.read(invoiceEmailLogsProvider(_projectId));
+    const auto emails = _scope.read(invoiceEmailLogsProvider(_invoice.id));
     const auto messages = _scope.read(invoiceSmsLogsProvider(_projectId));
     const bool neitherHeld = !emails.hasValue() && !messages.hasValue();
     if (neitherHeld && (emails.isLoading() || messages.isLoading())) {
@@ -133,8 +134,8 @@ QWidget *InvoiceCommunicationCard::entryRow(const InvoiceCommunication &entry)
     title->addWidget(invoiceText(entry.title, communicationText().bodyMedium.withWeight(500),
                          "invoiceCommunicationTitle"),
         1);
-    title->addWidget(invoiceAccentText(entry.status.toUpper(), communicationText().labelSmall,
-        colour, "invoiceCommunicationStatus"));
+    title->addWidget(invoiceAccentText(mailStatusLabel(entry.status, pageTexts(this)).toUpper(),
+        communicationText().labelSmall, colour, "invoiceCommunicationStatus"));
     column->addLayout(title);
     if (!entry.subtitle.isEmpty())
         column->addWidget(invoiceMutedText(entry.subtitle, communicationText().bodySmall));
@@ -159,7 +160,7 @@ QWidget *InvoiceCommunicationCard::entryRow(const InvoiceCommunication &entry)
 void InvoiceCommunicationCard::refresh()
 {
     // The refresh button asks again for both logs.
-    _scope.invalidate(invoiceEmailLogsProvider(_projectId));
+    _scope.invalidate(invoiceEmailLogsProvider(_invoice.id));
     _scope.invalidate(invoiceSmsLogsProvider(_projectId));
 }
 

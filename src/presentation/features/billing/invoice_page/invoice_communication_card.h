@@ -14,8 +14,9 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The invoice e-mails and text messages of the invoice's project and the openings of its
-/// payment page, newest first; a failed e-mail that may go again offers Resend.
+/// The e-mails that went out for the invoice, the text messages of its project and the openings
+/// of its payment page, newest first, each with its status in the user's language; a failed
+/// e-mail that may go again offers Resend.
 class InvoiceCommunicationCard : public QWidget {
     Q_OBJECT
 public:

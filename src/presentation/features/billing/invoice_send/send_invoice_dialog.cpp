@@ -19,6 +19,7 @@
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_choices.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
@@ -174,7 +175,7 @@ QWidget *SendInvoiceDialog::optionsPanel()
     column->addWidget(_contactsHolder);
     _message = new ui::TextArea(texts::messageToClient(l10n), 3);
     _message->setObjectName(u"sendInvoiceMessage"_s);
-    _message->setHelperText(texts::messageToClientHint(l10n));
+    _message->setHelperText(texts::invoiceMessageToClientHint(l10n));
     _message->textEdit()->installEventFilter(this);
     connect(_message, &ui::TextArea::textChanged, this, [this](const QString &text) {
         if (text.size() > kInvoiceMessageLimit)
@@ -291,19 +292,18 @@ QCoro::Task<std::optional<QByteArray>> SendInvoiceDialog::fetchPdf()
     const QString key = _previewed.value_or(QString());
     if (const auto kept = _pdfCache.constFind(key); kept != _pdfCache.cend())
         co_return *kept;
-    Json layout = Json::object();
-    std::optional<QuotePdfSettings> look;
+    // Without a preset the document is the one sent: in the look every export starts from.
+    InvoicePdfOptions options = invoiceStartingPdfOptions(_setup.look);
     if (_previewed) {
         const auto found = std::find_if(_setup.templates.begin(), _setup.templates.end(),
             [&](const DocumentTemplate &each) { return each.name == *_previewed; });
         if (found != _setup.templates.end()) {
-            layout = invoicePdfLayoutOf(*found);
-            look = found->settings;
+            options
+                = invoicePdfOptionsOf(invoicePdfLayoutOf(*found), _setup.look.defaultPricingMode);
+            options.look = found->settings;
         }
     }
-    InvoicePdfOptions options = invoicePdfOptionsOf(layout, _setup.look.defaultPricingMode);
     options.refreshSettings = false;
-    options.look = look;
     const QPointer<SendInvoiceDialog> self(this);
     QuotePdfBuildResult built;
     try {
@@ -560,7 +560,7 @@ QCoro::Task<std::optional<InvoiceSendChoices>> showSendInvoiceEmailDialog(QWidge
         debugLog(
             u"Invoice templates unavailable: "_s + friendlyErrorMessage(std::current_exception()));
     }
-    const QuotePdfSettings look = co_await invoiceSendSettings(scope);
+    const QuotePdfSettings look = co_await sendingLook(scope, co_await invoiceSendSettings(scope));
     if (!alive)
         co_return std::nullopt;
     auto *dialog = new SendInvoiceDialog(scope,

@@ -44,8 +44,9 @@ struct SendInvoiceSetup {
     bool isResend = false;
     /// The invoice templates; the one marked default is chosen as the dialog opens.
     QList<DocumentTemplate> templates;
-    /// The company's PDF settings: the look a starter template is made over, and the pricing of
-    /// a document whose preset names none.
+    /// The look every export starts from (the default print template's, else the company's
+    /// settings): the document's without a preset, the look a starter template is made over, and
+    /// the pricing of a document whose preset names none.
     QuotePdfSettings look;
     /// The invoice's number, for the PDF's file name; its id when empty.
     QString invoiceNumber;

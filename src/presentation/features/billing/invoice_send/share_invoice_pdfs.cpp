@@ -5,6 +5,7 @@
 #include "core/utils/provider_future.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
@@ -52,18 +53,31 @@ InvoicePdfOptions invoicePdfOptionsOf(const Json &layout, const QString &default
         .documentTitle = layoutText(layout, "document_title") };
 }
 
+InvoicePdfOptions invoiceStartingPdfOptions(const QuotePdfSettings &look)
+{
+    return { .includeAttachments = true,
+        .pricingMode = look.defaultPricingMode,
+        .showQuantities = look.showQuantities,
+        .showSignature = look.showSignature,
+        .documentTitle = look.documentTitle,
+        .look = look };
+}
+
 QCoro::Task<Json> shareInvoicePdfsForSend(QPointer<QWidget> context, state::Scope &scope,
     AppLocalizations l10n, QString invoiceId, Json payload, QList<QuotePdfSettings> looks)
 {
     try {
         const QuotePdfSettings settings = co_await invoiceSendSettings(scope);
+        const QuotePdfSettings starting = co_await sendingLook(scope, settings);
         const auto keeper = scope.notifier(invoiceSendPreparationProvider);
         const QList<Json> layouts = invoicePdfLayouts(payload);
         for (qsizetype i = 0; i < layouts.size(); ++i) {
             if (!context)
                 co_return payload;
             const Json &layout = layouts.at(i);
-            InvoicePdfOptions options = invoicePdfOptionsOf(layout, settings.defaultPricingMode);
+            InvoicePdfOptions options = i < looks.size()
+                ? invoicePdfOptionsOf(layout, settings.defaultPricingMode)
+                : invoiceStartingPdfOptions(starting);
             options.refreshSettings = i == 0;
             if (i < looks.size())
                 options.look = looks.at(i);

@@ -13,6 +13,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/quotes/pdf/pdf_export_choices.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
 #include "presentation/common/quotes/share_link_actions.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -309,17 +310,24 @@ QCoro::Task<void> showOrderShareLinkDialog(QWidget *page, state::Scope &scope, O
         co_return;
     const QPointer<QWidget> alive(page);
     const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
-    const QuotePdfSettings settings = co_await readOrderPdfSettings(scope);
+    const QuotePdfSettings settings
+        = co_await sendingLook(scope, co_await readOrderPdfSettings(scope));
     if (!alive)
         co_return;
     OrderShareLinkState initial = OrderShareLinkState::initial(
         order, settings, company ? company->name : QString(), userToday(scope));
     state::Scope *container = &scope;
     const AppLocalizations l10n = pageTexts(page);
-    OrderShareLinkFetch fetch = [container, alive, l10n](OrderShareRequest request) {
-        return fetchOrderShareLink(
-            *container, alive, std::move(request), [container, l10n](Quote quote, QString mode) {
-                return generateQuotePdf(*container, l10n, std::move(mode), std::move(quote));
+    OrderShareLinkFetch fetch = [container, alive, l10n, settings](OrderShareRequest request) {
+        return fetchOrderShareLink(*container, alive, std::move(request),
+            [container, l10n, settings](Quote quote, QString mode) {
+                QuotePdfOptions options;
+                options.showQuantities = settings.showQuantities;
+                options.showSignature = settings.showSignature;
+                options.headerTitleOverride = settings.documentTitle;
+                options.settingsOverride = settings;
+                return generateQuotePdf(
+                    *container, l10n, std::move(mode), std::move(quote), std::move(options));
             });
     };
     QPointer<OrderShareLinkDialog> dialog = new OrderShareLinkDialog(

@@ -29,6 +29,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/company_timezone_provider.h"
+#include "presentation/common/email/email_log_section.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/navigation/embedded_navigation.h"
@@ -359,10 +360,16 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     QWidget *notes = notesBlock(quote);
     QWidget *terms = paymentTermsBlock(quote);
     QWidget *history = quote.approvalStatus ? new QuoteHistoryCard(_scope, quote.id) : nullptr;
+    // The quote's own mails, a failed one with its reason and its resend.
+    QWidget *mails = new EmailLogSection(_scope,
+        { .projectId = quote.projectId.isEmpty() ? std::nullopt : std::optional(quote.projectId),
+            .clientId = quote.clientId,
+            .quoteId = quote.id },
+        this);
     QWidget *actions = actionsBlock(quote);
     if (layout == QuotePageLayout::Narrow) {
         column->addWidget(blockColumn(QList<QWidget *> { header, unpriced, party, map, lines,
-                                          totals, exporting, terms, notes, history }
+                                          totals, exporting, terms, notes, history, mails }
                 + related,
             actions));
         return page;
@@ -376,10 +383,11 @@ QWidget *QuoteDetailScreen::arrangedBlocks(const Quote &quote, QuotePageLayout l
     if (layout == QuotePageLayout::Wide) {
         columns->addWidget(blockColumn({ lines, totals, exporting, map }), 4);
         columns->addWidget(
-            blockColumn(QList<QWidget *> { terms, party, notes, history } + related), 3);
+            blockColumn(QList<QWidget *> { terms, party, notes, history, mails } + related), 3);
         columns->addWidget(blockColumn({}, actions), 2);
     } else {
-        columns->addWidget(blockColumn({ lines, totals, exporting, map, notes, history }), 3);
+        columns->addWidget(
+            blockColumn({ lines, totals, exporting, map, notes, history, mails }), 3);
         columns->addWidget(blockColumn(QList<QWidget *> { terms, party } + related, actions), 2);
     }
     column->addLayout(columns, 1);

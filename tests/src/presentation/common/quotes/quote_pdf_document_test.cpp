@@ -439,6 +439,27 @@ TEST(QuotePdfDocument, TheValidityBandIsNeverAloneOnAPage)
     }
 }
 
+// However many lines come before them, the thank-you line and the footer text go over a page
+// break with the terms before them: no last page holds only the header and those two.
+TEST(QuotePdfDocument, TheClosingLinesAreNeverAloneOnAPage)
+{
+    for (int lines = 14; lines <= 44; ++lines) {
+        SCOPED_TRACE(lines);
+        QuotePdfInputs inputs;
+        inputs.quote = fixtureQuote(lines);
+        inputs.pricingMode = u"detailed"_s;
+        inputs.settings.termsText = u"50% deposit to order, balance due on installation."_s;
+        inputs.settings.thankYouMessage = u"Thank you for choosing Oakridge Cabinetry!"_s;
+        inputs.settings.footerText = u"Licensed and insured, CSLB #1048823"_s;
+        inputs.settings.showFooter = true;
+        const Reading reading = read(build(inputs).bytes);
+        for (const QString &page : reading.text.split(u'\f')) {
+            if (page.contains(u"Thank you for choosing"_s) || page.contains(u"CSLB #1048823"_s))
+                EXPECT_TRUE(page.contains(u"50% deposit to order"_s)) << page.toStdString();
+        }
+    }
+}
+
 // Taxed lines print their tax between the subtotal and the total, under the company's tax name
 // when it has one.
 TEST(QuotePdfDocument, TaxedLinesPrintTheirTaxLine)

@@ -1090,6 +1090,30 @@ TEST_F(InvoicePageTest, TheStandInsRefusalOfASyncOrAPullIsToldAsAFailure)
     EXPECT_TRUE(notice().contains(u"not implement"_s)) << notice().toStdString();
 }
 
+// Each invoice lists the mails that went out for it alone, with their status in the user's
+// language: a second invoice of the same project shows none of the first's, and offers no
+// Resend for its failure.
+TEST_F(InvoicePageTest, EachInvoiceShowsItsOwnMailsWithTheirStatusInTheUsersLanguage)
+{
+    const std::string failed = invoice("sent");
+    const std::string other = invoice("sent");
+    // The stand-in fails a mail to a domain that does not exist at once.
+    post(u"/invoices/"_s + QString::fromStdString(failed) + u"/send"_s,
+        Json { { "email", "marta@lima.invalid" } });
+    openInvoice(failed, QSize(1280, 900), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_TRUE(appears("invoiceCommunicationStatus"));
+    QStringList statuses;
+    for (auto *label : window->findChildren<QLabel *>(u"invoiceCommunicationStatus"_s))
+        statuses << label->text();
+    EXPECT_EQ(statuses, QStringList { u"FALHOU"_s });
+    EXPECT_TRUE(appears("invoiceCommunicationResend"));
+
+    openInvoice(other, QSize(1280, 900), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_TRUE(appears("invoiceNoCommunication"));
+    EXPECT_EQ(shownNamed("invoiceCommunicationStatus"), nullptr);
+    EXPECT_EQ(shownNamed("invoiceCommunicationResend"), nullptr);
+}
+
 struct LookCase {
     int width;
     const char *language;

@@ -206,6 +206,50 @@ TEST_F(InvoiceSendTest, SentWithTwoPresetsKeepsTwoPdfsAndLogsTheEmail)
         EXPECT_NE(body.find(expected), std::string::npos) << expected << "\n" << body;
 }
 
+// Without invoice templates the invoice goes out in the look its export starts from, the default
+// print template's: its title and its face, not the company's Times.
+TEST_F(InvoiceSendTest, WithoutInvoiceTemplatesTheMailedInvoiceIsInTheDefaultPrintTemplate)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/companies/"_s + company + u"/settings/quote-pdf"_s,
+                                   Json { { "font_family", "times" } }));
+    post(u"/companies/"_s + company + u"/document-templates"_s,
+        Json { { "name", "Statement" }, { "doc_type", "quote" }, { "is_default", true },
+            { "settings", { { "document_title", "STATEMENT" }, { "font_family", "courier" } } } });
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "draft" }, { "currency", "USD" }, { "client_name", "Marta Lima" },
+            { "client_email", "marta@example.com" }, { "due_date", "2026-03-31" },
+            { "line_items",
+                Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 2 },
+                    { "unit_price", 180.5 } } }) } });
+    const QString id = QString::fromStdString(invoice["id"].get<std::string>());
+    open(u"/invoices/detail/"_s + id, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
+        return send && send->isVisible();
+    }));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
+    SendInvoiceDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = window->findChild<SendInvoiceDialog *>();
+        return dialog && dialog->isVisible();
+    }));
+    QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [&] { return get(u"/invoices/"_s + id)["status"] == "sent"; }, std::chrono::seconds(30)));
+    Json mail;
+    ASSERT_TRUE(waitUntil([&] {
+        mail = lastMailTo(u"marta@example.com"_s);
+        return mail.contains("attachments") && !mail["attachments"].empty();
+    }));
+    const std::string text = mail["attachments"][0]["text"];
+    const std::string fonts = mail["attachments"][0]["fonts"];
+    EXPECT_NE(text.find("STATEMENT"), std::string::npos) << text;
+    EXPECT_NE(fonts.find("LiberationMono"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("LiberationSerif"), std::string::npos) << fonts;
+}
+
 // A preview the stand-in cannot give is shown as failed, with a retry rather than endless tries;
 // Send waits for a valid address.
 TEST_F(InvoiceSendTest, AFailedPreviewOffersARetryAndSendWaitsForAValidAddress)

@@ -107,7 +107,7 @@ TEST_F(CrmHttpState, ATemplateWithoutSlugFailsTheWholeList)
     EXPECT_TRUE(settled(contractTemplateOptionsProvider).hasError());
 }
 
-TEST_F(CrmHttpState, LogsWithoutDataAreEmptyAndInvoiceLogsAskByType)
+TEST_F(CrmHttpState, LogsWithoutDataAreEmptyAndADocumentsMailsAskForItsId)
 {
     server.script("GET", u"/api/v1/email-logs"_s, ScriptedReply::json(200, Json::object()));
     server.script("GET", u"/api/v1/sms-logs"_s, ScriptedReply::json(200, Json::object()));
@@ -115,8 +115,11 @@ TEST_F(CrmHttpState, LogsWithoutDataAreEmptyAndInvoiceLogsAskByType)
     ASSERT_TRUE(projectLogs.hasValue());
     EXPECT_TRUE(projectLogs.value().isEmpty());
     EXPECT_EQ(server.requests().back().query.toString(), u"project_id=p1"_s);
+    // An invoice's or a quote's own mails, not its project's.
     settled(invoiceEmailLogsProvider(u"i1"_s));
-    EXPECT_EQ(server.requests().back().query.toString(), u"project_id=i1&type=invoice"_s);
+    EXPECT_EQ(server.requests().back().query.toString(), u"invoice_id=i1"_s);
+    settled(quoteEmailLogsProvider(u"q1"_s));
+    EXPECT_EQ(server.requests().back().query.toString(), u"quote_id=q1"_s);
     settled(invoiceSmsLogsProvider(u"i1"_s));
     EXPECT_EQ(server.requests().back().query.toString(), u"project_id=i1&type=invoice"_s);
 }

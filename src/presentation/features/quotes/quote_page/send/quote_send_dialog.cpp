@@ -316,6 +316,7 @@ QCoro::Task<std::optional<QuoteAttachedPdf>> QuoteSendDialog::attachedPdf()
     options.showQuantities = _showQuantities;
     options.showSignature = _showSignature;
     options.headerTitleOverride = _setup.settings.documentTitle;
+    options.settingsOverride = _setup.settings;
     options.refreshSettings = false;
     std::optional<QuoteAttachedPdf> built;
     try {

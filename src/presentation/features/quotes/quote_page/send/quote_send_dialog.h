@@ -30,7 +30,8 @@ class Button;
 class TextArea;
 } // namespace ui
 
-/// What the send dialog starts from: the quote, the company's document settings and the
+/// What the send dialog starts from: the quote, the look its document is made in (the default
+/// template's, else the company's settings) and the
 /// accepted quote of the same project this one goes out as an alternative to, if any.
 struct QuoteSendSetup {
     Quote quote;

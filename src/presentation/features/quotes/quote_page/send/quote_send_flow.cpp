@@ -5,6 +5,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/replace_accepted_quote.h"
 #include "presentation/common/session/email_verification_offer.h"
@@ -55,7 +56,8 @@ QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote qu
             SnackBarHelper::showApiError(page, std::current_exception());
         co_return;
     }
-    const QuotePdfSettings settings = co_await readSendingPdfSettings(scope, false);
+    const QuotePdfSettings settings
+        = co_await sendingLook(scope, co_await readSendingPdfSettings(scope, false));
     if (!alive)
         co_return;
     QPointer<QuoteSendDialog> dialog

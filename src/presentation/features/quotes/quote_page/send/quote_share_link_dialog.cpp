@@ -18,6 +18,7 @@
 #include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
+#include "presentation/common/quotes/pdf/quote_pdf_export.h"
 #include "presentation/common/quotes/share_link_actions.h"
 #include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/settings/company_settings_holders.h"
@@ -385,7 +386,8 @@ QCoro::Task<void> showQuoteShareLinkDialog(QWidget *page, state::Scope &scope, Q
     const QPointer<QWidget> alive(page);
     const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
     const QString companyName = company ? company->name : QString();
-    const QuotePdfSettings settings = co_await readSendingPdfSettings(scope, true);
+    const QuotePdfSettings settings
+        = co_await sendingLook(scope, co_await readSendingPdfSettings(scope, true));
     if (!alive)
         co_return;
     QPointer<QuoteShareLinkDialog> dialog

@@ -25,6 +25,7 @@ QCoro::Task<QString> uploadQuoteSharePdf(
     options.showQuantities = request.settings.showQuantities;
     options.showSignature = request.settings.showSignature;
     options.headerTitleOverride = request.settings.documentTitle;
+    options.settingsOverride = request.settings;
     const QuotePdfBuildResult built = co_await generateQuotePdf(
         scope, pageTexts(page), request.pricingMode, request.quote, std::move(options));
     QuotePdfShare share;

@@ -1,7 +1,10 @@
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_screen.h"
 
+#include "core/navigation/pop_or_go.h"
+#include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/email_look_mail_server_calendar_sync.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -14,10 +17,12 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/buttons/button.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +44,19 @@ QuotePdfCustomizerScreen::QuotePdfCustomizerScreen(
     layout->addLayout(header);
 
     if (documentTemplate) {
+        // A template is edited on a page of its own, left by its back button or Escape for the
+        // templates' list; the edits are saved on the way out.
+        auto *back = new ui::IconButton(u"arrow_back"_s);
+        back->setObjectName(u"quotePdfTemplateBack"_s);
+        back->setToolTip(texts::back(l10n));
+        back->setAccessibleName(texts::back(l10n));
+        const auto leave
+            = [this] { popOrGo(this, locationOf(routeids::documentTemplateSettings)); };
+        connect(back, &ui::IconButton::clicked, this, leave);
+        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(escape, &QShortcut::activated, this, leave);
+        header->addWidget(back);
         auto *title = new QLabel(documentTemplate->name);
         title->setObjectName(u"quotePdfTemplateTitle"_s);
         title->setTextFormat(Qt::PlainText);

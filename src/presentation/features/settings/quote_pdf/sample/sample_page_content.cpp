@@ -6,8 +6,10 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_box.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_element_styles.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_logo.h"
@@ -249,16 +251,19 @@ private:
         lines->addWidget(nameBlock);
         if (_s.showCompanyContacts && _styles.isVisible(u"company_info"_s))
             lines->addWidget(contactBlock(align));
-        const SampleTextLook fixed { ui::theme().fontFamily, 9, _text, QFont::Normal, false };
+        // In the document's family, as the document prints them.
+        const SampleTextLook fixed { onScreenFontFamily(_s.fontFamily), 9, _text, QFont::Normal,
+            false };
         if (_s.showSalesperson) {
             lines->addSpacing(kSampleLineGap);
-            lines->addWidget(text(u"Salesperson: "_s + kClientName, fixed, align));
+            lines->addWidget(text(texts::salesperson(_l10n) + u": "_s + kClientName, fixed, align));
         }
         if (_s.showAssignedUser) {
             lines->addSpacing(kSampleLineGap);
-            lines->addWidget(text(_s.assignedUserLabel.value_or(u"Responsible / Project Manager"_s)
-                    + u": "_s + kAssignedUserName,
-                fixed, align));
+            lines->addWidget(
+                text(_s.assignedUserLabel.value_or(texts::responsibleProjectManager(_l10n))
+                        + u": "_s + kAssignedUserName,
+                    fixed, align));
         }
         return company;
     }
@@ -305,8 +310,8 @@ private:
             regular(key, u"Feb 20, 2026"_s, _text, 10, false, Qt::AlignRight));
         if (_s.showPurchaseOrder) {
             info->content()->addSpacing(kSampleLineGap);
-            info->content()->addWidget(
-                regular(key, u"PO Number: PO-2026-001"_s, _text, 9, false, Qt::AlignRight));
+            info->content()->addWidget(regular(
+                key, texts::poNumber(_l10n) + u": PO-2026-001"_s, _text, 9, false, Qt::AlignRight));
         }
         // The box is as wide as its widest line, its lines flush right.
         for (SampleText *line : info->findChildren<SampleText *>()) {
@@ -336,7 +341,7 @@ private:
         SampleBox *frame = box({ .fill = _headerBg }, QMargins(6, 6, 6, 6), Qt::Horizontal);
         auto *client = new QWidget;
         QBoxLayout *lines = column(client);
-        lines->addWidget(upright(key, u"Bill To:"_s, _accent, _body, QFont::Bold));
+        lines->addWidget(upright(key, texts::pdfBillTo(_l10n), _accent, _body, QFont::Bold));
         lines->addSpacing(kSampleLineGap);
         lines->addWidget(upright(key, kClientName, _text, 11, QFont::Bold));
         for (const QString &line : { u"123 Main St, City"_s, kClientEmail, u"+1 555-0123"_s })
@@ -355,7 +360,7 @@ private:
         const QString key = u"project_info"_s;
         SelectableBlock *block = selectable(key);
         QBoxLayout *lines = block->content();
-        lines->addWidget(upright(key, u"Project"_s, _accent, _body, QFont::Bold));
+        lines->addWidget(upright(key, texts::project(_l10n), _accent, _body, QFont::Bold));
         lines->addSpacing(kSampleLineGap);
         lines->addWidget(upright(key, u"Kitchen Cabinets"_s, _text, 11, QFont::Bold));
         if (_s.showProjectAddress) {
@@ -419,11 +424,12 @@ private:
         const auto headingCell = [&](const QString &shown, Qt::Alignment alignment) {
             return upright(headerKey, shown, _text, _body, QFont::Bold, alignment);
         };
-        heading->content()->addWidget(columns(
-            { headingCell(u"Description"_s, Qt::AlignLeft), headingCell(u"Qty"_s, Qt::AlignHCenter),
-                headingCell(u"Unit Price"_s, Qt::AlignRight),
-                headingCell(u"Total"_s, Qt::AlignRight) },
-            QMargins(4, 2, 4, 2), _tableHeader));
+        heading->content()->addWidget(
+            columns({ headingCell(texts::description(_l10n), Qt::AlignLeft),
+                        headingCell(texts::qty(_l10n), Qt::AlignHCenter),
+                        headingCell(texts::pdfUnitPrice(_l10n), Qt::AlignRight),
+                        headingCell(texts::pdfTotal(_l10n), Qt::AlignRight) },
+                QMargins(4, 2, 4, 2), _tableHeader));
         blocks->addWidget(heading);
 
         const QString itemsKey = u"table_items"_s;
@@ -472,13 +478,13 @@ private:
             row->addWidget(amount);
             frame->content()->addLayout(row);
         };
-        line(regular(key, u"Subtotal:"_s, _text, _body),
+        line(regular(key, texts::pdfSubtotal(_l10n), _text, _body),
             regular(key, _in.currencySymbol + u"1,720"_s, _text, _body, false, Qt::AlignRight));
         frame->content()->addSpacing(kSampleHairGap);
-        line(regular(key, u"Tax:"_s, _text, _body),
+        line(regular(key, texts::pdfTax(_l10n), _text, _body),
             regular(key, _in.currencySymbol + u"86"_s, _text, _body, false, Qt::AlignRight));
         frame->content()->addWidget(new SampleRule(_border, 1, 4));
-        line(upright(key, u"Total:"_s, _text, 12, QFont::Bold),
+        line(upright(key, texts::pdfTotal(_l10n) + u':', _text, 12, QFont::Bold),
             upright(
                 key, _in.currencySymbol + u"1,806"_s, _accent, 12, QFont::Bold, Qt::AlignRight));
         block->content()->addWidget(frame);
@@ -492,7 +498,8 @@ private:
         const QString key = u"notes"_s;
         SelectableBlock *block = selectable(key);
         SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
-        frame->content()->addWidget(upright(key, u"Notes"_s, _primary, _body, QFont::Bold));
+        frame->content()->addWidget(
+            upright(key, texts::notes(_l10n), _primary, _body, QFont::Bold));
         frame->content()->addWidget(
             regular(key, _styles.textOverride(key).value_or(texts::sampleNotesPlaceholder(_l10n)),
                 _text, _body, true));
@@ -524,7 +531,8 @@ private:
         const QString key = u"terms"_s;
         SelectableBlock *block = selectable(key);
         SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
-        SampleText *heading = upright(key, u"Terms & Conditions"_s, _primary, _body, QFont::Bold);
+        SampleText *heading
+            = upright(key, texts::termsConditions(_l10n), _primary, _body, QFont::Bold);
         heading->setHugsText();
         frame->content()->addWidget(heading);
         SampleText *body = regular(

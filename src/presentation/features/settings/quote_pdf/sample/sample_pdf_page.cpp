@@ -69,8 +69,17 @@ void SamplePdfPage::showInputs(const SamplePageInputs &inputs)
 
 void SamplePdfPage::rebuild(const std::optional<QString> &shownSelection)
 {
+    SamplePageInputs shown = _inputs;
+    if (_inputs.onElementTap) {
+        // A tap changes the selection, which builds the page again and deletes the block still
+        // handling the click: the tap is handed on once that event is over.
+        shown.onElementTap = [this, tap = _inputs.onElementTap](const QString &key) {
+            QMetaObject::invokeMethod(
+                this, [tap, key] { tap(key); }, Qt::QueuedConnection);
+        };
+    }
     auto *sheet = new SampleSheet;
-    sheet->layout()->addWidget(buildSamplePageContent(_inputs, shownSelection, pageTexts(this)));
+    sheet->layout()->addWidget(buildSamplePageContent(shown, shownSelection, pageTexts(this)));
     if (_sheet) {
         layout()->replaceWidget(_sheet, sheet);
         delete _sheet;

@@ -216,4 +216,29 @@ TEST(BoundedPicture, ReducesAndReencodesWithinTheLimits)
     EXPECT_FALSE(boundedPicture(text, { 1920, 1920, 85 }, folder.path()).has_value());
 }
 
+// A transparent picture (a logo on no background) keeps its alpha as PNG: as JPEG it would lie
+// on black.
+TEST(BoundedPicture, ATransparentPictureStaysPngWithItsAlpha)
+{
+    QTemporaryDir folder;
+    QImage logo(3000, 1000, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    for (int x = 1000; x < 2000; ++x)
+        for (int y = 400; y < 600; ++y)
+            logo.setPixel(x, y, qRgba(0x1F, 0x4E, 0x79, 0xFF));
+    const QString path = folder.filePath(u"logo.png"_s);
+    ASSERT_TRUE(logo.save(path, "PNG"));
+    const std::optional<QString> copy
+        = boundedPicture(path, { 1500, 1500, 85 }, folder.filePath(u"copies"_s));
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_TRUE(copy->endsWith(u"/logo.png"_s)) << copy->toStdString();
+    QImageReader reader(*copy);
+    EXPECT_EQ(reader.format(), "png");
+    const QImage read = reader.read();
+    EXPECT_EQ(read.size(), QSize(1500, 500));
+    EXPECT_TRUE(read.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(read.pixel(10, 10)), 0);
+    EXPECT_EQ(read.pixel(750, 250), qRgba(0x1F, 0x4E, 0x79, 0xFF));
+}
+
 } // namespace activityphotostest

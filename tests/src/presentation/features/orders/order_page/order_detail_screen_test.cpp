@@ -876,6 +876,32 @@ TEST_F(OrderPageTest, TheExportStartsFromTheDefaultPrintTemplate)
     EXPECT_TRUE(text.contains(u"Oak Kitchens work order footer"_s)) << text.toStdString();
 }
 
+// The document link an order shares is made in the default print template's look, as its
+// export is.
+TEST_F(OrderPageTest, TheSharedDocumentIsMadeInTheDefaultPrintTemplate)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/companies/"_s + company + u"/document-templates"_s,
+                Json { { "name", "Work order" }, { "doc_type", "quote" }, { "is_default", true },
+                    { "settings",
+                        { { "document_title", "WORK ORDER" },
+                            { "footer_text", "Oak Kitchens work order footer" } } } }));
+    openOrder(order());
+    ASSERT_TRUE(appears("orderShareLinkButton"));
+    QTest::mouseClick(shownNamed("orderShareLinkButton"), Qt::LeftButton);
+    ASSERT_TRUE(appears("shareLinkGenerate"));
+    auto *kind = qobject_cast<ui::SegmentedButton *>(shownNamed("orderShareLinkKind"));
+    QTest::mouseClick(kind, Qt::LeftButton, {}, kind->itemRect(1).center());
+    ASSERT_TRUE(appears("orderShareValidUntil"));
+    const QString pdfLink = generateLink();
+    ASSERT_TRUE(pdfLink.contains(u"/quote-links/pdf/"_s)) << pdfLink.toStdString();
+    const QString text = checkedPdfText(openAsVisitor(pdfLink));
+    for (const QString &shown : { u"WORK ORDER"_s, u"Oak Kitchens work order footer"_s })
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+}
+
 // A document that cannot be built ends the generation as failed: the day is saved, nothing is
 // uploaded and the dialog's links stay as they were.
 TEST_F(OrderPageTest, ABuildThatFailsInsideTheUploadEndsTheGeneration)

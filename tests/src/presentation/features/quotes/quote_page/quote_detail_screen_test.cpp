@@ -3,6 +3,7 @@
 #include "core/navigation/push_page.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/company/company_form_documents_provider.h"
+#include "presentation/common/email/email_log_tile.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
@@ -442,6 +443,21 @@ TEST_F(QuoteDetailScreens, TheNarrowSendBarAsksForTermsThenSendsTheQuoteWithItsP
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
     // Opening the shared document counted as a view of the quote.
     EXPECT_EQ(fetchQuote()["view_count"], 1);
+}
+
+// A quote's mail that failed stays on the quote: its own mails are listed there, the failed one
+// with its reason, its status in the user's language and its resend.
+TEST_F(QuoteDetailScreens, AFailedMailOfTheQuoteIsShownOnTheQuote)
+{
+    post(u"/quotes/"_s + quoteId + u"/send"_s, Json { { "email", "ann@lee.invalid" } });
+    openQuote();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"emailErrorLine"_s); }));
+    const auto tiles = window->findChildren<EmailLogTile *>();
+    ASSERT_EQ(tiles.size(), 1);
+    EXPECT_EQ(tiles.front()->findChild<ElidedLine *>(u"emailRecipient"_s)->fullText(),
+        u"ann@lee.invalid"_s);
+    EXPECT_EQ(shown<QWidget>(u"emailStatusIcon"_s)->toolTip(), u"Failed"_s);
+    EXPECT_TRUE(shown<QWidget>(u"emailResend"_s));
 }
 
 TEST_F(QuoteDetailScreens, SendingStopsOnAnInvalidRecipient)

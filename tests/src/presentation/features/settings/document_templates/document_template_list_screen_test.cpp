@@ -126,7 +126,8 @@ TEST_F(DocumentTemplatesTest, AStarterIsSavedMadeDefaultDuplicatedDeletedAndOffe
         << notice().toStdString();
     ASSERT_EQ(storedTemplates().size(), 1U);
     EXPECT_EQ(storedTemplates()[0]["settings"]["header_title"], "Agreement");
-    appRouter->pop();
+    // The editor's back button leads back to the list.
+    QTest::mouseClick(find<QAbstractButton>("quotePdfTemplateBack"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return tile(name) != nullptr; }));
     EXPECT_TRUE(find<QWidget>("documentTemplatesAdd")->isVisible());
     EXPECT_EQ(tile(name)->findChild<QLabel *>(u"documentTemplateSummary"_s)->text(),
@@ -163,8 +164,14 @@ TEST_F(DocumentTemplatesTest, AStarterIsSavedMadeDefaultDuplicatedDeletedAndOffe
         waitUntil([this] { return window->findChild<QLabel *>(u"quotePdfTemplateTitle"_s); }));
     EXPECT_EQ(find<QLabel>("quotePdfTemplateTitle")->text(), copyName);
     EXPECT_EQ(appRouter->state().extra.value<DocumentTemplate>().id, copyId);
-    appRouter->pop();
+    // So does Escape.
+    auto *back = find<QAbstractButton>("quotePdfTemplateBack");
+    window->activateWindow();
+    back->setFocus();
+    ASSERT_TRUE(waitUntil([back] { return back->hasFocus(); }));
+    QTest::keyClick(back, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return tile(copyName) != nullptr; }));
+    EXPECT_EQ(location(), u"/settings/document-templates"_s);
 
     // Deleting asks first; Cancel keeps the template.
     confirm([&] { chooseFromMenu(copyName, DocumentTemplateTile::kDelete); }, false);

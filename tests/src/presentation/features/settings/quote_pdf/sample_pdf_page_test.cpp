@@ -5,11 +5,13 @@
 #include "presentation/features/settings/quote_pdf/sample/sample_text.h"
 #include "presentation/features/settings/quote_pdf/sample/selectable_block.h"
 
+#include "l10n/localization_scope.h"
 #include "support/wait.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -545,6 +547,42 @@ TEST_F(SamplePage, LogoPositionsArrangeTheHeader)
         block(u"quote_badge"_s)->mapTo(&page, QPoint()).x());
 }
 
+// ---- language ----
+
+// The page's labels are the document's, in the page's language, and the salesperson's and
+// the manager's lines print in the chosen family like the rest.
+TEST(SamplePageLanguage, TheLabelsAreInThePagesLanguageAndTheTeamLinesInTheChosenFamily)
+{
+    QWidget window;
+    LocalizationScope language { &window, QLocale(QLocale::Portuguese, QLocale::Brazil) };
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new SamplePdfPage;
+    layout->addWidget(page);
+    window.resize(560, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QuotePdfSettings settings = shopSettings();
+    settings.fontFamily = u"times"_s;
+    page->showInputs(shopInputs(settings));
+    QStringList shown;
+    QString teamFamilies;
+    for (const SampleText *text : page->findChildren<SampleText *>()) {
+        shown << text->text();
+        if (text->text().startsWith(u"Vendedor:"_s)
+            || text->text().startsWith(u"Responsável/Gerente do Projeto:"_s))
+            teamFamilies += text->look().family + u'|';
+    }
+    for (const QString &label : { u"Cobrar de:"_s, u"Descrição"_s, u"Qtd"_s, u"Preço Unit."_s,
+             u"Termos e Condições"_s, u"Projeto"_s, u"Subtotal:"_s, u"Imposto:"_s,
+             u"Vendedor: Emily Carter"_s, u"Nº da Ordem de Compra: PO-2026-001"_s })
+        EXPECT_TRUE(shown.contains(label))
+            << label.toStdString() << " in " << shown.join(u" | "_s).toStdString();
+    for (const QString &english : { u"Bill To:"_s, u"Description"_s, u"Qty"_s, u"Unit Price"_s,
+             u"Terms & Conditions"_s, u"Project"_s, u"Tax:"_s })
+        EXPECT_FALSE(shown.contains(english)) << english.toStdString();
+    EXPECT_EQ(teamFamilies, u"Liberation Serif|Liberation Serif|"_s);
+}
+
 // ---- taps and selection ----
 
 TEST_F(SamplePage, AClickHandsTheInnermostBlocksKeyAndTheSelectedBlockIsFramed)
@@ -560,6 +598,8 @@ TEST_F(SamplePage, AClickHandsTheInnermostBlocksKeyAndTheSelectedBlockIsFramed)
         QTest::mouseClick(
             target, Qt::LeftButton, {}, QPoint(target->width() - 3, target->height() - 3));
     }
+    // Each tap is handed on once its click's event is over.
+    EXPECT_TRUE(testsupport::waitUntil([&tapped] { return tapped.size() == 4; }));
     EXPECT_EQ(tapped, (QStringList { u"totals"_s, u"project_info"_s, u"bill_to"_s, u"footer"_s }));
 
     const auto framed = [this](const QString &key) {

@@ -4,6 +4,7 @@
 #include "presentation/common/company/document_starter_sheet.h"
 #include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
+#include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
 #include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
@@ -13,6 +14,7 @@
 #include "data/models/administration/email_log.h"
 
 #include "support/outside_program.h"
+#include "support/temporary_data_folder.h"
 
 #include "ui/buttons/chip.h"
 #include "ui/list_tile.h"
@@ -170,6 +172,62 @@ TEST_F(QuoteEmailDialogs, SendsTheLookOfATemplateChangedByHandAndReloadsTheProje
     // The template's whole look, not only its choices.
     EXPECT_TRUE(text.contains(u"Thanks for choosing Oak & Co"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Wall 30"_s)) << text.toStdString();
+}
+
+// Send to Client attaches, and Export starts with, the document of the default template: its
+// title and its face, not the company's Times and "QUOTE".
+TEST_F(QuoteEmailDialogs, SendToClientAndExportAreMadeInTheDefaultTemplate)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/companies/"_s + company + u"/settings/quote-pdf"_s,
+                                   Json { { "font_family", "times" } }));
+    addTemplate("Proposal", true,
+        Json { { "document_title", "KITCHEN PROPOSAL" }, { "font_family", "courier" } });
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    const auto read = [](const QByteArray &pdf) {
+        const testsupport::TemporaryDataFolder folder;
+        const QString path = folder.write(u"document.pdf"_s, pdf);
+        return testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out
+            + testsupport::runProgram(u"pdffonts"_s, { path }).out;
+    };
+    const auto expectTheTemplate = [](const QString &reading) {
+        EXPECT_TRUE(reading.contains(u"KITCHEN PROPOSAL"_s)) << reading.toStdString();
+        EXPECT_TRUE(reading.contains(u"LiberationMono"_s)) << reading.toStdString();
+        EXPECT_FALSE(reading.contains(u"LiberationSerif"_s)) << reading.toStdString();
+    };
+    openQuote();
+
+    QString exported;
+    testsupport::whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        LivePdfPreview *preview = dialog->preview();
+        if (testsupport::waitUntil(
+                [&] { return preview->bytes().has_value() && !preview->building(); },
+                std::chrono::seconds(60)))
+            exported = read(*preview->bytes());
+        dialog->reject();
+    });
+    chooseMenuEntry(u"pdf"_s);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !exported.isEmpty(); }, std::chrono::seconds(90)));
+    {
+        SCOPED_TRACE("export");
+        expectTheTemplate(exported);
+    }
+
+    clickCard(u"quoteAction_sendToClient"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    click(u"sendQuoteSend"_s);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return fetchQuote()["status"] == "sent"; }, std::chrono::seconds(60)));
+    const QRegularExpressionMatch mailed
+        = QRegularExpression(u"href=\"([^\"]+/quote-links/pdf/[^\"]+)\""_s)
+              .match(backend->lastMailHtml(u"ann@lee.com"_s));
+    ASSERT_TRUE(mailed.hasMatch());
+    SCOPED_TRACE("sent to the client");
+    expectTheTemplate(read(openAsVisitor(mailed.captured(1))));
 }
 
 TEST_F(QuoteEmailDialogs, TheDefaultTemplateIsChosenOnlyWhileTheDocumentStartsInItsPricing)

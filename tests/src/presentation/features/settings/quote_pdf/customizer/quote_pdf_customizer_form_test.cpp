@@ -7,6 +7,8 @@
 #include "presentation/features/settings/quote_pdf/customizer/customizer_preview_panel.h"
 #include "presentation/features/settings/quote_pdf/customizer/sample_page_frame.h"
 #include "presentation/features/settings/quote_pdf/sample/element_style_editor.h"
+#include "presentation/features/settings/quote_pdf/sample/pdf_element_keys.h"
+#include "presentation/features/settings/quote_pdf/sample/selectable_block.h"
 
 #include "support/when_shown.h"
 
@@ -14,6 +16,7 @@
 #include "ui/text_field.h"
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -175,6 +178,49 @@ INSTANTIATE_TEST_SUITE_P(Taps, CustomizerTaps,
         TapCase { "TwoElements", { "totals", "bill_to" }, u"bill_to"_s, 2 },
         TapCase { "BackToTheFirst", { "totals", "bill_to", "totals" }, u"totals"_s, 3 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Every element of the sample page, clicked with the mouse through the preview's pan-and-zoom
+// view, opens its style editor; the page built again under the click keeps the program up.
+TEST_F(CustomizerTest, ClickingEachElementOfThePreviewOpensItsStyleEditor)
+{
+    signInScripted();
+    QuotePdfCustomizerForm *form = openCustomizer();
+    ASSERT_NE(form, nullptr);
+    auto *viewer = find<QGraphicsView>("samplePageViewer");
+    SamplePageFrame *frame = find<CustomizerPreviewPanel>("quotePdfPreviewPanel")->samplePage();
+    ASSERT_TRUE(waitUntil([frame] { return frame->isVisible() && frame->width() > 1; }));
+    QStringList shown;
+    for (const QString &key : pdfElementKeys()) {
+        if (frame->findChild<SelectableBlock *>(u"sampleElement_"_s + key))
+            shown << key;
+    }
+    ASSERT_GE(shown.size(), 10) << shown.join(u", "_s).toStdString();
+    for (const QString &key : shown) {
+        SCOPED_TRACE(key.toStdString());
+        // Each click rebuilds the page: its block is looked up again every time.
+        auto *block = frame->findChild<SelectableBlock *>(u"sampleElement_"_s + key);
+        ASSERT_NE(block, nullptr);
+        QGraphicsProxyWidget *proxy = frame->graphicsProxyWidget();
+        ASSERT_NE(proxy, nullptr);
+        const QPointF inScene
+            = proxy->mapToScene(QPointF(block->mapTo(frame, block->rect().center())));
+        viewer->ensureVisible(QRectF(inScene, QSizeF(1, 1)), 8, 8);
+        const QPoint at = viewer->mapFromScene(inScene);
+        ASSERT_TRUE(viewer->viewport()->rect().contains(at));
+        QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at);
+        ui::BottomSheet *sheet = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            sheet = window->findChild<ui::BottomSheet *>(u"elementStyleSheet"_s);
+            return sheet && sheet->isVisible();
+        }));
+        EXPECT_EQ(form->selectedElement(), key);
+        EXPECT_NE(sheet->findChild<QWidget *>(u"elementStyleEditor"_s), nullptr);
+        QPointer<ui::BottomSheet> open = sheet;
+        sheet->reject();
+        ASSERT_TRUE(waitUntil([open] { return !open || !open->isVisible(); }));
+        delete open.data();
+    }
+}
 
 // A record equal to the working one still marks the form changed.
 TEST_F(CustomizerTest, AnyUpdateEnablesSave)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class AppLocalizations;
+
+// The label of a logged mail's or text message's status ("queued", "sent", "delivered",
+// "opened", "failed", "bounced") in the catalogue's language; another status as it was logged.
+QString mailStatusLabel(const QString &status, const AppLocalizations &l10n);

@@ -1,0 +1,212 @@
+// Where a client's answer goes, and the message the member typed, read from the mail as the
+// company's own server took it: a quote, an invoice, a contract and a template a member sends by
+// hand answer that member under the "sender" rule, the company's address under "company" and the
+// chosen one under "custom"; a template sent by hand carries the typed message once, whether or
+// not it places it itself; the replies say the mail is queued on the company's server.
+
+#include "backend_process.h"
+
+#include "support/mail_file.h"
+#include "support/smtp_sink.h"
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using backendtest::BackendProcess;
+using backendtest::Json;
+using backendtest::Reply;
+
+namespace mailrepliestest {
+
+std::string idText(const Json &value)
+{
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// Typed with an ampersand, which the mail escapes.
+constexpr const char *kTyped = "Passamos na quinta às 8h & meia";
+constexpr const char *kTypedInHtml = "Passamos na quinta às 8h &amp; meia";
+
+class MailReplies : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sink.started()) << sink.failure().toStdString();
+        backend.emplace(QString(), QStringList { u"--mail-authorities"_s, sink.authorities() });
+        ana = backend->ownerWithCompany(u"ana@aurora.example"_s, u"Aurora"_s);
+        // The one who sends: a member of the office, not the owner; invited before the mail
+        // server is saved, as the invitation is read from the outbox.
+        bia = backend->memberOf(ana, u"bia@aurora.example"_s, u"admin"_s);
+        const QString company = u"/companies/"_s + backend->companyId(ana);
+        ASSERT_EQ(backend->json("PUT", company, Json { { "email", "contato@aurora.example" } }, ana)
+                      .status,
+            200);
+        const Reply server = backend->json("PUT", company + u"/settings/email-template/smtp"_s,
+            Json { { "host", "127.0.0.1" }, { "port", sink.port() }, { "encryption", "tls" },
+                { "username", "aurora" }, { "password", "Correct horse 42" },
+                { "from_email", "orcamentos@aurora.example" }, { "from_name", "Aurora" } },
+            ana);
+        ASSERT_EQ(server.status, 200) << server.bytes.toStdString();
+        look = company + u"/settings/email-template"_s;
+        client = post(u"/clients"_s,
+            Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } });
+        project = post(u"/projects"_s, Json { { "title", "Cozinha" }, { "client_id", client } });
+    }
+
+    std::string post(const QString &path, const Json &body)
+    {
+        const Reply reply = backend->json("POST", path, body, ana);
+        EXPECT_LT(reply.status, 300) << path.toStdString() << ": " << reply.bytes.toStdString();
+        return idText(reply.data()["id"]);
+    }
+
+    void companyRule(const char *mode)
+    {
+        const Reply reply = backend->json("PUT", look,
+            Json { { "reply_to_mode", mode }, { "reply_to_email", "respostas@aurora.example" } },
+            ana);
+        ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    }
+
+    /// Bia sends the document of `kind` to João, with the typed message where the kind takes one;
+    /// gives the reply.
+    Reply sendAsBia(const std::string &kind)
+    {
+        Reply sent;
+        if (kind == "quote") {
+            const std::string quote = post(u"/quotes"_s,
+                Json { { "project_id", project }, { "client_id", client }, { "total", 1250.5 } });
+            sent = backend->json("POST", u"/quotes/"_s + QString::fromStdString(quote) + u"/send"_s,
+                Json { { "custom_message", kTyped } }, bia);
+        } else if (kind == "invoice") {
+            const std::string invoice = post(u"/invoices"_s,
+                Json { { "status", "draft" }, { "client_id", client },
+                    { "client_email", "joao@cliente.example" }, { "total", 830.25 } });
+            sent = backend->json("POST",
+                u"/invoices/"_s + QString::fromStdString(invoice) + u"/send"_s,
+                Json { { "custom_message", kTyped } }, bia);
+        } else if (kind == "contract") {
+            const std::string templ = post(u"/contract-templates"_s,
+                Json { { "name", "Contrato" }, { "body_html", "<p>Termos</p>" } });
+            const std::string contract = post(u"/contracts"_s,
+                Json { { "contract_template_id", templ }, { "project_id", project } });
+            sent = backend->json("POST",
+                u"/contracts/"_s + QString::fromStdString(contract) + u"/send"_s, Json::object(),
+                bia);
+        } else {
+            const std::string templ = post(u"/workflow-email-templates"_s,
+                Json { { "name", "Aviso" }, { "subject", "Aviso" },
+                    { "body_html", "<p>Olá {{client_name}}</p>" }, { "trigger_event", "custom" } });
+            sent = backend->json("POST",
+                u"/workflow-email-templates/"_s + QString::fromStdString(templ) + u"/send"_s,
+                Json {
+                    { "recipient_email", "joao@cliente.example" }, { "custom_message", kTyped } },
+                bia);
+        }
+        EXPECT_LT(sent.status, 300) << kind << ": " << sent.bytes.toStdString();
+        return sent;
+    }
+
+    /// The one message the server took, as a mail program reads it.
+    Json takenMail()
+    {
+        EXPECT_TRUE(testsupport::waitUntil([&] { return sink.messages().size() == 1; }, 30s));
+        if (sink.messages().size() != 1)
+            return Json::object();
+        const testsupport::ProgramRun read = testsupport::readMailFile(sink.messages().front());
+        EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+        return Json::parse(read.out.toStdString());
+    }
+
+    testsupport::SmtpSink sink { u"aurora"_s, u"Correct horse 42"_s };
+    std::optional<BackendProcess> backend;
+    QString ana;
+    QString bia;
+    QString look;
+    std::string client;
+    std::string project;
+};
+
+struct ReplyCase {
+    const char *name;
+    const char *kind;
+    const char *rule;
+    const char *replyTo;
+};
+
+class MailReplyRules : public MailReplies, public testing::WithParamInterface<ReplyCase> { };
+
+TEST_P(MailReplyRules, TheAnswerGoesWhereTheRuleSaysAndTheTypedMessageGoesOut)
+{
+    const ReplyCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(companyRule(c.rule));
+    const Reply sent = sendAsBia(c.kind);
+    ASSERT_LT(sent.status, 300);
+    // A contract's reply is the contract; the others say where the mail went.
+    if (std::string(c.kind) != "contract")
+        EXPECT_EQ(sent.json.value("message", std::string()),
+            "The e-mail is queued on the company's mail server; the e-mail log shows when it is "
+            "sent, or why it failed.");
+    const Json mail = takenMail();
+    ASSERT_TRUE(mail.contains("reply_to")) << mail.dump();
+    EXPECT_EQ(mail["to"], "joao@cliente.example");
+    EXPECT_EQ(mail["reply_to"], c.replyTo);
+    // A contract is sent without a message of its own.
+    if (std::string(c.kind) != "contract") {
+        const std::string html = mail["html"];
+        EXPECT_NE(html.find(kTypedInHtml), std::string::npos) << html;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MailReplyRules,
+    testing::Values(ReplyCase { "QuoteToItsSender", "quote", "sender", "bia@aurora.example" },
+        ReplyCase { "InvoiceToItsSender", "invoice", "sender", "bia@aurora.example" },
+        ReplyCase { "ContractToItsSender", "contract", "sender", "bia@aurora.example" },
+        ReplyCase { "TemplateToItsSender", "template", "sender", "bia@aurora.example" },
+        ReplyCase { "QuoteToTheCompany", "quote", "company", "contato@aurora.example" },
+        ReplyCase { "InvoiceToTheChosenAddress", "invoice", "custom", "respostas@aurora.example" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct TypedCase {
+    const char *name;
+    const char *event;
+    const char *body;
+};
+
+class HandSentTemplates : public MailReplies, public testing::WithParamInterface<TypedCase> { };
+
+// Whatever its kind, a template sent by hand carries the typed message once: where it places it,
+// else after its text.
+TEST_P(HandSentTemplates, CarryTheTypedMessageOnce)
+{
+    const TypedCase &c = GetParam();
+    const std::string templ = post(u"/workflow-email-templates"_s,
+        Json { { "name", "Aviso" }, { "subject", "Aviso" }, { "body_html", c.body },
+            { "trigger_event", c.event } });
+    const Reply sent = backend->json("POST",
+        u"/workflow-email-templates/"_s + QString::fromStdString(templ) + u"/send"_s,
+        Json { { "recipient_email", "joao@cliente.example" }, { "custom_message", kTyped } }, bia);
+    ASSERT_EQ(sent.status, 201) << sent.bytes.toStdString();
+    const std::string html = takenMail().value("html", std::string());
+    const std::size_t first = html.find(kTypedInHtml);
+    ASSERT_NE(first, std::string::npos) << html;
+    EXPECT_EQ(html.find(kTypedInHtml, first + 1), std::string::npos) << html;
+    EXPECT_NE(html.find("Olá João da Silva"), std::string::npos) << html;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HandSentTemplates,
+    testing::Values(TypedCase { "CustomPlacingIt", "custom",
+                        "<p>Olá {{client_name}}</p><blockquote>{{custom_message}}</blockquote>" },
+        TypedCase { "CustomWithoutIt", "custom", "<p>Olá {{client_name}}</p>" },
+        TypedCase { "QuoteSent", "quote_sent", "<p>Olá {{client_name}}, {{quote_number}}</p>" },
+        TypedCase { "InvoiceSent", "invoice_sent", "<p>Olá {{client_name}}</p>" },
+        TypedCase { "StageChanged", "stage_changed", "<p>Olá {{client_name}}</p>" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace mailrepliestest
