@@ -9,7 +9,8 @@ import tempfile
 import unittest
 
 _ROOT = pathlib.Path(__file__).resolve().parents[2]
-_SCRIPTS = ('install-deps', 'build', 'windows-sources', 'test', 'gcc-sanitize', 'api-fuzz')
+_SCRIPTS = ('install-deps', 'build', 'windows-sources', 'build-benches', 'test', 'gcc-sanitize',
+            'api-fuzz')
 
 
 def write_program(path, body):
@@ -53,7 +54,7 @@ class CiRun(unittest.TestCase):
 
     def test_passes_that_fit_run_in_order_and_each_step_reports_its_cost(self):
         every_pass = ['install-deps Debug all', 'build Debug all', 'windows-sources Debug all',
-                      'test Debug all',
+                      'build-benches Debug all', 'test Debug all',
                       'build Release optimised', 'test Release optimised', 'gcc-sanitize Debug all',
                       'api-fuzz Debug all']
         for cores, budget, all_passes in ((2, 5100, False), (8, 0, False), (2, 0, True)):
@@ -72,7 +73,8 @@ class CiRun(unittest.TestCase):
         result, ran = self.run_ci(cores=2, budget=0)
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertEqual(ran, ['install-deps Debug all', 'build Debug all',
-                               'windows-sources Debug all', 'test Debug all'])
+                               'windows-sources Debug all', 'build-benches Debug all',
+                               'test Debug all'])
         skipped = [line for line in result.stdout.splitlines() if 'skipped' in line]
         self.assertEqual(len(skipped), 3, result.stdout)
         self.assertTrue(skipped[0].startswith('ci: skipped optimised: '), skipped)
@@ -91,13 +93,14 @@ class CiRun(unittest.TestCase):
         self.assertRegex(result.stdout, r'\nci: failed in \d+ s\n$')
 
     def test_a_failed_check_fails_the_run_and_the_debug_suite_still_runs(self):
-        for failing in ('gcc-sanitize', 'windows-sources'):
+        for failing in ('gcc-sanitize', 'windows-sources', 'build-benches'):
             with self.subTest(failing=failing):
                 self.ran.unlink(missing_ok=True)
                 self.scripts(failing=(failing,))
                 result, ran = self.run_ci(cores=2, budget=5100)
                 self.assertEqual(result.returncode, 1)
-                self.assertIn(f'ci: {failing} failed', result.stdout)
+                step = 'benches' if failing == 'build-benches' else failing
+                self.assertIn(f'ci: {step} failed', result.stdout)
                 self.assertIn('test Debug all', ran)
 
 
