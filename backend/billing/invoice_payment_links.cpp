@@ -116,7 +116,8 @@ Response InvoicePaymentLinks::open(const QString &token)
         { "total", invoice->value("total", Json(0)) }, { "balance_due", due },
         { "due_date", invoice->value("due_date", Json()) }, { "card_fee", nullptr } };
     // Paid by card, the balance carries the fee the company's gateway adds.
-    if (std::optional<Json> fee = cardFeeOn(_db, companyId, amountOf(answer, "balance_due")))
+    if (std::optional<Json> fee
+        = cardFeeOn(_db, _records, companyId, *invoice, amountOf(answer, "balance_due")))
         answer["card_fee"] = std::move(*fee);
     return Response::ok(std::move(answer));
 }

@@ -343,7 +343,8 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     }
     const double paid = amountOf(invoice, "total_paid");
     if (changes.contains("total") && roundedToCents(amountOf(changes, "total")) < paid)
-        throw refusal("total", "The total cannot be less than what was paid.");
+        throw ApiError(422, "total_below_paid", "The total cannot be less than what was paid.",
+            { { "total", "The total cannot be less than what was paid." } });
     // Billed for another order, what the invoice was paid goes with it: that order must take it.
     if (const auto target = idOf(changes, "order_id");
         target && target != idOf(invoice, "order_id") && paid > 0) {

@@ -76,6 +76,12 @@ void checkPhotoPath(FieldReader &reader, Uploads &uploads, std::int64_t companyI
         reader.fail("check_photo_path", "The check photo must be a file stored for the company.");
 }
 
+// A refusal of what a payment holds, told apart by its code so that the page words it.
+ApiError paymentRefusal(const char *code, const char *field, const std::string &message)
+{
+    return ApiError(422, code, message, { { field, message } });
+}
+
 } // namespace
 
 Response Payments::remove(const Session &session, std::int64_t paymentId, const Request &request)
@@ -171,7 +177,8 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json b
         merged[key] = value;
     const double amount = roundedToCents(amountOf(merged, "amount"));
     if (amount < amountOf(current, "refunded_amount"))
-        throw refusal("amount", "The amount cannot be less than what was refunded.");
+        throw paymentRefusal(
+            "amount_below_refunded", "amount", "The amount cannot be less than what was refunded.");
     merged["amount"] = amount;
     // A change of what it holds or of where it counts meets the job's rule again.
     Json placed = merged;
@@ -211,11 +218,11 @@ void Payments::checkRefund(const Json &payment, std::optional<double> amount)
 {
     const std::string status = textOf(payment, "status");
     if (status == "pending" || status == "failed" || status == "refunded")
-        throw refusal("payment", "This payment cannot be refunded.");
+        throw paymentRefusal(
+            "payment_not_refundable", "payment", "This payment cannot be refunded.");
     if (!amount || roundedToCents(*amount) <= 0 || roundedToCents(*amount) > netAmount(payment))
-        throw refusal("amount",
-            "The refund must be above zero and at most what is left of the "
-            "payment.");
+        throw paymentRefusal("refund_above_payment", "amount",
+            "The refund must be above zero and at most what is left of the payment.");
 }
 
 Response Payments::refund(std::int64_t companyId, std::int64_t paymentId, const Json &body)

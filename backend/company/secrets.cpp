@@ -341,7 +341,7 @@ QByteArray Secrets::keepWebhookSecret(std::int64_t companyId, std::int64_t webho
     return secret;
 }
 
-std::optional<Json> companyCardFee(Database &db, std::int64_t companyId)
+std::optional<Json> companyCardFee(Database &db, std::int64_t companyId, bool evenSwitchedOff)
 {
     // The default among the active gateways that can add a fee, else the first of them: the one
     // whose program the payment pages tell and charge.
@@ -358,7 +358,8 @@ std::optional<Json> companyCardFee(Database &db, std::int64_t companyId)
             break;
     }
     const Json settings = chosen ? chosen->value("settings", Json::object()) : Json::object();
-    if (!settings.is_object() || settings.value("surcharge_enabled", false) != true)
+    if (!chosen || !settings.is_object()
+        || (!evenSwitchedOff && settings.value("surcharge_enabled", false) != true))
         return std::nullopt;
     const auto rate = settings.find("surcharge_rate");
     return Json { { "mode",
@@ -367,9 +368,24 @@ std::optional<Json> companyCardFee(Database &db, std::int64_t companyId)
         { "rate", rate != settings.end() && rate->is_number() ? rate->get<double>() : 3.0 } };
 }
 
-std::optional<Json> cardFeeOn(Database &db, std::int64_t companyId, double amount)
+std::optional<Json> cardFeeOn(
+    Database &db, Records &records, std::int64_t companyId, const Json &document, double amount)
 {
-    std::optional<Json> fee = companyCardFee(db, companyId);
+    // The record nearest to the payment that says so decides: the project, the client, the
+    // account billed.
+    std::optional<bool> asked;
+    const auto overrideOf = [&](const char *collection, const char *key) {
+        const auto id = idOf(document, key);
+        const auto record = id ? records.find(scopeOf(companyId, collection), *id) : std::nullopt;
+        if (!asked && record && record->value("surcharge_override", Json()).is_boolean())
+            asked = record->value("surcharge_override", false);
+    };
+    overrideOf("projects", "project_id");
+    overrideOf("clients", "client_id");
+    overrideOf("accounts", "bill_to_account_id");
+    if (asked == false)
+        return std::nullopt;
+    std::optional<Json> fee = companyCardFee(db, companyId, asked == true);
     if (!fee)
         return std::nullopt;
     const documentfigures::Cents owed = documentfigures::toCents(amount);

@@ -16,11 +16,17 @@ struct GatewayKind;
 
 /// The card fee the company's payment gateway adds to card payments, as its settings switch it
 /// on (`mode` "surcharge" or "dual_pricing", `rate` in percent); none while none adds one.
-std::optional<Json> companyCardFee(Database &db, std::int64_t companyId);
-/// The company's card fee on `amount` paid by card: `mode`, `rate`, the fee's `amount` and the
-/// `card_total` charged to the card; none while no gateway adds one. What the payment pages tell
-/// and what a card charge adds are this one figure.
-std::optional<Json> cardFeeOn(Database &db, std::int64_t companyId, double amount);
+/// `evenSwitchedOff` gives the fee of the gateway's program while its default is off, for a
+/// record that asks for it.
+std::optional<Json> companyCardFee(
+    Database &db, std::int64_t companyId, bool evenSwitchedOff = false);
+/// The card fee on `amount` paid by card for what `document` (an invoice, or a charge's body)
+/// bills: `mode`, `rate`, the fee's `amount` and the `card_total` charged to the card; none while
+/// no gateway adds one. The `surcharge_override` of its project, else of its client, else of the
+/// account it is billed to, turns the company's default on (true) or off (false) for it. What
+/// the payment pages tell and what a card charge adds are this one figure.
+std::optional<Json> cardFeeOn(
+    Database &db, Records &records, std::int64_t companyId, const Json &document, double amount);
 
 /// Everything that hands out or keeps a secret: API tokens (random, shown once, kept only as
 /// hashes) and webhook signing secrets (random, shown once, kept sealed to sign with); magic,

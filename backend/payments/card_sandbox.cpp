@@ -240,7 +240,12 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
         throw refusal("currency", "The sandbox charges in US dollars only.");
     // The card carries the company's card fee on top of what it pays: the card is charged the
     // amount and the fee, the payment is the amount, and the fee is kept apart beside it.
-    const std::optional<Json> fee = cardFeeOn(_db, companyId, *amount);
+    // The invoice it pays, or what the charge names, says whom the fee is asked of.
+    const auto paid = idOf(body, "invoice_id")
+        ? _records.find(scopeOf(companyId, "invoices"), *idOf(body, "invoice_id"))
+        : std::nullopt;
+    const std::optional<Json> fee
+        = cardFeeOn(_db, _records, companyId, paid ? *paid : body, *amount);
     const double charged = fee ? amountOf(*fee, "card_total") : roundedToCents(*amount);
     Json charge { { "amount", roundedToCents(*amount) }, { "refunded", 0.0 },
         { "last_four", card.lastFour }, { "card_brand", card.brand },

@@ -60,6 +60,14 @@ std::optional<QString> moneyRefusalText(const Json &body)
         return texts::refusalAboveDepositDue(*l10n, money("balance_due"));
     if (code == u"deposit_paid_in_full")
         return texts::refusalDepositPaidInFull(*l10n, number);
+    if (code == u"refund_above_payment")
+        return texts::refusalRefundAbovePayment(*l10n);
+    if (code == u"payment_not_refundable")
+        return texts::refusalPaymentNotRefundable(*l10n);
+    if (code == u"amount_below_refunded")
+        return texts::refusalAmountBelowRefunded(*l10n);
+    if (code == u"total_below_paid")
+        return texts::refusalTotalBelowPaid(*l10n);
     if (code == u"order_cancelled")
         return texts::refusalOrderCancelled(*l10n, number);
     if (code == u"invoice_cancelled")

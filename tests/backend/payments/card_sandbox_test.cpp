@@ -187,6 +187,17 @@ TEST_F(CardSandbox, TheCardFeeIsChargedOnTopOfWhatTheInvoiceTakes)
     EXPECT_EQ(plain.data()["transaction"]["amount"], 79.5);
     EXPECT_FALSE(plain.data()["payment"].contains("card_fee"));
     EXPECT_EQ(invoiceNow()["total_paid"], 200.0);
+
+    // A client set to pass the fee on pays it while the company's default is off.
+    ASSERT_EQ(backend
+                  .json("PUT", u"/clients/"_s + QString::fromStdString(client),
+                      Json { { "name", "Lena" }, { "surcharge_override", true } }, ann)
+                  .status,
+        200);
+    const Reply passed = charge(token(kApproved), 50, ann);
+    ASSERT_EQ(passed.status, 200) << passed.bytes.toStdString();
+    EXPECT_EQ(passed.data()["transaction"]["amount"], 51.45);
+    EXPECT_EQ(passed.data()["payment"]["amount"], 50);
 }
 
 TEST_F(CardSandbox, ADeclinedCardIsRefusedWithItsMessageAndRecordsNothing)

@@ -286,10 +286,11 @@ TEST_P(WrittenValues, AreRefusedUnlessAShopKeepsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenValues,
+    // A draft takes money as an order's invoice takes it on the order's page: by every road.
     testing::Values(ValueCase { "PaymentOnADraftInvoice", "POST", "/payments",
                         R"({"invoice_id":"{draft}","amount":120.5,"payment_method":"cash",)"
                         R"("payment_date":"2026-06-01"})",
-                        "invoice_id" },
+                        nullptr },
         ValueCase { "PaymentOnAnIssuedInvoice", "POST", "/payments",
             R"({"invoice_id":"{issued}","amount":120.5,"payment_method":"cash",)"
             R"("payment_date":"2026-06-01"})",

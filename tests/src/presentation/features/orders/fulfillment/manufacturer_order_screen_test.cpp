@@ -420,6 +420,11 @@ TEST_F(ManufacturerOrderTest, HandTypedLinesAreBoxesOrderedByTheirUnitOrLeftOutW
     open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
         QLocale(QLocale::English), QSize(900, 1400));
     ASSERT_TRUE(appears("manufacturerOrderTypedLines"));
+    testsupport::settleLayouts();
+    ASSERT_TRUE(window->grab().toImage().save(
+        testsupport::renderFolder() + u"/manufacturer-order-typed-lines.png"_s));
+    EXPECT_TRUE(testsupport::unreadableTexts(window).isEmpty())
+        << testsupport::unreadableTexts(window).join(u'\n').toStdString();
 
     // Each row of the page in its order, by its kind, as its labels read.
     std::map<std::string, QStringList> rows;

@@ -47,9 +47,10 @@ protected:
                 { "city", "Austin" }, { "state", "TX" }, { "latitude", 30.2672 },
                 { "longitude", -97.7431 } }));
         const std::string id = project.toStdString();
-        // The first quote is accepted and invoiced in part; a second one accepted later takes
-        // its place, which leaves the first superseded with its invoice still open.
+        // The first quote is accepted; a second one accepted later takes its place, and the
+        // first, superseded, still has an invoice open (as one billed by hand keeps it).
         superseded = acceptedQuote(id, "Shaker", 900, false);
+        const QString accepted = acceptedQuote(id, "Shaker, second try", 1200, true);
         const QString oldOrder = idText(post(u"/orders"_s,
             Json { { "project_id", id }, { "quote_id", superseded.toStdString() },
                 { "number", "ORD-1" }, { "total", 900 } }));
@@ -59,7 +60,6 @@ protected:
                 { "line_items",
                     Json::array({ Json { { "description", "First half" }, { "quantity", 1 },
                         { "unit_price", 450 }, { "is_taxable", false } } }) } }));
-        const QString accepted = acceptedQuote(id, "Shaker, second try", 1200, true);
         post(u"/orders"_s,
             Json { { "project_id", id }, { "quote_id", accepted.toStdString() },
                 { "number", "ORD-2" }, { "total", 1200 } });
