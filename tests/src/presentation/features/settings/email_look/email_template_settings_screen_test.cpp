@@ -29,6 +29,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -352,7 +355,17 @@ TEST_F(EmailLookScreen, APickedLogoIsUploadedShownAndRemoved)
     EXPECT_FALSE(find<QAbstractButton>("emailLogoBox")->icon().isNull());
     const Json logo = stored()["email_logo_url"];
     ASSERT_TRUE(logo.is_string());
-    ASSERT_TRUE(waitUntil([&] { return previewHtml().contains(QString::fromStdString(logo)); }));
+    // The preview, as every mail, shows it by a link of its own that opens without a session.
+    const QRegularExpression shown(u"<img src=\"([^\"]+/email-logos/[^\"]+)\""_s);
+    ASSERT_TRUE(waitUntil([&] { return shown.match(previewHtml()).hasMatch(); }))
+        << previewHtml().toStdString();
+    QNetworkAccessManager network;
+    QNetworkReply *reply
+        = network.get(QNetworkRequest(QUrl(shown.match(previewHtml()).captured(1))));
+    ASSERT_TRUE(waitUntil([reply] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_EQ(QImage::fromData(reply->readAll()).size(), QSize(60, 30));
+    reply->deleteLater();
 
     QTest::mouseClick(find<QAbstractButton>("emailLogoRemove"), Qt::LeftButton);
     ASSERT_TRUE(waitForNoticeContaining(u"Logo removed successfully"_s)) << notice().toStdString();

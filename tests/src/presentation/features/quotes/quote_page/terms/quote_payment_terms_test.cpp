@@ -223,7 +223,8 @@ TEST_F(QuoteDepositSave, ARaisedDepositTickedPaidIsSavedThenRecorded)
         << fetchQuote().dump() << " " << notice().toStdString();
     EXPECT_EQ(fetchQuote()["deposit_amount"], 450.0);
     EXPECT_EQ(deposits(), 1);
-    EXPECT_FALSE(shown<QWidget>(u"quoteTermsEditor"_s));
+    // The editor closes once the page has the answer, which may come after the record.
+    EXPECT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"quoteTermsEditor"_s); }));
 }
 
 // Another device recorded the deposit since the editor opened: the terms are saved, the deposit
