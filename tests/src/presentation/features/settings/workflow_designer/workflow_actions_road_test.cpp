@@ -295,7 +295,7 @@ TEST_F(WorkflowActionsRoad, TheClientAndTheChosenMembersAreMailed)
     EXPECT_EQ(recipients, (QStringList { u"ana@shop.com"_s, u"tom@example.com"_s }));
 }
 
-// Notify team: the owners and admins hear of the move in their notifications.
+// Notify team: the owners and admins hear of the move in their notifications, by whom it came.
 TEST_F(WorkflowActionsRoad, TheTeamIsToldInItsNotifications)
 {
     designStage(u"design"_s, [](AutoActionList &list) {
@@ -309,7 +309,7 @@ TEST_F(WorkflowActionsRoad, TheTeamIsToldInItsNotifications)
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].type, NotificationType::ProjectStageChanged);
     EXPECT_EQ(notices[0].title, u"Hill kitchen moved to Design"_s);
-    EXPECT_EQ(notices[0].message, u"Book the survey for Tom Hill."_s);
+    EXPECT_EQ(notices[0].message, u"Ana Souza: Book the survey for Tom Hill."_s);
     EXPECT_EQ(notices[0].projectId, project);
 }
 
