@@ -172,8 +172,7 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _peerReviews.list(path.parameter(u"id"_s));
             }),
         // API tokens and webhooks: every path needs the right to edit the company.
-        // Inside an impersonation no token is made, revoked or deleted.
-        Row { {}, u"/api-tokens/*"_s, anyMember().ownHandsOnly(), editCompany }.passing(),
+        Row { {}, u"/api-tokens/*"_s, anyMember(), editCompany }.passing(),
         answer("GET", u"/api-tokens/scopes"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::tokenScopes(); }),
         answer("GET", u"/api-tokens"_s, need("company.edit"),

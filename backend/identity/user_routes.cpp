@@ -120,7 +120,7 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
         later("POST", u"/auth/reset-password"_s, publicRow(),
             std::bind_front(&Accounts::resetPassword, accounts))
             .takes(passwordResetBody()),
-        later("POST", u"/auth/change-password"_s, signedIn().ownHandsOnly(),
+        later("POST", u"/auth/change-password"_s, signedIn(),
             std::bind_front(&Accounts::changePassword, accounts))
             .takes(passwordChangeBody()),
         now("POST", u"/auth/logout"_s, signedIn(), std::bind_front(&Accounts::logout, accounts))

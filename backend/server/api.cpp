@@ -307,12 +307,12 @@ void Api::route(const Request &request, const Responder &respond)
     // The open rows need no session; the last of them hands the rest to the signed-in rows.
     // An open row that names `signedIn()` (the account's own paths) asks for the session before
     // its body is looked at: a caller without one learns nothing of the shape.
-    const auto open = [this, &request](const RouteRight &right, const PathMatch &) {
+    const auto open = [this, &request](const RouteRight &right, const PathMatch &, RowRole role) {
         if (right.kind() != RouteRight::Kind::SignedIn)
             return;
         const Session session = requireSession(_db, request);
-        if (session.impersonatorId && right.refusedInsideImpersonation(request.method))
-            refuseInsideImpersonation();
+        if (role == RowRole::Answers)
+            requireOnUsersBehalf(session, right, request.method);
     };
     if (!dispatchRoute(
             _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
@@ -339,9 +339,25 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
             _webhookDeliveries.publish(*companyId, *event, response.body.value("data", Json()));
         respond(std::move(response));
     };
+    // Inside an impersonation every write taken is in the company's trail as the operator's, on
+    // the user's behalf: the records it wrote, or the request itself where it wrote none the
+    // trail keeps.
+    Responder answering = publishing;
+    if (session.impersonatorId && session.companyId && isWrite(request.method)) {
+        answering = [this, publishing, method = request.method, segments = request.segments,
+                        companyId = *session.companyId, userId = session.userId,
+                        impersonator = session.impersonatorId,
+                        notedBefore = _auditTrail.notedCount()](Response response) {
+            if (response.status < 300 && _auditTrail.notedCount() == notedBefore) {
+                const auto acting = _auditTrail.actingAs(userId, impersonator);
+                _auditTrail.requestTaken(companyId, method, segments, response);
+            }
+            publishing(std::move(response));
+        };
+    }
     const QByteArray key = request.header("idempotency-key").trimmed();
     if (key.isEmpty() || !isWrite(request.method)) {
-        dispatchSignedIn(SignedInCall { request, publishing, session });
+        dispatchSignedIn(SignedInCall { request, answering, session });
         return;
     }
     if (auto earlier = _idempotentWrites.earlier(session.userId, key, request)) {
@@ -349,10 +365,10 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
         return;
     }
     const Responder remembering
-        = [this, publishing, userId = session.userId, key,
+        = [this, answering, userId = session.userId, key,
               route = IdempotentWrites::routeOf(request)](Response response) {
               _idempotentWrites.remember(userId, key, route, response);
-              publishing(std::move(response));
+              answering(std::move(response));
           };
     dispatchSignedIn(SignedInCall { request, remembering, session });
 }
@@ -393,7 +409,35 @@ WriteAs Api::writeAs()
 
 void Api::dispatchSignedIn(const SignedInCall &call)
 {
-    const auto check = [&](const RouteRight &right, const PathMatch &path) {
+    // Inside an impersonation a write is refused before any row looks at it unless the row that
+    // answers it allows it on the user's behalf: whether its record exists or not.
+    if (call.session.impersonatorId && isWrite(call.request.method)) {
+        const auto answering = std::find_if(
+            _signedInRoutes.begin(), _signedInRoutes.end(), [&](const Route<SignedInCall> &route) {
+                if (route.role != RowRole::Answers || route.checksOnly
+                    || (!route.method.isEmpty() && route.method != call.request.method)
+                    || !route.pattern.match(call.request.segments))
+                    return false;
+                // A row of any method answers the methods it names, and one ending in `*` only
+                // the paths it names there.
+                if (route.method.isEmpty() && !route.methods.empty()
+                    && std::find(route.methods.begin(), route.methods.end(), call.request.method)
+                        == route.methods.end())
+                    return false;
+                if (!route.pattern.text().endsWith(u'*'))
+                    return true;
+                return std::any_of(route.answeredPaths.begin(), route.answeredPaths.end(),
+                    [&](const AnsweredPath &answered) {
+                        return std::find(answered.methods.begin(), answered.methods.end(),
+                                   call.request.method)
+                            != answered.methods.end()
+                            && PathPattern(answered.pattern).match(call.request.segments);
+                    });
+            });
+        if (answering != _signedInRoutes.end())
+            requireOnUsersBehalf(call.session, answering->right, call.request.method);
+    }
+    const auto check = [&](const RouteRight &right, const PathMatch &path, RowRole) {
         requireRouteRight(_db, call.session, call.request.method, right, path);
     };
     if (!dispatchRoute(_signedInRoutes, call.request.method, call.request.segments, call, check))

@@ -136,8 +136,8 @@ template <typename Call> struct Route {
 
 /// Tries the rows in their order, so a row above another wins where both match: a literal
 /// path goes above the parameter that would also take it. `check` sees each matching row's
-/// right before its handler runs and throws to refuse; a write's body is checked against the
-/// row's shape after that, so a caller without the right learns nothing of the shape. Gives
+/// right and role before its handler runs and throws to refuse; a write's body is checked against
+/// the row's shape after that, so a caller without the right learns nothing of the shape. Gives
 /// false when no row answered.
 template <typename Call, typename Check>
 bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &method,
@@ -159,7 +159,7 @@ bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &met
             waiting.emplace_back(&route, std::move(*path));
             continue;
         }
-        check(route.right, *path);
+        check(route.right, *path, route.role);
         runWaitingChecks();
         if constexpr (requires { call.request; }) {
             if (method != "GET")

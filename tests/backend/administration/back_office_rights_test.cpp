@@ -64,7 +64,12 @@ TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
                  std::pair { "member", member }, std::pair { "impersonated", impersonated } }) {
             const Reply refused = call(c.method, c.path, c.body, token);
             EXPECT_EQ(refused.status, 403) << what << " by the " << caller;
-            EXPECT_EQ(refused.json["error_code"], "forbidden") << what << " by the " << caller;
+            // Inside an impersonation a write the path has is refused as such before anything
+            // else.
+            const bool impersonatedWrite
+                = caller == std::string("impersonated") && c.method != "GET" && c.byOperator < 300;
+            EXPECT_EQ(refused.json["error_code"], impersonatedWrite ? "impersonation" : "forbidden")
+                << what << " by the " << caller;
         }
         EXPECT_EQ(call(c.method, c.path, c.body, {}).status, 401) << what << " without a session";
         EXPECT_EQ(call(c.method, c.path, c.body, operatorToken).status, c.byOperator) << what;
