@@ -135,7 +135,6 @@ Companies::Companies(Database &db, Records &records, Uploads &uploads, Resources
 
 Response Companies::handle(const Session &session, const Request &request, const QStringList &path)
 {
-    const QString fullPath = u"/companies/"_s + path.join(u'/');
     if (path.isEmpty()) {
         if (request.method == "POST")
             return create(session, request);
@@ -151,7 +150,7 @@ Response Companies::handle(const Session &session, const Request &request, const
     }
     const auto companyId = parseId(path.at(0));
     if (!companyId)
-        throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
+        throw ApiError::notFound();
     // Another company's record is as absent as one that never existed.
     if (!membershipOf(_db, session.userId, *companyId))
         throw ApiError::notFound();
@@ -196,7 +195,7 @@ Response Companies::handle(const Session &session, const Request &request, const
         if (const auto id = parseId(path.at(2)))
             return _resources.item(scope, *id, request, session.userId);
     }
-    throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
+    throw ApiError::notFound();
 }
 
 void Companies::requireChecklistStages(std::int64_t companyId, const Json &body)

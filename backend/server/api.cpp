@@ -265,21 +265,30 @@ std::vector<DescribedRow> Api::describedRows() const
     rows.reserve(_openRoutes.size() + _signedInRoutes.size());
     for (const Route<OpenCall> &route : _openRoutes)
         rows.push_back(DescribedRow::of(route));
-    for (std::size_t index = 0; index < _signedInRoutes.size(); ++index) {
-        DescribedRow row = DescribedRow::of(_signedInRoutes[index]);
-        if (std::any_of(row.answeredPaths.begin(), row.answeredPaths.end(),
-                [](const AnsweredPath &path) { return path.pattern.contains(u":collection"); }))
-            row.collectionWords = collectionsAnsweredBy(index);
+    for (const Route<SignedInCall> &route : _signedInRoutes) {
+        DescribedRow row = DescribedRow::of(route);
+        row.collectionWords = route.collectionWords;
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::vector<std::string> Api::collectionsAnsweredBy(std::size_t index) const
+std::vector<Route<SignedInCall>> Api::withCollectionWords(std::vector<Route<SignedInCall>> rows)
+{
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::vector<AnsweredPath> &paths = rows[index].answeredPaths;
+        if (std::any_of(paths.begin(), paths.end(),
+                [](const AnsweredPath &path) { return path.pattern.contains(u":collection"); }))
+            rows[index].collectionWords = collectionsAnsweredBy(rows, index);
+    }
+    return rows;
+}
+
+std::vector<std::string> Api::collectionsAnsweredBy(
+    const std::vector<Route<SignedInCall>> &rows, std::size_t index)
 {
     // The record's path as a request names it: any id stands for the record.
-    QStringList base
-        = _signedInRoutes[index].pattern.text().chopped(2).split(u'/', Qt::SkipEmptyParts);
+    QStringList base = rows[index].pattern.text().chopped(2).split(u'/', Qt::SkipEmptyParts);
     for (QString &segment : base) {
         if (segment.startsWith(u':'))
             segment = u"1"_s;
@@ -288,8 +297,8 @@ std::vector<std::string> Api::collectionsAnsweredBy(std::size_t index) const
     for (const QString &word : Resources::nestedCollections()) {
         const QStringList segments = base + QStringList { word };
         // A row above that answers or refuses the collection's own path takes it first.
-        const bool takenAbove = std::any_of(_signedInRoutes.begin(),
-            _signedInRoutes.begin() + std::ptrdiff_t(index), [&](const Route<SignedInCall> &route) {
+        const bool takenAbove = std::any_of(rows.begin(), rows.begin() + std::ptrdiff_t(index),
+            [&](const Route<SignedInCall> &route) {
                 return !route.checksOnly && route.role != RowRole::Passes
                     && route.pattern.match(segments);
             });
@@ -314,9 +323,16 @@ void Api::route(const Request &request, const Responder &respond)
         if (role == RowRole::Answers)
             requireOnUsersBehalf(session, right, request.method);
     };
-    if (!dispatchRoute(
-            _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
-        throw ApiError::notFound();
+    try {
+        if (!dispatchRoute(
+                _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
+            throw ApiError::notFound();
+    } catch (const ApiError &error) {
+        if (error.status() == 405 && !anyRowAnswers(_openRoutes, request.segments)
+            && !anyRowAnswers(_signedInRoutes, request.segments))
+            throw ApiError::notFound();
+        throw;
+    }
 }
 
 void Api::routeSignedIn(const Request &request, const Responder &given)
@@ -414,25 +430,9 @@ void Api::dispatchSignedIn(const SignedInCall &call)
     if (call.session.impersonatorId && isWrite(call.request.method)) {
         const auto answering = std::find_if(
             _signedInRoutes.begin(), _signedInRoutes.end(), [&](const Route<SignedInCall> &route) {
-                if (route.role != RowRole::Answers || route.checksOnly
-                    || (!route.method.isEmpty() && route.method != call.request.method)
-                    || !route.pattern.match(call.request.segments))
-                    return false;
-                // A row of any method answers the methods it names, and one ending in `*` only
-                // the paths it names there.
-                if (route.method.isEmpty() && !route.methods.empty()
-                    && std::find(route.methods.begin(), route.methods.end(), call.request.method)
-                        == route.methods.end())
-                    return false;
-                if (!route.pattern.text().endsWith(u'*'))
-                    return true;
-                return std::any_of(route.answeredPaths.begin(), route.answeredPaths.end(),
-                    [&](const AnsweredPath &answered) {
-                        return std::find(answered.methods.begin(), answered.methods.end(),
-                                   call.request.method)
-                            != answered.methods.end()
-                            && PathPattern(answered.pattern).match(call.request.segments);
-                    });
+                return (route.method.isEmpty() || route.method == call.request.method)
+                    && route.pattern.match(call.request.segments)
+                    && route.answers(call.request.method, call.request.segments);
             });
         if (answering != _signedInRoutes.end())
             requireOnUsersBehalf(call.session, answering->right, call.request.method);
@@ -440,8 +440,16 @@ void Api::dispatchSignedIn(const SignedInCall &call)
     const auto check = [&](const RouteRight &right, const PathMatch &path, RowRole) {
         requireRouteRight(_db, call.session, call.request.method, right, path);
     };
-    if (!dispatchRoute(_signedInRoutes, call.request.method, call.request.segments, call, check))
-        throw ApiError::notFound();
+    try {
+        if (!dispatchRoute(
+                _signedInRoutes, call.request.method, call.request.segments, call, check))
+            throw ApiError::notFound();
+    } catch (const ApiError &error) {
+        // A method refused where no row answers any: the path names nothing.
+        if (error.status() == 405 && !anyRowAnswers(_signedInRoutes, call.request.segments))
+            throw ApiError::notFound();
+        throw;
+    }
 }
 
 } // namespace backend

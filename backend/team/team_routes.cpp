@@ -72,15 +72,18 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         = [this](const Session &, std::int64_t company, std::int64_t role, const Request &request) {
               return _team.changeRole(company, role, request);
           };
-    // Any other path or method under the company's `area` is an action the stand-in lacks.
-    const auto unknownTeamPath = [this](const QString &area) -> Row {
+    // Under the company's `area`, another method of the area or of one of its records (when
+    // `records`) is refused (405), any other path names nothing (404).
+    const auto unknownTeamPath = [this](const QString &area, bool records) -> Row {
         return Row {
             {}, u"/companies/:id/"_s + area + u"/*"_s, signedIn(),
-            [this, area](const SignedInCall &call, const PathMatch &path) -> bool {
-                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
-                throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
-                    u"/companies/"_s + QString::number(*acting.companyId) + u'/'
-                        + (QStringList { area } + path.rest).join(u'/'));
+            [this, records](const SignedInCall &call, const PathMatch &path) -> bool {
+                _team.memberIn(call.session, path.parameter(u"id"_s));
+                const bool known = path.rest.isEmpty()
+                    || (records && path.rest.size() == 1 && parseId(path.rest.at(0)));
+                if (known)
+                    refuseMethod();
+                throw ApiError::notFound();
             }
         }.refusing();
     };
@@ -166,7 +169,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.transferOwnership(acting, company, member); })
             .takes(BodyShape::none()),
-        unknownTeamPath(u"team"_s),
+        unknownTeamPath(u"team"_s, true),
         team("GET", u"/companies/:id/invitations"_s, need("team.view"),
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.invitations(company);
@@ -181,12 +184,12 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const Session &, std::int64_t company, std::int64_t invitation,
                 const Request &) { return _team.resendInvitation(company, invitation); })
             .takes(BodyShape::none()),
-        unknownTeamPath(u"invitations"_s),
+        unknownTeamPath(u"invitations"_s, true),
         team("GET", u"/companies/:id/next-document-numbers"_s, anyMember(),
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.nextNumbers(company);
             }),
-        unknownTeamPath(u"next-document-numbers"_s),
+        unknownTeamPath(u"next-document-numbers"_s, false),
         // The company's roles collection below serves the reads and deletions of its roles;
         // every other method needs the right to edit roles, and a role's own path its role.
         Row { {}, u"/companies/:id/roles/*"_s,

@@ -307,7 +307,7 @@ protected:
 
     // The path of a described operation with its parameters filled: this shop's company and
     // records where the path names them, a plausible word elsewhere.
-    QString concrete(const std::string &described)
+    QString concrete(const std::string &described, const Json &operation)
     {
         static const QHash<QString, QString> kWords
             = { { u"{token}"_s, u"0f0f0f"_s }, { u"{gateway}"_s, u"stripe"_s },
@@ -320,7 +320,10 @@ protected:
             if (!segment.startsWith(u'{'))
                 continue;
             const QString above = i > 0 ? segments.at(i - 1) : QString();
-            if (above == u"companies")
+            const Json choices = choicesOf(operation, segment);
+            if (!choices.empty())
+                segment = QString::fromStdString(choices[0].get<std::string>());
+            else if (above == u"companies")
                 segment = backend.companyId(owner);
             else if (records.contains(above))
                 segment = records.value(above);
@@ -328,6 +331,17 @@ protected:
                 segment = kWords.value(segment, u"999999"_s);
         }
         return u"/"_s + segments.join(u'/');
+    }
+
+    // The words a parameter of the operation takes, when it lists them.
+    static Json choicesOf(const Json &operation, const QString &segment)
+    {
+        for (const Json &parameter : operation.value("parameters", Json::array())) {
+            if (u'{' + QString::fromStdString(parameter["name"].get<std::string>()) + u'}'
+                == segment)
+                return parameter["schema"].value("enum", Json::array());
+        }
+        return Json::array();
     }
 
     // The number of entries of the owner's company's trail made by the operator for the owner.
@@ -373,7 +387,7 @@ TEST_F(EveryWriteInsideAnImpersonation, IsRefusedUnlessItsRowAllowsItAndRecorded
                 faults.push_back(name + ": the description says nothing of an impersonation");
                 continue;
             }
-            const Walked walked { name, concrete(path),
+            const Walked walked { name, concrete(path, operation),
                 QByteArray::fromStdString(method).toUpper() };
             if (operation["x-on-behalf"].get<bool>()) {
                 // The impersonation's own end is walked last, by StopEndsTheTokenAtOnce.
