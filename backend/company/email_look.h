@@ -56,6 +56,8 @@ public:
     std::string frame(std::int64_t companyId, const Json &look, const std::string &bodyHtml);
 
 private:
+    /// 422 for a header logo that is none of the company's stored pictures.
+    void requireOwnLogo(std::int64_t companyId, const Json &look);
     Json stored(std::int64_t companyId);
     void store(std::int64_t companyId, const Json &data);
 
