@@ -111,6 +111,9 @@ int main(int argc, char **argv)
         u"Seconds before a mail the company's server refused is tried again; each later wait is "
         "five times longer (default 60)."_s,
         u"seconds"_s, u"60"_s });
+    parser.addOption({ u"mail-check-seconds"_s,
+        u"Seconds every test of a mail server that no server answered takes (default 10)."_s,
+        u"seconds"_s, u"10"_s });
     parser.process(application);
 
     if (sodium_init() < 0)
@@ -174,9 +177,14 @@ int main(int argc, char **argv)
         const qlonglong retrySeconds = parser.value(u"mail-retry-seconds"_s).toLongLong(&retryOk);
         if (!retryOk || retrySeconds < 1)
             return fail(u"--mail-retry-seconds must be a whole number of seconds above 0"_s);
+        bool checkOk = false;
+        const qlonglong checkSeconds = parser.value(u"mail-check-seconds"_s).toLongLong(&checkOk);
+        if (!checkOk || checkSeconds < 1 || checkSeconds > 60)
+            return fail(u"--mail-check-seconds must be a whole number of seconds from 1 to 60"_s);
         api.setMailOptions({ .authorities = parser.value(u"mail-authorities"_s).toStdString(),
             .firstRetrySeconds = retrySeconds,
-            .attempts = 5 });
+            .attempts = 5,
+            .checkSeconds = long(checkSeconds) });
         api.setWebhookPorts(webhookPorts);
         backend::Server server(api, backend::ConnectionLimits {}, logLine);
         const quint16 listening = server.start(host, quint16(port));

@@ -186,7 +186,9 @@ const char *subjectTypeOf(const std::string &collection)
 void AuditTrail::written(const RecordScope &scope, std::int64_t id, const std::string &event,
     const Json &before, const Json &after)
 {
-    if (scope.parentId)
+    // Inside an impersonation every record written is in the trail; else the business records
+    // the trail follows.
+    if (scope.parentId && !_impersonator)
         return;
     if (event == "created") {
         for (const FeedKind &kind : kFeedKinds) {
@@ -199,9 +201,10 @@ void AuditTrail::written(const RecordScope &scope, std::int64_t id, const std::s
             }
         }
     }
-    const char *subjectType = subjectTypeOf(scope.collection);
-    if (!subjectType)
+    const char *followed = subjectTypeOf(scope.collection);
+    if (!followed && !_impersonator)
         return;
+    const std::string subjectType = followed ? followed : scope.collection;
     if (event == "restored") {
         // Taking a record out of the trash is an update of its deletion mark, which the audit
         // log shows as the field it changed.
@@ -220,6 +223,22 @@ void AuditTrail::recordWrite(std::int64_t companyId, std::optional<std::int64_t>
 {
     if (const std::optional<Json> properties = propertiesOf(event, before, after))
         note(companyId, causerId, subjectType, subjectId, label, event, *properties);
+}
+
+void AuditTrail::requestTaken(std::int64_t companyId, const QByteArray &method,
+    const QStringList &segments, const Response &answer)
+{
+    const std::string collection = segments.value(0).toStdString();
+    const char *followed = subjectTypeOf(collection);
+    const Json data = answer.body.value("data", Json());
+    std::string subjectId = data.is_object() ? textOf(data, "id") : std::string();
+    if (subjectId.empty() && segments.size() > 1 && parseId(segments.at(1)))
+        subjectId = segments.at(1).toStdString();
+    const std::string request = method.toStdString() + " /" + toStd(segments.join(u'/'));
+    note(companyId, _causer, followed ? followed : collection, subjectId,
+        data.is_object() ? labelOf(data) : std::string(),
+        method == "POST" && answer.status == 201 ? "created" : "updated",
+        Json { { "request", request } });
 }
 
 void AuditTrail::accountChanged(std::int64_t userId, const Json &before, const Json &after)
@@ -257,6 +276,7 @@ void AuditTrail::note(std::int64_t companyId, std::optional<std::int64_t> causer
     else
         insert.bind(6, label);
     insert.bind(7, event).bind(8, dumpJson(properties)).bind(9, nowText()).run();
+    ++_noted;
     if (const auto user = onBehalfOf ? findPerson(_db, *onBehalfOf) : std::nullopt) {
         auto behalf = _db.prepare(
             "INSERT INTO audit_log_behalf (entry_id, user_id, user_name) VALUES (?, ?, ?)");

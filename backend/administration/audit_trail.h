@@ -5,6 +5,9 @@
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 
+#include <QByteArray>
+#include <QStringList>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,6 +71,14 @@ public:
     void recordWrite(std::int64_t companyId, std::optional<std::int64_t> causerId,
         const std::string &subjectType, const std::string &subjectId, const std::string &label,
         const std::string &event, const Json &before, const Json &after);
+    /// A write taken inside an impersonation that wrote no record the trail keeps (a step of
+    /// an activity, a document of settings): the request itself, as the operator's on the
+    /// user's behalf.
+    void requestTaken(std::int64_t companyId, const QByteArray &method, const QStringList &segments,
+        const Response &answer);
+    /// How many entries were written since the start, so that a caller tells whether a write
+    /// wrote any.
+    [[nodiscard]] std::int64_t notedCount() const { return _noted; }
     /// The user changed their own account: an update of "User" in the trail of each company
     /// they belong to.
     void accountChanged(std::int64_t userId, const Json &before, const Json &after);
@@ -91,6 +102,7 @@ private:
     ServiceEvents &_events;
     std::optional<std::int64_t> _causer;
     std::optional<std::int64_t> _impersonator;
+    std::int64_t _noted = 0;
 };
 
 } // namespace backend

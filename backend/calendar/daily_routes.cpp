@@ -485,7 +485,7 @@ Response DailyRoutes::stopAction(std::int64_t companyId, Json route, const QStri
         if (body.contains("reason") && body["reason"].is_string())
             (*stop)["notes"] = body["reason"];
     } else {
-        throw ApiError::notImplemented(u"POST"_s, u"/daily-routes/…/stops/"_s + action);
+        throw ApiError::notFound();
     }
     route["last_step_at"] = moment;
     const std::string id = textOf(*stop, "id");

@@ -60,7 +60,7 @@ Response CrmSupport::pricingSettingsOf(
         return Response::ok(settings);
     }
     if (request.method != "PUT")
-        throw ApiError::notImplemented(QString::fromLatin1(request.method), u"pricing/settings"_s);
+        throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
     requirePermission(session, "pricing.manage_settings");
     Response saved = _resources.document(companyId, 0, "settings/pricing", stored);
     Json &data = saved.body["data"];

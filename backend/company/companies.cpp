@@ -135,7 +135,6 @@ Companies::Companies(Database &db, Records &records, Uploads &uploads, Resources
 
 Response Companies::handle(const Session &session, const Request &request, const QStringList &path)
 {
-    const QString fullPath = u"/companies/"_s + path.join(u'/');
     if (path.isEmpty()) {
         if (request.method == "POST")
             return create(session, request);
@@ -151,7 +150,7 @@ Response Companies::handle(const Session &session, const Request &request, const
     }
     const auto companyId = parseId(path.at(0));
     if (!companyId)
-        throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
+        throw ApiError::notFound();
     // Another company's record is as absent as one that never existed.
     if (!membershipOf(_db, session.userId, *companyId))
         throw ApiError::notFound();
@@ -196,7 +195,7 @@ Response Companies::handle(const Session &session, const Request &request, const
         if (const auto id = parseId(path.at(2)))
             return _resources.item(scope, *id, request, session.userId);
     }
-    throw ApiError::notImplemented(QString::fromLatin1(request.method), fullPath);
+    throw ApiError::notFound();
 }
 
 void Companies::requireChecklistStages(std::int64_t companyId, const Json &body)
@@ -223,6 +222,16 @@ void Companies::requireChecklistStages(std::int64_t companyId, const Json &body)
         throw ApiError::validation(std::move(errors));
 }
 
+void Companies::requireOwnLogo(std::int64_t companyId, const Json &fields)
+{
+    const auto logo = fields.find("logo");
+    if (logo == fields.end() || !logo->is_string() || logo->get<std::string>().empty())
+        return;
+    if (companyId == 0 || !_uploads.holds(companyId, logo->get<std::string>()))
+        throw ApiError::validation(
+            { { "logo", "The logo must be a picture uploaded for the company." } });
+}
+
 Response Companies::create(const Session &session, const Request &request)
 {
     const std::string now = nowText();
@@ -231,6 +240,8 @@ Response Companies::create(const Session &session, const Request &request)
     reader.requiredText("name");
     reader.throwIfFailed();
     requireFreeSubdomain(_db, fields, std::nullopt);
+    // A new company holds no file yet: its logo comes only as an uploaded picture.
+    requireOwnLogo(0, fields);
 
     requireLogoPictures(request);
     auto insert
@@ -285,6 +296,7 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         throw error;
     }
     const Json changes = readFields(request, companyChangesBody());
+    requireOwnLogo(companyId, changes);
     checkWorkHours(
         changes.value("business_hours", Json()), "business_hours", "lunch_start", "lunch_end");
     requireFreeSubdomain(_db, changes, companyId);

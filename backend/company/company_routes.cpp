@@ -120,6 +120,7 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                     _chatWidget.save(call.session, path.parameter(u"id"_s), call.request));
             } }
             .takes(chatWidgetBody()),
+        refuseOtherMethods(u"/companies/:id/settings/chat-widget"_s),
         answer("GET", u"/visualizer/settings"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _visualizerSettings.show(call.session);
@@ -172,8 +173,7 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
                 return _peerReviews.list(path.parameter(u"id"_s));
             }),
         // API tokens and webhooks: every path needs the right to edit the company.
-        // Inside an impersonation no token is made, revoked or deleted.
-        Row { {}, u"/api-tokens/*"_s, anyMember().ownHandsOnly(), editCompany }.passing(),
+        Row { {}, u"/api-tokens/*"_s, anyMember(), editCompany }.passing(),
         answer("GET", u"/api-tokens/scopes"_s, need("company.edit"),
             [](const SignedInCall &, const PathMatch &) { return Secrets::tokenScopes(); }),
         answer("GET", u"/api-tokens"_s, need("company.edit"),
@@ -578,10 +578,6 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath({}, u"/companies/:id/settings/pricing"_s)
             .takes(pricingSettingsBody())
             .serving({ "GET", "PUT", "PATCH", "POST" }),
-        // The settings of no page take nothing.
-        companyPath({}, u"/companies/:id/settings/:section"_s)
-            .takes(BodyShape::none())
-            .serving({ "GET", "PUT", "PATCH", "POST" }),
         companyPath("POST", u"/companies/:id/tax-rates"_s).takes(newTaxRateBody()),
         companyPath({}, u"/companies/:id/tax-rates/:rate"_s)
             .takes(taxRateChangesBody())
@@ -616,9 +612,17 @@ std::vector<Route<SignedInCall>> Api::companyRoutes()
         companyPath({}, u"/companies/:id/media/:media"_s)
             .takes(BodyShape::none())
             .serving({ "GET" }),
-        // The company's list, its record and its collections' lists, read.
+        // The company's list, its record and its collections' lists, read; another method of
+        // them is refused, and any other path under a company names nothing.
         Row { {}, u"/companies/*"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
+                static const QStringList kLists
+                    = { u"roles"_s, u"tax-rates"_s, u"document-templates"_s, u"media"_s };
+                const QStringList &rest = path.rest;
+                if (rest.size() > 2 || (rest.size() == 2 && !kLists.contains(rest.at(1))))
+                    throw ApiError::notFound();
+                if (call.request.method != "GET")
+                    refuseMethod();
                 return reply(
                     call.respond, _companies.handle(call.session, call.request, path.rest));
             } }

@@ -197,6 +197,7 @@ Response EmailLook::settings(std::int64_t companyId, const Request &request)
 {
     if (request.method == "PUT" || request.method == "PATCH") {
         const Json body = checked(parseObjectBody(request.body));
+        requireOwnLogo(companyId, body);
         Json data = stored(companyId);
         if (request.method == "PUT") {
             for (const auto &[key, value] : emailLookDefaults().items()) {
@@ -230,6 +231,17 @@ Response EmailLook::settings(std::int64_t companyId, const Request &request)
         { "email_logo_url", logo }, { "smtp", smtp } });
 }
 
+void EmailLook::requireOwnLogo(std::int64_t companyId, const Json &look)
+{
+    const auto logo = look.find(kLogo);
+    if (logo == look.end() || logo->is_null() || !logo->is_string()
+        || logo->get<std::string>().empty())
+        return;
+    if (!_uploads.holds(companyId, logo->get<std::string>()))
+        throw ApiError::validation(
+            { { kLogo, "The logo must be a picture uploaded for the company." } });
+}
+
 Response EmailLook::preview(std::int64_t companyId, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
@@ -237,6 +249,7 @@ Response EmailLook::preview(std::int64_t companyId, const Request &request)
     if (const auto given = body.find("settings"); given != body.end() && given->is_object()) {
         shown = emailLookDefaults();
         const Json override = checked(*given);
+        requireOwnLogo(companyId, override);
         for (const auto &[key, value] : override.items())
             shown[key] = value;
     }
@@ -345,10 +358,14 @@ void EmailLook::testMailServer(std::int64_t companyId, const Responder &respond)
     const std::optional<MailServer> server = _delivery.serverOf(companyId);
     if (!server)
         throw ApiError(422, "no_mail_server", "No outgoing mail server is saved.");
-    _delivery.check(*server, [respond](const ServerAnswer &answer) {
-        answerDeferred(respond, [&answer] {
+    // One fixed text for each way it fails, in the company's language; nothing the peer said.
+    const MailReader reader = companyReader(_db, companyId);
+    _delivery.check(*server, [respond, reader](const ServerAnswer &answer) {
+        answerDeferred(respond, [&answer, &reader] {
             if (!answer.ok)
-                throw ApiError(422, "mail_server_refused", answer.words);
+                throw ApiError(
+                    422, "mail_server_refused", mailServerFailureText(answer.failure, reader));
+            // A server that took the company's sign-in is the company's: its greeting is told.
             Response response = Response::message(
                 QString::fromStdString(answer.words.empty() ? "OK" : answer.words));
             response.body["data"] = Json { { "server_answer", answer.words } };
@@ -382,7 +399,10 @@ std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std
         company = companyName(_db, companyId);
     const std::string headerText = lookColour(look, "header_text_color");
     std::string logo;
-    if (const auto url = look.find(kLogo); url != look.end() && isWebAddress(*url)) {
+    // Only a picture the company stored: never another host (a tracker in every mail), another
+    // company's file or a path of the server, whatever an older run kept.
+    if (const auto url = look.find(kLogo); url != look.end() && url->is_string()
+        && _uploads.holds(companyId, url->get<std::string>())) {
         const auto size = look.value("header_logo_size", Json(50));
         logo = "<img src=\"" + escaped(logoAddress(companyId, url->get<std::string>()))
             + "\" height=\""

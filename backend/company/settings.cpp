@@ -240,8 +240,7 @@ void Settings::refuseCalendar(
     calendarRequest(companyId, request);
     const bool holidays = !rest.isEmpty() && rest.at(0) == u"holidays" && rest.size() <= 2;
     if (!holidays)
-        throw ApiError::notImplemented(
-            QString::fromLatin1(request.method), u"/settings/calendar/"_s + rest.join(u'/'));
+        throw ApiError::notFound();
     throw ApiError(405, "method_not_allowed", "This method is not allowed on this path.");
 }
 

@@ -68,10 +68,6 @@ std::vector<Route<SignedInCall>> Api::userRoutes()
         Row { {}, u"/me/preferences/workspace-tabs"_s, signedIn(), preferenceDocument }
             .takes(workspaceTabsBody())
             .serving({ "GET", "PUT", "PATCH", "POST" }),
-        // The preferences of no page take nothing.
-        Row { {}, u"/me/preferences/:name"_s, signedIn(), preferenceDocument }
-            .takes(BodyShape::none())
-            .serving({ "GET", "PUT", "PATCH", "POST" }),
         unknownAction(u"/me/*"_s),
     };
 }
@@ -100,10 +96,7 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
     const auto unknownIn = [](const QString &area) -> Row {
         return Row {
             {}, area + u"/*"_s, publicRow(),
-            [area](const OpenCall &call, const PathMatch &path) -> bool {
-                throw ApiError::notImplemented(
-                    QString::fromLatin1(call.request.method), area + u'/' + path.rest.join(u'/'));
-            }
+            [](const OpenCall &, const PathMatch &) -> bool { throw ApiError::notFound(); }
         }.refusing();
     };
     Accounts *const accounts = &_accounts;
@@ -120,7 +113,7 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
         later("POST", u"/auth/reset-password"_s, publicRow(),
             std::bind_front(&Accounts::resetPassword, accounts))
             .takes(passwordResetBody()),
-        later("POST", u"/auth/change-password"_s, signedIn().ownHandsOnly(),
+        later("POST", u"/auth/change-password"_s, signedIn(),
             std::bind_front(&Accounts::changePassword, accounts))
             .takes(passwordChangeBody()),
         now("POST", u"/auth/logout"_s, signedIn(), std::bind_front(&Accounts::logout, accounts))

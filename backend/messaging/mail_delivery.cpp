@@ -7,6 +7,10 @@
 #include "backend/server/records.h"
 #include "backend/server/sealed_box.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
 #include <curl/curl.h>
 
 #include <tuple>
@@ -167,7 +171,12 @@ void MailDelivery::finish(
         return;
     }
     const bool again = attempts < _options.attempts;
-    std::string error = "The mail server did not take the mail: " + answer.words;
+    // The company reads why in its language, and the server's reply about the mail when a mail
+    // server gave one; nothing else a peer said.
+    std::string error = mailServerFailureText(answer.failure, companyReader(_db, companyId));
+    static const QRegularExpression kReply(u"^[45][0-9][0-9][ -][ -~]{0,200}$"_s);
+    if (const QString words = QString::fromStdString(answer.words); kReply.match(words).hasMatch())
+        error = "The mail server did not take the mail: " + answer.words;
     if (again) {
         std::int64_t wait = _options.firstRetrySeconds;
         for (int i = 1; i < attempts; ++i)
@@ -193,8 +202,52 @@ void MailDelivery::finish(
 
 void MailDelivery::check(const MailServer &server, std::function<void(ServerAnswer)> done)
 {
-    offTheLoop([client = SmtpClient(_options.authorities), server] { return client.check(server); },
+    offTheLoop(
+        [client = SmtpClient(_options.authorities), server, limit = _options.checkSeconds] {
+            QElapsedTimer taken;
+            taken.start();
+            ServerAnswer answer = client.check(server, limit);
+            if (answer.failure == ServerFailure::noAnswer) {
+                const qint64 left = limit * 1000 - taken.elapsed();
+                if (left > 0)
+                    QThread::msleep(static_cast<unsigned long>(left));
+            }
+            return answer;
+        },
         std::move(done));
+}
+
+std::string mailServerFailureText(ServerFailure failure, const MailReader &reader)
+{
+    switch (failure) {
+    case ServerFailure::loginRefused:
+        return reader.say({ "The mail server refused the sign-in: check the user name and the "
+                            "password.",
+            "O servidor de e-mail recusou o acesso: confira o usuário e a senha.",
+            "El servidor de correo rechazó el acceso: revisa el usuario y la contraseña." });
+    case ServerFailure::loginNotOffered:
+        return reader.say({ "The mail server offers no login, so the saved user name is not used: "
+                            "remove the user name, or use the server's port that takes a login.",
+            "O servidor de e-mail não oferece login, então o usuário salvo não é usado: remova o "
+            "usuário ou use a porta do servidor que aceita login.",
+            "El servidor de correo no ofrece inicio de sesión, así que el usuario guardado no se "
+            "usa: quita el usuario o usa el puerto del servidor que lo acepta." });
+    case ServerFailure::certificateUntrusted:
+        return reader.say({ "The mail server's certificate is not trusted: check the server's "
+                            "name and its encryption.",
+            "O certificado do servidor de e-mail não é confiável: confira o nome do servidor e a "
+            "criptografia.",
+            "El certificado del servidor de correo no es de confianza: revisa el nombre del "
+            "servidor y el cifrado." });
+    case ServerFailure::none:
+    case ServerFailure::noAnswer:
+        break;
+    }
+    return reader.say({ "The mail server did not answer: check the server's name, the port and "
+                        "the encryption.",
+        "O servidor de e-mail não respondeu: confira o nome do servidor, a porta e a criptografia.",
+        "El servidor de correo no respondió: revisa el nombre del servidor, el puerto y el "
+        "cifrado." });
 }
 
 void MailDelivery::offTheLoop(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/messaging/mail_words.h"
 #include "backend/messaging/smtp_client.h"
 #include "backend/server/http_types.h"
 
@@ -33,6 +34,10 @@ public:
         std::string authorities; // a test's certificate authorities, else the system's
         std::int64_t firstRetrySeconds = 60;
         int attempts = 5;
+        // How long a connection test takes when no mail server answered it: every such test
+        // takes as long, so that its time tells an open port from a closed one no more than
+        // its words.
+        long checkSeconds = 10;
     };
 
     MailDelivery(Database &db, Records &records, const SealedBox &box);
@@ -80,5 +85,9 @@ private:
     std::set<std::string> _running;
     std::map<std::string, std::function<void(const ServerAnswer &)>> _waiting;
 };
+
+/// What a user is told of a mail server that did not take what was asked, in `reader`'s
+/// language: one fixed text for each failure, never the server's own words.
+std::string mailServerFailureText(ServerFailure failure, const MailReader &reader);
 
 } // namespace backend

@@ -16,9 +16,9 @@ namespace {
 [[noreturn]] void refuseUnknownConversationPath(
     const Request &request, const Messages::Conversation &conversation)
 {
-    throw ApiError::notImplemented(QString::fromLatin1(request.method),
-        u"/conversations/"_s + QString::number(conversation.id) + u'/'
-            + request.segments.mid(2).join(u'/'));
+    (void)request;
+    (void)conversation;
+    throw ApiError::notFound();
 }
 
 } // namespace

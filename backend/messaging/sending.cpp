@@ -2,6 +2,7 @@
 
 #include "backend/billing/invoice_delivery.h"
 #include "backend/billing/invoice_payment_links.h"
+#include "backend/messaging/mail_delivery.h"
 #include "backend/messaging/mail_words.h"
 #include "backend/messaging/template_fill.h"
 #include "backend/quotes/quote_approval_rule.h"
@@ -417,10 +418,11 @@ void Sending::testMail(const Session &session, std::int64_t companyId, const Req
             "Esta es una prueba de la plantilla de correo de la empresa." }),
         nullptr, nullptr };
     if (_outbox.throughServer(companyId) && !fromStd(*email).endsWith(u".invalid"_s)) {
-        _outbox.send(companyId, mail, [respond](const ServerAnswer &answer) {
-            answerDeferred(respond, [&answer] {
+        _outbox.send(companyId, mail, [respond, company](const ServerAnswer &answer) {
+            answerDeferred(respond, [&answer, &company] {
                 if (!answer.ok)
-                    throw ApiError(422, "mail_server_refused", answer.words);
+                    throw ApiError(
+                        422, "mail_server_refused", mailServerFailureText(answer.failure, company));
                 return Response::message(fromStd(answer.words));
             });
         });

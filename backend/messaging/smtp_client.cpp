@@ -75,12 +75,26 @@ std::string angled(const std::string &address)
 
 namespace {
 
+ServerFailure failureOf(CURLcode result)
+{
+    switch (result) {
+    case CURLE_LOGIN_DENIED:
+        return ServerFailure::loginRefused;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return ServerFailure::certificateUntrusted;
+    default:
+        return ServerFailure::noAnswer;
+    }
+}
+
 ServerAnswer talk(const MailServer &server, const std::string &authorities,
-    const std::vector<std::string> *recipients, const QByteArray *message)
+    const std::vector<std::string> *recipients, const QByteArray *message, long limitSeconds)
 {
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
-        return { false, "The mail library could not start." };
+        return { false, "The mail library could not start.", ServerFailure::noAnswer };
     Conversation conversation;
     char failure[CURL_ERROR_SIZE] = {};
     const bool implicitTls = server.encryption == "ssl";
@@ -100,8 +114,8 @@ ServerAnswer talk(const MailServer &server, const std::string &authorities,
     }
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTransferSeconds);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, std::min(kConnectSeconds, limitSeconds));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, limitSeconds);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, failure);
     curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, heard);
@@ -125,29 +139,27 @@ ServerAnswer talk(const MailServer &server, const std::string &authorities,
     // A saved user name that the server offers no login for was never used: the server would
     // take the company's mail as no one's, or turn it away.
     if (result == CURLE_OK && !message && !server.username.empty() && !conversation.offersLogin)
-        return { false,
-            "The server offers no login (its greeting lists no AUTH), so the saved user name "
-            "was not used; remove the user name, or use the server's port that takes a login." };
+        return { false, conversation.lastServerLine, ServerFailure::loginNotOffered };
     if (result == CURLE_OK)
-        return { true, conversation.lastServerLine };
+        return { true, conversation.lastServerLine, ServerFailure::none };
     // The server's own last words when it said something; else why it was not reached.
     std::string words = conversation.lastServerLine;
     if (words.empty() || words.starts_with("2") || words.starts_with("3"))
         words = failure[0] ? std::string(failure) : std::string(curl_easy_strerror(result));
-    return { false, words };
+    return { false, words, failureOf(result) };
 }
 
 } // namespace
 
-ServerAnswer SmtpClient::check(const MailServer &server) const
+ServerAnswer SmtpClient::check(const MailServer &server, long limitSeconds) const
 {
-    return talk(server, _authorities, nullptr, nullptr);
+    return talk(server, _authorities, nullptr, nullptr, limitSeconds);
 }
 
 ServerAnswer SmtpClient::send(const MailServer &server, const std::vector<std::string> &recipients,
     const QByteArray &message) const
 {
-    return talk(server, _authorities, &recipients, &message);
+    return talk(server, _authorities, &recipients, &message, kTransferSeconds);
 }
 
 } // namespace backend

@@ -19,11 +19,22 @@ struct MailServer {
     std::string fromName;
 };
 
-/// How a conversation with a mail server ended: whether it took what was asked, and the
-/// server's own last words (or why no server was reached).
+/// Why a mail server did not take what was asked, as far as a user can act on it. Nothing more of
+/// the peer is told: neither its bytes nor whether anything listened at the address.
+enum class ServerFailure {
+    none,
+    loginRefused, // a mail server answered and refused the sign-in
+    loginNotOffered, // a user name is saved, and the server's greeting offers no sign-in
+    certificateUntrusted, // its certificate is not one the authorities vouch for
+    noAnswer, // anything else: nothing answered, or not as a mail server answers
+};
+
+/// How a conversation with a mail server ended: whether it took what was asked, why not, and
+/// the server's own last words (kept for the stand-in's log, never handed out).
 struct ServerAnswer {
     bool ok = false;
     std::string words;
+    ServerFailure failure = ServerFailure::none;
 };
 
 /// Talks SMTP with libcurl: always over TLS (STARTTLS required for "tls"), the certificate
@@ -36,8 +47,8 @@ public:
         : _authorities(std::move(authorities))
     { }
 
-    /// Connects, signs in and says NOOP: the connection test.
-    [[nodiscard]] ServerAnswer check(const MailServer &server) const;
+    /// Connects, signs in and says NOOP: the connection test, given up after `limitSeconds`.
+    [[nodiscard]] ServerAnswer check(const MailServer &server, long limitSeconds) const;
     /// Sends `message` from the server's sender address to `recipients`.
     [[nodiscard]] ServerAnswer send(const MailServer &server,
         const std::vector<std::string> &recipients, const QByteArray &message) const;

@@ -228,8 +228,7 @@ Response ClientReviews::moderate(
             throw reviewOutOfOrder("Only an approved review can be featured.");
         changes = Json { { "is_featured", !flagOf(review, "is_featured") } };
     } else {
-        throw ApiError::notImplemented(
-            u"POST"_s, u"/client-reviews/"_s + QString::number(id) + u"/"_s + action);
+        throw ApiError::notFound();
     }
     return Response::ok(described(companyId, *_records.update(reviews, id, changes)));
 }

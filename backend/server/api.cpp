@@ -265,21 +265,30 @@ std::vector<DescribedRow> Api::describedRows() const
     rows.reserve(_openRoutes.size() + _signedInRoutes.size());
     for (const Route<OpenCall> &route : _openRoutes)
         rows.push_back(DescribedRow::of(route));
-    for (std::size_t index = 0; index < _signedInRoutes.size(); ++index) {
-        DescribedRow row = DescribedRow::of(_signedInRoutes[index]);
-        if (std::any_of(row.answeredPaths.begin(), row.answeredPaths.end(),
-                [](const AnsweredPath &path) { return path.pattern.contains(u":collection"); }))
-            row.collectionWords = collectionsAnsweredBy(index);
+    for (const Route<SignedInCall> &route : _signedInRoutes) {
+        DescribedRow row = DescribedRow::of(route);
+        row.collectionWords = route.collectionWords;
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::vector<std::string> Api::collectionsAnsweredBy(std::size_t index) const
+std::vector<Route<SignedInCall>> Api::withCollectionWords(std::vector<Route<SignedInCall>> rows)
+{
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::vector<AnsweredPath> &paths = rows[index].answeredPaths;
+        if (std::any_of(paths.begin(), paths.end(),
+                [](const AnsweredPath &path) { return path.pattern.contains(u":collection"); }))
+            rows[index].collectionWords = collectionsAnsweredBy(rows, index);
+    }
+    return rows;
+}
+
+std::vector<std::string> Api::collectionsAnsweredBy(
+    const std::vector<Route<SignedInCall>> &rows, std::size_t index)
 {
     // The record's path as a request names it: any id stands for the record.
-    QStringList base
-        = _signedInRoutes[index].pattern.text().chopped(2).split(u'/', Qt::SkipEmptyParts);
+    QStringList base = rows[index].pattern.text().chopped(2).split(u'/', Qt::SkipEmptyParts);
     for (QString &segment : base) {
         if (segment.startsWith(u':'))
             segment = u"1"_s;
@@ -288,8 +297,8 @@ std::vector<std::string> Api::collectionsAnsweredBy(std::size_t index) const
     for (const QString &word : Resources::nestedCollections()) {
         const QStringList segments = base + QStringList { word };
         // A row above that answers or refuses the collection's own path takes it first.
-        const bool takenAbove = std::any_of(_signedInRoutes.begin(),
-            _signedInRoutes.begin() + std::ptrdiff_t(index), [&](const Route<SignedInCall> &route) {
+        const bool takenAbove = std::any_of(rows.begin(), rows.begin() + std::ptrdiff_t(index),
+            [&](const Route<SignedInCall> &route) {
                 return !route.checksOnly && route.role != RowRole::Passes
                     && route.pattern.match(segments);
             });
@@ -307,16 +316,23 @@ void Api::route(const Request &request, const Responder &respond)
     // The open rows need no session; the last of them hands the rest to the signed-in rows.
     // An open row that names `signedIn()` (the account's own paths) asks for the session before
     // its body is looked at: a caller without one learns nothing of the shape.
-    const auto open = [this, &request](const RouteRight &right, const PathMatch &) {
+    const auto open = [this, &request](const RouteRight &right, const PathMatch &, RowRole role) {
         if (right.kind() != RouteRight::Kind::SignedIn)
             return;
         const Session session = requireSession(_db, request);
-        if (session.impersonatorId && right.refusedInsideImpersonation(request.method))
-            refuseInsideImpersonation();
+        if (role == RowRole::Answers)
+            requireOnUsersBehalf(session, right, request.method);
     };
-    if (!dispatchRoute(
-            _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
-        throw ApiError::notFound();
+    try {
+        if (!dispatchRoute(
+                _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
+            throw ApiError::notFound();
+    } catch (const ApiError &error) {
+        if (error.status() == 405 && !anyRowAnswers(_openRoutes, request.segments)
+            && !anyRowAnswers(_signedInRoutes, request.segments))
+            throw ApiError::notFound();
+        throw;
+    }
 }
 
 void Api::routeSignedIn(const Request &request, const Responder &given)
@@ -347,9 +363,25 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
             _webhookDeliveries.publish(*companyId, *event, response.body.value("data", Json()));
         respond(std::move(response));
     };
+    // Inside an impersonation every write taken is in the company's trail as the operator's, on
+    // the user's behalf: the records it wrote, or the request itself where it wrote none the
+    // trail keeps.
+    Responder answering = publishing;
+    if (session.impersonatorId && session.companyId && isWrite(request.method)) {
+        answering = [this, publishing, method = request.method, segments = request.segments,
+                        companyId = *session.companyId, userId = session.userId,
+                        impersonator = session.impersonatorId,
+                        notedBefore = _auditTrail.notedCount()](Response response) {
+            if (response.status < 300 && _auditTrail.notedCount() == notedBefore) {
+                const auto acting = _auditTrail.actingAs(userId, impersonator);
+                _auditTrail.requestTaken(companyId, method, segments, response);
+            }
+            publishing(std::move(response));
+        };
+    }
     const QByteArray key = request.header("idempotency-key").trimmed();
     if (key.isEmpty() || !isWrite(request.method)) {
-        dispatchSignedIn(SignedInCall { request, publishing, session });
+        dispatchSignedIn(SignedInCall { request, answering, session });
         return;
     }
     if (auto earlier = _idempotentWrites.earlier(session.userId, key, request)) {
@@ -357,10 +389,10 @@ void Api::routeSignedIn(const Request &request, const Responder &given)
         return;
     }
     const Responder remembering
-        = [this, publishing, userId = session.userId, key,
+        = [this, answering, userId = session.userId, key,
               route = IdempotentWrites::routeOf(request)](Response response) {
               _idempotentWrites.remember(userId, key, route, response);
-              publishing(std::move(response));
+              answering(std::move(response));
           };
     dispatchSignedIn(SignedInCall { request, remembering, session });
 }
@@ -401,11 +433,31 @@ WriteAs Api::writeAs()
 
 void Api::dispatchSignedIn(const SignedInCall &call)
 {
-    const auto check = [&](const RouteRight &right, const PathMatch &path) {
+    // Inside an impersonation a write is refused before any row looks at it unless the row that
+    // answers it allows it on the user's behalf: whether its record exists or not.
+    if (call.session.impersonatorId && isWrite(call.request.method)) {
+        const auto answering = std::find_if(
+            _signedInRoutes.begin(), _signedInRoutes.end(), [&](const Route<SignedInCall> &route) {
+                return (route.method.isEmpty() || route.method == call.request.method)
+                    && route.pattern.match(call.request.segments)
+                    && route.answers(call.request.method, call.request.segments);
+            });
+        if (answering != _signedInRoutes.end())
+            requireOnUsersBehalf(call.session, answering->right, call.request.method);
+    }
+    const auto check = [&](const RouteRight &right, const PathMatch &path, RowRole) {
         requireRouteRight(_db, call.session, call.request.method, right, path);
     };
-    if (!dispatchRoute(_signedInRoutes, call.request.method, call.request.segments, call, check))
-        throw ApiError::notFound();
+    try {
+        if (!dispatchRoute(
+                _signedInRoutes, call.request.method, call.request.segments, call, check))
+            throw ApiError::notFound();
+    } catch (const ApiError &error) {
+        // A method refused where no row answers any: the path names nothing.
+        if (error.status() == 405 && !anyRowAnswers(_signedInRoutes, call.request.segments))
+            throw ApiError::notFound();
+        throw;
+    }
 }
 
 } // namespace backend

@@ -258,7 +258,11 @@ private:
     [[nodiscard]] bool declaresBody(const QByteArray &method, const QStringList &segments) const;
     /// The collections under a record that the stored row at `index` of the signed-in table
     /// answers: those no row above it takes.
-    [[nodiscard]] std::vector<std::string> collectionsAnsweredBy(std::size_t index) const;
+    static std::vector<std::string> collectionsAnsweredBy(
+        const std::vector<Route<SignedInCall>> &rows, std::size_t index);
+    /// The rows, each that answers at a `:collection` segment told the words it takes there.
+    static std::vector<Route<SignedInCall>> withCollectionWords(
+        std::vector<Route<SignedInCall>> rows);
     /// Whether a row of the signed-in table above the stored collections answers GET on the path
     /// and leaves the read to them: a path no row names reads as not found.
     [[nodiscard]] bool leavesReadToStore(const QStringList &segments) const;

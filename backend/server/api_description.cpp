@@ -124,6 +124,8 @@ Json operationOf(const DescribedRow &row, const DescribedOperation &described,
         operation["parameters"] = std::move(parameterList);
     if (method != "GET")
         operation["x-changes"] = row.changes ? *row.changes : changedByDefault(described.pattern);
+    if (method != "GET" && row.right.kind() != RouteRight::Kind::Public)
+        operation["x-on-behalf"] = row.right.mayBeDoneOnBehalf(method);
     if (method != "GET" && !row.body.declared()) {
         // A stored record's write keeps the members it is given, whatever they are.
         operation["requestBody"] = { { "required", method != "DELETE" },
@@ -226,7 +228,8 @@ Json describeApi(const std::vector<DescribedRow> &rows)
                     "The local stand-in for the shop's REST backend. Every operation names the "
                     "right it needs in x-right, and every write what it changes in x-changes, in "
                     "the "
-                    "words under which the program reads what it shows." } } },
+                    "words under which the program reads what it shows; x-on-behalf says "
+                    "whether an operator signed in as the user may make the write." } } },
         { "servers", Json::array({ { { "url", "/api/v1" } } }) },
         { "components",
             { { "securitySchemes",

@@ -1,5 +1,7 @@
 #include "backend/server/api.h"
 
+#include "backend/administration/on_behalf_writes.h"
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -34,12 +36,12 @@ std::vector<Route<OpenCall>> Api::openRoutes()
             } }
             .passing(),
     };
-    return joinedTables(std::move(serverRows), paymentOpenRoutes(), accountingOpenRoutes(),
-        companyCamOpenRoutes(), _googleCalendarConsent.routes(), calendarFeedOpenRoutes(),
-        userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(), layoutOpenRoutes(),
-        quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(), clientOpenRoutes(),
-        geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(), reviewOpenRoutes(),
-        std::move(signedInRows));
+    return allowingWritesOnUsersBehalf(joinedTables(std::move(serverRows), paymentOpenRoutes(),
+        accountingOpenRoutes(), companyCamOpenRoutes(), _googleCalendarConsent.routes(),
+        calendarFeedOpenRoutes(), userOpenRoutes(), messagingOpenRoutes(), companyOpenRoutes(),
+        layoutOpenRoutes(), quoteOpenRoutes(), billingOpenRoutes(), fileOpenRoutes(),
+        clientOpenRoutes(), geocodingOpenRoutes(), teamOpenRoutes(), adminOpenRoutes(),
+        reviewOpenRoutes(), std::move(signedInRows)));
 }
 
 std::vector<Route<SignedInCall>> Api::signedInRoutes()
@@ -47,12 +49,14 @@ std::vector<Route<SignedInCall>> Api::signedInRoutes()
     // Each area's rows, in an order that keeps a row above every row of another area that
     // would also take its requests: the administration's and the sessions' paths above the
     // outside services' guards, which stand above the records' own paths; the stored
-    // collections last.
-    return joinedTables(adminRoutes(), geocodingRoutes(), sessionRoutes(), outsideServiceRoutes(),
-        supportRoutes(), userRoutes(), fileRoutes(), catalogRoutes(), reviewRoutes(), teamRoutes(),
-        companyRoutes(), calendarRoutes(), csvImportRoutes(), clientRoutes(), quoteRoutes(),
-        billingRoutes(), messagingRoutes(), projectRoutes(), reportRoutes(), trashRoutes(),
-        layoutRoutes(), storeRoutes());
+    // collections last. Inside an impersonation a row writes only what it allows on the user's
+    // behalf.
+    return withCollectionWords(
+        allowingWritesOnUsersBehalf(joinedTables(adminRoutes(), geocodingRoutes(), sessionRoutes(),
+            outsideServiceRoutes(), supportRoutes(), userRoutes(), fileRoutes(), catalogRoutes(),
+            reviewRoutes(), teamRoutes(), companyRoutes(), calendarRoutes(), csvImportRoutes(),
+            clientRoutes(), quoteRoutes(), billingRoutes(), messagingRoutes(), projectRoutes(),
+            reportRoutes(), trashRoutes(), layoutRoutes(), storeRoutes())));
 }
 
 } // namespace backend

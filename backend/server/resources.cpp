@@ -191,8 +191,6 @@ QString Resources::collectionOf(const QStringList &path)
 Response Resources::handle(const Session &session, const Request &request, const QStringList &path)
 {
     const std::int64_t companyId = requireCompany(session);
-    const QString fullPath = u"/"_s + path.join(u'/');
-    const QString method = QString::fromLatin1(request.method);
 
     QStringList segments = path;
     if (segments.size() >= 2 && collectionOf(segments) != segments.at(0)) {
@@ -219,7 +217,7 @@ Response Resources::handle(const Session &session, const Request &request, const
     const bool layoutSettings = name == u"projects" && segments.size() == 4 && word == u"layout"
         && (segments.at(3) == u"countertop-sheet" || segments.at(3) == u"material-prices");
     if (!layoutSettings && (!kNestedCollections.contains(word) || segments.size() > 4))
-        throw ApiError::notImplemented(method, fullPath);
+        throw ApiError::notFound();
     if (!_records.find(top, *id))
         throw ApiError::notFound();
     if (layoutSettings) {

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -45,12 +47,14 @@ public:
         return right;
     }
 
-    /// The same right, refused for every write while an operator is signed in as the user:
-    /// credentials, tokens, roles and members stay the user's own to change.
-    [[nodiscard]] RouteRight ownHandsOnly() const
+    /// The same right, and `method` may also be written by an operator signed in as the user,
+    /// on the user's behalf: an ordinary business write a support operator makes to see what
+    /// the user sees. Every other write is the user's own to make.
+    [[nodiscard]] RouteRight onUsersBehalf(const QByteArray &method) const
     {
         RouteRight right = *this;
-        right._ownHands = true;
+        if (!right.mayBeDoneOnBehalf(method))
+            right._onBehalf.push_back(method);
         return right;
     }
 
@@ -61,9 +65,12 @@ public:
         return method == "GET" ? _read : _write;
     }
     [[nodiscard]] bool inPathCompanyOnly() const { return _pathCompany; }
-    [[nodiscard]] bool refusedInsideImpersonation(const QByteArray &method) const
+    /// Whether an operator signed in as the user may send `method` here: reads, and the writes
+    /// the row allows on the user's behalf.
+    [[nodiscard]] bool mayBeDoneOnBehalf(const QByteArray &method) const
     {
-        return _ownHands && method != "GET";
+        return method == "GET"
+            || std::find(_onBehalf.begin(), _onBehalf.end(), method) != _onBehalf.end();
     }
 
 private:
@@ -75,7 +82,7 @@ private:
     std::string _read;
     std::string _write;
     bool _pathCompany = false;
-    bool _ownHands = false;
+    std::vector<QByteArray> _onBehalf;
 };
 
 } // namespace backend

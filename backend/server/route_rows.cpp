@@ -11,10 +11,9 @@ void refuseMethod()
     throw ApiError(405, "method_not_allowed", "This method is not allowed.");
 }
 
-void refuseUnknownAction(const Request &request)
+void refuseUnknownAction(const Request &)
 {
-    throw ApiError::notImplemented(
-        QString::fromLatin1(request.method), u"/"_s + request.segments.join(u'/'));
+    throw ApiError::notFound();
 }
 
 std::int64_t requireId(const PathMatch &path, const QString &name)

@@ -60,6 +60,7 @@ inline bool replyOrPass(const Responder &respond, std::optional<Response> respon
 }
 
 [[noreturn]] void refuseMethod();
+/// A path no row names: 404, as any other path without a row.
 [[noreturn]] void refuseUnknownAction(const Request &request);
 /// The path's `:name` segment as a record id; 404 when it is not one.
 std::int64_t requireId(const PathMatch &path, const QString &name = QStringLiteral("id"));
@@ -104,7 +105,7 @@ template <typename Check> Route<SignedInCall> checks(const QString &pattern, Che
 Route<SignedInCall> refuseOtherMethods(const QString &pattern);
 /// Needs a company for every path under the pattern, the ones no row below takes included.
 Route<SignedInCall> needCompany(const QString &pattern);
-/// Any request under the pattern is an action the stand-in lacks.
+/// Any request under the pattern that no row above took names nothing (404).
 Route<SignedInCall> unknownAction(const QString &pattern);
 /// A handler for a path that names nothing.
 [[noreturn]] bool notFound(const SignedInCall &call, const PathMatch &path);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -84,6 +86,9 @@ template <typename Call> struct Route {
     /// What a successful write here changes, in the program's resource words ("invoices",
     /// "email-logs"); unset, the collection its path names (`changedByDefault`).
     std::optional<std::vector<std::string>> changes = std::nullopt;
+    /// For a row that answers at a `:collection` segment: the words it takes there (set when
+    /// the table is built; empty, any word).
+    std::vector<std::string> collectionWords = {};
 
     /// The row, its writes taking a body of `shape`.
     Route takes(BodyShape shape) &&
@@ -132,12 +137,42 @@ template <typename Call> struct Route {
         answeredPaths = std::move(paths);
         return std::move(*this);
     }
+
+    /// Whether the row answers `method` on the path of `segments`, its pattern matching them: a
+    /// row of any method answers the methods it names (all when it names none), one ending in
+    /// `*` that names paths only those.
+    [[nodiscard]] bool answers(const QByteArray &method, const QStringList &segments) const
+    {
+        const auto names = [&method](const std::vector<QByteArray> &list) {
+            return std::find(list.begin(), list.end(), method) != list.end();
+        };
+        if (method.isEmpty() || role != RowRole::Answers || checksOnly)
+            return false;
+        if (this->method.isEmpty() && !methods.empty() && !names(methods))
+            return false;
+        if (!pattern.text().endsWith(u'*') || answeredPaths.empty())
+            return true;
+        return std::any_of(
+            answeredPaths.begin(), answeredPaths.end(), [&](const AnsweredPath &answered) {
+                if (!names(answered.methods))
+                    return false;
+                const std::optional<PathMatch> match
+                    = PathPattern(answered.pattern).match(segments);
+                if (!match)
+                    return false;
+                const std::string word
+                    = match->parameter(QStringLiteral("collection")).toStdString();
+                return word.empty() || collectionWords.empty()
+                    || std::find(collectionWords.begin(), collectionWords.end(), word)
+                    != collectionWords.end();
+            });
+    }
 };
 
 /// Tries the rows in their order, so a row above another wins where both match: a literal
 /// path goes above the parameter that would also take it. `check` sees each matching row's
-/// right before its handler runs and throws to refuse; a write's body is checked against the
-/// row's shape after that, so a caller without the right learns nothing of the shape. Gives
+/// right and role before its handler runs and throws to refuse; a write's body is checked against
+/// the row's shape after that, so a caller without the right learns nothing of the shape. Gives
 /// false when no row answered.
 template <typename Call, typename Check>
 bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &method,
@@ -159,10 +194,13 @@ bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &met
             waiting.emplace_back(&route, std::move(*path));
             continue;
         }
-        check(route.right, *path);
+        check(route.right, *path, route.role);
         runWaitingChecks();
+        // A body is looked at only by a row that answers its method there: a method the path
+        // lacks is refused as such, whatever the body.
         if constexpr (requires { call.request; }) {
-            if (method != "GET")
+            if (method != "GET"
+                && (route.role == RowRole::Passes || route.answers(method, segments)))
                 route.body.check(call.request);
         }
         if (route.handler(call, *path))
@@ -170,6 +208,21 @@ bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &met
     }
     runWaitingChecks();
     return false;
+}
+
+/// Whether a row of `routes` answers some method on the path of `segments`: a path that no row
+/// answers names nothing, whatever method a row would refuse there.
+template <typename Call>
+bool anyRowAnswers(const std::vector<Route<Call>> &routes, const QStringList &segments)
+{
+    static const std::array<QByteArray, 5> kMethods = { "GET", "POST", "PUT", "PATCH", "DELETE" };
+    return std::any_of(routes.begin(), routes.end(), [&](const Route<Call> &route) {
+        return route.pattern.match(segments)
+            && std::any_of(kMethods.begin(), kMethods.end(), [&](const QByteArray &method) {
+                   return (route.method.isEmpty() || route.method == method)
+                       && route.answers(method, segments);
+               });
+    });
 }
 
 /// The rows of several tables as one, each table's rows in their order, the first table's first.

@@ -134,8 +134,14 @@ std::int64_t requireCompany(const Session &session)
 void refuseInsideImpersonation()
 {
     throw ApiError(403, "impersonation",
-        "An operator signed in as this user cannot change the user's credentials, API tokens, "
-        "roles or the company's members.");
+        "An operator signed in as this user can make only the user's ordinary business changes, "
+        "never their credentials, secrets, connections, settings or deletions.");
+}
+
+void requireOnUsersBehalf(const Session &session, const RouteRight &right, const QByteArray &method)
+{
+    if (session.impersonatorId && !right.mayBeDoneOnBehalf(method))
+        refuseInsideImpersonation();
 }
 
 void refuseBlockedMember()

@@ -2,6 +2,7 @@
 
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
+#include "backend/server/route_right.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,10 @@ Session requireSession(Database &db, const Request &request);
 /// Refuses with 403 "impersonation" what an operator signed in as the user may not do: the
 /// user's credentials and the company's members stay the user's own to change.
 [[noreturn]] void refuseInsideImpersonation();
+/// Inside an impersonation, refuses (403 "impersonation") a write that `right` does not allow on
+/// the user's behalf; outside one, lets everything through.
+void requireOnUsersBehalf(
+    const Session &session, const RouteRight &right, const QByteArray &method);
 
 /// The session's company; throws 403 "member_blocked" when the user's access to the current
 /// company is blocked, "no_company" when the user has none.

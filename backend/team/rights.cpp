@@ -49,8 +49,6 @@ void requirePermission(const Session &session, const std::string &key)
 void requireRouteRight(Database &db, const Session &session, const QByteArray &method,
     const RouteRight &right, const PathMatch &path)
 {
-    if (session.impersonatorId && right.refusedInsideImpersonation(method))
-        refuseInsideImpersonation();
     if (right.kind() != RouteRight::Kind::Member)
         return;
     Session acting = session;

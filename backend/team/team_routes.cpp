@@ -53,7 +53,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
     // number leaves the request to the rows below.
     const auto changeMember = [this](QByteArray method) -> Row {
         return { std::move(method), u"/companies/:id/team/:member"_s,
-            need("team.edit").inPathCompany().ownHandsOnly(),
+            need("team.edit").inPathCompany(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
                 const std::optional<std::int64_t> member = parseId(path.parameter(u"member"_s));
@@ -72,27 +72,30 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
         = [this](const Session &, std::int64_t company, std::int64_t role, const Request &request) {
               return _team.changeRole(company, role, request);
           };
-    // Any other path or method under the company's `area` is an action the stand-in lacks.
-    const auto unknownTeamPath = [this](const QString &area) -> Row {
+    // Under the company's `area`, another method of the area or of one of its records (when
+    // `records`) is refused (405), any other path names nothing (404).
+    const auto unknownTeamPath = [this](const QString &area, bool records) -> Row {
         return Row {
             {}, u"/companies/:id/"_s + area + u"/*"_s, signedIn(),
-            [this, area](const SignedInCall &call, const PathMatch &path) -> bool {
-                const Session acting = _team.memberIn(call.session, path.parameter(u"id"_s));
-                throw ApiError::notImplemented(QString::fromLatin1(call.request.method),
-                    u"/companies/"_s + QString::number(*acting.companyId) + u'/'
-                        + (QStringList { area } + path.rest).join(u'/'));
+            [this, records](const SignedInCall &call, const PathMatch &path) -> bool {
+                _team.memberIn(call.session, path.parameter(u"id"_s));
+                const bool known = path.rest.isEmpty()
+                    || (records && path.rest.size() == 1 && parseId(path.rest.at(0)));
+                if (known)
+                    refuseMethod();
+                throw ApiError::notFound();
             }
         }.refusing();
     };
     return {
-        Row { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite").ownHandsOnly(),
+        Row { "POST", u"/companies/:id/team/create-with-user"_s, need("team.invite"),
             [this](const SignedInCall &call, const PathMatch &) {
                 _memberAccounts.create(
                     call.session, call.request, call.request.segments, call.respond);
                 return true;
             } }
             .takes(newMemberBody()),
-        answer("POST", u"/invitations/:token/accept"_s, signedIn().ownHandsOnly(),
+        answer("POST", u"/invitations/:token/accept"_s, signedIn(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _team.accept(call.session, path.parameter(u"token"_s));
             })
@@ -106,7 +109,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.members(company);
             }),
-        team("POST", u"/companies/:id/team"_s, need("team.invite").ownHandsOnly(),
+        team("POST", u"/companies/:id/team"_s, need("team.invite"),
             [this](const Session &acting, std::int64_t company, const Request &request) {
                 return _team.invite(acting, company, request);
             })
@@ -146,52 +149,51 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             .refusing(),
         changeMember("PUT").takes(memberChangesBody()),
         changeMember("PATCH").takes(memberChangesBody()),
-        teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove").ownHandsOnly(),
-            u"member"_s,
+        teamRecord("DELETE", u"/companies/:id/team/:member"_s, need("team.remove"), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.removeMember(acting, company, member); })
             .takes(BodyShape::none()),
-        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s,
-            need("team.block").ownHandsOnly(), u"member"_s, blockMember(true))
+        teamRecord("PATCH", u"/companies/:id/team/:member/block"_s, need("team.block"), u"member"_s,
+            blockMember(true))
             .takes(BodyShape::none()),
-        teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s,
-            need("team.block").ownHandsOnly(), u"member"_s, blockMember(false))
+        teamRecord("PATCH", u"/companies/:id/team/:member/unblock"_s, need("team.block"),
+            u"member"_s, blockMember(false))
             .takes(BodyShape::none()),
         teamRecord("POST", u"/companies/:id/team/:member/apply-permissions-to-department"_s,
-            need("team.edit_permissions").ownHandsOnly(), u"member"_s,
+            need("team.edit_permissions"), u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.applyToDepartment(acting, company, member); })
             .takes(BodyShape::none()),
-        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s,
-            anyMember().ownHandsOnly(), u"member"_s,
+        teamRecord("POST", u"/companies/:id/team/:member/transfer-ownership"_s, anyMember(),
+            u"member"_s,
             [this](const Session &acting, std::int64_t company, std::int64_t member,
                 const Request &) { return _team.transferOwnership(acting, company, member); })
             .takes(BodyShape::none()),
-        unknownTeamPath(u"team"_s),
+        unknownTeamPath(u"team"_s, true),
         team("GET", u"/companies/:id/invitations"_s, need("team.view"),
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.invitations(company);
             }),
-        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s,
-            need("team.invite").ownHandsOnly(), u"invitation"_s,
+        teamRecord("DELETE", u"/companies/:id/invitations/:invitation"_s, need("team.invite"),
+            u"invitation"_s,
             [this](const Session &, std::int64_t company, std::int64_t invitation,
                 const Request &) { return _team.cancelInvitation(company, invitation); })
             .takes(BodyShape::none()),
-        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s,
-            need("team.invite").ownHandsOnly(), u"invitation"_s,
+        teamRecord("POST", u"/companies/:id/invitations/:invitation/resend"_s, need("team.invite"),
+            u"invitation"_s,
             [this](const Session &, std::int64_t company, std::int64_t invitation,
                 const Request &) { return _team.resendInvitation(company, invitation); })
             .takes(BodyShape::none()),
-        unknownTeamPath(u"invitations"_s),
+        unknownTeamPath(u"invitations"_s, true),
         team("GET", u"/companies/:id/next-document-numbers"_s, anyMember(),
             [this](const Session &, std::int64_t company, const Request &) {
                 return _team.nextNumbers(company);
             }),
-        unknownTeamPath(u"next-document-numbers"_s),
+        unknownTeamPath(u"next-document-numbers"_s, false),
         // The company's roles collection below serves the reads and deletions of its roles;
         // every other method needs the right to edit roles, and a role's own path its role.
         Row { {}, u"/companies/:id/roles/*"_s,
-            anyMember().toWrite("team.edit_roles").inPathCompany().ownHandsOnly(),
+            anyMember().toWrite("team.edit_roles").inPathCompany(),
             [](const SignedInCall &, const PathMatch &) { return false; } }
             .passing(),
         team("POST", u"/companies/:id/roles"_s, need("team.edit_roles"),
@@ -231,8 +233,7 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
             })
             .takes(BodyShape { optional("permission",
                 FieldShape::text(128).naming("a key of the permission catalogue").orNull()) }),
-        answer("POST", u"/access-requests/:id/decide"_s,
-            need("team.edit_permissions").ownHandsOnly(),
+        answer("POST", u"/access-requests/:id/decide"_s, need("team.edit_permissions"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _accessRequests.decide(call.session, requireId(path), call.request);
             })

@@ -298,7 +298,10 @@ void TorvanelApp::refreshSessionOnResume()
 void TorvanelApp::followSession(AuthStatus status)
 {
     followUserSettings(status);
-    const bool authenticated = status == AuthStatus::authenticated;
+    // An operator acting as the user keeps no session of the user's open: the user is not shown
+    // online, nor sharing a location, for the operator's work.
+    const bool authenticated
+        = status == AuthStatus::authenticated && !_container.read(authProvider).isImpersonating;
     if (authenticated && !_sessionActive) {
         _sessionActive = true;
         startTrackedSession();

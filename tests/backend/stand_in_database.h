@@ -69,6 +69,17 @@ public:
         sqlite3_finalize(update);
     }
 
+    /// A number that changes whenever the stand-in commits a write to the database.
+    std::int64_t dataVersion()
+    {
+        sqlite3_stmt *read = nullptr;
+        sqlite3_prepare_v2(_db, "PRAGMA data_version", -1, &read, nullptr);
+        EXPECT_EQ(sqlite3_step(read), SQLITE_ROW);
+        const std::int64_t version = sqlite3_column_int64(read, 0);
+        sqlite3_finalize(read);
+        return version;
+    }
+
     void removeNotification(const QString &id)
     {
         const std::string sql = "DELETE FROM records WHERE id = " + id.toStdString();

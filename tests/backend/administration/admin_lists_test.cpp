@@ -96,11 +96,17 @@ TEST_F(AdminLists, CompaniesArePagedSearchedAndFilteredByTheirReview)
 // the size of the team and when the company was set up.
 TEST_F(AdminLists, ACompanyRowCarriesWhatItsCardShows)
 {
+    // The logo is a picture the company stored.
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const Reply stored = backend.form(u"/storage/upload"_s, { { u"folder"_s, u"company_logos"_s } },
+        { backendtest::FilePart { u"file"_s, u"logo.png"_s, "image/png", png } }, owner);
+    ASSERT_EQ(stored.status, 201) << stored.bytes.toStdString();
+    const std::string logo = stored.data()["url"];
     ASSERT_EQ(backend
                   .json("PUT", u"/companies/"_s + backend.companyId(owner),
                       Json { { "name", "Marcenaria Aurora" }, { "email", "contato@aurora.example" },
                           { "city", "São José dos Campos" }, { "state", "SP" }, { "country", "BR" },
-                          { "logo", "https://cdn.aurora.example/logo.png" } },
+                          { "logo", logo } },
                       owner)
                   .status,
         200);
@@ -112,7 +118,7 @@ TEST_F(AdminLists, ACompanyRowCarriesWhatItsCardShows)
     EXPECT_EQ(row["city"], "São José dos Campos");
     EXPECT_EQ(row["state"], "SP");
     EXPECT_EQ(row["country"], "BR");
-    EXPECT_EQ(row["logo"], "https://cdn.aurora.example/logo.png");
+    EXPECT_EQ(row["logo"], logo);
     EXPECT_EQ(row["team_members_count"], 2);
     EXPECT_EQ(row["created_at"], "2026-11-08T09:00:01.000Z");
 }

@@ -162,7 +162,8 @@ TEST_F(AuditLog, IsTheCompanysOwnAndTakesNoWrites)
                       Json { { "event", "deleted" }, { "subject_type", "Client" } }, owner)
                   .status,
         405);
-    EXPECT_EQ(backend.send("DELETE", u"/audit-logs/1"_s, {}, owner).status, 405);
+    // An entry has no path of its own.
+    EXPECT_EQ(backend.send("DELETE", u"/audit-logs/1"_s, {}, owner).status, 404);
 }
 
 // A client's and a project's own trails hold their entries alone, of the company's records only.

@@ -20,8 +20,8 @@ protected:
 
 // Every path under /admin, its methods and the paths it does not have alike, is closed to
 // whoever is no operator: an owner, a member, a session an operator opened as a member, and
-// nobody signed in; an operator gets each path's answer, 405 for a method it lacks and 501 for
-// a path the stand-in lacks.
+// nobody signed in; an operator gets each path's answer, 405 for a method it lacks and 404 for
+// a path no row names.
 TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
 {
     const QString member = backend.memberOf(owner, u"rita@aurora.example"_s, u"finance"_s);
@@ -39,7 +39,7 @@ TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
         int byOperator;
     };
     const std::vector<Case> cases {
-        { "GET", u"/admin"_s, {}, 501 },
+        { "GET", u"/admin"_s, {}, 404 },
         { "GET", u"/admin/dashboard"_s, {}, 200 },
         { "PUT", u"/admin/dashboard"_s, "{}", 405 },
         { "GET", u"/admin/companies"_s, {}, 200 },
@@ -55,8 +55,8 @@ TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
         { "POST", u"/admin/users/"_s + ownerId + u"/impersonate"_s, {}, 200 },
         { "GET", u"/admin/live-feed"_s, {}, 200 },
         { "POST", u"/admin/live-feed"_s, "{}", 405 },
-        { "GET", u"/admin/settings"_s, {}, 501 },
-        { "DELETE", u"/admin/users/"_s + ownerId, {}, 501 },
+        { "GET", u"/admin/settings"_s, {}, 404 },
+        { "DELETE", u"/admin/users/"_s + ownerId, {}, 404 },
     };
     for (const Case &c : cases) {
         const std::string what = c.method.toStdString() + " " + c.path.toStdString();
@@ -64,7 +64,12 @@ TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
                  std::pair { "member", member }, std::pair { "impersonated", impersonated } }) {
             const Reply refused = call(c.method, c.path, c.body, token);
             EXPECT_EQ(refused.status, 403) << what << " by the " << caller;
-            EXPECT_EQ(refused.json["error_code"], "forbidden") << what << " by the " << caller;
+            // Inside an impersonation a write the path has is refused as such before anything
+            // else.
+            const bool impersonatedWrite
+                = caller == std::string("impersonated") && c.method != "GET" && c.byOperator < 300;
+            EXPECT_EQ(refused.json["error_code"], impersonatedWrite ? "impersonation" : "forbidden")
+                << what << " by the " << caller;
         }
         EXPECT_EQ(call(c.method, c.path, c.body, {}).status, 401) << what << " without a session";
         EXPECT_EQ(call(c.method, c.path, c.body, operatorToken).status, c.byOperator) << what;

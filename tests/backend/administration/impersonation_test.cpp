@@ -1,8 +1,14 @@
 #include "back_office_fixture.h"
+#include "backend/administration/on_behalf_writes.h"
+#include "stand_in_database.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <sqlite3.h>
+
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 
@@ -250,6 +256,180 @@ TEST_F(InsideAnImpersonation, StopEndsTheTokenAtOnce)
     EXPECT_EQ(backend.get(u"/auth/user"_s, impersonation).status, 401);
     EXPECT_EQ(backend.get(u"/clients"_s, impersonation).status, 401);
     EXPECT_EQ(backend.get(u"/auth/user"_s, owner).status, 200);
+}
+
+// Each write allowed on the user's behalf is one the stand-in describes as such: a row renamed
+// or taken away leaves no entry behind that allows nothing.
+TEST_F(Impersonation, EveryWriteAllowedOnTheUsersBehalfIsADescribedOperation)
+{
+    const auto shape = [](QString path) {
+        static const QRegularExpression kParameter(u"\\{[^}]+\\}|:[a-z_]+"_s);
+        return path.replace(kParameter, u":"_s);
+    };
+    QSet<QString> described;
+    const Json description = backend.get(u"/openapi.json"_s, {}).json;
+    for (const auto &[path, item] : description["paths"].items()) {
+        for (const auto &[method, operation] : item.items()) {
+            if (operation.value("x-on-behalf", false))
+                described.insert(QString::fromStdString(method).toUpper() + u' '
+                    + shape(QString::fromStdString(path)));
+        }
+    }
+    for (const backend::OnBehalfWrite &write : backend::writesOnUsersBehalf()) {
+        const QString name
+            = QString::fromLatin1(write.method) + u' ' + shape(QString::fromLatin1(write.pattern));
+        EXPECT_TRUE(described.contains(name)) << name.toStdString();
+    }
+}
+
+// What every write of the stand-in answers inside an impersonation, walked from its description:
+// a write allowed on the user's behalf is not refused as such, and each one taken is in the
+// company's trail as the operator's for the owner; every other write is refused (403
+// "impersonation") and stores nothing. The owner's shop has a client, a job and a quote, so that
+// a path naming one of them reaches a record.
+class EveryWriteInsideAnImpersonation : public Impersonation {
+protected:
+    void SetUp() override
+    {
+        Impersonation::SetUp();
+        records[u"clients"_s]
+            = idOf(backend.json("POST", u"/clients"_s, Json { { "name", "Ana Souza" } }, owner));
+        records[u"projects"_s] = idOf(backend.json("POST", u"/projects"_s,
+            Json { { "title", "Souza kitchen" },
+                { "client_id", records[u"clients"_s].toStdString() } },
+            owner));
+        records[u"quotes"_s] = idOf(backend.json("POST", u"/quotes"_s,
+            Json { { "project_id", records[u"projects"_s].toStdString() } }, owner));
+        const Reply started = impersonate(backend.userId(owner), operatorToken);
+        ASSERT_EQ(started.status, 200) << started.bytes.toStdString();
+        impersonation = QString::fromStdString(started.data()["token"].get<std::string>());
+    }
+
+    // The path of a described operation with its parameters filled: this shop's company and
+    // records where the path names them, a plausible word elsewhere.
+    QString concrete(const std::string &described, const Json &operation)
+    {
+        static const QHash<QString, QString> kWords
+            = { { u"{token}"_s, u"0f0f0f"_s }, { u"{gateway}"_s, u"stripe"_s },
+                  { u"{section}"_s, u"calendar"_s }, { u"{name}"_s, u"kanban-card"_s },
+                  { u"{version}"_s, u"1.0.0"_s }, { u"{collection}"_s, u"notes"_s },
+                  { u"{action}"_s, u"sync"_s }, { u"{key}"_s, u"pk_test"_s } };
+        QStringList segments = QString::fromStdString(described).split(u'/', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            QString &segment = segments[i];
+            if (!segment.startsWith(u'{'))
+                continue;
+            const QString above = i > 0 ? segments.at(i - 1) : QString();
+            const Json choices = choicesOf(operation, segment);
+            if (!choices.empty())
+                segment = QString::fromStdString(choices[0].get<std::string>());
+            else if (above == u"companies")
+                segment = backend.companyId(owner);
+            else if (records.contains(above))
+                segment = records.value(above);
+            else
+                segment = kWords.value(segment, u"999999"_s);
+        }
+        return u"/"_s + segments.join(u'/');
+    }
+
+    // The words a parameter of the operation takes, when it lists them.
+    static Json choicesOf(const Json &operation, const QString &segment)
+    {
+        for (const Json &parameter : operation.value("parameters", Json::array())) {
+            if (u'{' + QString::fromStdString(parameter["name"].get<std::string>()) + u'}'
+                == segment)
+                return parameter["schema"].value("enum", Json::array());
+        }
+        return Json::array();
+    }
+
+    // The number of entries of the owner's company's trail made by the operator for the owner.
+    int entriesOnBehalf()
+    {
+        int count = 0;
+        for (int page = 1;; ++page) {
+            const Json entries
+                = backend.get(u"/audit-logs?page="_s + QString::number(page), owner).data();
+            for (const Json &entry : entries) {
+                if (entry["causer_id"] == "1"
+                    && entry["on_behalf_of_id"] == backend.userId(owner).toStdString())
+                    ++count;
+            }
+            if (entries.size() < 30)
+                return count;
+        }
+    }
+
+    QHash<QString, QString> records;
+    QString impersonation;
+};
+
+TEST_F(EveryWriteInsideAnImpersonation, IsRefusedUnlessItsRowAllowsItAndRecordedAsTheOperators)
+{
+    const Json description = backend.get(u"/openapi.json"_s, {}).json;
+    // Whatever the stand-in commits from another connection changes the database's version.
+    backendtest::StandInDatabase database(backend.dataFolder());
+    struct Walked {
+        std::string name;
+        QString path;
+        QByteArray method;
+    };
+    std::vector<Walked> allowed;
+    std::vector<std::string> faults;
+    int refused = 0;
+    for (const auto &[path, item] : description["paths"].items()) {
+        for (const auto &[method, operation] : item.items()) {
+            if (method == "get" || operation["security"].empty())
+                continue;
+            const std::string name = method + ' ' + path;
+            if (!operation.contains("x-on-behalf")) {
+                faults.push_back(name + ": the description says nothing of an impersonation");
+                continue;
+            }
+            const Walked walked { name, concrete(path, operation),
+                QByteArray::fromStdString(method).toUpper() };
+            if (operation["x-on-behalf"].get<bool>()) {
+                // The impersonation's own end is walked last, by StopEndsTheTokenAtOnce.
+                if (path != "/auth/logout")
+                    allowed.push_back(walked);
+                continue;
+            }
+            ++refused;
+            const std::int64_t version = database.dataVersion();
+            const Reply reply = backend.send(walked.method, walked.path, "{}", impersonation);
+            if (reply.status != 403
+                || reply.json.value("error_code", std::string()) != "impersonation")
+                faults.push_back(name + ": not refused, " + std::to_string(reply.status) + ' '
+                    + reply.bytes.left(160).toStdString());
+            else if (database.dataVersion() != version)
+                faults.push_back(name + ": refused, but something was stored");
+        }
+    }
+    int taken = 0;
+    for (const Walked &walked : allowed) {
+        // Never a deletion, nor a path that names a credential, a link or a setting.
+        static const QRegularExpression kNever(
+            u"password|token|secret|webhook|feed|consent|connect|gateway|smtp|settings|"
+            "preferences|deletion|link|share|portal|send"_s);
+        if (walked.method == "DELETE" || kNever.match(walked.path).hasMatch())
+            faults.push_back(walked.name + ": allowed on the user's behalf");
+        const int before = entriesOnBehalf();
+        const Reply reply = backend.send(walked.method, walked.path, "{}", impersonation);
+        if (reply.status == 403 && reply.json.value("error_code", std::string()) == "impersonation")
+            faults.push_back(walked.name + ": refused, though its row allows it");
+        if (reply.status >= 300)
+            continue;
+        ++taken;
+        if (entriesOnBehalf() == before)
+            faults.push_back(walked.name + ": taken, and not in the trail as the operator's");
+    }
+    std::cout << "inside an impersonation: " << refused << " writes refused, " << allowed.size()
+              << " allowed, " << taken << " of them taken\n";
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
 }
 
 } // namespace impersonationtest

@@ -245,7 +245,8 @@ TEST(ImportHistory, IsTheImportersAndTheCompanysOwn)
         s.backend
             .json("PUT", u"/import-batches/"_s + batch, Json { { "status", "completed" } }, s.ann)
             .status,
-        405);
+        404)
+        << "a batch has no path of its own";
     EXPECT_EQ(s.backend
                   .json("POST", u"/import-batches/"_s + batch + u"/revert"_s,
                       Json { { "force", true } }, s.ann)

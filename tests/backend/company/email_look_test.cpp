@@ -5,8 +5,16 @@
 #include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
@@ -14,6 +22,51 @@ using backendtest::Json;
 using backendtest::Reply;
 
 namespace {
+
+// A service of this machine that is no mail server: it greets whoever connects with a banner of
+// its own, as an inner service would, and hangs up.
+class PeerOfNoMail {
+public:
+    PeerOfNoMail()
+    {
+        _listening = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(_listening, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::listen(_listening, 4);
+        socklen_t length = sizeof address;
+        ::getsockname(_listening, reinterpret_cast<sockaddr *>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _serving = std::thread([this] {
+            while (!_stopping) {
+                const int peer = ::accept(_listening, nullptr, nullptr);
+                if (peer < 0)
+                    return;
+                static const char kBanner[] = "Inner-Service 7.2 ready, key 0xBEEF\r\n";
+                (void)!::write(peer, kBanner, sizeof kBanner - 1);
+                ::close(peer);
+            }
+        });
+    }
+    ~PeerOfNoMail()
+    {
+        _stopping = true;
+        ::shutdown(_listening, SHUT_RDWR);
+        ::close(_listening);
+        _serving.join();
+    }
+    PeerOfNoMail(const PeerOfNoMail &) = delete;
+    PeerOfNoMail &operator=(const PeerOfNoMail &) = delete;
+
+    [[nodiscard]] quint16 port() const { return _port; }
+
+private:
+    int _listening = -1;
+    quint16 _port = 0;
+    std::atomic<bool> _stopping = false;
+    std::thread _serving;
+};
 
 // Ann owns "Oak Cabinetry" with Bob as a plain member; Cat owns "Elm".
 class EmailLook : public testing::Test {
@@ -28,7 +81,8 @@ protected:
 
     std::string html(const Reply &reply) { return reply.data()["html"].get<std::string>(); }
 
-    BackendProcess backend;
+    // A test of a mail server that no server answered takes a second.
+    BackendProcess backend { QString(), { u"--mail-check-seconds"_s, u"1"_s } };
     QString ann, bob, cat, base;
 };
 
@@ -55,6 +109,17 @@ TEST_P(EmailLookRefusals, AreNotStoredNorRendered)
 INSTANTIATE_TEST_SUITE_P(Looks, EmailLookRefusals,
     testing::Values(RefusedLook { "ShortColour", Json { { "header_background_color", "#FFF" } },
                         "header_background_color" },
+        // The logo is only a picture the company stored: never a tracker on another host, a
+        // file or a path of this machine, or a script.
+        RefusedLook { "LogoOnAnotherHost",
+            Json { { "header_logo_url", "https://tracker.example/pixel.gif?c=oak" } },
+            "header_logo_url" },
+        RefusedLook { "LogoAFileOfThisMachine",
+            Json { { "header_logo_url", "file:///etc/passwd" } }, "header_logo_url" },
+        RefusedLook { "LogoAPath", Json { { "header_logo_url", "/uploads/../backend.key" } },
+            "header_logo_url" },
+        RefusedLook { "LogoAScript", Json { { "header_logo_url", "javascript:alert(1)" } },
+            "header_logo_url" },
         RefusedLook {
             "ColourWithoutHash", Json { { "button_text_color", "22384F" } }, "button_text_color" },
         RefusedLook { "StyleInAColour",
@@ -155,21 +220,63 @@ TEST_F(EmailLook, TheMailServerNeverShowsItsPasswordAndItsTestSaysWhyItFailed)
     EXPECT_FALSE(read.bytes.contains("Oak-Mail-771"));
     EXPECT_FALSE(saved.bytes.contains("Oak-Mail-771"));
 
-    // Nothing listens there: the test connects and says so.
-    Json closed = server;
-    closed["host"] = "127.0.0.1";
-    closed["port"] = 1;
-    ASSERT_EQ(backend.json("PUT", base + u"/smtp"_s, closed, ann).status, 200);
-    const Reply tested = backend.send("POST", base + u"/smtp/test"_s, {}, ann);
-    EXPECT_EQ(tested.status, 422);
-    EXPECT_EQ(tested.json["error_code"], "mail_server_refused");
-    EXPECT_NE(tested.json["message"].get<std::string>().find("127.0.0.1"), std::string::npos)
-        << tested.bytes.toStdString();
+    // Nothing listens there, or something that is no mail server: the test tells the same
+    // words in the same time, and nothing the peer said.
+    const PeerOfNoMail talker;
+    for (const quint16 port : { quint16(1), talker.port() }) {
+        Json elsewhere = server;
+        elsewhere["host"] = "127.0.0.1";
+        elsewhere["port"] = port;
+        ASSERT_EQ(backend.json("PUT", base + u"/smtp"_s, elsewhere, ann).status, 200);
+        QElapsedTimer taken;
+        taken.start();
+        const Reply tested = backend.send("POST", base + u"/smtp/test"_s, {}, ann);
+        EXPECT_GE(taken.elapsed(), 1000) << "port " << port;
+        EXPECT_EQ(tested.status, 422);
+        EXPECT_EQ(tested.json["error_code"], "mail_server_refused");
+        EXPECT_EQ(tested.json["message"],
+            "The mail server did not answer: check the server's name, the port and the "
+            "encryption.")
+            << tested.bytes.toStdString();
+        EXPECT_FALSE(tested.bytes.contains("Inner-Service")) << tested.bytes.toStdString();
+    }
     // A saved look keeps the server.
     ASSERT_EQ(backend.json("PUT", base, Json { { "reply_to_mode", "sender" } }, ann).status, 200);
     EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], true);
     ASSERT_EQ(backend.send("DELETE", base + u"/smtp"_s, {}, ann).status, 200);
     EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], false);
+}
+
+// Another company's stored picture is no logo of this one, for the mails nor for the company.
+TEST_F(EmailLook, ALogoIsNeverAnotherCompanysPicture)
+{
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const Reply theirs = backend.form(u"/storage/upload"_s, { { u"folder"_s, u"company_logos"_s } },
+        { backendtest::FilePart { u"file"_s, u"elm.png"_s, "image/png", png } }, cat);
+    ASSERT_EQ(theirs.status, 201) << theirs.bytes.toStdString();
+    const std::string url = theirs.data()["url"];
+    const Reply mails = backend.json("PUT", base, Json { { "header_logo_url", url } }, ann);
+    EXPECT_EQ(mails.status, 422) << mails.bytes.toStdString();
+    EXPECT_TRUE(mails.json["errors"].contains("header_logo_url"));
+    const Reply company = backend.json(
+        "PUT", u"/companies/"_s + backend.companyId(ann), Json { { "logo", url } }, ann);
+    EXPECT_EQ(company.status, 422) << company.bytes.toStdString();
+    EXPECT_TRUE(company.json["errors"].contains("logo"));
+    const Reply outside = backend.json("PUT", u"/companies/"_s + backend.companyId(ann),
+        Json { { "logo", "https://tracker.example/pixel.gif" } }, ann);
+    EXPECT_EQ(outside.status, 422) << outside.bytes.toStdString();
+    // The company's own picture is taken.
+    const Reply ours = backend.form(u"/storage/upload"_s, { { u"folder"_s, u"company_logos"_s } },
+        { backendtest::FilePart { u"file"_s, u"oak.png"_s, "image/png", png } }, ann);
+    ASSERT_EQ(ours.status, 201) << ours.bytes.toStdString();
+    EXPECT_EQ(backend
+                  .json("PUT", base,
+                      Json { { "header_logo_url", ours.data()["url"].get<std::string>() } }, ann)
+                  .status,
+        200);
+    EXPECT_NE(html(backend.send("POST", base + u"/preview"_s, {}, ann))
+                  .find(ours.data()["url"].get<std::string>()),
+        std::string::npos);
 }
 
 TEST_F(EmailLook, ALogoIsAPictureByItsBytesOfAtMostTwoMegabytes)

@@ -61,8 +61,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, AccountBodies,
             R"({"tabs":[{"route":5}]})", "tabs.0.route" },
         BodyCase { "CardFieldOfANumberKey", "PUT", "/me/preferences/kanban-card",
             R"({"fields":[{"key":5}]})", "fields.0.key" },
-        BodyCase { "PreferencesOfNoPage", "PUT", "/me/preferences/anything", R"({"colour":"red"})",
-            "colour" },
         BodyCase {
             "LogoutWithAMember", "POST", "/auth/logout", R"({"everywhere":true})", "everywhere" }),
     [](const auto &info) { return std::string(info.param.name); });

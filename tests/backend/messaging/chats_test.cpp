@@ -346,7 +346,7 @@ TEST_F(Chats, RightsGuardEveryPath)
     EXPECT_EQ(renamed.data()["conversation"]["name"], "Fitters");
     EXPECT_EQ(
         backend.json("POST", conversation + u"/group"_s, Json { { "name", "x" } }, ann).status,
-        501);
+        404);
     EXPECT_EQ(
         backend.send("DELETE", crew + u"/participants/"_s + backend.userId(dan), {}, ann).status,
         200);

@@ -76,7 +76,9 @@ protected:
     QString base;
 };
 
-TEST_F(MailServer, TheConnectionTestSignsInAndTellsTheServersOwnWords)
+// A server that takes the sign-in tells its own words; one that refuses it, a fixed text the
+// user can act on.
+TEST_F(MailServer, TheConnectionTestSignsInAndTellsWhatTheUserCanMend)
 {
     ASSERT_EQ(saveServer("Correct horse 42").status, 200);
     const Reply passed = backend->send("POST", base + u"/smtp/test"_s, {}, ana);
@@ -103,7 +105,8 @@ TEST_F(MailServer, TheConnectionTestSignsInAndTellsTheServersOwnWords)
     const Reply refused = backend->send("POST", base + u"/smtp/test"_s, {}, ana);
     EXPECT_EQ(refused.status, 422);
     EXPECT_EQ(refused.json["error_code"], "mail_server_refused");
-    EXPECT_NE(refused.json["message"].get<std::string>().find("535"), std::string::npos)
+    EXPECT_EQ(refused.json["message"],
+        "The mail server refused the sign-in: check the user name and the password.")
         << refused.bytes.toStdString();
 }
 

@@ -269,15 +269,15 @@ protected:
     static inline QString project;
 };
 
-TEST_P(UnimplementedAction, Answers501NeverAPretendedSuccess)
+// An action no row names is a path without a row: 404, never a pretended success.
+TEST_P(UnimplementedAction, AnswersNotFoundNeverAPretendedSuccess)
 {
     const ActionCase &c = GetParam();
     const QString path = QString::fromUtf8(c.path).replace(u"{project}"_s, project);
     const Reply reply = shared->send(c.method, path, "{}", token);
-    EXPECT_EQ(reply.status, 501) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.status, 404) << reply.bytes.toStdString();
     EXPECT_EQ(reply.json["success"], false);
-    EXPECT_EQ(reply.json["error_code"], "not_implemented");
-    EXPECT_TRUE(QString::fromStdString(reply.json["message"]).contains(path));
+    EXPECT_EQ(reply.json["error_code"], "not_found");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, UnimplementedAction,

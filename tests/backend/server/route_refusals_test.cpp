@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
         RefusalCase {
             "HolidaysMethod", "PATCH", "/companies/{company}/settings/calendar/holidays", 405 },
         RefusalCase {
-            "CalendarSettingUnknown", "GET", "/companies/{company}/settings/calendar/frob", 501 },
+            "CalendarSettingUnknown", "GET", "/companies/{company}/settings/calendar/frob", 404 },
+        // A method the path lacks is refused before its body is read.
+        RefusalCase {
+            "ChatWidgetPatch", "PATCH", "/companies/{company}/settings/chat-widget", 405 },
         RefusalCase {
             "SendingSettingMethod", "GET", "/companies/{company}/settings/sms/send-test", 405 },
         RefusalCase {
@@ -116,27 +119,27 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
         RefusalCase { "TeamCompanyIdOfNoNumber", "GET", "/companies/abc/team", 404 },
         RefusalCase { "TeamOfAnotherCompany", "GET", "/companies/999999/team", 404 },
         RefusalCase { "TeamOfACompanyNotOwn", "GET", "/companies/{company}/team", 404, false },
-        RefusalCase { "TeamMethod", "PUT", "/companies/{company}/team", 501 },
-        RefusalCase { "TeamMemberIdOfNoNumber", "PATCH", "/companies/{company}/team/abc", 501 },
-        RefusalCase { "TeamMemberMethod", "GET", "/companies/{company}/team/{member}", 501 },
+        RefusalCase { "TeamMethod", "PUT", "/companies/{company}/team", 405 },
+        RefusalCase { "TeamMemberIdOfNoNumber", "PATCH", "/companies/{company}/team/abc", 404 },
+        RefusalCase { "TeamMemberMethod", "GET", "/companies/{company}/team/{member}", 405 },
         RefusalCase {
-            "TeamMemberUnknownAction", "POST", "/companies/{company}/team/{member}/frob", 501 },
+            "TeamMemberUnknownAction", "POST", "/companies/{company}/team/{member}/frob", 404 },
         RefusalCase { "DayOverridesOfNoMember", "POST",
             "/companies/{company}/team/999999/day-overrides", 404 },
         RefusalCase {
             "DayOverridesMethod", "GET", "/companies/{company}/team/{member}/day-overrides", 405 },
         RefusalCase { "DayOverridesDeeperPath", "POST",
-            "/companies/{company}/team/{member}/day-overrides/a/b", 405 },
+            "/companies/{company}/team/{member}/day-overrides/a/b", 404 },
         RefusalCase { "DayOverrideOfNoDate", "DELETE",
             "/companies/{company}/team/{member}/day-overrides/2020-01-01", 404 },
         RefusalCase {
-            "InvitationIdOfNoNumber", "DELETE", "/companies/{company}/invitations/abc", 501 },
-        RefusalCase { "InvitationsMethod", "POST", "/companies/{company}/invitations", 501 },
+            "InvitationIdOfNoNumber", "DELETE", "/companies/{company}/invitations/abc", 404 },
+        RefusalCase { "InvitationsMethod", "POST", "/companies/{company}/invitations", 405 },
         RefusalCase {
             "InvitationOfNoOne", "DELETE", "/companies/{company}/invitations/999999", 404 },
         // The numbers are only read: a write there is no team path (it used to invite).
         RefusalCase {
-            "NextNumbersMethod", "POST", "/companies/{company}/next-document-numbers", 501 },
+            "NextNumbersMethod", "POST", "/companies/{company}/next-document-numbers", 405 },
         RefusalCase {
             "NextNumbersOfAnotherCompany", "GET", "/companies/999999/next-document-numbers", 404 },
         RefusalCase { "RolesOfAnotherCompanyEvenToRead", "GET", "/companies/999999/roles", 404 },
@@ -148,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
         RefusalCase { "GroupStartMethod", "GET", "/conversations/group", 404 },
         RefusalCase { "ConversationOfNoOne", "GET", "/conversations/999999/messages", 404 },
         RefusalCase {
-            "ConversationMessagesMethod", "PUT", "/conversations/{direct}/messages", 501 },
-        RefusalCase { "ConversationUnknownAction", "POST", "/conversations/{direct}/frob", 501 },
+            "ConversationMessagesMethod", "PUT", "/conversations/{direct}/messages", 404 },
+        RefusalCase { "ConversationUnknownAction", "POST", "/conversations/{direct}/frob", 404 },
         RefusalCase {
-            "PeopleOfAConversationOfTwo", "POST", "/conversations/{direct}/participants", 501 },
+            "PeopleOfAConversationOfTwo", "POST", "/conversations/{direct}/participants", 404 },
         RefusalCase { "GroupPeopleMethod", "GET", "/conversations/{group}/participants", 405 },
         RefusalCase {
             "GroupPersonNotIn", "DELETE", "/conversations/{group}/participants/999999", 404 },

@@ -84,7 +84,7 @@ TEST_P(RouteDispatch, GoesToTheFirstRowThatAnswers)
     const DispatchCase &c = GetParam();
     QStringList taken;
     const bool answered = backend::dispatchRoute(routes, c.method, c.segments, Call { &taken },
-        [](const backend::RouteRight &, const PathMatch &) {});
+        [](const backend::RouteRight &, const PathMatch &, backend::RowRole) {});
     EXPECT_EQ(taken, c.taken);
     EXPECT_EQ(answered, !c.taken.isEmpty());
 }

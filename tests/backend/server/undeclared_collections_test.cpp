@@ -1,7 +1,12 @@
 #include "backend_process.h"
 #include "stand_in_database.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
@@ -134,6 +139,84 @@ TEST_F(UndeclaredCollections, AMethodNoRowTakesOfADeclaredCollectionAnswersNotFo
         EXPECT_EQ(reply.status, 404) << method << " " << reply.bytes.toStdString();
     }
     EXPECT_EQ(backend->get(block, token).data()["reason"], "Sends junk");
+}
+
+// Every path the description does not name answers 404, whatever the method, and a write of it
+// stores nothing: a word made up under each described path (`/clients/7/zz-made-up`), one in
+// place of a collection the path's record has none of, and a section of settings or a
+// preference of no page. The operators' paths are refused to a shop's owner before anything
+// (BackOfficeRights walks them as an operator), and the outside services' paths the stand-in
+// does not play answer that they are not reached (501).
+TEST_F(UndeclaredCollections, EveryPathTheDescriptionDoesNotNameIsNotFound)
+{
+    const Json description = backend->get(u"/openapi.json"_s, {}).json;
+    // A described path as a pattern: a parameter takes any segment, `collection` only the words
+    // it lists.
+    struct Described {
+        QStringList segments;
+        QHash<qsizetype, QSet<QString>> choices;
+    };
+    std::vector<Described> described;
+    for (const auto &[path, item] : description["paths"].items()) {
+        Described one { QString::fromStdString(path).split(u'/', Qt::SkipEmptyParts), {} };
+        for (const auto &[method, operation] : item.items()) {
+            for (const Json &parameter : operation.value("parameters", Json::array())) {
+                if (!parameter["schema"].contains("enum"))
+                    continue;
+                const qsizetype at = one.segments.indexOf(
+                    u'{' + QString::fromStdString(parameter["name"].get<std::string>()) + u'}');
+                for (const Json &word : parameter["schema"]["enum"])
+                    one.choices[at].insert(QString::fromStdString(word.get<std::string>()));
+            }
+        }
+        described.push_back(std::move(one));
+    }
+    const auto isDescribed = [&](const QStringList &segments) {
+        return std::ranges::any_of(described, [&](const Described &path) {
+            if (path.segments.size() != segments.size())
+                return false;
+            for (qsizetype i = 0; i < segments.size(); ++i) {
+                const QString &word = path.segments.at(i);
+                if (path.choices.contains(i) ? !path.choices.value(i).contains(segments.at(i))
+                                             : !word.startsWith(u'{') && word != segments.at(i))
+                    return false;
+            }
+            return true;
+        });
+    };
+    const QString company = backend->companyId(token);
+    QSet<QString> madeUp { u"/companies/"_s + company + u"/settings/nonsense"_s,
+        u"/me/preferences/anything"_s, u"/projects/"_s + id + u"/payments"_s,
+        u"/invoices/"_s + id + u"/payments"_s, u"/clients/"_s + id + u"/installments"_s };
+    for (const Described &path : described) {
+        QStringList segments = path.segments;
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            if (segments.at(i).startsWith(u'{'))
+                segments[i] = i == 1 && segments.at(0) == u"companies" ? company : id;
+        }
+        madeUp.insert(u"/"_s + (segments + QStringList { u"zz-made-up"_s }).join(u'/'));
+    }
+    backendtest::StandInDatabase database(backend->dataFolder());
+    std::vector<std::string> faults;
+    for (const QString &path : madeUp) {
+        const QStringList segments = path.split(u'/', Qt::SkipEmptyParts);
+        if (isDescribed(segments) || segments.at(0) == u"admin" || segments.at(0) == u"geocoding"
+            || segments.contains(u"quickbooks"_s))
+            continue;
+        for (const char *method : { "GET", "POST", "PUT", "PATCH", "DELETE" }) {
+            const std::int64_t version = database.dataVersion();
+            const auto reply = backend->send(method, path, R"({"amount":999999})", token);
+            const std::string name = std::string(method) + ' ' + path.toStdString();
+            if (reply.status != 404)
+                faults.push_back(name + ": " + std::to_string(reply.status) + ' '
+                    + reply.bytes.left(120).toStdString());
+            else if (std::string_view(method) != "GET" && database.dataVersion() != version)
+                faults.push_back(name + ": answered 404, but something was stored");
+        }
+    }
+    std::cout << "paths no row names: " << madeUp.size() << "\n";
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
 }
 
 } // namespace undeclaredcollectionstest

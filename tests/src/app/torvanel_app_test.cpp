@@ -383,6 +383,29 @@ TEST_F(StartedApplication, TracksTheSignedInSessionWhileTheWindowIsUp)
         lastIndexOf("POST", u"/api/v1/auth/logout"_s));
 }
 
+// An operator acting as the user keeps no tracked session of the user's, at the start nor on
+// coming back: the user is not shown online for the operator's work.
+TEST_F(StartedApplication, AnImpersonationTracksNoSessionOfTheUser)
+{
+    storeSignIn();
+    testsupport::awaitTask(
+        secureStorage.storage().write(u"impersonation_admin_token"_s, u"operator-tok"_s));
+    testsupport::awaitTask(
+        secureStorage.storage().write(u"impersonation_user_name"_s, u"Ana Souza"_s));
+    create(options());
+    start();
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return sequence->container().read(authProvider).isImpersonating
+            && status() == AuthStatus::authenticated;
+    }));
+    leaveAndComeBack();
+    // The sign-out's request comes after any the start or the return would have sent.
+    testsupport::awaitTask(sequence->container().notifier(authProvider)->logout());
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return countOf("POST", u"/api/v1/auth/logout"_s) == 1; }));
+    EXPECT_EQ(countOf("POST", u"/api/v1/sessions/start"_s), 0);
+}
+
 TEST_F(StartedApplication, TheLanguageOfTheUsersSettingsBecomesTheApplications)
 {
     storeSignIn(u"pt-BR"_s);

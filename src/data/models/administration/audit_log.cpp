@@ -26,6 +26,7 @@ const auto &auditLogFields()
         field("subject_id", &R::subjectId, readOptionalIdText),
         field("subject_label", &R::subjectLabel, readOptionalString),
         field("causer_name", &R::causerName, readOptionalString),
+        field("on_behalf_of_name", &R::onBehalfOfName, readOptionalString),
         field("properties", &R::properties, objectOrNothing),
         field("created_at", &R::createdAt, readDateTime));
     return fields;

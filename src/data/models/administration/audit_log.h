@@ -26,6 +26,8 @@ struct AuditLog {
     std::optional<QString> subjectId;
     std::optional<QString> subjectLabel;
     std::optional<QString> causerName;
+    // The user an operator signed in as made the change for, when one did.
+    std::optional<QString> onBehalfOfName;
     std::optional<OpaqueJson> properties;
     DateTime createdAt;
 

@@ -190,6 +190,8 @@ AuditEventLook auditEventLook(const AppLocalizations &l10n, const AuditLog &log)
         return { u"delete_outline"_s, colors.error, texts::deleted(l10n) };
     if (event == u"stage_move_refused")
         return { u"block"_s, colors.error, texts::auditStageMoveRefused(l10n) };
+    if (event == u"impersonated")
+        return { u"admin_panel_settings"_s, colors.primary, texts::auditEventImpersonated(l10n) };
     return { u"edit"_s, colors.primary, wordFor(stepWords(), l10n, event).value_or(event) };
 }
 
@@ -296,6 +298,7 @@ QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment, con
 QString auditByline(const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone)
 {
     const QString who = log.causerName ? *log.causerName : texts::themeSystem(l10n);
-    return texts::activityBy(l10n, who) + u" · "_s
-        + logMomentText(l10n, log.createdAt.toQDateTime(), zone);
+    const QString by = log.onBehalfOfName ? texts::auditByOnBehalfOf(l10n, who, *log.onBehalfOfName)
+                                          : texts::activityBy(l10n, who);
+    return by + u" · "_s + logMomentText(l10n, log.createdAt.toQDateTime(), zone);
 }

@@ -10,6 +10,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 
 #include "state/widgets.h"
@@ -101,9 +102,14 @@ ImpersonationBanner *ImpersonationBanner::forScope(state::Container &scope, QWid
     // The bar stands above the router's view, so it steers the application's router.
     banner->_actions.go
         = [&scope](const QString &location) { scope.read(appRouterProvider)->go(location); };
-    banner->_session = std::make_shared<state::Subscription>(
-        state::listen(scope, authProvider, banner, [banner](const auto &, const AuthState &next) {
+    banner->_session = std::make_shared<state::Subscription>(state::listen(
+        scope, authProvider, banner, [banner](const auto &previous, const AuthState &next) {
             banner->setImpersonation(next.isImpersonating, next.impersonatedUserName);
+            // Back in the operator's own session without a way out of the bar taken: the
+            // backend ended the impersonation (its hour is over).
+            if (previous && previous->isImpersonating && !next.isImpersonating
+                && next.status == AuthStatus::authenticated)
+                banner->impersonationEnded();
         }));
     const AuthState &now = scope.read(authProvider);
     banner->setImpersonation(now.isImpersonating, now.impersonatedUserName);
@@ -124,16 +130,27 @@ void ImpersonationBanner::setImpersonation(
     _label->setText(text);
 }
 
+void ImpersonationBanner::impersonationEnded()
+{
+    if (_leaving)
+        return;
+    SnackBarHelper::showInfo(window(), texts::impersonationEnded(AppLocalizations::of(this)));
+    if (_actions.go)
+        _actions.go(locationOf(routeids::dashboard));
+}
+
 // Both ways out end the impersonation first; the bar goes on in every case in which that returns.
 void ImpersonationBanner::leave(const QString &location)
 {
     runForOwner(this, [this, location]() -> QCoro::Task<> {
         QPointer<ImpersonationBanner> self(this);
         const ImpersonationBannerActions actions = _actions;
+        _leaving = true;
         if (actions.stopImpersonation)
             co_await actions.stopImpersonation();
         if (!self)
             co_return;
+        _leaving = false;
         if (actions.invalidateUserState)
             actions.invalidateUserState();
         if (actions.go)

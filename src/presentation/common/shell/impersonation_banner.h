@@ -27,7 +27,8 @@ struct ImpersonationBannerActions {
 };
 
 /// The orange bar above every page while an operator acts as another user, with "Switch User"
-/// (back to the operators' list of users) and "Stop" (back to the dashboard).
+/// (back to the operators' list of users) and "Stop" (back to the dashboard). An impersonation
+/// the backend ends is told, and the dashboard shown.
 class ImpersonationBanner : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,9 @@ public:
 
     /// Shown only while impersonating; an absent name reads as empty.
     void setImpersonation(bool impersonating, const std::optional<QString> &userName);
+    /// The impersonation ended without either way out (its session ran out): tells the operator,
+    /// now in their own session again, and goes to the dashboard.
+    void impersonationEnded();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,5 +56,6 @@ private:
     QLabel *_label = nullptr;
     QPushButton *_switchUser = nullptr;
     QPushButton *_stop = nullptr;
+    bool _leaving = false; // a way out of the bar is ending the impersonation
     std::shared_ptr<void> _session; // the subscription to the session, with forScope
 };

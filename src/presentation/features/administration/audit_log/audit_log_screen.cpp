@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activity_types_back_office.h"
+#include "l10n/texts/audit_trail_words.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
@@ -192,6 +193,7 @@ QWidget *AuditLogScreen::buildFilters(const AppLocalizations &l10n)
     _events->addItem(texts::created(l10n), u"created"_s);
     _events->addItem(texts::updated(l10n), u"updated"_s);
     _events->addItem(texts::deleted(l10n), u"deleted"_s);
+    _events->addItem(texts::auditEventImpersonated(l10n), u"impersonated"_s);
     connect(_users, &ui::Dropdown::currentIndexChanged, this, [this] {
         AuditLogQuery query = _query;
         query.causerId = chosen(_users);

@@ -174,6 +174,9 @@ ProfileEditScreen::ProfileEditScreen(
     });
     _email->setObjectName(u"profileEmailField"_s);
     _email->setText(user ? user->email : QString());
+    // An operator acting as the user mends what the user sees, never how the user signs in.
+    const bool ownHands = !session.isImpersonating;
+    _email->setEnabled(ownHands);
     _phoneText = user ? user->phone.value_or(QString()) : QString();
     _phone = new PhoneInputField(l10n,
         { .label = texts::phone(l10n),
@@ -195,14 +198,16 @@ ProfileEditScreen::ProfileEditScreen(
     preferences->setObjectName(u"profilePreferencesRow"_s);
     column->addWidget(preferences);
 
-    column->addWidget(pageHeading(texts::security(l10n), content));
-    auto *password = outlined(texts::changePassword(l10n), u"lock"_s, content);
-    password->setObjectName(u"profileChangePasswordButton"_s);
-    connect(password, &QAbstractButton::clicked, this, [this] {
-        if (router::Router *router = routerOf(this))
-            pushPage(*router, locationOf(routeids::changePassword));
-    });
-    column->addWidget(password, 0, Qt::AlignLeft);
+    if (ownHands) {
+        column->addWidget(pageHeading(texts::security(l10n), content));
+        auto *password = outlined(texts::changePassword(l10n), u"lock"_s, content);
+        password->setObjectName(u"profileChangePasswordButton"_s);
+        connect(password, &QAbstractButton::clicked, this, [this] {
+            if (router::Router *router = routerOf(this))
+                pushPage(*router, locationOf(routeids::changePassword));
+        });
+        column->addWidget(password, 0, Qt::AlignLeft);
+    }
 
     column->addWidget(pageHeading(texts::connectedAccounts(l10n), content));
     column->addLayout(_googleSlot);

@@ -49,6 +49,7 @@ TEST(AuditLogWords, EventDecidesIconColourAndLabel)
         { "updated", nullptr, u"edit"_s, colors.primary, u"Updated"_s },
         { "deleted", nullptr, u"delete_outline"_s, colors.error, u"Deleted"_s },
         { "soft_deleted", nullptr, u"delete_outline"_s, colors.error, u"Deleted"_s },
+        { "impersonated", nullptr, u"admin_panel_settings"_s, colors.primary, u"Impersonated"_s },
         { "restored", "Put back", u"edit"_s, colors.primary, u"restored"_s },
         { nullptr, "Stage moved", u"edit"_s, colors.primary, u"Stage moved"_s },
         { nullptr, nullptr, u"edit"_s, colors.primary, QString() },
@@ -203,6 +204,17 @@ TEST(AuditLogTileView, NamesTheCauserOrTheSystem)
                     .startsWith(u"by Rita Gomes · "_s));
     EXPECT_EQ(
         someone.findChild<IconView *>(u"auditEventIcon"_s)->color(), ui::theme().colors.error);
+}
+
+// A change an operator made while signed in as a user names both: who made it, for whom.
+TEST(AuditLogTileView, NamesTheUserAnOperatorActedFor)
+{
+    const AuditLogTile forAna(entry({ { "event", "created" }, { "causer_name", "Olívia Reis" },
+        { "on_behalf_of_id", "7" }, { "on_behalf_of_name", "Ana Souza" } }));
+    EXPECT_TRUE(forAna.findChild<ElidedLine *>(u"auditBy"_s)
+                    ->fullText()
+                    .startsWith(u"by Olívia Reis on behalf of Ana Souza · "_s))
+        << forAna.findChild<ElidedLine *>(u"auditBy"_s)->fullText().toStdString();
 }
 
 // A moment of the log reads in the catalogue's language and the user's zone and clock; New York

@@ -3,6 +3,7 @@
 #include "l10n/localization_scope.h"
 
 #include "support/wait.h"
+#include "ui/snack_bar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -78,5 +79,28 @@ INSTANTIATE_TEST_SUITE_P(Exits, ImpersonationExits,
     testing::Values(ExitCase { "stop", "impersonationStop", u"/dashboard"_s },
         ExitCase { "switchUser", "impersonationSwitchUser", u"/settings/admin-users"_s }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// An impersonation that ends without the bar (the backend refused its token once its hour was
+// over) is told to the operator, back in their own session, who is taken to the dashboard; one
+// that a way out of the bar is ending is not told again.
+TEST_F(ImpersonationBar, AnImpersonationEndedElsewhereIsToldAndGoesToTheDashboard)
+{
+    bar->setImpersonation(true, u"Ana"_s);
+    bar->setImpersonation(false, u"Ana"_s);
+    bar->impersonationEnded();
+    EXPECT_EQ(steps, QStringList { u"go /dashboard"_s });
+    ui::SnackBar *notice = ui::SnackBar::current(&window);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->message(),
+        u"The time to act as this user is over. You are back in your own session."_s);
+
+    steps.clear();
+    bar->setImpersonation(true, u"Ana"_s);
+    QTest::mouseClick(bar->findChild<QPushButton *>(u"impersonationStop"_s), Qt::LeftButton);
+    bar->impersonationEnded();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return steps.size() == 4; }));
+    EXPECT_EQ(
+        steps, (QStringList { u"stop"_s, u"stopped"_s, u"invalidate"_s, u"go /dashboard"_s }));
+}
 
 } // namespace impersonationbannertest

@@ -122,6 +122,17 @@ TEST_F(AuditLogTest, EachFilterIsSentOnlyWhileSetAndClearAllShowsWhileOneIs)
     EXPECT_FALSE(clear->isVisible());
 }
 
+// An operator's sign-in as a member is an event of its own to filter by.
+TEST_F(AuditLogTest, ImpersonationsAreAnEventToFilterBy)
+{
+    signInScripted();
+    server.script("GET", kLogs, ScriptedReply::json(200, page(3)));
+    openLog();
+    ASSERT_TRUE(showsRows(3));
+    choose("auditLogEvents", 4); // Impersonated
+    EXPECT_EQ(lastLogRequest(2).query.queryItemValue(u"event"_s), u"impersonated"_s);
+}
+
 TEST(AuditLogPeriod, ReadsAsMonthAndDayInTheUsersLanguage)
 {
     const QDate from(2026, 3, 3);

@@ -1,6 +1,7 @@
 #include "home_row_click.h"
 #include "settings_screen_fixture.h"
 
+#include "data/repositories/identity/auth_repository_provider.h"
 #include "presentation/common/shell/workspace_tab_chip.h"
 #include "presentation/features/settings/home/profile_section.h"
 #include "presentation/features/settings/home/settings_row_list.h"
@@ -274,6 +275,46 @@ TEST_F(SettingsHomeTest, ARefusedProfileChangeIsToldAndKeepsTheInput)
     EXPECT_EQ(container.read(authProvider).user->email, u"ana@shop.com"_s);
     EXPECT_EQ(container.read(authProvider).status, AuthStatus::authenticated);
     EXPECT_FALSE(container.read(authProvider).errorMessage);
+}
+
+// An operator signed in as Ana mends her name, never how she signs in: the profile offers no
+// address to change and no password; Ana's own session offers both.
+TEST_F(SettingsHomeTest, InsideAnImpersonationTheProfileOffersNoSignInChange)
+{
+    ASSERT_TRUE(useBackend({ u"--operator"_s, u"olivia@torvanel.example"_s }));
+    for (const auto &[name, email] : { std::pair { "Olívia Reis", "olivia@torvanel.example" },
+             std::pair { "Ana Souza", "ana@shop.com" } }) {
+        ASSERT_LT(postToBackend(u"/auth/register"_s,
+                      Json { { "name", name }, { "email", email }, { "password", "correct horse" },
+                          { "password_confirmation", "correct horse" } }),
+            300);
+    }
+    const auto session = container.notifier(authProvider);
+    ASSERT_TRUE(testsupport::awaitTask(session->login(u"ana@shop.com"_s, u"correct horse"_s)));
+    const QString ana = container.read(authProvider).user->id;
+    open(u"/settings/profile"_s);
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<ProfileEditScreen *>() != nullptr; }));
+    EXPECT_TRUE(find<ui::TextField>("profileEmailField")->isEnabled());
+    EXPECT_NE(window->findChild<QWidget *>(u"profileChangePasswordButton"_s), nullptr);
+    delete window;
+
+    testsupport::awaitTask(session->logout());
+    // An operator's address is verified before the back office opens to them.
+    ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"olivia@torvanel.example"_s));
+    ASSERT_TRUE(
+        testsupport::awaitTask(session->login(u"olivia@torvanel.example"_s, u"correct horse"_s)));
+    const Json opened
+        = sendToBackend("POST", u"/admin/users/"_s + ana + u"/impersonate"_s, Json::object(),
+            *testsupport::awaitTask(container.read(authRepositoryProvider)->getToken()));
+    ASSERT_TRUE(opened.value("success", false)) << opened.dump();
+    ASSERT_TRUE(testsupport::awaitTask(session->startImpersonation(
+        QString::fromStdString(opened["data"]["token"].get<std::string>()), u"Ana Souza"_s)));
+    open(u"/settings/profile"_s);
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<ProfileEditScreen *>() != nullptr; }));
+    auto *email = find<ui::TextField>("profileEmailField");
+    EXPECT_EQ(email->text(), u"ana@shop.com"_s);
+    EXPECT_FALSE(email->isEnabled());
+    EXPECT_EQ(window->findChild<QWidget *>(u"profileChangePasswordButton"_s), nullptr);
 }
 
 // The personal pages as a company's owner sees them, wide, middling and narrow, light and dark,

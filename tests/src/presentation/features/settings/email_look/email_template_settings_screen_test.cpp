@@ -310,7 +310,7 @@ TEST_F(MailServerPage, ShowsTheServersOwnWordsInPortuguese)
     clickWhenEnabled("mailServerSave");
     ASSERT_TRUE(waitForNoticeContaining(u"Servidor de saída salvo"_s)) << notice().toStdString();
     clickWhenEnabled("mailServerTest");
-    ASSERT_TRUE(waitForNoticeContaining(u"535"_s)) << notice().toStdString();
+    ASSERT_TRUE(waitForNoticeContaining(u"recusou o acesso"_s)) << notice().toStdString();
     showCard();
     render(u"email-look-mail-server-refused-pt-BR-1280"_s);
 
@@ -373,45 +373,48 @@ TEST_F(EmailLookScreen, APickedLogoIsUploadedShownAndRemoved)
     EXPECT_FALSE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
 }
 
-// A logo stored before the screen opened is fetched from its web address and shown in its
-// box; an address of any other kind is never fetched, and the box shows the placeholder.
-TEST_F(EmailLookScreen, AStoredLogoIsFetchedIntoItsBoxOnlyFromTheWeb)
+// A mail's logo is a picture the company stored: an address of any other kind (a file of this
+// machine) is refused where it would be stored, and the box keeps the placeholder; one the
+// company uploaded is the logo the screen and the preview show.
+TEST_F(EmailLookScreen, AStoredLogoIsOnlyAPictureTheCompanyStored)
 {
     QImage image(60, 30, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     QByteArray png;
     QBuffer buffer(&png);
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
-    // The picture lies where the service keeps pictures: at an address of its own.
-    server.script("GET", u"/logos/oak.png"_s, ScriptedReply::bytes(200, png, "image/png"));
     testsupport::TemporaryDataFolder folder;
     ASSERT_TRUE(image.save(folder.filePath(u"oak.png"_s), "PNG"));
     signInToBackend(true);
-    const auto storeLogo = [this](const QString &address) {
+    const QString company = container.read(authProvider).user->company->id;
+    bool refused = false;
+    try {
         awaitTask(container.read(apiClientProvider)
-                      ->put(u"/companies/"_s + container.read(authProvider).user->company->id
-                              + u"/settings/email-template"_s,
-                          Json { { "header_logo_url", address.toStdString() } }));
-    };
-
-    storeLogo(QUrl::fromLocalFile(folder.filePath(u"oak.png"_s)).toString());
+                      ->put(u"/companies/"_s + company + u"/settings/email-template"_s,
+                          Json { { "header_logo_url",
+                              QUrl::fromLocalFile(folder.filePath(u"oak.png"_s))
+                                  .toString()
+                                  .toStdString() } }));
+    } catch (const std::exception &) {
+        refused = true;
+    }
+    EXPECT_TRUE(refused) << "a file of this machine is no logo of the company";
     open(u"/settings/email-template"_s, QLocale(QLocale::English), QSize(1280, 720));
     auto *box = find<QAbstractButton>("emailLogoBox");
-    ASSERT_TRUE(waitUntil([this] {
-        return find<QWidget>("emailLogoRemove")->isVisibleTo(window)
-            && !find<QWidget>("emailLogoLoading")->isVisibleTo(window);
-    }));
+    ASSERT_TRUE(
+        waitUntil([this] { return !find<QWidget>("emailLogoLoading")->isVisibleTo(window); }));
     EXPECT_TRUE(box->icon().isNull());
     EXPECT_EQ(box->text(), u"+ Email Logo"_s);
-    EXPECT_TRUE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
 
-    storeLogo(server.url(u"/logos/oak.png"_s).toString());
+    EXPECT_FALSE(find<QWidget>("emailLogoRemove")->isVisibleTo(window));
+
+    const QString logo = awaitTask(
+        container.read(settingsDataSourceProvider)->uploadEmailLogo(company, png, u"oak.png"_s));
     container.invalidate(emailSettingsProvider);
-    ASSERT_TRUE(waitUntil([box] { return !box->icon().isNull(); }));
-    EXPECT_EQ(box->text(), QString()) << "the picture, not its file name";
-    const QImage shown = box->icon().pixmap(box->iconSize()).toImage();
-    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::darkGreen));
-    EXPECT_FALSE(find<QWidget>("emailLogoLoading")->isVisibleTo(window));
+    ASSERT_TRUE(
+        waitUntil([this] { return find<QWidget>("emailLogoRemove")->isVisibleTo(window); }));
+    clickWhenEnabled("emailLookRefreshPreview");
+    EXPECT_TRUE(waitUntil([&] { return previewHtml().contains(logo); })) << logo.toStdString();
 }
 
 // The social links show their network's mark; LinkedIn, which has none here, an icon.
