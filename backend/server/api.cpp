@@ -107,7 +107,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
           [this](std::int64_t companyId, const std::string &gateway) {
               return _secrets.gatewayConfigured(companyId, gateway);
           })
-    , _sending(_db, _records, _outbox, _quoteDelivery, _invoicePaymentLinks, _log)
+    , _sending(_db, _records, _uploads, _outbox, _quoteDelivery, _invoicePaymentLinks, _log)
     , _messageTemplates(_db, _records, _outbox)
     , _punchList(_records, _uploads)
     , _dailyRoutes(_db, _records)
