@@ -21,8 +21,8 @@ const BodyShape &catalogManufacturerChangesBody();
 const BodyShape &laborRateBody();
 /// PUT /catalog/multipliers: the cost multiplier and markup of the company, a maker or a line.
 const BodyShape &catalogMultiplierBody();
-/// POST /catalog/starter/rates and /catalog/lines/{id}/rates: the rates per linear foot that
-/// price a line's boxes by their run.
+/// POST /catalog/starter/rates and /catalog/lines/{id}/rates: the rates per linear foot (per
+/// metre for a user who measures in metric units) that price a line's boxes by their run.
 const BodyShape &runRatesBody();
 /// POST /catalog/library/activate and /deactivate: a library line, or every line of its maker.
 const BodyShape &libraryLineBody();

@@ -4,6 +4,7 @@
 #include "backend/catalog/state_base_rates.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
@@ -321,6 +322,8 @@ Response LinePricing::priceByRun(
     if (!line)
         throw ApiError::notFound();
     const RecordScope items = scopeOf(companyId, "catalog/items");
+    // The rate is per the length the user measures in: the metre (0.0254 per inch) or the foot.
+    const bool metric = measuresInMetres(_db, session.userId);
     std::int64_t priced = 0;
     for (const Json &item : itemsOfLine(companyId, idText(line->at("id")))) {
         const auto rate = rates.find(runKindOf(textOf(item, "kind")));
@@ -330,7 +333,8 @@ Response LinePricing::priceByRun(
         if (width <= 0)
             continue;
         _records.update(items, recordId(item),
-            Json { { "list_price", roundedToCents(width / 12 * rate->second) } });
+            Json { { "list_price",
+                roundedToCents((metric ? width * 0.0254 : width / 12) * rate->second) } });
         ++priced;
     }
     return Response::ok(Json { { "priced", priced } });

@@ -7,14 +7,16 @@
 
 namespace backend {
 
+class Database;
 struct Session;
 
 /// Prices a drawing's catalog request: in several lines side by side, saved onto a quote, and
-/// the boxes without a price of one line by a rate per linear foot of their run.
+/// the boxes without a price of one line by a rate per length of their run.
 class LinePricing {
 public:
-    explicit LinePricing(Records &records)
-        : _records(records)
+    LinePricing(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
     { }
 
     /// POST /catalog/price-compare: per line of `line_ids`, the request's SKUs matched by their
@@ -23,7 +25,9 @@ public:
     Response compare(const Session &session, const Request &request);
     /// GET /catalog/starter/rates.
     Response typicalRates(const Session &session);
-    /// POST /catalog/starter/rates (no line: the starter line) and /catalog/lines/{id}/rates.
+    /// POST /catalog/starter/rates (no line: the starter line) and /catalog/lines/{id}/rates:
+    /// each box without a price gets its width times the rate of its kind, the rate being per
+    /// linear foot, or per metre for a user who measures in metric units.
     Response priceByRun(
         const Session &session, const Request &request, std::optional<QString> lineId);
     /// POST /catalog/price: the request priced as saving it onto a quote would; nothing stored.
@@ -66,6 +70,7 @@ private:
     Json rememberedMods(std::int64_t companyId, const Json &body, bool keepGiven);
     double laborAndCustom(std::int64_t companyId, const Json &request, Json *lines);
 
+    Database &_db;
     Records &_records;
 };
 

@@ -15,6 +15,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
+#include "backend/server/uploads.h"
 #include "backend/team/people.h"
 
 #include <QDateTime>
@@ -311,16 +312,25 @@ Response Sending::custom(const Session &session, const Request &request)
     const Json files = checkedAttachments(companyId, body);
     Json ids = Json::array();
     Json attachments = Json::array();
+    std::vector<MailAttachment> carried;
     for (const Json &file : files) {
         ids.push_back(file["id"]);
         attachments.push_back(Json { { "id", file["id"] }, { "name", file.value("name", "") },
             { "size", file.value("size", Json()) } });
+        // The mail carries the files it names, as they were stored.
+        const auto stored = _uploads.stored(fromStd(textField(file, "stored_name")));
+        if (stored && stored->companyId == companyId)
+            carried.push_back({ textField(file, "name"),
+                textField(file, "mime_type").empty() ? "application/octet-stream"
+                                                     : textField(file, "mime_type"),
+                _uploads.serve(*stored).raw });
     }
     const Json metadata { { "attachments", attachments },
         { "sent_by_user_name", userName(_db, session.userId) } };
-    Json entry = _outbox.send(companyId,
-        OutgoingMail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
-            body.value("client_id", Json()), ids, cc, metadata, userEmail(_db, session.userId) });
+    OutgoingMail mail { "custom", *recipient, *subject, *text, body.value("project_id", Json()),
+        body.value("client_id", Json()), ids, cc, metadata, userEmail(_db, session.userId) };
+    mail.files = std::move(carried);
+    Json entry = _outbox.send(companyId, mail);
     Response response = Response::ok(entry, 201);
     response.body["message"] = _outbox.sentNotice(companyId);
     return response;

@@ -12,6 +12,7 @@ namespace backend {
 
 class InvoicePaymentLinks;
 class QuoteDelivery;
+class Uploads;
 struct Session;
 
 /// The actions that send something: quotes and invoices to their clients, custom e-mails,
@@ -20,10 +21,11 @@ struct Session;
 /// server when it saved one; each reply says which. No text message is delivered.
 class Sending {
 public:
-    Sending(Database &db, Records &records, Outbox &outbox, QuoteDelivery &quotes,
+    Sending(Database &db, Records &records, Uploads &uploads, Outbox &outbox, QuoteDelivery &quotes,
         InvoicePaymentLinks &paymentLinks, Outbox::Log log)
         : _db(db)
         , _records(records)
+        , _uploads(uploads)
         , _outbox(outbox)
         , _quotes(quotes)
         , _paymentLinks(paymentLinks)
@@ -79,6 +81,7 @@ private:
 
     Database &_db;
     Records &_records;
+    Uploads &_uploads;
     Outbox &_outbox;
     QuoteDelivery &_quotes;
     InvoicePaymentLinks &_paymentLinks;

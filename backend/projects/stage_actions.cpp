@@ -360,6 +360,9 @@ Json StageActions::createActivities(const Run &run, const Json &action)
         if (const Json client = userIdJson(run.project.value("client_id", Json()));
             !client.is_null())
             request["client_id"] = client;
+        // The work is done at the job: the day's route of whoever does it visits the project.
+        if (const std::string site = textOf(run.project, "address"); !site.empty())
+            request["address"] = site;
         if (confirmed)
             request["confirmed_at"] = run.today.toString(Qt::ISODate).toStdString();
         const Json created = writeAs(run, "POST", { u"activities"_s }, request);

@@ -8,6 +8,7 @@
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/owned_fields.h"
 #include "backend/server/references.h"
@@ -155,6 +156,11 @@ Response Quotes::create(const Session &session, const Request &request)
     }
     if (!fields.contains("status"))
         fields["status"] = "draft";
+    // A quote is kept in a currency: the one it is priced in, else the company's.
+    if (!fields.contains("currency")) {
+        if (const auto currency = companyCurrency(_db, companyId))
+            fields["currency"] = *currency;
+    }
     const bool typedDeposit = fields.contains("deposit_amount");
     const Json figured = withQuoteFigures(
         fields, typedDeposit ? DepositTaking::AsStored : DepositTaking::FromPercentage);

@@ -3,6 +3,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/activity_rights.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -44,9 +45,14 @@ Response SidebarCounters::counters(const Session &session)
     all.counted = false;
     ListQuery ofToday = all;
     ofToday.scheduledBetween = ListQuery::Days { today, today };
+    // Today's activities the member sees: only their own when that is all their calendar shows.
+    const bool ownOnly = seesOnlyAssignedActivities(session);
     int calendar = 0;
     for (const Json &activity : _records.list(scopeOf(companyId, "activities"), ofToday).items)
-        calendar += dayOf(activity, "scheduled_date") == today ? 1 : 0;
+        calendar += dayOf(activity, "scheduled_date") == today
+                && (!ownOnly || isOwnActivity(session, activity))
+            ? 1
+            : 0;
     // The reminders not yet done that fell due on any day up to today.
     ListQuery due = all;
     due.dueBetween = ListQuery::DueDays { std::string(), today, true };

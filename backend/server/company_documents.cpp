@@ -104,6 +104,17 @@ std::string seedingLanguage(Database &db, std::int64_t companyId, std::int64_t u
     return language;
 }
 
+bool measuresInMetres(Database &db, std::int64_t userId)
+{
+    auto read
+        = db.prepare("SELECT json_extract(settings, '$.measurement_unit') FROM users WHERE id = ?");
+    read.bind(1, userId);
+    read.step();
+    const bool metric = read.text(0) == QStringLiteral("metric");
+    read.run();
+    return metric;
+}
+
 std::string companyCountry(Database &db, std::int64_t companyId)
 {
     return countryCodeOf(companyRecordText(db, companyId, "$.country"));

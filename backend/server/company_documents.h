@@ -31,6 +31,9 @@ std::string companyLocale(Database &db, std::int64_t companyId);
 /// own, else that of the settings of `userId`, the member it seeds for; empty when neither names
 /// one.
 std::string seedingLanguage(Database &db, std::int64_t companyId, std::int64_t userId);
+/// Whether the settings of `userId` measure in metric units (`measurement_unit` "metric"); a
+/// user who names no unit measures in inches.
+bool measuresInMetres(Database &db, std::int64_t userId);
 /// The currency the company prices in, as its pricing settings name it; none when they name none.
 std::optional<std::string> companyCurrency(Database &db, std::int64_t companyId);
 /// A stored country as its ISO code: a code as it stands (in capitals), the United States and

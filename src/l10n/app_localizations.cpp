@@ -5,6 +5,7 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/modules_company_notifications.h"
 #include "l10n/texts/project_types.h"
+#include "l10n/texts/quote_page_project_form.h"
 
 #include <QDate>
 #include <QHash>
@@ -236,6 +237,12 @@ QString AppLocalizations::catalogQuotePasteListHint() const
     if (at >= 0)
         hint.replace(at, imperialSample.size(), u"\"2 BASE 40\", \"WALL 60 x2\""_s);
     return hint;
+}
+
+QString AppLocalizations::pdfShowQuantitiesDescription() const
+{
+    return catalogue::isMetricShop() ? texts::_pdfShowQuantitiesDescriptionMetric(*this)
+                                     : texts::_pdfShowQuantitiesDescriptionImperial(*this);
 }
 
 QString AppLocalizations::formatShortDate(const QDate &date) const

@@ -52,6 +52,8 @@ public:
     // The two catalog-quote hints show cabinet codes of the shop's unit system.
     [[nodiscard]] QString catalogQuoteSearchSku() const;
     [[nodiscard]] QString catalogQuotePasteListHint() const;
+    // The PDF option of line quantities names the run in the shop's unit ("lin ft" or "m").
+    [[nodiscard]] QString pdfShowQuantitiesDescription() const;
 
     /// A reminder's day offset from an invoice's due date: the due date itself at 0, days
     /// before it below 0, days after it above 0.

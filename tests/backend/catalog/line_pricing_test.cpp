@@ -164,6 +164,32 @@ TEST_F(LinePricingLive, StarterRatesPriceOnlyBoxesWithoutAPrice)
     }
 }
 
+// A user who measures in metres types a rate per metre: a box's price is its width in metres
+// (0.0254 per inch) times the rate, not its width in feet.
+TEST_F(LinePricingLive, ARatePerMetreMultipliesTheWidthInMetres)
+{
+    ASSERT_EQ(backend
+                  .json("PUT", u"/auth/settings"_s,
+                      Json { { "measurement_unit", "metric" }, { "currency", "EUR" } }, ownerToken)
+                  .status,
+        200);
+    const QString navy = activated(u"Coastal Navy"_s);
+    ASSERT_GT(awaitTask(catalog->priceStarterByRun(850.5, navy, {}, 600.0)), 0);
+    const struct {
+        const char *sku;
+        double price;
+    } cases[] = {
+        // 36 in = 0.9144 m: 600 × 0.9144; by the foot it would have been 1,800.
+        { "W3630", 548.64 },
+        { "W1830", 274.32 },
+        // 18 in = 0.4572 m: 850.5 × 0.4572 = 388.8486, to the cent.
+        { "B18", 388.85 },
+        { "SB36", 777.70 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(listPrice(navy, QString::fromLatin1(c.sku)), c.price) << c.sku;
+}
+
 TEST_F(LinePricingLive, LibraryLinesJoinTheCatalogueWithTheirOwnIdAndLeaveIt)
 {
     const auto names = [&] {

@@ -95,4 +95,42 @@ INSTANTIATE_TEST_SUITE_P(Rules, OutboxFiles,
             "office@oak.example" }),
     [](const testing::TestParamInfo<ReplyRule> &info) { return std::string(info.param.name); });
 
+// A mail sent by hand with a project's file (the countertop sheet the layout sends its
+// fabricator) carries the file itself, not only its name in the log.
+TEST(OutboxAttachments, AMailByHandCarriesTheProjectsFilesItNames)
+{
+    BackendProcess backend;
+    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak & Co"_s);
+    const Reply project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Madrid kitchen" } }, ann);
+    ASSERT_EQ(project.status, 201);
+    const QString projectId = QString::fromStdString(project.data()["id"].get<std::string>());
+    const QByteArray sheet = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                             "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                             "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
+                             "trailer<</Root 1 0 R>>\n%%EOF\n";
+    const Reply uploaded = backend.form(u"/projects/"_s + projectId + u"/files"_s, {},
+        { { u"files[]"_s, u"countertop-sheet.pdf"_s, "application/pdf", sheet } }, ann);
+    ASSERT_LT(uploaded.status, 300) << uploaded.bytes.toStdString();
+    const Json file = uploaded.data()["files"][0];
+    const QString folder = backend.dataFolder() + u"/outbox"_s;
+    const Reply sent = backend.json("POST", u"/email-logs/send"_s,
+        Json { { "recipient_email", "fabricator@stone.example" },
+            { "subject", "Countertop sheet – Madrid kitchen" },
+            { "body", "<p>Attached is the countertop fabrication sheet.</p>" },
+            { "project_id", projectId.toStdString() },
+            { "attachment_ids", Json::array({ file["id"] }) } },
+        ann);
+    ASSERT_LT(sent.status, 300) << sent.bytes.toStdString();
+    const QStringList written = QDir(folder).entryList({ u"*.eml"_s }, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    const testsupport::ProgramRun read = testsupport::readMailFile(folder + u'/' + written.first());
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const Json mail = Json::parse(read.out.toStdString());
+    ASSERT_EQ(mail["attachments"].size(), 1u) << mail.dump();
+    EXPECT_EQ(mail["attachments"][0]["file_name"], "countertop-sheet.pdf");
+    EXPECT_TRUE(mail["attachments"][0]["pdf"].get<bool>());
+    EXPECT_EQ(mail["attachments"][0]["size"], sheet.size());
+}
+
 } // namespace

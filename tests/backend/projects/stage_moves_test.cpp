@@ -344,6 +344,35 @@ TEST(StageMovesStandIn, AnActivityForChosenMembersIsAssignedToTheFirstWithAllTak
     EXPECT_EQ(activities[0]["title"], "Survey - Pantry");
 }
 
+// An activity a stage books is at the project's address, so the route its member makes for the
+// day takes it as a stop.
+TEST(StageMovesStandIn, AnActivityIsAtTheJobAndTheDaysRouteVisitsIt)
+{
+    Shop shop(u"route@moves.example.com"_s);
+    const Json owner = shop.send("GET", u"/auth/user"_s).json["data"]["user"]["id"];
+    shop.setStage("design",
+        Json { { "auto_actions",
+            Json::array({ Json { { "type", "create_activity" }, { "enabled", true },
+                { "activities",
+                    Json::array({ Json { { "title", "Installation - :project" },
+                        { "activity_type", "installation" }, { "days_from_now", 1 },
+                        { "time", "08:00" }, { "assign_to", "specific_members" },
+                        { "member_ids", Json::array({ owner }) } } }) } } }) } });
+    const QString project
+        = shop.project("Madrid kitchen", Json { { "address", "Calle Mayor 10, Madrid" } });
+    ASSERT_EQ(shop.move(project, "design").status, 200);
+    const Json activities
+        = shop.send("GET", u"/activities?all=true&project_id="_s + project).data();
+    ASSERT_EQ(activities.size(), 1u);
+    EXPECT_EQ(activities[0]["address"], "Calle Mayor 10, Madrid");
+
+    const Reply route = shop.send("POST", u"/daily-routes"_s,
+        Json { { "route_date", activities[0]["scheduled_date"] }, { "assigned_to", owner },
+            { "auto_populate", true } });
+    ASSERT_EQ(route.status, 201) << route.bytes.toStdString();
+    EXPECT_EQ(route.data()["total_stops"], 1) << route.data().dump();
+}
+
 // The stand-in delivers no mail: a stage's mails go to the company's e-mail log, queued and
 // never sent, the client's in the words of the stage's template, the owner's too.
 TEST(StageMovesStandIn, TheStagesMailsAreQueuedInTheOutbox)

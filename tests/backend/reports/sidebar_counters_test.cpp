@@ -47,6 +47,24 @@ TEST(SidebarCounters, CountTodayDueAndOverdueFromTheRecords)
     EXPECT_EQ(bobs["invoices"], 0);
 }
 
+// An installer who sees only his own jobs counts only those of today, as his agenda lists them;
+// the owner counts every one of the company's.
+TEST(SidebarCounters, TodayCountsTheActivitiesTheMemberSees)
+{
+    SalesShop s;
+    const QString installer = s.backend.memberOf(s.ann, u"ivo@example.com"_s, u"fabricator"_s);
+    const std::int64_t ivo = s.backend.userId(installer).toLongLong();
+    for (const Json &activity : { Json { { "title", "Install" }, { "assigned_to", ivo } },
+             Json { { "title", "Help" }, { "participant_ids", Json::array({ ivo }) } },
+             Json { { "title", "Measure" } }, Json { { "title", "Quote visit" } } }) {
+        Json fields = activity;
+        fields["scheduled_date"] = utcInDays(0);
+        ASSERT_EQ(s.backend.json("POST", u"/activities"_s, fields, s.ann).status, 201);
+    }
+    EXPECT_EQ(s.backend.get(u"/dashboard/sidebar-counters"_s, installer).data()["calendar"], 2);
+    EXPECT_EQ(s.backend.get(u"/dashboard/sidebar-counters"_s, s.ann).data()["calendar"], 4);
+}
+
 // A reminder is due from its day on, as long as it is not marked done with the value true; one
 // of no day or of a day that is none is never due. Each case is added to the others; a mark or
 // a day of another kind is refused today, but an older run may have stored one.

@@ -24,6 +24,18 @@ TEST_F(MetricMessages, SearchHintFollowsTheUnitSystemAtEveryRead)
         AppLocalizations(u"en"_s).catalogQuoteSearchSku(), u"Search SKU (BASE 40, WALL 60...)"_s);
 }
 
+TEST_F(MetricMessages, ThePdfQuantitiesOptionNamesTheRunInTheShopsUnit)
+{
+    const AppLocalizations english(u"en"_s);
+    EXPECT_EQ(english.pdfShowQuantitiesDescription(),
+        u"Include quantities (units, lin ft) on line items"_s);
+    catalogue::setMetricShop(true);
+    EXPECT_EQ(
+        english.pdfShowQuantitiesDescription(), u"Include quantities (units, m) on line items"_s);
+    EXPECT_EQ(AppLocalizations(u"pt"_s).pdfShowQuantitiesDescription(),
+        u"Inclui quantidades (unidades, m) nos itens"_s);
+}
+
 TEST_F(MetricMessages, PasteHintSwapsOnlyTheSampleInEveryLanguage)
 {
     for (const QString &code : { u"en"_s, u"pt"_s, u"es"_s }) {

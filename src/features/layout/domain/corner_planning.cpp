@@ -114,8 +114,8 @@ LayoutDocument withPullFillers(const LayoutPlanner &planner, const LayoutDocumen
                 .heightIn = box.heightIn };
             LayoutDocument withPieces = current;
             bool fits = true;
-            for (const BoxPlacement &filler : LayoutPlanner::fillerBoxes(
-                     fillerItems, strip, planner.tolerance(), u"filler-pull-"_s, n)) {
+            for (const BoxPlacement &filler :
+                planner.fillerBoxes(fillerItems, strip, u"filler-pull-"_s, n)) {
                 try {
                     withPieces = planner.engine().place(withPieces, filler);
                 } catch (const LayoutGeometryException &) {

@@ -689,7 +689,7 @@ QString codeName(GuidelineCode code)
         u"rangeNoHood"_s, u"cabinetOverRange"_s, u"refrigeratorLanding"_s, u"ovenLanding"_s,
         u"sinkLanding"_s, u"prepArea"_s, u"dishwasherSink"_s, u"dishwasherStanding"_s,
         u"cornerClash"_s, u"walkway"_s, u"workAisle"_s, u"triangleLeg"_s, u"triangleTotal"_s,
-        u"toiletClearance"_s, u"noAppliances"_s };
+        u"toiletClearance"_s, u"noAppliances"_s, u"noSize"_s };
     return names[int(code)];
 }
 
@@ -701,6 +701,7 @@ GuidelineSeverity severityOf(GuidelineCode code)
     case GuidelineCode::cornerClash:
     case GuidelineCode::walkway:
     case GuidelineCode::toiletClearance:
+    case GuidelineCode::noSize:
         return GuidelineSeverity::warning;
     default:
         return GuidelineSeverity::advisory;
@@ -720,9 +721,20 @@ bool isSinkSku(const std::optional<QString> &sku)
 }
 
 QList<GuidelineFinding> kitchenGuidelines(
-    const LayoutDocument &doc, const QHash<QString, QString> &skuByItemId)
+    const LayoutDocument &doc, const QHash<QString, QString> &skuByItemId, const ShopUnits &units)
 {
-    return GuidelineRun(doc, skuByItemId).all();
+    QList<GuidelineFinding> findings = GuidelineRun(doc, skuByItemId).all();
+    for (const BoxPlacement &box : doc.placements()) {
+        if (box.appliance)
+            continue;
+        const double least = std::min(box.widthIn, box.heightIn);
+        if (units.cutsToNothing(least))
+            findings.append({ .code = GuidelineCode::noSize,
+                .ids = { box.id },
+                .wallId = box.wallId,
+                .m = least });
+    }
+    return findings;
 }
 
 } // namespace layout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/layout/domain/layout_document.h"
+#include "features/layout/domain/shop_units.h"
 
 #include <QHash>
 #include <QList>
@@ -32,6 +33,7 @@ enum class GuidelineCode {
     triangleTotal,
     toiletClearance,
     noAppliances,
+    noSize,
 };
 
 QString codeName(GuidelineCode code);
@@ -50,9 +52,10 @@ struct GuidelineFinding {
 };
 
 // The kitchen planning guideline findings of a document; `skuByItemId` maps catalog item ids
-// to SKUs.
-QList<GuidelineFinding> kitchenGuidelines(
-    const LayoutDocument &doc, const QHash<QString, QString> &skuByItemId);
+// to SKUs. Last come the boxes of a size that cuts to nothing in `units` (`noSize`, m: that
+// size), which no shop file or quote carries.
+QList<GuidelineFinding> kitchenGuidelines(const LayoutDocument &doc,
+    const QHash<QString, QString> &skuByItemId, const ShopUnits &units = {});
 bool isSinkSku(const std::optional<QString> &sku);
 
 } // namespace layout

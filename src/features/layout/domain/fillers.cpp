@@ -65,8 +65,14 @@ bool besideABox(const LayoutDocument &doc, const QString &wallId, const Elevatio
 
 } // namespace
 
+double LayoutPlanner::thinnestFillerIn() const
+{
+    return std::max(tolerance(), _units.metric ? 0.125 : 1.0 / 64);
+}
+
 QList<LayoutPlanner::FillerPiece> LayoutPlanner::fillerPieces(
-    const QList<const CatalogItem *> &fillerItems, double widthIn, double tolerance)
+    const QList<const CatalogItem *> &fillerItems, double widthIn, double tolerance,
+    double thinnestIn)
 {
     const CatalogItem *widest = nullptr;
     for (const CatalogItem *item : fillerItems) {
@@ -81,6 +87,10 @@ QList<LayoutPlanner::FillerPiece> LayoutPlanner::fillerPieces(
         pieces.append({ widest, *widest->widthIn });
         rest -= *widest->widthIn;
     }
+    // A sliver beside whole pieces (a gap a hair wider than its stock) is left open, as a gap
+    // that narrow is: no filler is made that cannot be cut.
+    if (!pieces.isEmpty() && rest < thinnestIn)
+        return pieces;
     const CatalogItem *narrowestFitting = widest;
     for (const CatalogItem *item : fillerItems) {
         const double width = item->widthIn.value_or(0);
@@ -92,11 +102,12 @@ QList<LayoutPlanner::FillerPiece> LayoutPlanner::fillerPieces(
 }
 
 QList<BoxPlacement> LayoutPlanner::fillerBoxes(const QList<const CatalogItem *> &fillerItems,
-    const BoxPlacement &strip, double tolerance, const QString &idPrefix, int &counter)
+    const BoxPlacement &strip, const QString &idPrefix, int &counter) const
 {
     QList<BoxPlacement> boxes;
     double x = strip.xIn;
-    for (const FillerPiece &piece : fillerPieces(fillerItems, strip.widthIn, tolerance)) {
+    for (const FillerPiece &piece :
+        fillerPieces(fillerItems, strip.widthIn, tolerance(), thinnestFillerIn())) {
         boxes.append({ .id = idPrefix + QString::number(counter),
             .wallId = strip.wallId,
             .catalogItemId = piece.stock->id,
@@ -164,7 +175,7 @@ LayoutDocument LayoutPlanner::withFillers(
                     .widthIn = candidate.span.widthIn(),
                     .heightIn = band.heightIn };
                 for (const BoxPlacement &filler :
-                    fillerBoxes(fillerItems, strip, tol, u"filler-"_s, counter))
+                    fillerBoxes(fillerItems, strip, u"filler-"_s, counter))
                     current = _engine.place(current, filler);
             }
         }

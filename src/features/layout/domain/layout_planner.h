@@ -69,20 +69,24 @@ public:
     static double bottomFor(const QString &kind);
 
     static bool isFiller(const BoxPlacement &box);
+    // The narrowest filler the shop makes: 1/8 in in a metric shop, 1/64 in (what rounds to
+    // 1/32 in) otherwise, and never within the tolerance.
+    [[nodiscard]] double thinnestFillerIn() const;
     // The pieces of filler stock a strip of `widthIn` is made of, left to right: pieces of the
     // widest stock while the rest is wider than it, then the narrowest stock at least as wide as
-    // the rest. Each piece is one stock item, counted once wherever the strip is listed.
-    // `fillerItems` is not empty; without a width among them the strip is one piece of the first.
+    // the rest, unless that rest is narrower than `thinnestIn` and stays open. Each piece is one
+    // stock item, counted once wherever the strip is listed. `fillerItems` is not empty; without
+    // a width among them the strip is one piece of the first.
     struct FillerPiece {
         const CatalogItem *stock;
         double widthIn;
     };
-    static QList<FillerPiece> fillerPieces(
-        const QList<const CatalogItem *> &fillerItems, double widthIn, double tolerance);
+    static QList<FillerPiece> fillerPieces(const QList<const CatalogItem *> &fillerItems,
+        double widthIn, double tolerance, double thinnestIn);
     // The filler boxes that fill `strip` (its wall, left edge, bottom, width and height), one per
     // piece of fillerPieces, left to right; each is named `idPrefix` and the next `counter`.
-    static QList<BoxPlacement> fillerBoxes(const QList<const CatalogItem *> &fillerItems,
-        const BoxPlacement &strip, double tolerance, const QString &idPrefix, int &counter);
+    [[nodiscard]] QList<BoxPlacement> fillerBoxes(const QList<const CatalogItem *> &fillerItems,
+        const BoxPlacement &strip, const QString &idPrefix, int &counter) const;
     static LayoutDocument withoutFillers(const LayoutDocument &doc);
     [[nodiscard]] LayoutDocument withFillers(
         const LayoutDocument &doc, const QList<CatalogItem> &items, double wallHeight = 30) const;

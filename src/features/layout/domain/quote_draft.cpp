@@ -34,6 +34,12 @@ int quantityOf(const BoxPlacement &box, const QHash<QString, CatalogItem> &items
     return int(std::ceil((box.widthIn - 0.0001) / *item->widthIn));
 }
 
+bool billed(const BoxPlacement &box, const ShopUnits &units)
+{
+    return !box.appliance && !units.cutsToNothing(box.widthIn)
+        && !units.cutsToNothing(box.heightIn);
+}
+
 QList<DraftMod> finishedEnds(const BoxPlacement &box)
 {
     QList<DraftMod> mods;
@@ -190,12 +196,12 @@ nlohmann::ordered_json CatalogQuoteDraft::toRequest() const
 }
 
 QList<std::pair<QString, int>> quoteQuantities(
-    const LayoutDocument &doc, const QList<CatalogItem> &items)
+    const LayoutDocument &doc, const QList<CatalogItem> &items, const ShopUnits &units)
 {
     const auto byId = itemsById(items);
     QList<std::pair<QString, int>> quantities;
     for (const BoxPlacement &box : doc.placements()) {
-        if (box.appliance)
+        if (!billed(box, units))
             continue;
         auto entry = std::find_if(quantities.begin(), quantities.end(),
             [&](const auto &e) { return e.first == box.catalogItemId; });
@@ -208,7 +214,8 @@ QList<std::pair<QString, int>> quoteQuantities(
     return quantities;
 }
 
-CatalogQuoteDraft quoteDraft(const LayoutDocument &doc, const QList<CatalogItem> &items)
+CatalogQuoteDraft quoteDraft(
+    const LayoutDocument &doc, const QList<CatalogItem> &items, const ShopUnits &units)
 {
     const auto byId = itemsById(items);
     QStringList areas;
@@ -225,7 +232,7 @@ CatalogQuoteDraft quoteDraft(const LayoutDocument &doc, const QList<CatalogItem>
         const QString name = quoteAreaOf(doc, area).second;
         QList<const BoxPlacement *> boxes;
         for (const BoxPlacement &box : doc.placements()) {
-            if (box.wallId == area && !box.appliance && byId.contains(box.catalogItemId))
+            if (box.wallId == area && billed(box, units) && byId.contains(box.catalogItemId))
                 boxes.append(&box);
         }
         std::stable_sort(boxes.begin(), boxes.end(), [](const auto *a, const auto *b) {

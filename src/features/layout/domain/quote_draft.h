@@ -2,6 +2,7 @@
 
 #include "features/layout/domain/catalog_item.h"
 #include "features/layout/domain/layout_document.h"
+#include "features/layout/domain/shop_units.h"
 
 #include <QList>
 #include <QMetaType>
@@ -86,10 +87,12 @@ private:
     std::optional<double> _taxPercentage;
 };
 
-// Catalog item id to quantity, in the order of the first box of each item.
+// Catalog item id to quantity, in the order of the first box of each item. A box of a size that
+// cuts to nothing in `units` is not billed (nor in `quoteDraft`).
 QList<std::pair<QString, int>> quoteQuantities(
-    const LayoutDocument &doc, const QList<CatalogItem> &items);
-CatalogQuoteDraft quoteDraft(const LayoutDocument &doc, const QList<CatalogItem> &items);
+    const LayoutDocument &doc, const QList<CatalogItem> &items, const ShopUnits &units = {});
+CatalogQuoteDraft quoteDraft(
+    const LayoutDocument &doc, const QList<CatalogItem> &items, const ShopUnits &units = {});
 
 } // namespace layout
 

@@ -27,6 +27,11 @@ QString ShopUnits::metricLength(double inches, bool longForm) const
     return longForm ? number(inches * 0.0254, 2) + u" m"_s : number(inches * 2.54, 1) + u" cm"_s;
 }
 
+bool ShopUnits::cutsToNothing(double inches) const
+{
+    return std::round(inches * (metric ? 25.4 : 32)) <= 0;
+}
+
 QString ShopUnits::linear(double feet, const QString &footSymbol) const
 {
     if (metric)

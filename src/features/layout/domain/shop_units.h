@@ -22,6 +22,9 @@ struct ShopUnits {
     // Fixed-point text with trailing zeros and a trailing point dropped.
     [[nodiscard]] QString number(double value, int decimals) const;
     [[nodiscard]] QString metricLength(double inches, bool longForm) const;
+    // Whether a size rounds to nothing at the precision the shop cuts to: the whole millimetre
+    // in a metric shop, else 1/32 in. Nothing of such a size is cut, drawn or billed.
+    [[nodiscard]] bool cutsToNothing(double inches) const;
     // Linear feet: metres in a metric shop, else the feet with one decimal and the foot's
     // symbol in the reader's language (" lf" by default).
     [[nodiscard]] QString linear(

@@ -3,6 +3,7 @@
 #include "template_text/qstring_text.h"
 
 #include "features/layout/shop/countertop_sheet.h"
+#include "features/layout/shop/sheet_drawing_pen.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -27,7 +28,7 @@ QString countertopSheetMessage(const CountertopSheet &sheet, const CountertopMai
     if (!job.isEmpty())
         attached += u" for "_s + job.join(u", "_s);
     attached += u": "_s + QString::number(pieces) + (pieces == 1 ? u" piece, "_s : u" pieces, "_s)
-        + QString::number(sheet.takeoff.sqFt(), 'f', 2) + u" sq ft."_s;
+        + sheetArea(sheet.takeoff.sqFt() * 144) + u'.';
     QString signature = u"Thank you,"_s;
     for (const std::optional<QString> &line : { sender.userName, sender.companyName })
         if (line && !line->isEmpty())

@@ -2,7 +2,9 @@
 
 #include "core/pdf/pdf_blocks.h"
 #include "core/pdf/pdf_document.h"
+#include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/sheet_drawing_pen.h"
+#include "features/layout/shop/shop_paper.h"
 #include "features/layout/shop/slab_outline.h"
 
 #include <QHash>
@@ -25,19 +27,9 @@ pdf::TextStyle sheetStyle(double size, bool bold = false, QColor color = sheetin
 
 const pdf::TextStyle kCellStyle { .size = 8.5 };
 
-QString sqFt(double sqIn)
-{
-    return QString::number(sqIn / 144, 'f', 2) + u" sq ft"_s;
-}
-
-QString linearFeet(double inches)
-{
-    return QString::number(inches / 12, 'f', 1) + u" lf"_s;
-}
-
 QString pieceSize(const SheetPiece &piece)
 {
-    return inch16(piece.piece.lengthIn) + u" × "_s + inch16(piece.piece.depthIn);
+    return sheetLength(piece.piece.lengthIn) + u" × "_s + sheetLength(piece.piece.depthIn);
 }
 
 QString sheetSideName(PieceSide side)
@@ -58,7 +50,7 @@ QString sheetSideName(PieceSide side)
 QString splashName(const QString &backsplash)
 {
     if (backsplash == u"4in"_s)
-        return inch16(4) + u" high"_s;
+        return sheetLength(4) + u" high"_s;
     if (backsplash == u"full"_s)
         return u"Full height, up to the wall cabinets"_s;
     return u"None"_s;
@@ -163,10 +155,12 @@ pdf::BlockPtr footer()
               pdf::natural(legendEntry(
                   sheetink::slate, 1, false, u"Against a tall cabinet or appliance"_s)) }),
             pdf::gap(4),
-            pdf::text(
-                u"Dimensions in inches, to the nearest 1/16″. Sizes include the 1″ overhang past "
-                u"the cabinet fronts. Pieces are numbered as on the plan. Measured from the "
-                u"kitchen design: template on site before cutting."_s,
+            pdf::text((ShopUnits::current().metric
+                              ? u"Dimensions in millimetres, to the nearest millimetre. "_s
+                              : u"Dimensions in inches, to the nearest 1/16″. "_s)
+                    + u"Sizes include the "_s + sheetLength(1)
+                    + u" overhang past the cabinet fronts. Pieces are numbered as on the plan. "
+                      u"Measured from the kitchen design: template on site before cutting."_s,
                 sheetStyle(8, false, sheetink::slate)) });
 }
 
@@ -181,12 +175,12 @@ qsizetype cutoutCount(const CountertopSheet &sheet, bool sink)
 
 QString summaryLine(const CountertopSheet &sheet)
 {
-    QStringList parts { u"Countertop "_s + sqFt(sheet.takeoff.sqFt() * 144) + u" in "_s
+    QStringList parts { u"Countertop "_s + sheetArea(sheet.takeoff.sqFt() * 144) + u" in "_s
         + plural(sheet.pieces.size(), u"piece"_s, u"pieces"_s) };
     if (sheet.backsplash != u"none"_s)
-        parts.append(
-            u"Backsplash "_s + linearFeet(sheet.splashIn()) + u", "_s + sqFt(sheet.splashSqIn()));
-    parts.append(u"Finished edge "_s + linearFeet(sheet.edgeIn()));
+        parts.append(u"Backsplash "_s + sheetRun(sheet.splashIn()) + u", "_s
+            + sheetArea(sheet.splashSqIn()));
+    parts.append(u"Finished edge "_s + sheetRun(sheet.edgeIn()));
     if (const qsizetype sinks = cutoutCount(sheet, true); sinks > 0)
         parts.append(plural(sinks, u"sink cutout"_s, u"sink cutouts"_s));
     if (const qsizetype cooktops = cutoutCount(sheet, false); cooktops > 0)
@@ -290,7 +284,7 @@ QStringList pieceRow(const SheetPiece &piece)
     for (const SheetCutout &cut : piece.cutouts)
         cutouts.append(cut.label);
     return { QString::number(piece.number), piece.location, pieceSize(piece),
-        sqFt(piece.piece.areaSqIn), inch16(finished), cutouts.join(u", "_s) };
+        sheetArea(piece.piece.areaSqIn), sheetLength(finished), cutouts.join(u", "_s) };
 }
 
 QList<pdf::BlockPtr> sheetCover(const CountertopSheet &sheet, const CountertopSheetInfo &info)
@@ -300,7 +294,7 @@ QList<pdf::BlockPtr> sheetCover(const CountertopSheet &sheet, const CountertopSh
         field(u"Backsplash"_s, splashName(sheet.backsplash)) };
     if (cutoutCount(sheet, true) > 0)
         right.append(field(u"Sink cutout"_s,
-            u"Centered on the sink base, "_s + inch16(sheet.sinkSetbackIn)
+            u"Centered on the sink base, "_s + sheetLength(sheet.sinkSetbackIn)
                 + u" from the front edge"_s));
     QList<QStringList> rows;
     for (const SheetPiece &piece : sheet.pieces)
@@ -324,36 +318,37 @@ QList<QStringList> cutoutRows(const SheetPiece &piece)
 {
     QList<QStringList> rows;
     for (const SheetCutout &cut : piece.cutouts) {
-        const QString centre = inch16((cut.x0 + cut.x1) / 2);
+        const QString centre = sheetLength((cut.x0 + cut.x1) / 2);
         if (cut.sink)
             rows.append({ u"Sink ("_s + cut.label + u')', centre,
-                u"Front of cutout "_s + inch16(cut.setbackIn) + u" from the "_s
+                u"Front of cutout "_s + sheetLength(cut.setbackIn) + u" from the "_s
                     + (cut.fromBack ? u"back"_s : u"front"_s)
                     + u" edge; size per the sink template"_s });
         else
             rows.append({ u"Cooktop ("_s + cut.label + u')', centre,
-                inch16(cut.x1 - cut.x0) + u" × "_s + inch16(cut.y1 - cut.y0)
+                sheetLength(cut.x1 - cut.x0) + u" × "_s + sheetLength(cut.y1 - cut.y0)
                     + u" as drawn; cut per the cooktop template"_s });
     }
     for (const NoTopZone &zone : piece.noTop)
-        rows.append({ u"No top ("_s + zone.code + u')', inch16((zone.s0 + zone.s1) / 2),
-            inch16(zone.s1 - zone.s0) + u" × "_s + inch16(zone.t1 - zone.t0) + u", "_s
-                + inch16(zone.s0) + u" from the left end"_s });
+        rows.append({ u"No top ("_s + zone.code + u')', sheetLength((zone.s0 + zone.s1) / 2),
+            sheetLength(zone.s1 - zone.s0) + u" × "_s + sheetLength(zone.t1 - zone.t0) + u", "_s
+                + sheetLength(zone.s0) + u" from the left end"_s });
     return rows;
 }
 
 QList<pdf::BlockPtr> piecePage(
     const CountertopSheet &sheet, const SheetPiece &piece, const CountertopSheetInfo &info)
 {
-    QList<pdf::BlockPtr> blocks { header(info,
-                                      u"PIECE "_s + QString::number(piece.number) + u" · "_s
-                                          + piece.location.toUpper(),
-                                      pieceSize(piece) + u" · "_s + sqFt(piece.piece.areaSqIn)),
-        pieceDrawing(sheet, piece), pdf::gap(10) };
+    QList<pdf::BlockPtr> blocks {
+        header(info,
+            u"PIECE "_s + QString::number(piece.number) + u" · "_s + piece.location.toUpper(),
+            pieceSize(piece) + u" · "_s + sheetArea(piece.piece.areaSqIn)),
+        pieceDrawing(sheet, piece), pdf::gap(10)
+    };
     QList<QStringList> edges;
     for (const SheetEdge &edge : piece.edges)
-        edges.append({ sheetSideName(edge.side), inch16(edge.from), inch16(edge.to - edge.from),
-            edgeWhat(sheet, edge) });
+        edges.append({ sheetSideName(edge.side), sheetLength(edge.from),
+            sheetLength(edge.to - edge.from), edgeWhat(sheet, edge) });
     blocks.append(table({ u"Edge"_s, u"From"_s, u"Length"_s, u"Treatment"_s }, edges,
         { { 0, 70 }, { 1, 56 }, { 2, 56 } }));
     if (!piece.cutouts.isEmpty() || !piece.noTop.isEmpty()) {
@@ -364,10 +359,9 @@ QList<pdf::BlockPtr> piecePage(
     if (!piece.splashes.isEmpty()) {
         QList<QStringList> splashes;
         for (const SheetSplash &splash : piece.splashes)
-            splashes.append({ sheetSideName(splash.side), inch16(splash.from),
-                inch16(splash.to - splash.from), inch16(splash.heightIn),
-                QString::number((splash.to - splash.from) * splash.heightIn / 144, 'f', 2)
-                    + u" sq ft"_s });
+            splashes.append({ sheetSideName(splash.side), sheetLength(splash.from),
+                sheetLength(splash.to - splash.from), sheetLength(splash.heightIn),
+                sheetArea((splash.to - splash.from) * splash.heightIn) });
         blocks.append(pdf::gap(8));
         blocks.append(table({ u"Backsplash"_s, u"From"_s, u"Length"_s, u"Height"_s, u"Area"_s },
             splashes, { { 0, 70 } }));
@@ -383,10 +377,9 @@ QByteArray buildCountertopSheetPdf(
     const auto pageFooter = [](const pdf::PageInfo &) { return footer(); };
     pdf::Document document(theme);
     document.setTitle(u"Countertop sheet"_s);
-    document.addSection({ pdf::PageFormat::letter(36), {}, pageFooter, sheetCover(sheet, info) });
+    document.addSection({ shopPaper(36), {}, pageFooter, sheetCover(sheet, info) });
     for (const SheetPiece &piece : sheet.pieces)
-        document.addSection(
-            { pdf::PageFormat::letter(36), {}, pageFooter, piecePage(sheet, piece, info) });
+        document.addSection({ shopPaper(36), {}, pageFooter, piecePage(sheet, piece, info) });
     return document.write();
 }
 

@@ -38,7 +38,8 @@ struct BoxCut {
     void add(const QString &name, int qty, double lengthIn, double widthIn, const QString &material,
         int banded, std::optional<QString> note = std::nullopt) const
     {
-        if (qty <= 0 || lengthIn <= 0 || widthIn <= 0)
+        const ShopUnits &units = ShopUnits::current();
+        if (qty <= 0 || units.cutsToNothing(lengthIn) || units.cutsToNothing(widthIn))
             return;
         QStringList notes;
         if (note)

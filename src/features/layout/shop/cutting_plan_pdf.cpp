@@ -4,6 +4,7 @@
 #include "core/pdf/pdf_document.h"
 #include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/cnc_sheets_dxf.h"
+#include "features/layout/shop/shop_paper.h"
 #include "l10n/texts/layout_export.h"
 
 #include <QPainter>
@@ -137,8 +138,7 @@ pdf::Section sheetSection(const CuttingPlan &plan, const CutSheet &sheet, int in
             { QString::number(j + 1), p.part.label, p.part.part, size, bandedEdges(p.part) },
             shares, false));
     }
-    return pdf::Section { pdf::PageFormat { QSizeF(792, 612), 28 }, headerOf(title, subtitle),
-        footer, content };
+    return pdf::Section { shopPaper(28, true), headerOf(title, subtitle), footer, content };
 }
 
 pdf::Section oversizeSection(const CuttingPlan &plan, const AppLocalizations &l10n,
@@ -154,8 +154,8 @@ pdf::Section oversizeSection(const CuttingPlan &plan, const AppLocalizations &l1
         content.append(tableRow(
             { part.label, part.part, sizeText(part.lengthIn, part.widthIn) }, shares, false, 9));
     const QString subtitle = sizeText(plan.sheetLengthIn, plan.sheetWidthIn) + u' ' + unitText();
-    return pdf::Section { pdf::PageFormat { QSizeF(792, 612), 28 },
-        headerOf(texts::cutOversize(l10n), subtitle), footer, content };
+    return pdf::Section { shopPaper(28, true), headerOf(texts::cutOversize(l10n), subtitle), footer,
+        content };
 }
 
 } // namespace

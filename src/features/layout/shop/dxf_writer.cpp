@@ -117,9 +117,10 @@ DxfLayers DxfWriter::layoutLayers()
         { u"ISLANDS"_s, 6 }, { u"TEXT"_s, 7 }, { u"DIMENSIONS"_s, 2 } };
 }
 
-DxfWriter::DxfWriter(DxfLayers layers, bool mm)
+DxfWriter::DxfWriter(DxfLayers layers, bool mm, double scale)
     : _layers(std::move(layers))
     , _mm(mm)
+    , _scale(scale)
 { }
 
 QString DxfWriter::real(double value)
@@ -155,8 +156,8 @@ void DxfWriter::pairInt(int code, int value)
 
 void DxfWriter::xy(int code, QPointF p)
 {
-    pair(code, p.x());
-    pair(code + 10, p.y());
+    pair(code, p.x() * _scale);
+    pair(code + 10, p.y() * _scale);
 }
 
 void DxfWriter::point(int code, QPointF p)
@@ -190,7 +191,7 @@ void DxfWriter::quarter(QPointF c, QPointF p, QPointF q)
         std::swap(alpha, beta);
     entity(u"ARC"_s, u"OPENINGS"_s);
     point(10, c);
-    pair(40, std::hypot(p.x() - c.x(), p.y() - c.y()));
+    pair(40, std::hypot(p.x() - c.x(), p.y() - c.y()) * _scale);
     pair(50, alpha);
     pair(51, beta);
 }
@@ -227,7 +228,7 @@ void DxfWriter::text(const QString &layer, QPointF p, const QString &text, doubl
         return;
     entity(u"TEXT"_s, layer);
     point(10, p);
-    pair(40, height);
+    pair(40, height * _scale);
     pair(1, folded);
     if (angle != 0)
         pair(50, angle);
@@ -260,9 +261,10 @@ QRectF DxfWriter::extents() const
 
 QString DxfWriter::finish() const
 {
-    const QPointF least = _least.value_or(QPointF(0, 0)) - QPointF(kExtentMargin, kExtentMargin);
+    const QPointF least
+        = (_least.value_or(QPointF(0, 0)) - QPointF(kExtentMargin, kExtentMargin)) * _scale;
     const QPointF greatest
-        = _greatest.value_or(QPointF(0, 0)) + QPointF(kExtentMargin, kExtentMargin);
+        = (_greatest.value_or(QPointF(0, 0)) + QPointF(kExtentMargin, kExtentMargin)) * _scale;
     Groups g;
     g.add(0, u"SECTION"_s);
     g.add(2, u"HEADER"_s);

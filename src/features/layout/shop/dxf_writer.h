@@ -19,7 +19,10 @@ class DxfWriter {
 public:
     static DxfLayers layoutLayers();
 
-    explicit DxfWriter(DxfLayers layers = layoutLayers(), bool mm = false);
+    // `mm` declares millimetres in the header, else inches. `scale` multiplies every coordinate,
+    // text height and radius as it is written (25.4 writes a drawing made in inches in
+    // millimetres); the caller, and `extents`, keep to the units it draws in.
+    explicit DxfWriter(DxfLayers layers = layoutLayers(), bool mm = false, double scale = 1);
 
     void line(const QString &layer, QPointF a, QPointF b, bool dashed = false);
     // A door swing on OPENINGS: the shorter arc round c from the direction of p to that of q.
@@ -54,6 +57,7 @@ private:
 
     DxfLayers _layers;
     bool _mm = false;
+    double _scale = 1;
     QString _body;
     std::optional<QPointF> _least;
     std::optional<QPointF> _greatest;

@@ -3,6 +3,7 @@
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/domain/kitchen_features.h"
 #include "features/layout/domain/layout_planner.h"
+#include "features/layout/domain/shop_units.h"
 #include "features/layout/drawing/plan_geometry.h"
 #include "features/layout/shop/area_names.h"
 #include "features/layout/shop/dxf_elevation.h"
@@ -224,7 +225,10 @@ void plan(DxfWriter &w, const LayoutDocument &doc, const QHash<QString, BoxSpec>
 QString layoutDxf(
     const LayoutDocument &doc, const QHash<QString, BoxSpec> &specs, const AppLocalizations &l10n)
 {
-    DxfWriter writer;
+    // Drawn in inches; a metric shop's file is written, and declared, in millimetres, as its
+    // labels read.
+    const bool metric = ShopUnits::current().metric;
+    DxfWriter writer(DxfWriter::layoutLayers(), metric, metric ? 25.4 : 1);
     if (doc.walls().isEmpty())
         return writer.finish();
     plan(writer, doc, specs);

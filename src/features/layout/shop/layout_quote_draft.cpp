@@ -2,6 +2,7 @@
 
 #include "data/models/catalog/catalog.h"
 #include "features/layout/domain/island_planning.h"
+#include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/layout_takeoff.h"
 
 #include <QHash>
@@ -74,7 +75,7 @@ double hundredths(double value)
 CatalogQuoteDraft layoutQuoteDraft(
     const LayoutDocument &doc, const QList<CatalogItem> &items, const QList<LaborRate> &rates)
 {
-    const CatalogQuoteDraft cabinets = quoteDraft(doc, items);
+    const CatalogQuoteDraft cabinets = quoteDraft(doc, items, ShopUnits::current());
     if (doc.takeoff().isEmpty())
         return cabinets;
     QHash<QString, CatalogItem> byId;

@@ -17,10 +17,27 @@ namespace {
 
 const QColor kLabelInk(34, 56, 79);
 const QColor kLabelGrey(92, 104, 117);
-constexpr int kLabelsPerPage = 30;
-constexpr double kLabelWidthPt = 189;
-constexpr double kLabelHeightPt = 72;
 constexpr double kSmallestLabelPt = 4.5;
+
+// A sheet of address labels, in points: its page, its labels in rows of three and where the
+// first one starts.
+struct LabelSheet {
+    pdf::PageFormat page;
+    int perPage;
+    QSizeF label;
+    QPointF first;
+    QSizeF pitch;
+};
+
+// Avery 5160 (30 labels of 2 5/8 by 1 in on US Letter), or in a metric shop Avery L7160
+// (21 labels of 63.5 by 38.1 mm on A4).
+LabelSheet labelSheet()
+{
+    if (ShopUnits::current().metric)
+        return { pdf::PageFormat::a4(0), 21, QSizeF(180, 108), QPointF(20.4, 43.2),
+            QSizeF(187.2, 108) };
+    return { pdf::PageFormat::letter(0), 30, QSizeF(189, 72), QPointF(13.5, 36), QSizeF(198, 72) };
+}
 
 QString labelBoard(const QString &material, const CutStock &stock, const AppLocalizations &l10n)
 {
@@ -32,26 +49,28 @@ QString labelBoard(const QString &material, const CutStock &stock, const AppLoca
     return cutLength(stock.thicknessIn(material)) + u' ' + unit + u' ' + name;
 }
 
-// One Letter page of up to 30 labels, drawn at the Avery 5160 positions.
+// One page of labels, drawn at the sheet's positions.
 class LabelPage final : public pdf::Block {
 public:
-    LabelPage(QList<PartLabel> labels, const CutStock &stock, const AppLocalizations &l10n,
-        std::optional<QString> jobName)
+    LabelPage(QList<PartLabel> labels, LabelSheet sheet, const CutStock &stock,
+        const AppLocalizations &l10n, std::optional<QString> jobName)
         : _labels(std::move(labels))
+        , _sheet(sheet)
         , _stock(stock)
         , _l10n(l10n)
         , _jobName(std::move(jobName))
     { }
 
-    double height(const pdf::Canvas &, double) const override { return 792; }
-    double naturalWidth(const pdf::Canvas &) const override { return 612; }
+    double height(const pdf::Canvas &, double) const override { return _sheet.page.size.height(); }
+    double naturalWidth(const pdf::Canvas &) const override { return _sheet.page.size.width(); }
 
     void paint(const pdf::Canvas &canvas, const QRectF &page) const override
     {
         for (qsizetype k = 0; k < _labels.size(); ++k) {
             const QPointF corner(
-                page.left() + 13.5 + double(k % 3) * 198, page.top() + 36 + double(k / 3) * 72);
-            paintLabel(canvas, _labels[k], QRectF(corner, QSizeF(kLabelWidthPt, kLabelHeightPt)));
+                page.left() + _sheet.first.x() + double(k % 3) * _sheet.pitch.width(),
+                page.top() + _sheet.first.y() + double(k / 3) * _sheet.pitch.height());
+            paintLabel(canvas, _labels[k], QRectF(corner, _sheet.label));
         }
     }
 
@@ -120,6 +139,7 @@ private:
     }
 
     QList<PartLabel> _labels;
+    LabelSheet _sheet;
     CutStock _stock;
     const AppLocalizations _l10n;
     std::optional<QString> _jobName;
@@ -146,10 +166,11 @@ QByteArray buildPartLabelsPdf(const CuttingPlan &plan, const AppLocalizations &l
     const QList<PartLabel> labels = partLabels(plan);
     pdf::Document document(theme);
     if (!labels.isEmpty()) {
-        pdf::Section section { pdf::PageFormat::letter(0), {}, {}, {} };
-        for (qsizetype start = 0; start < labels.size(); start += kLabelsPerPage)
+        const LabelSheet sheet = labelSheet();
+        pdf::Section section { sheet.page, {}, {}, {} };
+        for (qsizetype start = 0; start < labels.size(); start += sheet.perPage)
             section.content.append(std::make_shared<LabelPage>(
-                labels.mid(start, kLabelsPerPage), plan.stock, l10n, jobName));
+                labels.mid(start, sheet.perPage), sheet, plan.stock, l10n, jobName));
         document.addSection(section);
     }
     return document.write();

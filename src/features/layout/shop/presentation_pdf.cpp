@@ -6,6 +6,7 @@
 #include "features/layout/domain/inch_notation.h"
 #include "features/layout/drawing/design_images.h"
 #include "features/layout/shop/area_names.h"
+#include "features/layout/shop/shop_paper.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/layout_drawing_titles.h"
 #include "l10n/texts/layout_editor.h"
@@ -33,9 +34,9 @@ pdf::TextStyle presStyle(double size, bool bold = false, QColor color = QColor(0
     return { .size = size, .face = bold ? pdf::Face::bold : pdf::Face::regular, .color = color };
 }
 
-pdf::PageFormat landscapeLetter()
+pdf::PageFormat landscapePage()
 {
-    return { QSizeF(792, 612), kPresMargin };
+    return shopPaper(kPresMargin, true);
 }
 
 QList<pdf::BlockPtr> presentationCover(
@@ -287,15 +288,15 @@ QByteArray buildPresentationPdf(
     pdf::Document document(theme);
     document.setTitle(texts::presTitle(l10n) + u" - "_s + p.title.value_or(QString()));
     document.setAuthor(p.companyName);
-    document.addSection({ landscapeLetter(), {}, footer,
+    document.addSection({ landscapePage(), {}, footer,
         presentationCover(inputs, pdfImageFromBytes(images.first().bytes), l10n) });
     for (qsizetype i = 1; i < images.size() && i - 1 < captions.size(); ++i)
-        document.addSection({ landscapeLetter(), {}, footer,
+        document.addSection({ landscapePage(), {}, footer,
             plate(captions[i - 1], pdfImageFromBytes(images[i].bytes), false, l10n) });
     if (p.selections)
-        document.addSection({ landscapeLetter(), {}, footer, selectionsPage(inputs, l10n) });
+        document.addSection({ landscapePage(), {}, footer, selectionsPage(inputs, l10n) });
     for (qsizetype i = 0; i < inputs.pictures.photos.size(); ++i)
-        document.addSection({ landscapeLetter(), {}, footer,
+        document.addSection({ landscapePage(), {}, footer,
             plate(texts::presPhoto(l10n, i + 1), inputs.pictures.photos[i], i == 0, l10n) });
     return document.write();
 }

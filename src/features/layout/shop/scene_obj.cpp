@@ -1,6 +1,7 @@
 #include "features/layout/shop/scene_obj.h"
 
 #include "core/theme/hex_color.h"
+#include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/four_decimals.h"
 
 #include <QRegularExpression>
@@ -45,15 +46,20 @@ QString nameOf(const SceneBox &box, int number, const QHash<QString, BoxSpec> &s
     return name + u'_' + tag;
 }
 
-QString vertexLine(Vec3 v)
+// A vertex in the file's unit: `scale` per inch (25.4 for millimetres).
+QString vertexLine(Vec3 v, double scale)
 {
-    return u"v "_s + fourDecimals(v.x) + u' ' + fourDecimals(v.y) + u' ' + fourDecimals(v.z)
-        + u'\n';
+    return u"v "_s + fourDecimals(v.x * scale) + u' ' + fourDecimals(v.y * scale) + u' '
+        + fourDecimals(v.z * scale) + u'\n';
 }
 
 // The OBJ text, object by object, with vertex numbers counted over the whole file.
 class ObjText {
 public:
+    explicit ObjText(double scale)
+        : _scale(scale)
+    { }
+
     void object(const QString &name, const QString &material, const QList<Vec3> &vertices,
         const QList<QList<int>> &faces)
     {
@@ -61,7 +67,7 @@ public:
         text += u"o "_s + QString(name).replace(unsafe, u"_"_s) + u'\n';
         text += u"usemtl "_s + material + u'\n';
         for (const Vec3 &v : vertices)
-            text += vertexLine(v);
+            text += vertexLine(v, _scale);
         for (const QList<int> &face : faces) {
             QStringList numbers;
             for (const int n : face)
@@ -74,6 +80,7 @@ public:
     QString text;
 
 private:
+    double _scale;
     int _written = 0;
 };
 
@@ -107,10 +114,12 @@ SceneFiles sceneObj(const KitchenScene &scene, const std::optional<QColor> &door
 {
     const QColor door
         = doorColor.value_or(parseHexColor(scene.doc().doorColorHex()).value_or(QColor(0xF1ECE2)));
-    ObjText obj;
-    obj.text
-        = u"# Kitchen 3D model, Torvanel\n"_s
-          u"# Units: inches. Y is up; X and Z are the plan (Z grows toward the bottom of the plan).\n"_s
+    // A metric shop's model is written in millimetres, which its other files speak too.
+    const ShopUnits &units = ShopUnits::current();
+    ObjText obj(units.metric ? 25.4 : 1);
+    obj.text = u"# Kitchen 3D model, Torvanel\n# Units: "_s
+        + (units.metric ? u"millimetres"_s : u"inches"_s)
+        + u". Y is up; X and Z are the plan (Z grows toward the bottom of the plan).\n"_s
         + u"mtllib "_s + mtlFileName + u'\n';
     const Vec3 up { 0, kSceneWallIn, 0 };
     for (qsizetype i = 0; i < scene.walls().size(); ++i) {
@@ -127,6 +136,11 @@ SceneFiles sceneObj(const KitchenScene &scene, const std::optional<QColor> &door
         const SceneBox &box = scene.boxes()[j];
         const Vec3 a = box.min;
         const Vec3 b = box.max;
+        // A block without a size in one of its directions is nothing to build: it is left out,
+        // and the others keep their numbers.
+        if (units.cutsToNothing(b.x - a.x) || units.cutsToNothing(b.y - a.y)
+            || units.cutsToNothing(b.z - a.z))
+            continue;
         obj.object(nameOf(box, int(j + 1), specs), materialOf(box),
             { { a.x, a.y, a.z }, { b.x, a.y, a.z }, { b.x, b.y, a.z }, { a.x, b.y, a.z },
                 { a.x, a.y, b.z }, { b.x, a.y, b.z }, { b.x, b.y, b.z }, { a.x, b.y, b.z } },

@@ -1,6 +1,7 @@
 #include "features/layout/shop/sheet_drawing_pen.h"
 
 #include "core/utils/pdf_fonts.h"
+#include "features/layout/domain/shop_units.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -65,6 +66,27 @@ QString inch16(double inches)
     const QString fraction
         = QString::number(f / divisor) + u'/' + QString::number(16 / divisor) + u"″"_s;
     return whole == 0 ? fraction : QString::number(whole) + u' ' + fraction;
+}
+
+QString sheetLength(double inches)
+{
+    if (!ShopUnits::current().metric)
+        return inch16(inches);
+    return QString::number(std::llround(inches * 25.4)) + u" mm"_s;
+}
+
+QString sheetArea(double squareInches)
+{
+    if (!ShopUnits::current().metric)
+        return QString::number(squareInches / 144, 'f', 2) + u" sq ft"_s;
+    return QString::number(squareInches * 0.0254 * 0.0254, 'f', 2) + u" m²"_s;
+}
+
+QString sheetRun(double inches)
+{
+    if (!ShopUnits::current().metric)
+        return QString::number(inches / 12, 'f', 1) + u" lf"_s;
+    return QString::number(inches * 0.0254, 'f', 1) + u" m"_s;
 }
 
 SheetDrawingPen::SheetDrawingPen(QPainter &painter, QPointF origin, QFont regular, QFont bold)

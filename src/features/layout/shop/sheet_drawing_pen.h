@@ -28,6 +28,12 @@ inline const QColor white(0xFF, 0xFF, 0xFF);
 
 // A length in whole inches and sixteenths: 25 1/2″, 3/4″, 0″.
 QString inch16(double inches);
+// A length in the shop's units: whole millimetres (648 mm) in a metric shop, else inch16.
+QString sheetLength(double inches);
+// An area in the shop's units: square metres (2.29 m²) or square feet (24.61 sq ft).
+QString sheetArea(double squareInches);
+// A run in the shop's units: metres (6.0 m) or linear feet (19.7 lf), to one decimal.
+QString sheetRun(double inches);
 
 struct SheetStroke {
     QColor color = sheetink::navy;

@@ -112,9 +112,9 @@ void drawCutout(const SheetDrawingPen &pen, const SheetPiece &piece, const Sheet
         const double ys = cut.fromBack ? scale.y(cut.setbackIn) : scale.y(depth - cut.setbackIn);
         pen.line(scale.x(cut.x0) + 2, ys, scale.x(cut.x1) - 2, ys, 0.8, { .dash = { 3, 1.5 } });
         pen.dim(scale.x(cut.x1) - 10, cut.fromBack ? kPieceTop : kPieceTop + h,
-            scale.x(cut.x1) - 10, ys, inch16(cut.setbackIn));
+            scale.x(cut.x1) - 10, ys, sheetLength(cut.setbackIn));
     }
-    pen.dim(scale.ox, row, scale.x(cx), row, inch16(cx));
+    pen.dim(scale.ox, row, scale.x(cx), row, sheetLength(cx));
 }
 
 void drawStretches(const SheetDrawingPen &pen, const SheetPiece &piece, const PieceScale &scale,
@@ -124,18 +124,18 @@ void drawStretches(const SheetDrawingPen &pen, const SheetPiece &piece, const Pi
     if (fronts.size() > 1)
         for (const SheetEdge &edge : fronts)
             pen.dim(scale.x(edge.from), kPieceTop + h + 20, scale.x(edge.to), kPieceTop + h + 20,
-                inch16(edge.to - edge.from));
+                sheetLength(edge.to - edge.from));
     const QList<SheetEdge> backs = piece.edgesOf(PieceSide::back);
     if (backs.size() > 1)
         for (const SheetEdge &edge : backs)
-            pen.dim(scale.x(edge.from), 6, scale.x(edge.to), 6, inch16(edge.to - edge.from));
+            pen.dim(scale.x(edge.from), 6, scale.x(edge.to), 6, sheetLength(edge.to - edge.from));
     for (const PieceSide side : { PieceSide::left, PieceSide::right }) {
         const QList<SheetEdge> ends = piece.edgesOf(side);
         if (ends.size() < 2)
             continue;
         const double x = side == PieceSide::left ? scale.ox - 60 : scale.ox + w + 60;
         for (const SheetEdge &edge : ends)
-            pen.dim(x, scale.y(edge.from), x, scale.y(edge.to), inch16(edge.to - edge.from));
+            pen.dim(x, scale.y(edge.from), x, scale.y(edge.to), sheetLength(edge.to - edge.from));
     }
 }
 
@@ -172,17 +172,17 @@ void paintPiece(const SheetDrawingPen &pen, const QString &backsplash, const She
     if (overhang > 1.000001) {
         pen.line(ox, scale.y(overhang), ox + w, scale.y(overhang), 0.5,
             { .color = sheetink::slate, .dash = { 4, 3 } });
-        pen.dim(ox + w + 22, kPieceTop, ox + w + 22, scale.y(overhang), inch16(overhang));
+        pen.dim(ox + w + 22, kPieceTop, ox + w + 22, scale.y(overhang), sheetLength(overhang));
         pen.text(u"OVERHANG"_s, ox + w + 22, scale.y(overhang) + 8,
             { .color = sheetink::slate, .size = 6 });
     }
     for (qsizetype j = 0; j < piece.cutouts.size(); ++j)
         drawCutout(pen, piece, piece.cutouts[j], int(j), scale, h);
 
-    pen.dim(ox, 20, ox + w, 20, inch16(length));
+    pen.dim(ox, 20, ox + w, 20, sheetLength(length));
     for (const double x : { ox, ox + w })
         pen.line(x, 43, x, 16, 0.3);
-    pen.dim(ox - 24, kPieceTop, ox - 24, kPieceTop + h, inch16(depth));
+    pen.dim(ox - 24, kPieceTop, ox - 24, kPieceTop + h, sheetLength(depth));
     for (const double y : { kPieceTop, kPieceTop + h })
         pen.line(ox - 3, y, ox - 28, y, 0.3);
     drawStretches(pen, piece, scale, w, h);

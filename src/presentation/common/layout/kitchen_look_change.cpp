@@ -1,6 +1,7 @@
 #include "presentation/common/layout/kitchen_look_change.h"
 
 #include "features/layout/domain/layout_planner.h"
+#include "features/layout/domain/shop_units.h"
 #include "features/layout/domain/wall_layout_engine.h"
 #include "presentation/common/catalog/catalog_lines.h"
 #include "presentation/common/layout/layout_holder.h"
@@ -47,7 +48,8 @@ QCoro::Task<KitchenLookSaved> saveKitchenLook(LayoutHolder &layouts, LayoutPrici
     }
     layout::LayoutDocument next = before;
     if (move && move->moved) {
-        const layout::LayoutPlanner planner { layout::WallLayoutEngine(kCardTolerance) };
+        const layout::LayoutPlanner planner { layout::WallLayoutEngine(kCardTolerance),
+            layout::ShopUnits::current() };
         next = planner.withFillers(move->doc, move->items);
     }
     next = next.withLook(look.hex, look.lineId);

@@ -5,6 +5,7 @@
 #include "data/models/quotes/quote_requests.h"
 #include "data/repositories/projects/crm_repository.h"
 #include "data/repositories/projects/crm_repository_provider.h"
+#include "features/layout/domain/shop_units.h"
 
 LayoutPricingHolder::LayoutPricingHolder(
     std::shared_ptr<CatalogDataSource> catalog, std::shared_ptr<CrmRepository> crm)
@@ -102,6 +103,8 @@ QCoro::Task<QString> LayoutPricingHolder::createQuote(
     QuoteDraft draft;
     draft.projectId = std::move(projectId);
     draft.name = std::move(name);
+    // Kept in the currency the drawing is priced in, which its page, PDF and orders then show.
+    draft.currency = layout::ShopUnits::current().currencyCode;
     const Quote quote = co_await crm->createQuote(std::move(draft));
     co_return quote.id;
 }

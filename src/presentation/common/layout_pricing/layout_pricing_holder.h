@@ -59,7 +59,8 @@ public:
         Json request, QStringList lineIds, QStringList linesToKeep);
 
     // Writes
-    /// Makes an empty quote on the project, named `name` when given; gives its id.
+    /// Makes an empty quote on the project, named `name` when given, in the shop's currency;
+    /// gives its id.
     QCoro::Task<QString> createQuote(std::optional<QString> projectId, std::optional<QString> name);
     QCoro::Task<CatalogPricing> saveToQuote(QString quoteId, Json request);
     /// Prices the starter catalog, or one line, by run; gives how many items were priced.

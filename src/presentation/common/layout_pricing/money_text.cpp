@@ -11,3 +11,11 @@ QString moneyText(const QWidget *view, double amount)
     return layout::ShopUnits::current().money(
         amount, icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }));
 }
+
+QString noMoneyText(const QWidget *view)
+{
+    const AppLocalizations l10n = pageTexts(view);
+    return icutext::formatCurrency(
+        icutext::languageTag({ l10n.languageCode(), l10n.countryCode() }),
+        layout::ShopUnits::current().currencyCode, 0, 0);
+}

@@ -14,6 +14,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
+#include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/dialogs/dialog_answer.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -71,7 +72,7 @@ StarterRatesDialog::StarterRatesDialog(std::shared_ptr<LayoutPricingHolder> cata
     QVBoxLayout *content = contentLayout();
     if (beforeQuote) {
         auto *notice = dialogText(u"starter-rates-before-quote"_s, this);
-        notice->setText(texts::starterRatesBeforeQuote(l10n));
+        notice->setText(texts::starterRatesBeforeQuote(l10n, noMoneyText(this)));
         content->addWidget(notice);
     }
     auto *intro = dialogText(u"starterRatesIntro"_s, this);

@@ -5,12 +5,13 @@
 
 namespace layout::testing_support {
 
-/// The shop measures in metres while this lives.
+/// The shop measures in metres (and prices in `currency`) while this lives.
 struct MetricShop {
-    MetricShop()
+    explicit MetricShop(const QString &currency = QStringLiteral("USD"))
     {
         UserSettings settings;
         settings.measurementUnit = QStringLiteral("metric");
+        settings.currency = currency;
         ShopUnits::sync(settings);
     }
     ~MetricShop() { ShopUnits::sync(UserSettings {}); }

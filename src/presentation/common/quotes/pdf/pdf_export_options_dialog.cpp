@@ -332,7 +332,7 @@ void PdfExportOptionsDialog::addSwitches(QVBoxLayout *column)
     quantities->setObjectName(u"pdfExportQuantities"_s);
     connect(quantities, &ui::Checkbox::toggled, this,
         [this](bool on) { update(_choices.copyWith({ .showQuantities = on })); });
-    addOption(column, quantities, description(texts::pdfShowQuantitiesDescription(l10n)));
+    addOption(column, quantities, description(l10n.pdfShowQuantitiesDescription()));
     auto *signature = new ui::Checkbox(texts::pdfSignatureLine(l10n));
     signature->setObjectName(u"pdfExportSignature"_s);
     connect(signature, &ui::Checkbox::toggled, this,

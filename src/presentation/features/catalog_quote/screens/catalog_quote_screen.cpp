@@ -26,6 +26,7 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
+#include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/layout_pricing/starter_rates_dialog.h"
 #include "presentation/common/projects/stage_move/stage_move_notice.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -827,7 +828,7 @@ void CatalogQuoteScreen::refresh()
                 unpriced.append(item.sku);
         }
     }
-    _unpriced->setText(texts::catUnpriced(l10n, unpriced.join(u", "_s)));
+    _unpriced->setText(texts::catUnpriced(l10n, unpriced.join(u", "_s), noMoneyText(this)));
     _unpricedNotice->setVisible(!starter && !unpriced.isEmpty());
     showUnpricedActions();
     _sections->show(_draft, _pricing, _clientDiscount);

@@ -126,6 +126,8 @@ std::optional<QString> layCheck(const AppLocalizations &l10n,
         return texts::checkToiletClearance(l10n, p.box0, p.m, p.r, checkLength(18));
     case GuidelineCode::noAppliances:
         return texts::checkNoAppliances(l10n);
+    case GuidelineCode::noSize:
+        return texts::checkNoSize(l10n, p.box0, p.m);
     }
     return std::nullopt;
 }
@@ -165,6 +167,8 @@ std::optional<QString> layCheckRule(const AppLocalizations &l10n, GuidelineCode 
         return texts::ruleToiletClearance(l10n, checkLength(15), checkLength(18));
     case GuidelineCode::noAppliances:
         return texts::ruleNoAppliances(l10n);
+    case GuidelineCode::noSize:
+        return texts::ruleNoSize(l10n);
     case GuidelineCode::triangleLeg:
     case GuidelineCode::triangleTotal:
         return texts::ruleTriangle(

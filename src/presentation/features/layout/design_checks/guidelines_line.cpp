@@ -3,6 +3,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/tv_colors.h"
 #include "features/layout/domain/design_guidelines.h"
+#include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_islands_checks.h"
@@ -66,7 +67,7 @@ void GuidelinesLine::refresh()
     if (doc.placements().isEmpty())
         return;
     const QList<layout::GuidelineFinding> findings
-        = layout::kitchenGuidelines(doc, skuTable(_state.items()));
+        = layout::kitchenGuidelines(doc, skuTable(_state.items()), layout::ShopUnits::current());
     const AppLocalizations l10n = pageTexts(this);
     _count->setText(texts::layChecksCount(l10n, texts::layChecks(l10n), int(findings.size())));
     _count->setIconName(findings.isEmpty() ? u"check_circle_outline"_s : u"rule"_s);
@@ -77,7 +78,8 @@ void GuidelinesLine::openSheet()
 {
     const layout::LayoutDocument doc = _state.doc();
     const QHash<QString, QString> skus = skuTable(_state.items());
-    QList<layout::GuidelineFinding> findings = layout::kitchenGuidelines(doc, skus);
+    QList<layout::GuidelineFinding> findings
+        = layout::kitchenGuidelines(doc, skus, layout::ShopUnits::current());
     runForOwner(this,
         [self = QPointer(this), doc, skus, findings = std::move(findings)]() -> QCoro::Task<> {
             auto asking = GuidelinesSheet::ask(self, doc, skus, findings);

@@ -4,6 +4,7 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "features/layout/domain/quote_draft.h"
+#include "features/layout/domain/shop_units.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "presentation/common/feedback/run_action.h"
@@ -77,7 +78,8 @@ QCoro::Task<void> EditorPricing::price(bool askRates)
     }
     if (!self || !_state)
         co_return;
-    const QList<std::pair<QString, int>> quantities = layout::quoteQuantities(_state->doc(), items);
+    const QList<std::pair<QString, int>> quantities
+        = layout::quoteQuantities(_state->doc(), items, layout::ShopUnits::current());
     if (quantities.isEmpty()) {
         SnackBarHelper::showInfo(_view, texts::layEmptyQuote(pageTexts(_view)), kPricingInfo);
         co_return;
@@ -146,7 +148,8 @@ QCoro::Task<void> EditorPricing::compareLines()
     if (!_state || !_state->projectId())
         co_return;
     const QList<layout::CatalogItem> items = _state->items();
-    if (!_state->lineId() || layout::quoteQuantities(_state->doc(), items).isEmpty()) {
+    if (!_state->lineId()
+        || layout::quoteQuantities(_state->doc(), items, layout::ShopUnits::current()).isEmpty()) {
         SnackBarHelper::showInfo(_view, texts::layEmptyQuote(pageTexts(_view)), kPricingInfo);
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "features/layout/domain/box_fronts.h"
 #include "features/layout/domain/corner_planning.h"
 #include "features/layout/domain/mirror_layout.h"
+#include "features/layout/domain/shop_units.h"
 #include "features/layout/domain/wall_layout_engine.h"
 #include "features/layout/drawing/plan_geometry.h"
 #include "presentation/common/catalog/catalog_lines.h"
@@ -75,7 +76,8 @@ LayoutEditorState::LayoutEditorState(std::shared_ptr<LayoutHolder> layouts,
     , _catalog(std::move(catalog))
     , _clock(std::move(clock))
     , _projectId(std::move(projectId))
-    , _planner(layout::WallLayoutEngine(kEditorTolerance))
+    // The shop's units decide the narrowest filler the planner makes.
+    , _planner(layout::WallLayoutEngine(kEditorTolerance), layout::ShopUnits::current())
     , _doc(LayoutDocument::Fields {})
 { }
 

@@ -9,6 +9,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_price_notice.h"
 #include "l10n/texts/layout_sheets_reports.h"
+#include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/layout/editor/layout_editor_state.h"
 
@@ -126,7 +127,7 @@ void LinePriceNotice::refresh()
     _icon->setPixmap(ui::icon(warn ? u"warning"_s : u"info_outline"_s, tint, kNoticeIcon)
                          .pixmap(kNoticeIcon, kNoticeIcon));
     _text->setText(starter ? texts::starterNotice(l10n)
-            : priced       ? texts::catZeroPrices(l10n, unpriced)
+            : priced       ? texts::catZeroPrices(l10n, unpriced, noMoneyText(this))
                            : texts::catNoPricesYet(l10n));
     if (warn)
         setTextColor(_text, theme.colors.error);

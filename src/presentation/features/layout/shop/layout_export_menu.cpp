@@ -8,6 +8,7 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/file_download_helper.h"
 #include "core/utils/provider_future.h"
+#include "features/layout/domain/shop_units.h"
 #include "features/layout/shop/shop_exports.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -227,7 +228,10 @@ void LayoutExportMenu::rebuild()
     sheet->setObjectName(u"layout-sheet-size"_s);
     sheet->setEnabled(cabinets);
     addExport(u"cnc"_s, texts::layExportCncDxf(l10n), u"layout-export-cnc"_s, cabinets);
-    addExport(u"labels"_s, texts::layExportLabels(l10n), u"layout-export-labels"_s, cabinets);
+    addExport(u"labels"_s,
+        layout::ShopUnits::current().metric ? texts::layExportLabelsMetric(l10n)
+                                            : texts::layExportLabels(l10n),
+        u"layout-export-labels"_s, cabinets);
     QAction *cost
         = _menu->addAction(texts::layMaterialCost(l10n), this, [this] { openMaterialCost(); });
     cost->setObjectName(u"layout-material-cost"_s);

@@ -307,7 +307,8 @@ QWidget *OrderDetailScreen::pageView(const Order &order)
 OrderPageCards OrderDetailScreen::pageCards(const Order &order)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const OrderPageFormats formats = orderPageFormats(_scope);
+    // The order's money is shown in the currency it was sold in, whatever the user's own.
+    const OrderPageFormats formats = orderPageFormats(_scope).inCurrency(order.currency);
     const bool mayEdit = signedInMay(_scope, u"orders.edit"_s);
     OrderPageCards cards;
     cards.header = orderHeaderCard(

@@ -21,6 +21,13 @@ QString OrderPageFormats::shownAmount(double value) const
     return money.format(value, 2);
 }
 
+OrderPageFormats OrderPageFormats::inCurrency(const QString &currency) const
+{
+    OrderPageFormats formats = *this;
+    formats.money.currency = AppCurrency::fromCode(currency.toUpper());
+    return formats;
+}
+
 QString OrderPageFormats::amountIn(const QString &currency, double value) const
 {
     return CurrencyFormatter::formatWithCode(currency, money.locale, value, 2);

@@ -39,6 +39,8 @@ struct OrderPageFormats {
     [[nodiscard]] QString monthDay(const DateTime &value) const;
     /// The moment's day and time in the user's zone, language and clock.
     [[nodiscard]] QString dateTime(const DateTime &value) const;
+    /// The same formats with money in `currency` (an order's own, "EUR").
+    [[nodiscard]] OrderPageFormats inCurrency(const QString &currency) const;
 };
 
 /// The formats of the signed-in user's settings and money switch.

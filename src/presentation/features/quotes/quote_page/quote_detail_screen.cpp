@@ -426,7 +426,7 @@ QWidget *QuoteDetailScreen::unpricedBlock(const Quote &quote)
         setPrices = [this, id = quote.id] {
             pushAndReload(locationOf(routeids::catalogQuote) + u"?quoteId="_s + id, {}, false);
         };
-    return quoteUnpricedBanner(pageTexts(this), quote.lineItems, setPrices);
+    return quoteUnpricedBanner(pageTexts(this), quote.lineItems, quote.currency, setPrices);
 }
 
 QWidget *QuoteDetailScreen::partyBlock(const Quote &quote)

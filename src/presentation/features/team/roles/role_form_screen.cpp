@@ -313,6 +313,8 @@ void RoleFormScreen::chooseTemplate(const QString &value)
 void RoleFormScreen::applyTemplate(const QString &value)
 {
     _template = value;
+    // The field shows what the permissions now come from.
+    _templates->setValue(value);
     if (value == roleform::kBlankTemplate) {
         _editor->setPermissions(roleform::normalizePermissions({}, _catalog));
         return;

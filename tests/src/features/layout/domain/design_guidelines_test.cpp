@@ -237,6 +237,16 @@ INSTANTIATE_TEST_SUITE_P(Checks, Guidelines,
                     .runs = { FreestandingRun::island(u"k"_s, 72, 0, 60, 58) } });
             },
             { u"walkway[] @w 34.0/36.0"_s, u"noAppliances[] @null null/null"_s } },
+        // A filler a hair wide is named after the other findings: nothing can be cut of it.
+        GuidelineCase { "aFillerTooThinToCut",
+            [] {
+                return loneWall({ baseBox(u"a"_s, u"w"_s, 0, 30),
+                    with(baseBox(u"filler-0"_s, u"w"_s, 30, 0.01),
+                        [](BoxPlacement &b) { b.kind = u"filler"_s; }),
+                    with(baseBox(u"f"_s, u"w"_s, 30.01, 1.0 / 32),
+                        [](BoxPlacement &b) { b.kind = u"filler"_s; }) });
+            },
+            { u"noAppliances[] @null null/null"_s, u"noSize[filler-0] @w 0.01/null"_s } },
         GuidelineCase { "toiletInTheCorner",
             [] {
                 return LayoutDocument({ .walls = { wallOf(u"w"_s, 120) },

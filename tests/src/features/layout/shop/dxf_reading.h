@@ -24,6 +24,8 @@ struct DxfReading {
     QJsonArray extMax;
     QJsonArray bboxMin;
     QJsonArray bboxMax;
+    int insUnits = -1; // the header's $INSUNITS: 1 inches, 4 millimetres
+    double thinnestPolyline = -1; // the least side of any polyline's bounding box; -1 for none
     QString err;
 
     [[nodiscard]] int count(const QString &layer, const QString &type) const
@@ -41,11 +43,16 @@ auditor = doc.audit()
 msp = doc.modelspace()
 layers = {}
 texts = []
+thinnest = -1
 for e in msp:
     kind = layers.setdefault(e.dxf.layer, {})
     kind[e.dxftype()] = kind.get(e.dxftype(), 0) + 1
     if e.dxftype() == 'TEXT':
         texts.append(e.dxf.text)
+    if e.dxftype() == 'POLYLINE':
+        size = bbox.extents([e]).size
+        side = min(size.x, size.y)
+        thinnest = side if thinnest < 0 else min(thinnest, side)
 box = bbox.extents(msp)
 print(json.dumps({
     'version': doc.dxfversion,
@@ -57,6 +64,8 @@ print(json.dumps({
     'extmax': list(doc.header['$EXTMAX'])[:2],
     'bboxmin': list(box.extmin)[:2] if box.has_data else [],
     'bboxmax': list(box.extmax)[:2] if box.has_data else [],
+    'insunits': doc.header.get('$INSUNITS', 0),
+    'thinnest': thinnest,
 }))
 )";
 
@@ -79,6 +88,8 @@ inline DxfReading readDxf(const QString &dxf)
     reading.extMax = json.value(QStringLiteral("extmax")).toArray();
     reading.bboxMin = json.value(QStringLiteral("bboxmin")).toArray();
     reading.bboxMax = json.value(QStringLiteral("bboxmax")).toArray();
+    reading.insUnits = json.value(QStringLiteral("insunits")).toInt(-1);
+    reading.thinnestPolyline = json.value(QStringLiteral("thinnest")).toDouble(-1);
     return reading;
 }
 

@@ -11,6 +11,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -185,18 +187,27 @@ TEST(PresentationPdf, CoverPlatesSelectionsAndPhotos)
     EXPECT_LT(reading.text.indexOf(u"Cabinet list"_s), reading.text.indexOf(u"Photo 1"_s));
 }
 
+// Also on the paper of each shop: landscape US Letter, or landscape A4 for a metric shop, its
+// drawings on as many pages.
 TEST(PresentationPdf, NoSelectionsNoSelectionsPage)
 {
-    PresentationInputs inputs = inputsOf(islandShopKitchen(), replyOf(nullptr));
-    inputs.pictures.photos.clear();
-    inputs.presentation.showBadge = false;
-    const PdfReading reading = readPdf(
-        buildPresentationPdf(inputs, kEnglishPresentation, PdfFonts::shared().loadTheme()));
-    EXPECT_EQ(reading.checkExit, 0);
-    EXPECT_EQ(reading.pages, 4); // cover, plan, the wall, the island's kitchen side
-    EXPECT_FALSE(reading.text.contains(u"Selections"_s));
-    EXPECT_FALSE(reading.text.contains(u"Made with Torvanel"_s));
-    EXPECT_TRUE(reading.text.contains(u"Island – kitchen side"_s));
+    for (const bool metric : { false, true }) {
+        std::optional<MetricShop> shop;
+        if (metric)
+            shop.emplace();
+        PresentationInputs inputs = inputsOf(islandShopKitchen(), replyOf(nullptr));
+        inputs.pictures.photos.clear();
+        inputs.presentation.showBadge = false;
+        const PdfReading reading = readPdf(
+            buildPresentationPdf(inputs, kEnglishPresentation, PdfFonts::shared().loadTheme()));
+        EXPECT_EQ(reading.checkExit, 0);
+        EXPECT_EQ(reading.pages, 4); // cover, plan, the wall, the island's kitchen side
+        EXPECT_TRUE(reading.pageSize.startsWith(metric ? u"841.89 x 595.2"_s : u"792 x 612 pts"_s))
+            << reading.pageSize.toStdString();
+        EXPECT_FALSE(reading.text.contains(u"Selections"_s));
+        EXPECT_FALSE(reading.text.contains(u"Made with Torvanel"_s));
+        EXPECT_TRUE(reading.text.contains(u"Island – kitchen side"_s));
+    }
 }
 
 } // namespace

@@ -1,17 +1,25 @@
+#include "features/layout/domain/design_guidelines.h"
 #include "features/layout/domain/layout_planner.h"
 #include "features/layout/drawing/kitchen_scene.h"
 #include "features/layout/shop/cnc_sheets_dxf.h"
+#include "features/layout/shop/countertop_sheet.h"
+#include "features/layout/shop/countertop_sheet_mail.h"
+#include "features/layout/shop/countertop_sheet_pdf.h"
 #include "features/layout/shop/cut_list.h"
 #include "features/layout/shop/cutting_plan.h"
+#include "features/layout/shop/cutting_plan_pdf.h"
 #include "features/layout/shop/layout_dxf.h"
 #include "features/layout/shop/layout_quote_draft.h"
+#include "features/layout/shop/part_labels_pdf.h"
 #include "features/layout/shop/scene_obj.h"
 #include "features/layout/shop/shop_csv.h"
 
 #include "../metric_shop.h"
+#include "core/utils/pdf_fonts.h"
 #include "dxf_reading.h"
 #include "kitchen_fixtures.h"
 #include "l10n/app_localizations.h"
+#include "pdf_reading.h"
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
@@ -85,6 +93,31 @@ ShopKitchen lKitchenWithIsland()
         .runs = { FreestandingRun::island(u"k"_s, 72, 12, 36, 80) },
         .lineId = u"L"_s });
     const LayoutPlanner planner(WallLayoutEngine(0.0001));
+    return { planner.withFillers(drawn, items), items, boxSpecs(items) };
+}
+
+double mm(double millimetres)
+{
+    return millimetres / 25.4;
+}
+
+// A wall a metric shop draws in millimetres: bases of 60 and 45 cm and a 60 cm dishwasher, with
+// gaps of 152.6 mm (a hair over the 6 in filler stock) and 228.8 mm between the bases, closed
+// from filler stock of 3 and 6 in.
+ShopKitchen metricKitchenWithFillers()
+{
+    const QList<CatalogItem> items { stock(u"B30"_s, u"base"_s, mm(300)),
+        stock(u"B45"_s, u"base"_s, mm(450)), stock(u"B60"_s, u"base"_s, mm(600)),
+        stock(u"F6"_s, u"filler"_s, 6), stock(u"F3"_s, u"filler"_s, 3) };
+    const LayoutDocument drawn(LayoutDocument::Fields { .walls = { wallOf(u"a"_s, mm(3600)) },
+        .placements = { of(u"a1"_s, u"B60"_s, u"a"_s, 0, mm(600)),
+            of(u"a2"_s, u"B45"_s, u"a"_s, mm(752.6), mm(450)),
+            of(u"a3"_s, u"B60"_s, u"a"_s, mm(1431.4), mm(600)),
+            BoxPlacement::makeAppliance(
+                u"dishwasher"_s, u"dw"_s, u"a"_s, mm(2031.4), 0, mm(600), 34.5, 24),
+            of(u"a4"_s, u"B45"_s, u"a"_s, mm(2631.4), mm(450)) },
+        .lineId = u"L"_s });
+    const LayoutPlanner planner(WallLayoutEngine(0.0001), ShopUnits { .metric = true });
     return { planner.withFillers(drawn, items), items, boxSpecs(items) };
 }
 
@@ -425,6 +458,223 @@ TEST(ShopFilesOutside, AMetricShopsDxfLabelsReadInCentimetres)
     for (const QString &text : reading.texts)
         EXPECT_FALSE(text.contains(u'″') || text.contains(u'′')) << text.toStdString();
 }
+
+// The shop files of a metric kitchen with fillers, as outside readers take them: the fillers are
+// the widths their gaps give (a gap a hair over its stock is one piece, not one and a sliver),
+// and no file lists, draws or bills a part of no size.
+TEST(ShopFilesOutside, AMetricKitchensFillersHaveTheirWidthsInEveryFile)
+{
+    const MetricShop shop { u"EUR"_s };
+    const ShopKitchen kitchen = metricKitchenWithFillers();
+    QStringList fillers;
+    for (const BoxPlacement &filler : fillerBoxesOf(kitchen.doc))
+        fillers.append(filler.catalogItemId + u' ' + cutLength(filler.widthIn));
+    EXPECT_EQ(fillers, (QStringList { u"F6 152"_s, u"F6 152"_s, u"F6 76"_s }));
+
+    const CutStock stock = CutStock::ofSystem(true);
+    const QList<CutPart> parts = cutList(kitchen.doc, kitchen.specs, kEnglishShop, stock);
+    const nlohmann::json rows = csvRows(cutListCsv(parts, kEnglishShop, {}, stock));
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_EQ(rows[0][3], "Length (mm)");
+    EXPECT_EQ(rows[0][4], "Width (mm)");
+    QStringList fillerRows;
+    for (std::size_t r = 1; r < rows.size() && !rows[r].empty() && rows[r].size() > 4; ++r) {
+        EXPECT_GT(std::stoi(rows[r][3].get<std::string>()), 0) << rows[r].dump();
+        EXPECT_GT(std::stoi(rows[r][4].get<std::string>()), 0) << rows[r].dump();
+        if (rows[r][1] == "Filler")
+            fillerRows.append(QString::fromStdString(rows[r][4].get<std::string>()));
+    }
+    EXPECT_EQ(fillerRows, (QStringList { u"152"_s, u"152"_s, u"76"_s }));
+
+    const CuttingPlan plan = cuttingPlan(parts, stock);
+    const DxfReading cnc = readDxf(cuttingPlanDxf(plan, kEnglishShop));
+    ASSERT_EQ(cnc.exitCode, 0) << cnc.err.toStdString();
+    EXPECT_EQ(cnc.insUnits, 4);
+    EXPECT_GT(cnc.thinnestPolyline, 50) << "millimetres";
+    static const QRegularExpression noSize(u"(^|\\D)0 × |× 0(\\D|$)"_s);
+    for (const QByteArray &pdf :
+        { buildCuttingPlanPdf(plan, kEnglishShop, PdfFonts::shared().loadTheme()),
+            buildPartLabelsPdf(
+                plan, kEnglishShop, u"Madrid kitchen"_s, PdfFonts::shared().loadTheme()) }) {
+        const PdfReading reading = readPdf(pdf);
+        // The fillers, whichever way the plan turns them.
+        for (const QString &size : { u"876 × 152|152 × 876"_s, u"876 × 76|76 × 876"_s })
+            EXPECT_TRUE(reading.text.contains(QRegularExpression(size)))
+                << size.toStdString() << " in " << reading.text.toStdString();
+        EXPECT_FALSE(noSize.match(reading.text).hasMatch()) << reading.text.toStdString();
+    }
+
+    const SceneFiles obj
+        = sceneObj(KitchenScene::fromDoc(kitchen.doc), std::nullopt, u"k.mtl"_s, kitchen.specs);
+    int fillerObjects = 0;
+    for (const QString &object : obj.obj.split(u"\no "_s).mid(1)) {
+        fillerObjects += object.startsWith(u"filler_"_s);
+        double least[3] = { 1e9, 1e9, 1e9 }, most[3] = { -1e9, -1e9, -1e9 };
+        for (const QString &line : object.split(u'\n')) {
+            const QStringList v = line.split(u' ');
+            if (v.size() != 4 || v[0] != u"v"_s)
+                continue;
+            for (int axis = 0; axis < 3; ++axis) {
+                least[axis] = std::min(least[axis], v[axis + 1].toDouble());
+                most[axis] = std::max(most[axis], v[axis + 1].toDouble());
+            }
+        }
+        if (object.startsWith(u"wall_"_s) || object.startsWith(u"floor"_s))
+            continue;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_GT(most[axis] - least[axis], mm(1)) << object.section(u'\n', 0, 0).toStdString();
+    }
+    EXPECT_EQ(fillerObjects, 3);
+
+    int quotedFillers = 0;
+    for (const DraftItem &line : layoutQuoteDraft(kitchen.doc, kitchen.items).items()) {
+        EXPECT_NE(line.catalogItemId, u"F3"_s);
+        quotedFillers += line.catalogItemId == u"F6"_s ? line.qty : 0;
+    }
+    EXPECT_EQ(quotedFillers, 3);
+}
+
+// What a shop hands on reads in its own units and prints on its own paper: the plan DXF and the
+// OBJ model carry millimetres in a metric shop (as their header says and their labels read), the
+// cutting plan, the labels and the countertop sheet are on A4, the sheet gives millimetres,
+// square metres and metres, and so does the fabricator's mail; the same kitchen in inches on US
+// Letter for a shop that measures in inches.
+TEST(ShopFilesOutside, EachShopsFilesAreInItsUnitsAndOnItsPaper)
+{
+    const ShopKitchen kitchen = lKitchenWithIsland();
+    struct Files {
+        DxfReading plan;
+        QString obj;
+        PdfReading cutting, labels, countertop;
+        QString mail;
+        int labelCount = 0;
+    };
+    const auto filesOf = [&](bool metric) {
+        std::optional<MetricShop> shop;
+        if (metric)
+            shop.emplace(u"EUR"_s);
+        const CutStock stock = CutStock::ofSystem(metric);
+        const CuttingPlan plan
+            = cuttingPlan(cutList(kitchen.doc, kitchen.specs, kEnglishShop, stock), stock);
+        QHash<QString, QString> skus;
+        for (auto it = kitchen.specs.cbegin(); it != kitchen.specs.cend(); ++it)
+            skus.insert(it.key(), it->sku);
+        const CountertopSheet sheet = countertopSheet(kitchen.doc, skus);
+        const PdfTheme theme = PdfFonts::shared().loadTheme();
+        return Files { readDxf(layoutDxf(kitchen.doc, kitchen.specs, kEnglishShop)),
+            sceneObj(KitchenScene::fromDoc(kitchen.doc), std::nullopt, u"k.mtl"_s, kitchen.specs)
+                .obj,
+            readPdf(buildCuttingPlanPdf(plan, kEnglishShop, theme)),
+            readPdf(buildPartLabelsPdf(plan, kEnglishShop, u"Madrid kitchen"_s, theme)),
+            readPdf(buildCountertopSheetPdf(sheet, {}, theme)),
+            countertopSheetMessage(sheet, { .title = u"Madrid kitchen"_s }),
+            int(partLabels(plan).size()) };
+    };
+    const Files inches = filesOf(false);
+    const Files millimetres = filesOf(true);
+
+    ASSERT_EQ(millimetres.plan.exitCode, 0) << millimetres.plan.err.toStdString();
+    EXPECT_EQ(millimetres.plan.auditErrors, 0);
+    EXPECT_EQ(inches.plan.insUnits, 1);
+    EXPECT_EQ(millimetres.plan.insUnits, 4);
+    for (int axis : { 0, 1 })
+        EXPECT_NEAR(millimetres.plan.bboxMax[axis].toDouble(),
+            inches.plan.bboxMax[axis].toDouble() * 25.4, 0.01);
+    // The first wall, 144 in, is labelled 3,66 m (a euro shop writes a decimal comma) and
+    // measures 3657.6 mm.
+    EXPECT_TRUE(millimetres.plan.texts.contains(u"3,66 m"_s))
+        << millimetres.plan.texts.join(u" | "_s).toStdString();
+
+    EXPECT_TRUE(inches.obj.contains(u"# Units: inches."_s));
+    EXPECT_TRUE(millimetres.obj.contains(u"# Units: millimetres."_s));
+    const auto firstVertex = [](const QString &obj) {
+        const QStringList v = obj.section(u"\nv "_s, 1, 1).section(u'\n', 0, 0).split(u' ');
+        return std::vector<double> { v[0].toDouble(), v[1].toDouble(), v[2].toDouble() };
+    };
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(firstVertex(millimetres.obj)[axis], firstVertex(inches.obj)[axis] * 25.4, 0.01);
+
+    EXPECT_TRUE(inches.cutting.pageSize.startsWith(u"792 x 612 pts"_s))
+        << inches.cutting.pageSize.toStdString();
+    EXPECT_TRUE(millimetres.cutting.pageSize.startsWith(u"841.89 x 595.2"_s))
+        << millimetres.cutting.pageSize.toStdString();
+    EXPECT_TRUE(inches.labels.pageSize.startsWith(u"612 x 792 pts"_s));
+    EXPECT_TRUE(millimetres.labels.pageSize.startsWith(u"595.2"_s))
+        << millimetres.labels.pageSize.toStdString();
+    // 30 labels a Letter page (Avery 5160), 21 an A4 one (Avery L7160).
+    EXPECT_EQ(inches.labels.pages, (inches.labelCount + 29) / 30);
+    EXPECT_EQ(millimetres.labels.pages, (millimetres.labelCount + 20) / 21);
+
+    EXPECT_TRUE(inches.countertop.pageSize.startsWith(u"612 x 792 pts"_s));
+    EXPECT_TRUE(millimetres.countertop.pageSize.startsWith(u"595.2"_s))
+        << millimetres.countertop.pageSize.toStdString();
+    EXPECT_EQ(millimetres.countertop.pages, inches.countertop.pages);
+    for (const QString &text : { u"Dimensions in millimetres, to the nearest millimetre"_s,
+             u"25 mm overhang"_s, u" m²"_s, u"Finished edge "_s })
+        EXPECT_TRUE(millimetres.countertop.text.contains(text)) << text.toStdString();
+    for (const QString &text : { u"″"_s, u"sq ft"_s, u" lf"_s })
+        EXPECT_FALSE(millimetres.countertop.text.contains(text))
+            << text.toStdString() << " in " << millimetres.countertop.text.toStdString();
+    EXPECT_TRUE(inches.countertop.text.contains(u"Dimensions in inches, to the nearest 1/16″"_s));
+    static const QRegularExpression squareMetres(u"\\d+\\.\\d\\d m²\\."_s);
+    EXPECT_TRUE(squareMetres.match(millimetres.mail).hasMatch()) << millimetres.mail.toStdString();
+    EXPECT_TRUE(inches.mail.contains(u" sq ft."_s)) << inches.mail.toStdString();
+}
+
+struct NoSizeCase {
+    const char *name;
+    bool metric;
+    double widthIn; // of a filler a drawing kept from before holds
+};
+
+class NoSizeParts : public testing::TestWithParam<NoSizeCase> { };
+
+// A drawing kept from before may hold a filler a hair wide: it is not cut, labelled, drawn or
+// quoted, and the design checks name it; a filler of the least size the shop cuts is.
+TEST_P(NoSizeParts, AreNeitherCutDrawnNorBilledAndTheChecksNameThem)
+{
+    const NoSizeCase &c = GetParam();
+    std::optional<MetricShop> shop;
+    if (c.metric)
+        shop.emplace(u"EUR"_s);
+    const QList<CatalogItem> items { stock(u"B30"_s, u"base"_s, 30),
+        stock(u"F3"_s, u"filler"_s, 3) };
+    const BoxPlacement sliver = with(of(u"filler-0"_s, u"F3"_s, u"a"_s, 30, c.widthIn),
+        [](BoxPlacement &box) { box.kind = u"filler"_s; });
+    const BoxPlacement thinnest
+        = with(of(u"filler-1"_s, u"F3"_s, u"a"_s, 70, c.metric ? mm(1) : 1.0 / 32),
+            [](BoxPlacement &box) { box.kind = u"filler"_s; });
+    const LayoutDocument doc(LayoutDocument::Fields { .walls = { wallOf(u"a"_s, 120) },
+        .placements = { of(u"a1"_s, u"B30"_s, u"a"_s, 0, 30), sliver,
+            of(u"a2"_s, u"B30"_s, u"a"_s, 40, 30), thinnest },
+        .lineId = u"L"_s });
+    const QHash<QString, BoxSpec> specs = boxSpecs(items);
+
+    QStringList cut;
+    for (const CutPart &part : cutList(doc, specs, kEnglishShop))
+        if (part.part == u"Filler"_s)
+            cut.append(part.label);
+    EXPECT_EQ(cut, QStringList { u"#4 F3"_s });
+
+    const SceneFiles obj = sceneObj(KitchenScene::fromDoc(doc), std::nullopt, u"k.mtl"_s, specs);
+    EXPECT_EQ(obj.obj.count(u"\no filler_"_s), 1) << obj.obj.toStdString();
+
+    int quoted = 0;
+    for (const DraftItem &line : layoutQuoteDraft(doc, items).items())
+        quoted += line.catalogItemId == u"F3"_s ? line.qty : 0;
+    EXPECT_EQ(quoted, 1);
+
+    QStringList named;
+    for (const GuidelineFinding &finding : kitchenGuidelines(doc, {}, ShopUnits::current()))
+        if (finding.code == GuidelineCode::noSize)
+            named.append(finding.ids);
+    EXPECT_EQ(named, QStringList { u"filler-0"_s });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, NoSizeParts,
+    testing::Values(NoSizeCase { "metricFifthOfAMillimetre", true, mm(0.2) },
+        NoSizeCase { "imperialHundredthOfAnInch", false, 0.01 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace layout::testing_support

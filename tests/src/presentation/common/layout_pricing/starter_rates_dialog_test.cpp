@@ -161,13 +161,15 @@ TEST_F(StarterRatesDialogTest, TheTypicalRatesFillTheFieldsAsSentAndALinePricesI
 
 using layout::testing_support::MetricShop;
 
-TEST_F(StarterRatesDialogTest, AMetricShopAsksForNoTypicalRates)
+TEST_F(StarterRatesDialogTest, AMetricShopAsksForNoTypicalRatesAndSpeaksItsCurrency)
 {
-    const MetricShop metric;
-    StarterRatesDialog *dialog = open();
+    const MetricShop metric { u"EUR"_s };
+    StarterRatesDialog *dialog = open(std::nullopt, true);
+    EXPECT_EQ(child<QLabel>(dialog, u"starter-rates-before-quote"_s)->text(),
+        u"Nothing on this drawing has a price yet, so the quote would be €0."_s);
     EXPECT_TRUE(child<QLabel>(dialog, u"starterRatesIntro"_s)->text().contains(u"linear meter"_s));
     EXPECT_EQ(
-        child<ui::TextField>(dialog, u"starter-rate-tall"_s)->label(), u"Tall cabinets ($/m)"_s);
+        child<ui::TextField>(dialog, u"starter-rate-tall"_s)->label(), u"Tall cabinets (€/m)"_s);
     QTest::mouseClick(child<ui::Button>(dialog, u"starter-rates-skip"_s), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); }));
     EXPECT_EQ(answers, QList<int> { QDialog::Rejected });

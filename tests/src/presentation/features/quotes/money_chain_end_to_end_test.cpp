@@ -8,18 +8,11 @@
 #include "quote_page/quote_page_fixture.h"
 
 #include "core/utils/numbers/currency_formatter.h"
-#include "core/utils/pdf_fonts.h"
-#include "presentation/common/payments/payment_method_selector_field.h"
-#include "presentation/common/quotes/pdf/quote_pdf_document.h"
-#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
-#include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
 #include "presentation/features/orders/order_page/order_pdf_export.h"
 
-#include "support/outside_program.h"
-#include "support/temporary_data_folder.h"
 #include "ui/snack_bar.h"
 
 #include <QListWidget>
@@ -82,50 +75,15 @@ protected:
         return CurrencyFormatter::format(AppCurrency::usd, LocaleCode::parse(u"en-US"_s), amount);
     }
 
-    static QString pdfText(const QByteArray &bytes)
-    {
-        const testsupport::TemporaryDataFolder folder;
-        return testsupport::runProgram(
-            u"pdftotext"_s, { u"-layout"_s, folder.write(u"document.pdf"_s, bytes), u"-"_s })
-            .out.simplified();
-    }
-
-    QString quotePdf()
-    {
-        QuotePdfInputs inputs;
-        inputs.quote = Quote::fromJson(fetchQuote());
-        inputs.pricingMode = u"detailed"_s;
-        return pdfText(buildQuotePdf(
-            inputs, AppLocalizations(QLocale(QLocale::English)), PdfFonts::shared().loadTheme())
-                           .bytes);
-    }
-
     // The order's document as its export builds it, from the order read back.
     QString orderPdf()
     {
         QuotePdfInputs inputs;
         inputs.quote = orderDocumentOf(Order::fromJson(get(u"/orders/"_s + orderId)));
         inputs.pricingMode = u"detailed"_s;
-        return pdfText(buildQuotePdf(
+        return pdfTextOf(buildQuotePdf(
             inputs, AppLocalizations(QLocale(QLocale::English)), PdfFonts::shared().loadTheme())
-                           .bytes);
-    }
-
-    QString invoicePdf()
-    {
-        return pdfText(testsupport::awaitTask(buildInvoicePdf(container, AppLocalizations(u"en"_s),
-                                                  invoiceId, { .pricingMode = u"detailed"_s }))
-                           .bytes);
-    }
-
-    // Types `cents` into the money field `name` of the shown dialog or page, over what it held.
-    void typeMoney(const QString &name, const QString &cents)
-    {
-        ui::TextField *field = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] { return (field = shown<ui::TextField>(name)); }))
-            << name.toStdString();
-        field->lineEdit()->selectAll();
-        QTest::keyClicks(field->lineEdit(), cents);
+                             .bytes);
     }
 
     // Records `cents` of the deposit in the shown deposit card's dialog, paid by check; the
@@ -154,24 +112,6 @@ protected:
         })) << notice().toStdString();
     }
 
-    // Pays `cents` on the invoice's page, by check.
-    void payOnTheInvoice(const QString &cents)
-    {
-        open(u"/invoices/detail/"_s + invoiceId, QLocale(QLocale::English), QSize(1280, 900));
-        click(u"invoiceRecordPaymentButton"_s);
-        ASSERT_TRUE(testsupport::waitUntil([this] {
-            auto *method = shown<PaymentMethodSelectorField>(u"paymentMethod"_s);
-            auto *amount = shown<ui::TextField>(u"paymentAmount"_s);
-            return method && method->value().has_value() && amount && !amount->text().isEmpty();
-        }));
-        typeMoney(u"paymentAmount"_s, cents);
-        click(u"paymentScreenSave"_s);
-        ASSERT_TRUE(testsupport::waitUntil([this] {
-            return location().startsWith(u"/invoices/detail/"_s);
-        })) << location().toStdString()
-            << " " << notice().toStdString();
-    }
-
     /// The figures of the step on the stand-in, the three pages and the two PDFs.
     void expectEverywhere(const Step &step)
     {
@@ -189,7 +129,7 @@ protected:
         EXPECT_EQ(labelText(u"quoteSubtotalAmount"_s), dollars(kSubtotal));
         EXPECT_EQ(labelText(u"quoteDiscountAmount"_s), u"-"_s + dollars(kDiscount));
         EXPECT_EQ(labelText(u"quoteTaxAmount"_s), dollars(kTax));
-        const QString quoteDocument = quotePdf();
+        const QString quoteDocument = quotePdfText();
         for (const double figure : { kSubtotal, kDiscount, kTax, kTotal })
             EXPECT_TRUE(quoteDocument.contains(dollars(figure)))
                 << dollars(figure).toStdString() << " in " << quoteDocument.toStdString();
@@ -232,7 +172,7 @@ protected:
         if (step.paid > 0)
             EXPECT_TRUE(textsIn(u"invoicePaidRow"_s).contains(dollars(step.paid)))
                 << textsIn(u"invoicePaidRow"_s).join(u'|').toStdString();
-        const QString invoiceDocument = invoicePdf();
+        const QString invoiceDocument = invoicePdfText(invoiceId);
         for (const double figure : { kTax, kTotal })
             EXPECT_TRUE(invoiceDocument.contains(dollars(figure)))
                 << dollars(figure).toStdString() << " in " << invoiceDocument.toStdString();
@@ -307,9 +247,9 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
     }
 
     // Two payments on the invoice: 700.00, then the 728.65 left.
-    ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(u"70000"_s));
+    ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(invoiceId, u"70000"_s));
     ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "first payment", kDeposit + 700, true, "partial" }));
-    ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(u"72865"_s));
+    ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(invoiceId, u"72865"_s));
     ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "paid", kTotal, true, "paid" }));
     EXPECT_EQ(get(u"/payments"_s).size(), 4u);
 
@@ -318,7 +258,7 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
     // a validity.
     const QString number = QString::fromStdString(get(u"/orders/"_s + orderId)["number"]);
     const QString orderDocument = orderPdf();
-    const QString quoteDocument = quotePdf();
+    const QString quoteDocument = quotePdfText();
     EXPECT_TRUE(orderDocument.contains(number)) << orderDocument.toStdString();
     for (const QString &document : { orderDocument, quoteDocument }) {
         EXPECT_TRUE(document.contains(u"Paid: "_s + dollars(kTotal))) << document.toStdString();

@@ -2,6 +2,8 @@
 
 #include "core/network/api_client.h"
 #include "presentation/common/team/permission_editor.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/common/widgets/fields/search_field.h"
 #include "presentation/features/team/roles/custom_roles_screen.h"
 #include "presentation/features/team/roles/role_form_screen.h"
@@ -12,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -106,6 +109,38 @@ TEST_F(RolesScreens, ARefusedNewRoleKeepsTheFormAndWhatWasTyped)
     EXPECT_EQ(find<ui::TextField>("roleFormName")->text(), u"Site Lead"_s);
     auto *button = find<QWidget>("roleFormSave")->findChild<QAbstractButton *>();
     EXPECT_TRUE(waitUntil([button] { return button->isEnabled(); }));
+}
+
+// Copying the permissions of a role shows that role in the field and its permissions below.
+TEST_F(RolesScreens, TheRoleCopiedFromIsTheOneShown)
+{
+    open(u"/company/team/roles/form?companyId="_s + company, QLocale(QLocale::English),
+        QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] {
+        return window->findChild<PermissionEditor *>(u"permissionEditor"_s) != nullptr;
+    }));
+    auto *field = find<AppDropdownField>("roleFormTemplate");
+    // Once the members are offered too, nothing fills the field again.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::any_of(
+            field->items().begin(), field->items().end(), [](const DropdownItem &item) {
+                return item.value.toString().startsWith(u"member:"_s);
+            });
+    }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(field->displayText(), u"Start from scratch"_s);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(40, 20));
+    ASSERT_TRUE(waitUntil([&] { return field->overlay() != nullptr; }));
+    const auto offered = std::find_if(field->items().begin(), field->items().end(),
+        [](const DropdownItem &item) { return item.text == u"Site Lead"_s; });
+    ASSERT_NE(offered, field->items().end());
+    QListWidget *rows = field->overlay()->list();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+        rows->visualItemRect(rows->item(int(offered - field->items().begin()))).center());
+    ASSERT_TRUE(waitUntil([&] { return field->displayText() == u"Site Lead"_s; }))
+        << field->displayText().toStdString();
+    EXPECT_TRUE(
+        find<PermissionEditor>("permissionEditor")->permissions().isGranted(u"crm.view_quotes"_s));
 }
 
 TEST_F(RolesScreens, RenderInTheirLanguagesAndWidths)

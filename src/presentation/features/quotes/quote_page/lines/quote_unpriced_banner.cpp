@@ -1,5 +1,6 @@
 #include "presentation/features/quotes/quote_page/lines/quote_unpriced_banner.h"
 
+#include "core/utils/numbers/currency_formatter.h"
 #include "data/models/quotes/quote_line_item.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quote_page_sending.h"
@@ -30,8 +31,14 @@ QStringList unpricedSkus(const QList<QuoteLineItem> &lines)
     return labels;
 }
 
+QString unpricedAmount(const AppLocalizations &l10n, const QString &currency)
+{
+    return CurrencyFormatter::formatWithCode(
+        currency, { l10n.languageCode(), l10n.countryCode() }, 0, 0);
+}
+
 QWidget *quoteUnpricedBanner(const AppLocalizations &l10n, const QList<QuoteLineItem> &lines,
-    const std::function<void()> &setPrices)
+    const QString &currency, const std::function<void()> &setPrices)
 {
     const QStringList labels = unpricedSkus(lines);
     if (labels.isEmpty())
@@ -42,7 +49,8 @@ QWidget *quoteUnpricedBanner(const AppLocalizations &l10n, const QList<QuoteLine
     row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new IconView(u"warning_amber"_s, 22, ui::theme().colors.error), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    auto *message = new QLabel(texts::catUnpriced(l10n, labels.join(u", "_s)));
+    auto *message = new QLabel(
+        texts::catUnpriced(l10n, labels.join(u", "_s), unpricedAmount(l10n, currency)));
     message->setObjectName(u"quoteUnpricedText"_s);
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);

@@ -151,7 +151,7 @@ QWidget *QuoteEmailDialog::pdfOptions()
     column->addWidget(new ui::Divider);
     _quantities = addQuoteSendOption(column,
         { .title = texts::pdfShowQuantities(l10n),
-            .subtitle = texts::pdfShowQuantitiesDescription(l10n),
+            .subtitle = l10n.pdfShowQuantitiesDescription(),
             .icon = u"numbers"_s },
         _choices.showQuantities, [this](bool on) { changeByHand({ .showQuantities = on }); });
     _quantities->setObjectName(u"quoteEmailQuantities"_s);

@@ -29,12 +29,13 @@ constexpr int kSendAnyway = 1;
 constexpr int kSetPrices = 2;
 constexpr auto kNotifyOfferShown = std::chrono::seconds(8);
 
-QCoro::Task<int> askSendUnpriced(QWidget *page, const QStringList &labels)
+QCoro::Task<int> askSendUnpriced(QWidget *page, const QStringList &labels, const QString &currency)
 {
     const AppLocalizations l10n = pageTexts(page);
     QPointer<ui::Dialog> dialog = new ui::Dialog(texts::catSendUnpricedTitle(l10n), page->window());
     dialog->setObjectName(u"send-unpriced-dialog"_s);
-    dialog->setMessage(texts::catUnpriced(l10n, labels.join(u", "_s)));
+    dialog->setMessage(
+        texts::catUnpriced(l10n, labels.join(u", "_s), unpricedAmount(l10n, currency)));
     dialog->addAction(texts::catSendAnyway(l10n), ui::Dialog::ActionRole::Secondary, kSendAnyway)
         ->setObjectName(u"send-unpriced-anyway"_s);
     dialog->addAction(texts::catSetPrices(l10n), ui::Dialog::ActionRole::Primary, kSetPrices)
@@ -45,13 +46,14 @@ QCoro::Task<int> askSendUnpriced(QWidget *page, const QStringList &labels)
 
 } // namespace
 
-QCoro::Task<bool> confirmSendUnpriced(QWidget *page, QString quoteId, QList<QuoteLineItem> lines)
+QCoro::Task<bool> confirmSendUnpriced(
+    QWidget *page, QString quoteId, QList<QuoteLineItem> lines, QString currency)
 {
     const QStringList labels = unpricedSkus(lines);
     if (labels.isEmpty())
         co_return true;
     const QPointer<QWidget> alive(page);
-    const int answer = co_await askSendUnpriced(page, labels);
+    const int answer = co_await askSendUnpriced(page, labels, currency);
     if (answer == kSendAnyway)
         co_return true;
     router::Router *router = alive ? routerOf(alive) : nullptr;

@@ -159,7 +159,7 @@ QWidget *QuoteSendDialog::pdfOptions()
     column->addWidget(quoteSendHeading(texts::sections(l10n)));
     addQuoteSendOption(column,
         { .title = texts::pdfShowQuantities(l10n),
-            .subtitle = texts::pdfShowQuantitiesDescription(l10n) },
+            .subtitle = l10n.pdfShowQuantitiesDescription() },
         _showQuantities,
         [this](bool on) {
             _showQuantities = on;

@@ -44,7 +44,7 @@ QCoro::Task<void> sendQuoteToClient(QWidget *page, state::Scope &scope, Quote qu
     if (!co_await mayMailClient(page, scope) || !alive)
         co_return;
     // Prices set on the catalog's page are written to the quote, whose notice reloads it.
-    if (!co_await confirmSendUnpriced(page, quote.id, quote.lineItems))
+    if (!co_await confirmSendUnpriced(page, quote.id, quote.lineItems, quote.currency))
         co_return;
     if (!alive)
         co_return;

@@ -45,7 +45,7 @@ PdfDocumentDefaultsSection::PdfDocumentDefaultsSection(
             texts::pdfItemsAsTableDescription(l10n), &QuotePdfSettings::itemsAsTable),
         new ui::Divider,
         row(u"defaultsShowQuantities"_s, texts::pdfShowQuantities(l10n),
-            texts::pdfShowQuantitiesDescription(l10n), &QuotePdfSettings::showQuantities),
+            l10n.pdfShowQuantitiesDescription(), &QuotePdfSettings::showQuantities),
         row(u"defaultsSignatureLine"_s, texts::pdfSignatureLine(l10n),
             texts::pdfSignatureLineDescription(l10n), &QuotePdfSettings::showSignature),
         new ui::Divider,

@@ -152,12 +152,19 @@ TEST(DesignCheckTexts, AMetricShopReadsEveryLengthInCentimetresTheFixedOnesToo)
     };
     EXPECT_EQ(layCheck(l10n, walkway, kitchen(), kSkus),
         u"Island 76.2 cm from Wall 1: under the 91.4 cm walkway"_s);
+    const GuidelineFinding thin { .code = GuidelineCode::noSize, .ids = { u"b1"_s }, .m = 0.01 };
+    EXPECT_TRUE(
+        layCheck(l10n, thin, kitchen(), kSkus)
+            .value_or(QString())
+            .endsWith(u" is 0 cm across, too thin to make: the cut list, the shop files and "
+                      u"the quote leave it out"_s))
+        << layCheck(l10n, thin, kitchen(), kSkus).value_or(QString()).toStdString();
 }
 
 TEST(DesignCheckTexts, EveryCodeHasASentenceAndARule)
 {
     const AppLocalizations l10n(u"en"_s);
-    for (int code = 0; code <= int(GuidelineCode::noAppliances); ++code) {
+    for (int code = 0; code <= int(GuidelineCode::noSize); ++code) {
         const GuidelineFinding finding { .code = GuidelineCode(code), .ids = { u"b1"_s } };
         EXPECT_TRUE(layCheck(l10n, finding, kitchen(), kSkus).has_value()) << code;
         EXPECT_FALSE(layCheckRule(l10n, GuidelineCode(code)).value_or(QString()).isEmpty()) << code;

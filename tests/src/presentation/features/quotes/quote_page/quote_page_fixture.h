@@ -2,16 +2,23 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
+#include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/company/company_form_documents_provider.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/projects/stage_move/stage_move_notice.h"
+#include "presentation/common/quotes/pdf/quote_pdf_document.h"
+#include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/outside_program.h"
 #include "support/shown_child.h"
+#include "support/temporary_data_folder.h"
 #include "support/when_shown.h"
 
 #include "http/request_options.h"
@@ -324,6 +331,63 @@ protected:
         renderSettled(name);
         window->resize(wide);
         ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteCurrency"_s); }));
+    }
+
+    /// The text of a PDF document as pdftotext reads it, its blanks simplified.
+    static QString pdfTextOf(const QByteArray &bytes)
+    {
+        const testsupport::TemporaryDataFolder folder;
+        return testsupport::runProgram(
+            u"pdftotext"_s, { u"-layout"_s, folder.write(u"document.pdf"_s, bytes), u"-"_s })
+            .out.simplified();
+    }
+
+    /// The text of the stored quote's PDF, priced in detail, in English.
+    QString quotePdfText()
+    {
+        QuotePdfInputs inputs;
+        inputs.quote = Quote::fromJson(fetchQuote());
+        inputs.pricingMode = u"detailed"_s;
+        return pdfTextOf(buildQuotePdf(
+            inputs, AppLocalizations(QLocale(QLocale::English)), PdfFonts::shared().loadTheme())
+                             .bytes);
+    }
+
+    /// The text of the PDF of the invoice `invoiceId`, priced in detail, in English.
+    QString invoicePdfText(const QString &invoiceId)
+    {
+        return pdfTextOf(
+            testsupport::awaitTask(buildInvoicePdf(container, AppLocalizations(u"en"_s), invoiceId,
+                                       { .pricingMode = u"detailed"_s }))
+                .bytes);
+    }
+
+    /// Types `cents` into the money field `name` of the shown dialog or page, over what it held.
+    void typeMoney(const QString &name, const QString &cents)
+    {
+        ui::TextField *field = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return (field = shown<ui::TextField>(name)); }))
+            << name.toStdString();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), cents);
+    }
+
+    /// Pays `cents` on the page of the invoice `invoiceId`, by the method it offers first.
+    void payOnTheInvoice(const QString &invoiceId, const QString &cents)
+    {
+        open(u"/invoices/detail/"_s + invoiceId, QLocale(QLocale::English), QSize(1280, 900));
+        click(u"invoiceRecordPaymentButton"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            auto *method = shown<PaymentMethodSelectorField>(u"paymentMethod"_s);
+            auto *amount = shown<ui::TextField>(u"paymentAmount"_s);
+            return method && method->value().has_value() && amount && !amount->text().isEmpty();
+        }));
+        typeMoney(u"paymentAmount"_s, cents);
+        click(u"paymentScreenSave"_s);
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return location().startsWith(u"/invoices/detail/"_s);
+        })) << location().toStdString()
+            << " " << notice().toStdString();
     }
 
     /// Chooses the page's menu entry `value`.
