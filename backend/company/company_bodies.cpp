@@ -91,7 +91,7 @@ std::vector<BodyField> companyFields()
         optional("email", Shape::text().orNull()),
         optional("website", Shape::text(kNote).orNull()),
         optional("description", Shape::text(kNote).orNull()),
-        optional("logo", Shape::text(kNote).orNull()),
+        optional("logo", Shape::text(kNote).orNull().naming("a picture the company stored")),
         optional("address", Shape::text().orNull()),
         optional("address_line_2", Shape::text().orNull()),
         optional("city", Shape::text().orNull()),
@@ -230,7 +230,8 @@ const BodyShape &mailServerBody()
 const BodyShape &emailTemplateBody()
 {
     static const BodyShape shape {
-        optional("header_logo_url", Shape::text(kNote).orNull()),
+        optional(
+            "header_logo_url", Shape::text(kNote).orNull().naming("a picture the company stored")),
         optional("header_logo_size", Shape::integer(20, 120)),
         optional("header_background_color", colour()),
         optional("header_text_color", colour()),

@@ -31,7 +31,7 @@ const BodyShape &layoutShareBody()
 {
     static const BodyShape shape {
         required("scene", FieldShape::document()),
-        optional("expires_in_days", FieldShape::integer(0, 3650)),
+        optional("expires_in_days", FieldShape::integer(0, 3650).ruledBy("30, 90 or 365")),
         optional("new_link", FieldShape::boolean()),
     };
     return shape;

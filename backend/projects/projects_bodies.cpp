@@ -73,11 +73,15 @@ std::vector<BodyField> moveOptions()
              "skip_auto_scheduling", "skip_review_request", "skip_update_field",
              "skip_send_contract", "skip_create_task", "skip_request_deposit" })
         fields.push_back(optional(skip, Field::boolean()));
-    fields.push_back(optional("activity_overrides", Field::arrayOf(Field::object(planned), 50)));
+    fields.push_back(optional("activity_overrides",
+        Field::arrayOf(Field::object(planned), 50)
+            .ruledBy("each scheduled date empty or a date written as YYYY-MM-DD")));
     // Per action, the people to tell in place of the stage's own.
     fields.push_back(optional("recipient_overrides", Field::document().orNull()));
     // Actions of the kind a stage keeps, run once for this move.
-    fields.push_back(optional("additional_actions", Field::arrayOf(Field::document(), 20)));
+    fields.push_back(optional("additional_actions",
+        Field::arrayOf(Field::document(), 20)
+            .ruledBy("each an action of a kind a stage keeps, held to the stage's own checks")));
     return fields;
 }
 
@@ -107,7 +111,8 @@ const BodyShape &projectBody()
         optional("latest_drawing_thumbnail", Field::text(2000).orNull()),
         optional("status",
             Field::choice({ "draft", "active", "on_hold", "completed", "cancelled", "archived" })),
-        optional("stage", Field::text(64)),
+        optional("stage",
+            Field::text(64).naming("a stage the project may move to by the board's rules")),
         optional("kanban_stage_id", Field::reference().orNull()),
         optional("kanban_stage", shownRecord()),
         optional("phases", shownRecords()),
@@ -185,7 +190,9 @@ const BodyShape &stageMoveBody()
 {
     static const BodyShape shape = [] {
         // Asked for once the project is found: a path of no project is refused as such first.
-        std::vector<BodyField> fields { optional("stage", Field::text(64)) };
+        std::vector<BodyField> fields { optional("stage",
+            Field::text(64).naming(
+                "a stage of the company, asked for once the project is found")) };
         for (BodyField &option : moveOptions())
             fields.push_back(std::move(option));
         return BodyShape(std::move(fields));
@@ -197,7 +204,7 @@ const BodyShape &reorderBody()
 {
     static const BodyShape shape = [] {
         std::vector<BodyField> fields { required("new_order", Field::integer(0, INT64_MAX)),
-            optional("stage", Field::text(64).orNull()) };
+            optional("stage", Field::text(64).orNull().naming("a stage of the company")) };
         for (BodyField &option : moveOptions())
             fields.push_back(std::move(option));
         return BodyShape(std::move(fields));
@@ -287,7 +294,7 @@ const BodyShape &customChecklistItemBody()
 const BodyShape &requirementSkipBody()
 {
     static const BodyShape shape {
-        required("req_key", Field::text(64)),
+        required("req_key", Field::text(64).naming("a requirement of the project's stage")),
         optional("mode", Field::choice({ "completed", "no_scheduling" }).orNull()),
     };
     return shape;
@@ -313,7 +320,7 @@ const BodyShape &estimateBody()
         optional("line_items", Field::arrayOf(Field::object(line))),
         optional("tax", Field::money()),
         optional("notes", Field::text(2000).orNull()),
-        optional("valid_until", Field::text(32).orNull()),
+        optional("valid_until", Field::dated(32).orNull()),
         optional("currency", Field::text(3).orNull()),
     };
     return shape;
@@ -360,7 +367,7 @@ const BodyShape &designTimeBody()
     static const BodyShape shape {
         required("seconds", Field::integer(1, 24 * 3600)),
         required("client_session_id", Field::text(255)),
-        required("started_at", Field::text(32)),
+        required("started_at", Field::text(32).atLeast(10)),
         optional("user_id", Field::reference()),
     };
     return shape;

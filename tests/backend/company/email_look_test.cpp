@@ -3,9 +3,9 @@
 #include "support/mail_file.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 

@@ -1087,7 +1087,8 @@ TEST_F(InvoicePageTest, TheStandInsRefusalOfASyncOrAPullIsToldAsAFailure)
     QTest::mouseClick(shownNamed("invoicePullFromQuickBooks"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
     EXPECT_NE(notice(), u"Payments updated from QuickBooks"_s);
-    EXPECT_TRUE(notice().contains(u"not implement"_s)) << notice().toStdString();
+    // The stand-in serves no pull of an invoice's payments: a path it has no row for.
+    EXPECT_TRUE(notice().contains(u"not found"_s)) << notice().toStdString();
 }
 
 // Each invoice lists the mails that went out for it alone, with their status in the user's

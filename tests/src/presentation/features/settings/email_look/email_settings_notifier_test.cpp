@@ -20,7 +20,8 @@ class EmailSettingsHolder : public settingstest::SettingsScreenTest {
 protected:
     void signIn(bool withCompany)
     {
-        signInToBackend(withCompany);
+        // A mail server that does not answer is told after a second, not the stand-in's ten.
+        signInToBackend(withCompany, { u"--mail-check-seconds"_s, u"1"_s });
         keep = container.listen(emailSettingsProvider, [](const auto &, const auto &) {});
         ASSERT_TRUE(waitUntil([this] { return container.read(emailSettingsProvider).hasValue(); }));
     }
@@ -130,14 +131,17 @@ TEST_F(EmailSettingsHolder, TheMailServerIsKeptWithoutItsPasswordAndRemovedToThe
     EXPECT_FALSE(failureOf([&] { awaitTask(holder()->testSmtp()); }).isEmpty())
         << "no server saved yet";
 
-    // Nothing listens on that port: the test connects and gives the reason it failed.
+    // Nothing listens on that port: the test connects and says, in words the user can act on,
+    // that the server did not answer, never what was or was not at the address.
     awaitTask(holder()->saveSmtp(Json { { "host", "127.0.0.1" }, { "port", 1 },
         { "encryption", "ssl" }, { "username", "mailer" }, { "password", " Oak Mail 771 " },
         { "from_email", "office@oak.example" }, { "from_name", "Oak Cabinetry" } }));
     EXPECT_TRUE(current().smtp->configured);
     EXPECT_EQ(current().smtp->port, 1);
     EXPECT_FALSE(current().toText().contains(u"Oak Mail 771"_s));
-    EXPECT_TRUE(failureOf([&] { awaitTask(holder()->testSmtp()); }).contains(u"127.0.0.1"_s));
+    const QString failure = failureOf([&] { awaitTask(holder()->testSmtp()); });
+    EXPECT_TRUE(failure.contains(u"did not answer"_s)) << failure.toStdString();
+    EXPECT_FALSE(failure.contains(u"127.0.0.1"_s)) << failure.toStdString();
 
     awaitTask(holder()->removeSmtp());
     EXPECT_EQ(current().smtp, SmtpSettings {});

@@ -414,7 +414,9 @@ TEST_F(EmailLookScreen, AStoredLogoIsOnlyAPictureTheCompanyStored)
     ASSERT_TRUE(
         waitUntil([this] { return find<QWidget>("emailLogoRemove")->isVisibleTo(window); }));
     clickWhenEnabled("emailLookRefreshPreview");
-    EXPECT_TRUE(waitUntil([&] { return previewHtml().contains(logo); })) << logo.toStdString();
+    // Shown, as in every mail, by the public link of the picture stored.
+    EXPECT_TRUE(waitUntil([&] { return previewHtml().contains(u"/email-logos/"_s); }))
+        << logo.toStdString();
 }
 
 // The social links show their network's mark; LinkedIn, which has none here, an icon.
