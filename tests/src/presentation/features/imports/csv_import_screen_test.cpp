@@ -10,6 +10,7 @@
 #include "presentation/features/imports/csv/csv_import_provider.h"
 #include "presentation/features/imports/csv/csv_import_screen.h"
 
+#include "support/csv_file_cases.h"
 #include "support/outside_program.h"
 #include "support/python_csv.h"
 #include "support/temporary_data_folder.h"
@@ -315,14 +316,7 @@ TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgn
 }
 
 struct ShopFileCase {
-    const char *name;
-    /// Python that writes the file's rows through `w` (testsupport::writePythonCsv); or none
-    /// when `bytes` are the file.
-    const char *writer;
-    QByteArray bytes;
-    /// How Python's csv module reads it back.
-    const char *encoding;
-    char separator;
+    testsupport::CsvFileCase file;
     /// A client the company has before the import: "Maria Silva, m1@x.test".
     bool namesake;
 };
@@ -332,23 +326,15 @@ struct ShopFileCase {
 class CsvImportShopFiles : public CsvImportScreenTest,
                            public testing::WithParamInterface<ShopFileCase> {
 protected:
-    PlatformFile written(const ShopFileCase &c)
+    PlatformFile written(const testsupport::CsvFileCase &c)
     {
         const QString path = folder.path() + u'/' + QString::fromLatin1(c.name) + u".csv"_s;
-        if (c.writer) {
-            const testsupport::ProgramRun run
-                = testsupport::writePythonCsv(path, c.encoding, c.separator, c.writer);
-            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        } else {
-            QFile file(path);
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.bytes);
-        }
+        EXPECT_TRUE(testsupport::writeCsvFile(c, path));
         return { .name = QFileInfo(path).fileName(), .path = path, .size = QFileInfo(path).size() };
     }
 
     /// The data rows as Python's csv module reads them, each a map of header to cell.
-    static Json pythonRows(const PlatformFile &file, const ShopFileCase &c)
+    static Json pythonRows(const PlatformFile &file, const testsupport::CsvFileCase &c)
     {
         const testsupport::ProgramRun run
             = testsupport::readPythonCsv(*file.path, c.encoding, c.separator, true);
@@ -366,8 +352,8 @@ TEST_P(CsvImportShopFiles, EveryRowBecomesTheClientPythonReads)
                                    ->post(u"/clients"_s,
                                        Json { { "name", "Maria Silva" }, { "email", "m1@x.test" },
                                            { "city", "Porto" } }));
-    picked = written(c);
-    const Json expected = pythonRows(*picked, c);
+    picked = written(c.file);
+    const Json expected = pythonRows(*picked, c.file);
     ASSERT_FALSE(expected.empty());
     open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
     click(shown<QWidget>(u"csvSelectFile"_s));
@@ -408,25 +394,38 @@ const char *const kShopClients
       "w.writerow(['Zoë Ødegård','zoe@loja.test','Köln','Tür 36”, 2 Stück'])\n";
 
 INSTANTIATE_TEST_SUITE_P(Files, CsvImportShopFiles,
-    testing::Values(ShopFileCase { "utf8", kShopClients, {}, "utf-8", ',', false },
-        ShopFileCase { "utf8WithBom", kShopClients, {}, "utf-8-sig", ',', false },
-        ShopFileCase { "utf16Tabs", kShopClients, {}, "utf-16", '\t', false },
-        ShopFileCase { "windows1252", kShopClients, {}, "cp1252", ',', false },
-        ShopFileCase { "semicolons", kShopClients, {}, "utf-8", ';', false },
-        ShopFileCase { "inchMarkInAnUnquotedCell", nullptr,
-            "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
-            "es\nAna,ana@loja.test,Porto,Wants 36\" sink\nJo,jo@loja.test,Lisboa,12\" drawers\n"
-            "Bia,bia@loja.test,Faro,plain\n",
-            "utf-8", ',', false },
-        ShopFileCase { "recordsAcrossLines", nullptr,
-            "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
-            "es\r\nAna,ana@loja.test,Porto,\"first line\r\nsecond, line\"\r\n\r\n"
-            "Jo,jo@loja.test,Lisboa,\"ends\nhere\"\r\n",
-            "utf-8", ',', false },
-        ShopFileCase { "sameNameStranger",
-            "w.writerow(['Nome','E-mail','Cidade','Observações'])\n"
-            "w.writerow(['Maria Silva','m2@x.test','Braga','not the one in Porto'])\n",
-            {}, "utf-8", ',', true }),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::Values(ShopFileCase { { "utf8", kShopClients, {}, "utf-8", ',' }, false },
+        ShopFileCase { { "utf8WithBom", kShopClients, {}, "utf-8-sig", ',' }, false },
+        ShopFileCase { { "utf16Tabs", kShopClients, {}, "utf-16", '\t' }, false },
+        ShopFileCase { { "windows1252", kShopClients, {}, "cp1252", ',' }, false },
+        ShopFileCase { { "semicolons", kShopClients, {}, "utf-8", ';' }, false },
+        ShopFileCase {
+            { "inchMarkInAnUnquotedCell", nullptr,
+                "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
+                "es\nAna,ana@loja.test,Porto,Wants 36\" sink\nJo,jo@loja.test,Lisboa,12\" drawers\n"
+                "Bia,bia@loja.test,Faro,plain\n",
+                "utf-8", ',' },
+            false },
+        ShopFileCase { { "recordsAcrossLines", nullptr,
+                           "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
+                           "es\r\nAna,ana@loja.test,Porto,\"first line\r\nsecond, line\"\r\n\r\n"
+                           "Jo,jo@loja.test,Lisboa,\"ends\nhere\"\r\n",
+                           "utf-8", ',' },
+            false },
+        // Typed by hand: a blank after a closing quote, and text after one.
+        ShopFileCase { { "afterAClosingQuote", nullptr,
+                           "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
+                           "es\n\"Ana Reis\" ,ana.reis@x.test,Lisbon,first\n"
+                           "\"Bia Lopes\",bia.lopes@x.test,Porto,\"second\"  \n"
+                           "Caio,caio@x.test,Faro,\"36\"\" sink\" and drawers\n",
+                           "utf-8", ',' },
+            false },
+        ShopFileCase {
+            { "sameNameStranger",
+                "w.writerow(['Nome','E-mail','Cidade','Observações'])\n"
+                "w.writerow(['Maria Silva','m2@x.test','Braga','not the one in Porto'])\n",
+                {}, "utf-8", ',' },
+            true }),
+    [](const auto &info) { return std::string(info.param.file.name); });
 
 } // namespace csvimportscreentest
