@@ -41,10 +41,23 @@ Json updatedRecordsJson(const std::vector<UpdatedRecord> &updated);
 
 /// The collection of the import history's entries.
 inline constexpr const char *kImportBatches = "import-batches";
+/// What the later batches of one import made and changed, each kept beside its entry (by the
+/// entry's `batch_id`) rather than in it, so that a batch writes what it did and not the whole
+/// import again.
+inline constexpr const char *kImportBatchParts = "import-batch-parts";
 
 /// Keeps `entry` as an import of `userId` in the company, "completed"; gives the stored entry.
 /// An import that made and changed nothing is kept too.
 Json recordImportBatch(
     Records &records, std::int64_t companyId, std::int64_t userId, const ImportBatchEntry &entry);
+
+/// Adds what one more batch of the import of the stored entry `batch` made and changed.
+void addToImportBatch(Records &records, std::int64_t companyId, const Json &batch,
+    const std::vector<std::pair<std::string, std::int64_t>> &created,
+    const std::vector<UpdatedRecord> &updated);
+
+/// The stored entry with every record its import made and changed, its later batches' too, in
+/// `created_records` and `updated_records`.
+Json wholeImportBatch(Records &records, std::int64_t companyId, Json batch);
 
 } // namespace backend

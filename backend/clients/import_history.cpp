@@ -108,6 +108,7 @@ Response ImportHistory::list(std::int64_t companyId, const Request &request)
     const Records::Page found = _records.list(scopeOf(companyId, kImportBatches), query);
     Json items = Json::array();
     for (Json entry : found.items) {
+        entry = wholeImportBatch(_records, companyId, std::move(entry));
         const std::optional<std::int64_t> user = idOf(entry, "user_id");
         entry["user_name"] = user ? userName(*user) : Json(nullptr);
         items.push_back(entryView(std::move(entry)));
@@ -124,7 +125,8 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
 {
     const std::int64_t companyId = requireCompany(session);
     const RecordScope batches = scopeOf(companyId, kImportBatches);
-    const Json entry = requireRecord(_records, batches, batchId);
+    const Json entry
+        = wholeImportBatch(_records, companyId, requireRecord(_records, batches, batchId));
     if (textOf(entry, "status") == "reverted")
         throw ApiError::validation({ { "status", "This import was undone already." } });
     const Json created = entry.value("created_records", Json::array());

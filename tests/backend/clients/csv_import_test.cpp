@@ -469,6 +469,54 @@ TEST_F(CsvImportRoutes, TheBatchesOfOneFileMakeOneHistoryEntry)
     EXPECT_EQ(last.data()["errors"][0]["row"], 204);
 }
 
+// The clients a batch matches its rows to are those of the company as they stand when it runs:
+// one added, changed or deleted by hand after an earlier batch is found, found by what it holds
+// now, or not found.
+TEST_F(CsvImportRoutes, ABatchMatchesTheClientsAsTheyStandAfterTheBatchesBefore)
+{
+    const auto send = [this](const Json &rows) {
+        const Reply reply = importJson(
+            Json { { "type", "clients" }, { "data", rows }, { "dedupe_strategy", "merge" } });
+        EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        return reply.data();
+    };
+    send(Json::array({ { { "name", "Ana Reis" }, { "email", "ana@loja.test" } },
+        { { "name", "Caio Dias" }, { "email", "caio@loja.test" } } }));
+    const Json made = all(u"clients"_s);
+    ASSERT_EQ(made.size(), 2);
+    const auto idOf = [&made](const char *name) {
+        for (const Json &client : made)
+            if (client["name"] == name)
+                return QString::fromStdString(client["id"].is_string()
+                        ? client["id"].get<std::string>()
+                        : client["id"].dump());
+        return QString();
+    };
+    client(u"Bia Lopes"_s, u"bia@loja.test"_s, u"+351 21 555 0100"_s, QString());
+    ASSERT_EQ(backend
+                  .json("PUT", u"/clients/"_s + idOf("Ana Reis"),
+                      Json { { "email", "ana.reis@loja.test" } }, owner)
+                  .status,
+        200);
+    ASSERT_EQ(backend.send("DELETE", u"/clients/"_s + idOf("Caio Dias"), {}, owner).status, 200);
+
+    const Json second = send(Json::array({
+        { { "name", "Bia Lopes" }, { "phone", "(351) 21-555-0100" }, { "city", "Faro" } },
+        { { "name", "Ana Reis" }, { "email", "ana.reis@loja.test" }, { "city", "Porto" } },
+        { { "name", "Ana Reis" }, { "email", "ana@loja.test" } },
+        { { "name", "Caio Dias" }, { "email", "caio@loja.test" } },
+    }));
+    EXPECT_EQ(second["updated"], 2) << second.dump();
+    EXPECT_EQ(second["imported"], 2) << second.dump();
+    std::multimap<std::string, std::string> clients;
+    for (const Json &each : all(u"clients"_s))
+        clients.emplace(
+            each["email"].get<std::string>(), each.value("city", Json("")).get<std::string>());
+    EXPECT_EQ(clients,
+        (std::multimap<std::string, std::string> { { "ana.reis@loja.test", "Porto" },
+            { "ana@loja.test", "" }, { "bia@loja.test", "Faro" }, { "caio@loja.test", "" } }));
+}
+
 // A key names one user's import of one kind while its entry stands. Rows sent under it by
 // someone else, of another kind, or after the entry was undone go into an entry of their own,
 // so that undoing each entry removes exactly what it lists.
