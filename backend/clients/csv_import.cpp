@@ -519,7 +519,7 @@ struct CsvImport::Outcome {
     std::vector<UpdatedRecord> updated;
     std::int64_t skipped = 0;
     Json errors = Json::array();
-    std::vector<std::pair<std::string, std::int64_t>> created;
+    std::vector<CreatedRecord> created;
     /// Rows imported as new clients that share a name with a client already there.
     Json possibleDuplicates = Json::array();
 
@@ -703,7 +703,11 @@ void CsvImport::importRows(const Session &session, const std::string &type,
                     const std::optional<Json> namesake = clients.sameName(fields);
                     const Json namesakeId = namesake ? namesake->at("id") : Json();
                     const Json client = _writers.createClient(session, fields);
-                    outcome.created.emplace_back("clients", recordId(client));
+                    // As stored, for the undo to tell an edit made since.
+                    const std::optional<Json> stored
+                        = _records.find({ companyId, "clients", std::nullopt }, recordId(client));
+                    outcome.created.emplace_back(
+                        "clients", recordId(client), stored ? storedFields(*stored) : Json());
                     ++outcome.imported;
                     if (!namesakeId.is_null())
                         outcome.possibleDuplicates.push_back({ { "row", number },

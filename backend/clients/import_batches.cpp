@@ -21,11 +21,15 @@ Json updatedRecordsJson(const std::vector<UpdatedRecord> &updated)
 
 namespace {
 
-Json createdRecordsJson(const std::vector<std::pair<std::string, std::int64_t>> &created)
+Json createdRecordsJson(const std::vector<CreatedRecord> &created)
 {
     Json list = Json::array();
-    for (const auto &[collection, id] : created)
-        list.push_back({ { "collection", collection }, { "id", id } });
+    for (const CreatedRecord &record : created) {
+        Json item { { "collection", record.collection }, { "id", record.id } };
+        if (!record.written.is_null())
+            item["written"] = record.written;
+        list.push_back(std::move(item));
+    }
     return list;
 }
 
@@ -51,8 +55,7 @@ Json recordImportBatch(
 }
 
 void addToImportBatch(Records &records, std::int64_t companyId, const Json &batch,
-    const std::vector<std::pair<std::string, std::int64_t>> &created,
-    const std::vector<UpdatedRecord> &updated)
+    const std::vector<CreatedRecord> &created, const std::vector<UpdatedRecord> &updated)
 {
     const std::int64_t batchId = recordId(batch);
     records.insert({ companyId, kImportBatchParts, std::nullopt },
@@ -67,6 +70,15 @@ void addToImportBatch(Records &records, std::int64_t companyId, const Json &batc
                 { "updated",
                     summary.value("updated", std::int64_t {})
                         + static_cast<std::int64_t>(updated.size()) } } } });
+}
+
+Json storedFields(const Json &record)
+{
+    Json fields = Json::object();
+    for (const auto &[key, value] : record.items())
+        if (!isServerKey(key))
+            fields[key] = value;
+    return fields;
 }
 
 Json wholeImportBatch(Records &records, std::int64_t companyId, Json batch)
