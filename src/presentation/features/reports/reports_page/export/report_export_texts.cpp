@@ -34,13 +34,29 @@ QString reportExportTitle(
 QStringList otherCurrencyNotes(
     const RevenueReport &revenue, const AppLocalizations &l10n, const ReportMoney &money)
 {
+    return otherCurrencyNotes(revenue.otherCurrencies, l10n, money);
+}
+
+QStringList otherCurrencyNames(const QString &prefix, const QList<RevenueOtherCurrency> &others)
+{
+    QStringList names;
+    for (const RevenueOtherCurrency &other : others)
+        names.append(prefix + other.currency);
+    return names;
+}
+
+QStringList otherCurrencyNotes(const QList<RevenueOtherCurrency> &others,
+    const AppLocalizations &l10n, const ReportMoney &money)
+{
     QStringList notes;
-    for (const RevenueOtherCurrency &other : revenue.otherCurrencies) {
+    for (const RevenueOtherCurrency &other : others) {
         ReportMoney inItsCurrency = money;
         inItsCurrency.currencyCode = other.currency;
         inItsCurrency.decimals = kCurrencyDecimals;
-        notes.append(texts::reportsOtherCurrency(
-            l10n, int(other.invoices), inItsCurrency.format(other.total)));
+        const QString total = inItsCurrency.format(other.total);
+        notes.append(other.quotes > 0
+                ? texts::reportsOtherCurrencyQuotes(l10n, int(other.quotes), total)
+                : texts::reportsOtherCurrency(l10n, int(other.invoices), total));
     }
     return notes;
 }
