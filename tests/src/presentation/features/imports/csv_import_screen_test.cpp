@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -298,6 +300,64 @@ TEST_F(CsvImportScreenTest, TheChosenTemplateIsSavedWhereTheUserSays)
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readLine().startsWith("name")) << "the header row of the clients' fields";
+}
+
+// "Import data" pressed at the bottom of a long page: the page stays where the user is, the
+// progress with its Cancel stands below the button and takes the focus, and so does the result.
+TEST_F(CsvImportScreenTest, TheProgressAndTheResultStandWhereImportWasPressed)
+{
+    signInToBackend(true);
+    picked = pythonCsv(u"clientes-2000.csv"_s, 2000);
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 720));
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_TRUE(waitUntil([this] {
+        const CsvImportState state = container.read(csvImportProvider);
+        return state.preview && !state.isLoading;
+    }));
+    auto *button = shown<QWidget>(u"csvImportData"_s);
+    ASSERT_NE(button, nullptr);
+    auto *scroll = qobject_cast<QScrollArea *>(button->parentWidget());
+    for (QWidget *up = button->parentWidget(); up && !scroll; up = up->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(up);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }))
+        << "the button lies below the first screen";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const int at = scroll->verticalScrollBar()->value();
+    const auto below = [scroll, button](QWidget *card) {
+        return card->mapTo(scroll->widget(), QPoint()).y()
+            > button->mapTo(scroll->widget(), QPoint()).y();
+    };
+    const auto inView = [scroll](QWidget *widget) {
+        const QRect seen = scroll->viewport()->rect();
+        const QRect place(widget->mapTo(scroll->viewport(), QPoint()), widget->size());
+        return seen.intersects(place);
+    };
+
+    click(button);
+    QWidget *progress = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *each : window->findChildren<QWidget *>(u"csvProgressCard"_s))
+            if (each->isVisible() && QApplication::focusWidget()
+                && QApplication::focusWidget()->objectName() == u"csvCancelImport"_s)
+                progress = each;
+        return progress || !container.read(csvImportProvider).isImporting;
+    }));
+    ASSERT_NE(progress, nullptr) << "the Cancel of the progress holds the focus";
+    EXPECT_TRUE(below(progress));
+    EXPECT_TRUE(inView(progress));
+    EXPECT_GE(scroll->verticalScrollBar()->value(), at) << "the page stays where the user is";
+
+    ASSERT_TRUE(waitUntil([this] { return !container.read(csvImportProvider).isImporting; },
+        std::chrono::minutes(2)));
+    QWidget *result = shown<QWidget>(u"csvResultCard"_s);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        return QApplication::focusWidget() && result->isAncestorOf(QApplication::focusWidget());
+    })) << "the result holds the focus";
+    EXPECT_TRUE(below(result));
+    EXPECT_TRUE(inView(result));
+    EXPECT_GE(scroll->verticalScrollBar()->value(), at);
 }
 
 TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgnored)
