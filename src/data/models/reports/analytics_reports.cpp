@@ -147,7 +147,8 @@ const auto &revenueStatusBreakdownFields()
     using namespace recordfields;
     using R = RevenueStatusBreakdown;
     static const auto fields
-        = describe("RevenueStatusBreakdown", field("label", &R::label, readStringOr, QString()),
+        = describe("RevenueStatusBreakdown", field("status", &R::status, readStringOr, QString()),
+            field("label", &R::label, readStringOr, QString()),
             field("amount", &R::amount, readDoubleOr, 0), field("count", &R::count, readIntOr, 0));
     return fields;
 }

@@ -63,6 +63,9 @@ struct PendingActivitiesReport {
 };
 
 struct RevenueStatusBreakdown {
+    /// "paid", "partially_paid", "overdue" or "sent", when the backend names it.
+    QString status;
+    /// The backend's word for it, in the company's language.
     QString label;
     double amount = 0;
     qint64 count = 0;

@@ -1,6 +1,7 @@
 #include "presentation/features/reports/reports_page/export/report_export_texts.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/calendar_date_text.h"
@@ -59,6 +60,19 @@ QStringList otherCurrencyNotes(const QList<RevenueOtherCurrency> &others,
                 : texts::reportsOtherCurrency(l10n, int(other.invoices), total));
     }
     return notes;
+}
+
+QString revenueStatusLabel(const RevenueStatusBreakdown &status, const AppLocalizations &l10n)
+{
+    if (status.status == u"paid")
+        return texts::paymentStatusPaid(l10n);
+    if (status.status == u"partially_paid")
+        return texts::invoiceStatusPartiallyPaid(l10n);
+    if (status.status == u"overdue")
+        return texts::invoiceStatusOverdue(l10n);
+    if (status.status == u"sent")
+        return texts::invoiceStatusSent(l10n);
+    return status.label;
 }
 
 QString plainAmount(double amount)

@@ -25,6 +25,10 @@ QStringList otherCurrencyNames(const QString &prefix, const QList<RevenueOtherCu
 QStringList otherCurrencyNotes(const QList<RevenueOtherCurrency> &others,
     const AppLocalizations &l10n, const ReportMoney &money);
 
+/// A state of the revenue in the user's language: the catalogue's word for its key, the
+/// backend's own word for a key of no word here.
+QString revenueStatusLabel(const RevenueStatusBreakdown &status, const AppLocalizations &l10n);
+
 /// An amount to the cent with a point and no grouping ("1234.50"), as spreadsheets read it back.
 QString plainAmount(double amount);
 

@@ -123,7 +123,8 @@ void OverviewTab::render(const ReportMoney &money)
         column->addWidget(reportSectionTitle(texts::revenueOverTime(l10n)));
         auto *card = new ui::Card(ui::Card::Variant::Outlined);
         card->setObjectName(u"overviewChartCard"_s);
-        card->contentLayout()->addWidget(new RevenueChart(_reports.revenue.byMonth, money));
+        card->contentLayout()->addWidget(new RevenueChart(_reports.revenue.byMonth, money,
+            QLocale(l10n.languageCode() + u'_' + l10n.countryCode())));
         column->addWidget(card);
     }
     column->addWidget(reportSectionTitle(texts::paymentStatus(l10n)));
