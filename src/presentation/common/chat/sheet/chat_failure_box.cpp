@@ -18,7 +18,9 @@ namespace {
 constexpr int kChatFailureIconSize = 64;
 constexpr int kChatFailureLines = 3;
 
-QLabel *failureLine(const QString &text, QColor (*color)(), QWidget *parent)
+} // namespace
+
+QLabel *chatStateLabel(const QString &text, QColor (*color)(), QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -27,8 +29,6 @@ QLabel *failureLine(const QString &text, QColor (*color)(), QWidget *parent)
     keepTextColor(label, color);
     return label;
 }
-
-} // namespace
 
 ChatFailureBox::ChatFailureBox(
     const AppLocalizations &l10n, std::function<void()> onRetry, QWidget *parent)
@@ -43,9 +43,9 @@ ChatFailureBox::ChatFailureBox(
     column->addWidget(
         new IconView(u"error_outline"_s, kChatFailureIconSize, theme.colors.error, this), 0,
         Qt::AlignHCenter);
-    column->addWidget(failureLine(
+    column->addWidget(chatStateLabel(
         texts::failedToLoad(l10n), [] { return ui::theme().colors.onSurface; }, this));
-    _text = failureLine(
+    _text = chatStateLabel(
         {}, [] { return ui::theme().colors.error; }, this);
     _text->setObjectName(u"chatFailureText"_s);
     _text->setFont(theme.font(theme.text.bodySmall));

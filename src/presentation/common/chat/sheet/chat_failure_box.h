@@ -5,7 +5,12 @@
 #include <functional>
 
 class AppLocalizations;
+class QColor;
 class QLabel;
+
+/// A line of a chat view's message area in one of its states: centred, wrapped, plain, in the
+/// colour `color` gives for the theme in force.
+QLabel *chatStateLabel(const QString &text, QColor (*color)(), QWidget *parent);
 
 /// A chat view's failed read, the same in every view of a thread: the error icon, "Failed to
 /// load", the failure in words (`chatFailureText`) and a retry (`chatRetry`).

@@ -40,17 +40,6 @@ constexpr int kChatLoaderSize = 40;
 // Where a message row stands until it is built: about one line of text with its time.
 constexpr int kEstimatedBubbleHeight = 64;
 
-// A line of the message area's states, in the colour `color` gives for the theme in force.
-QLabel *stateLabel(const QString &text, QColor (*color)(), QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    keepTextColor(label, color);
-    return label;
-}
-
 QWidget *chatStateBox(QWidget *parent, const QList<QWidget *> &parts)
 {
     auto *box = new QWidget(parent);
@@ -124,12 +113,12 @@ ChatSheetScaffold::ChatSheetScaffold(Args args, const AppLocalizations &l10n, QW
     _failure->setObjectName(u"chatFailure"_s);
     _empty = chatStateBox(this,
         { new IconView(_args.emptyIcon, kStateIconSize, theme.colors.onSurfaceVariant),
-            stateLabel(
+            chatStateLabel(
                 texts::sendMessageToStart(_l10n),
                 [] { return ui::theme().colors.onSurfaceVariant; }, nullptr) });
     _empty->setObjectName(u"chatEmpty"_s);
     _noResults = chatStateBox(this,
-        { stateLabel(
+        { chatStateLabel(
             texts::noResults(_l10n), [] { return ui::theme().colors.onSurfaceVariant; },
             nullptr) });
     _noResults->setObjectName(u"chatNoResults"_s);

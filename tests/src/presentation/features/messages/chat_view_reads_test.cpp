@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace chatstatetest {
 namespace {
@@ -353,23 +355,23 @@ TEST_P(ChatViewReads, AReplyArrivingWhileTheViewShowsIsRead)
     EXPECT_TRUE(waitUntil([&] { return marks() == 2; })) << marks();
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ChatViewReads,
-    testing::Values(ViewCase { "chatPage", View::ChatPage },
-        ViewCase { "conversationSheet", View::ConversationSheet },
-        ViewCase { "conversationPane", View::ConversationPane },
-        ViewCase { "teamSheet", View::TeamSheet }, ViewCase { "clientSheet", View::ClientSheet },
-        ViewCase { "panelTeamTab", View::PanelTeamTab },
-        ViewCase { "panelClientTab", View::PanelClientTab }),
+const ViewCase kThreadViews[]
+    = { { "chatPage", View::ChatPage }, { "conversationSheet", View::ConversationSheet },
+          { "conversationPane", View::ConversationPane }, { "teamSheet", View::TeamSheet },
+          { "clientSheet", View::ClientSheet }, { "panelTeamTab", View::PanelTeamTab },
+          { "panelClientTab", View::PanelClientTab } };
+
+std::vector<ViewCase> withTheLiveChat()
+{
+    std::vector<ViewCase> views(std::begin(kThreadViews), std::end(kThreadViews));
+    views.push_back({ "liveChat", View::LiveChat });
+    return views;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ChatViewReads, testing::ValuesIn(kThreadViews),
     [](const auto &info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Views, ChatViewFirstReads,
-    testing::Values(ViewCase { "chatPage", View::ChatPage },
-        ViewCase { "conversationSheet", View::ConversationSheet },
-        ViewCase { "conversationPane", View::ConversationPane },
-        ViewCase { "teamSheet", View::TeamSheet }, ViewCase { "clientSheet", View::ClientSheet },
-        ViewCase { "panelTeamTab", View::PanelTeamTab },
-        ViewCase { "panelClientTab", View::PanelClientTab },
-        ViewCase { "liveChat", View::LiveChat }),
+INSTANTIATE_TEST_SUITE_P(Views, ChatViewFirstReads, testing::ValuesIn(withTheLiveChat()),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
