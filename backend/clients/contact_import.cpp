@@ -159,7 +159,7 @@ Response ContactImport::import(const Session &session, const Json &body)
                     fields[field.clientKey] = given;
             }
             Json made = _records.insert(clientsScope, fields);
-            entry.created.emplace_back("clients", recordId(made));
+            entry.created.emplace_back("clients", recordId(made), storedFields(made));
             clients.push_back(std::move(made));
         }
         const std::int64_t imported = static_cast<std::int64_t>(entry.created.size());

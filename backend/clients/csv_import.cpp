@@ -16,6 +16,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -321,60 +322,56 @@ std::optional<documentfigures::Cents> centsOf(const std::string &text)
     return units * 100 + (fraction.empty() ? 0 : std::stoll(fraction));
 }
 
-/// The company's clients, found by e-mail, phone or name as an import row names them.
-class ClientIndex {
+} // namespace
+
+/// The company's clients, found by e-mail, phone or name as an import row names them. Built from
+/// the company's clients at its first import and kept by every write to them since, so that a
+/// batch looks its rows up without reading every client again. A client found is read again,
+/// so that one deleted, changed or never stored (its write rolled back) since it was noted is
+/// passed over.
+class CsvImport::ClientIndex {
 public:
     ClientIndex(Records &records, std::int64_t companyId)
+        : _records(records)
+        , _scope { companyId, "clients", std::nullopt }
     {
-        for (const Json &client :
-            records.list({ companyId, "clients", std::nullopt }, wholeCollection()).items)
-            add(client);
+        for (const Json &client : records.list(_scope, wholeCollection()).items)
+            note(recordId(client), client);
     }
 
-    void add(const Json &client)
+    void note(std::int64_t id, const Json &client)
     {
-        const std::int64_t id = recordId(client);
-        _byId[id] = client;
-        if (const std::string email = lowered(cellText(client, "email")); !email.empty())
-            _byEmail.emplace(email, id);
-        if (const std::string phone = phoneDigits(cellText(client, "phone")); phone.size() >= 6)
-            _byPhone.emplace(phone, id);
-        if (const std::string name = lowered(cellText(client, "name")); !name.empty())
-            _byName.emplace(name, id);
+        if (const std::string email = emailKey(client); !email.empty())
+            _byEmail[email].insert(id);
+        if (const std::string phone = phoneKey(client); !phone.empty())
+            _byPhone[phone].insert(id);
+        if (const std::string name = nameKey(client); !name.empty())
+            _byName[name].insert(id);
     }
 
-    [[nodiscard]] const Json *match(const Json &row) const
+    [[nodiscard]] std::optional<Json> match(const Json &row)
     {
-        const auto look = [this](const std::map<std::string, std::int64_t> &index,
-                              const std::string &key) -> const Json * {
-            if (key.empty())
-                return nullptr;
-            const auto found = index.find(key);
-            return found == index.end() ? nullptr : &_byId.at(found->second);
-        };
-        const std::string email = lowered(cellText(row, "email"));
-        if (const Json *byEmail = look(_byEmail, email))
+        const std::string email = emailKey(row);
+        if (std::optional<Json> byEmail = look(_byEmail, email, emailKey))
             return byEmail;
-        const std::string phone = phoneDigits(cellText(row, "phone"));
-        if (const Json *byPhone = phone.size() >= 6 ? look(_byPhone, phone) : nullptr)
+        const std::string phone = phoneKey(row);
+        if (std::optional<Json> byPhone = look(_byPhone, phone, phoneKey))
             return byPhone;
         // A row that names a person by e-mail or phone and matches nobody by them is someone
         // new, whoever shares the name: only a row of no e-mail and no phone goes by its name.
-        if (!email.empty() || !phone.empty())
-            return nullptr;
-        return look(_byName, lowered(cellText(row, "name")));
+        if (!email.empty() || !phoneDigits(cellText(row, "phone")).empty())
+            return std::nullopt;
+        return look(_byName, nameKey(row), nameKey);
     }
 
     /// The client that already goes by the row's name, if any.
-    [[nodiscard]] const Json *sameName(const Json &row) const
+    [[nodiscard]] std::optional<Json> sameName(const Json &row)
     {
-        const std::string name = lowered(cellText(row, "name"));
-        const auto found = name.empty() ? _byName.end() : _byName.find(name);
-        return found == _byName.end() ? nullptr : &_byId.at(found->second);
+        return look(_byName, nameKey(row), nameKey);
     }
 
     /// The client a quote's or project's row names by `client_email` or `client_name`.
-    [[nodiscard]] const Json *named(const Json &row) const
+    [[nodiscard]] std::optional<Json> named(const Json &row)
     {
         Json asClient = Json::object();
         if (const std::string email = cellText(row, "client_email"); !email.empty())
@@ -385,11 +382,44 @@ public:
     }
 
 private:
-    std::map<std::int64_t, Json> _byId;
-    std::map<std::string, std::int64_t> _byEmail;
-    std::map<std::string, std::int64_t> _byPhone;
-    std::map<std::string, std::int64_t> _byName;
+    using Keys = std::map<std::string, std::set<std::int64_t>>;
+
+    static std::string emailKey(const Json &record) { return lowered(cellText(record, "email")); }
+    static std::string phoneKey(const Json &record)
+    {
+        std::string digits = phoneDigits(cellText(record, "phone"));
+        return digits.size() >= 6 ? digits : std::string();
+    }
+    static std::string nameKey(const Json &record) { return lowered(cellText(record, "name")); }
+
+    /// The first client noted under `key` that still stands and still goes by it.
+    std::optional<Json> look(
+        Keys &index, const std::string &key, std::string (*keyOf)(const Json &))
+    {
+        if (key.empty())
+            return std::nullopt;
+        const auto found = index.find(key);
+        if (found == index.end())
+            return std::nullopt;
+        std::set<std::int64_t> &ids = found->second;
+        for (auto id = ids.begin(); id != ids.end();) {
+            std::optional<Json> client = _records.find(_scope, *id);
+            if (client && keyOf(*client) == key)
+                return client;
+            id = ids.erase(id);
+        }
+        index.erase(found);
+        return std::nullopt;
+    }
+
+    Records &_records;
+    RecordScope _scope;
+    Keys _byEmail;
+    Keys _byPhone;
+    Keys _byName;
 };
+
+namespace {
 
 std::string rowRefusal(const ApiError &error)
 {
@@ -489,7 +519,7 @@ struct CsvImport::Outcome {
     std::vector<UpdatedRecord> updated;
     std::int64_t skipped = 0;
     Json errors = Json::array();
-    std::vector<std::pair<std::string, std::int64_t>> created;
+    std::vector<CreatedRecord> created;
     /// Rows imported as new clients that share a name with a client already there.
     Json possibleDuplicates = Json::array();
 
@@ -500,6 +530,29 @@ struct CsvImport::Outcome {
             { "possible_duplicates", possibleDuplicates } };
     }
 };
+
+CsvImport::CsvImport(Records &records, CsvImportWriters writers)
+    : _records(records)
+    , _writers(std::move(writers))
+{
+    _records.observeWrites([this](const RecordScope &scope, std::int64_t id,
+                               const std::string &event, const Json &, const Json &after) {
+        if (scope.collection != "clients" || scope.parentId || event == "deleted")
+            return;
+        if (const auto found = _clientIndexes.find(scope.companyId); found != _clientIndexes.end())
+            found->second->note(id, after);
+    });
+}
+
+CsvImport::~CsvImport() = default;
+
+CsvImport::ClientIndex &CsvImport::clientIndexOf(std::int64_t companyId)
+{
+    std::unique_ptr<ClientIndex> &index = _clientIndexes[companyId];
+    if (!index)
+        index = std::make_unique<ClientIndex>(_records, companyId);
+    return *index;
+}
 
 Response CsvImport::preview(const Session &session, const Request &request)
 {
@@ -626,7 +679,7 @@ void CsvImport::importRows(const Session &session, const std::string &type,
     const std::int64_t companyId = requireCompany(session);
     if (type == "clients" && strategy != "skip")
         requirePermission(session, "crm.edit_clients");
-    ClientIndex clients(_records, companyId);
+    ClientIndex &clients = clientIndexOf(companyId);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Json &row = rows[i];
         const std::int64_t number = numbers[i];
@@ -645,13 +698,16 @@ void CsvImport::importRows(const Session &session, const std::string &type,
                     refuse("A name is required.");
                     continue;
                 }
-                const Json *existing = clients.match(fields);
+                const std::optional<Json> existing = clients.match(fields);
                 if (!existing) {
-                    const Json *namesake = clients.sameName(fields);
+                    const std::optional<Json> namesake = clients.sameName(fields);
                     const Json namesakeId = namesake ? namesake->at("id") : Json();
                     const Json client = _writers.createClient(session, fields);
-                    clients.add(client);
-                    outcome.created.emplace_back("clients", recordId(client));
+                    // As stored, for the undo to tell an edit made since.
+                    const std::optional<Json> stored
+                        = _records.find({ companyId, "clients", std::nullopt }, recordId(client));
+                    outcome.created.emplace_back(
+                        "clients", recordId(client), stored ? storedFields(*stored) : Json());
                     ++outcome.imported;
                     if (!namesakeId.is_null())
                         outcome.possibleDuplicates.push_back({ { "row", number },
@@ -675,7 +731,6 @@ void CsvImport::importRows(const Session &session, const std::string &type,
                 const Json client = _writers.updateClient(session, recordId(*existing), changes);
                 outcome.updated.push_back({ "clients", recordId(client), std::move(before),
                     earlierValues(client, changes) });
-                clients.add(client);
                 continue;
             }
             const std::string title = cellText(row, "title");
@@ -686,7 +741,7 @@ void CsvImport::importRows(const Session &session, const std::string &type,
             Json body { { "title", title } };
             const bool namesClient
                 = !cellText(row, "client_name").empty() || !cellText(row, "client_email").empty();
-            const Json *client = clients.named(row);
+            const std::optional<Json> client = clients.named(row);
             if (namesClient && !client) {
                 refuse("No client of the company is named so.");
                 continue;
@@ -747,18 +802,7 @@ void CsvImport::recordBatch(const Session &session, const std::string &type, con
             const std::int64_t batchId = found.back().value("batch_id", std::int64_t {});
             const std::optional<Json> batch = _records.find(batches, batchId);
             if (batch && textOf(*batch, "status") != "reverted") {
-                Json created = batch->value("created_records", Json::array());
-                for (const auto &[collection, id] : outcome.created)
-                    created.push_back({ { "collection", collection }, { "id", id } });
-                Json updated = batch->value("updated_records", Json::array());
-                for (const Json &record : updatedRecordsJson(outcome.updated))
-                    updated.push_back(record);
-                _records.update(batches, batchId,
-                    { { "summary",
-                          { { "created", static_cast<std::int64_t>(created.size()) },
-                              { "updated", static_cast<std::int64_t>(updated.size()) } } },
-                        { "created_records", std::move(created) },
-                        { "updated_records", std::move(updated) } });
+                addToImportBatch(_records, companyId, *batch, outcome.created, outcome.updated);
                 return;
             }
         }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,10 +39,10 @@ struct CsvImportWriters {
 /// with its row; the others are kept. The saved mappings are the company's, per kind.
 class CsvImport {
 public:
-    CsvImport(Records &records, CsvImportWriters writers)
-        : _records(records)
-        , _writers(std::move(writers))
-    { }
+    CsvImport(Records &records, CsvImportWriters writers);
+    ~CsvImport();
+    CsvImport(const CsvImport &) = delete;
+    CsvImport &operator=(const CsvImport &) = delete;
 
     Response preview(const Session &session, const Request &request);
     Response importJson(const Session &session, const Request &request);
@@ -55,6 +57,9 @@ public:
 
 private:
     struct Outcome;
+    class ClientIndex;
+    /// The company's index of clients, built at its first use.
+    ClientIndex &clientIndexOf(std::int64_t companyId);
     /// Imports `rows`, each numbered as its spreadsheet row, into `outcome`.
     void importRows(const Session &session, const std::string &type, const std::vector<Json> &rows,
         const std::vector<std::int64_t> &numbers, const std::string &strategy, Outcome &outcome);
@@ -63,6 +68,7 @@ private:
 
     Records &_records;
     CsvImportWriters _writers;
+    std::map<std::int64_t, std::unique_ptr<ClientIndex>> _clientIndexes;
 };
 
 } // namespace backend

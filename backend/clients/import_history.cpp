@@ -86,12 +86,43 @@ Json nameOf(const Json &record)
     return nullptr;
 }
 
-/// An entry as the history shows it: what the changed records held before stays with the
-/// stand-in, for the undo.
+/// An entry as the history shows it: what the changed records held before and what the made
+/// ones held when made stay with the stand-in, for the undo.
 Json entryView(Json entry)
 {
     entry.erase("updated_records");
+    if (auto created = entry.find("created_records"); created != entry.end() && created->is_array())
+        for (Json &made : *created)
+            if (made.is_object())
+                made.erase("written");
     return entry;
+}
+
+/// The fields of a record the import made that hold other than the import left in them: what
+/// it wrote when it made the record, with what its later rows changed in it (`updated`).
+std::vector<std::string> editedSince(const Json &made, const Json &record, const Json &updated)
+{
+    const auto written = made.find("written");
+    if (written == made.end() || !written->is_object())
+        return {};
+    Json expected = *written;
+    for (const Json &change : updated) {
+        if (change.value("collection", Json()) != made.value("collection", Json())
+            || change.value("id", Json()) != made.value("id", Json()))
+            continue;
+        const Json after = change.value("after", Json::object());
+        for (const auto &[key, value] : after.items())
+            expected[key] = value;
+    }
+    const Json now = storedFields(record);
+    std::vector<std::string> fields;
+    for (const auto &[key, value] : now.items())
+        if (expected.value(key, Json()) != value)
+            fields.push_back(key);
+    for (const auto &[key, value] : expected.items())
+        if (!now.contains(key) && !value.is_null())
+            fields.push_back(key);
+    return fields;
 }
 
 } // namespace
@@ -108,6 +139,7 @@ Response ImportHistory::list(std::int64_t companyId, const Request &request)
     const Records::Page found = _records.list(scopeOf(companyId, kImportBatches), query);
     Json items = Json::array();
     for (Json entry : found.items) {
+        entry = wholeImportBatch(_records, companyId, std::move(entry));
         const std::optional<std::int64_t> user = idOf(entry, "user_id");
         entry["user_name"] = user ? userName(*user) : Json(nullptr);
         items.push_back(entryView(std::move(entry)));
@@ -124,7 +156,8 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
 {
     const std::int64_t companyId = requireCompany(session);
     const RecordScope batches = scopeOf(companyId, kImportBatches);
-    const Json entry = requireRecord(_records, batches, batchId);
+    const Json entry
+        = wholeImportBatch(_records, companyId, requireRecord(_records, batches, batchId));
     if (textOf(entry, "status") == "reverted")
         throw ApiError::validation({ { "status", "This import was undone already." } });
     const Json created = entry.value("created_records", Json::array());
@@ -140,15 +173,26 @@ Response ImportHistory::revert(const Session &session, std::int64_t batchId)
             { "data", { { "conflicts", std::move(conflicts) } } } };
         return refused;
     }
+    // A record the import made and that was edited since goes to the trash all the same, where
+    // it can be restored, edits and all; the reply lists its edited fields.
+    Json keptEdits = Json::array();
     for (const Json &made : created) {
         const std::string collection = textOf(made, "collection");
-        if (const std::optional<std::int64_t> id = idOf(made, "id"))
-            _records.remove(scopeOf(companyId, collection.c_str()), *id, session.userId);
+        const std::optional<std::int64_t> id = idOf(made, "id");
+        if (!id)
+            continue;
+        const RecordScope scope = scopeOf(companyId, collection.c_str());
+        if (const std::optional<Json> record = _records.find(scope, *id)) {
+            for (const std::string &field : editedSince(made, *record, updated))
+                keptEdits.push_back({ { "record_type", singular(collection) },
+                    { "record_id", std::to_string(*id) }, { "record_name", nameOf(*record) },
+                    { "field", field }, { "in_trash", true } });
+        }
+        _records.remove(scope, *id, session.userId);
     }
     // From the last change back, so that a record the import changed twice gets what it held
     // before the first; one removed since stays removed. A field that holds other than what the
     // import wrote was edited since: the edit stays, and the reply lists it.
-    Json keptEdits = Json::array();
     for (auto change = updated.rbegin(); change != updated.rend(); ++change) {
         const std::string collection = textOf(*change, "collection");
         const std::optional<std::int64_t> id = idOf(*change, "id");

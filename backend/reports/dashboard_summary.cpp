@@ -2,9 +2,12 @@
 
 #include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reports/report_days.h"
+#include "backend/reports/report_sources.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -40,36 +43,102 @@ std::string calendarDayOf(const Json &record, const char *key)
     return isDateText(text) ? text.substr(0, 10) : std::string();
 }
 
-Json quoteFigures(const std::vector<Json> &openQuotes)
+using documentfigures::Cents;
+
+/// Money of several currencies, each summed in its own and never with another: the figure in
+/// the company's currency, and every currency's count and total (the company's first).
+class CurrencyTotals {
+public:
+    explicit CurrencyTotals(std::string currency)
+        : _currency(std::move(currency))
+    { }
+
+    void add(const std::string &currency, Cents amount)
+    {
+        auto &[count, total] = _byCurrency[currency];
+        ++count;
+        total += amount;
+    }
+
+    /// `count`, the total in the company's currency under `totalKey`, its `currency` and every
+    /// currency's `totals`.
+    void writeInto(Json &figures, const char *totalKey) const
+    {
+        const auto own = _byCurrency.find(_currency);
+        figures[totalKey]
+            = documentfigures::fromCents(own == _byCurrency.end() ? 0 : own->second.second);
+        figures["currency"] = _currency;
+        Json totals = Json::array();
+        const auto write = [&totals](const std::string &currency, std::int64_t count, Cents total) {
+            totals.push_back(Json { { "currency", currency }, { "count", count },
+                { "total", documentfigures::fromCents(total) } });
+        };
+        if (own != _byCurrency.end())
+            write(own->first, own->second.first, own->second.second);
+        for (const auto &[currency, figuresOf] : _byCurrency)
+            if (currency != _currency)
+                write(currency, figuresOf.first, figuresOf.second);
+        figures["totals"] = std::move(totals);
+    }
+
+private:
+    std::string _currency;
+    std::map<std::string, std::pair<std::int64_t, Cents>> _byCurrency;
+};
+
+Json quoteFigures(const std::vector<Json> &openQuotes, const std::string &currency)
 {
-    double total = 0;
+    CurrencyTotals totals(currency);
     for (const Json &quote : openQuotes)
-        total += amountOf(quote, "total");
-    return Json { { "count", openQuotes.size() }, { "total", roundedToCents(total) } };
+        totals.add(currencyOf(quote), documentfigures::toCents(amountOf(quote, "total")));
+    Json figures { { "count", openQuotes.size() } };
+    totals.writeInto(figures, "total");
+    return figures;
 }
 
-Json overdueFigures(const std::vector<Json> &unpaidInvoices, const std::string &today)
+Json overdueFigures(
+    const std::vector<Json> &unpaidInvoices, const std::string &today, const std::string &currency)
 {
     int count = 0;
-    double total = 0;
+    CurrencyTotals totals(currency);
     for (const Json &invoice : unpaidInvoices) {
         if (isOverdueInvoice(invoice, today)) {
             ++count;
-            total += amountOf(invoice, "balance_due");
+            totals.add(
+                currencyOf(invoice), documentfigures::toCents(amountOf(invoice, "balance_due")));
         }
     }
-    return Json { { "overdue_count", count }, { "overdue_total", roundedToCents(total) } };
+    Json figures { { "overdue_count", count } };
+    totals.writeInto(figures, "overdue_total");
+    return figures;
 }
 
-double monthRevenue(const std::vector<Json> &paidInTheMonth, const std::string &today)
+/// What was paid on the company's days of this month, each payment in the currency of what it
+/// pays (its invoice's, else its quote's).
+Json monthRevenue(Records &records, std::int64_t companyId, const std::vector<Json> &payments,
+    const QDate &today, const QTimeZone &zone, const std::string &currency)
 {
-    const std::string month = today.substr(0, 7);
-    double total = 0;
-    for (const Json &payment : paidInTheMonth) {
-        if (calendarDayOf(payment, "payment_date").starts_with(month))
-            total += netAmount(payment);
+    const auto currencyOfPaid = [&](const Json &payment) {
+        if (!textOf(payment, "currency").empty())
+            return currencyOf(payment);
+        for (const auto &[key, collection] :
+            { std::pair("invoice_id", "invoices"), std::pair("quote_id", "quotes") }) {
+            if (const std::optional<std::int64_t> id = idOf(payment, key))
+                if (const std::optional<Json> paid
+                    = records.find(scopeOf(companyId, collection), *id))
+                    return currencyOf(*paid);
+        }
+        return currency;
+    };
+    CurrencyTotals totals(currency);
+    for (const Json &payment : payments) {
+        const QDate day = dayIn(payment.value("payment_date", Json()), zone);
+        if (day.year() == today.year() && day.month() == today.month())
+            totals.add(currencyOfPaid(payment), documentfigures::toCents(netAmount(payment)));
     }
-    return roundedToCents(total);
+    Json figures = Json::object();
+    totals.writeInto(figures, "total_completed");
+    return figures;
 }
 
 } // namespace
@@ -78,7 +147,11 @@ Response DashboardSummary::summary(const Session &session)
 {
     const std::int64_t companyId = requireCompany(session);
     requirePermission(session, "dashboard.summary");
-    const std::string today = companyToday(_db, companyId).toString(Qt::ISODate).toStdString();
+    const QTimeZone zone = companyZone(_db, companyId);
+    const QDate day = todayIn(zone);
+    const std::string today = day.toString(Qt::ISODate).toStdString();
+    ReportSources sources(_db, _records, companyId);
+    const std::string currency = sources.currency();
     const RecordScope projects = scopeOf(companyId, "projects");
     const std::int64_t projectCount = _records.count(projects, ListQuery());
     // A project of no status, or of one of its own, is active unless it stands in a final or a
@@ -106,20 +179,22 @@ Response DashboardSummary::summary(const Session &session)
                 && !kClosedTaskStatuses.contains(textOf(task, "status"))
             ? 1
             : 0;
-    // Every day of the month is between its first and its 31st, and only its days are.
+    // The month's days as payments are stamped, a day more on each side for a moment stamped
+    // in UTC that falls on another day in the company's zone.
     ListQuery paidThisMonth;
-    paidThisMonth.paidBetween
-        = ListQuery::Days { today.substr(0, 7) + "-01", today.substr(0, 7) + "-31" };
+    paidThisMonth.paidBetween = ListQuery::Days {
+        QDate(day.year(), day.month(), 1).addDays(-1).toString(Qt::ISODate).toStdString(),
+        QDate(day.year(), day.month(), 1).addMonths(1).toString(Qt::ISODate).toStdString()
+    };
     return Response::ok(Json {
         { "invoice_stats",
             overdueFigures(
                 recordsOf(_records, companyId, "invoices", withStatus(kUnpaidInvoiceStatuses)),
-                today) },
+                today, currency) },
         { "payment_stats",
-            Json { { "total_completed",
-                monthRevenue(
-                    recordsOf(_records, companyId, "payments", paidThisMonth), today) } } },
-        { "open_quotes", quoteFigures(openQuotes) },
+            monthRevenue(_records, companyId,
+                recordsOf(_records, companyId, "payments", paidThisMonth), day, zone, currency) },
+        { "open_quotes", quoteFigures(openQuotes, currency) },
         { "active_projects_count", active },
         { "today_tasks_count", todayTasks },
         { "pending_warnings_count", 0 },

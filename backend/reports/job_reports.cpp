@@ -178,15 +178,18 @@ Json jobReports(ReportSources &sources, const ReportPeriod &period, DaySpan &spa
         person.revenue += value;
         person.lines.push_back(&job);
     }
+    OtherCurrencies others;
     for (const Json &quote : sources.all("quotes")) {
-        if (!sources.inCurrency(quote))
-            continue;
         const QDate created = dayIn(quote.value("created_at", Json()), zone);
         const bool accepted = textOf(quote, "status") == "accepted";
         const QDate acceptedOn
             = accepted ? dayIn(quote.value("accepted_at", Json()), zone) : QDate();
         if (!period.holds(created) && !period.holds(acceptedOn))
             continue;
+        if (!sources.inCurrency(quote)) {
+            others.add(currencyOf(quote), centsOf(quote, "total"));
+            continue;
+        }
         std::string id = idText(quote.value("salesperson_id", Json()));
         if (id.empty())
             id = salespersonOfProject[idText(quote.value("project_id", Json()))];
@@ -241,7 +244,8 @@ Json jobReports(ReportSources &sources, const ReportPeriod &period, DaySpan &spa
     }
     return Json { { "jobs_by_salesperson", std::move(bySalesperson) },
         { "quotes_by_salesperson", std::move(quotesBySalesperson) },
-        { "jobs_by_stage", std::move(byStage) }, { "jobs_by_stage_jobs", std::move(byStageJobs) } };
+        { "jobs_by_stage", std::move(byStage) }, { "jobs_by_stage_jobs", std::move(byStageJobs) },
+        { "jobs_other_currencies", others.json("quotes") } };
 }
 
 } // namespace backend

@@ -87,6 +87,15 @@ bool ReportSources::inCurrency(const Json &document)
     return currencyOf(document) == currency();
 }
 
+Json OtherCurrencies::json(const char *countKey) const
+{
+    Json list = Json::array();
+    for (const auto &[currency, figures] : _byCurrency)
+        list.push_back(Json { { "currency", currency }, { countKey, figures.first },
+            { "total", documentfigures::fromCents(figures.second) } });
+    return list;
+}
+
 documentfigures::Cents centsOf(const Json &record, const char *key)
 {
     return documentfigures::toCents(amountOf(record, key));

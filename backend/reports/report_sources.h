@@ -19,6 +19,24 @@
 
 namespace backend {
 
+/// The documents of currencies other than a report's, which none of its figures counts, by
+/// currency: how many and what they total in their own, for the report to list apart.
+class OtherCurrencies {
+public:
+    void add(const std::string &currency, documentfigures::Cents total)
+    {
+        auto &[count, sum] = _byCurrency[currency];
+        ++count;
+        sum += total;
+    }
+    /// Each currency's `currency`, its count under `countKey` ("invoices", "quotes") and its
+    /// `total`.
+    [[nodiscard]] Json json(const char *countKey) const;
+
+private:
+    std::map<std::string, std::pair<std::int64_t, documentfigures::Cents>> _byCurrency;
+};
+
 /// What the reports of one request read of one company, each collection read once, when a
 /// report first asks for it. Only the company's own records are ever read.
 class ReportSources {

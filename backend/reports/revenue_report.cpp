@@ -87,8 +87,7 @@ Json revenueReport(ReportSources &sources, const ReportPeriod &period, DaySpan &
     Cents balance = 0;
     std::int64_t count = 0;
     std::map<QDate, Cents> byMonth;
-    // Invoices of other currencies, which no figure counts, by currency: count and total.
-    std::map<std::string, std::pair<std::int64_t, Cents>> otherCurrencies;
+    OtherCurrencies otherCurrencies;
     for (const Json &invoice : sources.all("invoices")) {
         if (!isIssuedInvoice(invoice))
             continue;
@@ -96,9 +95,7 @@ Json revenueReport(ReportSources &sources, const ReportPeriod &period, DaySpan &
         if (!period.holds(day))
             continue;
         if (!sources.inCurrency(invoice)) {
-            auto &[others, sum] = otherCurrencies[currencyOf(invoice)];
-            ++others;
-            sum += centsOf(invoice, "total");
+            otherCurrencies.add(currencyOf(invoice), centsOf(invoice, "total"));
             continue;
         }
         span.add(day);
@@ -121,10 +118,6 @@ Json revenueReport(ReportSources &sources, const ReportPeriod &period, DaySpan &
             byStatus.push_back(Json { { "status", state.status }, { "label", state.label },
                 { "amount", fromCents(state.amount) }, { "count", state.count } });
     }
-    Json others = Json::array();
-    for (const auto &[currency, figures] : otherCurrencies)
-        others.push_back(Json { { "currency", currency }, { "invoices", figures.first },
-            { "total", fromCents(figures.second) } });
     const QDate firstMonth = period.days ? period.days->first
         : byMonth.empty()                ? QDate()
                                          : byMonth.begin()->first;
@@ -138,10 +131,12 @@ Json revenueReport(ReportSources &sources, const ReportPeriod &period, DaySpan &
         { "unpaid", fromCents(total - paid - partial) }, { "balance_due", fromCents(balance) },
         { "by_status", std::move(byStatus) },
         { "by_month", monthsJson(byMonth, firstMonth, lastMonth, sources.language()) },
-        { "currency", sources.currency() }, { "other_currencies", std::move(others) } };
+        { "currency", sources.currency() },
+        { "other_currencies", otherCurrencies.json("invoices") } };
 }
 
-Json paidByCustomer(ReportSources &sources, const ReportPeriod &period, DaySpan &span)
+Json paidByCustomer(
+    ReportSources &sources, const ReportPeriod &period, DaySpan &span, OtherCurrencies &others)
 {
     std::map<std::string, QDate> lastPayments;
     for (const Json &payment : sources.all("payments")) {
@@ -156,11 +151,15 @@ Json paidByCustomer(ReportSources &sources, const ReportPeriod &period, DaySpan 
     std::map<std::string, PayingCustomer> customers;
     for (const Json &invoice : sources.all("invoices")) {
         const Cents paid = centsOf(invoice, "total_paid");
-        if (paid <= 0 || !isIssuedInvoice(invoice) || !sources.inCurrency(invoice))
+        if (paid <= 0 || !isIssuedInvoice(invoice))
             continue;
         const QDate day = dayIn(invoice.value("issue_date", Json()), sources.zone());
         if (!period.holds(day))
             continue;
+        if (!sources.inCurrency(invoice)) {
+            others.add(currencyOf(invoice), paid);
+            continue;
+        }
         span.add(day);
         const Json *client = sources.named("clients", invoice, "client_id");
         const std::string key

@@ -13,7 +13,9 @@ Json revenueReport(ReportSources &sources, const ReportPeriod &period, DaySpan &
 
 /// The customers who paid the invoices issued on the period's days: what each paid of them, on
 /// how many, the last day they paid, and those invoices with the day of their last payment,
-/// latest first; the customers who paid most first.
-Json paidByCustomer(ReportSources &sources, const ReportPeriod &period, DaySpan &span);
+/// latest first; the customers who paid most first. What was paid of the invoices of another
+/// currency than the report's goes to `others`.
+Json paidByCustomer(
+    ReportSources &sources, const ReportPeriod &period, DaySpan &span, OtherCurrencies &others);
 
 } // namespace backend

@@ -28,12 +28,15 @@ Response SalesReports::reports(const Session &session, const Request &request)
     Json jobs = jobReports(sources, period, span);
     Json pending = pendingActivities(sources, period, span, session);
     Json revenue = revenueReport(sources, period, span);
-    Json paid = paidByCustomer(sources, period, span);
-    Json report { { "period", answeredPeriod(sources, period, span) } };
+    OtherCurrencies paidOthers;
+    Json paid = paidByCustomer(sources, period, span, paidOthers);
+    Json report { { "period", answeredPeriod(sources, period, span) },
+        { "currency", sources.currency() } };
     report.update(jobs);
     report["pending_activities"] = std::move(pending);
     report["revenue"] = std::move(revenue);
     report["paid_by_customer"] = std::move(paid);
+    report["paid_by_customer_other_currencies"] = paidOthers.json("invoices");
     return Response::ok(std::move(report));
 }
 
@@ -43,7 +46,8 @@ Response SalesReports::salesTax(const Session &session, const Request &request)
     const ReportPeriod period = requestedPeriod(request, sources.today(), sources.zone());
     DaySpan span;
     Json tax = salesTaxReport(sources, period, span);
-    Json report { { "period", answeredPeriod(sources, period, span) } };
+    Json report { { "period", answeredPeriod(sources, period, span) },
+        { "currency", sources.currency() } };
     report.update(tax);
     return Response::ok(std::move(report));
 }

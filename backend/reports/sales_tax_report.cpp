@@ -103,13 +103,18 @@ Json salesTaxReport(ReportSources &sources, const ReportPeriod &period, DaySpan 
     TaxTotals summary;
     std::map<std::string, TaxRow> byRate;
     std::map<std::string, TaxRow> byCustomer;
+    OtherCurrencies others;
     for (const Json &invoice : sources.all("invoices")) {
         const std::string status = textOf(invoice, "status");
-        if (status == "draft" || status == "cancelled" || !sources.inCurrency(invoice))
+        if (status == "draft" || status == "cancelled")
             continue;
         const QDate day = dayIn(invoice.value("issue_date", Json()), sources.zone());
         if (!period.holds(day))
             continue;
+        if (!sources.inCurrency(invoice)) {
+            others.add(currencyOf(invoice), centsOf(invoice, "total"));
+            continue;
+        }
         span.add(day);
         const TaxTotals totals = invoiceTaxTotals(invoice);
         summary.add(totals);
@@ -152,6 +157,7 @@ Json salesTaxReport(ReportSources &sources, const ReportPeriod &period, DaySpan 
         rate.erase("non_taxable_sales");
     }
     return Json { { "summary", summary.json() }, { "by_rate", std::move(rates) },
+        { "other_currencies", others.json("invoices") },
         { "by_customer", taxRows(byCustomer, [](const TaxRow *a, const TaxRow *b) {
              return a->totals.sales != b->totals.sales
                  ? a->totals.sales > b->totals.sales

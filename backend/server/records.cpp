@@ -135,6 +135,13 @@ std::string Records::parentKey(const std::string &collection)
     return parent + "_id";
 }
 
+void Records::told(const RecordScope &scope, std::int64_t id, const std::string &event,
+    const Json &before, const Json &after) const
+{
+    for (const WriteObserver &observer : _observers)
+        observer(scope, id, event, before, after);
+}
+
 Json Records::insert(const RecordScope &scope, const Json &fields)
 {
     const std::string now = nowText();
@@ -146,8 +153,7 @@ Json Records::insert(const RecordScope &scope, const Json &fields)
     statement.bind(4, dumpJson(kept)).bind(5, now).bind(6, now);
     statement.run();
     const std::int64_t id = _db.lastInsertId();
-    if (_observer)
-        _observer(scope, id, "created", Json::object(), kept);
+    told(scope, id, "created", Json::object(), kept);
     // Built from what was written rather than read back: parsing a large record is slow.
     return compose(scope, id, kept, now, now);
 }
@@ -179,21 +185,20 @@ std::optional<Json> Records::update(const RecordScope &scope, std::int64_t id, c
     const std::string createdAt = current.text(1).toStdString();
     current.run();
     const Json kept = withoutServerKeys(changes, parentKey(scope.collection));
-    const Json before = _observer ? data : Json();
+    const Json before = _observers.empty() ? Json() : data;
     for (const auto &[key, value] : kept.items())
         data[key] = value;
     const std::string now = nowText();
     auto write = _db.prepare("UPDATE records SET data = ?, updated_at = ? WHERE id = ?");
     write.bind(1, dumpJson(data)).bind(2, now).bind(3, id);
     write.run();
-    if (_observer)
-        _observer(scope, id, "updated", before, data);
+    told(scope, id, "updated", before, data);
     return compose(scope, id, data, createdAt, now);
 }
 
 bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<std::int64_t> userId)
 {
-    const std::optional<Json> before = _observer ? find(scope, id) : std::nullopt;
+    const std::optional<Json> before = _observers.empty() ? std::nullopt : find(scope, id);
     auto statement
         = _db.prepare("UPDATE records SET deleted_at = ?, deleted_by = ? WHERE company_id = ? "
                       "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
@@ -207,7 +212,7 @@ bool Records::remove(const RecordScope &scope, std::int64_t id, std::optional<st
     statement.run();
     const bool removed = _db.changes() > 0;
     if (removed && before)
-        _observer(scope, id, "deleted", *before, Json::object());
+        told(scope, id, "deleted", *before, Json::object());
     return removed;
 }
 
@@ -220,17 +225,17 @@ bool Records::restore(const RecordScope &scope, std::int64_t id)
     deleted.bind(4, id);
     if (!deleted.step())
         return false;
-    const Json data = _observer ? parseStored(deleted.bytes(0)) : Json();
+    const Json data = _observers.empty() ? Json() : parseStored(deleted.bytes(0));
     const std::string deletedAt = deleted.text(1).toStdString();
     deleted.run();
     auto statement
         = _db.prepare("UPDATE records SET deleted_at = NULL, deleted_by = NULL WHERE id = ?");
     statement.bind(1, id);
     statement.run();
-    if (_observer) {
+    if (!_observers.empty()) {
         Json before = data;
         before["deleted_at"] = deletedAt;
-        _observer(scope, id, "restored", before, data);
+        told(scope, id, "restored", before, data);
     }
     return true;
 }

@@ -80,10 +80,12 @@ public:
 
     /// Told of each record created, updated ("created", "updated"), deleted ("deleted") or
     /// taken out of the trash ("restored"), with its stored fields before and after the write
-    /// (an empty object where none; a restore's `before` adds the `deleted_at` it had).
+    /// (an empty object where none; a restore's `before` adds the `deleted_at` it had). A write
+    /// its transaction rolls back has been told all the same.
     using WriteObserver = std::function<void(const RecordScope &scope, std::int64_t id,
         const std::string &event, const Json &before, const Json &after)>;
-    void observeWrites(WriteObserver observer) { _observer = std::move(observer); }
+    /// Adds `observer` to those told of every write.
+    void observeWrites(WriteObserver observer) { _observers.push_back(std::move(observer)); }
 
     Json insert(const RecordScope &scope, const Json &fields);
     [[nodiscard]] std::optional<Json> find(const RecordScope &scope, std::int64_t id);
@@ -113,9 +115,12 @@ private:
     Json compose(const RecordScope &scope, std::int64_t id, const Json &data,
         const std::string &createdAt, const std::string &updatedAt) const;
 
+    void told(const RecordScope &scope, std::int64_t id, const std::string &event,
+        const Json &before, const Json &after) const;
+
     Database &_db;
     PageMarks _marks;
-    WriteObserver _observer;
+    std::vector<WriteObserver> _observers;
 };
 
 /// Whether `key` is one the server sets on every record.

@@ -1,6 +1,5 @@
 #include "csv_reader/csv_reader.h"
 
-#include <csv.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucsdet.h>
 #include <unicode/ustring.h>
@@ -98,6 +97,19 @@ std::string detectedName(std::string_view start)
     return U_SUCCESS(status) && name ? std::string(name) : std::string();
 }
 
+/// How many bytes at the end of `bytes` begin a UTF-8 character that they do not finish.
+std::size_t cutCharacter(std::string_view bytes)
+{
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
 bool isBlankText(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) {
@@ -112,11 +124,6 @@ std::string trimmed(const std::string &text)
         return {};
     const std::size_t last = text.find_last_not_of(" \t\r\n\f\v");
     return text.substr(first, last - first + 1);
-}
-
-int keepsBlanks(unsigned char)
-{
-    return 0;
 }
 
 } // namespace
@@ -199,28 +206,32 @@ std::vector<std::string> columnNames(const std::vector<std::string> &cells)
 }
 
 struct TableStream::State {
+    /// Where the reading of a record stands, as in Python's csv module.
+    enum class At { RecordStart, FieldStart, InField, InQuotes, QuoteInQuotes, LineEnd };
+
     Source source;
     Encoding encoding = Encoding::Utf8;
     char separator = ',';
     std::vector<std::string> headers;
 
     UConverter *converter = nullptr;
-    csv_parser parser {};
-    bool parserReady = false;
     bool sourceEnded = false;
+    // The source has given its last byte, though the part that holds it is still to be read.
+    bool sourceDry = false;
     bool finished = false;
+    // Whether the encoding was told from the bytes, not from a mark, and every byte so far was
+    // ASCII: such a file may still turn out to be Windows-1252 further on.
+    bool asciiSoFar = false;
     // A lead surrogate whose trail the next part brings.
     std::u16string heldBack;
-    // The text after the last line feed, whose line the next part ends.
+    // The text after the last line end, whose line the next part ends.
     std::string partialLine;
 
     // Rows as a spreadsheet numbers them: a record or a blank line each, the header row 1.
     std::int64_t rowNumber = 0;
     std::int64_t recordRow = 0;
-    bool rowGiven = false;
-    // Whether a record begun on an earlier line goes on (a quoted cell holds line breaks).
-    bool recordOpen = false;
-    bool rowEnded = false;
+    At at = At::RecordStart;
+    std::string field;
     std::vector<std::string> cells;
     std::deque<Record> ready;
 
@@ -228,36 +239,12 @@ struct TableStream::State {
     {
         if (converter)
             ucnv_close(converter);
-        if (parserReady)
-            csv_free(&parser);
-    }
-
-    static void onCell(void *text, std::size_t length, void *data)
-    {
-        auto *state = static_cast<State *>(data);
-        state->giveRow();
-        state->cells.emplace_back(text ? static_cast<const char *>(text) : "", text ? length : 0);
-    }
-
-    static void onRecordEnd(int, void *data)
-    {
-        auto *state = static_cast<State *>(data);
-        state->giveRow();
-        state->ready.push_back({ std::move(state->cells), state->recordRow });
-        state->cells.clear();
-        state->rowGiven = false;
-        state->rowEnded = true;
-    }
-
-    void giveRow()
-    {
-        if (!rowGiven)
-            recordRow = ++rowNumber;
-        rowGiven = true;
     }
 
     void openConverter()
     {
+        if (converter)
+            ucnv_close(converter);
         UErrorCode status = U_ZERO_ERROR;
         converter = ucnv_open(converterName(encoding), &status);
         if (U_SUCCESS(status))
@@ -267,7 +254,13 @@ struct TableStream::State {
             throw std::runtime_error("The text converter cannot be opened");
     }
 
-    std::string decode(std::string_view bytes, bool last)
+    /// Text decoded from bytes: all of them, or those before the first that is no text.
+    struct Decoded {
+        std::string text;
+        bool faulty = false;
+    };
+
+    Decoded decode(std::string_view bytes, bool last)
     {
         std::u16string units = std::move(heldBack);
         heldBack.clear();
@@ -279,62 +272,173 @@ struct TableStream::State {
         UErrorCode status = U_ZERO_ERROR;
         ucnv_toUnicode(converter, &target, targetEnd, &from, bytes.data() + bytes.size(), nullptr,
             last, &status);
-        if (U_FAILURE(status))
-            throw Unreadable(Refusal::NotText, rowNumber + 1);
+        bool faulty = U_FAILURE(status);
         units.resize(std::size_t(target - reinterpret_cast<UChar *>(units.data())));
-        if (!last && !units.empty() && U16_IS_LEAD(units.back())) {
+        if (const std::size_t nul = units.find(u'\0'); nul != std::u16string::npos) {
+            units.resize(nul);
+            faulty = true;
+        }
+        if (!faulty && !last && !units.empty() && U16_IS_LEAD(units.back())) {
             heldBack.push_back(units.back());
             units.pop_back();
         }
-        if (units.find(u'\0') != std::u16string::npos)
-            throw Unreadable(Refusal::NotText, rowNumber + 1);
         std::string text(units.size() * 3, '\0');
         int32_t length = 0;
+        status = U_ZERO_ERROR;
         u_strToUTF8(text.data(), static_cast<int32_t>(text.size()), &length,
             reinterpret_cast<const UChar *>(units.data()), static_cast<int32_t>(units.size()),
             &status);
         if (U_FAILURE(status))
-            throw Unreadable(Refusal::NotText, rowNumber + 1);
+            throw Unreadable(Refusal::NotText, faultRow());
         text.resize(std::size_t(length));
-        return text;
+        return { std::move(text), faulty };
     }
 
-    void feedLine(std::string_view line)
+    /// Feeds the text and refuses the file at what follows it when it stopped at a fault.
+    void feedDecoded(const Decoded &decoded)
     {
-        if (!recordOpen) {
-            // A blank line is a row of its own, as a spreadsheet opens the file.
-            if (line.find_first_not_of("\r\n") == std::string_view::npos) {
-                rowNumber += line.empty() ? 0 : 1;
+        feedText(decoded.text);
+        if (decoded.faulty)
+            throw Unreadable(Refusal::NotText, faultRow());
+    }
+
+    /// The row of what the text fed so far is followed by.
+    std::int64_t faultRow()
+    {
+        if (partialLine.ends_with('\r')) {
+            const std::string line = std::move(partialLine);
+            partialLine.clear();
+            feedLine(line);
+        }
+        return at == At::RecordStart ? rowNumber + 1 : recordRow;
+    }
+
+    void endField()
+    {
+        cells.push_back(std::move(field));
+        field.clear();
+    }
+
+    /// One character of a line, read as Python's csv module reads it: a quote opens a quoted
+    /// part only at a cell's start, text after the closing quote joins the cell, and a line end
+    /// outside quotes ends the record.
+    void step(char c)
+    {
+        const bool lineEnd = c == '\n' || c == '\r';
+        switch (at) {
+        case At::RecordStart:
+            if (lineEnd) {
+                at = At::LineEnd;
                 return;
             }
-            recordOpen = true;
-            giveRow();
+            at = At::FieldStart;
+            [[fallthrough]];
+        case At::FieldStart:
+            if (lineEnd) {
+                endField();
+                at = At::LineEnd;
+            } else if (c == '"') {
+                at = At::InQuotes;
+            } else if (c == separator) {
+                endField();
+            } else {
+                field.push_back(c);
+                at = At::InField;
+            }
+            return;
+        case At::InField:
+            if (lineEnd) {
+                endField();
+                at = At::LineEnd;
+            } else if (c == separator) {
+                endField();
+                at = At::FieldStart;
+            } else {
+                field.push_back(c);
+            }
+            return;
+        case At::InQuotes:
+            if (c == '"')
+                at = At::QuoteInQuotes;
+            else
+                field.push_back(c);
+            return;
+        case At::QuoteInQuotes:
+            if (c == '"') {
+                field.push_back('"');
+                at = At::InQuotes;
+            } else if (c == separator) {
+                endField();
+                at = At::FieldStart;
+            } else if (lineEnd) {
+                endField();
+                at = At::LineEnd;
+            } else {
+                field.push_back(c);
+                at = At::InField;
+            }
+            return;
+        case At::LineEnd:
+            return;
         }
-        rowEnded = false;
-        if (csv_parse(&parser, line.data(), line.size(), onCell, onRecordEnd, this) != line.size())
-            throw std::bad_alloc();
-        if (rowEnded)
-            recordOpen = false;
     }
 
+    /// One line with its line end, if it has one: a record ends with the line unless a quoted
+    /// cell goes on on the next one.
+    void feedLine(std::string_view line)
+    {
+        if (at == At::RecordStart)
+            recordRow = ++rowNumber;
+        for (const char c : line)
+            step(c);
+        switch (at) {
+        case At::InQuotes:
+            return;
+        case At::FieldStart:
+        case At::InField:
+        case At::QuoteInQuotes:
+            endField();
+            break;
+        case At::RecordStart:
+        case At::LineEnd:
+            break;
+        }
+        at = At::RecordStart;
+        ready.push_back({ std::move(cells), recordRow });
+        cells.clear();
+    }
+
+    /// Splits text into lines as Python does: at a line feed, a carriage return, or both.
     void feedText(std::string_view text)
+    {
+        if (partialLine.empty()) {
+            feedLines(text);
+            return;
+        }
+        partialLine.append(text);
+        const std::string joined = std::move(partialLine);
+        partialLine.clear();
+        feedLines(joined);
+    }
+
+    void feedLines(std::string_view text)
     {
         std::size_t begin = 0;
         while (true) {
-            const std::size_t end = text.find('\n', begin);
+            const std::size_t end = text.find_first_of("\r\n", begin);
             if (end == std::string_view::npos)
                 break;
-            if (partialLine.empty()) {
-                feedLine(text.substr(begin, end + 1 - begin));
-            } else {
-                partialLine.append(text.substr(begin, end + 1 - begin));
-                const std::string line = std::move(partialLine);
-                partialLine.clear();
-                feedLine(line);
+            std::size_t next = end + 1;
+            if (text[end] == '\r') {
+                if (next == text.size())
+                    break; // the next part tells whether a line feed follows
+                if (text[next] == '\n')
+                    ++next;
             }
-            begin = end + 1;
+            feedLine(text.substr(begin, next - begin));
+            begin = next;
         }
-        partialLine.append(text.substr(begin));
+        partialLine.assign(text.substr(begin));
     }
 
     void finish()
@@ -344,11 +448,49 @@ struct TableStream::State {
             partialLine.clear();
             feedLine(line);
         }
-        // Strict only for the end: a cell still open there is what the file never closed.
-        csv_set_opts(&parser, CSV_STRICT | CSV_STRICT_FINI);
-        if (csv_fini(&parser, onCell, onRecordEnd, this) != 0)
+        if (at == At::InQuotes)
             throw Unreadable(Refusal::UnclosedQuote, recordRow);
         finished = true;
+    }
+
+    /// A file that was ASCII so far and whose bytes are no UTF-8 from here is read on as the
+    /// encoding its bytes show, as if it had been told from the whole file.
+    void checkEncoding(std::string_view bytes)
+    {
+        if (!asciiSoFar)
+            return;
+        const auto other = std::find_if(bytes.begin(), bytes.end(),
+            [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        if (other == bytes.end())
+            return;
+        asciiSoFar = false;
+        if (isUtf8(bytes, sourceDry))
+            return;
+        const std::string name = detectedName(bytes);
+        if (name == "ISO-8859-1" || name == "windows-1252") {
+            encoding = Encoding::Windows1252;
+            openConverter();
+            return;
+        }
+        feedText(bytes.substr(0, std::size_t(other - bytes.begin())));
+        throw Unreadable(Refusal::OtherEncoding, faultRow(), name);
+    }
+
+    /// Up to a part of the file; while the encoding may still change, with the rest of a UTF-8
+    /// character its end cuts, so that the part alone tells whether it is UTF-8.
+    std::string readBytes()
+    {
+        std::string bytes(kPart, '\0');
+        bytes.resize(source(bytes.data(), bytes.size()));
+        while (asciiSoFar && !bytes.empty() && cutCharacter(bytes) > 0) {
+            char next = 0;
+            if (source(&next, 1) == 0) {
+                sourceDry = true;
+                break;
+            }
+            bytes.push_back(next);
+        }
+        return bytes;
     }
 
     /// Reads one more part of the file, or ends it.
@@ -358,10 +500,10 @@ struct TableStream::State {
             finish();
             return;
         }
-        std::string bytes(kPart, '\0');
-        bytes.resize(source(bytes.data(), bytes.size()));
+        const std::string bytes = readBytes();
         sourceEnded = bytes.empty();
-        feedText(decode(bytes, sourceEnded));
+        checkEncoding(bytes);
+        feedDecoded(decode(bytes, sourceEnded));
     }
 
     void start()
@@ -379,18 +521,16 @@ struct TableStream::State {
         }
         encoding = detectEncoding(bytes, sourceEnded);
         const std::string_view mark = markOf(encoding);
-        const std::string_view content = std::string_view(bytes).starts_with(mark) && !mark.empty()
-            ? std::string_view(bytes).substr(mark.size())
-            : std::string_view(bytes);
+        const bool marked = !mark.empty() && std::string_view(bytes).starts_with(mark);
+        const std::string_view content
+            = marked ? std::string_view(bytes).substr(mark.size()) : std::string_view(bytes);
+        asciiSoFar = encoding == Encoding::Utf8 && !marked && !sourceEnded
+            && std::all_of(
+                content.begin(), content.end(), [](char c) { return (unsigned char)c < 0x80; });
         openConverter();
-        const std::string text = decode(content, sourceEnded);
-        separator = detectSeparator(text);
-        if (csv_init(&parser, 0) != 0)
-            throw std::bad_alloc();
-        parserReady = true;
-        csv_set_delim(&parser, static_cast<unsigned char>(separator));
-        csv_set_space_func(&parser, keepsBlanks);
-        feedText(text);
+        const Decoded decoded = decode(content, sourceEnded);
+        separator = detectSeparator(decoded.text);
+        feedDecoded(decoded);
     }
 
     bool take(Record &record)
@@ -458,6 +598,8 @@ Table readTable(std::string_view bytes)
     Record record;
     while (stream.next(record))
         table.rows.push_back(std::move(record));
+    // What a file ASCII at its start turned out to be further on.
+    table.encoding = stream.encoding();
     return table;
 }
 

@@ -70,7 +70,8 @@ using Source = std::function<std::size_t(char *buffer, std::size_t size)>;
 
 /// A CSV file read a part at a time, as spreadsheets and Python's csv module read one: a quoted
 /// cell may hold separators, doubled quotes and line breaks, a quote inside an unquoted cell is
-/// that character (an inch mark), and cells keep their blanks. The encoding and the separator are
+/// that character (an inch mark), text after a closing quote joins the cell while the record
+/// still ends at its line's end, and cells keep their blanks. The encoding and the separator are
 /// told from the file's start, its byte-order mark dropped; records of blanks alone are passed
 /// over, and the first other one is the header. Memory holds a part of the file and the records
 /// not taken yet, however long the file. Throws Unreadable while it reads.
@@ -81,6 +82,8 @@ public:
     TableStream(const TableStream &) = delete;
     TableStream &operator=(const TableStream &) = delete;
 
+    /// The encoding told so far: a file of ASCII alone at its start is read as UTF-8 until a
+    /// byte shows it to be Windows-1252.
     [[nodiscard]] Encoding encoding() const;
     [[nodiscard]] char separator() const;
     /// The header's cells as `columnNames` names them; empty for a file of blanks.

@@ -100,7 +100,7 @@ UnexpectedErrorContext contextOf(const http::Failure &failure)
 // The resolution outlives the failure that started it, and may outlive the client too: it holds
 // what it uses.
 QCoro::Task<> resolveRejected(std::shared_ptr<SecureStorageService> storage,
-    std::shared_ptr<TokenInvalidationManager> tokens, QByteArray authorization)
+    std::shared_ptr<TokenInvalidationManager> tokens, QByteArray authorization, bool expired)
 {
     QString rejected = QString::fromUtf8(authorization);
     if (const qsizetype at = rejected.indexOf(u"Bearer "_s); at >= 0)
@@ -114,23 +114,23 @@ QCoro::Task<> resolveRejected(std::shared_ptr<SecureStorageService> storage,
             tokens->setToken(stored, storedUserId);
             co_return;
         }
-        tokens->notifyInvalidation();
+        tokens->notifyInvalidation(expired);
         co_return;
     }
     auto pending3 = storage->deleteKey(u"auth_token"_s);
     co_await std::move(pending3);
     auto pending4 = storage->deleteKey(u"user_id"_s);
     co_await std::move(pending4);
-    tokens->notifyInvalidation();
+    tokens->notifyInvalidation(expired);
 }
 
 // Nobody waits for the resolution: a failure leaves the session as it is until the next refusal.
 QCoro::Task<> resolveRejectedOrLog(std::shared_ptr<SecureStorageService> storage,
-    std::shared_ptr<TokenInvalidationManager> tokens, QByteArray authorization)
+    std::shared_ptr<TokenInvalidationManager> tokens, QByteArray authorization, bool expired)
 {
     try {
-        QCoro::Task<> resolving
-            = resolveRejected(std::move(storage), std::move(tokens), std::move(authorization));
+        QCoro::Task<> resolving = resolveRejected(
+            std::move(storage), std::move(tokens), std::move(authorization), expired);
         co_await std::move(resolving);
     } catch (...) {
         logIgnoredFailure(u"[Auth] resolving a refused token"_s, std::current_exception());
@@ -198,8 +198,13 @@ QCoro::Task<http::FailureStep> AuthInterceptor::onError(http::Failure failure)
     const http::RequestOptions &request = failure.request();
     if (status == 401 && !isSessionlessPath(request.path) && !hasOwnToken(request)
         && request.headers.contains("Authorization") && !_context.tokens->isInGracePeriod()) {
+        // The backend names a session past its limits as expired; any other refusal is a
+        // session ended elsewhere.
+        const nlohmann::ordered_json &body = response->data;
+        const bool expired = body.is_object() && body.contains("error_code")
+            && body.at("error_code") == "session_expired";
         resolveRejectedOrLog(
-            _context.credentials, _context.tokens, request.headers.value("Authorization"));
+            _context.credentials, _context.tokens, request.headers.value("Authorization"), expired);
     }
     if (status == 503)
         _context.maintenance->notifyMaintenance();

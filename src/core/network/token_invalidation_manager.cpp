@@ -38,10 +38,11 @@ bool TokenInvalidationManager::isInGracePeriod() const
     return _authenticatedAt && _authenticatedAt->msecsTo(_clock->now()) < kGracePeriodMs;
 }
 
-void TokenInvalidationManager::notifyInvalidation()
+void TokenInvalidationManager::notifyInvalidation(bool expired)
 {
     if (_loggingOut || isInGracePeriod())
         return;
+    _refusedAsExpired = expired;
     clearToken();
     // A copy: the callback may replace itself while it runs.
     const std::function<void()> callback = _onTokenInvalidated;

@@ -29,8 +29,11 @@ public:
     void markLoggingOut(bool loggingOut = true);
     [[nodiscard]] bool isInGracePeriod() const;
 
-    /// Ends the session unless the user is logging out or has just signed in.
-    void notifyInvalidation();
+    /// Ends the session unless the user is logging out or has just signed in; `expired` says
+    /// that the server refused the token as past its session's limits.
+    void notifyInvalidation(bool expired = false);
+    /// Whether the last token refused was refused as expired, rather than ended elsewhere.
+    [[nodiscard]] bool refusedAsExpired() const { return _refusedAsExpired; }
     /// What ends the session; empty removes it.
     void setOnTokenInvalidated(std::function<void()> callback);
 
@@ -40,5 +43,6 @@ private:
     std::optional<QString> _userId;
     std::optional<QDateTime> _authenticatedAt;
     bool _loggingOut = false;
+    bool _refusedAsExpired = false;
     std::function<void()> _onTokenInvalidated;
 };

@@ -1,11 +1,16 @@
 #include "backend_process.h"
 
+#include "support/csv_file_cases.h"
 #include "support/outside_program.h"
+#include "support/python_csv.h"
 #include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cmath>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using backendtest::FilePart;
@@ -117,6 +122,69 @@ INSTANTIATE_TEST_SUITE_P(Files, CsvImportUnreadable,
                         "no text" },
         UnreadableCase { "quoteNeverClosed", "Nome,Obs\nAna,ok\nJo,\"aberta\nBia,x\n", "row 3" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+/// The files every reader of ours is held to, uploaded to the stand-in: its import reads the
+/// records Python's csv module reads, cell for cell.
+class CsvImportFiles : public CsvImportRoutes,
+                       public testing::WithParamInterface<testsupport::CsvFileCase> { };
+
+TEST_P(CsvImportFiles, ThePreviewReadsTheRecordsPythonReads)
+{
+    const testsupport::CsvFileCase &c = GetParam();
+    const testsupport::TemporaryDataFolder folder;
+    const QString path = folder.path() + u"/file.csv"_s;
+    ASSERT_TRUE(testsupport::writeCsvFile(c, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const testsupport::ProgramRun run
+        = testsupport::readPythonCsv(path, c.encoding, c.separator, false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const Json records = Json::parse(run.out.toStdString());
+    ASSERT_FALSE(records.empty());
+
+    const Reply reply = upload(u"/csv-import/preview"_s, file.readAll());
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    const Json data = reply.data();
+    EXPECT_EQ(data["total_rows"], records.size() - 1);
+    const std::vector<std::string> header = records[0][1];
+    ASSERT_EQ(data["original_headers"].size(), header.size());
+    for (std::size_t i = 0; i < header.size(); ++i)
+        EXPECT_EQ(
+            data["original_headers"][i], QString::fromStdString(header[i]).trimmed().toStdString());
+    ASSERT_EQ(data["preview"].size(), std::min<std::size_t>(5, records.size() - 1));
+    for (std::size_t r = 0; r < data["preview"].size(); ++r) {
+        const std::vector<std::string> cells = records[r + 1][1];
+        Json expected = Json::object();
+        for (std::size_t i = 0; i < cells.size() && i < header.size(); ++i)
+            expected[data["original_headers"][i].get<std::string>()] = cells[i];
+        EXPECT_EQ(data["preview"][r], expected) << "record " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CsvImportFiles, testing::ValuesIn(testsupport::csvFileCases()),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CsvImportRoutes, ABlankAfterAClosingQuoteNeverJoinsTheRecords)
+{
+    const auto found = std::find_if(testsupport::csvFileCases().begin(),
+        testsupport::csvFileCases().end(), [](const testsupport::CsvFileCase &c) {
+            return std::string(c.name) == "blankAfterAClosingQuote";
+        });
+    ASSERT_NE(found, testsupport::csvFileCases().end());
+    const Reply reply = upload(u"/csv-import/clients"_s, found->bytes,
+        { { u"mapping"_s,
+            u"{\"Nome\": \"name\", \"E-mail\": \"email\", \"Cidade\": \"city\", "
+            u"\"Notas\": \"notes\"}"_s } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"], 3) << reply.bytes.toStdString();
+    EXPECT_TRUE(reply.data()["errors"].empty()) << reply.bytes.toStdString();
+    std::map<std::string, std::string> emails;
+    for (const Json &client : all(u"clients"_s))
+        emails[client["name"].get<std::string>()] = client.value("email", std::string());
+    EXPECT_EQ(emails,
+        (std::map<std::string, std::string> { { "Ana Reis", "ana.reis@x.test" },
+            { "Bia Lopes", "bia.lopes@x.test" }, { "Caio Dias", "caio@x.test" } }));
+}
 
 struct RightCase {
     const char *name;
@@ -399,6 +467,54 @@ TEST_F(CsvImportRoutes, TheBatchesOfOneFileMakeOneHistoryEntry)
     const Reply last = importJson(Json { { "type", "clients" },
         { "data", Json::array({ { { "email", "x@loja.test" } } }) }, { "first_row", 204 } });
     EXPECT_EQ(last.data()["errors"][0]["row"], 204);
+}
+
+// The clients a batch matches its rows to are those of the company as they stand when it runs:
+// one added, changed or deleted by hand after an earlier batch is found, found by what it holds
+// now, or not found.
+TEST_F(CsvImportRoutes, ABatchMatchesTheClientsAsTheyStandAfterTheBatchesBefore)
+{
+    const auto send = [this](const Json &rows) {
+        const Reply reply = importJson(
+            Json { { "type", "clients" }, { "data", rows }, { "dedupe_strategy", "merge" } });
+        EXPECT_EQ(reply.status, 200) << reply.bytes.toStdString();
+        return reply.data();
+    };
+    send(Json::array({ { { "name", "Ana Reis" }, { "email", "ana@loja.test" } },
+        { { "name", "Caio Dias" }, { "email", "caio@loja.test" } } }));
+    const Json made = all(u"clients"_s);
+    ASSERT_EQ(made.size(), 2);
+    const auto idOf = [&made](const char *name) {
+        for (const Json &client : made)
+            if (client["name"] == name)
+                return QString::fromStdString(client["id"].is_string()
+                        ? client["id"].get<std::string>()
+                        : client["id"].dump());
+        return QString();
+    };
+    client(u"Bia Lopes"_s, u"bia@loja.test"_s, u"+351 21 555 0100"_s, QString());
+    ASSERT_EQ(backend
+                  .json("PUT", u"/clients/"_s + idOf("Ana Reis"),
+                      Json { { "email", "ana.reis@loja.test" } }, owner)
+                  .status,
+        200);
+    ASSERT_EQ(backend.send("DELETE", u"/clients/"_s + idOf("Caio Dias"), {}, owner).status, 200);
+
+    const Json second = send(Json::array({
+        { { "name", "Bia Lopes" }, { "phone", "(351) 21-555-0100" }, { "city", "Faro" } },
+        { { "name", "Ana Reis" }, { "email", "ana.reis@loja.test" }, { "city", "Porto" } },
+        { { "name", "Ana Reis" }, { "email", "ana@loja.test" } },
+        { { "name", "Caio Dias" }, { "email", "caio@loja.test" } },
+    }));
+    EXPECT_EQ(second["updated"], 2) << second.dump();
+    EXPECT_EQ(second["imported"], 2) << second.dump();
+    std::multimap<std::string, std::string> clients;
+    for (const Json &each : all(u"clients"_s))
+        clients.emplace(
+            each["email"].get<std::string>(), each.value("city", Json("")).get<std::string>());
+    EXPECT_EQ(clients,
+        (std::multimap<std::string, std::string> { { "ana.reis@loja.test", "Porto" },
+            { "ana@loja.test", "" }, { "bia@loja.test", "Faro" }, { "caio@loja.test", "" } }));
 }
 
 // A key names one user's import of one kind while its entry stands. Rows sent under it by

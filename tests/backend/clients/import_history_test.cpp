@@ -205,6 +205,40 @@ TEST(ImportHistory, AnUndoKeepsAFieldEditedSinceAndListsIt)
     EXPECT_EQ(undone.data()["kept_edits"][0]["record_id"], id.toStdString());
 }
 
+// A client the import made and someone edited since goes to the trash with the rest, and the
+// undo lists its edited field; one the import's own later row filled in is no edit.
+TEST(ImportHistory, AnUndoListsAClientItMadeThatWasEditedSince)
+{
+    SalesShop s;
+    const Reply imported = s.backend.json("POST", u"/csv-import/json"_s,
+        Json::parse(R"({"type": "clients", "dedupe_strategy": "merge", "data": [
+            {"name": "Inês Araújo", "email": "ines@oak.pt", "city": "Lisboa"},
+            {"name": "Rui Matos", "email": "rui@oak.pt"},
+            {"name": "Rui Matos", "email": "rui@oak.pt", "phone": "+351 22 000 0000"},
+            {"name": "Lia Prado", "email": "lia@oak.pt"}]})"),
+        s.ann);
+    ASSERT_EQ(imported.status, 200) << imported.bytes.toStdString();
+    ASSERT_EQ(imported.data()["imported"], 3);
+    QString ines;
+    for (const Json &client : s.backend.get(u"/clients?per_page=100"_s, s.ann).data())
+        if (client["name"] == "Inês Araújo")
+            ines = QString::fromStdString(client["id"].get<std::string>());
+    const Reply edited
+        = s.backend.json("PATCH", u"/clients/"_s + ines, Json { { "city", "Faro" } }, s.ann);
+    ASSERT_EQ(edited.status, 200) << edited.bytes.toStdString();
+
+    const Json history = s.backend.get(u"/import-batches"_s, s.ann).data();
+    EXPECT_FALSE(history[0]["created_records"][0].contains("written"));
+    const Reply undone
+        = revert(s, QString::fromStdString(history[0]["id"].get<std::string>()), s.ann);
+    ASSERT_EQ(undone.status, 200) << undone.bytes.toStdString();
+    EXPECT_EQ(undone.data()["kept_edits"],
+        Json::parse(R"([{"record_type": "client", "record_id": ")" + ines.toStdString()
+            + R"(", "record_name": "Inês Araújo", "field": "city", "in_trash": true}])"))
+        << undone.bytes.toStdString();
+    EXPECT_TRUE(s.backend.get(u"/clients?per_page=100"_s, s.ann).data().empty());
+}
+
 TEST(ImportHistory, AnUndoTakesTheRightsOfWhatItRemoves)
 {
     SalesShop s;

@@ -43,11 +43,17 @@ TEST_F(DashboardSummaryRoute, ANewCompanyIsGettingStartedWithEveryFigureZero)
     const Reply reply = backend.get(u"/dashboard/summary"_s, ann);
     ASSERT_EQ(reply.status, 200);
     EXPECT_EQ(reply.data(),
-        (Json { { "invoice_stats", { { "overdue_count", 0 }, { "overdue_total", 0.0 } } },
-            { "payment_stats", { { "total_completed", 0.0 } } },
-            { "open_quotes", { { "count", 0 }, { "total", 0.0 } } }, { "active_projects_count", 0 },
-            { "today_tasks_count", 0 }, { "pending_warnings_count", 0 },
-            { "is_getting_started", true } }));
+        (Json { { "invoice_stats",
+                    { { "overdue_count", 0 }, { "overdue_total", 0.0 }, { "currency", "USD" },
+                        { "totals", Json::array() } } },
+            { "payment_stats",
+                { { "total_completed", 0.0 }, { "currency", "USD" },
+                    { "totals", Json::array() } } },
+            { "open_quotes",
+                { { "count", 0 }, { "total", 0.0 }, { "currency", "USD" },
+                    { "totals", Json::array() } } },
+            { "active_projects_count", 0 }, { "today_tasks_count", 0 },
+            { "pending_warnings_count", 0 }, { "is_getting_started", true } }));
 }
 
 TEST_F(DashboardSummaryRoute, CountsTheMonthsMoneyTheOpenQuotesAndTheOverdueInvoicesOnItsClock)
@@ -83,8 +89,10 @@ TEST_F(DashboardSummaryRoute, CountsTheMonthsMoneyTheOpenQuotesAndTheOverdueInvo
 
     const Json data = backend.get(u"/dashboard/summary"_s, ann).data();
     EXPECT_EQ(data["payment_stats"]["total_completed"], 120.0);
-    EXPECT_EQ(data["open_quotes"], (Json { { "count", 2 }, { "total", 350.5 } }));
-    EXPECT_EQ(data["invoice_stats"], (Json { { "overdue_count", 1 }, { "overdue_total", 180.0 } }));
+    EXPECT_EQ(data["open_quotes"], Json::parse(R"({"count": 2, "total": 350.5, "currency": "USD",
+        "totals": [{"currency": "USD", "count": 2, "total": 350.5}]})"));
+    EXPECT_EQ(data["invoice_stats"], Json::parse(R"({"overdue_count": 1, "overdue_total": 180.0,
+        "currency": "USD", "totals": [{"currency": "USD", "count": 1, "total": 180.0}]})"));
     EXPECT_EQ(data["active_projects_count"], 1);
     EXPECT_EQ(data["today_tasks_count"], 1);
     EXPECT_EQ(data["is_getting_started"], false);
@@ -92,7 +100,8 @@ TEST_F(DashboardSummaryRoute, CountsTheMonthsMoneyTheOpenQuotesAndTheOverdueInvo
     // A day on, the invoice due today is overdue too.
     clockFolder.write(u"now"_s, "2026-06-16T12:00:00.000Z");
     EXPECT_EQ(backend.get(u"/dashboard/summary"_s, ann).data()["invoice_stats"],
-        (Json { { "overdue_count", 2 }, { "overdue_total", 230.0 } }));
+        Json::parse(R"({"overdue_count": 2, "overdue_total": 230.0, "currency": "USD",
+            "totals": [{"currency": "USD", "count": 2, "total": 230.0}]})"));
 }
 
 // A task counts on the day it is due, whatever its time, unless it is completed or cancelled; a
@@ -206,6 +215,80 @@ TEST_F(DashboardSummaryRoute, IsRefusedToAMemberWithoutTheSummaryRight)
     const Reply refused = backend.get(u"/dashboard/summary"_s, bob);
     EXPECT_EQ(refused.status, 403);
     EXPECT_EQ(refused.json["required_permission"], "dashboard.summary");
+}
+
+} // namespace dashboardsummarybackendtest
+
+namespace dashboardsummarybackendtest {
+
+// A São Paulo shop that bills in reais sends one customer an invoice and a quote in euros:
+// every figure is the reais' alone, each currency's total stands apart and the euros are listed
+// as not counted, on the dashboard and in the revenue, customers, jobs and sales tax reports.
+// A payment stamped just after midnight UTC on June 1st is paid on May 31st in São Paulo.
+TEST_F(DashboardSummaryRoute, FiguresOfOneCurrencyNeverTakeInAnothers)
+{
+    const QString company = backend.companyId(ann);
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + company,
+                      Json { { "timezone", "America/Sao_Paulo" } }, ann)
+                  .status,
+        200);
+    ASSERT_LT(backend
+                  .json("PUT", u"/companies/"_s + company + u"/settings/pricing"_s,
+                      Json { { "currency", "BRL" } }, ann)
+                  .status,
+        300);
+    const QString client = post("/clients", Json { { "name", "Ana Reis" } }, ann);
+    const QString project = post(
+        "/projects", Json { { "title", "Cozinha" }, { "client_id", client.toStdString() } }, ann);
+    const auto invoice = [&](const char *currency, double total) {
+        return post("/invoices",
+            Json { { "status", "sent" }, { "currency", currency }, { "total", total },
+                { "subtotal", total }, { "client_id", client.toStdString() },
+                { "issue_date", "2026-06-01" }, { "due_date", "2026-06-10" } },
+            ann);
+    };
+    const QString reais = invoice("BRL", 1950.40);
+    const QString euros = invoice("EUR", 6080.25);
+    pay(reais, 100.10, "2026-06-01T01:00:00Z", "completed");
+    pay(reais, 200.20, "2026-06-12", "completed");
+    pay(euros, 80.25, "2026-06-12", "completed");
+    for (const auto &[currency, total] :
+        std::vector<std::pair<const char *, double>> { { "BRL", 400.5 }, { "EUR", 990.99 } })
+        post("/quotes",
+            Json { { "status", "sent" }, { "currency", currency }, { "total", total },
+                { "project_id", project.toStdString() } },
+            ann);
+
+    const Json summary = backend.get(u"/dashboard/summary"_s, ann).data();
+    EXPECT_EQ(summary["invoice_stats"], Json::parse(R"({"overdue_count": 2,
+        "overdue_total": 1650.1, "currency": "BRL", "totals": [
+            {"currency": "BRL", "count": 1, "total": 1650.1},
+            {"currency": "EUR", "count": 1, "total": 6000.0}]})"));
+    EXPECT_EQ(summary["payment_stats"], Json::parse(R"({"total_completed": 200.2,
+        "currency": "BRL", "totals": [{"currency": "BRL", "count": 1, "total": 200.2},
+            {"currency": "EUR", "count": 1, "total": 80.25}]})"));
+    EXPECT_EQ(summary["open_quotes"], Json::parse(R"({"count": 2, "total": 400.5,
+        "currency": "BRL", "totals": [{"currency": "BRL", "count": 1, "total": 400.5},
+            {"currency": "EUR", "count": 1, "total": 990.99}]})"));
+
+    const Json reports = backend.get(u"/analytics/reports?period=all"_s, ann).data();
+    EXPECT_EQ(reports["currency"], "BRL");
+    EXPECT_EQ(reports["revenue"]["total_revenue"], 1950.4);
+    EXPECT_EQ(reports["revenue"]["other_currencies"],
+        Json::parse(R"([{"currency": "EUR", "invoices": 1, "total": 6080.25}])"));
+    ASSERT_EQ(reports["paid_by_customer"].size(), 1u) << reports["paid_by_customer"].dump();
+    EXPECT_EQ(reports["paid_by_customer"][0]["total_paid"], 300.3);
+    EXPECT_EQ(reports["paid_by_customer_other_currencies"],
+        Json::parse(R"([{"currency": "EUR", "invoices": 1, "total": 80.25}])"));
+    EXPECT_EQ(reports["jobs_other_currencies"],
+        Json::parse(R"([{"currency": "EUR", "quotes": 1, "total": 990.99}])"));
+
+    const Json tax = backend.get(u"/analytics/sales-tax?period=all"_s, ann).data();
+    EXPECT_EQ(tax["currency"], "BRL");
+    EXPECT_EQ(tax["summary"]["total_sales"], 1950.4) << tax.dump();
+    EXPECT_EQ(tax["other_currencies"],
+        Json::parse(R"([{"currency": "EUR", "invoices": 1, "total": 6080.25}])"));
 }
 
 } // namespace dashboardsummarybackendtest

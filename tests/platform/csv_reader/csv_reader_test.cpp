@@ -1,5 +1,6 @@
 #include "csv_reader/csv_reader.h"
 
+#include "support/csv_file_cases.h"
 #include "support/python_csv.h"
 #include "support/temporary_data_folder.h"
 
@@ -15,20 +16,19 @@ namespace csvreadertest {
 
 using Json = nlohmann::json;
 
-struct FileCase {
-    const char *name;
-    /// Python that writes the file's rows through `w` (testsupport::writePythonCsv), or nothing
-    /// when `bytes` are the file.
-    const char *writer;
-    QByteArray bytes;
-    /// How Python's csv module is told to read it back.
-    const char *encoding;
-    char separator;
-    csvreader::Encoding expectedEncoding;
-};
+using testsupport::CsvFileCase;
+
+/// What the reader tells of a file Python reads in `encoding`.
+csvreader::Encoding encodingOf(const char *encoding)
+{
+    const std::string name = encoding;
+    return name == "utf-16" ? csvreader::Encoding::Utf16LittleEndian
+        : name == "cp1252"  ? csvreader::Encoding::Windows1252
+                            : csvreader::Encoding::Utf8;
+}
 
 /// The records Python's csv module reads, blank ones left out, each with its row.
-Json pythonRecords(const QString &path, const FileCase &c)
+Json pythonRecords(const QString &path, const CsvFileCase &c)
 {
     const testsupport::ProgramRun run
         = testsupport::readPythonCsv(path, c.encoding, c.separator, false);
@@ -36,20 +36,14 @@ Json pythonRecords(const QString &path, const FileCase &c)
     return Json::parse(run.out.toStdString());
 }
 
-class CsvReaderFiles : public testing::TestWithParam<FileCase> { };
+class CsvReaderFiles : public testing::TestWithParam<CsvFileCase> { };
 
 TEST_P(CsvReaderFiles, ReadsEveryCellAndRowAsPythonsCsvDoes)
 {
-    const FileCase &c = GetParam();
+    const CsvFileCase &c = GetParam();
     const testsupport::TemporaryDataFolder folder;
     const QString path = folder.path() + u"/file.csv"_s;
-    if (c.writer) {
-        const testsupport::ProgramRun run
-            = testsupport::writePythonCsv(path, c.encoding, c.separator, c.writer);
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    } else {
-        folder.write(u"file.csv"_s, c.bytes);
-    }
+    ASSERT_TRUE(testsupport::writeCsvFile(c, path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -57,7 +51,7 @@ TEST_P(CsvReaderFiles, ReadsEveryCellAndRowAsPythonsCsvDoes)
     ASSERT_FALSE(expected.empty());
 
     const csvreader::Table table = csvreader::readTable(bytes.toStdString());
-    EXPECT_EQ(table.encoding, c.expectedEncoding);
+    EXPECT_EQ(table.encoding, encodingOf(c.encoding));
     EXPECT_EQ(table.separator, c.separator);
     EXPECT_EQ(
         table.headers, csvreader::columnNames(expected[0][1].get<std::vector<std::string>>()));
@@ -69,39 +63,7 @@ TEST_P(CsvReaderFiles, ReadsEveryCellAndRowAsPythonsCsvDoes)
     }
 }
 
-const char *const kShopRows
-    = "w.writerow(['Nome','E-mail','Cidade','Observações'])\n"
-      "w.writerow(['Souza, Ana','ana@loja.test','São Paulo','Quer \"shaker\" em carvalho'])\n"
-      "w.writerow(['Peña Muñoz','jose@loja.test','Málaga',''])\n"
-      "w.writerow(['Zoë Ødegård','','Köln','Tür 36”, 2 Stück'])\n";
-
-INSTANTIATE_TEST_SUITE_P(ShopFiles, CsvReaderFiles,
-    testing::Values(FileCase { "utf8", kShopRows, {}, "utf-8", ',', csvreader::Encoding::Utf8 },
-        FileCase { "utf8WithBom", kShopRows, {}, "utf-8-sig", ',', csvreader::Encoding::Utf8 },
-        // Excel's "Unicode text": UTF-16 with its mark, cells split by tabs.
-        FileCase {
-            "utf16Tabs", kShopRows, {}, "utf-16", '\t', csvreader::Encoding::Utf16LittleEndian },
-        FileCase { "windows1252", kShopRows, {}, "cp1252", ',', csvreader::Encoding::Windows1252 },
-        // A pt-BR or es spreadsheet's CSV: semicolons, since the comma is the decimal mark.
-        FileCase { "semicolons",
-            "w.writerow(['Nome','Total','Cidade'])\n"
-            "w.writerow(['Ana','1.234,56','São Paulo'])\n"
-            "w.writerow(['Jo; filho','99,90','Lisboa'])\n",
-            {}, "utf-8", ';', csvreader::Encoding::Utf8 },
-        FileCase { "inchMarkInAnUnquotedCell", nullptr,
-            "Name,Notes,City\nAna,Wants 36\" sink,Porto\nJo,\"Oak, light\",Lisboa\n"
-            "Bia,12\" drawers and 9\" doors,Faro\n",
-            "utf-8", ',', csvreader::Encoding::Utf8 },
-        FileCase { "recordsAcrossLinesAndBlankLines", nullptr,
-            "\r\nName,Notes\r\n\r\nAna,\"first line\r\nsecond, line\"\r\n   \r\n"
-            "Jo,\"\"\"quoted\"\"\"\r\nBia,\"ends\nhere\"\r\n",
-            "utf-8", ',', csvreader::Encoding::Utf8 },
-        FileCase { "fiftyThousandRows",
-            "w.writerow(['Nome','E-mail','Telefone','Observações'])\n"
-            "for i in range(50000):\n"
-            "  w.writerow([f'Peña, Marcenaria {i}',f'c{i}@loja.test',f'+55 11 9{i:04d}',"
-            "'Quer \"shaker\"\\nem carvalho' if i%7==0 else 'São Paulo'])\n",
-            {}, "utf-8", ',', csvreader::Encoding::Utf8 }),
+INSTANTIATE_TEST_SUITE_P(ShopFiles, CsvReaderFiles, testing::ValuesIn(testsupport::csvFileCases()),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct RefusalCase {
@@ -110,6 +72,17 @@ struct RefusalCase {
     csvreader::Refusal reason;
     std::int64_t row;
 };
+
+/// A UTF-8 file whose row `row`, after the part the encoding is told from, holds a byte that no
+/// UTF-8 character begins with.
+std::string faultOnRow(std::int64_t row)
+{
+    std::string bytes = "Nome,Endereço\nJo\xC3\xA3o,Rua das Flores 12\n";
+    for (std::int64_t r = 3; r < row + 40; ++r)
+        bytes += "Cliente " + std::to_string(r) + (r == row ? "\xFF" : "")
+            + ",\"Rua das Flores 123, Porto\"\n";
+    return bytes;
+}
 
 class CsvReaderRefusals : public testing::TestWithParam<RefusalCase> { };
 
@@ -141,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CsvReaderRefusals,
             "\xcc\xe0\xf0\xe8\xff \xd1\xe8\xe4\xee\xf0\xee\xe2\xe0,\xd1\xe0\xed\xea\xf2-"
             "\xcf\xe5\xf2\xe5\xf0\xe1\xf3\xf0\xe3,+7 812\n",
             csvreader::Refusal::OtherEncoding, 0 },
+        RefusalCase { "noTextFarIntoTheFile", faultOnRow(8365), csvreader::Refusal::NotText, 8365 },
         RefusalCase { "quoteNeverClosed", "Name,Notes\nAna,ok\nJo,\"open\nBia,x\nLu,y\n",
             csvreader::Refusal::UnclosedQuote, 3 }),
     [](const auto &info) { return std::string(info.param.name); });

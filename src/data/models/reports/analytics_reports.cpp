@@ -147,7 +147,8 @@ const auto &revenueStatusBreakdownFields()
     using namespace recordfields;
     using R = RevenueStatusBreakdown;
     static const auto fields
-        = describe("RevenueStatusBreakdown", field("label", &R::label, readStringOr, QString()),
+        = describe("RevenueStatusBreakdown", field("status", &R::status, readStringOr, QString()),
+            field("label", &R::label, readStringOr, QString()),
             field("amount", &R::amount, readDoubleOr, 0), field("count", &R::count, readIntOr, 0));
     return fields;
 }
@@ -168,9 +169,10 @@ const auto &revenueOtherCurrencyFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = RevenueOtherCurrency;
-    static const auto fields = describe("RevenueOtherCurrency",
-        field("currency", &R::currency, readStringOr, QString()),
-        field("invoices", &R::invoices, readIntOr, 0), field("total", &R::total, readDoubleOr, 0));
+    static const auto fields
+        = describe("RevenueOtherCurrency", field("currency", &R::currency, readStringOr, QString()),
+            field("invoices", &R::invoices, readIntOr, 0),
+            field("quotes", &R::quotes, readIntOr, 0), field("total", &R::total, readDoubleOr, 0));
     return fields;
 }
 
@@ -234,7 +236,12 @@ const auto &analyticsReportsFields()
         field("pending_activities", &R::pendingActivities,
             readRecordOrDefault<PendingActivitiesReport>),
         field("revenue", &R::revenue, readRecordOrDefault<RevenueReport>),
-        field("paid_by_customer", &R::paidByCustomer, readRecordList<PaidCustomerReport>));
+        field("paid_by_customer", &R::paidByCustomer, readRecordList<PaidCustomerReport>),
+        field("currency", &R::currency, readStringOr, QString()),
+        field("paid_by_customer_other_currencies", &R::paidOtherCurrencies,
+            readRecordList<RevenueOtherCurrency>),
+        field("jobs_other_currencies", &R::jobsOtherCurrencies,
+            readRecordList<RevenueOtherCurrency>));
     return fields;
 }
 

@@ -63,6 +63,9 @@ struct PendingActivitiesReport {
 };
 
 struct RevenueStatusBreakdown {
+    /// "paid", "partially_paid", "overdue" or "sent", when the backend names it.
+    QString status;
+    /// The backend's word for it, in the company's language.
     QString label;
     double amount = 0;
     qint64 count = 0;
@@ -77,10 +80,12 @@ struct RevenueMonth {
     static RevenueMonth fromJson(const nlohmann::ordered_json &json);
 };
 
-/// The invoices of one currency other than the report's, which none of its figures counts.
+/// The invoices (or, of the jobs, the quotes) of one currency other than the report's, which
+/// none of its figures counts.
 struct RevenueOtherCurrency {
     QString currency;
     qint64 invoices = 0;
+    qint64 quotes = 0;
     double total = 0;
     static RevenueOtherCurrency fromJson(const nlohmann::ordered_json &json);
 };
@@ -128,5 +133,9 @@ struct AnalyticsReports {
     PendingActivitiesReport pendingActivities;
     RevenueReport revenue;
     QList<PaidCustomerReport> paidByCustomer;
+    /// The currency every figure is in; what the others hold is listed apart.
+    QString currency;
+    QList<RevenueOtherCurrency> paidOtherCurrencies;
+    QList<RevenueOtherCurrency> jobsOtherCurrencies;
     static AnalyticsReports fromJson(const nlohmann::ordered_json &json);
 };

@@ -6,6 +6,17 @@ using jsonio::Json;
 
 namespace {
 
+const auto &currencyTotalFields()
+{
+    using namespace jsonio;
+    using namespace recordfields;
+    using R = CurrencyTotal;
+    static const auto fields
+        = describe("CurrencyTotal", field("currency", &R::currency, readStringOr, QString()),
+            field("count", &R::count, readIntOr, 0), field("total", &R::total, readDoubleOr, 0));
+    return fields;
+}
+
 const auto &invoiceStatsDataFields()
 {
     using namespace jsonio;
@@ -13,7 +24,8 @@ const auto &invoiceStatsDataFields()
     using R = InvoiceStatsData;
     static const auto fields
         = describe("InvoiceStatsData", field("overdue_count", &R::overdueCount, readIntOr, 0),
-            field("overdue_total", &R::overdueTotal, readDoubleOr, 0));
+            field("overdue_total", &R::overdueTotal, readDoubleOr, 0),
+            field("totals", &R::totals, readRecordList<CurrencyTotal>));
     return fields;
 }
 
@@ -22,8 +34,9 @@ const auto &paymentStatsDataFields()
     using namespace jsonio;
     using namespace recordfields;
     using R = PaymentStatsData;
-    static const auto fields = describe(
-        "PaymentStatsData", field("total_completed", &R::totalCompleted, readDoubleOr, 0));
+    static const auto fields = describe("PaymentStatsData",
+        field("total_completed", &R::totalCompleted, readDoubleOr, 0),
+        field("totals", &R::totals, readRecordList<CurrencyTotal>));
     return fields;
 }
 
@@ -33,7 +46,8 @@ const auto &openQuotesDataFields()
     using namespace recordfields;
     using R = OpenQuotesData;
     static const auto fields = describe("OpenQuotesData", field("count", &R::count, readIntOr, 0),
-        field("total", &R::total, readDoubleOr, 0));
+        field("total", &R::total, readDoubleOr, 0),
+        field("totals", &R::totals, readRecordList<CurrencyTotal>));
     return fields;
 }
 
@@ -54,6 +68,27 @@ const auto &dashboardSummaryFields()
 }
 
 } // namespace
+
+CurrencyTotal CurrencyTotal::fromJson(const Json &json)
+{
+    jsonio::requireObject(json, "currency total");
+    return recordfields::readFields(json, currencyTotalFields());
+}
+
+Json CurrencyTotal::toJson() const
+{
+    return recordfields::writeFields(*this, currencyTotalFields());
+}
+
+QString CurrencyTotal::toText() const
+{
+    return recordfields::textFields(*this, currencyTotalFields());
+}
+
+std::size_t qHash(const CurrencyTotal &value, std::size_t seed)
+{
+    return recordfields::hashFields(value, seed, currencyTotalFields());
+}
 
 InvoiceStatsData InvoiceStatsData::fromJson(const Json &json)
 {

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 
+/// What a figure holds in one currency, never added to another's: how many and their total.
+struct CurrencyTotal {
+    QString currency;
+    qint64 count = 0;
+    double total = 0;
+
+    static CurrencyTotal fromJson(const nlohmann::ordered_json &json);
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    [[nodiscard]] QString toText() const;
+    bool operator==(const CurrencyTotal &) const = default;
+};
+
+std::size_t qHash(const CurrencyTotal &value, std::size_t seed = 0);
+
+// Each money figure is the company's currency's (`overdueTotal`, `total`, `totalCompleted`) and
+// each currency's apart (`totals`, the company's first; empty from a backend that sends none).
 struct InvoiceStatsData {
     qint64 overdueCount = 0;
     double overdueTotal = 0;
+    QList<CurrencyTotal> totals;
 
     static InvoiceStatsData fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
@@ -20,6 +38,7 @@ std::size_t qHash(const InvoiceStatsData &value, std::size_t seed = 0);
 
 struct PaymentStatsData {
     double totalCompleted = 0;
+    QList<CurrencyTotal> totals;
 
     static PaymentStatsData fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;
@@ -32,6 +51,7 @@ std::size_t qHash(const PaymentStatsData &value, std::size_t seed = 0);
 struct OpenQuotesData {
     qint64 count = 0;
     double total = 0;
+    QList<CurrencyTotal> totals;
 
     static OpenQuotesData fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

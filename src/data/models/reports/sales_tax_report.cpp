@@ -64,7 +64,9 @@ const auto &salesTaxReportFields()
     static const auto fields = describe("SalesTaxReport",
         field("summary", &R::summary, readRecordOrDefault<SalesTaxTotals>),
         field("by_rate", &R::byRate, readRecordList<SalesTaxRateRow>),
-        field("by_customer", &R::byCustomer, readRecordList<SalesTaxCustomerRow>));
+        field("by_customer", &R::byCustomer, readRecordList<SalesTaxCustomerRow>),
+        field("currency", &R::currency, readStringOr, QString()),
+        field("other_currencies", &R::otherCurrencies, readRecordList<RevenueOtherCurrency>));
     return fields;
 }
 

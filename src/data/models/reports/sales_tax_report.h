@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "data/models/reports/analytics_reports.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -45,6 +47,9 @@ struct SalesTaxReport {
     SalesTaxTotals summary;
     QList<SalesTaxRateRow> byRate;
     QList<SalesTaxCustomerRow> byCustomer;
+    /// The currency every figure is in; the invoices of the others are listed apart.
+    QString currency;
+    QList<RevenueOtherCurrency> otherCurrencies;
 
     static SalesTaxReport fromJson(const nlohmann::ordered_json &json);
 };

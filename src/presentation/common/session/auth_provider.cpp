@@ -473,7 +473,9 @@ void AuthNotifier::handleTokenInvalidation()
     AuthState next = current.copyWith({ .status = AuthStatus::unauthenticated,
         .needsUserType = false,
         .needsName = false,
-        .logoutReason = LogoutReason::sessionReplaced,
+        .logoutReason = read(tokenInvalidationManagerProvider)->refusedAsExpired()
+            ? LogoutReason::sessionExpired
+            : LogoutReason::sessionReplaced,
         .clearErrors = true });
     next.user.reset();
     setState(next);

@@ -8,7 +8,9 @@
 
 #include <optional>
 
-enum class LogoutReason { sessionReplaced };
+/// Why the session ended by itself: its token was refused as ended elsewhere, or as past its
+/// session's limits.
+enum class LogoutReason { sessionReplaced, sessionExpired };
 
 /// The session as every screen sees it. No equality on purpose: every new state is announced.
 struct AuthState {

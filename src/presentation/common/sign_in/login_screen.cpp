@@ -159,12 +159,13 @@ void LoginScreen::render(const AuthState &state)
     _signIn.setBusy(loading);
     _google->setLoading(loading);
     _apple->setLoading(loading);
-    const bool replaced = state.logoutReason == LogoutReason::sessionReplaced;
-    _sessionNotice->setVisible(replaced);
-    if (replaced) {
+    _sessionNotice->setVisible(state.logoutReason.has_value());
+    if (state.logoutReason) {
         const AppLocalizations l10n = pageTexts(this);
-        _sessionNotice->showError(
-            texts::sessionReplacedTitle(l10n) + u"\n"_s + texts::sessionReplacedMessage(l10n));
+        _sessionNotice->showError(texts::sessionReplacedTitle(l10n) + u"\n"_s
+            + (*state.logoutReason == LogoutReason::sessionExpired
+                    ? texts::sessionExpiredLoginAgain(l10n)
+                    : texts::sessionReplacedMessage(l10n)));
     }
 }
 

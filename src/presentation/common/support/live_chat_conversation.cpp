@@ -1,13 +1,17 @@
 #include "presentation/common/support/live_chat_conversation.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
+#include "core/errors/error_messages.h"
+#include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/chat/sheet/chat_failure_box.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
 #include "presentation/common/feedback/run_action.h"
+#include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/support/live_chat_header.h"
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/support/live_chat_writes_holder.h"
@@ -100,13 +104,21 @@ LiveChatConversation::LiveChatConversation(state::Scope &scope, const Conversati
     inputRow->addWidget(sendButton);
     column->addLayout(inputRow);
     // The visitor's answers arrive by the thread's poll while the conversation is shown; a
-    // failed load keeps the loader until a later read succeeds.
+    // failed first read shows its failure with a retry until a read succeeds.
     _messages = state::watch(_scope, chatMessagesProvider(chat.id), this,
         [this](const ChatThread &thread) { render(thread); });
 }
 
 void LiveChatConversation::render(const ChatThread &thread)
 {
+    if (thread.isLoaded && thread.loadError) {
+        _shown = 0;
+        auto *failure = new ChatFailureBox(AppLocalizations::of(this), [this] { retryLoad(); });
+        failure->setObjectName(QStringLiteral("liveChatFailure"));
+        failure->setFailure(*thread.loadError);
+        showPlaceholder(failure);
+        return;
+    }
     if (!thread.messages.isEmpty()) {
         showMessages(thread.messages);
         return;
@@ -153,6 +165,7 @@ void LiveChatConversation::showMessages(const QList<Message> &messages)
         // The bubble wraps within three quarters of the row, on the sender's side.
         auto *row = new QHBoxLayout;
         QLabel *bubble = liveChatConversationMessageLabel(message, own, sender, startsRun && !own);
+        bubble->setObjectName(QStringLiteral("liveChatMessage_") + message.id);
         bubble->setMaximumWidth(260);
         if (own)
             row->addStretch(1);
@@ -170,6 +183,16 @@ void LiveChatConversation::showMessages(const QList<Message> &messages)
     _scrolledOnce = true;
     QTimer::singleShot(first ? 0 : kLiveChatConversationScrollDelayMs, this,
         [this, first] { scrollToEnd(!first); });
+}
+
+void LiveChatConversation::retryLoad()
+{
+    const auto thread = _scope.notifier(chatMessagesProvider(_chat.id));
+    runForOwner(
+        this, [thread] { return thread->refresh(); },
+        [this](const std::exception_ptr &failure) {
+            SnackBarHelper::showError(this, friendlyErrorMessage(failure));
+        });
 }
 
 void LiveChatConversation::scrollToEnd(bool animate)

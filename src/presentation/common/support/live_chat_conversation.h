@@ -22,7 +22,8 @@ template <typename T> class AsyncValue;
 } // namespace state
 
 /// One live chat in the open panel: its header, its messages (the loader until the first load,
-/// then a hint to start when there are none) and a field to answer in. A longer list jumps to
+/// its failure with a retry when that read fails, then a hint to start when there are none) and
+/// a field to answer in. A longer list jumps to
 /// its end the first time and scrolls there afterwards.
 class LiveChatConversation : public QWidget {
     Q_OBJECT
@@ -45,6 +46,7 @@ private:
     void render(const ChatThread &thread);
     void showMessages(const QList<Message> &messages);
     void showPlaceholder(QWidget *placeholder);
+    void retryLoad();
     void send();
     void scrollToEnd(bool animate);
 

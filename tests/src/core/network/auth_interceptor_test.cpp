@@ -132,8 +132,11 @@ struct RejectionCase {
     std::optional<QString> storedUserId;
     std::optional<QString> cachedUserId = u"u1"_s;
     bool loggingOut = false;
+    /// The refusal's `error_code`, when it gives one.
+    const char *errorCode = nullptr;
     // Outcome
     bool sessionEnds = false;
+    bool endsAsExpired = false;
     std::optional<QString> tokenAfter = u"old"_s;
     bool storageCleared = false;
 };
@@ -160,7 +163,12 @@ protected:
 TEST_P(TokenRejection, EndsTheSessionOnlyWhenTheTokenReallyEnded)
 {
     const RejectionCase &c = GetParam();
-    server.script("GET", u"/api/v1"_s + c.path, ScriptedReply::json(401, {}));
+    server.script("GET", u"/api/v1"_s + c.path,
+        ScriptedReply::json(401,
+            c.errorCode ? nlohmann::ordered_json { { "success", false },
+                { "message", "Your session has expired. Sign in again." },
+                { "error_code", c.errorCode } }
+                        : nlohmann::ordered_json {}));
     store(u"auth_token"_s, c.storedToken);
     store(u"user_id"_s, c.storedUserId);
     if (c.carriesToken)
@@ -177,6 +185,8 @@ TEST_P(TokenRejection, EndsTheSessionOnlyWhenTheTokenReallyEnded)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(invalidations, c.sessionEnds ? 1 : 0);
+    if (c.sessionEnds)
+        EXPECT_EQ(context.tokens->refusedAsExpired(), c.endsAsExpired);
     EXPECT_EQ(context.tokens->currentToken(), c.carriesToken ? c.tokenAfter : std::nullopt);
     EXPECT_EQ(stored(u"auth_token"_s), c.storageCleared ? std::nullopt : c.storedToken);
     EXPECT_EQ(stored(u"user_id"_s), c.storageCleared ? std::nullopt : c.storedUserId);
@@ -205,6 +215,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, TokenRejection,
             .tokenAfter = std::nullopt,
             .storageCleared = true },
         RejectionCase { .name = "nothingStored",
+            .sessionEnds = true,
+            .tokenAfter = std::nullopt,
+            .storageCleared = true },
+        RejectionCase { .name = "expiredSessionEndsAsExpired",
+            .storedToken = u"old"_s,
+            .storedUserId = u"u1"_s,
+            .errorCode = "session_expired",
+            .sessionEnds = true,
+            .endsAsExpired = true,
+            .tokenAfter = std::nullopt,
+            .storageCleared = true },
+        RejectionCase { .name = "unknownTokenEndsAsEndedElsewhere",
+            .storedToken = u"old"_s,
+            .storedUserId = u"u1"_s,
+            .errorCode = "unauthenticated",
             .sessionEnds = true,
             .tokenAfter = std::nullopt,
             .storageCleared = true },

@@ -5,6 +5,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/chat/sheet/chat_failure_box.h"
 #include "presentation/common/chat/sheet/chat_search.h"
 #include "presentation/common/widgets/cards/near_view_rows.h"
 #include "presentation/common/widgets/images/icon_view.h"
@@ -36,20 +37,8 @@ namespace {
 
 constexpr int kStateIconSize = 64;
 constexpr int kChatLoaderSize = 40;
-constexpr int kErrorLines = 3;
 // Where a message row stands until it is built: about one line of text with its time.
 constexpr int kEstimatedBubbleHeight = 64;
-
-// A line of the message area's states, in the colour `color` gives for the theme in force.
-QLabel *stateLabel(const QString &text, QColor (*color)(), QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    keepTextColor(label, color);
-    return label;
-}
 
 QWidget *chatStateBox(QWidget *parent, const QList<QWidget *> &parts)
 {
@@ -114,32 +103,22 @@ ChatSheetScaffold::ChatSheetScaffold(Args args, const AppLocalizations &l10n, QW
     column->addWidget(new ui::Divider(Qt::Horizontal, this));
 
     _loader = chatStateBox(this, { new AppLoader(kChatLoaderSize) });
-    auto *retry = new ui::Button(texts::retry(_l10n), ui::Button::Variant::Filled);
-    retry->setObjectName(u"chatRetry"_s);
-    retry->setIconName(u"refresh"_s);
-    connect(retry, &ui::Button::clicked, this, [this] {
-        if (_args.onRetry)
-            _args.onRetry();
-    });
-    _failureText = stateLabel(
-        {}, [] { return ui::theme().colors.error; }, nullptr);
-    _failureText->setObjectName(u"chatFailureText"_s);
-    _failureText->setFont(theme.font(theme.text.bodySmall));
-    _failureText->setMaximumHeight(_failureText->fontMetrics().lineSpacing() * kErrorLines);
-    _failure = chatStateBox(this,
-        { new IconView(u"error_outline"_s, kStateIconSize, theme.colors.error),
-            stateLabel(
-                texts::failedToLoad(_l10n), [] { return ui::theme().colors.onSurface; }, nullptr),
-            _failureText, retry });
+    _failure = new ChatFailureBox(
+        _l10n,
+        [this] {
+            if (_args.onRetry)
+                _args.onRetry();
+        },
+        this);
     _failure->setObjectName(u"chatFailure"_s);
     _empty = chatStateBox(this,
         { new IconView(_args.emptyIcon, kStateIconSize, theme.colors.onSurfaceVariant),
-            stateLabel(
+            chatStateLabel(
                 texts::sendMessageToStart(_l10n),
                 [] { return ui::theme().colors.onSurfaceVariant; }, nullptr) });
     _empty->setObjectName(u"chatEmpty"_s);
     _noResults = chatStateBox(this,
-        { stateLabel(
+        { chatStateLabel(
             texts::noResults(_l10n), [] { return ui::theme().colors.onSurfaceVariant; },
             nullptr) });
     _noResults->setObjectName(u"chatNoResults"_s);
@@ -157,7 +136,8 @@ ChatSheetScaffold::ChatSheetScaffold(Args args, const AppLocalizations &l10n, QW
         QMargins(theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg),
         kEstimatedBubbleHeight);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (QWidget *part : { _loader, _failure, _empty, static_cast<QWidget *>(_scroll), _noResults })
+    for (QWidget *part : { _loader, static_cast<QWidget *>(_failure), _empty,
+             static_cast<QWidget *>(_scroll), _noResults })
         _area->addWidget(part);
     column->addLayout(_area, 1);
     if (_args.composer) {
@@ -217,7 +197,7 @@ void ChatSheetScaffold::render()
         return;
     }
     if (_error) {
-        _failureText->setText(*_error);
+        _failure->setFailure(*_error);
         _failure->findChild<ui::Button *>(u"chatRetry"_s)->setVisible(bool(_args.onRetry));
         _area->setCurrentWidget(_failure);
         return;

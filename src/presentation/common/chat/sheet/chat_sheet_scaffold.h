@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class ChatFailureBox;
 class NearViewRows;
 class QLabel;
 class QScrollArea;
@@ -70,8 +71,7 @@ private:
     ui::TextField *_search;
     QStackedLayout *_area;
     QWidget *_loader;
-    QWidget *_failure;
-    QLabel *_failureText;
+    ChatFailureBox *_failure;
     QWidget *_empty;
     QScrollArea *_scroll;
     NearViewRows *_rows = nullptr;

@@ -5,6 +5,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/quickbooks/qb_sync_result_dialog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,7 +84,7 @@ void addSection(
 }
 
 // The title of a kind of record the run went through; a kind without a word of its own shows
-// under its name.
+// under a word for other records, never under its key.
 QString syncSectionTitle(const std::string &key, const AppLocalizations &l10n)
 {
     if (key == "invoices")
@@ -96,12 +97,10 @@ QString syncSectionTitle(const std::string &key, const AppLocalizations &l10n)
         return texts::vendors(l10n);
     if (key == "quotes")
         return texts::quotes(l10n);
-    if (key == "orders")
-        return texts::orders(l10n);
-    QString name = QString::fromStdString(key).replace(u'_', u' ');
-    if (!name.isEmpty())
-        name[0] = name.at(0).toUpper();
-    return name;
+    const QString kind = QString::fromStdString(key);
+    if (const QString word = qbSyncKindLabel(kind, l10n); word != kind)
+        return word;
+    return texts::quickbooksResultOtherRecords(l10n);
 }
 
 } // namespace

@@ -1,15 +1,35 @@
 #include "presentation/features/dashboard/kpi/kpi_figures.h"
 
+#include "core/utils/numbers/app_currency.h"
+
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString countWithAmount(qint64 count, double amount, const KpiFigureContext &context)
+/// Each currency's total in its own, never summed with another's; `amount` in the user's
+/// currency from a summary of no totals.
+QString amounts(const QList<CurrencyTotal> &totals, double amount, const KpiFigureContext &context)
+{
+    if (totals.isEmpty())
+        return context.money.format(amount);
+    QStringList each;
+    for (const CurrencyTotal &total : totals) {
+        CurrencyFormatContext inItsOwn = context.money;
+        inItsOwn.currency = AppCurrency::fromCode(total.currency);
+        each.append(inItsOwn.format(total.total));
+    }
+    return each.join(u" \u00b7 "_s);
+}
+
+QString countWithAmount(qint64 count, const QList<CurrencyTotal> &totals, double amount,
+    const KpiFigureContext &context)
 {
     const QString counted = QString::number(count);
     if (!context.moneyShown)
         return counted;
-    return counted + u" ("_s + context.money.format(amount) + u')';
+    return counted + u" ("_s + amounts(totals, amount, context) + u')';
 }
 
 } // namespace
@@ -40,13 +60,15 @@ QString kpiFigureValue(KpiFigure figure, const KpiFigureContext &context)
     const DashboardSummary &summary = *context.summary;
     switch (figure) {
     case KpiFigure::revenue:
-        return context.moneyShown ? context.money.format(summary.paymentStats.totalCompleted)
-                                  : u"***"_s;
+        return context.moneyShown
+            ? amounts(summary.paymentStats.totals, summary.paymentStats.totalCompleted, context)
+            : u"***"_s;
     case KpiFigure::openQuotes:
-        return countWithAmount(summary.openQuotes.count, summary.openQuotes.total, context);
-    case KpiFigure::overdueInvoices:
         return countWithAmount(
-            summary.invoiceStats.overdueCount, summary.invoiceStats.overdueTotal, context);
+            summary.openQuotes.count, summary.openQuotes.totals, summary.openQuotes.total, context);
+    case KpiFigure::overdueInvoices:
+        return countWithAmount(summary.invoiceStats.overdueCount, summary.invoiceStats.totals,
+            summary.invoiceStats.overdueTotal, context);
     case KpiFigure::activeProjects:
         return QString::number(summary.activeProjectsCount);
     }

@@ -248,10 +248,14 @@ QCoro::Task<> CsvImportNotifier::importFile()
     start.importWasCancelled = false;
     setState(start);
     const http::CancelToken cancel;
+    const http::CancelToken wire;
     _cancel = cancel;
+    _wire = wire;
     const auto forget = [this, cancel] {
-        if (ownsImport(cancel))
+        if (ownsImport(cancel)) {
             _cancel.reset();
+            _wire.reset();
+        }
     };
     try {
         auto opening = openFeed();
@@ -277,19 +281,22 @@ QCoro::Task<> CsvImportNotifier::importFile()
 
         bool cancelled = false;
         CsvImportResult result;
+        qint64 answered = 0;
         const QString importKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
         if (total > kSingleRequestLimit) {
-            auto batches = importInBatches(feed, total, cancel, importKey);
+            auto batches = importInBatches(feed, total, cancel, wire, importKey);
             const BatchOutcome outcome = co_await std::move(batches);
             cancelled = outcome.cancelled;
             result = outcome.result;
+            answered = outcome.answered;
         } else if (total > 0) {
             try {
                 auto reading = feed->next(total);
                 QList<CsvRawParser::FileRow> rows = co_await std::move(reading);
                 auto sending
-                    = sendRows(std::move(rows), 1, feed->headers().size(), cancel, importKey);
+                    = sendRows(std::move(rows), 1, feed->headers().size(), wire, importKey);
                 result = co_await std::move(sending);
+                answered = total;
             } catch (const CsvFileRefused &) {
                 throw;
             } catch (...) {
@@ -311,9 +318,8 @@ QCoro::Task<> CsvImportNotifier::importFile()
         done.result = result;
         done.importWasCancelled = cancelled;
         done.importTotalRows = total;
-        if (!cancelled)
-            done.importProcessedRows = total;
-        if (cancelled && done.importProcessedRows == 0)
+        done.importProcessedRows = cancelled ? answered : total;
+        if (cancelled && answered == 0)
             done.importTotalRows = 0;
         setState(done);
     } catch (const CsvFileRefused &refused) {
@@ -377,7 +383,8 @@ QCoro::Task<CsvImportResult> CsvImportNotifier::sendRows(QList<CsvRawParser::Fil
 }
 
 QCoro::Task<CsvImportNotifier::BatchOutcome> CsvImportNotifier::importInBatches(
-    std::shared_ptr<CsvRowFeed> feed, qint64 total, http::CancelToken cancel, QString importKey)
+    std::shared_ptr<CsvRowFeed> feed, qint64 total, http::CancelToken cancel,
+    http::CancelToken wire, QString importKey)
 {
     BatchOutcome outcome;
     qint64 position = 0;
@@ -392,8 +399,8 @@ QCoro::Task<CsvImportNotifier::BatchOutcome> CsvImportNotifier::importInBatches(
             co_return outcome;
         const qsizetype count = rows.size();
         try {
-            auto sending = sendRows(
-                std::move(rows), position + 1, feed->headers().size(), cancel, importKey);
+            auto sending
+                = sendRows(std::move(rows), position + 1, feed->headers().size(), wire, importKey);
             const CsvImportResult batch = co_await std::move(sending);
             outcome.result = mergeCsvImportResults(outcome.result, batch);
         } catch (...) {
@@ -405,6 +412,7 @@ QCoro::Task<CsvImportNotifier::BatchOutcome> CsvImportNotifier::importInBatches(
         if (!ownsImport(cancel))
             co_return outcome;
         position += count;
+        outcome.answered = position;
         CsvImportState progressed = state();
         progressed.result = outcome.result;
         progressed.importProcessedRows = position;
@@ -444,6 +452,8 @@ QCoro::Task<QByteArray> CsvImportNotifier::downloadTemplate(CsvType type)
 
 void CsvImportNotifier::cancelImport()
 {
+    // The request on its way is left to land: the backend stores its rows whether or not
+    // their answer is read, and the result counts what it stored.
     if (_cancel)
         _cancel->cancel(u"Import cancelled by user"_s);
     if (_stop && _cancel)
@@ -456,7 +466,9 @@ void CsvImportNotifier::reset()
         *_stop = true;
     if (_cancel) {
         _cancel->cancel(u"Import cancelled by user"_s);
+        _wire->cancel(u"Import cancelled by user"_s);
         _cancel.reset();
+        _wire.reset();
     }
     setState({});
 }

@@ -86,9 +86,12 @@ private:
     struct BatchOutcome {
         bool cancelled = false;
         CsvImportResult result;
+        // The rows of the batches the backend answered.
+        qint64 answered = 0;
     };
+    /// Sends the feed's rows a batch at a time through `wire` until the end or until `cancel`.
     QCoro::Task<BatchOutcome> importInBatches(std::shared_ptr<CsvRowFeed> feed, qint64 total,
-        http::CancelToken cancel, QString importKey);
+        http::CancelToken cancel, http::CancelToken wire, QString importKey);
     /// Sends the rows that fit as one request; those that do not join `unfitRows`.
     QCoro::Task<CsvImportResult> sendRows(QList<CsvRawParser::FileRow> rows, qint64 firstRow,
         qsizetype columns, http::CancelToken cancel, QString importKey);
@@ -98,7 +101,11 @@ private:
     /// Whether the import of `cancel` is still the running one: `reset` lets it go.
     [[nodiscard]] bool ownsImport(const http::CancelToken &cancel) const;
 
+    // The user's Cancel: no batch is sent after it.
     std::optional<http::CancelToken> _cancel;
+    // The requests' own: only `reset` cuts a request off. A batch on its way when the user
+    // cancels is stored by the backend all the same, so its answer is waited for and counted.
+    std::optional<http::CancelToken> _wire;
     // Stops the reading of the file, which no request token reaches.
     std::shared_ptr<std::atomic_bool> _stop;
 };

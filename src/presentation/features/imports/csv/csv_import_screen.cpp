@@ -142,6 +142,7 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
     _import->setObjectName(u"csvImportData"_s);
     _import->setIconName(u"cloud_upload"_s);
     connect(_import, &ui::Button::clicked, this, [this] {
+        _followsImport = true;
         const auto notifier = _scope.notifier(csvImportProvider);
         runForOwner(this, [notifier]() -> QCoro::Task<> {
             auto importing = notifier->importFile();
@@ -156,9 +157,10 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
     ui::column(_previewBlock, theme.spacing.md,
         { previewHolder, typeCard, new ColumnMappingStep(scope), _import });
 
+    // The progress and the result stand below "Import data", where the user pressed it.
     auto *content = new QWidget;
     auto *column = ui::column(content, theme.spacing.md,
-        { intro, _download, _select, progressHolder, _loader, errorHolder, _previewBlock,
+        { intro, _download, _select, _loader, errorHolder, _previewBlock, progressHolder,
             resultHolder },
         theme.spacing.page);
     column->addStretch(1);
@@ -198,6 +200,13 @@ CsvImportScreen::~CsvImportScreen()
 void CsvImportScreen::render(const CsvImportState &state)
 {
     const AppLocalizations l10n = pageTexts(this);
+    // A button disabled while it holds the focus would hand it on, and the page would scroll to
+    // wherever that lands: the focus is let go first.
+    if (state.isLoading) {
+        if (QWidget *focused = QApplication::focusWidget();
+            focused && (_previewBlock->isAncestorOf(focused) || focused == _select))
+            focused->clearFocus();
+    }
     auto *introBody = plainTextLabel(nullptr, "csvIntro", ui::theme().text.bodyMedium);
     introBody->setText(texts::selectCsvFileDescription(l10n));
     replaceIn(_introSlot, _intro,
@@ -209,9 +218,12 @@ void CsvImportScreen::render(const CsvImportState &state)
     _zone->setDropsEnabled(!state.isLoading);
     _loader->setVisible(state.isLoading && !state.isImporting);
     const auto notifier = _scope.notifier(csvImportProvider);
+    const bool progressWasShown = _progress != nullptr;
     replaceIn(_progressSlot, _progress,
         state.isImporting ? csvProgressCard(l10n, state, [notifier] { notifier->cancelImport(); })
                           : nullptr);
+    if (_progress && _followsImport && !progressWasShown)
+        keepPlaceAt(_progress, u"csvCancelImport"_s);
     const bool showsError = state.refusal || (state.error && !state.error->trimmed().isEmpty());
     replaceIn(_errorSlot, _error,
         !showsError         ? nullptr
@@ -246,7 +258,32 @@ void CsvImportScreen::render(const CsvImportState &state)
                     },
                 .importAnother = [notifier] { notifier->reset(); } })
                     : nullptr);
+    if (_result && _followsImport) {
+        _followsImport = false;
+        keepPlaceAt(_result, u"csvImportAnother"_s);
+    }
+    if (!state.isImporting && !_result)
+        _followsImport = false;
     reportContext(state);
+}
+
+void CsvImportScreen::keepPlaceAt(QWidget *card, const QString &name)
+{
+    const QPointer<QWidget> shown(card);
+    QMetaObject::invokeMethod(
+        this,
+        [this, shown, name] {
+            if (!shown)
+                return;
+            // The card's place is known once the page and the scrolled area are laid out: the
+            // page's layout asks the area for room, and the area then sizes the page.
+            for (int pass = 0; pass < 2; ++pass)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (auto *button = shown->findChild<QWidget *>(name))
+                button->setFocus(Qt::OtherFocusReason);
+            _scroll->ensureWidgetVisible(shown, 0, ui::theme().spacing.md);
+        },
+        Qt::QueuedConnection);
 }
 
 void CsvImportScreen::reportContext(const CsvImportState &state)

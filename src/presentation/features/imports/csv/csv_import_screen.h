@@ -38,6 +38,9 @@ private:
     void render(const CsvImportState &state);
     void reportContext(const CsvImportState &state);
     void preview(PlatformFile file);
+    /// Gives the focus to the `name`d button of `card` and scrolls the page only as far as it
+    /// takes to show the card, once it is laid out.
+    void keepPlaceAt(QWidget *card, const QString &name);
 
     state::Scope &_scope;
     ui::Button *_download;
@@ -58,5 +61,7 @@ private:
     QVBoxLayout *_progressSlot;
     QVBoxLayout *_errorSlot;
     QVBoxLayout *_resultSlot;
+    // The user pressed "Import data": its progress and then its result take the focus there.
+    bool _followsImport = false;
     state::Subscription _state;
 };

@@ -186,11 +186,24 @@ void ImportHistoryScreen::showKeptEdits(const QList<nlohmann::ordered_json> &kep
     auto *dialog = new ui::Dialog(texts::importHistoryKeptEditsTitle(l10n), this);
     dialog->setObjectName(u"importHistoryKeptEditsDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QStringList lines { texts::importHistoryKeptEditsBody(l10n), QString() };
-    for (const nlohmann::ordered_json &kept : keptEdits) {
-        const QString field = jsonio::textFormOrEmpty(kept, "field");
-        lines.append(jsonio::textFormOrEmpty(kept, "record_name") + u" \u00b7 "_s
-            + csvTargetFieldLabel(TargetField { .key = field, .label = field }, l10n));
+    // The fields that keep their edits, then the records the undo put in the trash edits and all.
+    QStringList kept;
+    QStringList trashed;
+    for (const nlohmann::ordered_json &edit : keptEdits) {
+        const QString field = jsonio::textFormOrEmpty(edit, "field");
+        const QString line = jsonio::textFormOrEmpty(edit, "record_name") + u" \u00b7 "_s
+            + csvTargetFieldLabel(TargetField { .key = field, .label = field }, l10n);
+        const auto inTrash = edit.find("in_trash");
+        (inTrash != edit.end() && inTrash->is_boolean() && inTrash->get<bool>() ? trashed : kept)
+            .append(line);
+    }
+    QStringList lines;
+    if (!kept.isEmpty())
+        lines << texts::importHistoryKeptEditsBody(l10n) << QString() << kept;
+    if (!trashed.isEmpty()) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << texts::importHistoryTrashedEditsBody(l10n) << QString() << trashed;
     }
     dialog->setMessage(lines.join(u'\n'));
     dialog->addAction(texts::close(l10n), ui::Dialog::ActionRole::Primary, QDialog::Accepted)

@@ -388,7 +388,7 @@ void ReportsScreen::chooseExport()
 void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &reports)
 {
     const AppLocalizations l10n = pageTexts(this);
-    const ReportMoney money = reportMoney(_scope, kCurrencyDecimals);
+    const ReportMoney money = reportMoney(_scope, kCurrencyDecimals, reports.currency);
     const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
     const QString stamp = QString::number(_scope.read(appClockProvider)->now().toMSecsSinceEpoch());
     try {

@@ -62,11 +62,19 @@ TEST(DashboardSummary, MissingPartsAreAllZeroAndAmountsStayReal)
     EXPECT_EQ(summary.activeProjectsCount, 2);
     EXPECT_FALSE(summary.isGettingStarted);
     EXPECT_EQ(summary.toJson().dump(),
-        R"({"invoice_stats":{"overdue_count":0,"overdue_total":5.0},)"
-        R"("payment_stats":{"total_completed":0.0},"open_quotes":{"count":0,"total":0.0},)"
+        R"({"invoice_stats":{"overdue_count":0,"overdue_total":5.0,"totals":[]},)"
+        R"("payment_stats":{"total_completed":0.0,"totals":[]},)"
+        R"("open_quotes":{"count":0,"total":0.0,"totals":[]},)"
         R"("active_projects_count":2,"today_tasks_count":0,"pending_warnings_count":0,)"
         R"("is_getting_started":false})");
     EXPECT_EQ(DashboardSummary::fromJson(Json::object()), DashboardSummary {});
+    // Each currency's figure apart, as written and read again.
+    const auto currencies = DashboardSummary::fromJson(Json::parse(R"({"invoice_stats":
+        {"overdue_count":2,"overdue_total":1650.1,"currency":"BRL","totals":[
+        {"currency":"BRL","count":1,"total":1650.1},{"currency":"EUR","count":1,"total":6000}]}})"));
+    EXPECT_EQ(currencies.invoiceStats.totals,
+        (QList<CurrencyTotal> { { u"BRL"_s, 1, 1650.1 }, { u"EUR"_s, 1, 6000 } }));
+    EXPECT_EQ(DashboardSummary::fromJson(currencies.toJson()), currencies);
 }
 
 } // namespace
@@ -76,9 +84,9 @@ namespace {
 TEST(DashboardSummary, TextFormNamesEveryFieldWithRealsAsReals)
 {
     EXPECT_EQ(PaymentStatsData { .totalCompleted = 1500 }.toText(),
-        u"PaymentStatsData(totalCompleted: 1500.0)"_s);
-    EXPECT_EQ(
-        InvoiceStatsData {}.toText(), u"InvoiceStatsData(overdueCount: 0, overdueTotal: 0.0)"_s);
+        u"PaymentStatsData(totalCompleted: 1500.0, totals: [])"_s);
+    EXPECT_EQ(InvoiceStatsData {}.toText(),
+        u"InvoiceStatsData(overdueCount: 0, overdueTotal: 0.0, totals: [])"_s);
     EXPECT_TRUE(DashboardSummary {}.toText().startsWith(
         u"DashboardSummary(invoiceStats: InvoiceStatsData(overdueCount: 0"_s));
 }

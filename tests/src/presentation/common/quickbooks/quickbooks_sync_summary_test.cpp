@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Results, SyncSummary,
                       Line { u"Ana Souza: duplicate"_s, true } } },
                 { u"Payments"_s, { Line { u"2 imported"_s } } },
                 { u"Orders"_s, { Line { u"9 failed"_s, true } } },
-                { u"Sync state"_s, { Line { u"2 failed"_s, true } } } },
+                { u"Other records"_s, { Line { u"2 failed"_s, true } } } },
             true },
         SummaryCase { "other_kinds_that_did_not_fail_add_nothing",
             R"({"customers":{"created":1},"invoices":{"created":3}})",
@@ -95,6 +95,11 @@ TEST(SyncSummary, SpeaksTheUsersLanguage)
     EXPECT_EQ(sections[0].title, u"Clientes"_s);
     EXPECT_EQ(sections[0].lines,
         (QList<Line> { Line { u"1 criado"_s }, Line { u"2 com falha"_s, true } }));
+    // A kind of no word of its own is other records, in the user's words too.
+    const QList<Section> other = quickBooksSyncSections(
+        Json::parse(R"({"customers":{"created":1},"sync_state":{"failed":1}})"), l10n);
+    ASSERT_EQ(other.size(), 2);
+    EXPECT_EQ(other[1].title, u"Outros registros"_s);
 }
 
 struct ElapsedCase {

@@ -347,6 +347,15 @@ TEST_F(Session, ARejectedTokenEndsTheSessionWithTheReason)
     ASSERT_TRUE(waitUntil([&] { return repo->stored.isEmpty(); }));
 }
 
+TEST_F(Session, AnExpiredTokenEndsTheSessionAsExpired)
+{
+    startWith(kUserToken);
+    leaveGracePeriod();
+    tokens->notifyInvalidation(true);
+    EXPECT_EQ(state().status, AuthStatus::unauthenticated);
+    EXPECT_EQ(state().logoutReason, LogoutReason::sessionExpired);
+}
+
 TEST_F(Session, ARejectedTokenInsideTheGracePeriodOrWhileSignedOutChangesNothing)
 {
     startWith(kUserToken);

@@ -23,7 +23,8 @@ using namespace Qt::StringLiterals;
 namespace csvimportprovidertest {
 
 /// Answers every JSON batch at once with one import per record, and cancels the import the
-/// way the user would while the batch numbered `cancelAt` is on its way.
+/// way the user would while the batch numbered `cancelAt` is on its way. A request whose token
+/// is cancelled while it is on its way is cut off, as the HTTP client cuts it.
 class FakeCsvSource : public CsvImportDatasource {
 public:
     FakeCsvSource()
@@ -51,6 +52,8 @@ public:
     {
         if (beforeEachBatch)
             beforeEachBatch();
+        if (cancel.isCancelled())
+            throw http::Failure(http::FailureKind::Cancelled, u"cancelled"_s, {});
         batchSizes.append(sent.size());
         firstRows.append(batch.firstRow);
         rows.append(batch.rows);
@@ -180,6 +183,41 @@ TEST_F(CsvImportFlow, CancellingASingleRequestClearsTheCounts)
     EXPECT_EQ(done.importProcessedRows, 0);
     EXPECT_EQ(done.importTotalRows, 0);
 }
+
+struct CancelCase {
+    const char *name;
+    int rows;
+    /// The batch on its way when the user presses Cancel.
+    int cancelDuring;
+    qint64 stored;
+};
+
+class CsvImportCancelInFlight : public CsvImportFlow,
+                                public testing::WithParamInterface<CancelCase> { };
+
+// The backend stores a batch it was sent whether or not its answer is read: the result is what
+// it stored, the batch on its way included, and nothing is sent after it.
+TEST_P(CsvImportCancelInFlight, CountsTheBatchOnItsWay)
+{
+    const CancelCase &c = GetParam();
+    choose(c.rows);
+    source->beforeEachBatch = [this, &c] {
+        if (source->batchSizes.size() + 1 == c.cancelDuring)
+            notifier->cancelImport();
+    };
+    testsupport::awaitTask(notifier->importFile());
+    const CsvImportState done = state();
+    EXPECT_TRUE(done.importWasCancelled);
+    EXPECT_EQ(source->batchSizes.size(), c.cancelDuring);
+    EXPECT_EQ(done.result->imported, c.stored);
+    EXPECT_EQ(done.importProcessedRows, c.stored);
+    EXPECT_EQ(done.importTotalRows, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, CsvImportCancelInFlight,
+    testing::Values(CancelCase { "thirdOfFiveBatches", 1000, 3, 600 },
+        CancelCase { "lastBatch", 1000, 5, 1000 }, CancelCase { "singleRequest", 20, 1, 20 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CsvImportFlow, AFailedLaterBatchKeepsTheEarlierResultAndTellsTheStatus)
 {

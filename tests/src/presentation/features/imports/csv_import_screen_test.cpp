@@ -10,6 +10,7 @@
 #include "presentation/features/imports/csv/csv_import_provider.h"
 #include "presentation/features/imports/csv/csv_import_screen.h"
 
+#include "support/csv_file_cases.h"
 #include "support/outside_program.h"
 #include "support/python_csv.h"
 #include "support/temporary_data_folder.h"
@@ -23,6 +24,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -299,6 +302,64 @@ TEST_F(CsvImportScreenTest, TheChosenTemplateIsSavedWhereTheUserSays)
     EXPECT_TRUE(file.readLine().startsWith("name")) << "the header row of the clients' fields";
 }
 
+// "Import data" pressed at the bottom of a long page: the page stays where the user is, the
+// progress with its Cancel stands below the button and takes the focus, and so does the result.
+TEST_F(CsvImportScreenTest, TheProgressAndTheResultStandWhereImportWasPressed)
+{
+    signInToBackend(true);
+    picked = pythonCsv(u"clientes-2000.csv"_s, 2000);
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 720));
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_TRUE(waitUntil([this] {
+        const CsvImportState state = container.read(csvImportProvider);
+        return state.preview && !state.isLoading;
+    }));
+    auto *button = shown<QWidget>(u"csvImportData"_s);
+    ASSERT_NE(button, nullptr);
+    auto *scroll = qobject_cast<QScrollArea *>(button->parentWidget());
+    for (QWidget *up = button->parentWidget(); up && !scroll; up = up->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(up);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }))
+        << "the button lies below the first screen";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const int at = scroll->verticalScrollBar()->value();
+    const auto below = [scroll, button](QWidget *card) {
+        return card->mapTo(scroll->widget(), QPoint()).y()
+            > button->mapTo(scroll->widget(), QPoint()).y();
+    };
+    const auto inView = [scroll](QWidget *widget) {
+        const QRect seen = scroll->viewport()->rect();
+        const QRect place(widget->mapTo(scroll->viewport(), QPoint()), widget->size());
+        return seen.intersects(place);
+    };
+
+    click(button);
+    QWidget *progress = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *each : window->findChildren<QWidget *>(u"csvProgressCard"_s))
+            if (each->isVisible() && QApplication::focusWidget()
+                && QApplication::focusWidget()->objectName() == u"csvCancelImport"_s)
+                progress = each;
+        return progress || !container.read(csvImportProvider).isImporting;
+    }));
+    ASSERT_NE(progress, nullptr) << "the Cancel of the progress holds the focus";
+    EXPECT_TRUE(below(progress));
+    EXPECT_TRUE(inView(progress));
+    EXPECT_GE(scroll->verticalScrollBar()->value(), at) << "the page stays where the user is";
+
+    ASSERT_TRUE(waitUntil([this] { return !container.read(csvImportProvider).isImporting; },
+        std::chrono::minutes(2)));
+    QWidget *result = shown<QWidget>(u"csvResultCard"_s);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        return QApplication::focusWidget() && result->isAncestorOf(QApplication::focusWidget());
+    })) << "the result holds the focus";
+    EXPECT_TRUE(below(result));
+    EXPECT_TRUE(inView(result));
+    EXPECT_GE(scroll->verticalScrollBar()->value(), at);
+}
+
 TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgnored)
 {
     signInToBackend(true);
@@ -315,14 +376,7 @@ TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgn
 }
 
 struct ShopFileCase {
-    const char *name;
-    /// Python that writes the file's rows through `w` (testsupport::writePythonCsv); or none
-    /// when `bytes` are the file.
-    const char *writer;
-    QByteArray bytes;
-    /// How Python's csv module reads it back.
-    const char *encoding;
-    char separator;
+    testsupport::CsvFileCase file;
     /// A client the company has before the import: "Maria Silva, m1@x.test".
     bool namesake;
 };
@@ -332,23 +386,15 @@ struct ShopFileCase {
 class CsvImportShopFiles : public CsvImportScreenTest,
                            public testing::WithParamInterface<ShopFileCase> {
 protected:
-    PlatformFile written(const ShopFileCase &c)
+    PlatformFile written(const testsupport::CsvFileCase &c)
     {
         const QString path = folder.path() + u'/' + QString::fromLatin1(c.name) + u".csv"_s;
-        if (c.writer) {
-            const testsupport::ProgramRun run
-                = testsupport::writePythonCsv(path, c.encoding, c.separator, c.writer);
-            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        } else {
-            QFile file(path);
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.bytes);
-        }
+        EXPECT_TRUE(testsupport::writeCsvFile(c, path));
         return { .name = QFileInfo(path).fileName(), .path = path, .size = QFileInfo(path).size() };
     }
 
     /// The data rows as Python's csv module reads them, each a map of header to cell.
-    static Json pythonRows(const PlatformFile &file, const ShopFileCase &c)
+    static Json pythonRows(const PlatformFile &file, const testsupport::CsvFileCase &c)
     {
         const testsupport::ProgramRun run
             = testsupport::readPythonCsv(*file.path, c.encoding, c.separator, true);
@@ -366,8 +412,8 @@ TEST_P(CsvImportShopFiles, EveryRowBecomesTheClientPythonReads)
                                    ->post(u"/clients"_s,
                                        Json { { "name", "Maria Silva" }, { "email", "m1@x.test" },
                                            { "city", "Porto" } }));
-    picked = written(c);
-    const Json expected = pythonRows(*picked, c);
+    picked = written(c.file);
+    const Json expected = pythonRows(*picked, c.file);
     ASSERT_FALSE(expected.empty());
     open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
     click(shown<QWidget>(u"csvSelectFile"_s));
@@ -408,25 +454,38 @@ const char *const kShopClients
       "w.writerow(['Zoë Ødegård','zoe@loja.test','Köln','Tür 36”, 2 Stück'])\n";
 
 INSTANTIATE_TEST_SUITE_P(Files, CsvImportShopFiles,
-    testing::Values(ShopFileCase { "utf8", kShopClients, {}, "utf-8", ',', false },
-        ShopFileCase { "utf8WithBom", kShopClients, {}, "utf-8-sig", ',', false },
-        ShopFileCase { "utf16Tabs", kShopClients, {}, "utf-16", '\t', false },
-        ShopFileCase { "windows1252", kShopClients, {}, "cp1252", ',', false },
-        ShopFileCase { "semicolons", kShopClients, {}, "utf-8", ';', false },
-        ShopFileCase { "inchMarkInAnUnquotedCell", nullptr,
-            "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
-            "es\nAna,ana@loja.test,Porto,Wants 36\" sink\nJo,jo@loja.test,Lisboa,12\" drawers\n"
-            "Bia,bia@loja.test,Faro,plain\n",
-            "utf-8", ',', false },
-        ShopFileCase { "recordsAcrossLines", nullptr,
-            "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
-            "es\r\nAna,ana@loja.test,Porto,\"first line\r\nsecond, line\"\r\n\r\n"
-            "Jo,jo@loja.test,Lisboa,\"ends\nhere\"\r\n",
-            "utf-8", ',', false },
-        ShopFileCase { "sameNameStranger",
-            "w.writerow(['Nome','E-mail','Cidade','Observações'])\n"
-            "w.writerow(['Maria Silva','m2@x.test','Braga','not the one in Porto'])\n",
-            {}, "utf-8", ',', true }),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::Values(ShopFileCase { { "utf8", kShopClients, {}, "utf-8", ',' }, false },
+        ShopFileCase { { "utf8WithBom", kShopClients, {}, "utf-8-sig", ',' }, false },
+        ShopFileCase { { "utf16Tabs", kShopClients, {}, "utf-16", '\t' }, false },
+        ShopFileCase { { "windows1252", kShopClients, {}, "cp1252", ',' }, false },
+        ShopFileCase { { "semicolons", kShopClients, {}, "utf-8", ';' }, false },
+        ShopFileCase {
+            { "inchMarkInAnUnquotedCell", nullptr,
+                "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
+                "es\nAna,ana@loja.test,Porto,Wants 36\" sink\nJo,jo@loja.test,Lisboa,12\" drawers\n"
+                "Bia,bia@loja.test,Faro,plain\n",
+                "utf-8", ',' },
+            false },
+        ShopFileCase { { "recordsAcrossLines", nullptr,
+                           "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
+                           "es\r\nAna,ana@loja.test,Porto,\"first line\r\nsecond, line\"\r\n\r\n"
+                           "Jo,jo@loja.test,Lisboa,\"ends\nhere\"\r\n",
+                           "utf-8", ',' },
+            false },
+        // Typed by hand: a blank after a closing quote, and text after one.
+        ShopFileCase { { "afterAClosingQuote", nullptr,
+                           "Nome,E-mail,Cidade,Observa\xC3\xA7\xC3\xB5"
+                           "es\n\"Ana Reis\" ,ana.reis@x.test,Lisbon,first\n"
+                           "\"Bia Lopes\",bia.lopes@x.test,Porto,\"second\"  \n"
+                           "Caio,caio@x.test,Faro,\"36\"\" sink\" and drawers\n",
+                           "utf-8", ',' },
+            false },
+        ShopFileCase {
+            { "sameNameStranger",
+                "w.writerow(['Nome','E-mail','Cidade','Observações'])\n"
+                "w.writerow(['Maria Silva','m2@x.test','Braga','not the one in Porto'])\n",
+                {}, "utf-8", ',' },
+            true }),
+    [](const auto &info) { return std::string(info.param.file.name); });
 
 } // namespace csvimportscreentest

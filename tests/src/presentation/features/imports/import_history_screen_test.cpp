@@ -179,7 +179,8 @@ TEST_F(ImportHistoryScreenTest, AnUndoRefusedForAProjectShowsTheConflicts)
 }
 
 // The phone the import filled in and the user corrected by hand since stays through the undo,
-// and the page lists it; the city nobody touched goes back to empty.
+// and the page lists it; the city nobody touched goes back to empty. A client the import made
+// and the user edited since goes to the trash with the import, and the page lists it apart.
 TEST_F(ImportHistoryScreenTest, AnUndoAfterAHandEditKeepsTheEditAndListsIt)
 {
     signInToBackend(true);
@@ -189,10 +190,17 @@ TEST_F(ImportHistoryScreenTest, AnUndoAfterAHandEditKeepsTheEditAndListsIt)
     post(u"/csv-import/json"_s,
         Json::parse(R"({"type": "clients", "dedupe_strategy": "merge", "data": [
             {"name": "Inês Araújo", "email": "ines@oak.pt", "phone": "+351 21 000 0000",
-             "city": "Lisboa"}]})"));
+             "city": "Lisboa"}, {"name": "Rui Matos", "email": "rui@oak.pt"}]})"));
     testsupport::awaitTask(
         container.read(apiClientProvider)
             ->patch(u"/clients/"_s + id, Json { { "phone", "+351 21 999 9999" } }));
+    for (const Json &client : get(u"/clients"_s))
+        if (client["name"] == "Rui Matos")
+            testsupport::awaitTask(
+                container.read(apiClientProvider)
+                    ->patch(
+                        u"/clients/"_s + QString::fromStdString(client["id"].get<std::string>()),
+                        Json { { "city", "Porto" } }));
     const QString batch
         = QString::fromStdString(get(u"/import-batches"_s)[0]["id"].get<std::string>());
     openHistory();
@@ -204,6 +212,10 @@ TEST_F(ImportHistoryScreenTest, AnUndoAfterAHandEditKeepsTheEditAndListsIt)
     const QStringList texts = textsOf(dialog);
     EXPECT_TRUE(texts.join(u'\n').contains(u"Inês Araújo · Phone"_s))
         << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.join(u'\n').contains(u"in the trash now, with their edits"_s)
+        && texts.join(u'\n').contains(u"Rui Matos · City"_s))
+        << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.join(u'\n').contains(u"Inês Araújo · City"_s));
     click(dialog->findChild<ui::Button *>(u"importHistoryKeptEditsClose"_s));
     const Json after = get(u"/clients/"_s + id);
     EXPECT_EQ(after["phone"], "+351 21 999 9999");

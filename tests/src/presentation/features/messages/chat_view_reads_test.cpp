@@ -7,6 +7,7 @@
 #include "presentation/common/chat/project_sheet/project_chat_sheet.h"
 #include "presentation/common/chat/sheet/chat_sheet_scaffold.h"
 #include "presentation/common/chat/state/chat_thread_notifier.h"
+#include "presentation/common/support/live_chat_conversation.h"
 #include "presentation/features/messages/chat/chat_screen.h"
 
 #include "../../common/chat/chat_state_fixture.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace chatstatetest {
 namespace {
@@ -31,8 +34,8 @@ using testsupport::ScriptedReply;
 using testsupport::waitUntil;
 
 // Every view a chat's thread is read in: the conversation's page, its sheet over a page and in
-// the wide window's pane, a project's team and client sheets, and the project page's panel on
-// either tab.
+// the wide window's pane, a project's team and client sheets, the project page's panel on
+// either tab, and the floating live-chat window.
 enum class View {
     ChatPage,
     ConversationSheet,
@@ -40,7 +43,8 @@ enum class View {
     TeamSheet,
     ClientSheet,
     PanelTeamTab,
-    PanelClientTab
+    PanelClientTab,
+    LiveChat
 };
 
 struct ViewCase {
@@ -69,7 +73,7 @@ protected:
     {
         const View view = GetParam().view;
         return view == View::ChatPage || view == View::ConversationSheet
-            || view == View::ConversationPane;
+            || view == View::ConversationPane || view == View::LiveChat;
     }
 
     [[nodiscard]] bool teamSide() const
@@ -136,6 +140,10 @@ protected:
                     .initialTab = GetParam().view == View::PanelTeamTab ? 0 : 1 },
                 &window);
             break;
+        case View::LiveChat:
+            view = new LiveChatConversation(container,
+                Conversation { .id = u"c1"_s, .name = u"Bruno Lima"_s }, false, u"u1"_s, &window);
+            break;
         }
         shown = view;
         window.layout()->addWidget(view);
@@ -156,12 +164,28 @@ protected:
             }
             return {};
         }
+        if (qobject_cast<LiveChatConversation *>(shown.data())) {
+            for (const auto &[name, state] :
+                { std::pair { "liveChatFailure", "error" }, { "liveChatStartHint", "empty" } }) {
+                auto *part = shown->findChild<QWidget *>(QString::fromLatin1(name));
+                if (part && part->isVisible())
+                    return QString::fromLatin1(state);
+            }
+            return rows().isEmpty() ? u"loader"_s : u"list"_s;
+        }
         auto *scaffold = shown ? shown->findChild<ChatSheetScaffold *>() : nullptr;
         return scaffold ? scaffold->shownState() : QString();
     }
 
     [[nodiscard]] QStringList rows() const
     {
+        if (qobject_cast<LiveChatConversation *>(shown.data())) {
+            QStringList ids;
+            for (const QLabel *label : shown->findChildren<QLabel *>())
+                if (label->objectName().startsWith(u"liveChatMessage_"_s))
+                    ids.append(label->objectName().mid(16));
+            return ids;
+        }
         QList<MessageBubble *> bubbles;
         if (auto *screen = qobject_cast<ChatScreen *>(shown.data()))
             bubbles = screen->bubbles();
@@ -237,7 +261,10 @@ protected:
     state::Subscription recording;
 };
 
-TEST_P(ChatViewReads, AFailedFirstReadShowsItsErrorAndItsRetryShowsTheThread)
+// The reads of a first failure, which the floating live-chat window shows as the others do.
+class ChatViewFirstReads : public ChatViewReads { };
+
+TEST_P(ChatViewFirstReads, AFailedFirstReadShowsItsErrorAndItsRetryShowsTheThread)
 {
     answerThread(ScriptedReply::json(503, Json { { "message", "Try again soon" } }));
     answerThread(ScriptedReply::json(200, listOf(Json::array({ messageJson(u"m1"_s) }))));
@@ -249,7 +276,7 @@ TEST_P(ChatViewReads, AFailedFirstReadShowsItsErrorAndItsRetryShowsTheThread)
     EXPECT_EQ(rows(), QStringList { u"m1"_s });
 }
 
-TEST_P(ChatViewReads, APollThatSucceedsAfterAFailedFirstReadEndsTheFailure)
+TEST_P(ChatViewFirstReads, APollThatSucceedsAfterAFailedFirstReadEndsTheFailure)
 {
     answerThread(ScriptedReply::json(500, Json { { "message", "down" } }));
     answerThread(ScriptedReply::json(200, listOf(Json::array({ messageJson(u"m1"_s) }))));
@@ -328,13 +355,23 @@ TEST_P(ChatViewReads, AReplyArrivingWhileTheViewShowsIsRead)
     EXPECT_TRUE(waitUntil([&] { return marks() == 2; })) << marks();
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ChatViewReads,
-    testing::Values(ViewCase { "chatPage", View::ChatPage },
-        ViewCase { "conversationSheet", View::ConversationSheet },
-        ViewCase { "conversationPane", View::ConversationPane },
-        ViewCase { "teamSheet", View::TeamSheet }, ViewCase { "clientSheet", View::ClientSheet },
-        ViewCase { "panelTeamTab", View::PanelTeamTab },
-        ViewCase { "panelClientTab", View::PanelClientTab }),
+const ViewCase kThreadViews[]
+    = { { "chatPage", View::ChatPage }, { "conversationSheet", View::ConversationSheet },
+          { "conversationPane", View::ConversationPane }, { "teamSheet", View::TeamSheet },
+          { "clientSheet", View::ClientSheet }, { "panelTeamTab", View::PanelTeamTab },
+          { "panelClientTab", View::PanelClientTab } };
+
+std::vector<ViewCase> withTheLiveChat()
+{
+    std::vector<ViewCase> views(std::begin(kThreadViews), std::end(kThreadViews));
+    views.push_back({ "liveChat", View::LiveChat });
+    return views;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ChatViewReads, testing::ValuesIn(kThreadViews),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Views, ChatViewFirstReads, testing::ValuesIn(withTheLiveChat()),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -134,6 +134,38 @@ TEST(ReportCsv, PythonReadsEveryCellBackAsItWasMeant)
     EXPECT_EQ(statuses[0], Json({ "Paid", text(money.format(61000.10)), "11" }));
 }
 
+// A pt-BR company's words for the states of its revenue, exported by an English and by a
+// Portuguese user: each reads its rows in the user's language, a state of no word here in the
+// company's.
+TEST(ReportCsv, TheRevenueStatesAreInTheUsersLanguage)
+{
+    Json month = reporttest::shopMonth();
+    month["revenue"]["by_status"] = Json::parse(R"([
+        {"status": "paid", "label": "Pago", "amount": 61000.1, "count": 11},
+        {"status": "partially_paid", "label": "Parcialmente pago", "amount": 12000, "count": 2},
+        {"status": "overdue", "label": "Vencido", "amount": 8030, "count": 6},
+        {"status": "sent", "label": "Enviado", "amount": 950.5, "count": 1},
+        {"status": "disputed", "label": "Contestado", "amount": 10, "count": 1}])");
+    const AnalyticsReports reports = reporttest::reportsOf(month);
+    const struct {
+        const AppLocalizations &l10n;
+        const char *heading;
+        std::vector<std::string> words;
+    } cases[] = {
+        { kEnglish, "Status", { "Paid", "Partially Paid", "Overdue", "Sent", "Contestado" } },
+        { kPortuguese, "Status",
+            { "Pago", "Parcialmente Paga", "Vencida", "Enviada", "Contestado" } },
+    };
+    for (const auto &c : cases) {
+        const Json rows
+            = reporttest::pythonCsvRows(reportCsv(reports, c.l10n, dollars(), QTimeZone::utc()));
+        const Json statuses = rowsUnder(rows, QString::fromLatin1(c.heading));
+        ASSERT_EQ(statuses.size(), c.words.size()) << rows.dump();
+        for (std::size_t at = 0; at < c.words.size(); ++at)
+            EXPECT_EQ(statuses[at][0], c.words[at]) << c.l10n.languageCode().toStdString();
+    }
+}
+
 TEST(ReportCsv, HiddenAmountsReadAsStarsWhileCountsAndPlainFiguresStay)
 {
     const AnalyticsReports reports = reporttest::reportsOf(reporttest::shopMonth());

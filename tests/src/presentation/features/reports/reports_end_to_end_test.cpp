@@ -295,9 +295,9 @@ TEST_F(ReportsEndToEndTest, ExportsNameTheCompanysDaysAndEveryMonthAndCurrencyIs
     ASSERT_NE(chart, nullptr);
     const QStringList labels = chart->monthLabels();
     EXPECT_EQ(labels,
-        (QStringList { u"Feb 2026"_s, u"Mar 2026"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s,
-            u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s, u"Jan"_s, u"Feb 2027"_s,
-            u"Mar 2027"_s }));
+        (QStringList { u"Feb<br>2026"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s, u"Aug"_s,
+            u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s, u"Jan<br>2027"_s, u"Feb"_s,
+            u"Mar<br>2027"_s }));
 }
 
 } // namespace reportsendtoendtest

@@ -28,6 +28,7 @@
 #include "presentation/features/reports/reports_page/export/report_export_texts.h"
 #include "presentation/features/reports/reports_page/shared/report_kpi_row.h"
 #include "presentation/features/reports/reports_page/shared/report_money.h"
+#include "presentation/features/reports/reports_page/shared/report_section_title.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -222,6 +223,8 @@ CustomersTab::CustomersTab(state::Scope &scope, const AnalyticsReports &reports,
     : QWidget(parent)
     , _scope(scope)
     , _customers(reports.paidByCustomer)
+    , _currency(reports.currency)
+    , _otherCurrencies(reports.paidOtherCurrencies)
 {
     using namespace customerstab;
     setObjectName(u"customersTab"_s);
@@ -302,7 +305,7 @@ void CustomersTab::render()
     if (empty)
         return;
     const AppLocalizations l10n = pageTexts(this);
-    const ReportMoney money = reportMoney(_scope);
+    const ReportMoney money = reportMoney(_scope, 0, _currency);
     const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
     const QList<qsizetype> shown = shownCustomers(_customers, _search, _repeatOnly);
 
@@ -314,6 +317,9 @@ void CustomersTab::render()
     }
     deleteLayoutItems(_kpis->layout());
     _kpis->layout()->addWidget(kpiRow(paid, invoices, l10n, money));
+    addReportNotes(static_cast<QVBoxLayout *>(_kpis->layout()),
+        otherCurrencyNotes(_otherCurrencies, l10n, money),
+        otherCurrencyNames(u"customersOtherCurrency_"_s, _otherCurrencies));
     _shownCount->setText(texts::customersWhoPaid(l10n, shown.size()));
     _repeatChip->setVisible(std::any_of(_customers.begin(), _customers.end(), isRepeatCustomer));
     _repeatChip->setChecked(_repeatOnly);

@@ -47,6 +47,8 @@ private:
 
     state::Scope &_scope;
     QList<PaidCustomerReport> _customers;
+    QString _currency;
+    QList<RevenueOtherCurrency> _otherCurrencies;
     QString _search;
     bool _repeatOnly = false;
     QSet<QString> _unfolded;

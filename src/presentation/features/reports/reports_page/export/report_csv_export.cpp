@@ -107,8 +107,8 @@ void appendRevenue(QList<Row> &rows, const AnalyticsReports &reports, const AppL
     rows.append(Row { textCell(texts::status(l10n)), textCell(texts::sortByAmount(l10n)),
         textCell(texts::count(l10n)) });
     for (const RevenueStatusBreakdown &status : revenue.byStatus)
-        rows.append(
-            Row { textCell(status.label), money.format(status.amount), count(status.count) });
+        rows.append(Row { textCell(revenueStatusLabel(status, l10n)), money.format(status.amount),
+            count(status.count) });
 }
 
 } // namespace

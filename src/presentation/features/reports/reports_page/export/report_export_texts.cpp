@@ -1,6 +1,7 @@
 #include "presentation/features/reports/reports_page/export/report_export_texts.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/calendar_date_text.h"
@@ -34,15 +35,44 @@ QString reportExportTitle(
 QStringList otherCurrencyNotes(
     const RevenueReport &revenue, const AppLocalizations &l10n, const ReportMoney &money)
 {
+    return otherCurrencyNotes(revenue.otherCurrencies, l10n, money);
+}
+
+QStringList otherCurrencyNames(const QString &prefix, const QList<RevenueOtherCurrency> &others)
+{
+    QStringList names;
+    for (const RevenueOtherCurrency &other : others)
+        names.append(prefix + other.currency);
+    return names;
+}
+
+QStringList otherCurrencyNotes(const QList<RevenueOtherCurrency> &others,
+    const AppLocalizations &l10n, const ReportMoney &money)
+{
     QStringList notes;
-    for (const RevenueOtherCurrency &other : revenue.otherCurrencies) {
+    for (const RevenueOtherCurrency &other : others) {
         ReportMoney inItsCurrency = money;
         inItsCurrency.currencyCode = other.currency;
         inItsCurrency.decimals = kCurrencyDecimals;
-        notes.append(texts::reportsOtherCurrency(
-            l10n, int(other.invoices), inItsCurrency.format(other.total)));
+        const QString total = inItsCurrency.format(other.total);
+        notes.append(other.quotes > 0
+                ? texts::reportsOtherCurrencyQuotes(l10n, int(other.quotes), total)
+                : texts::reportsOtherCurrency(l10n, int(other.invoices), total));
     }
     return notes;
+}
+
+QString revenueStatusLabel(const RevenueStatusBreakdown &status, const AppLocalizations &l10n)
+{
+    if (status.status == u"paid")
+        return texts::paymentStatusPaid(l10n);
+    if (status.status == u"partially_paid")
+        return texts::invoiceStatusPartiallyPaid(l10n);
+    if (status.status == u"overdue")
+        return texts::invoiceStatusOverdue(l10n);
+    if (status.status == u"sent")
+        return texts::invoiceStatusSent(l10n);
+    return status.label;
 }
 
 QString plainAmount(double amount)

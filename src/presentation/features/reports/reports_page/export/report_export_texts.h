@@ -19,6 +19,15 @@ QString reportExportTitle(
 /// 2 invoices of R$ 5.000,00", each total in its own currency.
 QStringList otherCurrencyNotes(
     const RevenueReport &revenue, const AppLocalizations &l10n, const ReportMoney &money);
+/// The names of those notes' labels: `prefix` and the currency.
+QStringList otherCurrencyNames(const QString &prefix, const QList<RevenueOtherCurrency> &others);
+/// The same of any figures: their invoices, or their quotes where those are counted.
+QStringList otherCurrencyNotes(const QList<RevenueOtherCurrency> &others,
+    const AppLocalizations &l10n, const ReportMoney &money);
+
+/// A state of the revenue in the user's language: the catalogue's word for its key, the
+/// backend's own word for a key of no word here.
+QString revenueStatusLabel(const RevenueStatusBreakdown &status, const AppLocalizations &l10n);
 
 /// An amount to the cent with a point and no grouping ("1234.50"), as spreadsheets read it back.
 QString plainAmount(double amount);

@@ -115,8 +115,8 @@ Blocks buildPdfRevenueSection(
         blocks << pdf::text(note);
     blocks << pdf::gap(kHeadingGap);
     for (const RevenueStatusBreakdown &status : revenue.byStatus)
-        blocks.append(
-            tableRow({ status.label, money.format(status.amount), QString::number(status.count) }));
+        blocks.append(tableRow({ revenueStatusLabel(status, l10n), money.format(status.amount),
+            QString::number(status.count) }));
     return blocks;
 }
 

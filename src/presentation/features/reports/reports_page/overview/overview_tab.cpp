@@ -94,7 +94,8 @@ OverviewTab::OverviewTab(state::Scope &scope, const AnalyticsReports &reports,
 {
     setObjectName(u"overviewTab"_s);
     ui::column(this, 0);
-    watchReportMoney(scope, this, [this](const ReportMoney &money) { render(money); });
+    watchReportMoney(
+        scope, this, [this](const ReportMoney &money) { render(money); }, 0, reports.currency);
 }
 
 void OverviewTab::render(const ReportMoney &money)
@@ -115,22 +116,15 @@ void OverviewTab::render(const ReportMoney &money)
     column->addWidget(period);
     column->addWidget(overviewKpis(l10n, _reports, money));
     // Amounts of two currencies add up to nothing: what the figures leave out is said apart.
-    const QStringList notes = otherCurrencyNotes(_reports.revenue, l10n, money);
-    for (qsizetype i = 0; i < notes.size(); ++i) {
-        auto *note = styledLabel(notes[i], theme.text.bodySmall);
-        note->setObjectName(
-            u"overviewOtherCurrency_"_s + _reports.revenue.otherCurrencies[i].currency);
-        note->setTextFormat(Qt::PlainText);
-        note->setWordWrap(true);
-        keepMutedText(note);
-        column->addWidget(note);
-    }
+    addReportNotes(column, otherCurrencyNotes(_reports.revenue, l10n, money),
+        otherCurrencyNames(u"overviewOtherCurrency_"_s, _reports.revenue.otherCurrencies));
 
     if (!_reports.revenue.byMonth.isEmpty()) {
         column->addWidget(reportSectionTitle(texts::revenueOverTime(l10n)));
         auto *card = new ui::Card(ui::Card::Variant::Outlined);
         card->setObjectName(u"overviewChartCard"_s);
-        card->contentLayout()->addWidget(new RevenueChart(_reports.revenue.byMonth, money));
+        card->contentLayout()->addWidget(new RevenueChart(_reports.revenue.byMonth, money,
+            QLocale(l10n.languageCode() + u'_' + l10n.countryCode())));
         column->addWidget(card);
     }
     column->addWidget(reportSectionTitle(texts::paymentStatus(l10n)));

@@ -2,8 +2,11 @@
 
 #include "ui/theme.h"
 
+#include <QDate>
 #include <QEasingCurve>
 #include <QEvent>
+#include <QLocale>
+#include <QResizeEvent>
 
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QCategoryAxis>
@@ -23,6 +26,10 @@ constexpr int kLineWidth = 3;
 constexpr qreal kPointSize = 8;
 constexpr qreal kFillOpacity = 0.1;
 constexpr int kAnimationMs = 150;
+// What a dot needs beyond its point, its outline and a pixel more, so that the plot's edge cuts
+// none.
+constexpr qreal kDotRoom = kPointSize / 2 + 3;
+constexpr int kLastLabelRoom = 16;
 
 double largestAmount(const QList<RevenueMonth> &months)
 {
@@ -34,13 +41,31 @@ double largestAmount(const QList<RevenueMonth> &months)
 
 } // namespace
 
-QStringList revenueMonthLabels(const QList<RevenueMonth> &months)
+QStringList revenueMonthLabels(const QList<RevenueMonth> &months, const QLocale &language)
 {
     QStringList labels;
-    for (const RevenueMonth &month : months)
-        labels.append(month.label);
+    QDate previous;
+    for (const RevenueMonth &month : months) {
+        const QDate first = QDate::fromString(month.month.left(7) + u"-01"_s, Qt::ISODate);
+        if (!first.isValid()) {
+            labels.append(month.label);
+            continue;
+        }
+        QString name = language.standaloneMonthName(first.month(), QLocale::ShortFormat);
+        if (name.endsWith(u'.'))
+            name.chop(1);
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        const bool startsYear
+            = !previous.isValid() || first.month() == 1 || first.year() != previous.year();
+        const QString withYear = name + u"<br>"_s + QString::number(first.year());
+        // The axis keeps one month of each label: a month met again wears its year too.
+        labels.append(startsYear || labels.contains(name) ? withYear : name);
+        previous = first;
+    }
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        if (labels.count(months[i].label) > 1 && months[i].month.size() >= 4)
+        if (labels[i] == months[i].label && labels.count(months[i].label) > 1
+            && months[i].month.size() >= 4)
             labels[i] = months[i].label + u' ' + months[i].month.left(4);
     }
     return labels;
@@ -60,8 +85,8 @@ double revenueGridInterval(const QList<RevenueMonth> &months)
     return 50000;
 }
 
-RevenueChart::RevenueChart(
-    const QList<RevenueMonth> &months, const ReportMoney &money, QWidget *parent)
+RevenueChart::RevenueChart(const QList<RevenueMonth> &months, const ReportMoney &money,
+    const QLocale &language, QWidget *parent)
     : QChartView(parent)
     , _months(months)
 {
@@ -73,7 +98,8 @@ RevenueChart::RevenueChart(
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
-    chart->setMargins({});
+    // Room at the right for the last month's label, which stands centred on the plot's edge.
+    chart->setMargins(QMargins(0, 0, kLastLabelRoom, 0));
     chart->setAnimationDuration(kAnimationMs);
     chart->setAnimationEasingCurve(QEasingCurve(QEasingCurve::Linear));
 
@@ -91,6 +117,7 @@ RevenueChart::RevenueChart(
 
     const double interval = revenueGridInterval(months);
     const double top = std::max(interval, std::ceil(largestAmount(months) / interval) * interval);
+    _top = top;
     auto *grid = new QValueAxis;
     grid->setRange(0, top);
     grid->setTickType(QValueAxis::TicksDynamic);
@@ -114,7 +141,7 @@ RevenueChart::RevenueChart(
         monthsAxis->setRange(-1, 1);
     else
         monthsAxis->setRange(0, std::max<qsizetype>(months.size() - 1, 1));
-    const QStringList labels = revenueMonthLabels(months);
+    const QStringList labels = revenueMonthLabels(months, language);
     for (qsizetype i = 0; i < labels.size(); ++i)
         monthsAxis->append(labels[i], qreal(i));
     monthsAxis->setGridLineVisible(false);
@@ -163,6 +190,22 @@ void RevenueChart::paintEvent(QPaintEvent *event)
     // moves over 150 ms.
     if (chart()->animationOptions() == QChart::NoAnimation)
         chart()->setAnimationOptions(QChart::SeriesAnimations);
+}
+
+void RevenueChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    const QRectF plot = chart()->plotArea();
+    if (plot.width() <= 0 || plot.height() <= 0)
+        return;
+    const qreal span = qreal(std::max<qsizetype>(_months.size() - 1, 1));
+    const qreal across = _months.size() > 1 ? kDotRoom * span / plot.width() : 0;
+    const qreal above = kDotRoom * _top / plot.height();
+    for (QAbstractAxis *axis : chart()->axes(Qt::Horizontal))
+        if (_months.size() > 1)
+            axis->setRange(-across, span + across);
+    for (QAbstractAxis *axis : chart()->axes(Qt::Vertical))
+        axis->setRange(0, _top + above);
 }
 
 void RevenueChart::changeEvent(QEvent *event)

@@ -9,6 +9,7 @@
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/widgets/cards/kpi_card.h"
 #include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/features/reports/reports_page/export/report_export_texts.h"
 #include "presentation/features/reports/reports_page/sales/sales_cards.h"
 #include "presentation/features/reports/reports_page/sales/sales_figures.h"
 #include "presentation/features/reports/reports_page/shared/report_colors.h"
@@ -52,7 +53,8 @@ SalesTab::SalesTab(state::Scope &scope, const AnalyticsReports &reports, QWidget
 {
     setObjectName(u"salesTab"_s);
     ui::column(this, 0);
-    watchReportMoney(scope, this, [this](const ReportMoney &money) { render(money); });
+    watchReportMoney(
+        scope, this, [this](const ReportMoney &money) { render(money); }, 0, reports.currency);
 }
 
 void SalesTab::render(const ReportMoney &money)
@@ -77,6 +79,8 @@ void SalesTab::render(const ReportMoney &money)
     QVBoxLayout *column = ui::column(page, theme.spacing.md, {}, theme.spacing.page);
     const SalesTotals totals = salesTotals(_reports.jobsBySalesperson);
     column->addWidget(kpiRow(l10n, totals, money));
+    addReportNotes(column, otherCurrencyNotes(_reports.jobsOtherCurrencies, l10n, money),
+        otherCurrencyNames(u"salesOtherCurrency_"_s, _reports.jobsOtherCurrencies));
 
     const QPointer<SalesTab> self(this);
     if (!_reports.jobsByStage.isEmpty()) {

@@ -18,6 +18,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/status/status_badge.h"
+#include "presentation/features/reports/reports_page/export/report_export_texts.h"
 #include "presentation/features/reports/reports_page/shared/report_money.h"
 #include "presentation/features/reports/reports_page/shared/report_section_title.h"
 #include "presentation/features/reports/reports_page/state/reports_providers.h"
@@ -238,7 +239,7 @@ void SalesTaxTab::render()
         [](const SalesTaxReport &value) { return value.summary.orders == 0; },
         [this](const SalesTaxReport &value) -> QWidget * {
             const AppLocalizations l10n = pageTexts(this);
-            const ReportMoney money = reportMoney(_scope, kTaxDecimals);
+            const ReportMoney money = reportMoney(_scope, kTaxDecimals, value.currency);
             const ui::Theme &theme = ui::theme();
             auto *page = new QWidget;
             QVBoxLayout *column = ui::column(page, theme.spacing.lg, {}, theme.spacing.page);
@@ -248,6 +249,8 @@ void SalesTaxTab::render()
             keepMutedText(note);
             column->addWidget(note);
             column->addWidget(kpiGrid(value.summary, l10n, money));
+            addReportNotes(column, otherCurrencyNotes(value.otherCurrencies, l10n, money),
+                otherCurrencyNames(u"salesTaxOtherCurrency_"_s, value.otherCurrencies));
             if (!value.byRate.isEmpty()) {
                 column->addWidget(reportSectionTitle(texts::taxByRate(l10n)));
                 column->addWidget(rateLines(value.byRate, l10n, money));

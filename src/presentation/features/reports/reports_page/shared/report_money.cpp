@@ -42,7 +42,7 @@ ReportMoney ReportMoney::shown() const
     return visible;
 }
 
-ReportMoney reportMoney(state::Scope &scope, std::optional<int> decimals)
+ReportMoney reportMoney(state::Scope &scope, std::optional<int> decimals, const QString &currency)
 {
     ReportMoney money { .hidden = !scope.read(financialVisibilityProvider), .decimals = decimals };
     if (const std::optional<UserSettings> settings
@@ -52,21 +52,26 @@ ReportMoney reportMoney(state::Scope &scope, std::optional<int> decimals)
         if (!settings->locale.isEmpty())
             money.localeTag = settings->locale;
     }
+    // Amounts are the report's, in its currency, whatever the user's own is.
+    if (!currency.isEmpty())
+        money.currencyCode = currency;
     return money;
 }
 
 void watchReportMoney(state::Scope &scope, QObject *owner,
-    std::function<void(const ReportMoney &)> render, std::optional<int> decimals)
+    std::function<void(const ReportMoney &)> render, std::optional<int> decimals,
+    const QString &currency)
 {
     // Both watches call back at once; the display is handed on only when it changed.
     auto last = std::make_shared<std::optional<ReportMoney>>();
-    const auto again = [&scope, last, render = std::move(render), decimals](const auto &) {
-        const ReportMoney money = reportMoney(scope, decimals);
-        if (*last == money)
-            return;
-        *last = money;
-        render(money);
-    };
+    const auto again
+        = [&scope, last, render = std::move(render), decimals, currency](const auto &) {
+              const ReportMoney money = reportMoney(scope, decimals, currency);
+              if (*last == money)
+                  return;
+              *last = money;
+              render(money);
+          };
     state::keepUntilDestroyed(
         owner, state::watch(scope, financialVisibilityProvider, owner, again));
     state::keepUntilDestroyed(owner, state::watch(scope, userSettingsProvider, owner, again));

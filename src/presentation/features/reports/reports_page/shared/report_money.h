@@ -15,8 +15,8 @@ using Scope = Container;
 /// exported files write amounts.
 inline constexpr std::optional<int> kCurrencyDecimals = std::nullopt;
 
-/// How the reports show an amount: the user's currency and locale, "***" while amounts are
-/// hidden. The tabs show whole amounts; `kCurrencyDecimals` keeps the currency's cents.
+/// How the reports show an amount: the report's currency in the user's locale, "***" while
+/// amounts are hidden. The tabs show whole amounts; `kCurrencyDecimals` keeps the currency's cents.
 struct ReportMoney {
     QString currencyCode = QStringLiteral("USD");
     QString localeTag = QStringLiteral("en-US");
@@ -32,10 +32,13 @@ struct ReportMoney {
     bool operator==(const ReportMoney &) const = default;
 };
 
-/// The money display of the signed-in user's settings and the financial visibility now.
-ReportMoney reportMoney(state::Scope &scope, std::optional<int> decimals = 0);
+/// The money display of a report in `currency` (the report's; the user's currency when the
+/// report names none), in the signed-in user's locale, with the financial visibility now.
+ReportMoney reportMoney(
+    state::Scope &scope, std::optional<int> decimals = 0, const QString &currency = {});
 
 /// Calls `render` with the money display now and again whenever the settings or the financial
 /// visibility change it; never after `owner` is destroyed.
 void watchReportMoney(state::Scope &scope, QObject *owner,
-    std::function<void(const ReportMoney &)> render, std::optional<int> decimals = 0);
+    std::function<void(const ReportMoney &)> render, std::optional<int> decimals = 0,
+    const QString &currency = {});

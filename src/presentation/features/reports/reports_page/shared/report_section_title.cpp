@@ -5,6 +5,7 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -20,4 +21,15 @@ QLabel *reportLabel(const QString &text, const ui::TextStyle &style)
     QLabel *label = styledLabel(text, style);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void addReportNotes(QVBoxLayout *column, const QStringList &notes, const QStringList &names)
+{
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        QLabel *note = reportLabel(notes[i], ui::theme().text.bodySmall);
+        note->setObjectName(names.value(i));
+        note->setWordWrap(true);
+        keepMutedText(note);
+        column->addWidget(note);
+    }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QStringList>
+
 class QLabel;
 class QString;
+class QVBoxLayout;
 class QWidget;
 namespace ui {
 struct TextStyle;
@@ -15,3 +18,5 @@ inline constexpr int kReportBold = 700;
 QWidget *reportSectionTitle(const QString &text);
 /// A label of plain text (names and amounts come from outside) in the theme's font of `style`.
 QLabel *reportLabel(const QString &text, const ui::TextStyle &style);
+/// Muted notes under a tab's figures, a label each, named by `names` (one a note).
+void addReportNotes(QVBoxLayout *column, const QStringList &notes, const QStringList &names);

@@ -16,8 +16,33 @@ DashboardSummary shopSummary()
     return summary;
 }
 
+/// A company of reais with an invoice and a quote in euros, and payments in both, as the
+/// backend sums them: each currency apart, the company's first.
+DashboardSummary reaisAndEuros()
+{
+    DashboardSummary summary;
+    summary.paymentStats
+        = { .totalCompleted = 200.2, .totals = { { u"BRL"_s, 1, 200.2 }, { u"EUR"_s, 1, 80.25 } } };
+    summary.openQuotes = {
+        .count = 2, .total = 400.5, .totals = { { u"BRL"_s, 1, 400.5 }, { u"EUR"_s, 1, 990.99 } }
+    };
+    summary.invoiceStats = { .overdueCount = 2,
+        .overdueTotal = 1650.1,
+        .totals = { { u"BRL"_s, 1, 1650.1 }, { u"EUR"_s, 1, 6000 } } };
+    return summary;
+}
+
 enum class Money { shown, hidden };
-enum class Summary { loaded, zero, loading, refreshing, failed, retrying, unpermitted };
+enum class Summary {
+    loaded,
+    zero,
+    loading,
+    refreshing,
+    failed,
+    retrying,
+    unpermitted,
+    twoCurrencies
+};
 
 struct FigureCase {
     const char *name;
@@ -40,6 +65,8 @@ KpiFigureContext contextOf(const FigureCase &c)
         context.summary = shopSummary();
     if (c.summary == Summary::zero)
         context.summary = DashboardSummary {};
+    if (c.summary == Summary::twoCurrencies)
+        context.summary = reaisAndEuros();
     context.moneyShown = c.money == Money::shown;
     context.money = { c.currency, LocaleCode::parse(QString::fromUtf8(c.locale)) };
     return context;
@@ -86,7 +113,14 @@ INSTANTIATE_TEST_SUITE_P(Table, KpiFigureValues,
         FigureCase { "retryingAfterAFailure", KpiFigure::activeProjects, Summary::retrying,
             Money::shown, "en-US", kUsd, u"..."_s },
         FigureCase { "withoutThePermissionEvenWhileLoading", KpiFigure::revenue,
-            Summary::unpermitted, Money::shown, "en-US", kUsd, u"-"_s }),
+            Summary::unpermitted, Money::shown, "en-US", kUsd, u"-"_s },
+        // A user of dollars reads each currency's figure in its own, never a sum of both.
+        FigureCase { "revenueOfEachCurrency", KpiFigure::revenue, Summary::twoCurrencies,
+            Money::shown, "en-US", kUsd, u"R$200.20 \u00b7 €80.25"_s },
+        FigureCase { "openQuotesOfEachCurrency", KpiFigure::openQuotes, Summary::twoCurrencies,
+            Money::shown, "en-US", kUsd, u"2 (R$400.50 \u00b7 €990.99)"_s },
+        FigureCase { "overdueOfEachCurrency", KpiFigure::overdueInvoices, Summary::twoCurrencies,
+            Money::shown, "en-US", kUsd, u"2 (R$1,650.10 \u00b7 €6,000.00)"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace kpifigurestest

@@ -10,6 +10,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/features/integrations/quickbooks/browse/browse_tabs.h"
 
 #include <QStringList>
 
@@ -49,6 +50,16 @@ public:
     void always(const QString &label, const char *key)
     {
         row(label, browsevalues::textOf(_item, key));
+    }
+    /// A document's status in the user's words, as the list's filters name it; QuickBooks' own
+    /// word for one they do not name.
+    void alwaysStatus(const QString &label, const char *key, const AppLocalizations &l10n)
+    {
+        const QString status = browsevalues::textOf(_item, key);
+        const QString code = status.toLower();
+        static const QStringList kNamed { u"open"_s, u"paid"_s, u"pending"_s, u"accepted"_s,
+            u"closed"_s, u"rejected"_s };
+        row(label, kNamed.contains(code) ? browsetabs::filterLabel(l10n, code) : status);
     }
     void present(const QString &label, const char *key)
     {
@@ -232,7 +243,7 @@ QList<DetailLine> estimateLines(
 {
     lines.row(texts::qbLabelEstimateNumber(l10n), numberOf(item));
     lines.always(texts::customer(l10n), "customerName");
-    lines.always(texts::status(l10n), "status");
+    lines.alwaysStatus(texts::status(l10n), "status", l10n);
     lines.alwaysMoney(texts::total(l10n), "totalAmount");
     lines.divider();
     lines.alwaysDate(texts::date(l10n), "txnDate");
@@ -247,7 +258,7 @@ QList<DetailLine> invoiceLines(
 {
     lines.row(texts::qbLabelInvoiceNumber(l10n), numberOf(item));
     lines.always(texts::customer(l10n), "customerName");
-    lines.always(texts::status(l10n), "status");
+    lines.alwaysStatus(texts::status(l10n), "status", l10n);
     lines.alwaysMoney(texts::total(l10n), "totalAmount");
     lines.alwaysMoney(texts::balanceDue(l10n), "balance");
     lines.positiveMoney(texts::invoiceTypeDeposit(l10n), "depositAmount");

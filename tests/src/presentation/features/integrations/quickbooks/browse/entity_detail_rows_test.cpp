@@ -145,6 +145,32 @@ INSTANTIATE_TEST_SUITE_P(QuickBooksRows, EntityDetailLines,
             { u"id: 77"_s, u"memo: Year end"_s, u"total: 12.5"_s, u"posted: true"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A document's status reads in the user's words, as the list's filters name it; a word they do
+// not name stays QuickBooks' own.
+TEST(EntityDetailStatus, IsInTheUsersWordsAsTheFiltersNameIt)
+{
+    const struct {
+        const char *entity;
+        const char *status;
+        const char *language;
+        QString shown;
+    } cases[] = {
+        { "invoices", "Open", "pt", u"Em aberto"_s },
+        { "invoices", "Paid", "es", u"Pagado"_s },
+        { "estimates", "Pending", "es", u"Pendiente"_s },
+        { "estimates", "Accepted", "pt", u"Aceito"_s },
+        { "invoices", "Voided", "pt", u"Voided"_s },
+    };
+    for (const auto &c : cases) {
+        const AppLocalizations l10n(QString::fromLatin1(c.language));
+        Json item { { "id", "9" }, { "status", c.status }, { "lines", Json::array() } };
+        const QList<DetailLine> lines
+            = entityDetailLines(QString::fromLatin1(c.entity), item, formats(true), l10n);
+        ASSERT_GT(lines.size(), 2);
+        EXPECT_EQ(lines[2].value, c.shown) << c.status << ' ' << c.language;
+    }
+}
+
 TEST(LocalClientDetailLines, ShowsTheShopsRecordWithItsFiguresAndDays)
 {
     testsupport::awaitTask(TimezoneService::initialize());
