@@ -7,14 +7,16 @@
 
 namespace backend {
 
+class Database;
 struct Session;
 
 /// Prices a drawing's catalog request: in several lines side by side, saved onto a quote, and
 /// the boxes without a price of one line by a rate per linear foot of their run.
 class LinePricing {
 public:
-    explicit LinePricing(Records &records)
-        : _records(records)
+    LinePricing(Database &db, Records &records)
+        : _db(db)
+        , _records(records)
     { }
 
     /// POST /catalog/price-compare: per line of `line_ids`, the request's SKUs matched by their
@@ -55,8 +57,9 @@ private:
     /// discount and figures; a box without a price is a line at 0 marked `unpriced`, and its
     /// item goes to `unpriced` too.
     Json pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced);
-    /// The request's tax percentage, else the company's default rate.
-    std::optional<double> taxOf(std::int64_t companyId, const Json &body);
+    /// The request's tax percentage, else the rate of whom `quote` is for, by the quote form's
+    /// rule (the company's default for a quote for nobody yet).
+    std::optional<double> taxOf(std::int64_t companyId, const Json &body, const Json &quote);
     /// What the pricing answers tell `session`: the costs and the margin only with
     /// `pricing.view_costs`.
     static Json pricingOf(const Session &session, const Json &quote, Json unpriced);
@@ -66,6 +69,7 @@ private:
     Json rememberedMods(std::int64_t companyId, const Json &body, bool keepGiven);
     double laborAndCustom(std::int64_t companyId, const Json &request, Json *lines);
 
+    Database &_db;
     Records &_records;
 };
 
