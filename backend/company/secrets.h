@@ -18,6 +18,9 @@ struct GatewayKind;
 /// on (`mode` "surcharge" or "dual_pricing", `rate` in percent); none while none adds one.
 std::optional<Json> companyCardFee(Database &db, std::int64_t companyId);
 
+/// The company has an active card gateway: its clients may pay online.
+bool companyTakesCardsOnline(Database &db, std::int64_t companyId);
+
 /// Everything that hands out or keeps a secret: API tokens (random, shown once, kept only as
 /// hashes) and webhook signing secrets (random, shown once, kept sealed to sign with); magic,
 /// share, preview and feed links (random, expiring); the mail server's password and the card
