@@ -4,6 +4,7 @@
 #include "backend/clients/import_batches.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/address_checks.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"
@@ -139,8 +140,18 @@ std::string normalised(const QString &header)
     return out.toStdString();
 }
 
+/// The headers of a part of a person's name, each suggested for the name beside the others.
+bool namesAPartOfTheName(const std::string &header)
+{
+    static const std::vector<std::string> parts { "first_name", "firstname", "given_name",
+        "primeiro_nome", "prenome", "last_name", "lastname", "surname", "family_name", "sobrenome",
+        "apellido", "apellidos" };
+    return std::find(parts.begin(), parts.end(), header) != parts.end();
+}
+
 /// The column each field is suggested from: the first header named as one of its names, each
-/// header and each field used once.
+/// header and each field used once; the parts of a name ("First Name", "Last Name"; "Nome",
+/// "Sobrenome") are each suggested for the name, which joins them.
 std::vector<std::optional<std::string>> suggestedKeys(
     const QStringList &headers, const ImportKind &kind)
 {
@@ -148,6 +159,12 @@ std::vector<std::optional<std::string>> suggestedKeys(
     std::vector<bool> taken(kind.fields.size(), false);
     for (qsizetype column = 0; column < headers.size(); ++column) {
         const std::string name = normalised(headers.at(column));
+        if (namesAPartOfTheName(name)) {
+            for (const auto &field : kind.fields) {
+                if (field.key == std::string("name"))
+                    keys[column] = field.key;
+            }
+        }
         for (std::size_t f = 0; f < kind.fields.size() && !keys[column]; ++f) {
             const auto &names = kind.fields[f].names;
             if (!taken[f] && std::find(names.begin(), names.end(), name) != names.end()) {
@@ -224,8 +241,19 @@ std::vector<Json> mappedRows(
     for (const QStringList &cells : table.rows) {
         Json row = Json::object();
         for (qsizetype i = 0; i < cells.size() && i < table.headers.size(); ++i) {
-            if (keys[i] && !keys[i]->empty())
+            if (!keys[i] || keys[i]->empty())
+                continue;
+            // The name in two columns ("Nome" and "Sobrenome") is joined in their order; of
+            // another field the later column wins.
+            const auto kept = row.find(*keys[i]);
+            if (*keys[i] != "name" || kept == row.end() || kept->get<std::string>().empty()) {
                 row[*keys[i]] = cells.at(i).toStdString();
+                continue;
+            }
+            if (const QString text = cells.at(i).trimmed(); !text.isEmpty())
+                row[*keys[i]]
+                    = QString::fromStdString(kept->get<std::string>()).trimmed().toStdString() + " "
+                    + text.toStdString();
         }
         rows.push_back(std::move(row));
     }
@@ -321,10 +349,32 @@ std::optional<documentfigures::Cents> centsOf(const std::string &text)
     return units * 100 + (fraction.empty() ? 0 : std::stoll(fraction));
 }
 
+/// The calling code of a country ("55" for "BR"); empty for one the import does not know.
+std::string callingCode(const std::string &country)
+{
+    static const std::map<std::string, std::string> codes { { "US", "1" }, { "CA", "1" },
+        { "BR", "55" }, { "PT", "351" }, { "ES", "34" }, { "MX", "52" }, { "AR", "54" },
+        { "CO", "57" }, { "CL", "56" }, { "PE", "51" }, { "UY", "598" }, { "GB", "44" },
+        { "IT", "39" }, { "FR", "33" }, { "DE", "49" }, { "AU", "61" } };
+    const auto found = codes.find(country);
+    return found == codes.end() ? std::string() : found->second;
+}
+
+/// A phone without a country code read in the company's country, as the client form stores a
+/// typed one: "(11) 98765-4321" of a Brazilian shop is "+55 (11) 98765-4321", never a US number.
+std::string phoneInCountry(const std::string &phone, const std::string &code)
+{
+    const QString text = QString::fromStdString(phone).trimmed();
+    if (code.empty() || text.isEmpty() || text.startsWith(u'+') || text.startsWith(u"00"))
+        return phone;
+    return "+" + code + " " + text.toStdString();
+}
+
 /// The company's clients, found by e-mail, phone or name as an import row names them.
 class ClientIndex {
 public:
-    ClientIndex(Records &records, std::int64_t companyId)
+    ClientIndex(Records &records, std::int64_t companyId, std::string callingCode)
+        : _callingCode(std::move(callingCode))
     {
         for (const Json &client :
             records.list({ companyId, "clients", std::nullopt }, wholeCollection()).items)
@@ -337,8 +387,13 @@ public:
         _byId[id] = client;
         if (const std::string email = lowered(cellText(client, "email")); !email.empty())
             _byEmail.emplace(email, id);
-        if (const std::string phone = phoneDigits(cellText(client, "phone")); phone.size() >= 6)
-            _byPhone.emplace(phone, id);
+        // A phone kept without its code is found by the code of the company's country too.
+        const std::string phone = cellText(client, "phone");
+        for (const std::string &digits :
+            { phoneDigits(phone), phoneDigits(phoneInCountry(phone, _callingCode)) }) {
+            if (digits.size() >= 6)
+                _byPhone.emplace(digits, id);
+        }
         if (const std::string name = lowered(cellText(client, "name")); !name.empty())
             _byName.emplace(name, id);
     }
@@ -389,6 +444,7 @@ private:
     std::map<std::string, std::int64_t> _byEmail;
     std::map<std::string, std::int64_t> _byPhone;
     std::map<std::string, std::int64_t> _byName;
+    std::string _callingCode;
 };
 
 std::string rowRefusal(const ApiError &error)
@@ -626,7 +682,8 @@ void CsvImport::importRows(const Session &session, const std::string &type,
     const std::int64_t companyId = requireCompany(session);
     if (type == "clients" && strategy != "skip")
         requirePermission(session, "crm.edit_clients");
-    ClientIndex clients(_records, companyId);
+    const std::string code = callingCode(companyCountry(_db, companyId));
+    ClientIndex clients(_records, companyId, code);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Json &row = rows[i];
         const std::int64_t number = numbers[i];
@@ -640,7 +697,9 @@ void CsvImport::importRows(const Session &session, const std::string &type,
                 continue;
             }
             if (type == "clients") {
-                const Json fields = clientFields(row);
+                Json fields = clientFields(row);
+                if (fields.contains("phone"))
+                    fields["phone"] = phoneInCountry(fields["phone"].get<std::string>(), code);
                 if (!fields.contains("name")) {
                     refuse("A name is required.");
                     continue;

@@ -10,6 +10,7 @@
 
 namespace backend {
 
+class Database;
 struct Session;
 
 /// How the import makes and changes records: through the same checks and stores as the
@@ -34,11 +35,13 @@ struct CsvImportWriters {
 /// `dedupe_strategy`; a new client that shares a name with one already there is listed under
 /// `possible_duplicates`. A row whose e-mail or phone is none, whose name or title starts a
 /// spreadsheet formula, or whose cells do not fit the header's columns is refused and reported
-/// with its row; the others are kept. The saved mappings are the company's, per kind.
+/// with its row; the others are kept. A phone without a country code is read in the company's
+/// country. The saved mappings are the company's, per kind.
 class CsvImport {
 public:
-    CsvImport(Records &records, CsvImportWriters writers)
-        : _records(records)
+    CsvImport(Database &db, Records &records, CsvImportWriters writers)
+        : _db(db)
+        , _records(records)
         , _writers(std::move(writers))
     { }
 
@@ -61,6 +64,7 @@ private:
     void recordBatch(const Session &session, const std::string &type, const Outcome &outcome,
         const std::optional<std::string> &fileName, const std::optional<std::string> &importKey);
 
+    Database &_db;
     Records &_records;
     CsvImportWriters _writers;
 };
