@@ -390,7 +390,8 @@ TEST_F(ManufacturerOrderTest, AnOrderOfAQuoteTypedByHandSaysWhatIsMissingAndLead
     QTest::keyClicks(name->lineEdit(), u"Oak Works"_s);
     click("catalog-form-save");
     ASSERT_TRUE(waitUntil([&] { return !shownNamed("manufacturer-name"); }));
-    appRouter->pop();
+    // The catalog, opened from the order, leads back to it.
+    click("catalogBack");
     ASSERT_TRUE(waitUntil([&] {
         return location().endsWith(u"/fulfillment"_s) && appears("manufacturerOrderMarkOrdered")
             && !shownNamed("manufacturerOrderNoManufacturer");
