@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,8 +131,15 @@ void RecordManualDepositDialog::buildFields()
     _method->setParent(content);
     _method->setObjectName(u"manualDepositMethod"_s);
     _method->setOnChanged([this](const PaymentMethod &method) {
+        // Picked from its sheet, the method hands the keyboard to the next field once the
+        // sheet is gone, never to the dialog's buttons.
+        const bool picked = _method->picker() != nullptr;
         _method->setValue(method);
         updateState();
+        if (picked)
+            QTimer::singleShot(0, _reference, [reference = _reference] {
+                reference->lineEdit()->setFocus(Qt::OtherFocusReason);
+            });
     });
     layout->addWidget(_method);
 

@@ -14,12 +14,14 @@
 #include "../../../core/providers/scratch_container.h"
 #include "../session/fake_auth_repository.h"
 
+#include "support/chosen_payment_method.h"
 #include "support/wait.h"
 
 #include "ui/text_field.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -106,6 +108,16 @@ TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
     EXPECT_DOUBLE_EQ(dialog.deposit()->amount, 1234.5);
     // The company's own method, stored by its name.
     EXPECT_EQ(dialog.deposit()->paymentMethod, u"PIX"_s);
+
+    // Picked with the mouse, the method hands the keyboard to the reference, not to Cancel.
+    ASSERT_TRUE(testsupport::choosePaymentMethod(
+        dialog.findChild<PaymentMethodSelectorField *>(u"manualDepositMethod"_s), u"PIX"_s));
+    QLineEdit *reference
+        = dialog.findChild<ui::TextField *>(u"manualDepositReference"_s)->lineEdit();
+    // The widget the dialog gives the keyboard to, whether or not its window is active.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return dialog.focusWidget() == reference; }))
+        << (dialog.focusWidget() ? dialog.focusWidget()->objectName().toStdString()
+                                 : std::string("nothing"));
 }
 
 INSTANTIATE_TEST_SUITE_P(UserSettings, DepositAmount,
