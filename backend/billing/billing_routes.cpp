@@ -353,11 +353,17 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
 
 std::vector<Route<OpenCall>> Api::billingOpenRoutes()
 {
+    using Row = Route<OpenCall>;
     return {
-        { "GET", u"/invoice-links/pay/:token"_s, publicRow(),
+        // A program reads what is due, a browser the page that says how to pay it.
+        Row { "GET", u"/invoice-links/pay/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
-                return reply(call.respond, _invoicePaymentLinks.open(path.parameter(u"token"_s)));
-            } },
+                return reply(call.respond,
+                    _invoicePaymentLinks.open(path.parameter(u"token"_s),
+                        call.request.header("Accept").contains("text/html")));
+            } }
+            .answeringAt({ { { "GET" }, u"/invoice-links/pay/:token"_s,
+                { "application/json", "text/html" } } }),
     };
 }
 

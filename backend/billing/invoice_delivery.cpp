@@ -2,6 +2,7 @@
 
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_payment_links.h"
+#include "backend/company/secrets.h"
 #include "backend/messaging/mail_words.h"
 #include "backend/messaging/template_fill.h"
 #include "backend/projects/job_header_pdf.h"
@@ -186,10 +187,14 @@ InvoiceDelivery::InvoiceMail InvoiceDelivery::mailOf(std::int64_t companyId, con
             + htmlText(dayText(dueDate, reader.locale));
     mail.html += "</p>";
     if (payLink) {
+        // Paid online only through a gateway; without one the link's page says how to pay.
         const std::string link = htmlText(toStd(*payLink));
         mail.html += "<p><a href=\"" + link + "\">"
-            + reader.say({ "Pay online", "Pagar online", "Pagar en línea" }) + "</a>: " + link
-            + "</p>";
+            + (companyTakesCardsOnline(_db, companyId)
+                    ? reader.say({ "Pay online", "Pagar online", "Pagar en línea" })
+                    : reader.say({ "See what is due and how to pay", "Veja o valor e como pagar",
+                        "Vea el importe y cómo pagar" }))
+            + "</a>: " + link + "</p>";
     }
     QStringList files;
     for (const Json &attachment : attachments)

@@ -1,8 +1,12 @@
 #include "backend/billing/invoice_payment_links.h"
 #include "backend/company/secrets.h"
 
+#include "backend/messaging/mail_words.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
+#include "backend/server/html_page.h"
+#include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
 #include "backend/server/session.h"
@@ -35,6 +39,68 @@ bool openForPayment(const Json &invoice)
             return true;
     }
     return false;
+}
+
+// The page the mailed link opens in a browser: the invoice's amount due and its day, then the
+// company's active ways of being paid and how to reach it. Every stored text is escaped.
+Response payPage(
+    Database &db, Records &records, std::int64_t companyId, const Json &invoice, const Json &answer)
+{
+    const bool account = textOf(invoice, "bill_to_type") == "account";
+    const auto readerId = idOf(invoice, account ? "bill_to_account_id" : "client_id");
+    const auto readerRecord = readerId
+        ? records.find(scopeOf(companyId, account ? "accounts" : "clients"), *readerId)
+        : std::nullopt;
+    const MailReader reader = readerOf(db, companyId, readerRecord.value_or(Json()));
+    const std::string company = companyName(db, companyId);
+    const std::string number = textOf(invoice, "invoice_number");
+    const std::string title = reader.say({ "Invoice", "Fatura", "Factura" })
+        + (number.empty() ? std::string() : " " + number);
+    std::string body = "<p>" + escapeHtml(company) + "</p><h1>" + escapeHtml(title) + "</h1>";
+    const std::string currency
+        = textOf(invoice, "currency").empty() ? "USD" : textOf(invoice, "currency");
+    body += "<p><strong>" + reader.say({ "Amount due", "Valor a pagar", "Importe a pagar" }) + ": "
+        + escapeHtml(moneyText(amountOf(answer, "balance_due"), currency, reader.locale))
+        + "</strong>";
+    if (const std::string due = textOf(invoice, "due_date"); !due.empty())
+        body += "<br>" + reader.say({ "Due date", "Vencimento", "Vencimiento" }) + ": "
+            + escapeHtml(dayText(due, reader.locale));
+    body += "</p>";
+    std::vector<std::string> ways;
+    ListQuery all;
+    all.limit = 100;
+    for (const Json &method : records.list(scopeOf(companyId, "payment-methods"), all).items) {
+        if (method.value("is_active", Json(true)) != Json(false) && !textOf(method, "name").empty())
+            ways.push_back(textOf(method, "name"));
+    }
+    body += "<h2>" + reader.say({ "How to pay", "Como pagar", "Cómo pagar" }) + "</h2>";
+    if (!ways.empty()) {
+        body += "<p>" + reader.say({ "We take: ", "Aceitamos: ", "Aceptamos: " });
+        for (std::size_t i = 0; i < ways.size(); ++i)
+            body += (i ? ", " : "") + escapeHtml(ways[i]);
+        body += ".</p>";
+    }
+    std::string contact;
+    if (const std::string email = companyEmail(db, companyId); !email.empty())
+        contact += "<a href=\"mailto:" + escapeHtml(email) + "\">" + escapeHtml(email) + "</a>";
+    if (const std::string phone = companyPhone(db, companyId); !phone.empty())
+        contact += (contact.empty() ? "" : " · ") + escapeHtml(phone);
+    body += "<p>"
+        + reader.say({ "To pay this invoice, contact ", "Para pagar esta fatura, fale com ",
+            "Para pagar esta factura, comuníquese con " })
+        + escapeHtml(company) + (contact.empty() ? std::string(".") : ": " + contact) + "</p>";
+    if (!number.empty())
+        body += "<p>"
+            + reader.say({ "Please give the invoice number with your payment.",
+                "Informe o número da fatura com o seu pagamento.",
+                "Indique el número de la factura con su pago." })
+            + "</p>";
+    const std::string lang = reader.language == MailLanguage::portuguese ? "pt-BR"
+        : reader.language == MailLanguage::spanish                       ? "es"
+                                                                         : "en";
+    return htmlPage(200, lang, title,
+        "body{font-family:sans-serif;max-width:40em;margin:2em auto;padding:0 1em;color:#222}",
+        body);
 }
 
 } // namespace
@@ -80,7 +146,7 @@ std::optional<QString> InvoicePaymentLinks::mailLink(std::int64_t companyId, con
     return address + QString::fromLatin1(token);
 }
 
-Response InvoicePaymentLinks::open(const QString &token)
+Response InvoicePaymentLinks::open(const QString &token, bool page)
 {
     auto find = _db.prepare("SELECT company_id, record_id, expires_at FROM secrets "
                             "WHERE kind IN (?, ?) AND hash = ?");
@@ -119,6 +185,8 @@ Response InvoicePaymentLinks::open(const QString &token)
     if (std::optional<Json> fee
         = cardFeeOn(_db, _records, companyId, *invoice, amountOf(answer, "balance_due")))
         answer["card_fee"] = std::move(*fee);
+    if (page)
+        return payPage(_db, _records, companyId, *invoice, answer);
     return Response::ok(std::move(answer));
 }
 

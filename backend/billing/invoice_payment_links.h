@@ -38,8 +38,10 @@ public:
     std::optional<QString> previewLink(const Json &invoice) const;
     /// GET /invoice-links/pay/{token}, with no session: what the client pays, and the view
     /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token,
-    /// 410 once the link expired or its invoice was paid or cancelled.
-    Response open(const QString &token);
+    /// 410 once the link expired or its invoice was paid or cancelled. A browser (`page`) gets
+    /// a page in the client's language that says what is due and how to pay it: the company's
+    /// ways of being paid and how to reach it, so that the link is never a dead end.
+    Response open(const QString &token, bool page = false);
     /// Gives the links an older run made without an end the month a new link gets, from now.
     /// Run at start.
     void endOpenEndedLinks();

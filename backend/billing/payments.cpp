@@ -95,7 +95,8 @@ Response Payments::remove(const Session &session, std::int64_t paymentId, const 
     return response;
 }
 
-void Payments::checkMethod(FieldReader &reader, std::int64_t companyId, const Json &body)
+void checkPaymentMethod(
+    FieldReader &reader, Records &records, std::int64_t companyId, const Json &body)
 {
     const auto given = body.find("payment_method");
     if (given == body.end() || !given->is_string())
@@ -107,7 +108,7 @@ void Payments::checkMethod(FieldReader &reader, std::int64_t companyId, const Js
             [&](const char *builtIn) { return key == QLatin1StringView(builtIn); }))
         return;
     for (const Json &stored :
-        _records.list(scopeOf(companyId, "payment-methods"), wholeCollection()).items) {
+        records.list(scopeOf(companyId, "payment-methods"), wholeCollection()).items) {
         if (method.compare(fromStd(textOf(stored, "name")).trimmed(), Qt::CaseInsensitive) == 0)
             return;
     }
@@ -119,7 +120,7 @@ Response Payments::create(std::int64_t companyId, Json body, const Session *by)
     requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
     checkPayment(reader, body, false);
-    checkMethod(reader, companyId, body);
+    checkPaymentMethod(reader, _records, companyId, body);
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const double amount = roundedToCents(*numberOf(body, "amount"));
@@ -167,7 +168,7 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json b
     requireReferences(_db, _records, companyId, body);
     FieldReader reader(body);
     checkPayment(reader, body, true);
-    checkMethod(reader, companyId, body);
+    checkPaymentMethod(reader, _records, companyId, body);
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
     const RecordScope scope = scopeOf(companyId, kPayments);

@@ -14,6 +14,12 @@ struct Session;
 class StageAutomation;
 class Uploads;
 
+/// Refuses through `reader` the `payment_method` of `body` (a payment, a deposit) that is neither
+/// a method every company takes nor one of the company's own, by name (a payment keeps no method
+/// of any text).
+void checkPaymentMethod(
+    FieldReader &reader, Records &records, std::int64_t companyId, const Json &body);
+
 /// Payments received from clients: recording, correcting and deleting one settles what it
 /// counts toward (its invoice, its order); refunds; the payment statistics.
 class Payments {
@@ -39,9 +45,6 @@ public:
 private:
     Response remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId);
 
-    /// Refuses through `reader` a `payment_method` that is neither a method every company takes
-    /// nor one of the company's own, by name (a payment keeps no method of any text).
-    void checkMethod(FieldReader &reader, std::int64_t companyId, const Json &body);
 
     Database &_db;
     Records &_records;

@@ -384,7 +384,7 @@ Json LinePricing::pricedQuote(std::int64_t companyId, const Json &body, Json quo
     laborAndCustom(companyId, body, &lineItems);
     // A tax percentage of the request, else the company's default rate, taxes every taxable
     // line at that rate.
-    if (const auto tax = taxOf(companyId, body); tax && *tax >= 0) {
+    if (const auto tax = taxOf(companyId, body, quote); tax && *tax >= 0) {
         for (Json &line : lineItems)
             line["tax_rate"] = *tax;
     }
@@ -477,11 +477,13 @@ Json LinePricing::rememberedMods(std::int64_t companyId, const Json &body, bool 
     return answer;
 }
 
-std::optional<double> LinePricing::taxOf(std::int64_t companyId, const Json &body)
+std::optional<double> LinePricing::taxOf(
+    std::int64_t companyId, const Json &body, const Json &quote)
 {
     if (const auto typed = numberOf(body, "tax_percentage"))
         return typed;
-    return StateBaseRates::defaultPercentage(_records, companyId);
+    const std::optional<Json> rate = StateBaseRates::quoteRate(_db, _records, companyId, quote);
+    return rate ? std::optional(rate->at("tax_percentage").get<double>()) : std::nullopt;
 }
 
 Response LinePricing::price(const Session &session, const Request &request)
@@ -494,7 +496,7 @@ Response LinePricing::price(const Session &session, const Request &request)
     // A preview stores nothing: the modifications' prices are kept once the pricing is saved.
     pricing["remembered_mods"] = rememberedMods(companyId, body, false);
     const auto typed = numberOf(body, "tax_percentage");
-    const auto tax = taxOf(companyId, body);
+    const auto tax = taxOf(companyId, body, Json::object());
     pricing["tax_percentage"] = tax ? Json(*tax) : Json();
     pricing["tax_rate_source"] = typed ? "quote" : tax ? "company_default" : "none";
     return Response::ok(std::move(pricing));

@@ -59,8 +59,9 @@ private:
     /// discount and figures; a box without a price is a line at 0 marked `unpriced`, and its
     /// item goes to `unpriced` too.
     Json pricedQuote(std::int64_t companyId, const Json &body, Json quote, Json *unpriced);
-    /// The request's tax percentage, else the company's default rate.
-    std::optional<double> taxOf(std::int64_t companyId, const Json &body);
+    /// The request's tax percentage, else the rate of whom `quote` is for, by the quote form's
+    /// rule (the company's default for a quote for nobody yet).
+    std::optional<double> taxOf(std::int64_t companyId, const Json &body, const Json &quote);
     /// What the pricing answers tell `session`: the costs and the margin only with
     /// `pricing.view_costs`.
     static Json pricingOf(const Session &session, const Json &quote, Json unpriced);

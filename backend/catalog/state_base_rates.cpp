@@ -1,8 +1,12 @@
 #include "backend/catalog/state_base_rates.h"
 
+#include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/database.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+
+#include "document_figures/tax_rate_choice.h"
 
 #include <cctype>
 #include <map>
@@ -89,6 +93,23 @@ ListQuery everyTaxRate()
     return query;
 }
 
+// The record of `collection` that `document` names under `key`, if the company has it.
+std::optional<Json> namedIn(Records &records, std::int64_t companyId, const char *collection,
+    const Json &document, const char *key)
+{
+    const auto id = idOf(document, key);
+    return id ? records.find(scopeOf(companyId, collection), *id) : std::nullopt;
+}
+
+std::optional<std::string> rateIdText(const Json &value)
+{
+    if (value.is_string() && !value.get<std::string>().empty())
+        return value.get<std::string>();
+    if (value.is_number_integer())
+        return std::to_string(value.get<std::int64_t>());
+    return std::nullopt;
+}
+
 std::string upperStateCode(std::string text)
 {
     for (char &c : text)
@@ -156,6 +177,43 @@ std::optional<Json> StateBaseRates::defaultRate(Records &records, std::int64_t c
             return std::move(taxRate);
     }
     return std::nullopt;
+}
+
+std::optional<Json> StateBaseRates::quoteRate(
+    Database &db, Records &records, std::int64_t companyId, const Json &quote)
+{
+    const std::vector<Json> rates = records.list(taxRatesOf(companyId), everyTaxRate()).items;
+    std::vector<documentfigures::RateEntry> entries;
+    for (const Json &rate : rates)
+        entries.push_back({ .id = rateIdText(rate.value("id", Json())).value_or(std::string()),
+            .state = rate.value("state", Json()).is_string() ? rate.at("state").get<std::string>()
+                                                             : std::string(),
+            .active = rate.value("is_active", true),
+            .markedDefault = rate.value("is_default", false) });
+    documentfigures::RateParty party;
+    std::optional<Json> client = namedIn(records, companyId, "clients", quote, "client_id");
+    if (!client) {
+        if (const auto project = namedIn(records, companyId, "projects", quote, "project_id"))
+            client = namedIn(records, companyId, "clients", *project, "client_id");
+    }
+    std::optional<Json> account
+        = namedIn(records, companyId, "accounts", quote, "bill_to_account_id");
+    if (!account && client)
+        account = namedIn(records, companyId, "accounts", *client, "account_id");
+    if (account) {
+        party.accountRateId = rateIdText(account->value("default_tax_rate_id", Json()));
+        party.states.push_back(account->value("state", Json()).is_string()
+                ? account->at("state").get<std::string>()
+                : std::string());
+    }
+    if (client && client->value("state", Json()).is_string())
+        party.states.push_back(client->at("state").get<std::string>());
+    if (const auto pricing = loadCompanyDocument(db, companyId, "settings/pricing"))
+        party.defaultRateId = rateIdText(pricing->value("default_tax_rate_id", Json()));
+    const auto index = documentfigures::partyRateIndex(entries, party);
+    if (!index || !rates[*index].value("tax_percentage", Json()).is_number())
+        return std::nullopt;
+    return rates[*index];
 }
 
 std::optional<double> StateBaseRates::defaultPercentage(Records &records, std::int64_t companyId)

@@ -34,6 +34,13 @@ public:
     [[nodiscard]] static std::optional<double> defaultPercentage(
         Records &records, std::int64_t companyId);
 
+    /// The rate a quote takes, by the rule the quote form takes it by: the rate its billed
+    /// account names, else the active rate of the account's or the client's state (by code or
+    /// name), else the company's default (its pricing settings' rate, else the rate marked
+    /// default); none when none applies.
+    [[nodiscard]] static std::optional<Json> quoteRate(
+        Database &db, Records &records, std::int64_t companyId, const Json &quote);
+
 private:
     [[nodiscard]] std::optional<Json> offerOf(std::int64_t companyId);
 

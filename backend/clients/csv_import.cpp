@@ -4,6 +4,7 @@
 #include "backend/clients/import_batches.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/address_checks.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"
@@ -140,8 +141,18 @@ std::string normalised(const QString &header)
     return out.toStdString();
 }
 
+/// The headers of a part of a person's name, each suggested for the name beside the others.
+bool namesAPartOfTheName(const std::string &header)
+{
+    static const std::vector<std::string> parts { "first_name", "firstname", "given_name",
+        "primeiro_nome", "prenome", "last_name", "lastname", "surname", "family_name", "sobrenome",
+        "apellido", "apellidos" };
+    return std::find(parts.begin(), parts.end(), header) != parts.end();
+}
+
 /// The column each field is suggested from: the first header named as one of its names, each
-/// header and each field used once.
+/// header and each field used once; the parts of a name ("First Name", "Last Name"; "Nome",
+/// "Sobrenome") are each suggested for the name, which joins them.
 std::vector<std::optional<std::string>> suggestedKeys(
     const QStringList &headers, const ImportKind &kind)
 {
@@ -149,6 +160,12 @@ std::vector<std::optional<std::string>> suggestedKeys(
     std::vector<bool> taken(kind.fields.size(), false);
     for (qsizetype column = 0; column < headers.size(); ++column) {
         const std::string name = normalised(headers.at(column));
+        if (namesAPartOfTheName(name)) {
+            for (const auto &field : kind.fields) {
+                if (field.key == std::string("name"))
+                    keys[column] = field.key;
+            }
+        }
         for (std::size_t f = 0; f < kind.fields.size() && !keys[column]; ++f) {
             const auto &names = kind.fields[f].names;
             if (!taken[f] && std::find(names.begin(), names.end(), name) != names.end()) {
@@ -225,8 +242,19 @@ std::vector<Json> mappedRows(
     for (const QStringList &cells : table.rows) {
         Json row = Json::object();
         for (qsizetype i = 0; i < cells.size() && i < table.headers.size(); ++i) {
-            if (keys[i] && !keys[i]->empty())
+            if (!keys[i] || keys[i]->empty())
+                continue;
+            // The name in two columns ("Nome" and "Sobrenome") is joined in their order; of
+            // another field the later column wins.
+            const auto kept = row.find(*keys[i]);
+            if (*keys[i] != "name" || kept == row.end() || kept->get<std::string>().empty()) {
                 row[*keys[i]] = cells.at(i).toStdString();
+                continue;
+            }
+            if (const QString text = cells.at(i).trimmed(); !text.isEmpty())
+                row[*keys[i]]
+                    = QString::fromStdString(kept->get<std::string>()).trimmed().toStdString() + " "
+                    + text.toStdString();
         }
         rows.push_back(std::move(row));
     }
@@ -322,6 +350,27 @@ std::optional<documentfigures::Cents> centsOf(const std::string &text)
     return units * 100 + (fraction.empty() ? 0 : std::stoll(fraction));
 }
 
+/// The calling code of a country ("55" for "BR"); empty for one the import does not know.
+std::string callingCode(const std::string &country)
+{
+    static const std::map<std::string, std::string> codes { { "US", "1" }, { "CA", "1" },
+        { "BR", "55" }, { "PT", "351" }, { "ES", "34" }, { "MX", "52" }, { "AR", "54" },
+        { "CO", "57" }, { "CL", "56" }, { "PE", "51" }, { "UY", "598" }, { "GB", "44" },
+        { "IT", "39" }, { "FR", "33" }, { "DE", "49" }, { "AU", "61" } };
+    const auto found = codes.find(country);
+    return found == codes.end() ? std::string() : found->second;
+}
+
+/// A phone without a country code read in the company's country, as the client form stores a
+/// typed one: "(11) 98765-4321" of a Brazilian shop is "+55 (11) 98765-4321", never a US number.
+std::string phoneInCountry(const std::string &phone, const std::string &code)
+{
+    const QString text = QString::fromStdString(phone).trimmed();
+    if (code.empty() || text.isEmpty() || text.startsWith(u'+') || text.startsWith(u"00"))
+        return phone;
+    return "+" + code + " " + text.toStdString();
+}
+
 } // namespace
 
 /// The company's clients, found by e-mail, phone or name as an import row names them. Built from
@@ -331,9 +380,10 @@ std::optional<documentfigures::Cents> centsOf(const std::string &text)
 /// passed over.
 class CsvImport::ClientIndex {
 public:
-    ClientIndex(Records &records, std::int64_t companyId)
+    ClientIndex(Records &records, std::int64_t companyId, std::string callingCode)
         : _records(records)
         , _scope { companyId, "clients", std::nullopt }
+        , _callingCode(std::move(callingCode))
     {
         for (const Json &client : records.list(_scope, wholeCollection()).items)
             note(recordId(client), client);
@@ -352,22 +402,24 @@ public:
     [[nodiscard]] std::optional<Json> match(const Json &row)
     {
         const std::string email = emailKey(row);
-        if (std::optional<Json> byEmail = look(_byEmail, email, emailKey))
+        if (std::optional<Json> byEmail = look(_byEmail, email, &ClientIndex::emailKey))
             return byEmail;
         const std::string phone = phoneKey(row);
-        if (std::optional<Json> byPhone = look(_byPhone, phone, phoneKey))
+        if (std::optional<Json> byPhone = look(_byPhone, phone, &ClientIndex::phoneKey))
             return byPhone;
         // A row that names a person by e-mail or phone and matches nobody by them is someone
         // new, whoever shares the name: only a row of no e-mail and no phone goes by its name.
         if (!email.empty() || !phoneDigits(cellText(row, "phone")).empty())
             return std::nullopt;
-        return look(_byName, nameKey(row), nameKey);
+        return look(_byName, nameKey(row), &ClientIndex::nameKey);
     }
+
+    [[nodiscard]] const std::string &callingCode() const { return _callingCode; }
 
     /// The client that already goes by the row's name, if any.
     [[nodiscard]] std::optional<Json> sameName(const Json &row)
     {
-        return look(_byName, nameKey(row), nameKey);
+        return look(_byName, nameKey(row), &ClientIndex::nameKey);
     }
 
     /// The client a quote's or project's row names by `client_email` or `client_name`.
@@ -384,17 +436,19 @@ public:
 private:
     using Keys = std::map<std::string, std::set<std::int64_t>>;
 
-    static std::string emailKey(const Json &record) { return lowered(cellText(record, "email")); }
-    static std::string phoneKey(const Json &record)
+    using KeyOf = std::string (ClientIndex::*)(const Json &) const;
+
+    std::string emailKey(const Json &record) const { return lowered(cellText(record, "email")); }
+    // A phone kept or typed without its code is read in the company's country, as it is stored.
+    std::string phoneKey(const Json &record) const
     {
-        std::string digits = phoneDigits(cellText(record, "phone"));
+        std::string digits = phoneDigits(phoneInCountry(cellText(record, "phone"), _callingCode));
         return digits.size() >= 6 ? digits : std::string();
     }
-    static std::string nameKey(const Json &record) { return lowered(cellText(record, "name")); }
+    std::string nameKey(const Json &record) const { return lowered(cellText(record, "name")); }
 
     /// The first client noted under `key` that still stands and still goes by it.
-    std::optional<Json> look(
-        Keys &index, const std::string &key, std::string (*keyOf)(const Json &))
+    std::optional<Json> look(Keys &index, const std::string &key, KeyOf keyOf)
     {
         if (key.empty())
             return std::nullopt;
@@ -404,7 +458,7 @@ private:
         std::set<std::int64_t> &ids = found->second;
         for (auto id = ids.begin(); id != ids.end();) {
             std::optional<Json> client = _records.find(_scope, *id);
-            if (client && keyOf(*client) == key)
+            if (client && (this->*keyOf)(*client) == key)
                 return client;
             id = ids.erase(id);
         }
@@ -417,6 +471,7 @@ private:
     Keys _byEmail;
     Keys _byPhone;
     Keys _byName;
+    std::string _callingCode;
 };
 
 namespace {
@@ -531,8 +586,9 @@ struct CsvImport::Outcome {
     }
 };
 
-CsvImport::CsvImport(Records &records, CsvImportWriters writers)
-    : _records(records)
+CsvImport::CsvImport(Database &db, Records &records, CsvImportWriters writers)
+    : _db(db)
+    , _records(records)
     , _writers(std::move(writers))
 {
     _records.observeWrites([this](const RecordScope &scope, std::int64_t id,
@@ -546,11 +602,13 @@ CsvImport::CsvImport(Records &records, CsvImportWriters writers)
 
 CsvImport::~CsvImport() = default;
 
-CsvImport::ClientIndex &CsvImport::clientIndexOf(std::int64_t companyId)
+CsvImport::ClientIndex &CsvImport::clientIndexOf(
+    std::int64_t companyId, const std::string &callingCode)
 {
     std::unique_ptr<ClientIndex> &index = _clientIndexes[companyId];
-    if (!index)
-        index = std::make_unique<ClientIndex>(_records, companyId);
+    // A company's country read anew (it may have changed) keys its phones anew.
+    if (!index || index->callingCode() != callingCode)
+        index = std::make_unique<ClientIndex>(_records, companyId, callingCode);
     return *index;
 }
 
@@ -679,7 +737,8 @@ void CsvImport::importRows(const Session &session, const std::string &type,
     const std::int64_t companyId = requireCompany(session);
     if (type == "clients" && strategy != "skip")
         requirePermission(session, "crm.edit_clients");
-    ClientIndex &clients = clientIndexOf(companyId);
+    const std::string code = callingCode(companyCountry(_db, companyId));
+    ClientIndex &clients = clientIndexOf(companyId, code);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Json &row = rows[i];
         const std::int64_t number = numbers[i];
@@ -693,7 +752,9 @@ void CsvImport::importRows(const Session &session, const std::string &type,
                 continue;
             }
             if (type == "clients") {
-                const Json fields = clientFields(row);
+                Json fields = clientFields(row);
+                if (fields.contains("phone"))
+                    fields["phone"] = phoneInCountry(fields["phone"].get<std::string>(), code);
                 if (!fields.contains("name")) {
                     refuse("A name is required.");
                     continue;

@@ -12,6 +12,7 @@
 
 namespace backend {
 
+class Database;
 struct Session;
 
 /// How the import makes and changes records: through the same checks and stores as the
@@ -36,10 +37,11 @@ struct CsvImportWriters {
 /// `dedupe_strategy`; a new client that shares a name with one already there is listed under
 /// `possible_duplicates`. A row whose e-mail or phone is none, whose name or title starts a
 /// spreadsheet formula, or whose cells do not fit the header's columns is refused and reported
-/// with its row; the others are kept. The saved mappings are the company's, per kind.
+/// with its row; the others are kept. A phone without a country code is read in the company's
+/// country. The saved mappings are the company's, per kind.
 class CsvImport {
 public:
-    CsvImport(Records &records, CsvImportWriters writers);
+    CsvImport(Database &db, Records &records, CsvImportWriters writers);
     ~CsvImport();
     CsvImport(const CsvImport &) = delete;
     CsvImport &operator=(const CsvImport &) = delete;
@@ -58,14 +60,16 @@ public:
 private:
     struct Outcome;
     class ClientIndex;
-    /// The company's index of clients, built at its first use.
-    ClientIndex &clientIndexOf(std::int64_t companyId);
+    /// The company's index of clients, built at its first use, its phones read with the calling
+    /// code of the company's country.
+    ClientIndex &clientIndexOf(std::int64_t companyId, const std::string &callingCode);
     /// Imports `rows`, each numbered as its spreadsheet row, into `outcome`.
     void importRows(const Session &session, const std::string &type, const std::vector<Json> &rows,
         const std::vector<std::int64_t> &numbers, const std::string &strategy, Outcome &outcome);
     void recordBatch(const Session &session, const std::string &type, const Outcome &outcome,
         const std::optional<std::string> &fileName, const std::optional<std::string> &importKey);
 
+    Database &_db;
     Records &_records;
     CsvImportWriters _writers;
     std::map<std::int64_t, std::unique_ptr<ClientIndex>> _clientIndexes;

@@ -341,6 +341,16 @@ QByteArray Secrets::keepWebhookSecret(std::int64_t companyId, std::int64_t webho
     return secret;
 }
 
+bool companyTakesCardsOnline(Database &db, std::int64_t companyId)
+{
+    for (const GatewayKind &kind : kGateways) {
+        const auto stored = loadCompanyDocument(db, companyId, std::string("gateways/") + kind.key);
+        if (stored && stored->value("is_active", true) == true)
+            return true;
+    }
+    return false;
+}
+
 std::optional<Json> companyCardFee(Database &db, std::int64_t companyId, bool evenSwitchedOff)
 {
     // The default among the active gateways that can add a fee, else the first of them: the one

@@ -28,6 +28,9 @@ std::optional<Json> companyCardFee(
 std::optional<Json> cardFeeOn(
     Database &db, Records &records, std::int64_t companyId, const Json &document, double amount);
 
+/// The company has an active card gateway: its clients may pay online.
+bool companyTakesCardsOnline(Database &db, std::int64_t companyId);
+
 /// Everything that hands out or keeps a secret: API tokens (random, shown once, kept only as
 /// hashes) and webhook signing secrets (random, shown once, kept sealed to sign with); magic,
 /// share, preview and feed links (random, expiring); the mail server's password and the card

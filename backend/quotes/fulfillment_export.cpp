@@ -109,24 +109,28 @@ QByteArray table(const Json &boxes, char separator)
     return QByteArray::fromStdString(file);
 }
 
-// "2 x B24 - Base 24 - Hinge L - Glass door", one box a line, and the total.
-QByteArray lines(const Json &boxes)
+// "2 x B24 - Base 24 - Hinge L - Glass door", one box a line, and the total; a line typed by hand
+// has no SKU and reads by its description ("1 x Crown molding").
+QByteArray lines(const Json &boxes, const std::string &hinge, const std::string &totalWord,
+    const std::string &boxesWord)
 {
     std::string file;
     std::int64_t total = 0;
     for (const Json &box : boxes) {
         const Cells cells = boxCells(box);
-        std::string line = cells[3] + " x " + (cells[1].empty() ? "?" : cells[1]);
-        if (!cells[2].empty())
-            line += " - " + cells[2];
+        std::string line = cells[3] + " x ";
+        if (!cells[1].empty())
+            line += cells[1] + (cells[2].empty() ? "" : " - " + cells[2]);
+        else
+            line += cells[2].empty() ? std::string("?") : cells[2];
         if (!cells[4].empty())
-            line += " - Hinge " + cells[4];
+            line += " - " + hinge + " " + cells[4];
         if (!cells[5].empty())
             line += " - " + cells[5];
         file += onOneLine(line) + "\n";
         total += box.value("qty", std::int64_t { 1 });
     }
-    file += "Total: " + std::to_string(total) + " boxes\n";
+    file += totalWord + ": " + std::to_string(total) + " " + boxesWord + "\n";
     return QByteArray::fromStdString(file);
 }
 
@@ -138,7 +142,13 @@ QByteArray boxListFile(const Json &boxes, const std::string &format)
         return table(boxes, ',');
     if (format == "tsv")
         return table(boxes, '\t');
-    return lines(boxes);
+    return lines(boxes, "Hinge", "Total", "boxes");
+}
+
+QByteArray boxListLines(const Json &boxes, const std::string &hinge, const std::string &total,
+    const std::string &boxesWord)
+{
+    return lines(boxes, hinge, total, boxesWord);
 }
 
 QByteArray boxListType(const std::string &format)

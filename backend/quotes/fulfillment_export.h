@@ -15,6 +15,10 @@ namespace backend {
 /// apostrophe; TSV cells hold no tabs or line ends. `boxes` are the boxes as the fulfillment read
 /// answers them.
 QByteArray boxListFile(const Json &boxes, const std::string &format);
+/// The "txt" list in the words of a reader's language: `hinge` before a box's hinge ("Hinge"),
+/// `total` before the count and `boxesWord` after it ("Total: 5 boxes").
+QByteArray boxListLines(const Json &boxes, const std::string &hinge, const std::string &total,
+    const std::string &boxesWord);
 /// The content type of a box list file of `format`.
 QByteArray boxListType(const std::string &format);
 

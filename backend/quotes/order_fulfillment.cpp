@@ -1,5 +1,6 @@
 #include "backend/quotes/order_fulfillment.h"
 
+#include "backend/messaging/mail_words.h"
 #include "backend/projects/job_header_pdf.h"
 #include "backend/quotes/fulfillment_export.h"
 #include "backend/quotes/order_boxes.h"
@@ -146,29 +147,51 @@ Response OrderFulfillment::update(std::int64_t companyId, std::int64_t orderId, 
 void OrderFulfillment::mailPurchaseOrder(
     std::int64_t companyId, const Json &order, const Json &placed)
 {
+    // Written in the company's language; the PDF the mail carries is the purchase order the
+    // page downloads: the label, the shop, the maker, where to ship and the boxes.
+    const MailReader reader = companyReader(_db, companyId);
     const std::string label = poLabel(order, placed);
     const std::string company = companyName(_db, companyId);
     const Json boxes = boxesOf(companyId, order);
-    const QString list = QString::fromUtf8(boxListFile(boxes, "txt"));
-    QStringList pdfLines { QString::fromStdString("Purchase order " + label),
-        QString::fromStdString("From: " + company),
-        QString::fromStdString("Manufacturer: " + textOf(placed, "manufacturer_name")) };
-    if (const std::string site = shipTo(companyId, order); !site.empty())
-        pdfLines << QString::fromStdString("Ship to: " + site);
+    const QString list = QString::fromUtf8(boxListLines(boxes,
+        reader.say({ "Hinge", "Dobradiça", "Bisagra" }), reader.say({ "Total", "Total", "Total" }),
+        reader.say({ "boxes", "módulos", "módulos" })));
+    const std::string site = shipTo(companyId, order);
+    const std::string shipToWords = reader.say({ "Ship to: ", "Entregar em: ", "Enviar a: " });
+    QStringList pdfLines {
+        QString::fromStdString(
+            reader.say({ "Purchase order ", "Pedido de compra ", "Orden de compra " }) + label),
+        QString::fromStdString(reader.say({ "From: ", "De: ", "De: " }) + company),
+        QString::fromStdString(reader.say({ "Manufacturer: ", "Fabricante: ", "Fabricante: " })
+            + textOf(placed, "manufacturer_name"))
+    };
+    if (!site.empty())
+        pdfLines << QString::fromStdString(shipToWords + site);
     pdfLines += list.split(u'\n', Qt::SkipEmptyParts);
     const QByteArray pdf = jobHeaderPdf(pdfLines);
     QString fileName = QString::fromStdString(label);
     fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
+    const std::string pdfName = fileName.toStdString() + ".pdf";
     const Json metadata { { "from", company },
         { "attachments",
-            Json::array({ Json { { "file_name", fileName.toStdString() + ".pdf" },
-                { "label", "Purchase order" }, { "size", pdf.size() } } }) } };
-    _outbox.send(companyId,
-        OutgoingMail { "purchase_order", textOf(placed, "supplier_email"),
-            "Purchase order " + label + " from " + company,
-            "Please make and ship the boxes below for " + label + ".\n\n" + list.toStdString(),
-            order.value("project_id", Json()), order.value("client_id", Json()), Json::array(),
-            Json::array(), metadata });
+            Json::array({ Json { { "file_name", pdfName },
+                { "label",
+                    reader.say({ "Purchase order", "Pedido de compra", "Orden de compra" }) },
+                { "size", pdf.size() } } }) } };
+    std::string body = reader.say({ "Please make and ship the boxes below for ",
+                           "Por favor, fabrique e envie os módulos abaixo para o ",
+                           "Por favor, fabrique y envíe los módulos de abajo para la " })
+        + label + ".\n\n";
+    if (!site.empty())
+        body += shipToWords + site + "\n\n";
+    body += list.toStdString();
+    OutgoingMail mail { "purchase_order", textOf(placed, "supplier_email"),
+        reader.say({ "Purchase order ", "Pedido de compra ", "Orden de compra " }) + label
+            + reader.say({ " from ", " de ", " de " }) + company,
+        body, order.value("project_id", Json()), order.value("client_id", Json()), Json::array(),
+        Json::array(), metadata };
+    mail.files.push_back(MailAttachment { pdfName, "application/pdf", pdf });
+    _outbox.send(companyId, mail);
 }
 
 std::string OrderFulfillment::shipTo(std::int64_t companyId, const Json &order)

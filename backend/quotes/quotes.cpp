@@ -3,6 +3,7 @@
 #include "backend/billing/balances.h"
 #include "backend/billing/invoices.h"
 #include "backend/billing/job_money.h"
+#include "backend/billing/payments.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/orders.h"
 #include "backend/quotes/quote_figures.h"
@@ -438,6 +439,7 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     const auto amount = numberOf(body, "amount");
     if (!amount || roundedToCents(*amount) <= 0)
         reader.fail("amount", "The amount must be greater than zero.");
+    checkPaymentMethod(reader, _records, companyId, body);
     reader.throwIfFailed();
 
     const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);

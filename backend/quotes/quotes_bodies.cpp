@@ -95,9 +95,13 @@ Field figured()
     return Field::money().ruledBy("what the quote's lines add up to, when it has lines");
 }
 
+// A method every company takes, or one of the company's own by its name ("PIX", "ACH"): the
+// handler refuses any other.
 Field manualPaymentMethod()
 {
-    return Field::choice({ "cash", "check", "credit_card", "bank_transfer", "other" });
+    return Field::text(64).naming(
+        "a method every company takes (cash, check, credit_card, "
+        "bank_transfer, ach, pix, other) or one of the company's, by its name");
 }
 
 // What a new quote and the changes to one take alike. The approval and acceptance are their

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace backend {
 
@@ -81,6 +82,41 @@ Json rateOfTax(const TaxTotals &totals)
     return std::round(double(totals.tax) * 100000.0 / double(totals.taxable)) / 1000.0;
 }
 
+// The company's rate an invoice was taxed at: the one it names, else, for an invoice of an
+// order whose taxed lines carry one percentage, the company's rate of that percentage (an active
+// one first), so that the report names the rate the company set rather than working one out.
+const Json *rateOfInvoice(ReportSources &sources, const Json &invoice)
+{
+    if (const Json *named = sources.named("companies/tax-rates", invoice, "tax_rate_id"))
+        return named;
+    const Json *order = sources.named("orders", invoice, "order_id");
+    if (!order)
+        return nullptr;
+    std::optional<double> percentage;
+    for (const Json &line : order->value("line_items", Json::array())) {
+        if (!line.is_object() || line.value("is_taxable", Json(true)) == Json(false))
+            continue;
+        const double rate = amountOf(line, "tax_rate");
+        if (rate <= 0)
+            continue;
+        if (percentage && std::abs(*percentage - rate) > 1e-9)
+            return nullptr;
+        percentage = rate;
+    }
+    if (!percentage)
+        return nullptr;
+    const Json *found = nullptr;
+    for (const Json &rate : sources.all("companies/tax-rates")) {
+        if (std::abs(amountOf(rate, "tax_percentage") - *percentage) > 1e-9)
+            continue;
+        if (rate.value("is_active", Json(true)) != Json(false))
+            return &rate;
+        if (!found)
+            found = &rate;
+    }
+    return found;
+}
+
 template <typename Larger> Json taxRows(std::map<std::string, TaxRow> &rows, Larger larger)
 {
     std::vector<TaxRow *> ordered;
@@ -119,7 +155,7 @@ Json salesTaxReport(ReportSources &sources, const ReportPeriod &period, DaySpan 
         const TaxTotals totals = invoiceTaxTotals(invoice);
         summary.add(totals);
 
-        const Json *rate = sources.named("companies/tax-rates", invoice, "tax_rate_id");
+        const Json *rate = rateOfInvoice(sources, invoice);
         const Json percentage = rate ? Json(amountOf(*rate, "tax_percentage")) : rateOfTax(totals);
         TaxRow &rateRow = byRate[rate ? "id:" + textOf(*rate, "id") : "rate:" + percentage.dump()];
         if (rateRow.head.is_null())

@@ -88,7 +88,31 @@ std::string companyPhone(Database &db, std::int64_t companyId)
 
 std::string companyLocale(Database &db, std::int64_t companyId)
 {
-    return companyRecordText(db, companyId, "$.locale");
+    const std::string own = companyRecordText(db, companyId, "$.locale");
+    if (!own.empty())
+        return own;
+    // A company set up without naming its language speaks its founder's, else its country's.
+    const std::string founder = companyRecordText(db, companyId, "$.user_id");
+    if (!founder.empty()) {
+        auto read = db.prepare("SELECT json_extract(settings, '$.locale') FROM users WHERE id = ?");
+        read.bind(1, founder);
+        read.step();
+        const std::string language = read.text(0).toStdString();
+        read.run();
+        if (!language.empty())
+            return language;
+    }
+    const std::string country = companyCountry(db, companyId);
+    if (country == "BR")
+        return "pt-BR";
+    if (country == "PT")
+        return "pt-PT";
+    for (const char *spanish : { "ES", "MX", "AR", "CO", "CL", "PE", "UY", "PY", "BO", "EC", "VE",
+             "CR", "PA", "GT", "HN", "SV", "NI", "DO", "CU" }) {
+        if (country == spanish)
+            return "es";
+    }
+    return {};
 }
 
 std::string seedingLanguage(Database &db, std::int64_t companyId, std::int64_t userId)

@@ -25,7 +25,8 @@ std::string companyName(Database &db, std::int64_t companyId);
 std::string companyEmail(Database &db, std::int64_t companyId);
 /// The company's phone number as stored; empty when it has none.
 std::string companyPhone(Database &db, std::int64_t companyId);
-/// The company's language as stored ("pt-BR"); empty when it names none.
+/// The company's language ("pt-BR"): as stored, else its founder's, else its country's; empty
+/// when none of them names one.
 std::string companyLocale(Database &db, std::int64_t companyId);
 /// The language the stand-in writes what it seeds for the company in ("pt-BR"): the company's
 /// own, else that of the settings of `userId`, the member it seeds for; empty when neither names

@@ -1,6 +1,7 @@
 #include "backend/team/invitation_links.h"
 #include "backend/server/clock.h"
 
+#include "backend/messaging/mail_words.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/deferred_answer.h"
 #include "backend/server/html_page.h"
@@ -29,6 +30,27 @@ Json invitationText(const Json &object, const char *key)
 {
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? *found : Json();
+}
+
+// A built-in role by the name the reader's language gives it; another role by its key.
+std::string roleNameIn(const std::string &role, const MailReader &reader)
+{
+    static const std::vector<std::pair<const char *, Words>> names {
+        { "owner", { "Owner", "Proprietário", "Propietario" } },
+        { "admin", { "Admin", "Administrador", "Administrador" } },
+        { "member", { "Member", "Membro", "Miembro" } },
+        { "fabricator", { "Installer", "Instalador", "Instalador" } },
+        { "sales", { "Sales", "Vendas", "Ventas" } },
+        { "finance", { "Finance", "Financeiro", "Finanzas" } },
+        { "facility_manager",
+            { "Facility Manager", "Gerente de Unidade", "Gerente de Ubicación" } },
+        { "accountant", { "Accountant", "Contador", "Contador" } },
+    };
+    for (const auto &[key, words] : names) {
+        if (role == key)
+            return reader.say(words);
+    }
+    return builtInRoleName(role);
 }
 
 } // namespace
@@ -87,17 +109,35 @@ Response InvitationLinks::page(const QString &token)
         return htmlPage(refused.status(), "", "Invitation", kInvitationStyle,
             "<p>" + escapeHtml(refused.what()) + "</p>");
     }
+    // Written in the inviting company's language, as its invitation mail is.
+    const MailReader reader = companyReader(_db, found.companyId);
     const std::string company = companyName(_db, found.companyId);
     const auto inviter = findPerson(_db, found.invitedBy);
     const std::string appLink = "torvanel://invite/" + token.toStdString();
-    std::string body = "<h1>" + escapeHtml("Join " + company) + "</h1><p>"
-        + escapeHtml((inviter ? inviter->name : std::string("Someone")) + " invited " + found.email
-            + " to join " + company + " as " + builtInRoleName(found.role) + ".")
-        + "</p><p>To accept, install Torvanel on your computer, then open the invitation in it:"
-          " <a href=\""
-        + escapeHtml(appLink) + "\">Open in Torvanel</a>. There you sign in with "
-        + escapeHtml(found.email) + ", or create your account for it.</p>";
-    return htmlPage(200, "", "Join " + company, kInvitationStyle, body);
+    const std::string join = reader.say({ "Join ", "Participe de ", "Únase a " }) + company;
+    const std::string who
+        = inviter ? inviter->name : reader.say({ "Someone", "Alguém", "Alguien" });
+    std::string body = "<h1>" + escapeHtml(join) + "</h1><p>"
+        + escapeHtml(who + reader.say({ " invited ", " convidou ", " invitó a " }) + found.email
+            + reader.say({ " to join ", " para participar de ", " a unirse a " }) + company
+            + reader.say({ " as ", " como ", " como " }) + roleNameIn(found.role, reader) + ".")
+        + "</p><p>"
+        + reader.say({ "To accept, install Torvanel on your computer, then open the invitation in "
+                       "it: ",
+            "Para aceitar, instale o Torvanel no seu computador e abra o convite nele: ",
+            "Para aceptar, instale Torvanel en su computadora y abra la invitación en él: " })
+        + "<a href=\"" + escapeHtml(appLink) + "\">"
+        + reader.say({ "Open in Torvanel", "Abrir no Torvanel", "Abrir en Torvanel" }) + "</a>. "
+        + escapeHtml(reader.say({ "There you sign in with ", "Lá você entra com ",
+                         "Allí inicia sesión con " })
+            + found.email
+            + reader.say({ ", or create your account for it.", ", ou cria a sua conta com ele.",
+                ", o crea su cuenta con él." }))
+        + "</p>";
+    const std::string lang = reader.language == MailLanguage::portuguese ? "pt-BR"
+        : reader.language == MailLanguage::spanish                       ? "es"
+                                                                         : "";
+    return htmlPage(200, lang, join, kInvitationStyle, body);
 }
 
 void InvitationLinks::acceptWithRegistration(

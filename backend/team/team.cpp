@@ -1,6 +1,7 @@
 #include "backend/team/team.h"
 #include "backend/server/clock.h"
 
+#include "backend/messaging/mail_words.h"
 #include "backend/projects/project_records.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
@@ -261,15 +262,24 @@ Json Team::invitationJson(Statement &row)
 
 void Team::mailInvitation(std::int64_t companyId, const std::string &email, const QByteArray &token)
 {
-    // The page is for someone without the program yet; the program's link opens it there.
-    const std::string body = "You are invited to join " + companyName(_db, companyId)
-        + ".\n\nSee the invitation: " + toStd(_uploads.publicBase()) + "/invitations/"
-        + token.toStdString()
-        + "\n\nWith Torvanel installed, accept it in the program: torvanel://invite/"
-        + token.toStdString();
+    // The page is for someone without the program yet; the program's link opens it there. It is
+    // written in the company's language, as everything it sends its members.
+    const MailReader reader = companyReader(_db, companyId);
+    const std::string body
+        = reader.say({ "You are invited to join ", "Você foi convidado a participar da equipe de ",
+              "Le invitaron a unirse a " })
+        + companyName(_db, companyId) + ".\n\n"
+        + reader.say({ "See the invitation: ", "Veja o convite: ", "Vea la invitación: " })
+        + toStd(_uploads.publicBase()) + "/invitations/" + token.toStdString() + "\n\n"
+        + reader.say({ "With Torvanel installed, accept it in the program: ",
+            "Com o Torvanel instalado, aceite-o no programa: ",
+            "Con Torvanel instalado, acéptela en el programa: " })
+        + "torvanel://invite/" + token.toStdString();
     _outbox.send(companyId,
-        OutgoingMail {
-            "invitation", email, "You are invited to join a team", body, nullptr, nullptr });
+        OutgoingMail { "invitation", email,
+            reader.say({ "You are invited to join a team", "Você foi convidado para uma equipe",
+                "Le invitaron a unirse a un equipo" }),
+            body, nullptr, nullptr });
 }
 
 Response Team::updateMember(

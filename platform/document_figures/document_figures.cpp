@@ -50,20 +50,44 @@ std::vector<Cents> discountSharesOf(
     return shares;
 }
 
+// Amounts in cents, not yet rounded, rounded so that they add up to their sum rounded once: the
+// cents the rounding leaves go to the parts whose rounding lost most, as with the discount.
+std::vector<Cents> roundedParts(const std::vector<double> &exact)
+{
+    double sum = 0;
+    for (double part : exact)
+        sum += part;
+    // Millionths of a cent first, as in `percentOf`.
+    const Cents whole = std::llround(std::round(sum * 1e6) / 1e6);
+    std::vector<Cents> parts;
+    std::vector<std::pair<double, std::size_t>> remainders;
+    Cents given = 0;
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+        const double part = std::round(exact[i] * 1e6) / 1e6;
+        parts.push_back(Cents(std::floor(part)));
+        given += parts.back();
+        remainders.emplace_back(part - double(parts.back()), i);
+    }
+    std::stable_sort(remainders.begin(), remainders.end(),
+        [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (std::size_t k = 0; given < whole && k < remainders.size(); ++k, ++given)
+        ++parts[remainders[k].second];
+    return parts;
+}
+
 bool taxedByLines(const std::vector<Line> &lines)
 {
     return std::any_of(lines.begin(), lines.end(),
         [](const Line &line) { return line.taxable && line.taxRate > 0; });
 }
 
-Cents depositOf(const Deposit &deposit, Cents subtotal, Cents total)
+Cents depositOf(const Deposit &deposit, Cents total)
 {
     if (!deposit.required)
         return 0;
     if (deposit.typedAmount)
         return toCents(*deposit.typedAmount);
-    const Cents base = deposit.base == DepositBase::Total ? total : subtotal;
-    return percentOf(base, deposit.percentage.value_or(kDefaultDepositPercentage));
+    return percentOf(total, deposit.percentage.value_or(kDefaultDepositPercentage));
 }
 
 void addCategoryTax(std::vector<CategoryTax> &taxes, const std::string &category, Cents tax)
@@ -175,15 +199,20 @@ Figures figuresOf(const Inputs &in)
     const std::vector<Cents> shares
         = discountSharesOf(in.lines, figures.lineTotals, figures.discount);
 
-    Cents tax = 0;
+    // The tax is rounded once, on what the lines' exact taxes add up to: 21 % of 25,656.00 is
+    // 5,387.76 however many lines it is made of. Each line then shows its part of it.
+    std::vector<double> exactTaxes;
     for (std::size_t i = 0; i < in.lines.size(); ++i) {
         const Line &line = in.lines[i];
         const Cents taxed = figures.lineTotals[i] - (in.discountAppliesToTax ? shares[i] : 0);
-        const Cents lineTax = line.taxable ? percentOf(taxed, line.taxRate) : 0;
-        figures.lineTaxes.push_back(lineTax);
+        exactTaxes.push_back(line.taxable ? double(taxed) * line.taxRate / 100 : 0.0);
+    }
+    figures.lineTaxes = roundedParts(exactTaxes);
+    Cents tax = 0;
+    for (std::size_t i = 0; i < in.lines.size(); ++i) {
         if (figures.lineTotals[i] > 0)
-            addCategoryTax(figures.taxByCategory, line.category, lineTax);
-        tax += lineTax;
+            addCategoryTax(figures.taxByCategory, in.lines[i].category, figures.lineTaxes[i]);
+        tax += figures.lineTaxes[i];
     }
     if (in.singleTaxRate)
         tax = percentOf(figures.subtotal, *in.singleTaxRate);
@@ -193,7 +222,7 @@ Figures figuresOf(const Inputs &in)
     figures.total = in.taxInclusive ? figures.subtotal : figures.subtotal + figures.tax;
     if (in.stored && (in.lines.empty() || in.storedWin))
         keepStored(figures, *in.stored);
-    figures.depositAsked = depositOf(in.deposit, figures.subtotal, figures.total);
+    figures.depositAsked = depositOf(in.deposit, figures.total);
     figures.deposit = std::clamp<Cents>(figures.depositAsked, 0, std::max<Cents>(figures.total, 0));
     figures.afterDeposit = figures.total - figures.deposit;
     figures.installments = evenShares(figures.afterDeposit, in.installments);

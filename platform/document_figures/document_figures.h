@@ -33,17 +33,13 @@ struct Line {
     std::string category = "other";
 };
 
-/// What a deposit percentage is taken of.
-enum class DepositBase { Total, Subtotal };
-
 /// The percentage a deposit is taken by when it has neither a percentage nor an amount.
 inline constexpr double kDefaultDepositPercentage = 50;
 
 struct Deposit {
     bool required = false;
-    /// `kDefaultDepositPercentage` when none is given.
+    /// Of the total, what the client pays; `kDefaultDepositPercentage` when none is given.
     std::optional<double> percentage;
-    DepositBase base = DepositBase::Total;
     /// An amount the user typed, kept as typed.
     std::optional<double> typedAmount;
     /// A deposit already paid keeps `typedAmount`, its amount when it was paid.

@@ -1,5 +1,7 @@
 #include "router/router.h"
 
+#include "router/opening_click_guard.h"
+
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
@@ -55,6 +57,8 @@ Router::Router(std::vector<Route> routes, RouterOptions options, QObject *parent
     , _view(new QStackedWidget)
 {
     _view->setObjectName(u"routerNavigator"_s);
+    // The second click of a double click that opened a page presses nothing on it.
+    new OpeningClickGuard(_view);
     if (!_options.errorBuilder)
         _options.errorBuilder = defaultErrorPage;
     go(_options.initialLocation);

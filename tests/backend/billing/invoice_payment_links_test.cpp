@@ -161,6 +161,65 @@ TEST(InvoicePaymentLink, TheInvoiceMailCarriesALinkBesideThePagesOne)
     }
 }
 
+// The mailed link of a shop without a card gateway is no "Pay online" that opens a JSON
+// document: the mail says what the link shows, and a browser opens a page in the client's
+// language with what is due, the company's ways of being paid and how to reach it. With a
+// gateway the mail offers to pay online.
+TEST(InvoicePaymentLink, WithoutAGatewayTheLinkOpensAPageThatSaysHowToPay)
+{
+    SalesShop s;
+    const QString company = s.companyOf(s.ann);
+    ASSERT_EQ(s.backend
+                  .json("PUT", u"/companies/"_s + company,
+                      Json { { "locale", "pt-BR" }, { "email", "contato@marcenaria.example" },
+                          { "phone", "(11) 3333-4444" } },
+                      s.ann)
+                  .status,
+        200);
+    ASSERT_EQ(s.backend.send("POST", u"/payment-methods/reset-defaults"_s, {}, s.ann).status, 200);
+    ASSERT_EQ(
+        s.backend.json("POST", u"/payment-methods"_s, Json { { "name", "PIX" } }, s.ann).status,
+        201);
+    const QString client = QString::fromStdString(
+        s.backend
+            .json("POST", u"/clients"_s,
+                Json { { "name", "Maria Souza" }, { "email", "maria@cliente.example" } }, s.ann)
+            .data()["id"]
+            .get<std::string>());
+    const QString invoice
+        = s.invoice(Json { { "client_id", client.toStdString() }, { "invoice_number", "F-0042" },
+            { "total", 1250 }, { "currency", "BRL" }, { "due_date", "2027-02-03" } });
+    const Json to { { "email", "maria@cliente.example" } };
+    ASSERT_EQ(
+        s.backend.json("POST", u"/invoices/"_s + invoice + u"/send"_s, to, s.ann).status, 200);
+    const std::string mailed = mailsTo(s, "maria@cliente.example").back().value("body_html", "");
+    EXPECT_NE(mailed.find("Veja o valor e como pagar"), std::string::npos) << mailed;
+    EXPECT_EQ(mailed.find("Pagar online"), std::string::npos) << mailed;
+
+    const QString link = lastMailedLink(s, u"maria@cliente.example"_s);
+    const QString path = link.mid(link.indexOf(u"/invoice-links/"_s));
+    const Reply page = s.backend.json(
+        "GET", path, Json::object(), {}, { { "Accept", "text/html,application/xhtml+xml" } });
+    ASSERT_EQ(page.status, 200) << page.bytes.toStdString();
+    const QString html = QString::fromUtf8(page.bytes);
+    for (const QString &expected : { u"Fatura F-0042"_s, u"Valor a pagar: R$\u00a01.250,00"_s,
+             u"Vencimento: 3 de fevereiro de 2027"_s, u"Como pagar"_s, u"PIX"_s,
+             u"contato@marcenaria.example"_s, u"(11) 3333-4444"_s })
+        EXPECT_TRUE(html.contains(expected)) << expected.toStdString() << "\n"
+                                             << html.toStdString();
+    EXPECT_FALSE(html.contains(u"Amount due"_s)) << html.toStdString();
+    EXPECT_EQ(s.backend.get(path, {}).data()["total"], 1250) << "a program still reads the figures";
+
+    const Reply gateway = s.backend.json("POST", u"/payment-gateways/fluidpay"_s,
+        Json { { "is_active", true }, { "is_default", true } }, s.ann);
+    ASSERT_LT(gateway.status, 300) << gateway.bytes.toStdString();
+    ASSERT_EQ(
+        s.backend.json("POST", u"/invoices/"_s + invoice + u"/resend"_s, to, s.ann).status, 200);
+    EXPECT_NE(
+        mailsTo(s, "maria@cliente.example").back().value("body_html", "").find("Pagar online"),
+        std::string::npos);
+}
+
 struct FirstMailCase {
     const char *name;
     const char *status; // of the invoice made, which has no link yet

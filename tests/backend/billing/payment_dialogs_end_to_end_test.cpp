@@ -8,9 +8,8 @@
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/record_quote_manual_deposit.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/fields/app_dropdown_field.h"
-#include "presentation/common/widgets/fields/dropdown_overlay.h"
 
+#include "support/chosen_payment_method.h"
 #include "support/wait.h"
 
 #include "ui/buttons/button.h"
@@ -19,7 +18,6 @@
 #include "ui/text_field.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,6 +43,9 @@ protected:
         keptSettings = container.listen(userSettingsProvider, [](const auto &, const auto &) {});
         testsupport::waitUntil([&] { return !container.read(userSettingsProvider).isLoading(); });
         signIn(ownerToken);
+        // The company's own ways of being paid: Cash, Check, Credit Card and ACH.
+        EXPECT_EQ(
+            backend.send("POST", u"/payment-methods/reset-defaults"_s, {}, ownerToken).status, 200);
     }
 
     QString quoteWithDeposit(double total, double deposit)
@@ -97,10 +98,9 @@ TEST_F(
     auto *record = dialog->findChild<ui::Button *>(u"manualDepositRecord"_s);
     auto *amount = dialog->findChild<ui::TextField *>(u"manualDepositAmount"_s);
     EXPECT_EQ(amount->text(), u"300.00"_s);
-    EXPECT_FALSE(record->isEnabled()) << "no method chosen yet";
 
-    auto *method = dialog->findChild<AppDropdownField *>(u"manualDepositMethod"_s);
-    method->setValue(u"check"_s);
+    ASSERT_TRUE(testsupport::choosePaymentMethod(
+        dialog->findChild<PaymentMethodSelectorField *>(u"manualDepositMethod"_s), u"Check"_s));
     dialog->findChild<ui::TextField *>(u"manualDepositReference"_s)->setText(u"  1042 "_s);
     amount->lineEdit()->selectAll();
     QTest::keyClick(amount->lineEdit(), Qt::Key_Backspace);
@@ -150,13 +150,9 @@ TEST_F(PaymentDialogsEndToEnd, RecordedDepositReachesTheServerAndRefreshesTheQuo
     RecordManualDepositDialog *dialog = openDialog();
     ASSERT_TRUE(dialog);
     testsupport::runQueuedWork();
-    auto *method = dialog->findChild<AppDropdownField *>(u"manualDepositMethod"_s);
-    method->showPopup();
-    testsupport::runQueuedWork();
-    QListWidget *rows = method->overlay()->list();
-    QTest::mouseClick(
-        rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(3)).center());
-    EXPECT_EQ(method->value(), QVariant(u"bank_transfer"_s));
+    // The company's own methods: its ACH, not a fixed list's "Bank Transfer".
+    ASSERT_TRUE(testsupport::choosePaymentMethod(
+        dialog->findChild<PaymentMethodSelectorField *>(u"manualDepositMethod"_s), u"ACH"_s));
     dialog->setPaymentDate(QDate(2019, 6, 1));
     auto *record = dialog->findChild<ui::Button *>(u"manualDepositRecord"_s);
     ASSERT_TRUE(record->isEnabled());
@@ -171,7 +167,7 @@ TEST_F(PaymentDialogsEndToEnd, RecordedDepositReachesTheServerAndRefreshesTheQuo
     const Json deposits = depositsOf(quoteId);
     ASSERT_EQ(deposits.size(), 1u);
     EXPECT_EQ(deposits[0]["amount"], 300.0);
-    EXPECT_EQ(deposits[0]["payment_method"], "bank_transfer");
+    EXPECT_EQ(deposits[0]["payment_method"], "ACH");
     EXPECT_EQ(deposits[0]["payment_date"], "2020-01-01") << "no date before 2020";
     EXPECT_TRUE(testsupport::waitUntil([&] {
         const auto quote = container.read(detail);

@@ -735,13 +735,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallCompletion,
         SignOffRuleCase { "ADelivery", "delivery", true, "", false, 200 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The sign-off names the activity's day as the shop's country writes it, never in ISO form.
+// The sign-off names the activity's day as the shop's country writes it, never in ISO form, in
+// the language of a company that names none but its country.
 TEST_F(FieldWork, ASignOffWritesTheDayAsTheShopsCountryDoes)
 {
     const struct {
         const char *country;
         const char *day;
-    } cases[] = { { "US", "03/02/2026" }, { "BR", "02/03/2026" } };
+        const char *on;
+    } cases[] = { { "US", "03/02/2026", " on " }, { "BR", "02/03/2026", " em " } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.country);
         backend.json("PUT", u"/companies/"_s + backend.companyId(ann),
@@ -753,7 +755,7 @@ TEST_F(FieldWork, ASignOffWritesTheDayAsTheShopsCountryDoes)
                   .json("POST", u"/install-sign-offs"_s,
                       Json { { "scheduled_activity_id", installed.toStdString() } }, ann)
                   .data()["body_html"];
-        EXPECT_NE(html.find(std::string(" on ") + c.day + " "), std::string::npos) << html;
+        EXPECT_NE(html.find(std::string(c.on) + c.day + " "), std::string::npos) << html;
         EXPECT_EQ(html.find("2026-03-02"), std::string::npos) << html;
     }
 }

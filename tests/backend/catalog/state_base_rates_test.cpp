@@ -86,6 +86,65 @@ TEST_F(StateBaseRates, ApplyingMakesOneDefaultRateThatPricesARequestWithoutItsOw
     EXPECT_DOUBLE_EQ(typed["tax"].get<double>(), 0);
 }
 
+// A quote priced from the catalogue takes its rate as the quote form does: the account's rate,
+// else the rate of the client's state typed as a code or a name, else the rate the tax rates
+// page made the company's default. It used to take only a typed or marked-default rate.
+TEST_F(StateBaseRates, AQuotePricedFromTheCatalogueTakesItsRateAsTheFormDoes)
+{
+    const auto made = [&](const QString &path, const Json &fields) {
+        const auto reply = backend.json("POST", path, fields, ownerToken);
+        EXPECT_EQ(reply.status, 201) << reply.bytes.toStdString();
+        return reply.data()["id"];
+    };
+    const QString rates = u"/companies/"_s + companyId + u"/tax-rates"_s;
+    made(rates, Json { { "name", "Iowa" }, { "tax_percentage", 7 }, { "state", "IA" } });
+    made(rates, Json { { "name", "ICMS SP" }, { "tax_percentage", 18 }, { "state", "SP" } });
+    const Json shop = made(rates, Json { { "name", "Shop rate" }, { "tax_percentage", 6.25 } });
+    const Json exempt = made(rates, Json { { "name", "Resale" }, { "tax_percentage", 0 } });
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + companyId + u"/pricing/settings"_s,
+                      Json { { "default_tax_rate_id", shop } }, ownerToken)
+                  .status,
+        200);
+    const Json account = made(u"/accounts"_s,
+        Json { { "name", "Dealer Supply" }, { "state", "IA" }, { "default_tax_rate_id", exempt } });
+    const struct {
+        const char *name;
+        Json client;
+        double percentage;
+    } cases[] {
+        { "state by name", Json { { "name", "Ann Lee" }, { "state", "Iowa" } }, 7 },
+        { "state by code in small letters", Json { { "name", "Bo Ray" }, { "state", "ia" } }, 7 },
+        { "a name with accents", Json { { "name", "Ana Souza" }, { "state", "São Paulo" } }, 18 },
+        { "a state without a rate", Json { { "name", "Cy Dee" }, { "state", "TX" } }, 6.25 },
+        { "the account's rate",
+            Json { { "name", "Di Fox" }, { "state", "IA" }, { "account_id", account } }, 0 },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const Json client = made(u"/clients"_s, entry.client);
+        const Json project
+            = made(u"/projects"_s, Json { { "title", "Kitchen" }, { "client_id", client } });
+        const Json quote = made(u"/quotes"_s, Json { { "project_id", project } });
+        const auto saved = backend.json("PUT",
+            u"/quotes/"_s + QString::fromStdString(quote.get<std::string>())
+                + u"/catalog-pricing"_s,
+            Json { { "items", Json::array() }, { "labor", Json::array() },
+                { "custom",
+                    Json::array({ Json { { "name", "Top" }, { "qty", 1 }, { "unit_price", 1000 },
+                        { "is_taxable", true } } }) } },
+            ownerToken);
+        ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+        const Json stored
+            = backend
+                  .get(u"/quotes/"_s + QString::fromStdString(quote.get<std::string>()), ownerToken)
+                  .data();
+        const Json &tax = stored["tax"];
+        EXPECT_DOUBLE_EQ(tax.is_string() ? std::stod(tax.get<std::string>()) : tax.get<double>(),
+            entry.percentage * 10);
+    }
+}
+
 TEST_F(StateBaseRates, OnlyAMemberWhoMayEditTheCompanyAppliesAndOnlyInTheirOwnCompany)
 {
     ASSERT_NO_FATAL_FAILURE(moveTo("TX"));

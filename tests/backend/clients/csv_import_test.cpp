@@ -566,6 +566,44 @@ TEST_F(CsvImportRoutes, AnUploadMapsTheFileByTheGivenMapping)
     EXPECT_EQ(all(u"import-batches"_s)[0]["label"], "clientes.csv");
 }
 
+// A file of "Nome" and "Sobrenome" keeps both in the name, suggested and mapped so; a phone with
+// no country code is read in the company's country (a Brazilian shop's "(11) 98765-4321" is no
+// US number), and still finds the client typed with the code.
+TEST_F(CsvImportRoutes, ANameInTwoColumnsIsJoinedAndAPhoneReadInTheCompanysCountry)
+{
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + backend.companyId(owner),
+                      Json { { "country", "BR" } }, owner)
+                  .status,
+        200);
+    client(u"Paula Dias"_s, QString(), u"+55 21 99876-5432"_s, u"Rio"_s);
+    const QByteArray csv = "Nome,Sobrenome,Telefone\n"
+                           "Maria,Souza,(11) 98765-4321\n"
+                           "Paula,Dias,(21) 99876-5432\n";
+    const Reply preview
+        = upload(u"/csv-import/preview"_s, csv, { { u"catalog_type"_s, u"clients"_s } });
+    ASSERT_EQ(preview.status, 200) << preview.bytes.toStdString();
+    EXPECT_EQ(preview.data()["suggested_mapping"]["Nome"], "name") << preview.bytes.toStdString();
+    EXPECT_EQ(preview.data()["suggested_mapping"]["Sobrenome"], "name");
+    const Reply reply = upload(u"/csv-import/clients"_s, csv,
+        { { u"mapping"_s,
+              u"{\"Nome\": \"name\", \"Sobrenome\": \"name\", \"Telefone\": \"phone\"}"_s },
+            { u"dedupe_strategy"_s, u"merge"_s } });
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"], 1) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.data()["imported"].get<int>() + reply.data()["updated"].get<int>()
+            + reply.data()["skipped"].get<int>(),
+        2)
+        << reply.bytes.toStdString();
+    EXPECT_EQ(all(u"clients"_s).size(), 2u) << "Paula is found by her phone, typed with the code";
+    Json maria;
+    for (const Json &each : all(u"clients"_s))
+        if (each["name"] == "Maria Souza")
+            maria = each;
+    ASSERT_TRUE(maria.is_object()) << all(u"clients"_s).dump();
+    EXPECT_EQ(maria["phone"], "+55 (11) 98765-4321");
+}
+
 TEST_F(CsvImportRoutes, MappingsAreTheCompanysOwn)
 {
     const Reply saved = backend.json("POST", u"/csv-import/mappings"_s,

@@ -1,8 +1,11 @@
 #include "sales_fixture.h"
 #include "stand_in_database.h"
 
+#include "support/mail_file.h"
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +236,26 @@ TEST(ManufacturerOrder, MarkedOrderedMailsThePurchaseOrderToTheDistributorOnce)
     ASSERT_EQ(attachments.size(), 1u) << mails[0].dump();
     EXPECT_EQ(attachments[0]["file_name"], "PO-88.pdf");
     EXPECT_GT(attachments[0].value("size", 0), 0);
+    // The mail itself carries that PDF, as a mail program reads it, with the boxes' SKUs.
+    const auto sent
+        = testsupport::mailsTo(shop().backend.dataFolder() + u"/outbox"_s, u"orders@elm.example"_s);
+    ASSERT_EQ(sent.size(), 1);
+    const QDir outbox(shop().backend.dataFolder() + u"/outbox"_s);
+    bool read = false;
+    for (const QString &file : outbox.entryList({ u"*.eml"_s }, QDir::Files)) {
+        const testsupport::ProgramRun run = testsupport::readMailFile(outbox.filePath(file));
+        const Json parsed = Json::parse(run.out.toStdString(), nullptr, false);
+        if (!parsed.is_object()
+            || parsed.value("to", std::string()).find("orders@elm.example") == std::string::npos)
+            continue;
+        read = true;
+        ASSERT_EQ(parsed["attachments"].size(), 1u) << run.out.toStdString();
+        EXPECT_EQ(parsed["attachments"][0].value("pdf", false), true);
+        const std::string text = parsed["attachments"][0].value("text", std::string());
+        for (const char *expected : { "Purchase order PO-88", "B24", "W3030" })
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    EXPECT_TRUE(read) << "no mail file to the distributor";
 
     const QString unaddressed = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
     const std::size_t before

@@ -336,6 +336,8 @@ TEST_P(QuoteDeposit, RecordsAPaymentOnTheQuoteOrNamesTheFieldRefused)
 {
     const DepositCase &c = GetParam();
     SalesShop &shop = QuoteSuite::shop();
+    // One of the company's own ways of being paid, beside those every company takes.
+    shop.backend.json("POST", u"/payment-methods"_s, Json { { "name", "Boleto" } }, shop.ann);
     const QString id = shop.quote(
         Json { { "total", 1000 }, { "deposit_required", true }, { "deposit_percentage", 30 } });
     const Reply reply = shop.quoteAction(id, "record-deposit", c.body);
@@ -374,7 +376,12 @@ INSTANTIATE_TEST_SUITE_P(Backend, QuoteDeposit,
         DepositCase { "amountBeyondTheMaximum", deposit(1e308), 422, "amount" },
         DepositCase { "negativeAmount", deposit(-5), 422, "amount" },
         DepositCase { "noMethod", deposit(300, ""), 422, "payment_method" },
-        DepositCase { "methodOutsideTheFive", deposit(300, "zelle"), 422, "payment_method" },
+        // The company's methods and those every company takes, PIX and ACH among them.
+        DepositCase { "pix", deposit(300, "pix"), 200, "" },
+        DepositCase { "ach", deposit(300, "ach"), 200, "" },
+        DepositCase { "theCompanysOwnMethod", deposit(300, "Boleto"), 200, "" },
+        DepositCase {
+            "methodNeitherEveryCompanysNorItsOwn", deposit(300, "zelle"), 422, "payment_method" },
         DepositCase { "impossibleDate", deposit(300, "cash", "2026-02-30"), 422, "payment_date" },
         DepositCase { "noDate", deposit(300, "cash", nullptr), 422, "payment_date" }),
     [](const auto &info) { return std::string(info.param.name); });

@@ -180,6 +180,50 @@ TEST(SalesTaxCustomers, AnInvoiceBilledToAnAccountNamesTheAccount)
     EXPECT_EQ(customers[0]["contact_name"], "Rita Lopes");
 }
 
+// A quote with a discount is taxed on what the client pays, its order and invoice carry that tax,
+// and the report takes the same base and names the rate the company set, where it used to tax
+// the whole and report a rate it worked out ("Rate not identified · 7.778%").
+TEST(SalesTaxBase, TheReportTakesTheTaxOnTheQuotesBaseAndNamesTheCompanysRate)
+{
+    SalesShop shop;
+    const QString company = shop.companyOf(shop.ann);
+    shop.backend.json("POST", u"/companies/"_s + company + u"/tax-rates"_s,
+        Json { { "name", "Iowa sales tax" }, { "tax_percentage", 7 }, { "state", "IA" } },
+        shop.ann);
+    const QString order
+        = shop.order(Json { { "discount_type", "percentage" }, { "discount_value", 10 },
+            { "line_items",
+                Json::array({ Json { { "name", "Base cabinets" }, { "qty", 6 },
+                                  { "unit_price", 612.5 }, { "tax_rate", 7 } },
+                    Json { { "name", "Crown molding" }, { "qty", 22 }, { "unit_price", 52 },
+                        { "tax_rate", 7 } } }) } });
+    // The order's invoice, made with it.
+    Json invoice;
+    for (const Json &each : shop.backend.get(u"/invoices?per_page=100"_s, shop.ann).data())
+        if (each.value("order_id", Json()) == Json(order.toStdString()))
+            invoice = each;
+    ASSERT_TRUE(invoice.is_object());
+    // 4,819.00 less 10 % is 4,337.10, and 7 % of it 303.60.
+    EXPECT_DOUBLE_EQ(invoice["tax"].get<double>(), 303.6);
+    const QString sent = QString::fromStdString(invoice["id"].get<std::string>());
+    ASSERT_EQ(shop.backend
+                  .json("PUT", u"/invoices/"_s + sent,
+                      Json { { "status", "sent" }, { "issue_date", "2026-03-05" } }, shop.ann)
+                  .status,
+        200);
+    const Reply reply = shop.backend.get(u"/analytics/sales-tax?period=custom"
+                                         u"&start_date=2026-03-01T00:00:00.000"
+                                         u"&end_date=2026-03-31T23:59:59.000"_s,
+        shop.ann);
+    ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
+    const Json rows = reply.data()["by_rate"];
+    ASSERT_EQ(rows.size(), 1u) << rows.dump();
+    EXPECT_EQ(rows[0]["name"], "Iowa sales tax");
+    EXPECT_EQ(rows[0]["rate"], 7.0);
+    EXPECT_EQ(rows[0]["taxable_sales"], 4337.1);
+    EXPECT_EQ(rows[0]["tax"], 303.6);
+}
+
 struct PeriodCase {
     const char *name;
     const char *query;

@@ -226,6 +226,61 @@ TEST_F(InvitationLinks, TheMailedWebLinkOpensAPageSayingWhoInvitesToWhatAndHowTo
     EXPECT_TRUE(used.bytes.contains("already been accepted")) << used.bytes.toStdString();
 }
 
+struct InvitationLanguageCase {
+    const char *name;
+    const char *founderLocale; // of the account that set the company up; empty: none
+    const char *country; // of the company; empty: none
+    const char *subject;
+    const char *page; // the web link's page says so
+};
+
+class InvitationLanguage : public testing::TestWithParam<InvitationLanguageCase> { };
+
+// A company that names no language of its own writes its invitation, mail and page, in its
+// founder's language, else in its country's: a Brazilian shop's newcomer reads Portuguese.
+TEST_P(InvitationLanguage, IsTheCompanysOwn)
+{
+    const InvitationLanguageCase &c = GetParam();
+    BackendProcess backend;
+    Json account { { "name", "Rita Lopes" }, { "email", "rita@marcenaria.example" },
+        { "password", "secret-pass" }, { "password_confirmation", "secret-pass" } };
+    if (*c.founderLocale)
+        account["locale"] = c.founderLocale;
+    const Reply registered = backend.json("POST", u"/auth/register"_s, account);
+    ASSERT_EQ(registered.status, 201) << registered.bytes.toStdString();
+    const QString rita = QString::fromStdString(registered.data()["token"].get<std::string>());
+    Json company { { "name", "Marcenaria Sol" } };
+    if (*c.country)
+        company["country"] = c.country;
+    const Reply made = backend.json("POST", u"/companies"_s, company, rita);
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const Reply invited
+        = backend.json("POST", u"/companies/"_s + backend.companyId(rita) + u"/team"_s,
+            Json { { "email", "joao@marcenaria.example" }, { "role", "fabricator" } }, rita);
+    ASSERT_EQ(invited.status, 201) << invited.bytes.toStdString();
+    const auto mailed
+        = testsupport::mailsTo(backend.dataFolder() + u"/outbox"_s, u"joao@marcenaria.example"_s);
+    ASSERT_EQ(mailed.size(), 1);
+    EXPECT_EQ(mailed[0].subject, QString::fromUtf8(c.subject));
+    const Reply page = backend.json("GET",
+        u"/invitations/"_s + backend.invitationToken(u"joao@marcenaria.example"_s), Json::object(),
+        {}, { { "Accept", "text/html" } });
+    ASSERT_EQ(page.status, 200) << page.bytes.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(page.bytes).contains(QString::fromUtf8(c.page)))
+        << page.bytes.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvitationLanguage,
+    testing::Values(
+        InvitationLanguageCase { "founders", "pt-BR", "", "Você foi convidado para uma equipe",
+            "Rita Lopes convidou joao@marcenaria.example para participar de Marcenaria Sol "
+            "como Instalador." },
+        InvitationLanguageCase {
+            "countrys", "", "BR", "Você foi convidado para uma equipe", "como Instalador." },
+        InvitationLanguageCase { "neither", "", "", "You are invited to join a team",
+            "Rita Lopes invited joao@marcenaria.example to join Marcenaria Sol as Installer." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // The mailed token reached the invited mailbox: joining with it, by a new account or by one
 // that was never verified, leaves the address verified.
 TEST_F(InvitationLinks, JoiningWithTheMailedInvitationVerifiesTheAddress)

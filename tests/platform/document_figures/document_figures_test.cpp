@@ -1,4 +1,5 @@
 #include "document_figures/document_figures.h"
+#include "document_figures/tax_rate_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,45 @@ TEST(DocumentFiguresQuote, TaxIsTakenOnWhatIsCharged)
     }
 }
 
+// The tax is rounded once on the sum of the lines' taxes, not line by line, and the lines' parts
+// of it add up to it.
+TEST(DocumentFiguresQuote, TaxIsRoundedOnceOnTheLinesTogether)
+{
+    const struct {
+        const char *name;
+        std::vector<documentfigures::Line> lines;
+        Cents tax;
+    } cases[] = {
+        // Line by line 5,382.51 + 2.63 + 2.63 = 5,387.77.
+        { "three lines at 21 %",
+            { { .qty = 1, .unitPrice = 25631, .taxRate = 21 },
+                { .qty = 2, .unitPrice = 6.25, .taxRate = 21 },
+                { .qty = 1, .unitPrice = 12.5, .taxRate = 21 } },
+            538776 },
+        // Two rates: 0.825 + 0.825 + 0.35 = 2.00 where each rounded gives 2.01.
+        { "two rates",
+            { { .qty = 1, .unitPrice = 10, .taxRate = 8.25 },
+                { .qty = 1, .unitPrice = 10, .taxRate = 8.25 },
+                { .qty = 1, .unitPrice = 5, .taxRate = 7 } },
+            200 },
+        { "an untaxed line adds nothing",
+            { { .qty = 3, .unitPrice = 12.5, .taxRate = 21 },
+                { .qty = 1, .unitPrice = 99, .taxable = false, .taxRate = 21 } },
+            788 },
+    };
+    for (const auto &c : cases) {
+        documentfigures::Inputs in;
+        in.lines = c.lines;
+        const documentfigures::Figures figures = documentfigures::figuresOf(in);
+        EXPECT_EQ(figures.tax, c.tax) << c.name;
+        EXPECT_EQ(sum(figures.lineTaxes), figures.tax) << c.name;
+        Cents byCategory = 0;
+        for (const documentfigures::CategoryTax &entry : figures.taxByCategory)
+            byCategory += entry.tax;
+        EXPECT_EQ(byCategory, figures.tax) << c.name;
+    }
+}
+
 TEST(DocumentFiguresQuote, ATypedDepositStaysAsTypedAndAPercentageFollowsTheTotal)
 {
     documentfigures::Inputs in;
@@ -179,6 +219,63 @@ TEST(DocumentFiguresInvoice, WithoutLinesTheGivenAmountStandsAndTheOtherFollows)
         EXPECT_EQ(figures.total, c.expectedTotal) << c.name;
         EXPECT_TRUE(figures.lineTotals.empty()) << c.name;
     }
+}
+
+// A state is one typed as its code or as its name, in any case, with or without accents; two
+// names or two codes are one only when they read the same.
+TEST(DocumentFiguresTaxRate, AStateIsMatchedByCodeOrName)
+{
+    const struct {
+        const char *a;
+        const char *b;
+        bool same;
+    } cases[] = {
+        { "IA", "Iowa", true },
+        { "iowa ", "IA", true },
+        { "ia", "IA", true },
+        { "S\xc3\xa3o Paulo", "SP", true },
+        { "sao paulo", "S\xc3\xa3o Paulo", true },
+        { "New York", "NY", true },
+        { "IA", "IL", false },
+        { "Iowa", "Idaho", false },
+        // "PA" is Pennsylvania and Pará, which are not one another.
+        { "Pennsylvania", "Par\xc3\xa1", false },
+        { "PA", "Par\xc3\xa1", true },
+        { "", "", false },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(documentfigures::sameState(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// The account's rate, then the first state with an active rate, then the company's chosen
+// default, then the rate marked default; an inactive rate is never taken.
+TEST(DocumentFiguresTaxRate, AQuoteTakesTheRateOfWhomItIsFor)
+{
+    const std::vector<documentfigures::RateEntry> rates {
+        { .id = "1", .state = "IA" },
+        { .id = "2", .state = "Texas", .active = false },
+        { .id = "3", .state = "" },
+        { .id = "4", .state = "", .markedDefault = true },
+        { .id = "5", .state = "", .active = false },
+    };
+    using Party = documentfigures::RateParty;
+    const struct {
+        const char *name;
+        Party party;
+        std::optional<std::size_t> index;
+    } cases[] = {
+        { "the account's rate", Party { .accountRateId = "3", .states = { "Iowa" } }, 2 },
+        { "an inactive account rate gives way",
+            Party { .accountRateId = "5", .states = { "Iowa" } }, 0 },
+        { "the state by name", Party { .states = { "", "Iowa" }, .defaultRateId = "3" }, 0 },
+        { "an inactive state rate gives way", Party { .states = { "TX" }, .defaultRateId = "3" },
+            2 },
+        { "the marked rate without a chosen one", Party { .states = { "TX" } }, 3 },
+        { "an inactive chosen default gives way", Party { .defaultRateId = "5" }, 3 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(documentfigures::partyRateIndex(rates, c.party), c.index) << c.name;
+    EXPECT_EQ(documentfigures::partyRateIndex({}, Party { .states = { "IA" } }), std::nullopt);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -519,3 +521,70 @@ TEST_F(RouterWholeTable, ThePageShownBeforeIsKeptAfterwards)
 }
 
 } // namespace
+
+namespace {
+
+// Each page is one button filling the window, named after its page; pressing the list's opens
+// the quote, as a billing card's row opens a quote whose deposit button stands where it was.
+std::vector<Route> pressTable(QStringList &pressed, router::Router *&shown)
+{
+    const auto button = [&pressed, &shown](const QString &name, const QString &opens) {
+        return [&pressed, &shown, name, opens](const RouteState &) -> QWidget * {
+            auto *page = new QWidget;
+            auto *button = new QPushButton(name, page);
+            button->setObjectName(name);
+            (new QVBoxLayout(page))->addWidget(button);
+            QObject::connect(button, &QPushButton::clicked, page, [&pressed, &shown, name, opens] {
+                pressed << name;
+                if (!opens.isEmpty())
+                    shown->go(opens);
+            });
+            return page;
+        };
+    };
+    return {
+        Route { .path = u"/list"_s,
+            .name = u"/list"_s,
+            .builder = button(u"openQuote"_s, u"/quote"_s) },
+        Route { .path = u"/quote"_s,
+            .name = u"/quote"_s,
+            .builder = button(u"recordDeposit"_s, QString()) },
+    };
+}
+
+} // namespace
+
+// A double click on what opens a page: the first click opens it, the second presses nothing on
+// it. A double click on a page that stays reaches its button, and a later click on the new page
+// presses it.
+TEST(RouterClicks, AClickThatOpensAPagePressesNothingOnThePageItOpens)
+{
+    QStringList pressed;
+    router::Router *shown = nullptr;
+    router::RouterOptions options;
+    options.initialLocation = u"/list"_s;
+    router::Router router(pressTable(pressed, shown), options);
+    shown = &router;
+    QWidget window;
+    (new QVBoxLayout(&window))->addWidget(router.view());
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *open = window.findChild<QPushButton *>(u"openQuote"_s);
+    ASSERT_NE(open, nullptr);
+    // As the window system gives them: press, release, press and release, the second press a
+    // double click.
+    const auto inWindow
+        = [&window](QWidget *widget) { return widget->mapTo(&window, widget->rect().center()); };
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(open));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return router.state().fullPath == u"/quote"_s; }));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(pressed, QStringList { u"openQuote"_s });
+
+    auto *record = window.findChild<QPushButton *>(u"recordDeposit"_s);
+    ASSERT_NE(record, nullptr);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(record));
+    EXPECT_EQ(pressed, (QStringList { u"openQuote"_s, u"recordDeposit"_s }));
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(record));
+    EXPECT_EQ(pressed.count(u"recordDeposit"_s), 3) << pressed.join(u',').toStdString();
+}

@@ -45,10 +45,14 @@ QList<CsvRawParser::Record> CsvRawParser::applyMapping(
             const QString &key = *found.value();
             auto same = std::find_if(record.begin(), record.end(),
                 [&key](const auto &entry) { return entry.first == key; });
-            if (same != record.end())
-                same->second = text;
-            else
+            // The name in two columns ("First Name" and "Last Name") is joined in their order,
+            // so that neither is lost; of any other field the later column wins.
+            if (same == record.end())
                 record.append({ key, text });
+            else if (key != u"name" || same->second.trimmed().isEmpty())
+                same->second = text;
+            else if (!text.trimmed().isEmpty())
+                same->second = same->second.trimmed() + u' ' + text.trimmed();
         }
         records.append(std::move(record));
     }

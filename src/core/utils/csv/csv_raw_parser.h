@@ -39,7 +39,8 @@ public:
     /// columns share a name, the later cell wins.
     [[nodiscard]] static FileRow rowOf(const QStringList &headers, const csvreader::Record &record);
     /// One record for every row: the cells of the columns that `mapping` maps to a key (not
-    /// empty); a later column mapped to the same key wins.
+    /// empty); the columns mapped to the name are joined with a space, in their order, an empty
+    /// cell left out; of another key mapped twice the later column wins.
     [[nodiscard]] static QList<Record> applyMapping(
         const QMap<QString, std::optional<QString>> &mapping, const QList<Row> &rows);
 };

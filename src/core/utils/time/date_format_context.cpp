@@ -55,6 +55,11 @@ QString DateFormatContext::formatShortDate(const QDateTime &dateTime) const
     return skeleton(u"MMMd"_s, dateTime);
 }
 
+QString DateFormatContext::formatMediumDate(const QDateTime &dateTime) const
+{
+    return skeleton(u"yMMMd"_s, dateTime);
+}
+
 QString DateFormatContext::formatFullDate(const QDateTime &dateTime) const
 {
     return skeleton(u"yMMMMEEEEd"_s, dateTime);

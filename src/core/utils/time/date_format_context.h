@@ -42,6 +42,9 @@ public:
     // These format the date-time's own fields as they stand.
     [[nodiscard]] QString formatDate(const QDateTime &dateTime) const;
     [[nodiscard]] QString formatShortDate(const QDateTime &dateTime) const;
+    /// The day with its month's short name and the year, in the locale's order: "Feb 3, 2027",
+    /// "3 de fev. de 2027".
+    [[nodiscard]] QString formatMediumDate(const QDateTime &dateTime) const;
     [[nodiscard]] QString formatFullDate(const QDateTime &dateTime) const;
     [[nodiscard]] QString formatDayOfMonth(const QDateTime &dateTime) const;
     [[nodiscard]] QString formatWeekdayShort(const QDateTime &dateTime) const;

@@ -82,7 +82,6 @@ Json draftBody(const QuoteDraft &draft)
     given::put(body, "discount_type", draft.discountType);
     given::put(body, "discount_value", draft.discountValue);
     given::put(body, "discount_amount", draft.discountAmount);
-    given::put(body, "discount_applies_to_tax", draft.discountAppliesToTax);
     given::put(body, "payment_terms", draft.paymentTerms);
     given::put(body, "payment_terms_description", draft.paymentTermsDescription);
     given::put(body, "deposit_required", draft.depositRequired);

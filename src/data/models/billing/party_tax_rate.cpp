@@ -1,39 +1,21 @@
 #include "data/models/billing/party_tax_rate.h"
 
-#include <functional>
-
-namespace {
-
-std::optional<TaxRate> activeRate(
-    const QList<TaxRate> &rates, const std::function<bool(const TaxRate &)> &fits)
-{
-    for (const TaxRate &rate : rates) {
-        if (rate.isActive && fits(rate))
-            return rate;
-    }
-    return std::nullopt;
-}
-
-} // namespace
+#include "document_figures/tax_rate_choice.h"
 
 std::optional<TaxRate> partyTaxRate(const QList<TaxRate> &rates, const TaxParty &party)
 {
-    if (party.accountRateId) {
-        if (auto named = activeRate(
-                rates, [&](const TaxRate &rate) { return rate.id == *party.accountRateId; }))
-            return named;
-    }
-    for (const QString &state : party.states) {
-        const QString code = state.trimmed();
-        if (code.isEmpty())
-            continue;
-        if (auto ofState = activeRate(rates, [&](const TaxRate &rate) {
-                return rate.state && rate.state->trimmed().compare(code, Qt::CaseInsensitive) == 0;
-            }))
-            return ofState;
-    }
+    std::vector<documentfigures::RateEntry> entries;
+    for (const TaxRate &rate : rates)
+        entries.push_back({ .id = rate.id.toStdString(),
+            .state = rate.state.value_or(QString()).toStdString(),
+            .active = rate.isActive });
+    documentfigures::RateParty read;
+    if (party.accountRateId)
+        read.accountRateId = party.accountRateId->toStdString();
+    for (const QString &state : party.states)
+        read.states.push_back(state.toStdString());
     if (party.defaultRateId)
-        return activeRate(
-            rates, [&](const TaxRate &rate) { return rate.id == *party.defaultRateId; });
-    return std::nullopt;
+        read.defaultRateId = party.defaultRateId->toStdString();
+    const std::optional<std::size_t> index = documentfigures::partyRateIndex(entries, read);
+    return index ? std::optional(rates.at(qsizetype(*index))) : std::nullopt;
 }

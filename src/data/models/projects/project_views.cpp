@@ -103,9 +103,15 @@ std::optional<QString> Project::fullAddress() const
         const QString second = addressLine2 ? addressLine2->trimmed() : QString();
         if (second.isEmpty() || formattedAddressContainsSecondary(line, second))
             return line;
-        const qsizetype comma = line.indexOf(u',');
+        qsizetype comma = line.indexOf(u',');
         if (comma < 0)
             return line + u", "_s + second;
+        // Where the number follows the street ("Avenida Paulista, 1578, ..."), the second line
+        // goes after the number: "Avenida Paulista, 1578, apto 82".
+        const qsizetype next = line.indexOf(u',', comma + 1);
+        const QString following = line.mid(comma + 1, next < 0 ? -1 : next - comma - 1).trimmed();
+        if (!following.isEmpty() && following.front().isDigit())
+            comma = next < 0 ? line.size() : next;
         return line.left(comma) + u", "_s + second + line.mid(comma);
     }
     const QString joined = joinPresent({ address, addressLine2, city, state, zipCode }, u", "_s);

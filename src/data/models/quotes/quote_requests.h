@@ -68,7 +68,6 @@ struct QuoteDraft {
     std::optional<QString> discountType;
     std::optional<double> discountValue;
     std::optional<double> discountAmount;
-    std::optional<bool> discountAppliesToTax;
     std::optional<QString> paymentTerms;
     std::optional<QString> paymentTermsDescription;
     std::optional<bool> depositRequired;

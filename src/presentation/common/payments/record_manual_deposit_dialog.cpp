@@ -9,6 +9,7 @@
 #include "l10n/texts/workspace_shell_shared_views.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/payments/display_currency.h"
+#include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/payments/payment_writes_holder.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/settings/user_clock.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,27 +51,7 @@ bool quickBooksActive(state::Scope &scope)
     return connection.hasValue() && connection.value() && connection.value()->isActive;
 }
 
-QString methodLabel(const AppLocalizations &l10n, const QString &code)
-{
-    if (code == u"cash")
-        return texts::commissionPaymentMethodCash(l10n);
-    if (code == u"check")
-        return texts::commissionPaymentMethodCheck(l10n);
-    if (code == u"credit_card")
-        return texts::creditCard(l10n);
-    if (code == u"bank_transfer")
-        return texts::commissionPaymentMethodBankTransfer(l10n);
-    return texts::accountTypeOther(l10n);
-}
-
 } // namespace
-
-const QStringList &manualDepositMethodCodes()
-{
-    static const QStringList codes { u"cash"_s, u"check"_s, u"credit_card"_s, u"bank_transfer"_s,
-        u"other"_s };
-    return codes;
-}
 
 RecordManualDepositDialog::RecordManualDepositDialog(
     state::Scope &scope, ManualDepositRequest request, QWidget *parent)
@@ -78,7 +60,7 @@ RecordManualDepositDialog::RecordManualDepositDialog(
     , _request(std::move(request))
     , _l10n(AppLocalizations::of(parent))
     , _amount(new ui::TextField(texts::sortByAmount(_l10n)))
-    , _method(new AppDropdownField(_l10n, texts::depositPaymentMethod(_l10n)))
+    , _method(new PaymentMethodSelectorField(scope, parent))
     , _reference(new ui::TextField(texts::depositPaymentReference(_l10n)))
     , _dateBox(new PickerOpeningField(texts::paymentDate(_l10n)))
     , _notes(new ui::TextArea(texts::notes(_l10n), 2))
@@ -145,14 +127,19 @@ void RecordManualDepositDialog::buildFields()
     connect(_amount, &ui::TextField::textChanged, this, &RecordManualDepositDialog::updateState);
     layout->addWidget(_amount);
 
-    QList<DropdownItem> methods;
-    for (const QString &code : manualDepositMethodCodes())
-        methods.append({ code, methodLabel(_l10n, code), {}, {} });
+    // The company's own methods, as every payment form offers them.
+    _method->setParent(content);
     _method->setObjectName(u"manualDepositMethod"_s);
-    _method->setItems(methods);
-    _method->setOnChanged([this](const QVariant &value) {
-        _method->setValue(value);
+    _method->setOnChanged([this](const PaymentMethod &method) {
+        // Picked from its sheet, the method hands the keyboard to the next field once the
+        // sheet is gone, never to the dialog's buttons.
+        const bool picked = _method->picker() != nullptr;
+        _method->setValue(method);
         updateState();
+        if (picked)
+            QTimer::singleShot(0, _reference, [reference = _reference] {
+                reference->lineEdit()->setFocus(Qt::OtherFocusReason);
+            });
     });
     layout->addWidget(_method);
 
@@ -206,7 +193,7 @@ void RecordManualDepositDialog::setPaymentDate(QDate date)
 std::optional<ManualDeposit> RecordManualDepositDialog::deposit() const
 {
     const double amount = CurrencyInputFormatter::parse(_amount->text());
-    const QString method = _method->value().toString();
+    const QString method = _method->value() ? _method->value()->name.trimmed() : QString();
     if (_submitting || method.isEmpty() || !(amount > 0))
         return std::nullopt;
     ManualDeposit deposit;

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class AppDropdownField;
+class PaymentMethodSelectorField;
 class QLabel;
 namespace state {
 class Container;
@@ -32,10 +32,8 @@ struct ManualDepositRequest {
     std::optional<QString> quoteNumber;
 };
 
-/// The payment-method codes a manual deposit is recorded with, in the order offered.
-const QStringList &manualDepositMethodCodes();
-
-/// Records a deposit the client paid outside the system. It closes accepted once the backend
+/// Records a deposit the client paid outside the system, by one of the company's own payment
+/// methods (its PIX, its ACH...), stored by the method's name. It closes accepted once the backend
 /// has recorded it; a failure keeps it open with every value as typed. It cannot be closed while
 /// its request runs.
 class RecordManualDepositDialog : public ui::Dialog {
@@ -61,7 +59,7 @@ private:
     ManualDepositRequest _request;
     AppLocalizations _l10n;
     ui::TextField *_amount;
-    AppDropdownField *_method;
+    PaymentMethodSelectorField *_method;
     ui::TextField *_reference;
     PickerOpeningField *_dateBox;
     ui::TextArea *_notes;

@@ -3,7 +3,9 @@
 #include "core/network/locale_header_cache.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
+#include "core/utils/locale_detector.h"
 #include "core/utils/provider_registry.h"
+#include "l10n/app_localizations.h"
 
 #include "prefs/preferences.h"
 
@@ -83,9 +85,30 @@ void LocaleNotifier::_loadLocale()
     } catch (const std::exception &) {
         return; // the state stays English
     }
-    if (!stored)
+    if (!stored) {
+        applyTheMachines();
         return;
+    }
     apply(LocaleCode::parse(*stored), *stored);
+}
+
+void LocaleNotifier::applyTheMachines()
+{
+    const LocaleCode machine = read(localeDetectorProvider)->detectLocale();
+    if (!AppLocalizations::isSupported(machine.languageCode))
+        return;
+    apply(machine, storedText(machine));
+}
+
+void LocaleNotifier::followTheMachine()
+{
+    try {
+        read(preferencesSourceProvider)->open().remove(kLocaleKey);
+    } catch (const std::exception &) {
+        // The store is out of reach: the language still follows the machine until restarted.
+    }
+    if (mounted())
+        applyTheMachines();
 }
 
 void LocaleNotifier::apply(const LocaleCode &locale, const QString &text)

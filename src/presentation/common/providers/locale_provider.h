@@ -29,16 +29,21 @@ public:
 class LocaleNotifier final : public state::Notifier<LocaleState>,
                              public std::enable_shared_from_this<LocaleNotifier> {
 public:
-    /// English (United States) at once; the stored language follows when the store answers.
+    /// English (United States) at once; the stored language follows when the store answers, the
+    /// machine's (when the catalogue has it) when none is stored.
     LocaleState build() override;
 
     /// Stores the locale, then publishes it as given.
     QCoro::Task<void> setLocale(LocaleCode locale);
     /// Applies the language of the user's server-side settings ("pt-BR" or "pt_BR").
     QCoro::Task<void> syncFromDatabase(QString code);
+    /// Signed out: the stored language was the user's, and goes; the pages before the next
+    /// sign-in read in the machine's language, as on a first start.
+    void followTheMachine();
 
 private:
     void _loadLocale();
+    void applyTheMachines();
     void apply(const LocaleCode &locale, const QString &storedText);
 
     std::optional<LocaleState> _current;

@@ -2,6 +2,7 @@
 
 #include "core/utils/icu_text.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_figures_of.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 
@@ -27,6 +28,29 @@ QChar QuoteMoneyFormat::decimalPoint() const
 double quoteSubtotalBeforeDiscount(const Quote &quote)
 {
     return quote.discountAmount > 0 ? quote.subtotal + quote.discountAmount : quote.subtotal;
+}
+
+std::optional<QString> quoteDepositShareText(
+    const Quote &quote, const std::function<QString(double)> &money, const AppLocalizations &l10n)
+{
+    if (!quote.depositPercentage || *quote.depositPercentage <= 0) {
+        if (quote.depositAmount)
+            return money(*quote.depositAmount);
+        return std::nullopt;
+    }
+    // The amount stored, else the percentage of the total; the base is said where the amount is
+    // that share of it, and an amount that is not was typed.
+    documentfigures::Inputs in = quoteFigureInputs(quote);
+    in.deposit.required = true;
+    const documentfigures::Cents amount = documentfigures::figuresOf(in).deposit;
+    const QString shown = money(documentfigures::fromCents(amount));
+    if (quote.depositAmount
+        && amount
+            != documentfigures::percentOf(
+                documentfigures::toCents(quote.total), *quote.depositPercentage))
+        return shown;
+    return texts::depositShareOfTotal(
+        l10n, QString::number(std::round(*quote.depositPercentage)) + u"%"_s, shown);
 }
 
 QString quoteDiscountLabel(const AppLocalizations &l10n, const Quote &quote)

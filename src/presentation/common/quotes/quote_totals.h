@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class AppLocalizations;
@@ -24,6 +25,12 @@ struct QuoteMoneyFormat {
 
 /// "Discount", and for a percentage " @ -7.5%" after it (no decimals for a whole number).
 [[nodiscard]] QString quoteDiscountLabel(const AppLocalizations &l10n, const Quote &quote);
+
+/// The deposit as the quote's terms write it, on the page and in the PDF: "30% of the total
+/// ($300.00)" when it is that share of the total (stored, or not yet stored), else the amount,
+/// else none.
+[[nodiscard]] std::optional<QString> quoteDepositShareText(
+    const Quote &quote, const std::function<QString(double)> &money, const AppLocalizations &l10n);
 
 /// What a material option costs more or less than the quote; none below half a cent.
 [[nodiscard]] std::optional<double> materialOptionDifference(double optionTotal, double quoteTotal);

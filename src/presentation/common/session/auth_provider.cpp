@@ -436,6 +436,7 @@ QCoro::Task<> AuthNotifier::logout()
     }
     tokens->markLoggingOut(false);
     ++_build; // a start still waiting for the backend ends with the session it started
+    services.followMachineLanguage();
     setState(AuthState::signedOut());
 }
 

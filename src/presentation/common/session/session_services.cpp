@@ -25,6 +25,9 @@ SessionServices buildSessionServices(state::Ref &ref)
     services.syncLocale = [container = &ref.container()](QString code) {
         return syncLocaleFromDatabase(container->notifier(localeProvider), std::move(code));
     };
+    services.followMachineLanguage = [container = &ref.container()] {
+        container->notifier(localeProvider)->followTheMachine();
+    };
     services.invalidateUserScope = invalidateAllUserProvidersFromRef;
     services.initializeTimezones = [] { return TimezoneService::initialize(); };
     // The services are held here: the session calls them on later turns, when the container

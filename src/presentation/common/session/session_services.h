@@ -13,6 +13,8 @@
 struct SessionServices {
     /// Applies the language the user saved on the backend ("pt-BR", "pt_BR", "en").
     std::function<QCoro::Task<>(QString)> syncLocale = [](QString) -> QCoro::Task<> { co_return; };
+    /// Signed out, the pages go back to the machine's language.
+    std::function<void()> followMachineLanguage = [] {};
     /// Drops every user- and company-scoped state holder, so no data of a previous user stays.
     std::function<void(state::Ref &)> invalidateUserScope = [](state::Ref &) {};
     /// The time-zone database, loaded before the session is announced.

@@ -65,7 +65,7 @@ TEST(CalendarLabels, NameTypesStatesAndRoutesInTheCataloguesLanguage)
     const AppLocalizations english(u"en"_s);
     const AppLocalizations portuguese(u"pt"_s);
     EXPECT_EQ(activityTypeLabel(english, ScheduledActivityType::Template), u"Field measure"_s);
-    EXPECT_EQ(activityTypeLabel(portuguese, ScheduledActivityType::Layout), u"Layout"_s);
+    EXPECT_EQ(activityTypeLabel(portuguese, ScheduledActivityType::Layout), u"Desenho"_s);
     EXPECT_EQ(activityTypeLabel(english, ScheduledActivityType::Pickup), u"Customer Pickup"_s);
     EXPECT_EQ(activityTypeLabel(english, ScheduledActivityType::Custom), u"Custom"_s);
     EXPECT_EQ(

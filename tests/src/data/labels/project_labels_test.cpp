@@ -147,7 +147,7 @@ TEST(ProjectLabels, SeededColumnsReadInTheUsersLanguageUntilRenamed)
         { "invoice", "Invoice", "pt", "Faturamento" },
         { "invoice", "Invoice", "en", "Invoice" },
         { "layout", "Layout", "es", "Distribución" },
-        { "layout", "Layout", "pt", "Layout" },
+        { "layout", "Layout", "pt", "Desenho" },
         { "invoice", "Billing desk", "es", "Billing desk" },
         { "layout", "Planos", "pt", "Planos" },
         { "cabinets", "Invoice", "es", "Invoice" },

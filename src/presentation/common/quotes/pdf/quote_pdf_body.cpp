@@ -11,6 +11,7 @@
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 #include "presentation/common/quotes/pdf/quote_pdf_items.h"
+#include "presentation/common/quotes/quote_totals.h"
 
 #include <nlohmann/json.hpp>
 
@@ -333,14 +334,10 @@ pdf::BlockPtr paymentTerms(const QuotePdfContext &context)
                                      pdfBodyText(9, context.colors.primary, pdf::Face::bold)),
         pdf::text(terms, eight) };
     if (quote.depositRequired) {
-        QString deposit;
-        if (quote.depositPercentage && *quote.depositPercentage > 0)
-            deposit = texts::depositAmount(l10n) + u": "_s
-                + QString::number(std::round(*quote.depositPercentage)) + u"% ("_s
-                + context.money(quote.depositAmount.value_or(0)) + u')';
-        else if (quote.depositAmount)
-            deposit = texts::depositAmount(l10n) + u": "_s + context.money(*quote.depositAmount);
-        lines.append(pdf::text(deposit, eight));
+        const std::optional<QString> share = quoteDepositShareText(
+            quote, [&context](double amount) { return context.money(amount); }, l10n);
+        lines.append(
+            pdf::text(share ? texts::depositAmount(l10n) + u": "_s + *share : QString(), eight));
         if (quote.depositPaid) {
             lines.append(pdf::box(pdf::text(texts::depositPaid(l10n),
                                       pdfBodyText(8, pdfcolors::paidText(), pdf::Face::bold)),

@@ -5,6 +5,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_texts.h"
 #include "presentation/common/widgets/page/list_page_header.h"
@@ -32,6 +33,16 @@ CatalogManageScreen::CatalogManageScreen(state::Scope &scope, CatalogTab first, 
     const ui::Theme &theme = ui::theme();
     auto *header = new ListPageHeader(u"catalog"_s, texts::catalog(l10n));
     header->layout()->setContentsMargins({});
+    // Opened from another page (an order that needs its manufacturer), the way back to it.
+    _back = new ui::IconButton(u"arrow_back"_s);
+    _back->setObjectName(u"catalogBack"_s);
+    _back->setToolTip(texts::back(l10n));
+    _back->hide();
+    connect(_back, &ui::IconButton::clicked, this, [this] {
+        if (router::Router *router = routerOf(this); router && router->canPop())
+            router->pop();
+    });
+    header->setLeading(_back);
     ui::IconButton *quote = header->addAction(
         u"request_quote"_s, u"catalogQuoteAction"_s, texts::catalogQuoteTitle(l10n));
     connect(quote, &ui::IconButton::clicked, this, [this] {
@@ -49,6 +60,13 @@ CatalogManageScreen::CatalogManageScreen(state::Scope &scope, CatalogTab first, 
     ui::column(this, theme.spacing.sm, { header, _tabs, _pages }, theme.spacing.page)
         ->setStretchFactor(_pages, 1);
     showTab(first);
+}
+
+void CatalogManageScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    const router::Router *router = routerOf(this);
+    _back->setVisible(router && router->canPop());
 }
 
 int CatalogManageScreen::currentTab() const

@@ -7,8 +7,9 @@
 class QStackedWidget;
 
 namespace ui {
+class IconButton;
 class TabBar;
-}
+} // namespace ui
 
 namespace state {
 class Container;
@@ -16,7 +17,7 @@ using Scope = Container;
 } // namespace state
 
 /// The company's catalog: its manufacturers, its multipliers and its labour rates, a tab each,
-/// with the way to the catalog quote.
+/// with the way to the catalog quote, and back to the page it was opened from.
 class CatalogManageScreen : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +26,11 @@ public:
     [[nodiscard]] int currentTab() const;
     void showTab(CatalogTab tab);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    ui::IconButton *_back = nullptr;
     ui::TabBar *_tabs;
     QStackedWidget *_pages;
 };

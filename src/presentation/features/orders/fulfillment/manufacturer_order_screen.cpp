@@ -271,8 +271,7 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
         _markOrdered->setMinimumHeight(kOrderRowHeight);
         _markOrdered->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         _markOrdered->setEnabled(!_saving && !fulfillment.boxes.isEmpty());
-        connect(_markOrdered, &ui::Button::clicked, this,
-            [this] { patch(markOrderedChanges(_form->dealerPo())); });
+        connect(_markOrdered, &ui::Button::clicked, this, [this] { markOrdered(); });
         layout->addWidget(_markOrdered);
         // What keeps the order from the manufacturer, said where the user looks for it.
         if (fulfillment.boxes.isEmpty())
@@ -561,6 +560,44 @@ void ManufacturerOrderScreen::patch(Json fields)
             .failed = [this](std::exception_ptr) { setSaving(false); } });
 }
 
+// Placing the order tells what went to the manufacturer: the purchase order mailed to the
+// distributor's address, or nothing at all when the order has none, never a plain "Saved".
+void ManufacturerOrderScreen::markOrdered()
+{
+    const std::optional<OrderFulfillment> fulfillment = shown();
+    if (_saving || !fulfillment)
+        return;
+    // An address typed on the way to the button goes with the order, which it is sent to.
+    const QString typed = _form->supplierEmail();
+    if (!isAcceptedSupplierEmail(typed)) {
+        _form->setEmailError(texts::ffInvalidEmail(pageTexts(this)));
+        return;
+    }
+    Json fields = markOrderedChanges(_form->dealerPo());
+    if (differsFromStored(typed, fulfillment->order.supplierEmail))
+        fields["supplier_email"] = trimmedOrNull(typed);
+    const QString email = typed.trimmed();
+    const bool firstPlacing = !fulfillment->order.sentAt;
+    setSaving(true);
+    const auto actions = _scope.notifier(fulfillmentActionsProvider);
+    runAction(this,
+        [actions, id = _orderId, fields = std::move(fields)]() -> QCoro::Task<void> {
+            co_await actions->updateOrder(id, fields);
+        },
+        { .done =
+                [this, email, firstPlacing] {
+                    setSaving(false);
+                    const AppLocalizations l10n = pageTexts(this);
+                    if (email.isEmpty())
+                        SnackBarHelper::showInfo(this, texts::ffMarkedOrderedNothingSent(l10n));
+                    else if (firstPlacing)
+                        SnackBarHelper::showSuccess(this, texts::ffMarkedOrderedSent(l10n, email));
+                    else
+                        SnackBarHelper::showAutoSaved(this);
+                },
+            .failed = [this](std::exception_ptr) { setSaving(false); } });
+}
+
 void ManufacturerOrderScreen::pickEta()
 {
     const std::optional<OrderFulfillment> fulfillment = shown();
@@ -599,6 +636,9 @@ void ManufacturerOrderScreen::saveEmail()
     if (!fulfillment)
         return;
     const QString typed = _form->supplierEmail();
+    // Left for "Mark as ordered", which sends the address with the order.
+    if (_markOrdered && QApplication::focusWidget() == _markOrdered)
+        return;
     if (!differsFromStored(typed, fulfillment->order.supplierEmail)) {
         _form->setEmailError({});
         return;

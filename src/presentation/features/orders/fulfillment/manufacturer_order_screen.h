@@ -51,6 +51,7 @@ private:
     void patch(nlohmann::ordered_json fields);
     void setSaving(bool saving);
     void pickEta();
+    void markOrdered();
     void saveDealerPo(bool always);
     void saveEmail();
     void checkDelivery();

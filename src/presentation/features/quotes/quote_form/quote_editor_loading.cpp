@@ -31,9 +31,9 @@ std::optional<QString> nameInside(const std::optional<OpaqueJson> &object)
     return jsonio::readOptionalString(object->json(), "name");
 }
 
-// A deposit typed (stored without a percentage), or taken of the total on the quote page, is
-// not the editor's own percentage of the discounted subtotal: it stays as it is until the user
-// changes it here, even when a typed amount comes to that percentage's share.
+// A deposit typed (stored without a percentage), or one that is not its percentage of the total,
+// stays as it is until the user changes it here, even when a typed amount comes to that
+// percentage's share.
 void keepDeposit(QuoteEditorState &state, const Quote &quote)
 {
     if (!quote.depositRequired || !quote.depositAmount)

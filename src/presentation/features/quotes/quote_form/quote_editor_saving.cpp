@@ -44,8 +44,6 @@ template <typename Values> void fillCommon(Values &values, const QuoteEditorStat
         = state.discountType == u"none"_s ? std::nullopt : std::optional(state.discountType);
     values.discountValue = numbertext::parseReal(state.discountValueText).value_or(0);
     values.discountAmount = totals.generalDiscount;
-    if (values.discountType)
-        values.discountAppliesToTax = state.discountAppliesToTax;
     values.paymentTerms = state.paymentTerms;
     values.paymentTermsDescription = savedNonEmpty(state.paymentDescriptionText.trimmed());
     values.depositRequired = state.depositRequired;
@@ -117,6 +115,9 @@ QuoteChanges quoteChangesOf(const QuoteEditorState &state)
 {
     QuoteChanges changes;
     fillCommon(changes, state);
+    // A new quote leaves it unsaid, which lowers the tax; an edited one keeps what it says.
+    if (changes.discountType)
+        changes.discountAppliesToTax = state.discountAppliesToTax;
     changes.projectId = state.projectId;
     changes.clearProject = !state.projectId;
     changes.clearSalesperson = !state.salespersonId;

@@ -44,9 +44,8 @@ documentfigures::Inputs QuoteEditorState::figureInputs() const
         in.singleTaxRate = stateNumberOr(legacyTaxRateText, 0);
     in.deposit.required = depositRequired;
     in.deposit.percentage = stateNumberOr(depositPercentageText, 50);
-    // The editor's own percentage is of the discounted subtotal; a deposit typed or taken of the
-    // total elsewhere, or paid, stays as it came until the deposit is changed here.
-    in.deposit.base = documentfigures::DepositBase::Subtotal;
+    // The percentage is of the total, as everywhere; a deposit typed elsewhere, or paid, stays
+    // as it came until the deposit is changed here.
     in.deposit.typedAmount = keptDepositAmount;
     in.deposit.paid = depositPaid;
     return in;

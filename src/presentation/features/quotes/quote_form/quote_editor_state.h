@@ -76,13 +76,13 @@ struct QuoteEditorState {
     QList<InstallmentPreview> installmentPreviews;
     bool depositRequired = false;
     bool depositPaid = false;
-    /// The deposit as it came, while it is not the editor's percentage of the discounted
-    /// subtotal (typed, or taken of the total on the quote page) or was paid.
+    /// The deposit as it came, while it is not its percentage of the total (typed) or was paid.
     std::optional<double> keptDepositAmount;
     /// The kept deposit came without a percentage: it was typed, and is saved without one.
     bool keptDepositTyped = false;
-    /// The general discount lowers the tax too; a new quote's does not.
-    bool discountAppliesToTax = false;
+    /// The general discount lowers the tax too, as it does on a quote that does not say: tax is
+    /// taken on what the client pays.
+    bool discountAppliesToTax = true;
     std::optional<QString> taxAllocationStrategy;
     std::optional<QString> invoiceDisplayMode;
     QStringList areas;

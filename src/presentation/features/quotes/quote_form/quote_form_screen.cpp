@@ -7,6 +7,7 @@
 #include "core/utils/numbers/app_currency.h"
 #include "core/utils/numbers/currency_formatter.h"
 #include "core/utils/provider_future.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/models/billing/invoice_settings.h"
 #include "data/models/billing/party_tax_rate.h"
 #include "l10n/page_texts.h"
@@ -400,9 +401,10 @@ QWidget *QuoteFormScreen::buildValidUntilField()
 void QuoteFormScreen::showValidUntil()
 {
     const AppLocalizations l10n = pageTexts(this);
+    // The day in the order of the page's language: "3 de fev. de 2027", "Feb 3, 2027".
     _validUntil->setText(_state.validUntil
-            ? QLocale(l10n.languageCode())
-                  .toString(_state.validUntil->toLocal().toQDateTime().date(), u"MMM d, yyyy"_s)
+            ? DateFormatContext::fromLocale(LocaleCode::parse(l10n.languageCode()))
+                  .formatMediumDate(_state.validUntil->toLocal().toQDateTime())
             : texts::selectDate(l10n));
 }
 

@@ -4,6 +4,7 @@
 #include "core/utils/numbers/app_currency.h"
 #include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
+#include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_actions.h"
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -387,7 +389,9 @@ void QuoteLineRow::refreshTax()
     _category->setPrefixIcon(taxCategoryIcon(line.taxCategory));
     _taxable->setChecked(line.isTaxable);
     _taxBadge->setVisible(line.isTaxable && line.taxRate > 0);
-    _taxRate->setText(QString::number(line.taxRate, 'f', 2) + u'%');
+    // In the decimals of the page's language: "18,00%" in Portuguese.
+    _taxRate->setText(
+        QLocale(pageTexts(this).languageCode()).toString(line.taxRate, 'f', 2) + u'%');
     const double tax = line.taxAmount();
     _tax->setVisible(tax > 0);
     _tax->setText(u"+"_s + (_args.showMoney ? _args.money(tax) : u"***"_s));

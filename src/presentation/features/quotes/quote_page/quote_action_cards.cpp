@@ -45,7 +45,8 @@ QList<QuoteAction> quoteActionsFor(const Quote &quote, QuoteActionRights rights)
         offer(actions, QuoteAction::Delete);
     if (status == QuoteStatus::Accepted || status == QuoteStatus::Sent)
         offer(actions, QuoteAction::CreateOrder);
-    if (status == QuoteStatus::Accepted)
+    // A paid deposit holds the acceptance: the client paid on it.
+    if (status == QuoteStatus::Accepted && !quote.depositPaid)
         offer(actions, QuoteAction::CancelAcceptance);
     offer(actions, QuoteAction::Share);
     return actions;

@@ -41,14 +41,18 @@ ui::TextField *serverField(const QString &label, const QString &icon, const char
 MailServerCard::MailServerCard(state::Scope &scope, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    // The fields' labels and the two securities read the same in every language.
-    , _host(serverField(u"SMTP host"_s, u"dns"_s, "mailServerHost"))
-    , _port(serverField(u"Port"_s, {}, "mailServerPort"))
-    , _security(new AppDropdownField(pageTexts(parent), u"Security"_s))
-    , _username(serverField(u"Username"_s, u"person"_s, "mailServerUsername"))
-    , _password(serverField(u"Password"_s, u"lock"_s, "mailServerPassword"))
-    , _fromEmail(serverField(u"From email"_s, {}, "mailServerFromEmail"))
-    , _fromName(serverField(u"From name"_s, {}, "mailServerFromName"))
+    // The two securities read the same in every language.
+    , _host(serverField(texts::smtpFieldHost(pageTexts(parent)), u"dns"_s, "mailServerHost"))
+    , _port(serverField(texts::smtpFieldPort(pageTexts(parent)), {}, "mailServerPort"))
+    , _security(
+          new AppDropdownField(pageTexts(parent), texts::smtpFieldSecurity(pageTexts(parent))))
+    , _username(serverField(
+          texts::smtpFieldUsername(pageTexts(parent)), u"person"_s, "mailServerUsername"))
+    , _password(
+          serverField(texts::smtpFieldPassword(pageTexts(parent)), u"lock"_s, "mailServerPassword"))
+    , _fromEmail(
+          serverField(texts::smtpFieldFromEmail(pageTexts(parent)), {}, "mailServerFromEmail"))
+    , _fromName(serverField(texts::smtpFieldFromName(pageTexts(parent)), {}, "mailServerFromName"))
     , _save(new ui::Button(QString(), ui::Button::Variant::Filled))
     , _test(new ui::Button(QString(), ui::Button::Variant::Outlined))
     , _remove(new ui::Button(QString(), ui::Button::Variant::Text))

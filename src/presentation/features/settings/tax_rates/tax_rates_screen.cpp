@@ -20,6 +20,7 @@
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/permissions/permission_guard.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
+#include "presentation/common/quotes/pricing_settings_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/dialogs/choice_dialog.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -88,6 +89,8 @@ TaxRatesScreen::TaxRatesScreen(state::Scope &scope, QWidget *parent)
         [this](const std::optional<QString> &companyId) { follow(companyId); });
     _connection = state::watch(
         scope, quickBooksConnectionProvider, this, [this](const auto &) { followQuickBooks(); });
+    _pricing
+        = state::watch(scope, pricingSettingsProvider, this, [this](const auto &) { render(); });
 }
 
 // With a connection, whatever its status, the page offers the import and shows each rate's
@@ -149,7 +152,15 @@ QWidget *TaxRatesScreen::buildList(const QList<TaxRate> &rates)
     std::optional<QList<QuickBooksTaxRateMapping>> links;
     if (_quickBooks)
         links = _scope.read(taxRateMappingsProvider).valueOr({});
-    auto *table = new TaxRatesTable(rates, links, this);
+    // The default is marked, and offered to change, only once the pricing settings are read.
+    const auto pricing = _scope.read(pricingSettingsProvider);
+    std::optional<QString> defaultRateId;
+    const bool pricingRead = pricing.hasValue() && pricing.value().has_value();
+    if (pricingRead)
+        defaultRateId = pricing.value()->defaultTaxRateId.value_or(QString());
+    auto *table = new TaxRatesTable(rates, links, defaultRateId, this);
+    if (pricingRead)
+        connect(table, &TaxRatesTable::defaultRequested, this, &TaxRatesScreen::makeDefault);
     connect(table, &TaxRatesTable::linkRequested, this, &TaxRatesScreen::linkToQuickBooks);
     connect(table, &TaxRatesTable::unlinkRequested, this, &TaxRatesScreen::confirmUnlink);
     connect(table, &TaxRatesTable::editRequested, this,
@@ -210,6 +221,21 @@ void TaxRatesScreen::toggle(const TaxRate &rate)
     runAction(this, [manager, companyId = *_companyId, id = rate.id, on = !rate.isActive] {
         return manager->setActive(companyId, id, on);
     });
+}
+
+void TaxRatesScreen::makeDefault(const TaxRate &rate)
+{
+    const auto pricing = _scope.notifier(pricingSettingsProvider);
+    runAction(this,
+        [pricing, id = rate.id]() -> QCoro::Task<void> {
+            nlohmann::ordered_json changes;
+            changes["default_tax_rate_id"] = id.toStdString();
+            co_await pricing->updateSettings(std::move(changes));
+        },
+        { .done = [self = QPointer(this), name = rate.name] {
+            if (self)
+                SnackBarHelper::showSuccess(self, texts::taxRateDefaultSet(pageTexts(self), name));
+        } });
 }
 
 void TaxRatesScreen::confirmDelete(const TaxRate &rate)

@@ -24,7 +24,8 @@ class IconButton;
 }
 
 /// The company's sales-tax rates in a table, with adding, editing, switching on and off and
-/// deleting them, and the offer of the state's base rate above.
+/// deleting them, choosing the company's default (the rate of its pricing settings that a quote
+/// for a client no rate names takes), and the offer of the state's base rate above.
 class TaxRatesScreen : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ private:
     QWidget *buildList(const QList<TaxRate> &rates);
     void store(TaxRateDialog *dialog, const std::optional<TaxRate> &rate, TaxRateInput values);
     void toggle(const TaxRate &rate);
+    void makeDefault(const TaxRate &rate);
     void confirmDelete(const TaxRate &rate);
     void reload();
     void followQuickBooks();
@@ -56,4 +58,5 @@ private:
     state::Subscription _connection;
     state::Subscription _links;
     state::Subscription _quickBooksRates;
+    state::Subscription _pricing;
 };

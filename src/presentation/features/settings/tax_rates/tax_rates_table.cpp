@@ -2,12 +2,15 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
+#include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/contact_import_accounts_client_page.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/payment_methods_settings.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/tables/crm_table_cells.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
@@ -31,7 +34,7 @@ namespace {
 constexpr int kNumberColumn = 110;
 constexpr int kStateColumn = 90;
 constexpr int kStatusColumn = 120;
-constexpr int kActionsColumn = 112;
+constexpr int kActionsColumn = 148;
 constexpr int kQuickBooksLeast = 160;
 
 // The status chip: a badge that is pressed as a whole.
@@ -79,10 +82,12 @@ QLabel *rateNumberCell(const QString &text, bool semiBold = false)
 } // namespace
 
 TaxRatesTable::TaxRatesTable(QList<TaxRate> rates,
-    std::optional<QList<QuickBooksTaxRateMapping>> quickBooksLinks, QWidget *parent)
+    std::optional<QList<QuickBooksTaxRateMapping>> quickBooksLinks,
+    std::optional<QString> defaultRateId, QWidget *parent)
     : QWidget(parent)
     , _rates(std::move(rates))
     , _links(std::move(quickBooksLinks))
+    , _defaultRateId(std::move(defaultRateId))
 {
     setObjectName(u"taxRatesTable"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
@@ -115,8 +120,17 @@ QList<QWidget *> TaxRatesTable::cells(int row)
         return {};
     const AppLocalizations l10n = pageTexts(this);
     const TaxRate rate = _rates.at(row);
-    QLabel *name = tableCellText(rate.name, true);
-    name->setObjectName(u"taxRateRowName"_s);
+    QLabel *nameText = tableCellText(rate.name, true);
+    nameText->setObjectName(u"taxRateRowName"_s);
+    QWidget *name = nameText;
+    const bool isDefault = _defaultRateId && *_defaultRateId == rate.id;
+    if (isDefault) {
+        auto *badge = new StatusBadge(
+            { .label = texts::defaultBadge(l10n), .variant = BadgeVariant::info });
+        badge->setObjectName(u"taxRateDefault"_s);
+        badge->setToolTip(texts::defaultTaxRate(l10n));
+        name = tableCellRow({ nameText, badge }, -1);
+    }
     QWidget *status = statusCell(rate, l10n);
     connect(status->findChild<QAbstractButton *>(), &QAbstractButton::clicked, this,
         [this, rate] { emit toggleRequested(rate); });
@@ -134,6 +148,16 @@ QList<QWidget *> TaxRatesTable::cells(int row)
     buttons->setContentsMargins({});
     buttons->setSpacing(0);
     buttons->addStretch(1);
+    // Offered once the default is known; an inactive rate is taken by no quote, and is made the
+    // default once it is switched on.
+    if (_defaultRateId && !isDefault && rate.isActive) {
+        auto *makeDefault = new ui::IconButton(u"star"_s);
+        makeDefault->setObjectName(u"taxRateMakeDefault"_s);
+        makeDefault->setToolTip(texts::setAsDefault(l10n));
+        connect(makeDefault, &QAbstractButton::clicked, this,
+            [this, rate] { emit defaultRequested(rate); });
+        buttons->addWidget(makeDefault);
+    }
     buttons->addWidget(edit);
     buttons->addWidget(remove);
     QList<QWidget *> shown { name, rateNumberCell(QString::number(rate.sequence)),

@@ -11,14 +11,16 @@
 class VirtualTable;
 
 /// The company's tax rates as a table in the order the backend gave them: name, sequence,
-/// percentage, state, a status chip that switches the rate on or off, and edit and delete
-/// buttons; with the links of a QuickBooks connection, a column of them too. Only the rows in
-/// view are built, so a long list shows at once.
+/// percentage, state, a status chip that switches the rate on or off, the company's default
+/// marked beside its name and a button on the others that makes them the default, and edit and
+/// delete buttons; with the links of a QuickBooks connection, a column of them too. Only the rows
+/// in view are built, so a long list shows at once.
 class TaxRatesTable : public QWidget {
     Q_OBJECT
 public:
     TaxRatesTable(QList<TaxRate> rates,
-        std::optional<QList<QuickBooksTaxRateMapping>> quickBooksLinks, QWidget *parent = nullptr);
+        std::optional<QList<QuickBooksTaxRateMapping>> quickBooksLinks,
+        std::optional<QString> defaultRateId, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
 
@@ -26,6 +28,7 @@ signals:
     void editRequested(const TaxRate &rate);
     void deleteRequested(const TaxRate &rate);
     void toggleRequested(const TaxRate &rate);
+    void defaultRequested(const TaxRate &rate);
     void linkRequested(const TaxRate &rate);
     void unlinkRequested(const TaxRate &rate, const QuickBooksTaxRateMapping &link);
 
@@ -35,5 +38,6 @@ private:
 
     QList<TaxRate> _rates;
     std::optional<QList<QuickBooksTaxRateMapping>> _links;
+    std::optional<QString> _defaultRateId;
     VirtualTable *_table;
 };

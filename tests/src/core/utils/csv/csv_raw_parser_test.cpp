@@ -66,6 +66,22 @@ TEST(CsvRawParserMapping, OneRecordPerRowAndTheLaterColumnWins)
     EXPECT_EQ(CsvRawParser::applyMapping({}, rows), (QList<CsvRawParser::Record> { {}, {} }));
 }
 
+// "Nome" and "Sobrenome" both mapped to the name keep both, in their order; an empty part is
+// left out rather than leave a space.
+TEST(CsvRawParserMapping, TheNameInTwoColumnsIsJoined)
+{
+    const QList<CsvRawParser::Row> rows {
+        { { u"Nome"_s, u"Maria "_s }, { u"Sobrenome"_s, u"Souza"_s } },
+        { { u"Nome"_s, u"Zoë"_s }, { u"Sobrenome"_s, QString() } },
+        { { u"Nome"_s, QString() }, { u"Sobrenome"_s, u"Lima"_s } },
+    };
+    const QMap<QString, std::optional<QString>> mapping { { u"Nome"_s, u"name"_s },
+        { u"Sobrenome"_s, u"name"_s } };
+    EXPECT_EQ(CsvRawParser::applyMapping(mapping, rows),
+        (QList<CsvRawParser::Record> { { { u"name"_s, u"Maria Souza"_s } },
+            { { u"name"_s, u"Zoë"_s } }, { { u"name"_s, u"Lima"_s } } }));
+}
+
 // The file is read from its path when it has one, a part at a time, and from its bytes
 // otherwise; what cannot be read is refused, never read as replacement characters.
 TEST(CsvFileReader, ReadsThePathOrTheBytesAndRefusesWhatItCannotRead)

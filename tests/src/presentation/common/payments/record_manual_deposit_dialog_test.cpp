@@ -3,10 +3,10 @@
 #include "data/repositories/identity/auth_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
-#include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
 
 #include <QFontInfo>
@@ -14,12 +14,14 @@
 #include "../../../core/providers/scratch_container.h"
 #include "../session/fake_auth_repository.h"
 
+#include "support/chosen_payment_method.h"
 #include "support/wait.h"
 
 #include "ui/text_field.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -52,6 +54,13 @@ protected:
             [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
                 co_return std::nullopt;
             });
+        container.overrideWith(
+            activePaymentMethodsProvider, [](state::Ref &) -> QCoro::Task<QList<PaymentMethod>> {
+                PaymentMethod pix;
+                pix.id = u"4"_s;
+                pix.name = u"PIX"_s;
+                co_return QList<PaymentMethod> { pix };
+            });
         CurrencyInputFormatter::wholeUnitMode = true;
     }
     ~DepositAmount() override
@@ -81,7 +90,6 @@ TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
 {
     RecordManualDepositDialog dialog(
         container, { .quoteId = u"q1"_s, .requestedAmount = 1234.5 }, &window);
-    dialog.findChild<AppDropdownField *>(u"manualDepositMethod"_s)->setValue(u"cash"_s);
     auto *amount = dialog.findChild<ui::TextField *>(u"manualDepositAmount"_s);
     EXPECT_EQ(amount->text(), QString::fromUtf8(GetParam().prefill));
     // The amount stands out in a larger face than the other fields, once laid out and shown.
@@ -96,8 +104,20 @@ TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
     // The user drops the last cent digit: what is left is still a thousand and more.
     amount->lineEdit()->end(false);
     QTest::keyClick(amount->lineEdit(), Qt::Key_Backspace);
-    ASSERT_TRUE(dialog.deposit());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog.deposit().has_value(); }));
     EXPECT_DOUBLE_EQ(dialog.deposit()->amount, 1234.5);
+    // The company's own method, stored by its name.
+    EXPECT_EQ(dialog.deposit()->paymentMethod, u"PIX"_s);
+
+    // Picked with the mouse, the method hands the keyboard to the reference, not to Cancel.
+    ASSERT_TRUE(testsupport::choosePaymentMethod(
+        dialog.findChild<PaymentMethodSelectorField *>(u"manualDepositMethod"_s), u"PIX"_s));
+    QLineEdit *reference
+        = dialog.findChild<ui::TextField *>(u"manualDepositReference"_s)->lineEdit();
+    // The widget the dialog gives the keyboard to, whether or not its window is active.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return dialog.focusWidget() == reference; }))
+        << (dialog.focusWidget() ? dialog.focusWidget()->objectName().toStdString()
+                                 : std::string("nothing"));
 }
 
 INSTANTIATE_TEST_SUITE_P(UserSettings, DepositAmount,

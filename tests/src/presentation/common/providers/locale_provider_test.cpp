@@ -3,6 +3,7 @@
 #include "core/network/locale_header_cache.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
+#include "core/utils/locale_detector.h"
 #include "core/utils/provider_cache.h"
 #include "l10n/localization_scope.h"
 
@@ -37,6 +38,13 @@ protected:
         container.overrideWithValue(preferencesSourceProvider,
             std::make_shared<PreferencesSource>(
                 [this]() -> prefs::Preferences & { return *store; }));
+        // A machine of the test's own, set to American English unless a case says otherwise.
+        container.overrideWith(localeDetectorProvider, [this](state::Ref &) {
+            return std::make_shared<LocaleDetector>(
+                LocaleDetector::Machine { .preferredLocale = [this] { return machine; },
+                    .utcOffsetSeconds = [] { return 0; },
+                    .localTimeZone = [] { return u"UTC"_s; } });
+        });
     }
 
     void useStore(const QString &path) { store = std::make_shared<prefs::Preferences>(path); }
@@ -55,6 +63,7 @@ protected:
 
     testsupport::TemporaryDataFolder folder;
     std::shared_ptr<prefs::Preferences> store;
+    LocaleCode machine { u"en"_s, u"US"_s };
     state::Container container;
 };
 
@@ -80,8 +89,41 @@ INSTANTIATE_TEST_SUITE_P(Preferences, StoredLocale,
         StoredCase { "hyphen", u"es-ES"_s, u"es/ES"_s, u"es-ES"_s },
         StoredCase { "languageAlone", u"en"_s, u"en/"_s, u"en"_s },
         StoredCase { "threeParts", u"zh_Hant_TW"_s, u"zh/"_s, u"zh-Hant-TW"_s },
-        StoredCase { "nothingStored", std::nullopt, u"en/US"_s, std::nullopt }),
+        // Nothing stored: the machine's language, here American English.
+        StoredCase { "nothingStored", std::nullopt, u"en/US"_s, u"en-US"_s }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Before anyone signed in, or once the user signed out, the pages speak the machine's language
+// when the catalogue has it, English otherwise; signing out forgets the user's language.
+TEST_F(LocaleStateFixture, WithNoLanguageStoredThePagesReadTheMachines)
+{
+    machine = LocaleCode { u"pt"_s, u"BR"_s };
+    EXPECT_EQ(settledAfterStart(), u"pt/BR"_s);
+    EXPECT_EQ(header()->cached(), std::optional(u"pt-BR"_s));
+    EXPECT_FALSE(store->getString(u"app_locale"_s)) << "the machine's language is not stored";
+
+    testsupport::awaitTask(
+        container.notifier(localeProvider)->setLocale(LocaleCode { u"es"_s, u"ES"_s }));
+    EXPECT_EQ(current(), u"es/ES"_s);
+    container.notifier(localeProvider)->followTheMachine();
+    EXPECT_EQ(current(), u"pt/BR"_s);
+    EXPECT_FALSE(store->getString(u"app_locale"_s));
+
+    machine = LocaleCode { u"de"_s, u"DE"_s };
+    state::Container fresh;
+    fresh.overrideWithValue(preferencesSourceProvider,
+        std::make_shared<PreferencesSource>([this]() -> prefs::Preferences & { return *store; }));
+    fresh.overrideWith(localeDetectorProvider, [this](state::Ref &) {
+        return std::make_shared<LocaleDetector>(
+            LocaleDetector::Machine { .preferredLocale = [this] { return machine; },
+                .utcOffsetSeconds = [] { return 0; },
+                .localTimeZone = [] { return u"UTC"_s; } });
+    });
+    fresh.read(localeProvider);
+    testsupport::runQueuedWork();
+    EXPECT_EQ(shown(fresh.read(localeProvider).locale), u"en/US"_s)
+        << "a language the catalogue lacks reads English";
+}
 
 TEST_F(LocaleStateFixture, AnUnreadableStoredValueKeepsEnglish)
 {

@@ -13,6 +13,7 @@
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
 #include "presentation/features/orders/order_page/order_pdf_export.h"
 
+#include "support/chosen_payment_method.h"
 #include "ui/snack_bar.h"
 
 #include <QListWidget>
@@ -36,11 +37,12 @@ struct Step {
 class MoneyChain : public QuoteDetailScreens {
 protected:
     // 900.00 + 569.97 + 624.90 = 2,094.87; 209.49 off, taken off the tax too (90.00, 57.00 and
-    // 62.49 of the lines); 8.25 % of 810.00, 512.97 and 562.41 is 66.83 + 42.32 + 46.40.
+    // 62.49 of the lines); 8.25 % of 810.00, 512.97 and 562.41 is 66.825 + 42.320025 +
+    // 46.398825, rounded once: 155.54 (rounded line by line it would be 155.55).
     static constexpr double kSubtotal = 2094.87;
     static constexpr double kDiscount = 209.49;
-    static constexpr double kTax = 155.55;
-    static constexpr double kTotal = 2040.93;
+    static constexpr double kTax = 155.54;
+    static constexpr double kTotal = 2040.92;
     static constexpr double kDeposit = 612.28; // 30 % of the total
 
     void SetUp() override
@@ -98,14 +100,8 @@ protected:
         EXPECT_TRUE(offered->text().contains(QString::number(prefilled, 'f', 2)))
             << offered->text().toStdString();
         typeMoney(u"manualDepositAmount"_s, cents);
-        auto *method = shown<AppDropdownField>(u"manualDepositMethod"_s);
-        ASSERT_NE(method, nullptr);
-        QTest::mouseClick(method, Qt::LeftButton, {}, QPoint(40, 20));
-        ASSERT_TRUE(testsupport::waitUntil([&] { return method->overlay() != nullptr; }));
-        QListWidget *rows = method->overlay()->list();
-        // Cash, check, ...
-        QTest::mouseClick(
-            rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(1)).center());
+        ASSERT_TRUE(testsupport::choosePaymentMethod(
+            shown<PaymentMethodSelectorField>(u"manualDepositMethod"_s), u"Check"_s));
         click(u"manualDepositRecord"_s);
         ASSERT_TRUE(testsupport::waitUntil([this] {
             return !shown<QWidget>(u"recordManualDepositDialog"_s);
@@ -246,10 +242,10 @@ TEST_F(MoneyChain, FromTheQuoteToTheRefusedCancelEveryDocumentTellsTheSameFigure
         render(u"order-page-after-late-deposit-"_s + name);
     }
 
-    // Two payments on the invoice: 700.00, then the 728.65 left.
+    // Two payments on the invoice: 700.00, then the 728.64 left.
     ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(invoiceId, u"70000"_s));
     ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "first payment", kDeposit + 700, true, "partial" }));
-    ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(invoiceId, u"72865"_s));
+    ASSERT_NO_FATAL_FAILURE(payOnTheInvoice(invoiceId, u"72864"_s));
     ASSERT_NO_FATAL_FAILURE(expectEverywhere({ "paid", kTotal, true, "paid" }));
     EXPECT_EQ(get(u"/payments"_s).size(), 4u);
 

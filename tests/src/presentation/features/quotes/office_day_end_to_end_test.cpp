@@ -163,13 +163,14 @@ TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
     ASSERT_NO_FATAL_FAILURE(makeTheAccountClientAndProject(u"Cedar Ridge Builders"_s,
         u"Jordan Ellis"_s, u"jordan@cedarridge.com"_s, u"Ellis kitchen"_s));
     ASSERT_NO_FATAL_FAILURE(makeTheKitchenQuote());
-    // 4,169.97 of cabinets, 417.00 off, and 8.25 % on the 4,169.97, as the company does not take
-    // the discount off what it taxes; 30 % of the 3,752.97 before tax down.
+    // 4,169.97 of cabinets, 417.00 off, and 8.25 % on the 3,752.97 the client pays for them: a
+    // new quote says nothing of the discount and tax, and is taxed on what is charged. 30 % of
+    // the total down, as every deposit percentage is taken.
     const Json quote = fetchQuote();
     EXPECT_NEAR(quote["discount_amount"].get<double>(), 417.00, 0.001) << quote.dump();
-    EXPECT_NEAR(quote["tax"].get<double>(), 344.02, 0.001) << quote.dump();
-    EXPECT_NEAR(quote["total"].get<double>(), 4096.99, 0.001) << quote.dump();
-    EXPECT_NEAR(quote["deposit_amount"].get<double>(), 1125.89, 0.001) << quote.dump();
+    EXPECT_NEAR(quote["tax"].get<double>(), 309.62, 0.001) << quote.dump();
+    EXPECT_NEAR(quote["total"].get<double>(), 4062.59, 0.001) << quote.dump();
+    EXPECT_NEAR(quote["deposit_amount"].get<double>(), 1218.78, 0.001) << quote.dump();
     const double total = quote["total"].get<double>();
 
     ASSERT_NO_FATAL_FAILURE(verifyTheAddressOnTheFirstMail());
@@ -228,7 +229,7 @@ TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
                 + dollars(569.97) }));
     const QStringList summary = textsIn(u"invoiceSummaryCard"_s);
     for (const QString &figure :
-        { dollars(4169.97), u"-"_s + dollars(417), dollars(344.02), dollars(total), dollars(0) })
+        { dollars(4169.97), u"-"_s + dollars(417), dollars(309.62), dollars(total), dollars(0) })
         EXPECT_TRUE(summary.contains(figure))
             << figure.toStdString() << " in " << summary.join(u'|').toStdString();
     EXPECT_TRUE(textsIn(u"invoicePaidRow"_s).contains(dollars(total)))
@@ -255,7 +256,7 @@ TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
     ASSERT_TRUE(testsupport::waitUntil([this] { return !labelText(u"orderTotal"_s).isEmpty(); }));
     EXPECT_EQ(labelText(u"orderSubtotal"_s), dollars(4169.97));
     EXPECT_EQ(labelText(u"orderDiscount"_s), u"- "_s + dollars(417));
-    EXPECT_EQ(labelText(u"orderTax"_s), dollars(344.02));
+    EXPECT_EQ(labelText(u"orderTax"_s), dollars(309.62));
     EXPECT_EQ(labelText(u"orderTotal"_s), dollars(total));
     EXPECT_EQ(labelText(u"orderPaid"_s), dollars(total));
     EXPECT_EQ(labelText(u"orderBalance"_s), dollars(0));
@@ -309,13 +310,13 @@ TEST_P(OfficeDay, FromTheQuoteToTheLastPaymentEveryPageTellsTheSameFigures)
             texts << label->text();
         EXPECT_TRUE(texts.contains(u"Jordan Ellis"_s)) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(u"Ellis kitchen"_s)) << texts.join(u'|').toStdString();
-        for (const QString &amount : { dollars(1125.89), dollars(2971.10) })
+        for (const QString &amount : { dollars(1218.78), dollars(2843.81) })
             if (texts.contains(amount))
                 listed << amount;
     }
     // The deposit and the rest, each once.
     listed.sort();
-    QStringList both { dollars(1125.89), dollars(2971.10) };
+    QStringList both { dollars(1218.78), dollars(2843.81) };
     both.sort();
     EXPECT_EQ(listed, both);
 

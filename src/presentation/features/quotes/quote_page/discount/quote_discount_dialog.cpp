@@ -69,7 +69,8 @@ QCoro::Task<std::optional<QuoteDiscountAnswer>> askQuoteDiscount(
     auto draft = std::make_shared<DiscountDraft>();
     draft->type = quote.discountType == u"fixed" ? u"fixed"_s : u"percentage"_s;
     draft->value = editing ? quote.discountValue : 0;
-    draft->applyToTax = editing && quote.discountAppliesToTax.value_or(true);
+    // A quote that does not say has its discount lower the tax: tax is on what the client pays.
+    draft->applyToTax = quote.discountAppliesToTax.value_or(true);
 
     QPointer<ui::Dialog> dialog = new ui::Dialog(
         editing ? texts::editDiscount(l10n) : texts::addDiscount(l10n), page->window());

@@ -2,6 +2,7 @@
 
 #include "data/models/projects/contract.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_figures_of.h"
 #include "data/models/quotes/quote_requests.h"
 
 #include <algorithm>
@@ -17,8 +18,12 @@ OrderTerms orderTermsOf(const Quote &quote, bool deferInvoice)
     terms.depositPercentage = quote.depositPercentage.value_or(50);
     terms.installmentsCount = quote.installmentsCount.value_or(2);
     if (terms.depositRequired) {
+        // As stored, else its percentage of the total, by the one rule of the figures.
+        documentfigures::Inputs in = quoteFigureInputs(quote);
+        in.deposit.required = true;
+        in.deposit.percentage = terms.depositPercentage;
         terms.depositAmount
-            = quote.depositAmount.value_or(quote.subtotal * terms.depositPercentage / 100);
+            = documentfigures::fromCents(documentfigures::figuresOf(in).depositAsked);
     }
     terms.depositPaid = quote.depositPaid;
     terms.depositDue = quote.depositDue;

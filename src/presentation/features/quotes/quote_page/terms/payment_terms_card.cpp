@@ -229,8 +229,8 @@ QWidget *termsRows(QWidget *owner, state::Scope &scope, const AppLocalizations &
     column->addWidget(termsInfoRow(texts::paymentTerms(l10n),
         paymentTermsLabel(*quote.paymentTerms, l10n), u"quoteTermsKind"_s));
     if (quote.depositRequired) {
-        column->addWidget(termsInfoRow(
-            texts::depositRequired(l10n), quoteDepositText(quote, money), u"quoteTermsDeposit"_s));
+        column->addWidget(termsInfoRow(texts::depositRequired(l10n),
+            quoteDepositText(quote, money, l10n), u"quoteTermsDeposit"_s));
         if (quote.depositPaid)
             column->addWidget(depositPaidLine(l10n, quote));
         else if (isAwaitingDepositPayment(quote))

@@ -31,15 +31,10 @@ bool quoteHasPaymentTerms(const Quote &quote)
     return quote.paymentTerms && !quote.paymentTerms->isEmpty();
 }
 
-QString quoteDepositText(const Quote &quote, const QuoteMoneyFormat &money)
+QString quoteDepositText(
+    const Quote &quote, const QuoteMoneyFormat &money, const AppLocalizations &l10n)
 {
-    if (!quote.depositPercentage)
-        return quote.depositAmount ? money(*quote.depositAmount) : u"-"_s;
-    // The amount stored, else the percentage of the total.
-    documentfigures::Inputs in = quoteFigureInputs(quote);
-    in.deposit.required = true;
-    const double amount = documentfigures::fromCents(documentfigures::figuresOf(in).deposit);
-    return QString::number(*quote.depositPercentage, 'f', 0) + u"% ("_s + money(amount) + u")"_s;
+    return quoteDepositShareText(quote, money, l10n).value_or(u"-"_s);
 }
 
 QStringList instalmentBreakdownLines(const QString &description)

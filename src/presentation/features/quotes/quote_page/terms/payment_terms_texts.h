@@ -16,9 +16,10 @@ struct QuoteMoneyFormat;
 /// The quote states how it is paid: its terms are present and not empty.
 [[nodiscard]] bool quoteHasPaymentTerms(const Quote &quote);
 
-/// The deposit as the terms card writes it: "30% ($300.00)" with the percentage, else the
-/// amount, else "-". Without a stored amount it is the percentage of the subtotal.
-[[nodiscard]] QString quoteDepositText(const Quote &quote, const QuoteMoneyFormat &money);
+/// The deposit as the terms card writes it: "30% of the total ($300.00)" when it is that share of
+/// the total (stored, or not yet stored), else the amount, else "-".
+[[nodiscard]] QString quoteDepositText(
+    const Quote &quote, const QuoteMoneyFormat &money, const AppLocalizations &l10n);
 
 /// The lines of a terms description worth a row each: trimmed, blank ones left out.
 [[nodiscard]] QStringList instalmentBreakdownLines(const QString &description);

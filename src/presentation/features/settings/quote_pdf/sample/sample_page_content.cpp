@@ -3,11 +3,18 @@
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/phone_formatter.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/quote_page_project_form.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_box.h"
@@ -19,6 +26,7 @@
 #include "ui/theme.h"
 
 #include <QBoxLayout>
+#include <QLocale>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +39,6 @@ const QString kAssignedUserName = u"Daniel Brooks"_s;
 const QString kClientEmail = u"emily.carter@example.com"_s;
 const QString kCompanyEmail = u"hello@yourcompany.example"_s;
 const QString kCompanyPhone = u"(555) 123-4567"_s;
-const QString kCompanyAddress = u"123 Street, City, ST 00000"_s;
-const QString kCompanyName = u"Company Name"_s;
 constexpr int kTermsShown = 60;
 
 const QColor kDrawingBlue = argb(fixedcolors::kLightBlue500);
@@ -104,6 +110,19 @@ public:
         , _border(samplePageColor(_s.borderColor))
         , _body(qreal(_s.bodyFontSize))
     { }
+
+    // A sample amount in the user's currency as the page's language writes it: "R$ 1.720,00".
+    [[nodiscard]] QString sampleMoney(double amount) const
+    {
+        return QLocale(_l10n.languageCode()).toCurrencyString(amount, _in.currencySymbol, 2);
+    }
+
+    // A sample day in the order of the page's language: "20 de fev. de 2026".
+    [[nodiscard]] QString sampleDay(QDate day) const
+    {
+        return DateFormatContext::fromLocale(LocaleCode::parse(_l10n.languageCode()))
+            .formatMediumDate(QDateTime(day, QTime(12, 0)));
+    }
 
     QWidget *page()
     {
@@ -243,8 +262,9 @@ private:
     {
         auto *company = new QWidget;
         QBoxLayout *lines = column(company);
-        const QString name = _styles.textOverride(u"company_name"_s)
-                                 .value_or(_in.companyName.value_or(kCompanyName));
+        const QString name
+            = _styles.textOverride(u"company_name"_s)
+                  .value_or(_in.companyName.value_or(texts::elementCompanyName(_l10n)));
         SelectableBlock *nameBlock = selectable(u"company_name"_s);
         nameBlock->content()->addWidget(
             upright(u"company_name"_s, name, _text, 18, QFont::Bold, align));
@@ -280,7 +300,8 @@ private:
             return block;
         }
         block->content()->addWidget(
-            upright(key, _in.companyName.value_or(kCompanyName), _text, 10, QFont::Normal, align));
+            upright(key, _in.companyName.value_or(texts::elementCompanyName(_l10n)), _text, 10,
+                QFont::Normal, align));
         block->content()->addSpacing(kSampleHairGap);
         if (_s.showCompanyPhone) {
             const QString phone
@@ -301,13 +322,13 @@ private:
         SampleBox *info = box({ .fill = _headerBg }, QMargins(4, 4, 4, 4));
         // The template's document title stands above the header title, as the document has it.
         const QString title = _styles.textOverride(key).value_or(
-            _s.documentTitle.value_or(_s.headerTitle.value_or(u"QUOTE"_s)));
+            _s.documentTitle.value_or(_s.headerTitle.value_or(texts::pdfQuoteTitle(_l10n))));
         info->content()->addWidget(
             upright(key, title, _primary, qreal(_s.headerFontSize), QFont::Bold, Qt::AlignRight));
         info->content()->addWidget(
             upright(key, u"# Q-2026-00005"_s, _text, 12, QFont::Bold, Qt::AlignRight));
         info->content()->addWidget(
-            regular(key, u"Feb 20, 2026"_s, _text, 10, false, Qt::AlignRight));
+            regular(key, sampleDay(QDate(2026, 2, 20)), _text, 10, false, Qt::AlignRight));
         if (_s.showPurchaseOrder) {
             info->content()->addSpacing(kSampleLineGap);
             info->content()->addWidget(regular(
@@ -344,7 +365,8 @@ private:
         lines->addWidget(upright(key, texts::pdfBillTo(_l10n), _accent, _body, QFont::Bold));
         lines->addSpacing(kSampleLineGap);
         lines->addWidget(upright(key, kClientName, _text, 11, QFont::Bold));
-        for (const QString &line : { u"123 Main St, City"_s, kClientEmail, u"+1 555-0123"_s })
+        for (const QString &line :
+            { texts::sampleClientAddress(_l10n), kClientEmail, u"+1 555-0123"_s })
             lines->addWidget(regular(key, line, _text, _body));
         frame->content()->addWidget(client, 1, Qt::AlignTop);
         if (_s.showProjectInfo && _styles.isVisible(u"project_info"_s))
@@ -362,14 +384,14 @@ private:
         QBoxLayout *lines = block->content();
         lines->addWidget(upright(key, texts::project(_l10n), _accent, _body, QFont::Bold));
         lines->addSpacing(kSampleLineGap);
-        lines->addWidget(upright(key, u"Kitchen Cabinets"_s, _text, 11, QFont::Bold));
+        lines->addWidget(upright(key, texts::sampleProjectName(_l10n), _text, 11, QFont::Bold));
         if (_s.showProjectAddress) {
             const QString family = _styles.family(key);
             lines->addSpacing(kSampleLineGap);
             lines->addWidget(
                 text(texts::jobSiteAddress(_l10n), { family, 7, _accent, QFont::Bold, false }));
-            lines->addWidget(
-                text(u"456 Oak Ave, Springfield"_s, { family, 8, _text, QFont::Normal, false }));
+            lines->addWidget(text(
+                texts::sampleProjectAddress(_l10n), { family, 8, _text, QFont::Normal, false }));
         }
         return block;
     }
@@ -380,7 +402,7 @@ private:
     {
         SelectableBlock *block = selectable(u"drawing"_s);
         SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
-        frame->content()->addWidget(text(u"Include Drawing"_s,
+        frame->content()->addWidget(text(texts::pdfShowDrawing(_l10n),
             { _styles.documentFamily(), _body / 2, _accent, QFont::Bold, false }));
         frame->content()->addSpacing(kSampleBlockGap);
         SampleBox *tile = box({ .fill = faded(kDrawingBlue, 0.15),
@@ -437,23 +459,22 @@ private:
             SelectableBlock *items = selectable(itemsKey);
             SampleBox *area = box({ .fill = _headerBg, .radius = 0 }, QMargins(4, 2, 4, 2));
             area->content()->addWidget(
-                upright(itemsKey, u"Area 1"_s, _primary, _body, QFont::Bold));
+                upright(itemsKey, texts::sampleAreaName(_l10n), _primary, _body, QFont::Bold));
             items->content()->addWidget(area);
             const QColor rowColor = _styles.color(itemsKey, _text);
             const SampleTextLook cell { _styles.documentFamily(), 5, rowColor, QFont::Normal,
                 false };
-            const std::pair<const char16_t *, const char16_t *> rows[] {
-                { u"  Base cabinets (B24, SB36)", u"800" },
-                { u"  Wall cabinets (W3030)", u"450" },
-                { u"  Installation", u"350" },
-                { u"  Finished Edge", u"120" },
+            const std::pair<QString, double> rows[] {
+                { u"  "_s + texts::sampleBaseCabinets(_l10n), 800 },
+                { u"  "_s + texts::sampleWallCabinets(_l10n), 450 },
+                { u"  "_s + texts::sampleInstallation(_l10n), 350 },
+                { u"  "_s + texts::sampleFinishedEdge(_l10n), 120 },
             };
             for (const auto &[description, amount] : rows) {
-                const QString money = _in.currencySymbol + QString::fromUtf16(amount);
+                const QString money = sampleMoney(amount);
                 items->content()->addWidget(columns(
-                    { text(QString::fromUtf16(description), cell, Qt::AlignLeft),
-                        text(u"1"_s, cell, Qt::AlignHCenter), text(money, cell, Qt::AlignRight),
-                        text(money, cell, Qt::AlignRight) },
+                    { text(description, cell, Qt::AlignLeft), text(u"1"_s, cell, Qt::AlignHCenter),
+                        text(money, cell, Qt::AlignRight), text(money, cell, Qt::AlignRight) },
                     QMargins(4, 2, 4, 2), QColor(), faded(rowColor, 0.1)));
             }
             blocks->addWidget(items);
@@ -479,14 +500,13 @@ private:
             frame->content()->addLayout(row);
         };
         line(regular(key, texts::pdfSubtotal(_l10n), _text, _body),
-            regular(key, _in.currencySymbol + u"1,720"_s, _text, _body, false, Qt::AlignRight));
+            regular(key, sampleMoney(1720), _text, _body, false, Qt::AlignRight));
         frame->content()->addSpacing(kSampleHairGap);
         line(regular(key, texts::pdfTax(_l10n), _text, _body),
-            regular(key, _in.currencySymbol + u"86"_s, _text, _body, false, Qt::AlignRight));
+            regular(key, sampleMoney(86), _text, _body, false, Qt::AlignRight));
         frame->content()->addWidget(new SampleRule(_border, 1, 4));
         line(upright(key, texts::pdfTotal(_l10n) + u':', _text, 12, QFont::Bold),
-            upright(
-                key, _in.currencySymbol + u"1,806"_s, _accent, 12, QFont::Bold, Qt::AlignRight));
+            upright(key, sampleMoney(1806), _accent, 12, QFont::Bold, Qt::AlignRight));
         block->content()->addWidget(frame);
         return block;
     }
@@ -513,7 +533,8 @@ private:
         SelectableBlock *block = selectable(key);
         SampleBox *badge = box({ .fill = kBadgeFill }, QMargins(4, 2, 4, 2));
         SampleText *shown = upright(key,
-            _styles.textOverride(key).value_or(texts::validUntil(_l10n) + u": Mar 22, 2026"_s),
+            _styles.textOverride(key).value_or(
+                texts::validUntil(_l10n) + u": "_s + sampleDay(QDate(2026, 3, 22))),
             kBadgeAmber, _body, QFont::Bold);
         shown->setHugsText();
         badge->content()->addWidget(shown);
@@ -574,8 +595,8 @@ private:
             lines->addWidget(regular(key, *override, _text, size));
         else {
             if (_s.showCompanyAddress) {
-                lines->addWidget(
-                    regular(key, _in.companyAddress.value_or(kCompanyAddress), _text, size));
+                lines->addWidget(regular(key,
+                    _in.companyAddress.value_or(texts::sampleCompanyAddress(_l10n)), _text, size));
             }
             if (_s.showCompanyContacts) {
                 lines->addWidget(regular(key,

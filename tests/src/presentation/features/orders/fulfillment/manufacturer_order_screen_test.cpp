@@ -19,6 +19,7 @@
 #include "ui/dropdown.h"
 #include "ui/pickers/date_picker.h"
 #include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
@@ -155,6 +156,40 @@ protected:
     testsupport::TemporaryDataFolder copies;
     testsupport::TemporaryDataFolder saved;
 };
+
+// "Mark as ordered" says what went to the manufacturer: nothing, for an order without the
+// distributor's address, where it used to say "Saved"; the purchase order and where it went,
+// for an address typed on the way to the button, which goes with the order.
+class MarkingOrdered : public ManufacturerOrderTest, public testing::WithParamInterface<bool> { };
+
+TEST_P(MarkingOrdered, SaysWhatWasSent)
+{
+    const bool addressed = GetParam();
+    const QString orderId = orderWithBoxes();
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(1100, 900));
+    ASSERT_TRUE(appears("manufacturerOrderMarkOrdered"));
+    if (addressed) {
+        auto *email = shownNamed("manufacturerOrderEmail")->findChild<QLineEdit *>();
+        QTest::mouseClick(email, Qt::LeftButton);
+        QTest::keyClicks(email, u"orders@oakworks.example"_s);
+    }
+    click("manufacturerOrderMarkOrdered");
+    ASSERT_TRUE(appears("manufacturerOrderStatuses"));
+    const QString said = addressed
+        ? u"Marked as ordered; the purchase order was sent to orders@oakworks.example"_s
+        : u"Marked as ordered. Nothing was sent to the manufacturer"_s;
+    ASSERT_TRUE(waitUntil([&] {
+        auto *bar = ui::SnackBar::current(window);
+        return bar && bar->message().contains(said);
+    })) << said.toStdString();
+    EXPECT_EQ(manufacturerOrder(orderId)["order_status"], "ordered");
+    EXPECT_EQ(manufacturerOrder(orderId).value("supplier_email", Json()),
+        addressed ? Json("orders@oakworks.example") : Json());
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, MarkingOrdered, testing::Bool(),
+    [](const auto &info) { return std::string(info.param ? "addressed" : "unaddressed"); });
 
 TEST_F(ManufacturerOrderTest, IsPlacedWithADealerPoAndAnEtaAndItsFilesSaved)
 {
@@ -357,7 +392,8 @@ TEST_F(ManufacturerOrderTest, AnOrderOfAQuoteTypedByHandSaysWhatIsMissingAndLead
     QTest::keyClicks(name->lineEdit(), u"Oak Works"_s);
     click("catalog-form-save");
     ASSERT_TRUE(waitUntil([&] { return !shownNamed("manufacturer-name"); }));
-    appRouter->pop();
+    // The catalog, opened from the order, leads back to it.
+    click("catalogBack");
     ASSERT_TRUE(waitUntil([&] {
         return location().endsWith(u"/fulfillment"_s) && appears("manufacturerOrderMarkOrdered")
             && !shownNamed("manufacturerOrderNoManufacturer");

@@ -57,8 +57,9 @@ INSTANTIATE_TEST_SUITE_P(QuoteFigures, QuoteEditorFigures,
     testing::ValuesIn(quotefigurecases::figureCases()),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The editor's own deposit percentage is of the discounted subtotal without tax; a deposit
-// typed elsewhere stays until the user changes the deposit here, and a paid one stays for good.
+// The editor's deposit percentage is of the total, tax included, as everywhere a percentage is
+// taken; a deposit typed elsewhere stays until the user changes the deposit here, and a paid one
+// stays for good.
 TEST(QuoteEditorDeposit, IsTheEditorsPercentageOnceChangedHereUnlessPaid)
 {
     const FigureCase &typed = quotefigurecases::figureCases().at(2); // half of the total, 490
@@ -66,7 +67,7 @@ TEST(QuoteEditorDeposit, IsTheEditorsPercentageOnceChangedHereUnlessPaid)
     ASSERT_EQ(cents(state.totals().deposit), 49000);
     state.depositPercentageText = u"40"_s;
     state.changeDeposit();
-    EXPECT_EQ(cents(state.totals().deposit), 36000) << "40 % of 900";
+    EXPECT_EQ(cents(state.totals().deposit), 39200) << "40 % of 980";
 
     QuoteEditorState paid = opened(quotefigurecases::figureCases().at(3));
     paid.depositPercentageText = u"40"_s;

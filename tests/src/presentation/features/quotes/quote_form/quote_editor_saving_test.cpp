@@ -250,4 +250,34 @@ TEST_F(QuoteEditorSaving, NewAndEditedQuotesSendTheirValues)
     EXPECT_EQ(changes.installmentsCount, 3);
 }
 
+// A new quote's discount lowers what is taxed, as it lowers what the client pays: 7 % is taken of
+// 4,337.10, not of the 4,819.00 before the 10 % off (303.60, not 337.33). The new quote leaves
+// the flag unsaid, which the stand-in reads the same way; an edited one says what it holds.
+TEST_F(QuoteEditorSaving, ANewQuotesDiscountLowersTheTaxedAmount)
+{
+    QuoteEditorState state = quoteEditorStateFor({}, {}, u"USD"_s, false, kNow);
+    Company company;
+    company.taxesEnabled = true;
+    state.company = company;
+    state.clientId = u"cl"_s;
+    state.lineItems[0].qtyText = u"6"_s;
+    state.lineItems[0].unitPriceText = u"612.50"_s;
+    state.lineItems[0].taxRate = 7;
+    state.lineItems[0].isTaxable = true;
+    state.addLineItem();
+    state.lineItems[1].qtyText = u"22"_s;
+    state.lineItems[1].unitPriceText = u"52"_s;
+    state.lineItems[1].taxRate = 7;
+    state.lineItems[1].isTaxable = true;
+    state.discountType = u"percentage"_s;
+    state.discountValueText = u"10"_s;
+    const QuoteEditorTotals totals = state.totals();
+    EXPECT_DOUBLE_EQ(totals.subtotalAfterAllDiscounts, 4337.1);
+    EXPECT_DOUBLE_EQ(totals.tax, 303.6);
+    EXPECT_DOUBLE_EQ(totals.total, 4640.7);
+    const QuoteDraft draft = quoteDraftOf(state);
+    EXPECT_DOUBLE_EQ(draft.tax.value_or(0), 303.6);
+    EXPECT_EQ(quoteChangesOf(state).discountAppliesToTax, true);
+}
+
 } // namespace quoteeditorsavingtest

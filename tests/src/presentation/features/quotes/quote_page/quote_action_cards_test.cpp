@@ -15,6 +15,7 @@ struct VisibilityCase {
     bool hasOrder;
     QuoteActionRights rights;
     QList<QuoteAction> actions;
+    bool depositPaid = false;
 };
 
 class QuoteActionVisibility : public testing::TestWithParam<VisibilityCase> { };
@@ -28,6 +29,7 @@ TEST_P(QuoteActionVisibility, FollowsStatusFlagsRightsAndTheDepositRule)
     quote.isApproved = c.approved;
     if (c.hasOrder)
         quote.orders.append(OrderSummary {});
+    quote.depositPaid = c.depositPaid;
     EXPECT_EQ(quoteActionsFor(quote, c.rights), c.actions);
 }
 
@@ -61,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuoteActionVisibility,
             { A::CreateOrder, A::CancelAcceptance, A::Share } },
         VisibilityCase { "acceptedDepositDue", QuoteStatus::Accepted, false, false, false,
             kDepositDue, { A::CreateOrder, A::CancelAcceptance, A::Share } },
+        // The client paid on the acceptance: it is not cancelled from here.
+        VisibilityCase { "acceptedDepositPaid", QuoteStatus::Accepted, false, false, false, kViewer,
+            { A::CreateOrder, A::Share }, true },
         VisibilityCase { "superseded", QuoteStatus::Superseded, false, false, false, kEditor,
             { A::SendToClient, A::MarkAccepted, A::Share } },
         VisibilityCase {

@@ -6,6 +6,7 @@
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
+#include "ui/buttons/checkbox.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/buttons/switch.h"
 
@@ -71,10 +72,12 @@ TEST_F(QuoteFiguresEndToEnd, DiscountOnTaxHalfDepositAndATypedPaidDepositReadBac
     ASSERT_TRUE(testsupport::waitUntil([this] { return pageTotal() == u"$1,605.00"_s; }))
         << pageTotal().toStdString();
 
-    // 10 % off, on the tax as well: 150 off, tax 94.50, total 1,444.50.
+    // 10 % off, on the tax as well, as a quote that does not say starts: 150 off, tax 94.50,
+    // total 1,444.50.
     click(u"quoteAddDiscount"_s);
     type(u"quoteDiscountValue"_s, u"10"_s);
-    click(u"quoteDiscountOnTax"_s);
+    ASSERT_TRUE(shown<ui::Checkbox>(u"quoteDiscountOnTax"_s));
+    EXPECT_EQ(shown<ui::Checkbox>(u"quoteDiscountOnTax"_s)->checkState(), Qt::Checked);
     click(u"quoteDiscountSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["total"] == 1444.5; }))
         << fetchQuote().dump();
@@ -100,7 +103,8 @@ TEST_F(QuoteFiguresEndToEnd, DiscountOnTaxHalfDepositAndATypedPaidDepositReadBac
         const QStringList texts = shownTexts(u"quoteTermsDeposit"_s);
         return texts.join(u' ').contains(u"$722.25"_s);
     })) << shownTexts(u"quoteTermsDeposit"_s).join(u'|').toStdString();
-    EXPECT_TRUE(pdfText().contains(u"50% ($722.25)"_s)) << pdfText().toStdString();
+    // The percentage says what it is taken of.
+    EXPECT_TRUE(pdfText().contains(u"50% of the total ($722.25)"_s)) << pdfText().toStdString();
 
     // A typed deposit of 300, marked paid: kept as typed, and what is left is owed.
     click(u"quoteTermsEdit"_s);
@@ -153,7 +157,6 @@ TEST_F(QuoteFiguresEndToEnd, TheDiscountDialogPreviewsWhatIsStored)
     openQuote();
     click(u"quoteAddDiscount"_s);
     type(u"quoteDiscountValue"_s, u"7.5"_s);
-    click(u"quoteDiscountOnTax"_s);
     const struct {
         const char *label;
         const char *field;

@@ -413,7 +413,8 @@ TEST_F(SamplePage, EmptyTextsHideTheirBlocksWhateverTheirCustomText)
 TEST_F(SamplePage, AmountsCarryTheUsersCurrencySymbol)
 {
     show(shopInputs());
-    for (const QString &amount : { u"R$800"_s, u"R$1,720"_s, u"R$86"_s, u"R$1,806"_s })
+    // Written as the page's language writes money, here English.
+    for (const QString &amount : { u"R$800.00"_s, u"R$1,720.00"_s, u"R$86.00"_s, u"R$1,806.00"_s })
         EXPECT_NE(text(amount), nullptr) << amount.toStdString();
 }
 

@@ -245,6 +245,35 @@ TEST_F(TaxRatesTest, TheStateOfferMakesItsRateOnceAndThenHides)
     ASSERT_TRUE(waitUntil([this] { return window->findChild<TaxRatesTable *>() != nullptr; }));
 }
 
+// The page sets the company's default rate, the one a quote for a client whose account and state
+// name none takes: it is stored in the pricing settings, marked on its row, and offered on the
+// active others. No page used to write it.
+TEST_F(TaxRatesTest, TheCompanysDefaultRateIsChosenOnItsRow)
+{
+    signInToBackend(true);
+    const QString rates = companyPath() + u"/tax-rates"_s;
+    const Json shop
+        = call("POST", rates, Json { { "name", "Shop rate" }, { "tax_percentage", 7 } });
+    call("POST", rates, Json { { "name", "Iowa" }, { "tax_percentage", 6 }, { "state", "IA" } });
+    call("POST", rates,
+        Json { { "name", "Old rate" }, { "tax_percentage", 5 }, { "is_active", false } });
+    openFromSettingsHome(QLocale(QLocale::English));
+    ASSERT_TRUE(waitUntil([this] { return rowOf(u"Shop rate"_s) && rowOf(u"Old rate"_s); }));
+    EXPECT_EQ(rowOf(u"Old rate"_s)->findChild<QAbstractButton *>(u"taxRateMakeDefault"_s), nullptr)
+        << "an inactive rate is no default";
+    clickIn(rowOf(u"Shop rate"_s), u"taxRateMakeDefault"_s);
+    ASSERT_TRUE(waitForNoticeContaining(u"New quotes now take Shop rate"_s))
+        << notice().toStdString();
+    EXPECT_EQ(
+        call("GET", companyPath() + u"/pricing/settings"_s)["default_tax_rate_id"], shop["id"]);
+    ASSERT_TRUE(waitUntil([this] {
+        QWidget *row = rowOf(u"Shop rate"_s);
+        return row && row->findChild<QWidget *>(u"taxRateDefault"_s)
+            && !row->findChild<QAbstractButton *>(u"taxRateMakeDefault"_s);
+    }));
+    EXPECT_NE(rowOf(u"Iowa"_s)->findChild<QAbstractButton *>(u"taxRateMakeDefault"_s), nullptr);
+}
+
 TEST_F(TaxRatesTest, RendersTheTableTheDialogAndTheOffer)
 {
     signInToBackend(true);

@@ -40,15 +40,15 @@ TEST(OrderTerms, FollowTheQuoteWithTheirDefaults)
     EXPECT_FALSE(request.installmentsCount);
     EXPECT_TRUE(request.skipContract);
 
-    // The deposit is a share of the subtotal, not of the total with tax.
+    // The deposit is a share of the total, tax included, as everywhere a percentage is taken.
     quote.depositRequired = true;
     quote.depositPercentage = 33.5;
     quote.paymentTerms = u"custom"_s;
     quote.installmentsCount = 4;
     terms = orderTermsOf(quote, true);
-    EXPECT_EQ(terms.depositAmount, 335.0);
+    EXPECT_EQ(terms.depositAmount, 361.8);
     request = orderRequestOf(terms, false);
-    EXPECT_EQ(request.depositAmount, 335.0);
+    EXPECT_EQ(request.depositAmount, 361.8);
     EXPECT_EQ(request.depositPercentage, 33.5);
     // A count only travels with instalment terms.
     EXPECT_FALSE(request.installmentsCount);

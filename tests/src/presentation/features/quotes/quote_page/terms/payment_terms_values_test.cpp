@@ -49,14 +49,17 @@ TEST(PaymentTermsCard, LabelsAndDepositRead)
     EXPECT_FALSE(quoteHasPaymentTerms(quote));
     quote.paymentTerms = u"custom"_s;
     EXPECT_TRUE(quoteHasPaymentTerms(quote));
-    EXPECT_EQ(quoteDepositText(quote, kDollars), u"-"_s);
-    // A share of the total, tax included, as the percentage is chosen on this page.
+    EXPECT_EQ(quoteDepositText(quote, kDollars, en), u"-"_s);
+    // A share of the total, tax included, and said to be: one base for every deposit.
     quote.depositPercentage = 30;
-    EXPECT_EQ(quoteDepositText(quote, kDollars), u"30% ($324.00)"_s);
+    EXPECT_EQ(quoteDepositText(quote, kDollars, en), u"30% of the total ($324.00)"_s);
+    quote.depositAmount = 324;
+    EXPECT_EQ(quoteDepositText(quote, kDollars, en), u"30% of the total ($324.00)"_s);
+    // An amount that is no share of the total was typed, and is said as it is.
     quote.depositAmount = 250;
-    EXPECT_EQ(quoteDepositText(quote, kDollars), u"30% ($250.00)"_s);
+    EXPECT_EQ(quoteDepositText(quote, kDollars, en), u"$250.00"_s);
     quote.depositPercentage.reset();
-    EXPECT_EQ(quoteDepositText(quote, kDollars), u"$250.00"_s);
+    EXPECT_EQ(quoteDepositText(quote, kDollars, en), u"$250.00"_s);
 
     EXPECT_EQ(instalmentBreakdownLines(u" Installment 1: $500 \n  \n\nInstallment 2: $300"_s),
         (QStringList { u"Installment 1: $500"_s, u"Installment 2: $300"_s }));

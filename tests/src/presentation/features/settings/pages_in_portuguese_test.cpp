@@ -1,0 +1,120 @@
+// The settings pages a Brazilian shop met in English, opened in Portuguese at a wide and a narrow
+// window and saved as pictures for people to look at (build/ui-renders/pt-BR-*.png): the
+// outgoing server's fields and the e-mail look's preview, the PDF settings' sample page, the tax
+// rates with their hint. No text on them is one of the English words they used to show.
+
+#include "settings_screen_fixture.h"
+
+#include "presentation/features/settings/quote_pdf/sample/sample_text.h"
+
+#include "ui/text_field.h"
+
+#include <QAbstractButton>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace pagesinportuguesetest {
+
+using settingstest::Json;
+using testsupport::waitUntil;
+
+// The English texts these pages showed in Portuguese, whole words of them.
+const QStringList kEnglish { u"SMTP host"_s, u"Port"_s, u"Security"_s, u"Username"_s, u"Password"_s,
+    u"From email"_s, u"From name"_s, u"Hello"_s, u"Your quote"_s, u"Bill To"_s, u"Description"_s,
+    u"Qty"_s, u"Unit Price"_s, u"Notes"_s, u"Terms & Conditions"_s, u"Salesperson"_s, u"Project"_s,
+    u"Kitchen"_s, u"Installation"_s, u"QUOTE"_s, u"Valid"_s, u"Feb"_s, u"Mar"_s, u"PO Number"_s,
+    u"Include Drawing"_s, u"Company Name"_s, u"Tax:"_s, u"Area 1"_s, u"sales tax"_s, u"invoices"_s,
+    u"(MA, CT, RI)"_s };
+
+class PagesInPortuguese : public settingstest::SettingsScreenTest {
+protected:
+    // Every text a user reads on the window: labels, buttons, and the fields' labels and
+    // helpers.
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->isVisibleTo(window))
+                texts << label->text();
+        for (const SampleText *text : window->findChildren<SampleText *>())
+            texts << text->text();
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            if (button->isVisibleTo(window))
+                texts << button->text();
+        for (const ui::TextField *field : window->findChildren<ui::TextField *>())
+            if (field->isVisibleTo(window))
+                texts << field->label() << field->helperText();
+        // The sample page is drawn in a scene of its own.
+        for (const QGraphicsView *view : window->findChildren<QGraphicsView *>()) {
+            if (!view->scene())
+                continue;
+            for (const QGraphicsItem *item : view->scene()->items())
+                if (const auto *proxy = dynamic_cast<const QGraphicsProxyWidget *>(item);
+                    proxy && proxy->widget())
+                    for (const SampleText *text : proxy->widget()->findChildren<SampleText *>())
+                        texts << text->text();
+        }
+        return texts;
+    }
+
+    // The English words found on the window, each with the text it stood in.
+    QStringList englishShown() const
+    {
+        QStringList found;
+        for (const QString &text : shownTexts())
+            for (const QString &english : kEnglish)
+                if (text.contains(QRegularExpression(
+                        u"(^|\\W)"_s + QRegularExpression::escape(english) + u"(\\W|$)"_s)))
+                    found << english + u" in \""_s + text + u'"';
+        return found;
+    }
+
+    void lookAt(const QString &path, const QString &name, const char *shownChild)
+    {
+        for (const int width : { 1280, 800 }) {
+            open(path, QLocale(QLocale::Portuguese, QLocale::Brazil), QSize(width, 900));
+            ASSERT_TRUE(waitUntil([&] {
+                auto *child = window->findChild<QWidget *>(QString::fromLatin1(shownChild));
+                return child && child->isVisibleTo(window);
+            })) << shownChild;
+            testsupport::settleLayouts();
+            // The part the page is looked at for, scrolled into view.
+            auto *child = window->findChild<QWidget *>(QString::fromLatin1(shownChild));
+            for (QWidget *up = child->parentWidget(); up; up = up->parentWidget())
+                if (auto *scroll = qobject_cast<QScrollArea *>(up))
+                    scroll->ensureWidgetVisible(child);
+            testsupport::settleLayouts();
+            render(u"pt-BR-"_s + name + u'-' + QString::number(width));
+            EXPECT_TRUE(englishShown().isEmpty()) << name.toStdString() << " at " << width << ":\n"
+                                                  << englishShown().join(u'\n').toStdString();
+        }
+    }
+};
+
+TEST_F(PagesInPortuguese, TheOutgoingServerThePdfSampleAndTheTaxRatesReadNoEnglish)
+{
+    signInToBackend(true);
+    // A Brazilian shop's company, which the stand-in writes for in Portuguese.
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + container.read(authProvider).user->company->id,
+                Json { { "locale", "pt-BR" }, { "country", "BR" } }));
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(
+                u"/companies/"_s + container.read(authProvider).user->company->id + u"/tax-rates"_s,
+                Json { { "name", "ICMS SP" }, { "tax_percentage", 18 }, { "state", "SP" } }));
+    ASSERT_NO_FATAL_FAILURE(
+        lookAt(u"/settings/email-template"_s, u"email-look"_s, "mailServerCard"));
+    ASSERT_NO_FATAL_FAILURE(
+        lookAt(u"/settings/quote-pdf"_s, u"quote-pdf"_s, "quotePdfCustomizerScreen"));
+    ASSERT_NO_FATAL_FAILURE(lookAt(u"/settings/tax-rates"_s, u"tax-rates"_s, "taxRatesTable"));
+}
+
+} // namespace pagesinportuguesetest
