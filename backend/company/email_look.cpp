@@ -228,7 +228,7 @@ Response EmailLook::settings(std::int64_t companyId, const Request &request)
         { "email_logo_url", logo }, { "smtp", smtp } });
 }
 
-void EmailLook::requireOwnLogo(std::int64_t companyId, const Json &look)
+void EmailLook::requireOwnLogo(std::int64_t companyId, const Json &look, const std::string &prefix)
 {
     const auto logo = look.find(kLogo);
     if (logo == look.end() || logo->is_null() || !logo->is_string()
@@ -236,7 +236,7 @@ void EmailLook::requireOwnLogo(std::int64_t companyId, const Json &look)
         return;
     if (!_uploads.holds(companyId, logo->get<std::string>()))
         throw ApiError::validation(
-            { { kLogo, "The logo must be a picture uploaded for the company." } });
+            { { prefix + kLogo, "The logo must be a picture uploaded for the company." } });
 }
 
 Response EmailLook::preview(std::int64_t companyId, const Request &request)
@@ -246,7 +246,7 @@ Response EmailLook::preview(std::int64_t companyId, const Request &request)
     if (const auto given = body.find("settings"); given != body.end() && given->is_object()) {
         shown = emailLookDefaults();
         const Json override = checked(*given);
-        requireOwnLogo(companyId, override);
+        requireOwnLogo(companyId, override, "settings.");
         for (const auto &[key, value] : override.items())
             shown[key] = value;
     }

@@ -57,7 +57,7 @@ public:
 
 private:
     /// 422 for a header logo that is none of the company's stored pictures.
-    void requireOwnLogo(std::int64_t companyId, const Json &look);
+    void requireOwnLogo(std::int64_t companyId, const Json &look, const std::string &prefix = {});
     Json stored(std::int64_t companyId);
     void store(std::int64_t companyId, const Json &data);
 
