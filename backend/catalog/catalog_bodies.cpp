@@ -258,6 +258,53 @@ const BodyShape &calendarImportBody()
     return shape;
 }
 
+const BodyShape &supplierBody()
+{
+    // Who the shop buys from, as a vendor of its books reads.
+    static const BodyShape shape {
+        optional("name", Field::filledText(255)),
+        optional("contact_name", Field::text(255).orNull()),
+        optional("email", Field::emailOrNone()),
+        optional("phone", Field::phone().orNull()),
+        optional("website", Field::webAddress().orNull()),
+        optional("address", Field::text(255).orNull()),
+        optional("city", Field::text(255).orNull()),
+        optional("state", Field::text(255).orNull()),
+        optional("zip_code", Field::text(32).orNull()),
+        optional("country", Field::text(64).orNull()),
+        optional("notes", Field::text(5000).orNull()),
+        optional("active", Field::boolean()),
+    };
+    return shape;
+}
+
+const BodyShape &newSupplierBody()
+{
+    static const BodyShape shape = supplierBody().requiring({ "name" });
+    return shape;
+}
+
+const BodyShape &pieceBody()
+{
+    // A part the shop keeps or orders: what it is and how many.
+    static const BodyShape shape {
+        optional("name", Field::filledText(255)),
+        optional("sku", Field::productCode().orNull()),
+        optional("description", Field::text(5000).orNull()),
+        optional("category", Field::text(255).orNull()),
+        optional("unit", Field::text(32).orNull()),
+        optional("quantity", Field::quantity().orNull()),
+        optional("notes", Field::text(5000).orNull()),
+    };
+    return shape;
+}
+
+const BodyShape &newPieceBody()
+{
+    static const BodyShape shape = pieceBody().requiring({ "name" });
+    return shape;
+}
+
 const BodyShape &drawingBody()
 {
     static const BodyShape shape {

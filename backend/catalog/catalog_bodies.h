@@ -40,6 +40,12 @@ const BodyShape &priceListRowsBody();
 const BodyShape &calendarImportBody();
 /// POST /drawings and PUT and PATCH /drawings/{id}: a countertop drawing of a project and its
 /// areas.
+/// A supplier's members, and a new supplier's (its name required).
+const BodyShape &supplierBody();
+const BodyShape &newSupplierBody();
+/// A piece's members, and a new piece's (its name required).
+const BodyShape &pieceBody();
+const BodyShape &newPieceBody();
 const BodyShape &drawingBody();
 
 } // namespace backend

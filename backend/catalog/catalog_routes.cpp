@@ -203,9 +203,10 @@ std::vector<Route<SignedInCall>> Api::catalogRoutes()
                 need("pricing.view_costs").toWrite("pricing.manage_price_lists"))
                 .takes(laborRateBody()),
         },
-        storedCollectionRows(_resources, u"/suppliers"_s, "suppliers", BodyShape::none()),
+        storedCollectionRows(
+            _resources, u"/suppliers"_s, "suppliers", supplierBody(), &newSupplierBody()),
         storedCollectionRows(_resources, u"/drawings"_s, "drawings", drawingBody()),
-        storedCollectionRows(_resources, u"/pieces"_s, "pieces", BodyShape::none()));
+        storedCollectionRows(_resources, u"/pieces"_s, "pieces", pieceBody(), &newPieceBody()));
 }
 
 } // namespace backend

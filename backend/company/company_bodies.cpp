@@ -91,7 +91,7 @@ std::vector<BodyField> companyFields()
         optional("email", Shape::text().orNull()),
         optional("website", Shape::text(kNote).orNull()),
         optional("description", Shape::text(kNote).orNull()),
-        optional("logo", Shape::text(kNote).orNull().naming("a picture the company stored")),
+        optional("logo", Shape::text(kNote).naming("a picture the company stored").orNull()),
         optional("address", Shape::text().orNull()),
         optional("address_line_2", Shape::text().orNull()),
         optional("city", Shape::text().orNull()),
@@ -231,7 +231,7 @@ const BodyShape &emailTemplateBody()
 {
     static const BodyShape shape {
         optional(
-            "header_logo_url", Shape::text(kNote).orNull().naming("a picture the company stored")),
+            "header_logo_url", Shape::text(kNote).naming("a picture the company stored").orNull()),
         optional("header_logo_size", Shape::integer(20, 120)),
         optional("header_background_color", colour()),
         optional("header_text_color", colour()),
@@ -389,7 +389,22 @@ const BodyShape &quoteWorkflowBody()
 const BodyShape &crmWorkflowBody()
 {
     static const BodyShape shape {
-        optional("automatic_transitions", Shape::document()),
+        // Each event's rule: on or off, the stages it moves between, whether it asks first.
+        optional("automatic_transitions",
+            Shape::object(BodyShape::mapOf(
+                Shape::object(
+                    {
+                        optional("enabled", Shape::boolean()),
+                        optional("from_slug",
+                            Shape::text(64).naming("one of the company's stages").orNull()),
+                        optional("to_slug",
+                            Shape::text(64)
+                                .naming("one of the company's stages, or next_scheduled")
+                                .orNull()),
+                        optional("require_confirmation", Shape::boolean()),
+                    })
+                    .naming("the rule of an event the company has"),
+                100))),
         optional("restrict_salesperson_pm_roles", Shape::boolean()),
         optional("account_first_projects", Shape::boolean()),
         optional("hide_project_values", Shape::boolean()),

@@ -231,7 +231,7 @@ Response EmailLook::settings(std::int64_t companyId, const Request &request)
         { "email_logo_url", logo }, { "smtp", smtp } });
 }
 
-void EmailLook::requireOwnLogo(std::int64_t companyId, const Json &look, const std::string &under)
+void EmailLook::requireOwnLogo(std::int64_t companyId, const Json &look, const std::string &prefix)
 {
     const auto logo = look.find(kLogo);
     if (logo == look.end() || logo->is_null() || !logo->is_string()
@@ -239,7 +239,7 @@ void EmailLook::requireOwnLogo(std::int64_t companyId, const Json &look, const s
         return;
     if (!_uploads.holds(companyId, logo->get<std::string>()))
         throw ApiError::validation(
-            { { under + kLogo, "The logo must be a picture uploaded for the company." } });
+            { { prefix + kLogo, "The logo must be a picture uploaded for the company." } });
 }
 
 Response EmailLook::preview(std::int64_t companyId, const Request &request)

@@ -3,6 +3,8 @@
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 
+#include <QCryptographicHash>
+
 namespace backend {
 
 namespace {
@@ -14,7 +16,11 @@ constexpr qsizetype kLongestKey = 255;
 
 std::string IdempotentWrites::routeOf(const Request &request)
 {
-    return request.method.toStdString() + " /" + toStd(request.segments.join(u'/'));
+    // The body is part of what the key names: the same key with another body is another write.
+    const QByteArray body
+        = QCryptographicHash::hash(request.body, QCryptographicHash::Sha256).toHex();
+    return request.method.toStdString() + " /" + toStd(request.segments.join(u'/')) + " "
+        + body.toStdString();
 }
 
 std::optional<Response> IdempotentWrites::earlier(

@@ -77,13 +77,14 @@ Route<SignedInCall> storedRecords(
         { { { "GET", "POST" }, list }, { { "GET", "PUT", "PATCH", "DELETE" }, record } });
 }
 
-std::vector<Route<SignedInCall>> storedCollectionRows(
-    Resources &resources, const QString &path, const std::string &rights, const BodyShape &body)
+std::vector<Route<SignedInCall>> storedCollectionRows(Resources &resources, const QString &path,
+    const std::string &rights, const BodyShape &body, const BodyShape *newBody)
 {
     const QString record = path + u"/:id"_s;
     return {
         storedRecords(resources, "GET", path, need(rights + ".view")),
-        storedRecords(resources, "POST", path, need(rights + ".create")).takes(body),
+        storedRecords(resources, "POST", path, need(rights + ".create"))
+            .takes(newBody ? *newBody : body),
         storedRecords(resources, "GET", record, need(rights + ".view")),
         storedRecords(resources, "PUT", record, need(rights + ".edit")).takes(body),
         storedRecords(resources, "PATCH", record, need(rights + ".edit")).takes(body),

@@ -115,8 +115,8 @@ Route<SignedInCall> storedRecords(
 /// The rows of a stored collection at `path` whose rights are named `<rights>.view`, `.create`,
 /// `.edit` and `.delete`: listing and reading need view, making create, changing edit and
 /// deleting delete; what lies under a record reads with view and writes with edit. Making and
-/// changing a record take `body`.
-std::vector<Route<SignedInCall>> storedCollectionRows(
-    Resources &resources, const QString &path, const std::string &rights, const BodyShape &body);
+/// changing a record take `body`; making one takes `newBody` when given (its required members).
+std::vector<Route<SignedInCall>> storedCollectionRows(Resources &resources, const QString &path,
+    const std::string &rights, const BodyShape &body, const BodyShape *newBody = nullptr);
 
 } // namespace backend

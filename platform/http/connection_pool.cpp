@@ -1,5 +1,6 @@
 #include "http/connection_pool.h"
 
+#include <QHostAddress>
 #include <QNetworkProxyFactory>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -32,6 +33,16 @@ QNetworkProxy proxyFor(const QUrl &origin)
     return QNetworkProxy(QNetworkProxy::NoProxy);
 }
 
+// Whether `origin` is plain http to this machine: "localhost" or a loopback address.
+bool onThisMachine(const QUrl &origin)
+{
+    if (origin.scheme() != u"http"_s)
+        return false;
+    const QString host = origin.host().toLower();
+    const QHostAddress address(host);
+    return host == u"localhost"_s || (!address.isNull() && address.isLoopback());
+}
+
 QString keyOf(const QUrl &url)
 {
     const bool https = url.scheme() == u"https"_s;
@@ -57,8 +68,10 @@ Connection::Connection(const QUrl &origin, QString key)
         _socket = new QTcpSocket(this);
     }
     // Asked once here, so the socket never asks the factory again in its own terms. A tunnel
-    // (CONNECT, SOCKS) is the socket's; plain http goes to an HTTP proxy whole instead.
-    const QNetworkProxy proxy = proxyFor(origin);
+    // (CONNECT, SOCKS) is the socket's; plain http goes to an HTTP proxy whole instead, but never
+    // to this machine: what it carries in clear (a session's token) goes no further than it.
+    const QNetworkProxy proxy
+        = onThisMachine(origin) ? QNetworkProxy(QNetworkProxy::NoProxy) : proxyFor(origin);
     if (proxy.type() == QNetworkProxy::HttpProxy && origin.scheme() != u"https"_s) {
         _forwardingProxy = proxy;
         _socket->setProxy(QNetworkProxy::NoProxy);

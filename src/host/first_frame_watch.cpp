@@ -196,6 +196,8 @@ void FirstFrameWatch::finish()
         return;
     // The run ends at the moment measured: what the moment queued behind itself (the pages
     // module, after the first key) is left undone, so the figures are those of that moment.
-    _window.close();
+    // The window closes last, so that a run that ends otherwise on its close (a refused one)
+    // says so.
     QCoreApplication::exit(0);
+    _window.close();
 }

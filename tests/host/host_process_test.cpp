@@ -483,10 +483,11 @@ TEST_F(HostAgainstAServer, TheOriginGivenAtStartIsTheServerItSignsInTo)
     }
 }
 
-// Behind a proxy, the program reaches the server through the one the system's settings name. Qt
-// takes no proxy to a loopback address, so the run names the stand-in by a name under
-// "localhost", which the proxy alone resolves.
-TEST_F(HostAgainstAServer, ThroughTheProxyTheSystemNames)
+// A name under "localhost" is no address of this machine: a resolver or the system's proxy may
+// take it elsewhere, and the session's token would go with every request in clear. Started at
+// one, behind a proxy the system names, the run is refused before any request, and its window
+// says so in the user's language; nothing reaches the proxy.
+TEST_F(HostAgainstAServer, APlainNameUnderLocalhostBehindAProxyIsRefusedInAWindow)
 {
     QProcess proxy;
     proxy.start(u"python3"_s,
@@ -500,33 +501,63 @@ TEST_F(HostAgainstAServer, ThroughTheProxyTheSystemNames)
     while (!proxy.canReadLine() && proxy.waitForReadyRead(30000)) { }
     const QByteArray first = proxy.readLine().trimmed();
     ASSERT_TRUE(first.startsWith("port ")) << first.toStdString();
-    QProcessEnvironment environment = home.environment();
-    environment.insert(u"http_proxy"_s, u"http://127.0.0.1:"_s + QString::fromLatin1(first.mid(5)));
-    environment.remove(u"no_proxy"_s);
-    environment.remove(u"NO_PROXY"_s);
     const QString named = u"http://shop.localhost:"_s + QString::number(QUrl(origin()).port());
-
-    const ProcessRun run = runToTheDashboard({ u"--api-origin"_s, named }, environment, true);
-    EXPECT_EQ(run.exitCode, 0) << run.err.right(4000).toStdString();
-    EXPECT_TRUE(run.err.contains("[Host] label showed 3 after"))
-        << run.err.right(4000).toStdString();
+    const qsizetype logged = backend.log().size();
+    const QString port = QString::number(QUrl(origin()).port());
+    const std::pair<QString, QString> kLanguages[] = {
+        { u"en_US.UTF-8"_s,
+            u"Torvanel will not connect to http://shop.localhost:%1: your session would travel "
+            "unprotected. Give an https address, such as https://shop.example, or "
+            "http://localhost for a server on this computer."_s.arg(port) },
+        { u"pt_BR.UTF-8"_s,
+            u"O Torvanel não vai se conectar a http://shop.localhost:%1: sua sessão viajaria sem "
+            "proteção. Informe um endereço https, como https://shop.example, ou http://localhost "
+            "para um servidor neste computador."_s.arg(port) },
+    };
+    for (const auto &[language, words] : kLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        QProcessEnvironment environment = home.environment();
+        environment.insert(
+            u"http_proxy"_s, u"http://127.0.0.1:"_s + QString::fromLatin1(first.mid(5)));
+        environment.remove(u"no_proxy"_s);
+        environment.remove(u"NO_PROXY"_s);
+        environment.insert(u"LANG"_s, language);
+        environment.insert(u"LC_ALL"_s, language);
+        environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
+        environment.insert(u"TORVANEL_AWAIT_LABEL"_s, u"apiOriginRefused="_s + words);
+        const ProcessRun run
+            = runToEnd(QString::fromUtf8(TORVANEL_APP), { u"--api-origin"_s, named }, environment);
+        EXPECT_TRUE(
+            run.err.contains("torvanel: --api-origin: \"" + named.toUtf8() + "\" must use https"))
+            << run.err.right(4000).toStdString();
+        EXPECT_TRUE(run.err.contains("[Host] label showed")) << run.err.right(4000).toStdString();
+    }
     proxy.terminate();
     proxy.waitForFinished();
-    const QByteArray proxied = proxy.readAllStandardOutput();
-    EXPECT_TRUE(proxied.contains("proxied GET " + named.toUtf8() + "/api/v1/auth/user"))
-        << proxied.toStdString();
+    EXPECT_FALSE(proxy.readAllStandardOutput().contains("proxied"));
+    EXPECT_FALSE(backend.log().mid(logged).contains("/api/v1/")) << "no request left the program";
 }
 
+// An origin it cannot use says why in its window; closing the window ends the run (2).
 TEST(HostOrigin, AnOriginItCannotUseEndsTheRunAndSaysWhy)
 {
     const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
+    environment.insert(u"TORVANEL_QUIT_AFTER_FIRST_FRAME"_s, u"1"_s);
+    environment.insert(u"TORVANEL_AWAIT_LABEL"_s,
+        u"apiOriginRefused=Torvanel will not connect to http://192.0.2.10:8787: your session would "
+        "travel unprotected. Give an https address, such as https://shop.example, or "
+        "http://localhost for a server on this computer."_s);
+    environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    environment.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
     const ProcessRun run = runToEnd(QString::fromUtf8(TORVANEL_APP),
-        { u"--api-origin"_s, u"http://192.0.2.10:8787"_s }, home.environment());
+        { u"--api-origin"_s, u"http://192.0.2.10:8787"_s }, environment);
     EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
     EXPECT_TRUE(
         run.err.contains("torvanel: --api-origin: \"http://192.0.2.10:8787\" must use https"))
         << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("[Host] label showed")) << run.err.toStdString();
 }
 
 } // namespace

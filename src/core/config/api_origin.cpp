@@ -25,7 +25,7 @@ ApiOriginChoice checkedOrigin(const QString &given, const QString &source)
     const QUrl url(given.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const auto refused = [&](const QString &why) {
-        return ApiOriginChoice { {}, source + u": \""_s + given + u"\" "_s + why };
+        return ApiOriginChoice { {}, source + u": \""_s + given + u"\" "_s + why, given };
     };
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http"_s && scheme != u"https"_s))
         return refused(u"is not an http or https origin such as https://shop.example"_s);
@@ -52,9 +52,11 @@ ApiOriginChoice chooseApiOrigin(
 
 bool originOnLoopback(const QString &origin)
 {
-    // Names under "localhost." are this machine's too, however they are resolved.
+    // A name under "localhost" may be resolved through DNS or handed to a proxy, and the token
+    // would travel in clear to whoever answers: only "localhost" itself and the loopback
+    // addresses are this machine.
     const QString host = QUrl(origin).host().toLower();
-    if (host == u"localhost"_s || host.endsWith(u".localhost"_s))
+    if (host == u"localhost"_s)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();

@@ -12,6 +12,7 @@ inline constexpr auto kApiOriginVariable = "TORVANEL_API_ORIGIN";
 struct ApiOriginChoice {
     QString origin; // "https://shop.example:8443", with no path and no final slash
     QString error; // empty when `origin` is usable
+    QString refused = {}; // the origin as it was given, when it was refused
 };
 
 /// The origin named by `--api-origin ORIGIN` (or `--api-origin=ORIGIN`) in `arguments`, else by
@@ -36,6 +37,6 @@ struct ApiOriginChoice {
     return kept;
 }
 
-/// Whether the origin's host is this machine: localhost, a name under it ("shop.localhost") or a
-/// loopback address.
+/// Whether the origin's host is this machine: "localhost" or a loopback address, never a name
+/// under it ("shop.localhost"), which a resolver or a proxy may take elsewhere.
 [[nodiscard]] bool originOnLoopback(const QString &origin);

@@ -73,7 +73,15 @@ TEST_P(DoubleClicks, WithOneIdempotencyKeyRecordOnce)
                                                        : u"/payments?quote_id="_s + quote;
     EXPECT_EQ(s.backend.get(listed, s.ann).data().size(), 1u);
 
-    // The key names that one action: given to another, it is refused and makes nothing.
+    // The key names that one action: given to another body of the same path, or to another
+    // path, it is refused and makes nothing.
+    Json other = body;
+    other["notes"] = "Sent again, changed";
+    const Reply changed
+        = s.backend.json("POST", path, other, s.ann, { { "Idempotency-Key", key } });
+    EXPECT_EQ(changed.status, 422) << changed.bytes.toStdString();
+    EXPECT_EQ(changed.json["error_code"], "idempotency_key_reused");
+    EXPECT_EQ(s.backend.get(listed, s.ann).data().size(), 1u);
     const Reply reused = s.backend.json(
         "POST", u"/clients"_s, Json { { "name", "Twice" } }, s.ann, { { "Idempotency-Key", key } });
     EXPECT_EQ(reused.status, 422);

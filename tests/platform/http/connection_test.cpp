@@ -385,6 +385,23 @@ TEST_F(HttpThroughAProxy, PlainHttpGoesToTheProxyWholeWithItsCredentials)
     EXPECT_TRUE(has("Host: shop.example:8080")) << server.requestHeads[0].toStdString();
 }
 
+// What plain http carries to this machine (a session's token, in clear) goes no further than it:
+// never to the proxy, whatever the settings name.
+TEST_F(HttpThroughAProxy, PlainHttpToThisMachineGoesStraightThere)
+{
+    const QString port = QString::number(QUrl(server.url({})).port());
+    for (const QString &host : { u"localhost"_s, u"127.0.0.1"_s }) {
+        server.requestLines.clear();
+        server.requestHeads.clear();
+        EXPECT_EQ(awaitTask(client.get(u"http://"_s + host + u':' + port + u"/quotes?page=2"_s))
+                      .data["ok"],
+            true);
+        ASSERT_EQ(server.requestLines.size(), 1);
+        EXPECT_EQ(server.requestLines[0], "GET /quotes?page=2 HTTP/1.1") << host.toStdString();
+        EXPECT_FALSE(server.requestHeads[0].contains("Proxy-Authorization"));
+    }
+}
+
 TEST_F(HttpThroughAProxy, HttpsAsksTheProxyForATunnelToTheServer)
 {
     server.script = { RawAnswer {

@@ -43,8 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Origins, ApiOriginChoiceTest,
         OriginCase { "variableAlone", {}, u"https://shop.example"_s, u"https://shop.example"_s },
         OriginCase {
             "plainHttpOnLoopback", {}, u"http://127.0.0.2:18787"_s, u"http://127.0.0.2:18787"_s },
-        OriginCase { "plainHttpToANameUnderLocalhost", {}, u"http://Shop.Localhost:8787"_s,
-            u"http://shop.localhost:8787"_s },
+        OriginCase {
+            "plainHttpToLocalhost", {}, u"http://LocalHost:8787"_s, u"http://localhost:8787"_s },
+        // A name under localhost may resolve, or be proxied, elsewhere.
+        OriginCase { "plainHttpToANameUnderLocalhost", {}, u"http://shop.localhost:8787"_s, {},
+            "TORVANEL_API_ORIGIN" },
         OriginCase { "plainHttpToAnotherHost", {}, u"http://192.168.1.20:8787"_s, {},
             "TORVANEL_API_ORIGIN" },
         OriginCase { "plainHttpToANameThatIsNotThisMachine",
