@@ -187,6 +187,27 @@ TEST(QuoteNumbers, AreSequentialPerCompanyAndNeverGivenTwice)
         shop.backend.get(u"/quotes/"_s + bobs, shop.bob).data()["number"], "Q-" + year + "-00001");
 }
 
+// A quote is kept in the currency it is priced in; given none, in the company's, once the
+// company names one.
+TEST(QuoteCurrency, AQuoteGivenNoCurrencyIsKeptInTheCompanys)
+{
+    SalesShop s;
+    const auto made = [&s](Json fields) {
+        fields["project_id"] = s.project().toStdString();
+        const Reply reply = s.backend.json("POST", u"/quotes"_s, fields, s.ann);
+        EXPECT_EQ(reply.status, 201) << reply.bytes.toStdString();
+        return reply.data();
+    };
+    EXPECT_FALSE(made(Json::object()).contains("currency"));
+    ASSERT_EQ(s.backend
+                  .json("PUT", u"/companies/"_s + s.companyOf(s.ann) + u"/pricing/settings"_s,
+                      Json { { "currency", "EUR" } }, s.ann)
+                  .status,
+        200);
+    EXPECT_EQ(made(Json::object())["currency"], "EUR");
+    EXPECT_EQ(made(Json { { "currency", "BRL" } })["currency"], "BRL");
+}
+
 struct AcceptCase {
     const char *name;
     double depositPaid; // recorded on the quote accepted first

@@ -8,6 +8,7 @@
 #include "ui/navigation/navigation_rail.h"
 #include "ui/navigation/tab_bar.h"
 #include "ui/pickers/clock_format.h"
+#include "ui/pickers/date_picker.h"
 #include "ui/pickers/date_range_picker.h"
 #include "ui/pickers/time_picker.h"
 #include "ui/progress/circular_progress.h"
@@ -15,6 +16,7 @@
 #include "support/windows_shown.h"
 #include "ui_test_host.h"
 
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -283,6 +285,18 @@ TEST_F(Pickers, RangeOrdersItsEndsAndStartsOverOnTheThirdDate)
     EXPECT_TRUE(confirm->isEnabled());
     picker.pickDate(QDate(2026, 6, 1));
     EXPECT_FALSE(picker.selectedRange().has_value());
+}
+
+// A date picker over a page in US English still starts its weeks on Monday, as the calendars do.
+TEST_F(Pickers, ADatesWeeksStartOnMondayInEveryLanguage)
+{
+    QWidget *page = place(new QWidget);
+    page->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui::DatePicker picker({ u"Date"_s, u"OK"_s, u"Cancel"_s }, QDate(2027, 1, 4), page);
+    auto *calendar = picker.findChild<QCalendarWidget *>(u"datePickerCalendar"_s);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->locale().firstDayOfWeek(), Qt::Sunday);
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
 }
 
 TEST_F(Pickers, TimeStepsWithTheArrowKeysAndWraps)

@@ -1,8 +1,8 @@
 #include "presentation/features/calendar/activity_detail/activity_card_parts.h"
 
 #include "core/services/timezone_service.h"
-#include "core/utils/time/date_format_context.h"
 #include "core/utils/time/date_time.h"
+#include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -64,11 +64,10 @@ PillLabel *activityBadge(const QString &text, const QColor &colour, const QStrin
 
 QString activityMomentText(const ActivityCardContext &context, const DateTime &moment)
 {
-    const QDateTime shown = context.zone.isEmpty()
-        ? moment.toQDateTime().toLocalTime()
-        : TimezoneService::convertToTimezone(moment.toQDateTime(), context.zone);
-    const DateFormatContext dates(LocaleCode::parse(context.l10n.languageCode()), u"24h"_s);
-    return dates.formatDateTime(shown);
+    // In the one form the history's entries have: the user's language, zone and clock.
+    const QTimeZone zone = context.zone.isEmpty() ? QTimeZone::systemTimeZone()
+                                                  : TimezoneService::getLocation(context.zone);
+    return logMomentText(context.l10n, moment.toQDateTime(), zone);
 }
 
 TintedBox::TintedBox(std::function<QColor()> fill, qreal radius, QWidget *parent)

@@ -6,6 +6,7 @@
 #include "variable_chips.h"
 
 #include "core/utils/json/json_qstring.h"
+#include "core/utils/time/clock_preference.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_records.h"
 #include "l10n/texts/calendar_scheduling.h"
@@ -31,7 +32,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -43,12 +43,6 @@ int activityNumber(const Json &entry, const char *key, int fallback)
 {
     const auto found = entry.find(key);
     return found != entry.end() && found->is_number_integer() ? found->get<int>() : fallback;
-}
-
-QString activityClockText(const AppLocalizations &l10n, const TimeOfDay &time)
-{
-    return QLocale(l10n.languageCode())
-        .toString(QTime(time.hour, time.minute), QLocale::ShortFormat);
 }
 
 ui::TextField *activityNumberField(const QString &name, const QString &label, int shown, int top)
@@ -79,7 +73,9 @@ QWidget *activityTimeButton(ActionEditHost &host, const QString &name, const QSt
     row->setContentsMargins(0, 0, 0, 0);
     const bool set = !stored.trimmed().isEmpty();
     const TimeOfDay time = readTimeText(stored, fallbackHour);
-    auto *button = new ui::Button(set ? activityClockText(l10n, time) : texts::noTimeAllDay(l10n),
+    // On the user's clock, as the picker beside it.
+    auto *button = new ui::Button(
+        set ? ClockPreference::fromParts(time.hour, time.minute) : texts::noTimeAllDay(l10n),
         ui::Button::Variant::Outlined, box);
     button->setObjectName(name);
     button->setIconName(u"schedule"_s);

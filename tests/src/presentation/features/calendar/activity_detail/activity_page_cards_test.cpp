@@ -285,6 +285,11 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
         EXPECT_TRUE(labelTexts(started).contains(c.started));
         const QString value = textOf(started, u"historyValue"_s);
         EXPECT_TRUE(value.contains(c.startTime)) << value.toStdString();
+        // In the form of the trail's moments: one date and clock form on the card.
+        EXPECT_TRUE(value.startsWith(logMomentText(context.l10n,
+            QDateTime::fromString(QString::fromLatin1(c.startedAt), Qt::ISODate),
+            TimezoneService::getLocation(c.zone))))
+            << value.toStdString();
         EXPECT_TRUE(value.endsWith(u" · Ana"_s)) << value.toStdString();
         const QString by = textOf(card.get(), u"auditBy"_s);
         EXPECT_TRUE(by.startsWith(c.by + u" · "_s)) << by.toStdString();
