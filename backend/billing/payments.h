@@ -45,7 +45,6 @@ public:
 private:
     Response remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId);
 
-
     Database &_db;
     Records &_records;
     Uploads &_uploads;

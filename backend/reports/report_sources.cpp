@@ -75,11 +75,12 @@ const std::string &ReportSources::currency()
 
 std::string ReportSources::firstWrittenCurrency()
 {
-    const Json *first = nullptr;
-    for (const Json &invoice : all("invoices"))
-        if (!first || recordId(invoice) < recordId(*first))
-            first = &invoice;
-    return first ? currencyOf(*first) : currencyOf(Json::object());
+    // Listed by id: the first one is the first written, and no more are read.
+    ListQuery first;
+    first.limit = 1;
+    const std::vector<Json> found
+        = _records.list(RecordScope { _companyId, "invoices", std::nullopt }, first).items;
+    return found.empty() ? currencyOf(Json::object()) : currencyOf(found.front());
 }
 
 bool ReportSources::inCurrency(const Json &document)

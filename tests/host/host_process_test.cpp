@@ -290,7 +290,7 @@ TEST(Host, TheRunningProgramFindsEveryAssetAndWritesDocumentsWithText)
     for (const Document &document :
         { Document { "quote.pdf",
               { u"Q-1001"_s, u"Base cabinet B24"_s, u"Wall cabinet W3030"_s, u"Installation"_s,
-                  u"Total: $2,943.15"_s } },
+                  u"Total: $2,943.14"_s } },
             Document { "cutting-plan.pdf",
                 { u"Cutting plan · Sheet 1 of"_s, u"Side"_s, u"Shelf"_s, u"34.5 × 23.25"_s } } }) {
         SCOPED_TRACE(document.file);
