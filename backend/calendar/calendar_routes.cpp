@@ -84,7 +84,7 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _fieldWork.toggleItem(call.session, requireId(path), call.request);
                 })
-                .takes(BodyShape { optional("note", FieldShape::text(2000).orNull()) }),
+                .takes(checklistTickBody()),
             answer("GET", u"/scheduled_activities/:id/audit-logs"_s, need("calendar.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _fieldWork.auditTrail(call.session, requireId(path));
@@ -377,17 +377,19 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                     }))
                     .takes(BodyShape::none()),
                 answer("POST", u"/daily-routes/:id/start"_s, need("calendar.view"),
-                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                    onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                                 const PathMatch &) {
-                        return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
+                        return _dailyRoutes.changeStatus(
+                            company, std::move(route), u"start"_s, call.request);
                     }))
-                    .takes(BodyShape::none()),
+                    .takes(stopStepBody()),
                 answer("POST", u"/daily-routes/:id/complete"_s, need("calendar.view"),
-                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                    onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                                 const PathMatch &) {
-                        return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
+                        return _dailyRoutes.changeStatus(
+                            company, std::move(route), u"complete"_s, call.request);
                     }))
-                    .takes(BodyShape::none()),
+                    .takes(stopStepBody()),
                 answer("POST", u"/daily-routes/:id/optimize"_s, need("calendar.edit"),
                     onRoute([this](const SignedInCall &, std::int64_t company, Json route,
                                 const PathMatch &) {

@@ -3,6 +3,7 @@
 #include "backend/messaging/template_fill.h"
 
 #include "backend/calendar/activity_people.h"
+#include "backend/calendar/daily_routes.h"
 #include "backend/calendar/linked_activities.h"
 #include "backend/calendar/step_moments.h"
 #include "backend/projects/stage_automation.h"
@@ -178,8 +179,7 @@ Response FieldWork::action(
     // stand-in's clock, which tests may set.
     const QDateTime clock = clockNow();
     const QDateTime moment = isCrewStep(word)
-        ? stepMoment(
-            body, storedMoment(current, "last_step_at"), storedMoment(current, "created_at"), clock)
+        ? stepMoment(body, laterMoment(current, "last_step_at", "created_at"), clock)
         : clock;
     const std::string now = moment.toString(Qt::ISODateWithMs).toStdString();
     const std::string status = statusOf(current);
@@ -299,6 +299,8 @@ Response FieldWork::action(
     changes["last_changed_at"] = clock.toString(Qt::ISODateWithMs).toStdString();
     changes["last_changed_by"] = session.userId;
     const Json saved = saveChange(session, id, word.toStdString(), current, changes);
+    if (word == u"complete")
+        completeStopsOf(_records, companyId, std::to_string(id), now);
     if (word == u"complete" || word == u"confirm")
         _automation.onActivityEvent(&session, companyId, saved, word == u"complete", true);
     return Response::ok(saved);
@@ -774,10 +776,14 @@ Response FieldWork::checklist(
     const Session &session, std::int64_t id, const Request &request, bool add)
 {
     const std::int64_t companyId = requireCompany(session);
-    activity(companyId, id);
+    const Json job = activity(companyId, id);
     const RecordScope items { companyId, "checklist-items", std::nullopt };
     if (add) {
         const Json body = parseObjectBody(request.body);
+        // An item added offline keeps when it was added, after the job was made.
+        const std::string added = stepMoment(body, storedMoment(job, "created_at"), clockNow())
+                                      .toString(Qt::ISODateWithMs)
+                                      .toStdString();
         FieldReader reader(body);
         const auto title = reader.requiredText("title");
         reader.throwIfFailed();
@@ -790,7 +796,8 @@ Response FieldWork::checklist(
                 { "is_required", body.value("is_required", false) },
                 { "requires_photo", body.value("requires_photo", false) },
                 { "requires_note", body.value("requires_note", false) }, { "is_completed", false },
-                { "completed_at", nullptr }, { "completed_by", nullptr }, { "note", nullptr } });
+                { "completed_at", nullptr }, { "completed_by", nullptr }, { "note", nullptr },
+                { "added_at", added } });
         recountChecklist(companyId, id);
         Response response = Response::ok(std::move(item), 201);
         return response;
@@ -825,8 +832,13 @@ Response FieldWork::toggleItem(const Session &session, std::int64_t itemId, cons
         && body.value("note", std::string()).empty()) {
         throw ApiError::validation({ { "note", "This item needs a note to be completed." } });
     }
+    // A tick made offline keeps when it was made, after the item was added (or the job made).
+    const QDateTime added = storedMoment(*item, "added_at");
+    const QDateTime floor = added.isValid() ? added : storedMoment(*item, "created_at");
+    const std::string ticked
+        = stepMoment(body, floor, clockNow()).toString(Qt::ISODateWithMs).toStdString();
     Json changes = Json { { "is_completed", completed },
-        { "completed_at", completed ? Json(nowText()) : Json() },
+        { "completed_at", completed ? Json(ticked) : Json() },
         { "completed_by", completed ? Json(std::to_string(session.userId)) : Json() } };
     if (body.contains("note"))
         changes["note"] = body["note"];
@@ -853,7 +865,7 @@ Response FieldWork::internalNotes(const Session &session, std::int64_t id, const
     const std::optional<QString> &note)
 {
     const std::int64_t companyId = requireCompany(session);
-    activity(companyId, id);
+    const Json job = activity(companyId, id);
     const RecordScope notes { companyId, "activities/internal-notes", id };
     const std::string me = std::to_string(session.userId);
     // The author's id is a number; notes stored before kept it as text.
@@ -879,10 +891,10 @@ Response FieldWork::internalNotes(const Session &session, std::int64_t id, const
     if (!note && request.method == "POST") {
         const auto person = findPerson(_db, session.userId);
         // A note sent later than it was written (kept while the server was away) keeps when.
-        const std::string written
-            = momentMade(formText(request, u"written_at"_s), "written_at", clockNow())
-                  .toString(Qt::ISODateWithMs)
-                  .toStdString();
+        const std::string written = momentMade(formText(request, u"written_at"_s), "written_at",
+            formText(request, u"sent_at"_s), storedMoment(job, "created_at"), clockNow())
+                                        .toString(Qt::ISODateWithMs)
+                                        .toStdString();
         Json fields = Json { { "body", noteBody(request).value_or("") },
             { "attachments", attachments(companyId, request) }, { "user_id", session.userId },
             { "author_name", person ? person->name : std::string() }, { "written_at", written } };

@@ -309,10 +309,10 @@ struct FirstStepCase {
 
 class FirstStepMoment : public FieldWork, public testing::WithParamInterface<FirstStepCase> { };
 
-// The first step of a job made at 08:30 lies after the job was made, on the device's clock: a
-// device ten minutes behind ours sends 08:25 for a check-in at our 08:35, and a moment before
-// the job existed is the job's making.
-TEST_P(FirstStepMoment, IsHeldAfterTheActivityWasMadeOnTheDevicesClock)
+// The first step of a job made at 08:30 lies after the job was made, read on our clock: a device
+// ten minutes behind ours sends 08:25 for a check-in at our 08:35. The skew a device claims is
+// believed up to twelve hours: a device that says it is in 2000 cannot place a step before the job.
+TEST_P(FirstStepMoment, IsReadOnOurClockAfterTheActivityWasMade)
 {
     const FirstStepCase &c = GetParam();
     clockFolder.write(u"now"_s, "2026-03-02T08:30:00.000Z");
@@ -333,10 +333,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstStepMoment,
             "2026-03-02T15:00:00.000Z", "2026-03-02T08:30:00.000Z" },
         FirstStepCase { "without_the_devices_clock_its_skew_is_none", "2026-03-02T08:25:00.000Z",
             "", "2026-03-02T08:30:00.000Z" },
-        FirstStepCase { "a_device_behind_ours_keeps_its_moment", "2026-03-02T08:25:00.000Z",
-            "2026-03-02T14:50:00.000Z", "2026-03-02T08:25:00.000Z" },
-        FirstStepCase { "a_device_behind_ours_is_held_after_the_making_on_its_clock",
-            "2026-03-02T07:00:00.000Z", "2026-03-02T14:50:00.000Z", "2026-03-02T08:20:00.000Z" }),
+        FirstStepCase { "a_device_behind_ours_is_moved_by_its_skew", "2026-03-02T08:25:00.000Z",
+            "2026-03-02T14:50:00.000Z", "2026-03-02T08:35:00.000Z" },
+        FirstStepCase { "a_device_ahead_of_ours_is_moved_by_its_skew", "2026-03-02T11:00:00.000Z",
+            "2026-03-02T17:00:00.000Z", "2026-03-02T09:00:00.000Z" },
+        FirstStepCase { "a_device_behind_ours_is_held_after_the_making", "2026-03-02T07:00:00.000Z",
+            "2026-03-02T14:50:00.000Z", "2026-03-02T08:30:00.000Z" },
+        FirstStepCase { "a_skew_past_the_window_moves_it_by_the_window", "2026-03-02T00:00:00.000Z",
+            "2026-03-02T01:00:00.000Z", "2026-03-02T12:00:00.000Z" },
+        FirstStepCase { "a_device_in_2000_is_held_after_the_making", "2000-01-01T08:00:00.000Z",
+            "2000-01-01T08:01:00.000Z", "2026-03-02T08:30:00.000Z" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FieldWork, NotesChangeOnlyTheTextsSent)

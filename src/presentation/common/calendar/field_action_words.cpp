@@ -58,6 +58,9 @@ QString fieldActionLabel(const WaitingFieldAction &waiting, const AppLocalizatio
         return texts::fieldActionInternalNote(l10n);
     case FieldAction::Kind::RouteStop:
         return stopStepLabel(action.step, l10n);
+    case FieldAction::Kind::Route:
+        return action.step == u"complete"_s ? texts::fieldActionRouteComplete(l10n)
+                                            : texts::fieldActionRouteStart(l10n);
     case FieldAction::Kind::ChecklistItem:
         return texts::fieldActionChecklistItemAdded(l10n, action.itemTitle);
     case FieldAction::Kind::ProjectNote:

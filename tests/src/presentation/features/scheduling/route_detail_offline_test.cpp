@@ -102,6 +102,8 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
     ASSERT_TRUE(testsupport::waitUntil([&] { return storedRoute()["status"] == "in_progress"; }));
 
     // The day goes on without the server: each step shows as made, so the next one is offered.
+    // This computer's clock holds still, so that the server reads no skew in it on the return.
+    clock->stop();
     backend->stop();
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopNavigate"_s));
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopStartWork"_s));
@@ -139,6 +141,7 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
     container.invalidate(fieldActionQueueProvider);
     container.invalidate(offlineSyncServiceProvider);
     ASSERT_EQ(queue()->waitingOnRoute(route).size(), 4);
+    ASSERT_TRUE(backend->setClock(clock->now()));
     ASSERT_TRUE(backend->startAgain());
     queue()->sendWaiting();
     ASSERT_TRUE(testsupport::waitUntil([&] { return queue()->waitingOnRoute(route).isEmpty(); }));

@@ -104,11 +104,29 @@ public:
 };
 
 // A device that knows where it is but takes long over a fresh fix.
+// The crew's device clock, ten minutes behind the stand-in's, which holds still with it and moves
+// as it moves: the stand-in reads the same skew in every step.
+class CrewClock final : public AppClock {
+public:
+    void advance(qint64 milliseconds)
+    {
+        _now = _now.addMSecs(milliseconds);
+        if (follow)
+            follow(_now);
+    }
+    [[nodiscard]] QDateTime now() const override { return _now; }
+
+    std::function<void(const QDateTime &)> follow;
+
+private:
+    QDateTime _now = QDateTime::currentDateTimeUtc().addSecs(-600);
+};
+
 // A device that last knew a place far from the site, and whose fresh fix at the site takes five
 // seconds of its clock.
 class FreshFixTakingFiveSeconds final : public PositionSource {
 public:
-    explicit FreshFixTakingFiveSeconds(std::shared_ptr<ManualClock> clock)
+    explicit FreshFixTakingFiveSeconds(std::shared_ptr<CrewClock> clock)
         : _clock(std::move(clock))
     { }
     QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
@@ -122,7 +140,7 @@ public:
     }
 
 private:
-    std::shared_ptr<ManualClock> _clock;
+    std::shared_ptr<CrewClock> _clock;
 };
 
 // A device whose fresh fix at the site comes once the test lets it: when `gate` is started.
@@ -341,17 +359,27 @@ protected:
 };
 
 // A crew whose device's clock the test sets, ten minutes behind the stand-in's: the steps are
-// stored at the moments the device made them.
+// stored at the moments the device made them, read on the stand-in's clock.
 class ActivityDetailOnTheCrewsClockTest : public ActivityDetailScreenTest {
 protected:
     void SetUp() override
     {
         container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
+        standInNow = clock->now().addSecs(600);
+        clock->follow = [this](const QDateTime &now) {
+            if (backend)
+                EXPECT_TRUE(backend->setClock(now.addSecs(600)));
+        };
         ActivityDetailScreenTest::SetUp();
     }
 
-    std::shared_ptr<ManualClock> clock
-        = std::make_shared<ManualClock>(QDateTime::currentDateTimeUtc().addSecs(-600));
+    // The crew's clock now, as the stand-in stores a step made now.
+    std::string nowOnTheServer() const
+    {
+        return clock->now().addSecs(600).toUTC().toString(Qt::ISODateWithMs).toStdString();
+    }
+
+    std::shared_ptr<CrewClock> clock = std::make_shared<CrewClock>();
 };
 
 TEST_F(ActivityDetailOnTheCrewsClockTest, ACrewTravelsChecksInPausesResumesAndChecksOutWithTheMouse)
@@ -545,7 +573,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, AStepReplayedThroughAServerFaultIsDela
     }));
     backend->stop();
     clock->advance(60'000);
-    const std::string pausedAt = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string pausedAt = nowOnTheServer();
     press(u"fieldPause"_s);
     const auto queue = container.read(fieldActionQueueProvider);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !queue->waiting(activity).isEmpty(); }));
@@ -611,7 +639,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, AnInstallersDayOfflineArrivesWholeAcro
     field->textEdit()->setPlainText(u"Side gate, ring twice"_s);
     press(u"activityNotesSave"_s);
     clock->advance(60'000);
-    const std::string checkedOut = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string checkedOut = nowOnTheServer();
     press(u"fieldCheckOut"_s);
     press(u"confirmationConfirm"_s); // the sign-off left for later
     ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Check-out"_s); }))
@@ -677,7 +705,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInKeepsTheTapsMomentAndCarriesAF
     openPage();
     press(u"fieldStartTravel"_s);
     ASSERT_TRUE(storedHas("travel_started_at"));
-    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string tapped = nowOnTheServer();
     press(u"fieldCheckIn"_s);
     ASSERT_TRUE(storedHas("checked_in_at"));
     const Json done = stored(activity);
@@ -704,11 +732,11 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, EveryFieldEditMadeOfflineArrivesWithIt
     clock->advance(60'000);
     testsupport::awaitTask(actions->updateProjectNote(activity, project, u"Back door code 4412"_s));
     clock->advance(60'000);
-    const std::string photoTaken = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string photoTaken = nowOnTheServer();
     press(u"photosAdd_after"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Photo"_s); }));
     clock->advance(60'000);
-    const std::string noteWritten = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string noteWritten = nowOnTheServer();
     testsupport::awaitTask(actions->createInternalNote(activity, u"Dog in the yard"_s));
     testsupport::waitUntil([&] { return waitingRows().size() == 4; });
     EXPECT_EQ(waitingRows(),
@@ -756,7 +784,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInShowsAtOnceWhileItsPositionIsS
     openPage();
     press(u"fieldStartTravel"_s);
     ASSERT_TRUE(storedHas("travel_started_at"));
-    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string tapped = nowOnTheServer();
     press(u"fieldCheckIn"_s);
     // On site before any fix: the job's steps are offered and the list says what it waits for.
     ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -789,7 +817,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckOutKeepsTheTapsMomentThroughTheS
     press(u"fieldCheckIn"_s);
     ASSERT_TRUE(storedHas("checked_in_at"));
     clock->advance(60'000);
-    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string tapped = nowOnTheServer();
     press(u"fieldCheckOut"_s);
     auto *question = waitForChild<QWidget>(u"confirmationDialog"_s);
     ASSERT_NE(question, nullptr);
