@@ -355,3 +355,25 @@ state::AsyncValue<SyncStatus> SyncStatusNotifier::build()
     onDispose([subscription] { QObject::disconnect(subscription); });
     return state::AsyncValue<SyncStatus>::loading();
 }
+
+namespace {
+
+state::AsyncValue<qsizetype> pendingCountOf(const OfflineSyncService &service)
+{
+    try {
+        return state::AsyncValue<qsizetype>::data(service.getPendingCount());
+    } catch (...) {
+        return state::AsyncValue<qsizetype>::error(std::current_exception());
+    }
+}
+
+} // namespace
+
+state::AsyncValue<qsizetype> PendingOperationsCountNotifier::build()
+{
+    const auto service = watch(offlineSyncServiceProvider);
+    const auto subscription = QObject::connect(service.get(), &OfflineSyncService::queueChanged,
+        service.get(), [this, raw = service.get()] { setState(pendingCountOf(*raw)); });
+    onDispose([subscription] { QObject::disconnect(subscription); });
+    return pendingCountOf(*service);
+}
