@@ -135,5 +135,11 @@ void OfflineBanner::setState(const OfflineModeState &state)
 
 void OfflineBanner::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), _color);
+    // A note floating over the page's head.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(_color);
+    const qreal radius = 12 * RadiusScaleTheme::of(ui::theme());
+    painter.drawRoundedRect(QRectF(rect()), radius, radius);
 }

@@ -1063,6 +1063,84 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
     }
 }
 
+// Where each control the user may aim at stands in the window.
+QHash<QWidget *, QRect> controlsShown(QWidget *window)
+{
+    QHash<QWidget *, QRect> shown;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool aimed = qobject_cast<QAbstractButton *>(control)
+            || control->objectName().startsWith(u"checklistItem_"_s);
+        if (aimed && control->isVisible())
+            shown.insert(control, QRect(control->mapTo(window, QPoint()), control->size()));
+    }
+    return shown;
+}
+
+// A tick made while the server is down brings the waiting card and the offline banner: neither
+// moves a control the pointer may be on, on a laptop's screen or a narrow window, in Portuguese
+// and Spanish.
+TEST_F(ActivityDetailScreenTest, TheWaitingCardAndTheOfflineBannerMoveNothingUnderThePointer)
+{
+    for (const char *step : { "travel", "check-in" })
+        testsupport::awaitTask(client()->post(
+            u"/activities/"_s + activity + u"/"_s + QString::fromLatin1(step), Json::object()));
+    for (const auto &[locale, tag] :
+        { std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
+            std::pair { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } }) {
+        for (const QSize size : { QSize(1280, 800), QSize(500, 800) }) {
+            const QString name = tag + u"-"_s + QString::number(size.width());
+            SCOPED_TRACE(name.toStdString());
+            const Json item = testsupport::awaitTask(
+                client()->post(u"/activities/"_s + activity + u"/checklist/items"_s,
+                    Json { { "title", "Level the base" } }))
+                                  .data["data"];
+            openPage(size.width(), size.height(), locale);
+            const QString row = u"checklistItem_"_s + text(item["id"]);
+            ASSERT_NE(waitForChild<QWidget>(row), nullptr);
+            render(u"activity-before-waiting-"_s + name);
+            const QHash<QWidget *, QRect> before = controlsShown(window);
+            QWidget *tick = window->findChild<QWidget *>(row);
+            ASSERT_TRUE(tick && before.contains(tick));
+            const QRect aimedAt = before.value(tick);
+
+            backend->stop();
+            QTest::mouseClick(tick, Qt::LeftButton);
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                auto *row = window->findChild<ui::ListTile *>(u"waitingFieldAction"_s);
+                auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
+                return row && row->isVisible() && banner && banner->isVisible();
+            }));
+            testsupport::settleLayouts();
+            render(u"activity-after-waiting-"_s + name);
+            const QHash<QWidget *, QRect> after = controlsShown(window);
+            for (auto each = before.cbegin(); each != before.cend(); ++each) {
+                if (!after.contains(each.key()))
+                    continue; // built again for the step, as the checklist's row is
+                EXPECT_EQ(after.value(each.key()), each.value())
+                    << each.key()->objectName().toStdString();
+            }
+            // The ticked row, built again, stands where it stood.
+            QWidget *ticked = window->findChild<QWidget *>(row);
+            ASSERT_NE(ticked, nullptr);
+            EXPECT_EQ(ticked->mapTo(window, QPoint()), aimedAt.topLeft());
+            // The waiting card's rows, scrolled to in its own list.
+            auto *scroll = window->findChild<QScrollArea *>(u"waitingFieldActionsList"_s);
+            auto *waiting = window->findChild<ui::ListTile *>(u"waitingFieldAction"_s);
+            ASSERT_TRUE(scroll && waiting);
+            scroll->ensureWidgetVisible(waiting, 0, 0);
+            render(u"activity-after-waiting-"_s + name + u"-scrolled"_s);
+
+            ASSERT_TRUE(backend->startAgain());
+            container.read(fieldActionQueueProvider)->sendWaiting();
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty();
+            }));
+            delete window;
+            window = nullptr;
+        }
+    }
+}
+
 // The waiting list with a step of each standing: set aside (its photo's file gone), refused by
 // the server (a pause of a job not started), and waiting for the server, each saying why.
 TEST_F(ActivityDetailScreenTest, TheWaitingListSaysWhereEachStepStands)
