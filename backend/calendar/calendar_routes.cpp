@@ -59,13 +59,15 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
         return _fieldWork.book(call.session, activity, call.request);
     };
     // A step of the crew's visit or a change of the job (POST /activities/{id}/{word}).
+    // A job completed completes its stop on the day's routes.
     const auto activityStep = [this](const QString &word, const BodyShape &body) {
         return answerById("POST", u"/activities/:id/"_s + word, need("calendar.view"),
             [this, word](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.action(call.session, activity, word, call.request);
             })
             .takes(body)
-            .changing(movingTheStage({ "activities" }));
+            .changing(word == u"complete" ? movingTheStage({ "activities", "daily-routes" })
+                                          : movingTheStage({ "activities" }));
     };
     return joinedTables(calendarFeedRoutes(),
         std::vector<Row> {
@@ -157,6 +159,10 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             answerById("GET", u"/activities/:id/install-sign-off"_s, need("calendar.view"),
                 [this](const SignedInCall &call, std::int64_t activity) {
                     return _fieldWork.signOffOf(call.session, activity);
+                }),
+            answerById("GET", u"/projects/:id/install-sign-offs"_s, need("calendar.view"),
+                [this](const SignedInCall &call, std::int64_t project) {
+                    return _fieldWork.projectSignOffs(call.session, project);
                 }),
             answerById("PATCH", u"/activities/:id/notes"_s, need("calendar.edit"),
                 [this](const SignedInCall &call, std::int64_t activity) {

@@ -27,9 +27,12 @@ RecordScope routeScope(std::int64_t companyId)
     return { companyId, "daily-routes", std::nullopt };
 }
 
-[[noreturn]] void refuseOutOfOrder(const std::string &message)
+// A step out of the route's order, with the reason's word a program shows in its own language.
+[[noreturn]] void refuseOutOfOrder(const char *reason, const std::string &message)
 {
-    throw ApiError(422, "invalid_status", message);
+    ApiError error(422, "invalid_status", message);
+    error.extra["reason"] = reason;
+    throw error;
 }
 
 std::string requiredDate(const QString &value, const char *key)
@@ -398,14 +401,15 @@ Response DailyRoutes::changeStatus(
                                    .toStdString();
     if (action == u"start") {
         if (status != "draft" && status != "scheduled")
-            refuseOutOfOrder("Only a draft or scheduled route can be started.");
+            refuseOutOfOrder(
+                "route_not_startable", "Only a draft or scheduled route can be started.");
         if (route.value("stops", Json::array()).empty())
-            refuseOutOfOrder("A route without stops cannot be started.");
+            refuseOutOfOrder("route_without_stops", "A route without stops cannot be started.");
         route["status"] = "in_progress";
         route["started_at"] = moment;
     } else {
         if (status != "in_progress")
-            refuseOutOfOrder("Only a route in progress can be completed.");
+            refuseOutOfOrder("route_not_running", "Only a route in progress can be completed.");
         route["status"] = "completed";
         route["completed_at"] = moment;
     }
@@ -493,22 +497,23 @@ Response DailyRoutes::stopAction(std::int64_t companyId, Json route, const QStri
               .toStdString();
     if (action == u"navigate") {
         if (!routeRunning || status != "pending")
-            refuseOutOfOrder("Only a pending stop of a route in progress can be navigated to.");
+            refuseOutOfOrder("stop_not_pending",
+                "Only a pending stop of a route in progress can be navigated to.");
         (*stop)["status"] = "en_route";
         (*stop)["navigated_at"] = moment;
     } else if (action == u"start") {
         if (!routeRunning || (status != "en_route" && status != "arrived"))
-            refuseOutOfOrder("Work starts at a stop once it is reached.");
+            refuseOutOfOrder("stop_not_reached", "Work starts at a stop once it is reached.");
         (*stop)["status"] = "in_progress";
         (*stop)["actual_arrival"] = moment;
     } else if (action == u"complete") {
         if (!routeRunning || status != "in_progress")
-            refuseOutOfOrder("Only a stop in progress can be completed.");
+            refuseOutOfOrder("stop_not_in_progress", "Only a stop in progress can be completed.");
         (*stop)["status"] = "completed";
         (*stop)["actual_departure"] = moment;
     } else if (action == u"skip") {
         if (status == "completed" || status == "skipped")
-            refuseOutOfOrder("This stop is already done.");
+            refuseOutOfOrder("stop_done", "This stop is already done.");
         (*stop)["status"] = "skipped";
         (*stop)["skipped_at"] = moment;
         if (body.contains("reason") && body["reason"].is_string())

@@ -92,9 +92,13 @@ std::string statusOf(const Json &record)
     return record.value("status", std::string("scheduled"));
 }
 
-ApiError refused(const std::string &message)
+// A step the job's state does not allow, with the reason's word a program shows in its own
+// language.
+ApiError refused(const char *reason, const std::string &message)
 {
-    return ApiError(422, "invalid_state", message);
+    ApiError error(422, "invalid_state", message);
+    error.extra["reason"] = reason;
+    return error;
 }
 
 std::int64_t idOf(const Json &record)
@@ -208,10 +212,11 @@ Response FieldWork::action(
     };
 
     if (word != u"reopen" && closed)
-        throw refused("The activity is " + status + ".");
+        throw refused(status == "completed" ? "activity_completed" : "activity_cancelled",
+            "The activity is " + status + ".");
     if (word == u"start") {
         if (isSet(current, "started_at"))
-            throw refused("The activity has already started.");
+            throw refused("already_started", "The activity has already started.");
         changes["status"] = "in_progress";
         changes["started_at"] = now;
         changes["started_by_name"] = byName;
@@ -219,20 +224,21 @@ Response FieldWork::action(
         // The page offers the undo to a crew on its way too, before anyone checked in.
         if ((!isSet(current, "started_at") && !isSet(current, "travel_started_at"))
             || isSet(current, "checked_in_at"))
-            throw refused("Only a started activity without a check-in can be undone.");
+            throw refused(
+                "start_not_undone", "Only a started activity without a check-in can be undone.");
         changes["status"] = isSet(current, "confirmed_at") ? "confirmed" : "scheduled";
         for (const char *key : { "started_at", "started_by_name", "travel_started_at" })
             changes[key] = nullptr;
     } else if (word == u"travel") {
         if (isSet(current, "checked_in_at"))
-            throw refused("The crew has already checked in.");
+            throw refused("already_checked_in", "The crew has already checked in.");
         // A crew on its way is not at work yet: the status stays until the check-in, and a
         // repeated travel keeps the time the crew first left.
         if (!isSet(current, "travel_started_at"))
             changes["travel_started_at"] = now;
     } else if (word == u"check-in") {
         if (isSet(current, "checked_in_at"))
-            throw refused("The crew has already checked in.");
+            throw refused("already_checked_in", "The crew has already checked in.");
         changes["status"] = "in_progress";
         changes["checked_in_at"] = now;
         changes["arrived_at"] = now;
@@ -247,17 +253,17 @@ Response FieldWork::action(
                 = secondsBetween(current["travel_started_at"], moment) / 60;
     } else if (word == u"pause") {
         if (!isSet(current, "checked_in_at") || isSet(current, "checked_out_at"))
-            throw refused("Only an activity on site can be paused.");
+            throw refused("not_on_site", "Only an activity on site can be paused.");
         if (isSet(current, "paused_at"))
-            throw refused("The activity is already paused.");
+            throw refused("already_paused", "The activity is already paused.");
         changes["paused_at"] = now;
     } else if (word == u"resume") {
         if (!isSet(current, "paused_at"))
-            throw refused("The activity is not paused.");
+            throw refused("not_paused", "The activity is not paused.");
         closePause();
     } else if (word == u"check-out") {
         if (!isSet(current, "checked_in_at") || isSet(current, "checked_out_at"))
-            throw refused("Check in before checking out.");
+            throw refused("not_checked_in", "Check in before checking out.");
         checkOut();
     } else if (word == u"complete") {
         if (isSet(current, "checked_in_at") && !isSet(current, "checked_out_at"))
@@ -269,7 +275,7 @@ Response FieldWork::action(
         moveProjectOnCompletion(session, current, body);
     } else if (word == u"reopen") {
         if (!closed)
-            throw refused("Only a completed or cancelled activity can be reopened.");
+            throw refused("not_closed", "Only a completed or cancelled activity can be reopened.");
         changes["status"] = "scheduled";
         for (const char *key : { "completed_at", "completed_by_name", "cancelled_at",
                  "cancellation_reason", "cancelled_by" })
@@ -987,6 +993,33 @@ Response FieldWork::signOffOf(const Session &session, std::int64_t activityId)
     if (page.items.empty())
         throw ApiError::notFound();
     return Response::ok(page.items.front());
+}
+
+Response FieldWork::projectSignOffs(const Session &session, std::int64_t projectId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    if (!_records.find({ companyId, "projects", std::nullopt }, projectId))
+        throw ApiError::notFound();
+    ListQuery query;
+    query.limit = 1000;
+    const std::string project = std::to_string(projectId);
+    const bool ownOnly = seesOnlyAssignedActivities(session);
+    Json found = Json::array();
+    for (Json &signOff : _records.list(signOffs(companyId), query).items) {
+        const Json &of = signOff.value("project_id", Json());
+        if ((of.is_string() ? of.get<std::string>() : of.dump()) != project)
+            continue;
+        if (ownOnly) {
+            const auto activityId = parseId(fromStd(textIn(signOff, "scheduled_activity_id")));
+            const auto job
+                = activityId ? _records.find(activities(companyId), *activityId) : std::nullopt;
+            if (!job || !isOwnActivity(session, *job))
+                continue;
+        }
+        found.push_back(std::move(signOff));
+    }
+    std::reverse(found.begin(), found.end());
+    return Response::ok(std::move(found));
 }
 
 Response FieldWork::createSignOff(const Session &session, const Request &request)

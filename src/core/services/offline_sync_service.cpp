@@ -270,7 +270,7 @@ bool OfflineSyncService::settle(
     if (outcome.kind == Kind::SetAside)
         emit operationSetAside(operation, outcome.message);
     else if (outcome.kind != Kind::Sent)
-        emit operationRefused(operation, outcome.message);
+        emit operationRefused(operation, outcome.message, outcome.reason);
     return true;
 }
 

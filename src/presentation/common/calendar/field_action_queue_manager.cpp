@@ -326,6 +326,25 @@ std::optional<FieldActionLocalFailure::Reason> localReasonOfKey(const QString &k
     return found != kNamedReasons.end() ? std::optional(found->reason) : std::nullopt;
 }
 
+namespace {
+
+// The word the backend names a refusal's reason with, none when it names none.
+QString refusalReason(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &transport) {
+        if (!transport.response())
+            return {};
+        const Json &body = transport.response()->data;
+        return body.is_object() ? queuedText(body, "reason") : QString();
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
 bool isServerFault(std::exception_ptr failure)
 {
     const std::optional<int> status = failureStatus(explained(failure));
@@ -354,7 +373,7 @@ OperationOutcome fieldOutcomeOf(std::exception_ptr failure)
         if (!status || *status == 401)
             return { Kind::Waiting, refusal.message() };
         if (!isServerFaultStatus(*status))
-            return { Kind::Refused, refusal.message() };
+            return { Kind::Refused, refusal.message(), std::nullopt, refusalReason(failure) };
         std::optional<std::chrono::milliseconds> retryAfter;
         if (refusal.retryAfter())
             retryAfter = *refusal.retryAfter();
@@ -384,9 +403,9 @@ FieldActionQueue::FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
             type, [this](PendingOperation operation) { return carryOut(std::move(operation)); });
     connect(_service.get(), &OfflineSyncService::queueChanged, this, &FieldActionQueue::changed);
     connect(_service.get(), &OfflineSyncService::operationRefused, this,
-        [this](const PendingOperation &operation, const QString &message) {
+        [this](const PendingOperation &operation, const QString &message, const QString &reason) {
             if (operation.type.startsWith(kTypePrefix))
-                keepAside(operation, message, true);
+                keepAside(operation, message, true, reason);
         });
     connect(_service.get(), &OfflineSyncService::operationSetAside, this,
         [this](const PendingOperation &operation, const QString &message) {
@@ -665,7 +684,8 @@ QList<WaitingFieldAction> FieldActionQueue::collect(
             .action = std::move(action),
             .madeAt = operation.createdAt,
             .standing = standing,
-            .reason = reason });
+            .reason = reason,
+            .refusal = queuedText(operation.data.json(), "refusal_reason") });
     };
     try {
         for (const PendingOperation &operation : readRefused())
@@ -693,12 +713,14 @@ void FieldActionQueue::dismiss(const QString &id)
     emit changed();
 }
 
-void FieldActionQueue::keepAside(
-    const PendingOperation &operation, const QString &message, bool byTheBackend)
+void FieldActionQueue::keepAside(const PendingOperation &operation, const QString &message,
+    bool byTheBackend, const QString &reason)
 {
     PendingOperation kept = operation;
     Json data = kept.data.json();
     data["refusal"] = message.toStdString();
+    if (!reason.isEmpty())
+        data["refusal_reason"] = reason.toStdString();
     if (!byTheBackend)
         data["set_aside"] = true;
     kept.data = OpaqueJson(data);

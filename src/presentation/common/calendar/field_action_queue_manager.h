@@ -97,6 +97,8 @@ struct WaitingFieldAction {
     /// Why it was refused (the backend's words) or set aside (`localReasonKey`); empty while it
     /// waits.
     QString reason;
+    /// The word the backend named its refusal with, when it named one.
+    QString refusal;
     /// Still being made here (the position it carries is being sought): not queued yet.
     bool inHand = false;
 
@@ -195,7 +197,8 @@ private:
     /// What the signed-in person made that waits or stands aside and `belongs` takes.
     [[nodiscard]] QList<WaitingFieldAction> collect(
         const std::function<bool(const FieldAction &)> &belongs) const;
-    void keepAside(const PendingOperation &operation, const QString &message, bool byTheBackend);
+    void keepAside(const PendingOperation &operation, const QString &message, bool byTheBackend,
+        const QString &reason = {});
     [[nodiscard]] QList<PendingOperation> readRefused() const;
     void writeRefused(const QList<PendingOperation> &operations);
     /// Whether the signed-in person has an action of this company in the queue.

@@ -1171,6 +1171,12 @@ TEST_F(ActivityDetailScreenTest, TheWaitingListSaysWhereEachStepStands)
     EXPECT_EQ(shown[0].standing, Standing::SetAside);
     EXPECT_EQ(shown[1].standing, Standing::Refused);
     EXPECT_EQ(shown[2].standing, Standing::Waiting);
+    // The refusal is told from the word the server names it with, in the user's language.
+    const QHash<QString, QString> refused {
+        { u"en"_s, u"Refused: Only a job on site can be paused."_s },
+        { u"pt_BR"_s, u"Recusado: Só um trabalho em andamento na obra pode ser pausado."_s },
+        { u"es"_s, u"Rechazado: Solo se puede pausar un trabajo en la obra."_s },
+    };
     for (const auto &[locale, tag] : { std::pair { QLocale(QLocale::English), u"en"_s },
              std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
              std::pair { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } }) {
@@ -1184,11 +1190,11 @@ TEST_F(ActivityDetailScreenTest, TheWaitingListSaysWhereEachStepStands)
                     standings.append(row->subtitle());
             return standings.size() == 3;
         }));
+        EXPECT_EQ(standings.value(1), refused.value(tag));
         if (tag == u"en"_s)
             EXPECT_EQ(standings,
                 QStringList({ u"Set aside: The photo's file is no longer on this computer."_s,
-                    u"Refused: Only an activity on site can be paused."_s,
-                    u"Waiting for the server"_s }));
+                    refused.value(tag), u"Waiting for the server"_s }));
         render(u"activity-waiting-reasons-1280-"_s + tag);
         window->resize(500, 1000);
         render(u"activity-waiting-reasons-500-"_s + tag);
@@ -2204,6 +2210,50 @@ TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSig
     press(u"completionAllGood"_s);
     press(u"completionConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+}
+
+// The installer collects the sign-off left for later on his own computer: the owner's open page
+// of the job hears of it on its refresh, and the project's page lists it signed.
+TEST_F(ActivityDetailScreenTest, TheOfficeSeesASignOffTheInstallerCollected)
+{
+    const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + activity, Json { { "assigned_to", ivo.toLongLong() } }));
+    testsupport::awaitTask(client()->post(u"/activities/"_s + activity + u"/complete"_s,
+        Json { { "force", true }, { "skip_sign_off", true } }));
+    openPage(900, 1400);
+    const auto cardShown = [&] {
+        auto *card = window->findChild<QWidget *>(u"signOffToCollect"_s);
+        return card && card->isVisible();
+    };
+    ASSERT_TRUE(testsupport::waitUntil(cardShown));
+
+    const QString token = QString::fromStdString(sendToBackend("POST", u"/auth/login"_s,
+        Json { { "email", "ivo@shop.com" }, { "password", "fay-secret-1" } }, {})["data"]["token"]
+                                                     .get<std::string>());
+    const Json made = sendToBackend("POST", u"/install-sign-offs"_s,
+        Json { { "scheduled_activity_id", activity.toStdString() } }, token)["data"];
+    ASSERT_TRUE(made.contains("id")) << made.dump();
+    const Json signedOff
+        = sendToBackend("POST", u"/install-sign-offs/"_s + text(made["id"]) + u"/sign"_s,
+            Json { { "acceptance_type", "accepted" }, { "name", "Rita Gomes" },
+                { "signature", "data:image/png;base64,iVBORw0KGgo=" },
+                { "satisfaction_confirmed", true } },
+            token)["data"];
+    ASSERT_EQ(signedOff.value("is_signed", false), true) << signedOff.dump();
+
+    press(u"activityRefresh"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !cardShown(); }));
+
+    open(u"/projects/detail/"_s + project, QLocale(QLocale::English));
+    window->resize(1280, 1400);
+    QWidget *list = waitForChild<QWidget>(u"installSignOffsList"_s);
+    ASSERT_NE(list, nullptr);
+    const QList<ui::ListTile *> rows = list->findChildren<ui::ListTile *>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first()->subtitle().endsWith(
+        u" · "_s + QString::fromStdString(signedOff["status"].get<std::string>())))
+        << rows.first()->subtitle().toStdString();
 }
 
 // An install completed with the server down, with a follow-up task (and its photo) and a return
