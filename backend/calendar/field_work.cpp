@@ -307,7 +307,11 @@ Response FieldWork::action(
     const Json saved = saveChange(session, id, word.toStdString(), current, changes);
     if (word == u"complete")
         completeStopsOf(_records, companyId, std::to_string(id), now);
-    if (word == u"complete" || word == u"confirm")
+    // The stage the crew chose on completing (the one the project stands in, when kept) is the
+    // project's: no rule of the completion moves it past that choice.
+    const bool stageChosen
+        = word == u"complete" && body.contains("project_stage") && !body["project_stage"].is_null();
+    if ((word == u"complete" && !stageChosen) || word == u"confirm")
         _automation.onActivityEvent(&session, companyId, saved, word == u"complete", true);
     return Response::ok(saved);
 }
