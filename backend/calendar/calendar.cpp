@@ -184,7 +184,8 @@ Response Calendar::schedule(const Session &session, const Request &request)
 Response Calendar::photos(const Session &session, std::int64_t activityId, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
-    if (!_records.find(activityScope(companyId), activityId))
+    const std::optional<Json> job = _records.find(activityScope(companyId), activityId);
+    if (!job)
         throw ApiError::notFound();
     ListQuery query;
     query.equals = { { "activity_id", std::to_string(activityId) } };
@@ -200,6 +201,7 @@ Response Calendar::photos(const Session &session, std::int64_t activityId, const
     const FormPart *file = nullptr;
     std::string type = "general";
     std::optional<QString> takenAt;
+    std::optional<QString> sentAt;
     for (const FormPart &part : request.form ? *request.form : QList<FormPart>()) {
         if (part.fileName && part.name == u"photo")
             file = &part;
@@ -207,10 +209,14 @@ Response Calendar::photos(const Session &session, std::int64_t activityId, const
             type = part.data.trimmed().left(64).toStdString();
         else if (!part.fileName && part.name == u"taken_at")
             takenAt = QString::fromUtf8(part.data.left(40));
+        else if (!part.fileName && part.name == u"sent_at")
+            sentAt = QString::fromUtf8(part.data.left(40));
     }
     // A photo sent later than it was taken (kept while the server was away) keeps its moment.
     const std::string taken
-        = momentMade(takenAt, "taken_at", clockNow()).toString(Qt::ISODateWithMs).toStdString();
+        = momentMade(takenAt, "taken_at", sentAt, storedMoment(*job, "created_at"), clockNow())
+              .toString(Qt::ISODateWithMs)
+              .toStdString();
     if (!file)
         throw ApiError::validation({ { "photo", "Attach the photo as the form's photo file." } });
     const Json stored = _uploads.store(companyId, *file, u"activity_photos"_s);

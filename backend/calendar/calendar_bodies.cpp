@@ -139,7 +139,7 @@ const BodyShape &activityBody()
 const BodyShape &internalNoteBody()
 {
     static const BodyShape shape = BodyShape { optional("body", Field::text(20000)),
-        optional("written_at", Field::text(40).orNull()) }
+        optional("written_at", Field::text(40).orNull()), stepSent() }
                                        .orForm();
     return shape;
 }
@@ -259,6 +259,18 @@ const BodyShape &checklistItemBody()
         optional("is_required", Field::boolean()),
         optional("requires_photo", Field::boolean()),
         optional("requires_note", Field::boolean()),
+        stepMade(),
+        stepSent(),
+    };
+    return shape;
+}
+
+const BodyShape &checklistTickBody()
+{
+    static const BodyShape shape {
+        optional("note", Field::text(2000).orNull()),
+        stepMade(),
+        stepSent(),
     };
     return shape;
 }

@@ -41,6 +41,8 @@ const BodyShape &cascadeBody();
 const BodyShape &batchRescheduleBody();
 /// An item added to an activity's checklist.
 const BodyShape &checklistItemBody();
+/// A tick of a checklist item, with the moment the crew made it.
+const BodyShape &checklistTickBody();
 /// A sign-off signed or refused by the client (POST /install-sign-offs/{id}/sign).
 const BodyShape &signOffSignatureBody();
 /// A task made or changed (POST /tasks, PUT and PATCH /tasks/{id}).

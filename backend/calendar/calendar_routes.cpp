@@ -59,13 +59,15 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
         return _fieldWork.book(call.session, activity, call.request);
     };
     // A step of the crew's visit or a change of the job (POST /activities/{id}/{word}).
+    // A job completed completes its stop on the day's routes.
     const auto activityStep = [this](const QString &word, const BodyShape &body) {
         return answerById("POST", u"/activities/:id/"_s + word, need("calendar.view"),
             [this, word](const SignedInCall &call, std::int64_t activity) {
                 return _fieldWork.action(call.session, activity, word, call.request);
             })
             .takes(body)
-            .changing(movingTheStage({ "activities" }));
+            .changing(word == u"complete" ? movingTheStage({ "activities", "daily-routes" })
+                                          : movingTheStage({ "activities" }));
     };
     return joinedTables(calendarFeedRoutes(),
         std::vector<Row> {
@@ -84,7 +86,7 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _fieldWork.toggleItem(call.session, requireId(path), call.request);
                 })
-                .takes(BodyShape { optional("note", FieldShape::text(2000).orNull()) }),
+                .takes(checklistTickBody()),
             answer("GET", u"/scheduled_activities/:id/audit-logs"_s, need("calendar.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
                     return _fieldWork.auditTrail(call.session, requireId(path));
@@ -157,6 +159,10 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
             answerById("GET", u"/activities/:id/install-sign-off"_s, need("calendar.view"),
                 [this](const SignedInCall &call, std::int64_t activity) {
                     return _fieldWork.signOffOf(call.session, activity);
+                }),
+            answerById("GET", u"/projects/:id/install-sign-offs"_s, need("calendar.view"),
+                [this](const SignedInCall &call, std::int64_t project) {
+                    return _fieldWork.projectSignOffs(call.session, project);
                 }),
             answerById("PATCH", u"/activities/:id/notes"_s, need("calendar.edit"),
                 [this](const SignedInCall &call, std::int64_t activity) {
@@ -377,17 +383,19 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                     }))
                     .takes(BodyShape::none()),
                 answer("POST", u"/daily-routes/:id/start"_s, need("calendar.view"),
-                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                    onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                                 const PathMatch &) {
-                        return _dailyRoutes.changeStatus(company, std::move(route), u"start"_s);
+                        return _dailyRoutes.changeStatus(
+                            company, std::move(route), u"start"_s, call.request);
                     }))
-                    .takes(BodyShape::none()),
+                    .takes(stopStepBody()),
                 answer("POST", u"/daily-routes/:id/complete"_s, need("calendar.view"),
-                    onRoute([this](const SignedInCall &, std::int64_t company, Json route,
+                    onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
                                 const PathMatch &) {
-                        return _dailyRoutes.changeStatus(company, std::move(route), u"complete"_s);
+                        return _dailyRoutes.changeStatus(
+                            company, std::move(route), u"complete"_s, call.request);
                     }))
-                    .takes(BodyShape::none()),
+                    .takes(stopStepBody()),
                 answer("POST", u"/daily-routes/:id/optimize"_s, need("calendar.edit"),
                     onRoute([this](const SignedInCall &, std::int64_t company, Json route,
                                 const PathMatch &) {

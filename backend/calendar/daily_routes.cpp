@@ -27,9 +27,12 @@ RecordScope routeScope(std::int64_t companyId)
     return { companyId, "daily-routes", std::nullopt };
 }
 
-[[noreturn]] void refuseOutOfOrder(const std::string &message)
+// A step out of the route's order, with the reason's word a program shows in its own language.
+[[noreturn]] void refuseOutOfOrder(const char *reason, const std::string &message)
 {
-    throw ApiError(422, "invalid_status", message);
+    ApiError error(422, "invalid_status", message);
+    error.extra["reason"] = reason;
+    throw error;
 }
 
 std::string requiredDate(const QString &value, const char *key)
@@ -122,6 +125,28 @@ Json DailyRoutes::save(std::int64_t companyId, const Json &route)
 Json DailyRoutes::shown(std::int64_t companyId, const Json &route) const
 {
     return DailyRouteView(_db, _records, companyId).route(route);
+}
+
+void completeStopsOf(Records &records, std::int64_t companyId, const std::string &activityId,
+    const std::string &moment)
+{
+    ListQuery all;
+    all.limit = kEveryRoute;
+    for (Json &route : records.list(routeScope(companyId), all).items) {
+        bool changed = false;
+        for (Json &stop : route["stops"]) {
+            const std::string status = textOf(stop, "status");
+            if (textOf(stop, "scheduled_activity_id") != activityId || status == "completed"
+                || status == "skipped")
+                continue;
+            stop["status"] = "completed";
+            stop["actual_departure"] = moment;
+            changed = true;
+        }
+        if (changed)
+            records.update(
+                routeScope(companyId), recordId(route), Json { { "stops", route["stops"] } });
+    }
 }
 
 std::vector<Json> DailyRoutes::routesOn(std::int64_t companyId, const std::string &date)
@@ -365,22 +390,30 @@ Response DailyRoutes::update(std::int64_t companyId, Json route, const Request &
     return Response::ok(shown(companyId, save(companyId, route)));
 }
 
-Response DailyRoutes::changeStatus(std::int64_t companyId, Json route, const QString &action)
+Response DailyRoutes::changeStatus(
+    std::int64_t companyId, Json route, const QString &action, const Request &request)
 {
     const std::string status = textOf(route, "status");
+    // The crew starts and ends its day offline too: each keeps when it was made.
+    const std::string moment = stepMoment(
+        parseObjectBody(request.body), laterMoment(route, "last_step_at", "created_at"), clockNow())
+                                   .toString(Qt::ISODateWithMs)
+                                   .toStdString();
     if (action == u"start") {
         if (status != "draft" && status != "scheduled")
-            refuseOutOfOrder("Only a draft or scheduled route can be started.");
+            refuseOutOfOrder(
+                "route_not_startable", "Only a draft or scheduled route can be started.");
         if (route.value("stops", Json::array()).empty())
-            refuseOutOfOrder("A route without stops cannot be started.");
+            refuseOutOfOrder("route_without_stops", "A route without stops cannot be started.");
         route["status"] = "in_progress";
-        route["started_at"] = nowText();
+        route["started_at"] = moment;
     } else {
         if (status != "in_progress")
-            refuseOutOfOrder("Only a route in progress can be completed.");
+            refuseOutOfOrder("route_not_running", "Only a route in progress can be completed.");
         route["status"] = "completed";
-        route["completed_at"] = nowText();
+        route["completed_at"] = moment;
     }
+    route["last_step_at"] = moment;
     return Response::ok(shown(companyId, save(companyId, route)));
 }
 
@@ -458,28 +491,29 @@ Response DailyRoutes::stopAction(std::int64_t companyId, Json route, const QStri
     const std::string status = textOf(*stop, "status");
     const bool routeRunning = textOf(route, "status") == "in_progress";
     // The crew's steps keep when they were made, after the route's step before them.
-    const std::string moment = stepMoment(
-        body, storedMoment(route, "last_step_at"), storedMoment(route, "created_at"), clockNow())
-                                   .toString(Qt::ISODateWithMs)
-                                   .toStdString();
+    const std::string moment
+        = stepMoment(body, laterMoment(route, "last_step_at", "created_at"), clockNow())
+              .toString(Qt::ISODateWithMs)
+              .toStdString();
     if (action == u"navigate") {
         if (!routeRunning || status != "pending")
-            refuseOutOfOrder("Only a pending stop of a route in progress can be navigated to.");
+            refuseOutOfOrder("stop_not_pending",
+                "Only a pending stop of a route in progress can be navigated to.");
         (*stop)["status"] = "en_route";
         (*stop)["navigated_at"] = moment;
     } else if (action == u"start") {
         if (!routeRunning || (status != "en_route" && status != "arrived"))
-            refuseOutOfOrder("Work starts at a stop once it is reached.");
+            refuseOutOfOrder("stop_not_reached", "Work starts at a stop once it is reached.");
         (*stop)["status"] = "in_progress";
         (*stop)["actual_arrival"] = moment;
     } else if (action == u"complete") {
         if (!routeRunning || status != "in_progress")
-            refuseOutOfOrder("Only a stop in progress can be completed.");
+            refuseOutOfOrder("stop_not_in_progress", "Only a stop in progress can be completed.");
         (*stop)["status"] = "completed";
         (*stop)["actual_departure"] = moment;
     } else if (action == u"skip") {
         if (status == "completed" || status == "skipped")
-            refuseOutOfOrder("This stop is already done.");
+            refuseOutOfOrder("stop_done", "This stop is already done.");
         (*stop)["status"] = "skipped";
         (*stop)["skipped_at"] = moment;
         if (body.contains("reason") && body["reason"].is_string())

@@ -14,6 +14,11 @@ namespace backend {
 
 struct Session;
 
+/// A job completed on its own page completes its stop on every route it is a stop of (one not
+/// yet done), at `moment`.
+void completeStopsOf(Records &records, std::int64_t companyId, const std::string &activityId,
+    const std::string &moment);
+
 /// The daily routes of field crews: one assignee (or crew) drives through ordered stops, each a
 /// scheduled activity of the route's date. Routes are created empty or filled with the day's
 /// activities, reordered by hand or by nearest neighbour, worked through stop by stop, and
@@ -40,7 +45,9 @@ public:
     Response update(std::int64_t companyId, Json route, const Request &request);
     Response remove(const Session &session, const Json &route);
     /// POST /daily-routes/{id}/start and /complete (`action`), /optimize, /reorder and /stops.
-    Response changeStatus(std::int64_t companyId, Json route, const QString &action);
+    /// Starts or completes the route at the moment the crew made the step (`occurred_at`).
+    Response changeStatus(
+        std::int64_t companyId, Json route, const QString &action, const Request &request);
     Response optimize(std::int64_t companyId, Json route);
     Response reorder(std::int64_t companyId, Json route, const Request &request);
     Response addStop(std::int64_t companyId, Json route, const Request &request);

@@ -3,6 +3,7 @@
 #include "backend/messaging/template_fill.h"
 
 #include "backend/calendar/activity_people.h"
+#include "backend/calendar/daily_routes.h"
 #include "backend/calendar/linked_activities.h"
 #include "backend/calendar/step_moments.h"
 #include "backend/projects/stage_automation.h"
@@ -91,9 +92,13 @@ std::string statusOf(const Json &record)
     return record.value("status", std::string("scheduled"));
 }
 
-ApiError refused(const std::string &message)
+// A step the job's state does not allow, with the reason's word a program shows in its own
+// language.
+ApiError refused(const char *reason, const std::string &message)
 {
-    return ApiError(422, "invalid_state", message);
+    ApiError error(422, "invalid_state", message);
+    error.extra["reason"] = reason;
+    return error;
 }
 
 std::int64_t idOf(const Json &record)
@@ -178,8 +183,7 @@ Response FieldWork::action(
     // stand-in's clock, which tests may set.
     const QDateTime clock = clockNow();
     const QDateTime moment = isCrewStep(word)
-        ? stepMoment(
-            body, storedMoment(current, "last_step_at"), storedMoment(current, "created_at"), clock)
+        ? stepMoment(body, laterMoment(current, "last_step_at", "created_at"), clock)
         : clock;
     const std::string now = moment.toString(Qt::ISODateWithMs).toStdString();
     const std::string status = statusOf(current);
@@ -208,10 +212,11 @@ Response FieldWork::action(
     };
 
     if (word != u"reopen" && closed)
-        throw refused("The activity is " + status + ".");
+        throw refused(status == "completed" ? "activity_completed" : "activity_cancelled",
+            "The activity is " + status + ".");
     if (word == u"start") {
         if (isSet(current, "started_at"))
-            throw refused("The activity has already started.");
+            throw refused("already_started", "The activity has already started.");
         changes["status"] = "in_progress";
         changes["started_at"] = now;
         changes["started_by_name"] = byName;
@@ -219,20 +224,21 @@ Response FieldWork::action(
         // The page offers the undo to a crew on its way too, before anyone checked in.
         if ((!isSet(current, "started_at") && !isSet(current, "travel_started_at"))
             || isSet(current, "checked_in_at"))
-            throw refused("Only a started activity without a check-in can be undone.");
+            throw refused(
+                "start_not_undone", "Only a started activity without a check-in can be undone.");
         changes["status"] = isSet(current, "confirmed_at") ? "confirmed" : "scheduled";
         for (const char *key : { "started_at", "started_by_name", "travel_started_at" })
             changes[key] = nullptr;
     } else if (word == u"travel") {
         if (isSet(current, "checked_in_at"))
-            throw refused("The crew has already checked in.");
+            throw refused("already_checked_in", "The crew has already checked in.");
         // A crew on its way is not at work yet: the status stays until the check-in, and a
         // repeated travel keeps the time the crew first left.
         if (!isSet(current, "travel_started_at"))
             changes["travel_started_at"] = now;
     } else if (word == u"check-in") {
         if (isSet(current, "checked_in_at"))
-            throw refused("The crew has already checked in.");
+            throw refused("already_checked_in", "The crew has already checked in.");
         changes["status"] = "in_progress";
         changes["checked_in_at"] = now;
         changes["arrived_at"] = now;
@@ -247,17 +253,17 @@ Response FieldWork::action(
                 = secondsBetween(current["travel_started_at"], moment) / 60;
     } else if (word == u"pause") {
         if (!isSet(current, "checked_in_at") || isSet(current, "checked_out_at"))
-            throw refused("Only an activity on site can be paused.");
+            throw refused("not_on_site", "Only an activity on site can be paused.");
         if (isSet(current, "paused_at"))
-            throw refused("The activity is already paused.");
+            throw refused("already_paused", "The activity is already paused.");
         changes["paused_at"] = now;
     } else if (word == u"resume") {
         if (!isSet(current, "paused_at"))
-            throw refused("The activity is not paused.");
+            throw refused("not_paused", "The activity is not paused.");
         closePause();
     } else if (word == u"check-out") {
         if (!isSet(current, "checked_in_at") || isSet(current, "checked_out_at"))
-            throw refused("Check in before checking out.");
+            throw refused("not_checked_in", "Check in before checking out.");
         checkOut();
     } else if (word == u"complete") {
         if (isSet(current, "checked_in_at") && !isSet(current, "checked_out_at"))
@@ -269,7 +275,7 @@ Response FieldWork::action(
         moveProjectOnCompletion(session, current, body);
     } else if (word == u"reopen") {
         if (!closed)
-            throw refused("Only a completed or cancelled activity can be reopened.");
+            throw refused("not_closed", "Only a completed or cancelled activity can be reopened.");
         changes["status"] = "scheduled";
         for (const char *key : { "completed_at", "completed_by_name", "cancelled_at",
                  "cancellation_reason", "cancelled_by" })
@@ -299,7 +305,13 @@ Response FieldWork::action(
     changes["last_changed_at"] = clock.toString(Qt::ISODateWithMs).toStdString();
     changes["last_changed_by"] = session.userId;
     const Json saved = saveChange(session, id, word.toStdString(), current, changes);
-    if (word == u"complete" || word == u"confirm")
+    if (word == u"complete")
+        completeStopsOf(_records, companyId, std::to_string(id), now);
+    // The stage the crew chose on completing (the one the project stands in, when kept) is the
+    // project's: no rule of the completion moves it past that choice.
+    const bool stageChosen
+        = word == u"complete" && body.contains("project_stage") && !body["project_stage"].is_null();
+    if ((word == u"complete" && !stageChosen) || word == u"confirm")
         _automation.onActivityEvent(&session, companyId, saved, word == u"complete", true);
     return Response::ok(saved);
 }
@@ -774,10 +786,14 @@ Response FieldWork::checklist(
     const Session &session, std::int64_t id, const Request &request, bool add)
 {
     const std::int64_t companyId = requireCompany(session);
-    activity(companyId, id);
+    const Json job = activity(companyId, id);
     const RecordScope items { companyId, "checklist-items", std::nullopt };
     if (add) {
         const Json body = parseObjectBody(request.body);
+        // An item added offline keeps when it was added, after the job was made.
+        const std::string added = stepMoment(body, storedMoment(job, "created_at"), clockNow())
+                                      .toString(Qt::ISODateWithMs)
+                                      .toStdString();
         FieldReader reader(body);
         const auto title = reader.requiredText("title");
         reader.throwIfFailed();
@@ -790,7 +806,8 @@ Response FieldWork::checklist(
                 { "is_required", body.value("is_required", false) },
                 { "requires_photo", body.value("requires_photo", false) },
                 { "requires_note", body.value("requires_note", false) }, { "is_completed", false },
-                { "completed_at", nullptr }, { "completed_by", nullptr }, { "note", nullptr } });
+                { "completed_at", nullptr }, { "completed_by", nullptr }, { "note", nullptr },
+                { "added_at", added } });
         recountChecklist(companyId, id);
         Response response = Response::ok(std::move(item), 201);
         return response;
@@ -825,8 +842,13 @@ Response FieldWork::toggleItem(const Session &session, std::int64_t itemId, cons
         && body.value("note", std::string()).empty()) {
         throw ApiError::validation({ { "note", "This item needs a note to be completed." } });
     }
+    // A tick made offline keeps when it was made, after the item was added (or the job made).
+    const QDateTime added = storedMoment(*item, "added_at");
+    const QDateTime floor = added.isValid() ? added : storedMoment(*item, "created_at");
+    const std::string ticked
+        = stepMoment(body, floor, clockNow()).toString(Qt::ISODateWithMs).toStdString();
     Json changes = Json { { "is_completed", completed },
-        { "completed_at", completed ? Json(nowText()) : Json() },
+        { "completed_at", completed ? Json(ticked) : Json() },
         { "completed_by", completed ? Json(std::to_string(session.userId)) : Json() } };
     if (body.contains("note"))
         changes["note"] = body["note"];
@@ -853,7 +875,7 @@ Response FieldWork::internalNotes(const Session &session, std::int64_t id, const
     const std::optional<QString> &note)
 {
     const std::int64_t companyId = requireCompany(session);
-    activity(companyId, id);
+    const Json job = activity(companyId, id);
     const RecordScope notes { companyId, "activities/internal-notes", id };
     const std::string me = std::to_string(session.userId);
     // The author's id is a number; notes stored before kept it as text.
@@ -879,10 +901,10 @@ Response FieldWork::internalNotes(const Session &session, std::int64_t id, const
     if (!note && request.method == "POST") {
         const auto person = findPerson(_db, session.userId);
         // A note sent later than it was written (kept while the server was away) keeps when.
-        const std::string written
-            = momentMade(formText(request, u"written_at"_s), "written_at", clockNow())
-                  .toString(Qt::ISODateWithMs)
-                  .toStdString();
+        const std::string written = momentMade(formText(request, u"written_at"_s), "written_at",
+            formText(request, u"sent_at"_s), storedMoment(job, "created_at"), clockNow())
+                                        .toString(Qt::ISODateWithMs)
+                                        .toStdString();
         Json fields = Json { { "body", noteBody(request).value_or("") },
             { "attachments", attachments(companyId, request) }, { "user_id", session.userId },
             { "author_name", person ? person->name : std::string() }, { "written_at", written } };
@@ -975,6 +997,33 @@ Response FieldWork::signOffOf(const Session &session, std::int64_t activityId)
     if (page.items.empty())
         throw ApiError::notFound();
     return Response::ok(page.items.front());
+}
+
+Response FieldWork::projectSignOffs(const Session &session, std::int64_t projectId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    if (!_records.find({ companyId, "projects", std::nullopt }, projectId))
+        throw ApiError::notFound();
+    ListQuery query;
+    query.limit = 1000;
+    const std::string project = std::to_string(projectId);
+    const bool ownOnly = seesOnlyAssignedActivities(session);
+    Json found = Json::array();
+    for (Json &signOff : _records.list(signOffs(companyId), query).items) {
+        const Json &of = signOff.value("project_id", Json());
+        if ((of.is_string() ? of.get<std::string>() : of.dump()) != project)
+            continue;
+        if (ownOnly) {
+            const auto activityId = parseId(fromStd(textIn(signOff, "scheduled_activity_id")));
+            const auto job
+                = activityId ? _records.find(activities(companyId), *activityId) : std::nullopt;
+            if (!job || !isOwnActivity(session, *job))
+                continue;
+        }
+        found.push_back(std::move(signOff));
+    }
+    std::reverse(found.begin(), found.end());
+    return Response::ok(std::move(found));
 }
 
 Response FieldWork::createSignOff(const Session &session, const Request &request)

@@ -54,6 +54,9 @@ public:
     Response internalNotes(const Session &session, std::int64_t id, const Request &request,
         const std::optional<QString> &note);
     Response signOffOf(const Session &session, std::int64_t activityId);
+    /// GET /projects/{id}/install-sign-offs: the sign-offs of the project's activities that the
+    /// member sees, newest first.
+    Response projectSignOffs(const Session &session, std::int64_t projectId);
     Response createSignOff(const Session &session, const Request &request);
     Response sign(const Session &session, std::int64_t signOffId, const Request &request);
 

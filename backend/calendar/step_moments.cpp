@@ -9,31 +9,52 @@ namespace backend {
 namespace {
 
 // A moment the device sent, which must carry its offset.
-QDateTime givenMoment(const Json &body, const char *key)
+QDateTime readMoment(const std::optional<QString> &given, const char *key)
+{
+    if (!given || given->trimmed().isEmpty())
+        return {};
+    const QDateTime moment = QDateTime::fromString(given->trimmed(), Qt::ISODateWithMs);
+    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
+        throw ApiError::validation(
+            { { key, "The moment must be an ISO 8601 date and time with an offset." } });
+    return moment.toUTC();
+}
+
+std::optional<QString> bodyText(const Json &body, const char *key)
 {
     const auto given = body.find(key);
     if (given == body.end() || given->is_null())
-        return {};
-    const QDateTime moment = given->is_string()
-        ? QDateTime::fromString(fromStd(given->get<std::string>()), Qt::ISODateWithMs)
-        : QDateTime();
-    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
+        return std::nullopt;
+    if (!given->is_string())
         throw ApiError::validation(
-            { { key, "The step's moments must be ISO 8601 dates and times with an offset." } });
-    return moment.toUTC();
+            { { key, "The moment must be an ISO 8601 date and time with an offset." } });
+    return fromStd(given->get<std::string>());
+}
+
+// The device's moment on our clock, held between the floor and now.
+QDateTime onOurClock(
+    const QDateTime &made, const QDateTime &sent, const QDateTime &floor, const QDateTime &now)
+{
+    if (!made.isValid())
+        return now;
+    const qint64 most = std::chrono::milliseconds(kMostDeviceSkew).count();
+    // How far the device's clock stands ahead of ours (behind, when negative), in whole seconds:
+    // the moments the request spent on its way are the network's, not the clock's.
+    const qint64 measured = sent.isValid() ? now.msecsTo(sent) : 0;
+    const qint64 seconds = (measured + (measured < 0 ? -500 : 500)) / 1000;
+    const qint64 ahead = std::clamp(seconds * 1000, -most, most);
+    QDateTime moment = std::min(made.addMSecs(-ahead), now);
+    if (floor.isValid() && moment < floor.toUTC())
+        moment = std::min(floor.toUTC(), now);
+    return moment;
 }
 
 } // namespace
 
-QDateTime momentMade(const std::optional<QString> &given, const char *key, const QDateTime &now)
+QDateTime momentMade(const std::optional<QString> &given, const char *key,
+    const std::optional<QString> &sent, const QDateTime &floor, const QDateTime &now)
 {
-    if (!given || given->trimmed().isEmpty())
-        return now;
-    const QDateTime made = QDateTime::fromString(given->trimmed(), Qt::ISODateWithMs);
-    if (!made.isValid() || made.timeSpec() == Qt::LocalTime)
-        throw ApiError::validation(
-            { { key, "The moment must be an ISO 8601 date and time with an offset." } });
-    return std::min(made.toUTC(), now);
+    return onOurClock(readMoment(given, key), readMoment(sent, "sent_at"), floor, now);
 }
 
 QDateTime storedMoment(const Json &record, const char *key)
@@ -44,23 +65,19 @@ QDateTime storedMoment(const Json &record, const char *key)
         : QDateTime();
 }
 
-QDateTime stepMoment(
-    const Json &body, const QDateTime &lastStep, const QDateTime &createdAt, const QDateTime &now)
+QDateTime laterMoment(const Json &record, const char *first, const char *second)
 {
-    const QDateTime made = givenMoment(body, "occurred_at");
-    const QDateTime sent = givenMoment(body, "sent_at");
-    if (!made.isValid())
-        return now;
-    QDateTime earliest = lastStep.toUTC();
-    if (!earliest.isValid() && createdAt.isValid()) {
-        // How far the device's clock stands behind ours (ahead, when negative).
-        const qint64 behind = sent.isValid() ? sent.msecsTo(now) : 0;
-        earliest = createdAt.toUTC().addMSecs(-behind);
-    }
-    QDateTime moment = std::min(made, now);
-    if (earliest.isValid() && moment < earliest)
-        moment = std::min(earliest, now);
-    return moment;
+    const QDateTime one = storedMoment(record, first);
+    const QDateTime other = storedMoment(record, second);
+    if (!one.isValid())
+        return other;
+    return other.isValid() ? std::max(one, other) : one;
+}
+
+QDateTime stepMoment(const Json &body, const QDateTime &floor, const QDateTime &now)
+{
+    return onOurClock(readMoment(bodyText(body, "occurred_at"), "occurred_at"),
+        readMoment(bodyText(body, "sent_at"), "sent_at"), floor, now);
 }
 
 } // namespace backend

@@ -270,7 +270,7 @@ bool OfflineSyncService::settle(
     if (outcome.kind == Kind::SetAside)
         emit operationSetAside(operation, outcome.message);
     else if (outcome.kind != Kind::Sent)
-        emit operationRefused(operation, outcome.message);
+        emit operationRefused(operation, outcome.message, outcome.reason);
     return true;
 }
 
@@ -354,4 +354,26 @@ state::AsyncValue<SyncStatus> SyncStatusNotifier::build()
             [this](SyncStatus status) { setState(state::AsyncValue<SyncStatus>::data(status)); });
     onDispose([subscription] { QObject::disconnect(subscription); });
     return state::AsyncValue<SyncStatus>::loading();
+}
+
+namespace {
+
+state::AsyncValue<qsizetype> pendingCountOf(const OfflineSyncService &service)
+{
+    try {
+        return state::AsyncValue<qsizetype>::data(service.getPendingCount());
+    } catch (...) {
+        return state::AsyncValue<qsizetype>::error(std::current_exception());
+    }
+}
+
+} // namespace
+
+state::AsyncValue<qsizetype> PendingOperationsCountNotifier::build()
+{
+    const auto service = watch(offlineSyncServiceProvider);
+    const auto subscription = QObject::connect(service.get(), &OfflineSyncService::queueChanged,
+        service.get(), [this, raw = service.get()] { setState(pendingCountOf(*raw)); });
+    onDispose([subscription] { QObject::disconnect(subscription); });
+    return pendingCountOf(*service);
 }

@@ -45,6 +45,9 @@ struct OperationOutcome {
     QString message;
     /// For a failed try: the least wait the backend asked for before the next one.
     std::optional<std::chrono::milliseconds> retryAfter = std::nullopt;
+    /// For a refusal: the word the backend names its reason with, when it names one, by which
+    /// the reason is told in the user's language.
+    QString reason = {};
 };
 
 /// Carries one operation of a type out; it answers instead of throwing.
@@ -102,7 +105,8 @@ signals:
     /// An operation was added to the queue or left it.
     void queueChanged();
     /// The operation left the queue without being carried out, for the reason in `message`.
-    void operationRefused(const PendingOperation &operation, const QString &message);
+    void operationRefused(
+        const PendingOperation &operation, const QString &message, const QString &reason);
     /// The operation left the queue because it cannot be sent from here, for `message`.
     void operationSetAside(const PendingOperation &operation, const QString &message);
 

@@ -4,8 +4,6 @@
 
 #include "state/providers.h"
 
-#include <qcoro/qcorotask.h>
-
 #include <chrono>
 #include <memory>
 
@@ -26,11 +24,11 @@ public:
 inline const auto syncStatusProvider
     = state::notifierProvider<SyncStatusNotifier>(state::Lifetime::KeepAlive);
 
-/// The queue's length, counted once per service instance.
-inline const auto pendingOperationsCountProvider = state::futureProvider(
-    [](state::Ref &ref) -> QCoro::Task<qsizetype> {
-        const auto service = ref.watch(offlineSyncServiceProvider);
-        const qsizetype count = service->getPendingCount();
-        co_return count;
-    },
-    state::Lifetime::KeepAlive);
+/// The queue's length as state, counted again each time the queue changes; an error while the
+/// queue cannot be read.
+class PendingOperationsCountNotifier final : public state::Notifier<state::AsyncValue<qsizetype>> {
+public:
+    state::AsyncValue<qsizetype> build() override;
+};
+inline const auto pendingOperationsCountProvider
+    = state::notifierProvider<PendingOperationsCountNotifier>(state::Lifetime::KeepAlive);

@@ -160,6 +160,34 @@ TEST_F(ActivityViewsStandIn, CompletingWithAStageMovesTheProject)
     EXPECT_EQ(moved["kanban_stage"]["slug"], "invoice");
 }
 
+// The installer who keeps the project's stage on completing keeps it: the company's rule that
+// moves a project on an installation's completion moves it only when no stage was chosen.
+TEST_F(ActivityViewsStandIn, TheStageChosenOnCompletionIsKeptPastTheRules)
+{
+    const QString projectPath = u"/projects/"_s + QString::fromStdString(project);
+    ASSERT_LT(
+        backend.json("PATCH", projectPath + u"/stage"_s, Json { { "stage", "installation" } }, ann)
+            .status,
+        300);
+    ASSERT_LT(
+        backend
+            .json("PUT", u"/companies/"_s + backend.companyId(ann) + u"/settings/crm-workflow"_s,
+                Json { { "automatic_transitions",
+                    Json { { "installation_completed",
+                        Json { { "enabled", true }, { "from_slug", nullptr },
+                            { "to_slug", "invoice" }, { "require_confirmation", false } } } } } },
+                ann)
+            .status,
+        300);
+    const auto completed = backend.json("POST", u"/activities/"_s + activity + u"/complete"_s,
+        Json { { "force", true }, { "skip_sign_off", true }, { "project_stage", "installation" } },
+        ivy);
+    ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
+    const Json kept = backend.get(projectPath, ann).data();
+    EXPECT_EQ(kept["kanban_stage"]["slug"], "installation");
+    EXPECT_EQ(kept["stage"], "installation");
+}
+
 // The stage is moved only by a member who may move projects on the board: one on the job who
 // may not (Fin, of finance, its assignee) is refused, with neither the project moved nor the
 // activity completed, and may still complete it without a stage.

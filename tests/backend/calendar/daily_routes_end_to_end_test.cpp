@@ -295,23 +295,23 @@ TEST_F(DailyRoutesEndToEnd, FailedStepsAreShownAndLeaveTheRouteAsItWas)
     backend.json("POST", u"/daily-routes/"_s + id + u"/start"_s, Json::object(), ownerToken);
     RouteDetailScreen *screen = openDetail(id);
 
-    // A link that does not open is no navigation.
+    // A link that does not open is said so, and the crew is on its way all the same.
     opens = false;
     ASSERT_TRUE(click(screen, u"routeStopNavigate"_s));
     EXPECT_TRUE(snackSays(u"could not be opened"_s));
-    EXPECT_EQ(stopStatus(id, 0), "pending");
+    EXPECT_TRUE(waitUntil([&] { return stopStatus(id, 0) == "en_route"; }));
 
     // Completed elsewhere meanwhile: the completion of the route goes through, but a stop
     // action the backend refuses is reported and the screen stays.
     opens = true;
     backend.json("POST", u"/daily-routes/"_s + id + u"/complete"_s, Json::object(), ownerToken);
-    ASSERT_TRUE(click(screen, u"routeStopNavigate"_s));
+    ASSERT_TRUE(click(screen, u"routeStopStartWork"_s));
     EXPECT_TRUE(waitUntil([&] {
         ui::SnackBar *bar = ui::SnackBar::current(&window);
         return bar && !bar->message().isEmpty()
             && !bar->message().contains(u"could not be opened"_s);
     }));
-    EXPECT_EQ(stopStatus(id, 0), "pending");
+    EXPECT_EQ(stopStatus(id, 0), "en_route");
     EXPECT_TRUE(screen->isVisible());
 }
 

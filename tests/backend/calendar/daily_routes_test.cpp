@@ -225,7 +225,10 @@ TEST(DailyRoutes, ARouteAndItsStopsMoveOnOnlyInOrder)
             .status;
     };
     EXPECT_EQ(act(0, "navigate"), 422); // the route has not started
-    EXPECT_EQ(s.post(u"/daily-routes/"_s + id + u"/complete"_s).status, 422);
+    EXPECT_EQ(s.post(u"/daily-routes/%1/stops/%2/navigate"_s.arg(id, stop(0))).json["reason"],
+        "stop_not_pending");
+    EXPECT_EQ(
+        s.post(u"/daily-routes/"_s + id + u"/complete"_s).json["reason"], "route_not_running");
     ASSERT_EQ(s.post(u"/daily-routes/"_s + id + u"/start"_s).status, 200);
     EXPECT_EQ(s.post(u"/daily-routes/"_s + id + u"/start"_s).status, 422);
 
@@ -245,6 +248,37 @@ TEST(DailyRoutes, ARouteAndItsStopsMoveOnOnlyInOrder)
     const Json progressed = s.route(id);
     EXPECT_DOUBLE_EQ(progressed["progress"].get<double>(), 100.0);
     EXPECT_EQ(s.post(u"/daily-routes/"_s + id + u"/complete"_s).data()["status"], "completed");
+}
+
+// A job completed on its own page is done at its stop too; a stop skipped stays skipped.
+TEST(DailyRoutes, AJobCompletedCompletesItsStop)
+{
+    RouteShop s;
+    const std::string done = s.activity(s.at(-23.56, -46.65, s.annId));
+    const std::string skipped = s.activity(s.at(-23.55, -46.66, s.annId));
+    const QString id = idOf(s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", s.annId }, { "auto_populate", true } }));
+    ASSERT_EQ(s.post(u"/daily-routes/"_s + id + u"/start"_s).status, 200);
+    const auto stopOf = [&](const std::string &activity) {
+        const Json route = s.route(id);
+        for (const Json &stop : route["stops"])
+            if (stop["scheduled_activity_id"] == activity)
+                return stop;
+        return Json();
+    };
+    ASSERT_EQ(s.post(u"/daily-routes/%1/stops/%2/skip"_s.arg(
+                         id, QString::fromStdString(stopOf(skipped)["id"].get<std::string>())))
+                  .status,
+        200);
+    for (const std::string &job : { done, skipped })
+        ASSERT_EQ(s.post(u"/activities/"_s + QString::fromStdString(job) + u"/complete"_s,
+                       Json { { "force", true }, { "skip_sign_off", true } })
+                      .status,
+            200);
+    const Json completed = stopOf(done);
+    EXPECT_EQ(completed["status"], "completed");
+    EXPECT_TRUE(completed["actual_departure"].is_string());
+    EXPECT_EQ(stopOf(skipped)["status"], "skipped");
 }
 
 TEST(DailyRoutes, OptimisingVisitsTheNearestStopNextAndReorderingTakesEveryStopOnce)

@@ -59,6 +59,7 @@ protected:
 struct ActionStep {
     const char *action;
     int status;
+    const char *reason = nullptr; // the word a refusal names its reason with
 };
 
 struct SequenceCase {
@@ -74,32 +75,37 @@ TEST_P(FieldActions, FollowTheActivitysState)
     for (const ActionStep &step : GetParam().steps) {
         const Reply reply = act(activity, step.action);
         EXPECT_EQ(reply.status, step.status) << step.action << ": " << reply.bytes.toStdString();
+        if (step.reason)
+            EXPECT_EQ(reply.json.value("reason", Json()), step.reason) << step.action;
     }
     EXPECT_EQ(stored(activity)["status"], GetParam().finalStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldActions,
-    testing::Values(
-        SequenceCase { "StartedOnce", { { "start", 200 }, { "start", 422 } }, "in_progress" },
-        SequenceCase { "CheckOutNeedsCheckIn", { { "check-out", 422 } }, "scheduled" },
-        SequenceCase { "PauseNeedsCheckIn", { { "pause", 422 }, { "resume", 422 } }, "scheduled" },
+    testing::Values(SequenceCase { "StartedOnce",
+                        { { "start", 200 }, { "start", 422, "already_started" } }, "in_progress" },
+        SequenceCase {
+            "CheckOutNeedsCheckIn", { { "check-out", 422, "not_checked_in" } }, "scheduled" },
+        SequenceCase { "PauseNeedsCheckIn",
+            { { "pause", 422, "not_on_site" }, { "resume", 422, "not_paused" } }, "scheduled" },
         SequenceCase { "TravelThenSite",
-            { { "travel", 200 }, { "check-in", 200 }, { "travel", 422 }, { "check-in", 422 } },
+            { { "travel", 200 }, { "check-in", 200 }, { "travel", 422, "already_checked_in" },
+                { "check-in", 422, "already_checked_in" } },
             "in_progress" },
         SequenceCase { "PausedOnce",
-            { { "check-in", 200 }, { "pause", 200 }, { "pause", 422 }, { "resume", 200 },
-                { "resume", 422 }, { "check-out", 200 }, { "check-out", 422 } },
+            { { "check-in", 200 }, { "pause", 200 }, { "pause", 422, "already_paused" },
+                { "resume", 200 }, { "resume", 422 }, { "check-out", 200 }, { "check-out", 422 } },
             "in_progress" },
         SequenceCase { "CompletedIsClosedUntilReopened",
-            { { "complete", 200 }, { "check-in", 422 }, { "cancel", 422 }, { "reopen", 200 },
-                { "check-in", 200 } },
+            { { "complete", 200 }, { "check-in", 422, "activity_completed" }, { "cancel", 422 },
+                { "reopen", 200 }, { "check-in", 200 } },
             "in_progress" },
-        SequenceCase {
-            "CancelledCannotComplete", { { "cancel", 200 }, { "complete", 422 } }, "cancelled" },
-        SequenceCase { "OnlyClosedReopens", { { "reopen", 422 } }, "scheduled" },
+        SequenceCase { "CancelledCannotComplete",
+            { { "cancel", 200 }, { "complete", 422, "activity_cancelled" } }, "cancelled" },
+        SequenceCase { "OnlyClosedReopens", { { "reopen", 422, "not_closed" } }, "scheduled" },
         SequenceCase { "StartUndoneUntilCheckedIn",
             { { "undo-start", 422 }, { "start", 200 }, { "undo-start", 200 }, { "start", 200 },
-                { "check-in", 200 }, { "undo-start", 422 } },
+                { "check-in", 200 }, { "undo-start", 422, "start_not_undone" } },
             "in_progress" },
         SequenceCase { "UndoneStartIsScheduledAgain", { { "start", 200 }, { "undo-start", 200 } },
             "scheduled" },
@@ -309,10 +315,10 @@ struct FirstStepCase {
 
 class FirstStepMoment : public FieldWork, public testing::WithParamInterface<FirstStepCase> { };
 
-// The first step of a job made at 08:30 lies after the job was made, on the device's clock: a
-// device ten minutes behind ours sends 08:25 for a check-in at our 08:35, and a moment before
-// the job existed is the job's making.
-TEST_P(FirstStepMoment, IsHeldAfterTheActivityWasMadeOnTheDevicesClock)
+// The first step of a job made at 08:30 lies after the job was made, read on our clock: a device
+// ten minutes behind ours sends 08:25 for a check-in at our 08:35. The skew a device claims is
+// believed up to twelve hours: a device that says it is in 2000 cannot place a step before the job.
+TEST_P(FirstStepMoment, IsReadOnOurClockAfterTheActivityWasMade)
 {
     const FirstStepCase &c = GetParam();
     clockFolder.write(u"now"_s, "2026-03-02T08:30:00.000Z");
@@ -333,11 +339,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstStepMoment,
             "2026-03-02T15:00:00.000Z", "2026-03-02T08:30:00.000Z" },
         FirstStepCase { "without_the_devices_clock_its_skew_is_none", "2026-03-02T08:25:00.000Z",
             "", "2026-03-02T08:30:00.000Z" },
-        FirstStepCase { "a_device_behind_ours_keeps_its_moment", "2026-03-02T08:25:00.000Z",
-            "2026-03-02T14:50:00.000Z", "2026-03-02T08:25:00.000Z" },
-        FirstStepCase { "a_device_behind_ours_is_held_after_the_making_on_its_clock",
-            "2026-03-02T07:00:00.000Z", "2026-03-02T14:50:00.000Z", "2026-03-02T08:20:00.000Z" }),
+        FirstStepCase { "a_device_behind_ours_is_moved_by_its_skew", "2026-03-02T08:25:00.000Z",
+            "2026-03-02T14:50:00.000Z", "2026-03-02T08:35:00.000Z" },
+        FirstStepCase { "a_device_ahead_of_ours_is_moved_by_its_skew", "2026-03-02T11:00:00.000Z",
+            "2026-03-02T17:00:00.000Z", "2026-03-02T09:00:00.000Z" },
+        FirstStepCase { "a_device_behind_ours_is_held_after_the_making", "2026-03-02T07:00:00.000Z",
+            "2026-03-02T14:50:00.000Z", "2026-03-02T08:30:00.000Z" },
+        FirstStepCase { "a_skew_past_the_window_moves_it_by_the_window", "2026-03-02T00:00:00.000Z",
+            "2026-03-02T01:00:00.000Z", "2026-03-02T12:00:00.000Z" },
+        FirstStepCase { "a_device_in_2000_is_held_after_the_making", "2000-01-01T08:00:00.000Z",
+            "2000-01-01T08:01:00.000Z", "2026-03-02T08:30:00.000Z" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A project's sign-offs as the member sees them: the installer his own job's, the owner all, and
+// another company's project none.
+TEST_F(FieldWork, AProjectsSignOffsAreThoseOfTheJobsTheMemberSees)
+{
+    const QString lee = backend.memberOf(ann, u"lee@example.com"_s, u"fabricator"_s);
+    const QString his = addActivity(
+        "2026-03-03", "09:00", Json { { "assigned_to", backend.userId(lee).toLongLong() } });
+    const auto signOff = [&](const QString &job) {
+        const Reply made = backend.json("POST", u"/install-sign-offs"_s,
+            Json { { "scheduled_activity_id", job.toStdString() } }, ann);
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        return text(made.data()["id"]);
+    };
+    const QString others = signOff(activity);
+    const QString hers = signOff(his);
+    ASSERT_EQ(backend
+                  .json("POST", u"/install-sign-offs/"_s + hers + u"/sign"_s,
+                      Json { { "acceptance_type", "accepted" }, { "name", "Rita Gomes" },
+                          { "signature", "data:image/png;base64,AAAA" } },
+                      lee)
+                  .status,
+        200);
+    const QString path = u"/projects/"_s + project + u"/install-sign-offs"_s;
+    const auto listed = [&](const QString &token) {
+        QStringList ids;
+        for (const Json &each : backend.get(path, token).data())
+            ids.append(text(each["id"]));
+        return ids;
+    };
+    EXPECT_EQ(listed(ann), QStringList({ hers, others }));
+    EXPECT_EQ(listed(lee), QStringList { hers });
+    EXPECT_EQ(backend.get(path, ann).data()[0]["is_signed"], true);
+    EXPECT_EQ(backend.get(path, cat).status, 404);
+}
 
 TEST_F(FieldWork, NotesChangeOnlyTheTextsSent)
 {

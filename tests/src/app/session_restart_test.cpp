@@ -7,6 +7,7 @@
 #include "core/providers/http_client_provider.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/router/app_router.h"
+#include "core/services/permission_service.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
@@ -222,6 +223,50 @@ TEST_F(RestartWhileTheServerIsDown, TheDayGoesOnInTheUsersZoneAndUnitsAndTakesTh
         [&] { return settings() && settings()->timezone == u"America/Denver"_s; }, 40s));
     EXPECT_EQ(settings()->measurementUnit, u"metric"_s);
     EXPECT_EQ(where(), opened);
+}
+
+// Started again while the server is down, the pages never read on this run say so at once, with
+// a retry, rather than wait for the server; the server's return leaves the installer where he is,
+// though it asks him to confirm his preferences, which waits for the next start.
+TEST_F(RestartWhileTheServerIsDown, APageNeverReadSaysTheServerDoesNotAnswerAndStaysOnItsReturn)
+{
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
+    // Her preferences are still to be confirmed on this computer, which the next start with the
+    // server answering asks.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !showsSignIn() && where() != u"/splash"_s; }));
+    quit();
+    // The location and notification prompts were answered on an earlier day.
+    prefs::Preferences kept(folder.filePath(u"preferences.ini"_s));
+    for (const char *asked :
+        { PermissionNotifier::kLocationAskedKey, PermissionNotifier::kNotificationAskedKey })
+        ASSERT_TRUE(kept.setBool(QString::fromLatin1(asked), true));
+
+    ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
+    const auto failureShown = [&] {
+        for (auto *retry : mainWindow->findChildren<QAbstractButton *>(u"errorStateRetry"_s)) {
+            if (!retry->isVisible())
+                continue;
+            for (const QLabel *label : retry->parentWidget()->findChildren<QLabel *>())
+                if (label->text().contains(u"The server does not answer"_s))
+                    return true;
+        }
+        return false;
+    };
+    auto &router = *sequence->container().read(appRouterProvider);
+    for (const QString page : { u"/calendar"_s, u"/daily-routes"_s }) {
+        router.go(page);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return where() == page; }))
+            << where().toStdString();
+        EXPECT_TRUE(testsupport::waitUntil(failureShown, 1s)) << page.toStdString();
+    }
+
+    ASSERT_TRUE(backend->startAgain());
+    // The return is heard (the session read again) and the page stays.
+    const qsizetype heardBefore = userReadsHeard();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return userReadsHeard() > heardBefore; }, 40s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !failureShown(); }, 40s));
+    EXPECT_EQ(where(), u"/daily-routes"_s);
 }
 
 TEST_F(RestartWhileTheServerIsDown, WithNoUserKeptTheStartWaitsForTheServerAndNotOnTheSignInPage)

@@ -57,6 +57,9 @@ const ApiRow dailyRouteSummary { { "GET" }, u"/daily-routes/summary"_s };
 const ApiRow dailyRouteAutoPlan { { "POST" }, u"/daily-routes/auto-plan"_s, { res::dailyRoutes } };
 const ApiRow activityStep { { "POST" }, u"/activities/{activityId}/{step}"_s,
     res::movingTheStage({ res::activities }) };
+// A completion completes the job's stop on the day's routes too.
+const ApiRow activityCompletion { { "POST" }, u"/activities/{activityId}/complete"_s,
+    res::movingTheStage({ res::activities, res::dailyRoutes }) };
 const ApiRow activityNotes { { "PATCH" }, u"/activities/{activityId}/notes"_s,
     { res::activities } };
 const ApiRow activityRescheduleCascade { { "POST" },
@@ -102,7 +105,8 @@ const ApiTableRegistration kCalendarApiTable(u"calendar"_s,
         &calendarapi::taskStats, &calendarapi::dailyRoutes, &calendarapi::calendarFeed,
         &calendarapi::activityById, &calendarapi::scheduleTemplateById,
         &calendarapi::dailyRouteAvailableActivities, &calendarapi::dailyRouteSummary,
-        &calendarapi::dailyRouteAutoPlan, &calendarapi::activityStep, &calendarapi::activityNotes,
+        &calendarapi::dailyRouteAutoPlan, &calendarapi::activityStep,
+        &calendarapi::activityCompletion, &calendarapi::activityNotes,
         &calendarapi::activityRescheduleCascade, &calendarapi::activityPhotos,
         &calendarapi::activityChecklist, &calendarapi::activityChecklistItems,
         &calendarapi::activityInternalNotes, &calendarapi::activityInternalNote,

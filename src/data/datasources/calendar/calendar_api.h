@@ -43,6 +43,7 @@ extern const ApiRow dailyRouteSummary;
 extern const ApiRow dailyRouteAutoPlan;
 /// A field step on the activity ("check-in", "complete"), the word chosen by the caller.
 extern const ApiRow activityStep;
+extern const ApiRow activityCompletion;
 extern const ApiRow activityNotes;
 extern const ApiRow activityRescheduleCascade;
 extern const ApiRow activityPhotos;

@@ -92,21 +92,23 @@ public:
     QCoro::Task<> deleteActivities(QStringList activityIds);
 
     QCoro::Task<ActivityPhotoGroups> getActivityPhotos(QString activityId);
-    /// `takenAt`: when the photo was taken, for one sent later than that.
+    /// `moments`: when the photo was taken, for one sent later than that.
     QCoro::Task<ActivityPhoto> uploadActivityPhotoBytes(QString activityId, QByteArray bytes,
         QString fileName, QString photoType, QByteArray idempotencyKey = {},
-        std::optional<DateTime> takenAt = std::nullopt);
+        StepMoments moments = {});
     QCoro::Task<> deleteActivityPhoto(QString photoId);
     QCoro::Task<ChecklistPhases> getActivityChecklist(QString activityId);
-    QCoro::Task<ActivityChecklistItem> addChecklistItem(
-        QString activityId, QString title, QByteArray idempotencyKey = {});
-    QCoro::Task<ActivityChecklistItem> toggleChecklistItemCompletion(
-        QString itemId, std::optional<QString> note = std::nullopt, QByteArray idempotencyKey = {});
+    /// `moments`: when the item was added and ticked, for one sent later than that.
+    QCoro::Task<ActivityChecklistItem> addChecklistItem(QString activityId, QString title,
+        QByteArray idempotencyKey = {}, StepMoments moments = {});
+    QCoro::Task<ActivityChecklistItem> toggleChecklistItemCompletion(QString itemId,
+        std::optional<QString> note = std::nullopt, QByteArray idempotencyKey = {},
+        StepMoments moments = {});
     QCoro::Task<QList<ActivityInternalNote>> listInternalNotes(QString activityId);
-    /// `writtenAt`: when the note was written, for one sent later than that.
+    /// `moments`: when the note was written, for one sent later than that.
     QCoro::Task<ActivityInternalNote> createInternalNote(QString activityId,
         QList<InternalNoteFile> attachments = {}, std::optional<QString> body = std::nullopt,
-        QByteArray idempotencyKey = {}, std::optional<DateTime> writtenAt = std::nullopt);
+        QByteArray idempotencyKey = {}, StepMoments moments = {});
     QCoro::Task<ActivityInternalNote> updateInternalNote(
         QString activityId, QString noteId, std::optional<QString> body);
     QCoro::Task<> deleteInternalNote(QString activityId, QString noteId);

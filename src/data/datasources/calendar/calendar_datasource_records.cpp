@@ -45,6 +45,27 @@ ChecklistPhases checklistByPhase(const Json &body)
     return phases;
 }
 
+QString wireMoment(const DateTime &moment)
+{
+    return moment.toQDateTime().toUTC().toString(Qt::ISODateWithMs);
+}
+
+void addMoments(Json &fields, const StepMoments &moments)
+{
+    if (moments.madeAt)
+        fields["occurred_at"] = wireMoment(*moments.madeAt);
+    if (moments.madeAt && moments.sentAt)
+        fields["sent_at"] = wireMoment(*moments.sentAt);
+}
+
+void addMoments(http::FormData &form, const QString &madeKey, const StepMoments &moments)
+{
+    if (moments.madeAt)
+        form.addField(madeKey, wireMoment(*moments.madeAt));
+    if (moments.madeAt && moments.sentAt)
+        form.addField(u"sent_at"_s, wireMoment(*moments.sentAt));
+}
+
 } // namespace
 
 QCoro::Task<ActivityPhotoGroups> CalendarDatasource::getActivityPhotos(QString activityId)
@@ -56,12 +77,11 @@ QCoro::Task<ActivityPhotoGroups> CalendarDatasource::getActivityPhotos(QString a
 
 QCoro::Task<ActivityPhoto> CalendarDatasource::uploadActivityPhotoBytes(QString activityId,
     QByteArray bytes, QString fileName, QString photoType, QByteArray idempotencyKey,
-    std::optional<DateTime> takenAt)
+    StepMoments moments)
 {
     http::FormData form;
     form.addField(u"type"_s, photoType);
-    if (takenAt)
-        form.addField(u"taken_at"_s, takenAt->toQDateTime().toUTC().toString(Qt::ISODateWithMs));
+    addMoments(form, u"taken_at"_s, moments);
     form.addFile(u"photo"_s, http::FormFile::fromBytes(bytes, fileName));
     DatasourceRequest request { "POST", calendarapi::activityPhotos.path(activityId), form };
     if (!idempotencyKey.isEmpty())
@@ -84,13 +104,14 @@ QCoro::Task<ChecklistPhases> CalendarDatasource::getActivityChecklist(QString ac
 }
 
 QCoro::Task<ActivityChecklistItem> CalendarDatasource::addChecklistItem(
-    QString activityId, QString title, QByteArray idempotencyKey)
+    QString activityId, QString title, QByteArray idempotencyKey, StepMoments moments)
 {
     Json fields = Json::object();
     fields["title"] = title;
     fields["is_required"] = false;
     fields["requires_photo"] = false;
     fields["requires_note"] = false;
+    addMoments(fields, moments);
     DatasourceRequest request { "POST", calendarapi::activityChecklistItems.path(activityId),
         fields };
     if (!idempotencyKey.isEmpty())
@@ -100,11 +121,12 @@ QCoro::Task<ActivityChecklistItem> CalendarDatasource::addChecklistItem(
 }
 
 QCoro::Task<ActivityChecklistItem> CalendarDatasource::toggleChecklistItemCompletion(
-    QString itemId, std::optional<QString> note, QByteArray idempotencyKey)
+    QString itemId, std::optional<QString> note, QByteArray idempotencyKey, StepMoments moments)
 {
     Json fields = Json::object();
     if (note)
         fields["note"] = *note;
+    addMoments(fields, moments);
     DatasourceRequest request { "POST", calendarapi::checklistItemToggle.path(itemId), fields };
     if (!idempotencyKey.isEmpty())
         request.headers.set("Idempotency-Key", idempotencyKey);
@@ -121,14 +143,12 @@ QCoro::Task<QList<ActivityInternalNote>> CalendarDatasource::listInternalNotes(Q
 
 QCoro::Task<ActivityInternalNote> CalendarDatasource::createInternalNote(QString activityId,
     QList<InternalNoteFile> attachments, std::optional<QString> body, QByteArray idempotencyKey,
-    std::optional<DateTime> writtenAt)
+    StepMoments moments)
 {
     http::FormData form;
     if (body && !body->isEmpty())
         form.addField(u"body"_s, *body);
-    if (writtenAt)
-        form.addField(
-            u"written_at"_s, writtenAt->toQDateTime().toUTC().toString(Qt::ISODateWithMs));
+    addMoments(form, u"written_at"_s, moments);
     for (const InternalNoteFile &file : std::as_const(attachments))
         form.addFile(u"attachments[]"_s, http::FormFile::fromBytes(file.bytes, file.filename));
     DatasourceRequest request { "POST", calendarapi::activityInternalNotes.path(activityId), form };

@@ -128,6 +128,19 @@ QCoro::Task<DailyRoute> DailyRoutesDatasource::routeAction(QString id, QString a
     co_return co_await std::move(call);
 }
 
+QCoro::Task<DailyRoute> DailyRoutesDatasource::routeStep(
+    QString id, QString action, Json body, QByteArray idempotencyKey)
+{
+    auto call = apiCall([&]() -> QCoro::Task<DailyRoute> {
+        const http::RequestOptions options
+            = idempotentWrite(http::Headers { { "Idempotency-Key", idempotencyKey } });
+        auto posting
+            = _client->post(calendarapi::dailyRouteStep.path(id, action), body, {}, options);
+        co_return routeIn(co_await std::move(posting));
+    });
+    co_return co_await std::move(call);
+}
+
 QCoro::Task<DailyRoute> DailyRoutesDatasource::reorderStops(QString id, QStringList stopIds)
 {
     auto call = apiCall([&]() -> QCoro::Task<DailyRoute> {

@@ -36,6 +36,11 @@ public:
     virtual QCoro::Task<> deleteRoute(QString id);
     /// "start", "complete" or "optimize".
     virtual QCoro::Task<DailyRoute> routeAction(QString id, QString action);
+    /// The crew's "start" or "complete" of the route, with `body` as the request's object (the
+    /// moments it was made and sent at); sent under `idempotencyKey` so that the backend
+    /// carries it out once.
+    virtual QCoro::Task<DailyRoute> routeStep(
+        QString id, QString action, Json body, QByteArray idempotencyKey);
     /// Every stop id of the route, in the new order.
     virtual QCoro::Task<DailyRoute> reorderStops(QString id, QStringList stopIds);
     virtual QCoro::Task<DailyRoute> addStop(QString id, QString activityId);

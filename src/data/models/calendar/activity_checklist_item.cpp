@@ -25,6 +25,7 @@ const auto &checklistItemFields()
         lenientField("completed_by", &R::completedBy, readLenientWhole, numbers::records),
         field("note", &R::note, readOptionalString),
         lenientField("sort_order", &R::sortOrder, readLenientWholeOrZero, numbers::records),
+        field("added_at", &R::addedAt, readOptionalDateTime),
         field("created_at", &R::createdAt, readOptionalDateTime),
         field("updated_at", &R::updatedAt, readOptionalDateTime),
         field("photos", &R::photos, readOptionalRecordList<ActivityPhoto>));

@@ -29,6 +29,8 @@ struct ActivityChecklistItem {
     std::optional<qint64> completedBy;
     std::optional<QString> note;
     qint64 sortOrder = 0;
+    /// When the crew added it on the device, for an item added on the job.
+    std::optional<DateTime> addedAt;
     std::optional<DateTime> createdAt;
     std::optional<DateTime> updatedAt;
     // Absent is not the same as an empty list.

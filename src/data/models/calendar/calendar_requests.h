@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/time/date_time.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,6 +24,14 @@ struct ActivityListFilter {
     std::optional<QString> q;
     std::optional<int> perPage;
     bool paginate = false;
+};
+
+// When a crew's step was made on the device (`madeAt`) and the device's clock as it is sent
+// (`sentAt`), from which the backend reads how far that clock stands from its own. Sent as
+// `occurred_at` and `sent_at` (or the form's own name for the moment made), each when given.
+struct StepMoments {
+    std::optional<DateTime> madeAt;
+    std::optional<DateTime> sentAt;
 };
 
 // A file attached to an internal note, held in memory until it is sent.

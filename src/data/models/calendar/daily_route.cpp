@@ -83,6 +83,7 @@ const auto &dailyRouteStopFields()
         field("travel_time_human", &R::travelTimeHuman, readOptionalString),
         field("distance_from_previous_meters", &R::distanceFromPreviousMeters, readOptionalInt),
         field("distance_human", &R::distanceHuman, readOptionalString),
+        field("navigated_at", &R::navigatedAt, readOptionalString),
         field("actual_arrival", &R::actualArrival, readOptionalString),
         field("actual_departure", &R::actualDeparture, readOptionalString),
         enumField("status", &R::status, enumNames("RouteStopStatus", kRouteStopStatusNames),

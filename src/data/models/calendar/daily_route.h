@@ -118,6 +118,8 @@ struct DailyRouteStop {
     std::optional<QString> travelTimeHuman;
     std::optional<qint64> distanceFromPreviousMeters;
     std::optional<QString> distanceHuman;
+    /// When the crew set out for the stop.
+    std::optional<QString> navigatedAt;
     std::optional<QString> actualArrival;
     std::optional<QString> actualDeparture;
     RouteStopStatus status = RouteStopStatus::Pending;

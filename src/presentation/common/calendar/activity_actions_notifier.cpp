@@ -180,6 +180,7 @@ QCoro::Task<> ActivityActionsNotifier::completeActivity(
             .step = u"complete"_s,
             .body = body,
             .key = key,
+            .madeAt = extras.madeAt,
             .followUpTaskKey = extras.followUpTaskKey });
     keys->settle(activityId);
 }

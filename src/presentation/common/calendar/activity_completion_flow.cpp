@@ -1,7 +1,9 @@
 #include "presentation/common/calendar/activity_completion_flow.h"
 
 #include "core/errors/app_exception.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/provider_future.h"
+#include "core/utils/time/app_clock.h"
 #include "data/models/calendar/calendar_settings.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
@@ -140,6 +142,8 @@ QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
     QPointer<QWidget> view = context;
     if (!view)
         co_return std::nullopt;
+    // The job was finished at the tap: the questions that follow do not move its moment.
+    const DateTime tapped = DateTime::fromQDateTime(scope.read(appClockProvider)->now());
     const AppLocalizations l10n = AppLocalizations::of(view);
     bool skipSignOff = false;
     const bool signOffAsked = activity.type == ScheduledActivityType::Install
@@ -170,6 +174,7 @@ QCoro::Task<std::optional<bool>> runActivityCompletionFlow(
             co_return std::nullopt;
         extras = *answer;
     }
+    extras.madeAt = tapped;
     // The caller hears the outcome, so the write is awaited here rather than run on its own.
     const auto actions = scope.notifier(activityActionsProvider);
     auto completing

@@ -49,8 +49,9 @@ constexpr auto kRefusedKey = "refused_field_actions";
 constexpr auto kMadeTasksKey = "made_follow_up_tasks";
 
 const QString kTypePrefix = u"activity."_s;
-// A stop's step is queued as "activity.stop-" and its word.
+// A stop's step is queued as "activity.stop-" and its word, a route's own as "activity.route-".
 const QString kStopStepPrefix = u"stop-"_s;
+const QString kRouteStepPrefix = u"route-"_s;
 
 // The queued type each kind of action other than a life-cycle step is kept under.
 struct NamedKind {
@@ -74,6 +75,8 @@ QString typeOf(const FieldAction &action)
 {
     if (action.kind == FieldAction::Kind::RouteStop)
         return kTypePrefix + kStopStepPrefix + action.step;
+    if (action.kind == FieldAction::Kind::Route)
+        return kTypePrefix + kRouteStepPrefix + action.step;
     const auto named = std::ranges::find(kNamedKinds, action.kind, &NamedKind::kind);
     return kTypePrefix + (named != kNamedKinds.end() ? QString(named->name) : action.step);
 }
@@ -89,6 +92,8 @@ const QStringList &queuedTypes()
             all.append(kTypePrefix + QString::fromLatin1(step));
         for (const char *step : { "navigate", "start", "complete", "skip" })
             all.append(kTypePrefix + kStopStepPrefix + QString::fromLatin1(step));
+        for (const char *step : { "start", "complete" })
+            all.append(kTypePrefix + kRouteStepPrefix + QString::fromLatin1(step));
         return all;
     }();
     return types;
@@ -112,7 +117,7 @@ std::optional<QString> givenText(const Json &body, const char *key)
         : std::nullopt;
 }
 
-// A life-cycle step's body with the moment it was made, `occurred_at`, in UTC.
+// A step's body with the moment it was made, `occurred_at`, in UTC.
 Json withMoment(Json body, const std::optional<DateTime> &madeAt)
 {
     if (!madeAt)
@@ -242,6 +247,9 @@ FieldAction FieldAction::fromOperation(const PendingOperation &operation)
     } else if (type.startsWith(kStopStepPrefix)) {
         action.kind = FieldAction::Kind::RouteStop;
         action.step = type.mid(kStopStepPrefix.size());
+    } else if (type.startsWith(kRouteStepPrefix)) {
+        action.kind = FieldAction::Kind::Route;
+        action.step = type.mid(kRouteStepPrefix.size());
     } else {
         action.step = type;
     }
@@ -318,6 +326,25 @@ std::optional<FieldActionLocalFailure::Reason> localReasonOfKey(const QString &k
     return found != kNamedReasons.end() ? std::optional(found->reason) : std::nullopt;
 }
 
+namespace {
+
+// The word the backend names a refusal's reason with, none when it names none.
+QString refusalReason(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const http::Failure &transport) {
+        if (!transport.response())
+            return {};
+        const Json &body = transport.response()->data;
+        return body.is_object() ? queuedText(body, "reason") : QString();
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
 bool isServerFault(std::exception_ptr failure)
 {
     const std::optional<int> status = failureStatus(explained(failure));
@@ -346,7 +373,7 @@ OperationOutcome fieldOutcomeOf(std::exception_ptr failure)
         if (!status || *status == 401)
             return { Kind::Waiting, refusal.message() };
         if (!isServerFaultStatus(*status))
-            return { Kind::Refused, refusal.message() };
+            return { Kind::Refused, refusal.message(), std::nullopt, refusalReason(failure) };
         std::optional<std::chrono::milliseconds> retryAfter;
         if (refusal.retryAfter())
             retryAfter = *refusal.retryAfter();
@@ -376,9 +403,9 @@ FieldActionQueue::FieldActionQueue(std::shared_ptr<OfflineSyncService> service,
             type, [this](PendingOperation operation) { return carryOut(std::move(operation)); });
     connect(_service.get(), &OfflineSyncService::queueChanged, this, &FieldActionQueue::changed);
     connect(_service.get(), &OfflineSyncService::operationRefused, this,
-        [this](const PendingOperation &operation, const QString &message) {
+        [this](const PendingOperation &operation, const QString &message, const QString &reason) {
             if (operation.type.startsWith(kTypePrefix))
-                keepAside(operation, message, true);
+                keepAside(operation, message, true, reason);
         });
     connect(_service.get(), &OfflineSyncService::operationSetAside, this,
         [this](const PendingOperation &operation, const QString &message) {
@@ -488,12 +515,12 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
 {
     switch (action.kind) {
     case FieldAction::Kind::ChecklistTick:
-        co_await _senders.calendar->toggleChecklistItemCompletion(
-            action.itemId, givenText(action.body, "note"), action.key);
+        co_await _senders.calendar->toggleChecklistItemCompletion(action.itemId,
+            givenText(action.body, "note"), action.key, StepMoments { action.madeAt, _now() });
         break;
     case FieldAction::Kind::ChecklistItem:
         co_await _senders.calendar->addChecklistItem(
-            action.activityId, action.itemTitle, action.key);
+            action.activityId, action.itemTitle, action.key, StepMoments { action.madeAt, _now() });
         break;
     case FieldAction::Kind::Notes:
         co_await _senders.calendar->updateActivityNotes(action.activityId,
@@ -508,11 +535,11 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
     case FieldAction::Kind::Photo:
         co_await _senders.calendar->uploadActivityPhotoBytes(action.activityId,
             fileBytes(action.filePath), action.fileName, action.photoType, action.key,
-            action.madeAt);
+            StepMoments { action.madeAt, _now() });
         break;
     case FieldAction::Kind::InternalNote:
-        co_await _senders.calendar->createInternalNote(
-            action.activityId, {}, givenText(action.body, "body"), action.key, action.madeAt);
+        co_await _senders.calendar->createInternalNote(action.activityId, {},
+            givenText(action.body, "body"), action.key, StepMoments { action.madeAt, _now() });
         break;
     case FieldAction::Kind::FollowUpTask: {
         requireFiles(action.taskPhotos);
@@ -543,6 +570,12 @@ QCoro::Task<> FieldActionQueue::deliver(FieldAction action)
         const Json body = withSendingMoment(withMoment(action.body, action.madeAt), _now());
         auto stepping = _senders.routes->stopAction(
             action.routeId, action.itemId, action.step, body, action.key);
+        co_await std::move(stepping);
+        break;
+    }
+    case FieldAction::Kind::Route: {
+        const Json body = withSendingMoment(withMoment(action.body, action.madeAt), _now());
+        auto stepping = _senders.routes->routeStep(action.routeId, action.step, body, action.key);
         co_await std::move(stepping);
         break;
     }
@@ -617,14 +650,17 @@ void FieldActionQueue::sendWaiting()
 QList<WaitingFieldAction> FieldActionQueue::waiting(const QString &activityId) const
 {
     return collect([&](const FieldAction &action) {
-        return action.kind != FieldAction::Kind::RouteStop && action.activityId == activityId;
+        return action.kind != FieldAction::Kind::RouteStop
+            && action.kind != FieldAction::Kind::Route && action.activityId == activityId;
     });
 }
 
 QList<WaitingFieldAction> FieldActionQueue::waitingOnRoute(const QString &routeId) const
 {
     return collect([&](const FieldAction &action) {
-        return action.kind == FieldAction::Kind::RouteStop && action.routeId == routeId;
+        return (action.kind == FieldAction::Kind::RouteStop
+                   || action.kind == FieldAction::Kind::Route)
+            && action.routeId == routeId;
     });
 }
 
@@ -648,7 +684,8 @@ QList<WaitingFieldAction> FieldActionQueue::collect(
             .action = std::move(action),
             .madeAt = operation.createdAt,
             .standing = standing,
-            .reason = reason });
+            .reason = reason,
+            .refusal = queuedText(operation.data.json(), "refusal_reason") });
     };
     try {
         for (const PendingOperation &operation : readRefused())
@@ -676,12 +713,14 @@ void FieldActionQueue::dismiss(const QString &id)
     emit changed();
 }
 
-void FieldActionQueue::keepAside(
-    const PendingOperation &operation, const QString &message, bool byTheBackend)
+void FieldActionQueue::keepAside(const PendingOperation &operation, const QString &message,
+    bool byTheBackend, const QString &reason)
 {
     PendingOperation kept = operation;
     Json data = kept.data.json();
     data["refusal"] = message.toStdString();
+    if (!reason.isEmpty())
+        data["refusal_reason"] = reason.toStdString();
     if (!byTheBackend)
         data["set_aside"] = true;
     kept.data = OpaqueJson(data);

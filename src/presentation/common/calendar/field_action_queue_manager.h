@@ -40,8 +40,8 @@ struct FieldActionAuthor {
 /// `travel`, `check-in`, `pause`, `resume`, `check-out`, `complete`), a checklist tick, the
 /// activity's notes, a photo, an internal note without attachments, a completion's
 /// follow-up: its task (with the task's photos), its return visit and its paperwork release,
-/// or a step at a stop of a daily route (`navigate`, `start`, `complete`, `skip`), each with
-/// the fields it is made of in `body`.
+/// a step at a stop of a daily route (`navigate`, `start`, `complete`, `skip`), or the route's
+/// own start and completion (`start`, `complete`), each with the fields it is made of in `body`.
 struct FieldAction {
     enum class Kind {
         Step,
@@ -55,6 +55,7 @@ struct FieldAction {
         RouteStop,
         ChecklistItem, // an item added to the activity's checklist (its title in `itemTitle`)
         ProjectNote, // the note of the activity's project (the project in `itemId`)
+        Route, // the start or completion of a daily route (`routeId`)
     };
     Kind kind = Kind::Step;
     QString activityId;
@@ -68,8 +69,8 @@ struct FieldAction {
     QString photoType;
     /// Sent with every try, so that the backend carries the action out once.
     QByteArray key;
-    /// When the user made it (the moment it is submitted, when not given): a life-cycle step
-    /// carries it, so that the backend stores that moment and not the one the step arrives at.
+    /// When the user made it (the moment it is submitted, when not given): every step carries
+    /// it, so that the backend stores that moment and not the one the step arrives at.
     std::optional<DateTime> madeAt;
     /// The follow-up task's photos, in the order they were added.
     QStringList taskPhotos;
@@ -96,6 +97,8 @@ struct WaitingFieldAction {
     /// Why it was refused (the backend's words) or set aside (`localReasonKey`); empty while it
     /// waits.
     QString reason;
+    /// The word the backend named its refusal with, when it named one.
+    QString refusal;
     /// Still being made here (the position it carries is being sought): not queued yet.
     bool inHand = false;
 
@@ -161,7 +164,7 @@ public:
     /// What the signed-in person made in this company on the activity that waits, was refused
     /// or was set aside, oldest first; nothing when the queue cannot be read.
     [[nodiscard]] QList<WaitingFieldAction> waiting(const QString &activityId) const;
-    /// The same of the steps at the stops of the route.
+    /// The same of the steps of the route and at its stops.
     [[nodiscard]] QList<WaitingFieldAction> waitingOnRoute(const QString &routeId) const;
     /// Forgets a refused or set-aside action the user has read.
     void dismiss(const QString &id);
@@ -194,7 +197,8 @@ private:
     /// What the signed-in person made that waits or stands aside and `belongs` takes.
     [[nodiscard]] QList<WaitingFieldAction> collect(
         const std::function<bool(const FieldAction &)> &belongs) const;
-    void keepAside(const PendingOperation &operation, const QString &message, bool byTheBackend);
+    void keepAside(const PendingOperation &operation, const QString &message, bool byTheBackend,
+        const QString &reason = {});
     [[nodiscard]] QList<PendingOperation> readRefused() const;
     void writeRefused(const QList<PendingOperation> &operations);
     /// Whether the signed-in person has an action of this company in the queue.

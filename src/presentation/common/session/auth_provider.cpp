@@ -295,13 +295,19 @@ QCoro::Task<> AuthNotifier::startSession(quint64 build)
     pendingSettings->set(settings);
     // Kept: a session that ran as kept takes the backend's settings now; they may have been
     // changed elsewhere while the server was away, which no change notice of ours tells.
-    if (std::exchange(_runsKept, false))
+    const bool ranKept = std::exchange(_runsKept, false);
+    if (ranKept)
         invalidate(userSettingsProvider);
     const std::optional<ImpersonationSession> impersonation
         = co_await repo->readImpersonationSession();
     if (!isCurrentBuild(build))
         co_return;
-    const AuthState next = withLoadedUser(state(), loaded, impersonation);
+    // The day that went on from what was kept is not broken off by the server's return: the
+    // preferences it asks to confirm are asked on the next start.
+    AuthUserStatus adopted = loaded;
+    if (ranKept)
+        adopted.needsSettingsConfirmation = false;
+    const AuthState next = withLoadedUser(state(), adopted, impersonation);
     setState(next);
     if (impersonation)
         qDebug().noquote() << u"Restored an impersonation session"_s;

@@ -29,13 +29,19 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The offline banner reads as a note over the page, not as a bar across a wide window.
+constexpr int kOfflineBannerWidest = 560;
 
 QPointer<AppScaffold> &shownScaffold()
 {
@@ -147,12 +153,26 @@ void AppScaffold::buildFrame()
     _content->installEventFilter(this);
     column->addWidget(body, 1);
     body->show();
-    // The banner comes at the foot of the pages, beside the sidebar: a page that moved down
-    // under the pointer when the server went away took the click meant for what stood there,
-    // and the sidebar keeps its foot where it was.
+    // The banner floats over the pages' head, beside the sidebar, and lets the pointer through:
+    // a page that moved under the pointer when the server went away took the click meant for
+    // what stood there (a page's bottom bar lifted by the banner), so it takes no room of theirs.
     _offline = new OfflineBanner(_content);
+    _offline->setAttribute(Qt::WA_TransparentForMouseEvents);
     _offline->hide();
-    stack->addWidget(_offline);
+}
+
+void AppScaffold::placeOfflineBanner()
+{
+    if (!_offline || !_content)
+        return;
+    const int margin = ui::theme().spacing.lg;
+    const int width = std::min(_content->width() - 2 * margin, kOfflineBannerWidest);
+    const int height = _offline->heightForWidth(width) > 0 ? _offline->heightForWidth(width)
+                                                           : _offline->sizeHint().height();
+    // At the pages' head, where a page keeps its title, rather than over a bottom bar's action.
+    const int top = (_page ? _page->mapTo(_content, QPoint()).y() : 0) + ui::theme().spacing.sm;
+    _offline->setGeometry((_content->width() - width) / 2, top, width, height);
+    _offline->raise();
 }
 
 AppScaffold *AppScaffold::current()
@@ -211,8 +231,10 @@ void AppScaffold::resizeEvent(QResizeEvent *event)
 
 bool AppScaffold::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _content && event->type() == QEvent::Resize)
+    if (watched == _content && event->type() == QEvent::Resize) {
         _shadow->setGeometry(0, 0, 6, _content->height());
+        placeOfflineBanner();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -241,8 +263,10 @@ void AppScaffold::showOfflineState()
     if (!_offlineState)
         return;
     _offline->setVisible(OfflineBannerLook::of(*_offlineState, pageTexts(this)).has_value());
-    if (_offline->isVisibleTo(this))
+    if (_offline->isVisibleTo(this)) {
         _offline->setState(*_offlineState);
+        placeOfflineBanner();
+    }
 }
 
 // The router that builds this shell may still be under construction when the shell is made, so
@@ -273,9 +297,8 @@ void AppScaffold::placeSideNavigation()
     const bool side = _layout.navigation == ShellNavigation::side;
     if (side && !_host && _views.workspaceHost) {
         _host = _views.workspaceHost(_page);
-        // Above the banner, which stays at the pages' foot.
         auto *pages = static_cast<QVBoxLayout *>(_content->layout());
-        pages->insertWidget(pages->indexOf(_offline), _host);
+        pages->addWidget(_host);
         _host->show();
     }
     if (side && !_sidebar && _views.sidebar) {

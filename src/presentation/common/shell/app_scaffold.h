@@ -71,6 +71,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    /// The offline banner over the head of the pages, as wide as they allow up to its widest.
+    void placeOfflineBanner();
     void settle();
     void showOfflineState();
     void buildFrame();

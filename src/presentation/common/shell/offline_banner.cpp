@@ -104,9 +104,10 @@ OfflineBanner::OfflineBanner(QWidget *parent)
     pillFont.setBold(true);
     _pill->setFont(pillFont);
     const int radius = int(12 * RadiusScaleTheme::of(t));
+    // Darker than the bar, so that the white count reads on it.
     _pill->setStyleSheet(u"color: %1; background: %2; border-radius: %3px; padding: 2px 8px;"_s
                              .arg(argb(fixedcolors::kWhite).name(),
-                                 argb(fixedcolors::kWhite, 51).name(QColor::HexArgb))
+                                 argb(fixedcolors::kBlack, 64).name(QColor::HexArgb))
                              .arg(radius));
     row->addWidget(_pill);
     // Online with nothing to sync until told otherwise.
@@ -134,5 +135,11 @@ void OfflineBanner::setState(const OfflineModeState &state)
 
 void OfflineBanner::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), _color);
+    // A note floating over the page's head.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(_color);
+    const qreal radius = 12 * RadiusScaleTheme::of(ui::theme());
+    painter.drawRoundedRect(QRectF(rect()), radius, radius);
 }

@@ -312,3 +312,36 @@ TEST_F(OfflineSyncInContainer, StatusAndCountBecomeState)
 }
 
 } // namespace
+
+namespace {
+
+// The count the container holds, once it is known.
+std::optional<qsizetype> heldCount(state::Container &container)
+{
+    const auto count = container.read(pendingOperationsCountProvider);
+    return count.hasValue() && !count.hasError() ? std::optional(count.value()) : std::nullopt;
+}
+
+} // namespace
+
+// The banner's count: each step queued adds one and each one sent takes one away, while the
+// same service lives.
+TEST_F(OfflineSyncInContainer, TheCountFollowsTheQueue)
+{
+    kinds = { ConnectionKind::None };
+    const auto count
+        = container.listen(pendingOperationsCountProvider, [](const auto &, const auto &) {});
+    const auto service = container.read(offlineSyncServiceProvider);
+    EXPECT_EQ(heldCount(container), 0);
+    for (int made = 1; made <= 5; ++made) {
+        service->enqueue({ .id = QString::number(made),
+            .type = u"note"_s,
+            .data = OpaqueJson(nlohmann::ordered_json::object()),
+            .createdAt = DateTime::fromQDateTime(QDateTime::currentDateTimeUtc()) });
+        EXPECT_EQ(heldCount(container), made);
+    }
+    service->registerExecutor(u"note"_s,
+        [](PendingOperation) -> QCoro::Task<OperationOutcome> { co_return OperationOutcome {}; });
+    switchNetwork({ ConnectionKind::Wifi });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return heldCount(container) == 0; }));
+}

@@ -84,6 +84,7 @@ TEST(ApiTableChanges, AWritesPathNamesWhatItChanged)
         { "/companies/1/team", { res::team, res::teamInvitations } },
         { "/companies/1/invitations/9/resend", { res::teamInvitations } },
         { "/activities/8/reschedule", res::movingTheStage({ res::activities }) },
+        { "/activities/8/complete", res::movingTheStage({ res::activities, res::dailyRoutes }) },
         { "/activities/batch/reschedule", { res::activities } },
         { "/kanban-stages/7/notification-preview", {} },
         { "/schedule-templates/5", { res::scheduleTemplates } },

@@ -43,8 +43,31 @@ void HolderArea::showLoading()
     replaceShown(loader, Shown::loading);
 }
 
+void HolderArea::showNotYet(
+    const std::exception_ptr &failure, bool loading, std::function<void()> retry)
+{
+    if (!failure || (loading && failure == _retried)) {
+        showLoading();
+        return;
+    }
+    _retried = nullptr;
+    // Tried again on its own: the failure already shown stays.
+    if (loading && _shown == Shown::error)
+        return;
+    showError(failure, std::move(retry));
+}
+
 void HolderArea::showError(const std::exception_ptr &failure, std::function<void()> retry)
 {
+    if (retry) {
+        retry = [area = QPointer<HolderArea>(this), failure, retry = std::move(retry)] {
+            if (area) {
+                area->_retried = failure;
+                area->showLoading();
+            }
+            retry();
+        };
+    }
     auto *error = new ErrorState({ .title = apiErrorUserMessage(failure, pageTexts(this)),
         .onRetry = std::move(retry),
         .compact = _compact,

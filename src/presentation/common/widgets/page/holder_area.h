@@ -31,6 +31,11 @@ public:
     void showLoading();
     /// The failure in words, with a retry when one is given.
     void showError(const std::exception_ptr &failure, std::function<void()> retry);
+    /// A read that is no content yet: its failure (none while it was never answered) and
+    /// whether it is tried again. A failure stays shown while the read is tried again on its
+    /// own, so that a server that does not answer is said at once; after the user's retry the
+    /// loader shows until the read answers or fails anew.
+    void showNotYet(const std::exception_ptr &failure, bool loading, std::function<void()> retry);
     void showEmpty();
     /// Takes `content` in place of what was shown.
     void showContent(QWidget *content);
@@ -42,9 +47,9 @@ public:
         const std::function<QWidget *(const T &)> &build)
     {
         if (value.isLoading() && (!value.hasValue() || value.hasError())) {
-            showLoading();
+            showNotYet(value.hasError() ? value.error() : nullptr, true, std::move(retry));
         } else if (value.hasError()) {
-            showError(value.error(), std::move(retry));
+            showNotYet(value.error(), false, std::move(retry));
         } else if (value.isLoading() && _shown == Shown::content) {
             return;
         } else if (isEmpty(value.value())) {
@@ -76,6 +81,8 @@ private:
     QWidget *_current = nullptr;
     Shown _shown = Shown::nothing;
     bool _compact = false;
+    // The failure shown when the user asked to try again: the same one while that try runs.
+    std::exception_ptr _retried;
     // A view asked for while another was being put in place, and whether one is.
     QPointer<QWidget> _next;
     Shown _nextShown = Shown::nothing;

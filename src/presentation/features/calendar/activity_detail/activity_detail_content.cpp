@@ -101,9 +101,12 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     _scroll->setFrameShape(QFrame::NoFrame);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // Above the cards and kept across their rebuilds: what the crew did that has not arrived.
-    layout->addWidget(new WaitingFieldActionsCard(_scope, _activity.id, this));
+    // What the crew did that has not arrived, kept across the cards' rebuilds: under the cards'
+    // view, whose foot it takes as it comes (the card keeps one height however many steps wait),
+    // so that its coming and going moves none of the cards under the pointer.
+    _waiting = new WaitingFieldActionsCard(_scope, _activity.id, this);
     layout->addWidget(_scroll, 1);
+    layout->addWidget(_waiting);
     _timersStrip->setObjectName(u"activityTimersStrip"_s);
     _timersStrip->setFixedHeight(0);
     layout->addWidget(_timersStrip);
@@ -149,6 +152,8 @@ void ActivityDetailContent::keepClearOfTheTimers()
 void ActivityDetailContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The steps that wait take at most a third of the page.
+    _waiting->fitWithin(height() / 3);
     keepClearOfTheTimers();
     const ActivityLayout layout = currentLayout();
     if (_layout < 0 || int(layout) != _layout

@@ -14,6 +14,7 @@
 #include <functional>
 
 class ActivityNotesCard;
+class WaitingFieldActionsCard;
 class QScrollArea;
 namespace state {
 class Container;
@@ -54,6 +55,7 @@ private:
     int _cardsWidth = 0; // the cards' least width without the side padding, as last measured
     bool _cardsRoomy = true; // whether the view had room for the cards and the whole padding
     QPointer<QWidget> _cards;
+    WaitingFieldActionsCard *_waiting = nullptr; // the steps waiting to be sent, under the cards
     QPointer<QWidget> _signature;
     QPointer<ActivityNotesCard> _notesCard;
     QPointer<QWidget> _checklistCard;

@@ -15,6 +15,7 @@
 #include "presentation/common/calendar/activity_completion_flow.h"
 #include "presentation/common/calendar/activity_providers.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/calendar/install_sign_off_holder.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/checklist/project_checklist_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -121,6 +122,8 @@ void ActivityDetailScreen::reloadAll()
     _scope.invalidate(activityDetailProvider(_id));
     _scope.invalidate(activityChecklistProvider(_id));
     _scope.invalidate(activityPhotosProvider(_id));
+    // A sign-off collected on the crew's computer is heard of on the office's once it reads.
+    _scope.invalidate(activitySignOffProvider(_id));
 }
 
 void ActivityDetailScreen::refreshAll(const std::optional<QString> &projectId)

@@ -23,6 +23,8 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -79,7 +81,9 @@ WaitingFieldActionsCard::WaitingFieldActionsCard(
     // Rows of a title and two lines of where they stand, as on a narrow window.
     ui::ListTile probe(u"-"_s, u"- - - - - - - - - - - - - - - - - - - -"_s);
     probe.setSubtitleLines(2);
-    list->setFixedHeight(kRowsShown * probe.heightForWidth(probe.sizeHint().width()));
+    _rowHeight = probe.heightForWidth(probe.sizeHint().width());
+    list->setFixedHeight(kRowsShown * _rowHeight);
+    _list = list;
     ui::column(body, 0, { hint, list });
     auto *card = new SectionCard(
         { .child = body, .title = texts::fieldActionsWaitingTitle(l10n), .icon = u"cloud_off"_s });
@@ -88,6 +92,14 @@ WaitingFieldActionsCard::WaitingFieldActionsCard(
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(_queue.get(), &FieldActionQueue::changed, this, &WaitingFieldActionsCard::refresh);
     refresh();
+}
+
+void WaitingFieldActionsCard::fitWithin(int most)
+{
+    const int around = sizeHint().height() - _list->height();
+    const int rows = std::clamp((most - around) / std::max(1, _rowHeight), 1, kRowsShown);
+    if (_list->height() != rows * _rowHeight)
+        _list->setFixedHeight(rows * _rowHeight);
 }
 
 void WaitingFieldActionsCard::refresh()

@@ -21,6 +21,10 @@ class WaitingFieldActionsCard final : public QWidget {
 public:
     WaitingFieldActionsCard(state::Container &scope, QString activityId, QWidget *parent = nullptr);
 
+    /// Shows as many rows at once as fit in `most` pixels, one at least: past them the list
+    /// scrolls. The card's height follows the page's, never the steps that wait.
+    void fitWithin(int most);
+
 private:
     void refresh();
     QWidget *rowFor(const WaitingFieldAction &waiting, const QString &zone);
@@ -29,4 +33,6 @@ private:
     QString _activityId;
     std::shared_ptr<FieldActionQueue> _queue;
     QVBoxLayout *_rows = nullptr;
+    QWidget *_list = nullptr;
+    int _rowHeight = 0;
 };

@@ -75,7 +75,7 @@ ui::Button *quickButton(const QString &text, const QString &icon, const QString 
     return button;
 }
 
-// The notes as a box that opens their editor.
+// The notes as a box that opens their editor; read only without one.
 class QuickNotesBox : public QFrame {
 public:
     QuickNotesBox(const QString &notes, std::function<void()> onTap)
@@ -83,7 +83,8 @@ public:
     {
         const ui::Theme &theme = ui::theme();
         setObjectName(u"quickViewNotes"_s);
-        setCursor(Qt::PointingHandCursor);
+        if (_onTap)
+            setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(ui::theme().spacing.md, ui::theme().spacing.md,
             ui::theme().spacing.md, ui::theme().spacing.md);
@@ -93,7 +94,8 @@ public:
         auto *text = new NoteText(notes, 12);
         text->setFont(theme.font(theme.text.bodySmall));
         row->addWidget(text, 1);
-        row->addWidget(new IconView(u"edit"_s, 14, theme.colors.outline), 0, Qt::AlignTop);
+        if (_onTap)
+            row->addWidget(new IconView(u"edit"_s, 14, theme.colors.outline), 0, Qt::AlignTop);
     }
 
 protected:
@@ -108,7 +110,8 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        if (_onTap && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint()))
             _onTap();
     }
 
@@ -180,8 +183,10 @@ void ActivityQuickViewSheet::rebuild()
     _column->addWidget(actionRow());
     _column->addSpacing(ui::theme().spacing.sm);
     addCancellationRows(_column);
-    _column->addWidget(notesBox());
-    _column->addSpacing(ui::theme().spacing.sm);
+    if (QWidget *notes = notesBox()) {
+        _column->addWidget(notes);
+        _column->addSpacing(ui::theme().spacing.sm);
+    }
     const QList<User> &participants = _activity.participants;
     QStringList names;
     for (const User &participant : participants)
@@ -338,9 +343,13 @@ QWidget *ActivityQuickViewSheet::notesBox()
         runForOwner(
             this, [this]() -> QCoro::Task<> { co_await quickEditNotes(this, _scope, _activity); });
     };
+    // The notes are the job's, changed by who may edit activities; the others read them.
+    const bool mayEdit = signedInMay(_scope, u"calendar.edit"_s);
     const QString notes = _activity.notes.value_or(QString()).trimmed();
     if (!notes.isEmpty())
-        return new QuickNotesBox(notes, edit);
+        return new QuickNotesBox(notes, mayEdit ? std::function<void()>(edit) : nullptr);
+    if (!mayEdit)
+        return nullptr;
     auto *add = quickButton(texts::addNotes(l10n), u"sticky_note_2"_s, u"quickViewAddNotes"_s);
     connect(add, &QAbstractButton::clicked, this, edit);
     return add;

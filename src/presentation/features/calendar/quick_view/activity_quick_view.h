@@ -40,6 +40,7 @@ private:
     QWidget *projectTitle();
     QWidget *creatorLine();
     QWidget *actionRow();
+    /// The notes, to edit for who may edit activities; none without notes or that right.
     QWidget *notesBox();
     QWidget *bottomRow();
     void addCancellationRows(QVBoxLayout *column);

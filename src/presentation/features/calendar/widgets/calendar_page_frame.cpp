@@ -31,6 +31,11 @@ CalendarPageFrame::CalendarPageFrame(
 void CalendarPageFrame::watchDays(const CalendarDataKey &key, DaysShown onDays)
 {
     _onDays = std::move(onDays);
+    _key = key;
+    // The days are painted once read: a read that fails and is tried again on its own leaves
+    // the painted days waiting, so its failure is heard from the read itself.
+    _read = state::watch(_scope, calendarDataProvider(key), this,
+        [this](const auto &) { render(_scope.read(paintedCalendarDataProvider(_key))); });
     _data = state::watch(
         _scope, paintedCalendarDataProvider(key), this, [this](const auto &days) { render(days); });
 }
@@ -44,9 +49,9 @@ void CalendarPageFrame::render(const state::AsyncValue<CalendarDays> &days)
         return;
     }
     const auto retry = [this] { _scope.invalidate(calendarDataProvider); };
-    if (days.isLoading())
-        _area->showLoading();
-    else
-        _area->showError(days.error(), retry);
+    const state::AsyncValue<CalendarDays> read = _scope.read(calendarDataProvider(_key));
+    const std::exception_ptr failure
+        = days.hasError() ? days.error() : (read.hasError() ? read.error() : nullptr);
+    _area->showNotYet(failure, days.isLoading() || read.isLoading(), retry);
     _stack->setCurrentWidget(_area);
 }

@@ -41,5 +41,7 @@ private:
     QStackedLayout *_stack;
     HolderArea *_area;
     DaysShown _onDays;
+    CalendarDataKey _key;
+    state::Subscription _read;
     state::Subscription _data;
 };

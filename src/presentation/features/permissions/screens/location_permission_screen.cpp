@@ -35,7 +35,7 @@ PermissionRequestScaffold::Content locationContent(const AppLocalizations &l10n)
         .description = texts::locationPermissionDescription(l10n),
         .benefits = {
             { u"navigation"_s, texts::locationBenefit1(l10n) },
-            { u"local_shipping"_s, texts::locationBenefit2(l10n) },
+            { u"pin_drop"_s, texts::locationBenefit2(l10n) },
             { u"map"_s, texts::locationBenefit3(l10n) },
         },
         .privacyNote = texts::locationPrivacyNote(l10n),

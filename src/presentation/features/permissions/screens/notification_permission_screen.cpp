@@ -41,16 +41,20 @@ PermissionRequestScaffold::Content notificationContent(
     QList<PermissionBenefit> benefits {
         { u"chat_bubble_outline"_s, texts::notificationBenefit1(l10n) },
     };
-    if (signedInMay(scope, u"orders.view"_s))
+    const bool seesOrders = signedInMay(scope, u"orders.view"_s);
+    const bool seesQuotes = signedInMay(scope, u"crm.view_quotes"_s);
+    if (seesOrders)
         benefits.append({ u"local_shipping"_s, texts::notificationBenefit2(l10n) });
-    if (signedInMay(scope, u"crm.view_quotes"_s))
+    if (seesQuotes)
         benefits.append({ u"fiber_new"_s, texts::notificationBenefit3(l10n) });
     if (benefits.size() < 3)
         benefits.append({ u"calendar_today"_s, texts::notificationBenefitSchedule(l10n) });
     return {
         .icon = u"notifications_none"_s,
         .title = texts::notificationPermissionTitle(l10n),
-        .description = texts::notificationPermissionDescription(l10n),
+        .description = seesOrders && seesQuotes
+            ? texts::notificationPermissionDescription(l10n)
+            : texts::notificationPermissionDescriptionJobs(l10n),
         .benefits = benefits,
         .privacyNote = texts::notificationPrivacyNote(l10n),
     };

@@ -233,7 +233,11 @@ QWidget *ProjectDetailScreen::pageView()
                 [this](QString type, std::optional<QString> account) {
                     _actions->changeBillTo(std::move(type), std::move(account));
                 },
-            .linkClient = [this] { _actions->linkClient(); } });
+            // Changing the client picks among the company's clients and edits the project.
+            .linkClient
+            = signedInMay(_scope, u"projects.edit"_s) && signedInMay(_scope, u"crm.view_clients"_s)
+                ? std::function<void()>([this] { _actions->linkClient(); })
+                : std::function<void()>() });
     _cards = new ProjectCardsView(
         header, [this](ProjectDetailCardId card) { return buildCard(card); },
         _mayDelete ? deleteButton() : nullptr);

@@ -97,14 +97,25 @@ QCoro::Task<> DailyRoutesNotifier::deleteRoute(QString routeId)
     co_await _datasource->deleteRoute(routeId);
 }
 
-QCoro::Task<DailyRoute> DailyRoutesNotifier::startRoute(QString routeId)
+QCoro::Task<> DailyRoutesNotifier::startRoute(QString routeId)
 {
-    co_return co_await _datasource->routeAction(routeId, u"start"_s);
+    co_await routeStep(routeId, u"start"_s);
 }
 
-QCoro::Task<DailyRoute> DailyRoutesNotifier::completeRoute(QString routeId)
+QCoro::Task<> DailyRoutesNotifier::completeRoute(QString routeId)
 {
-    co_return co_await _datasource->routeAction(routeId, u"complete"_s);
+    co_await routeStep(routeId, u"complete"_s);
+}
+
+QCoro::Task<> DailyRoutesNotifier::routeStep(QString routeId, QString step)
+{
+    // Named: a temporary built inside a co_await expression is not safe with our compiler.
+    FieldAction action { .kind = FieldAction::Kind::Route,
+        .step = step,
+        .routeId = routeId,
+        .body = nlohmann::ordered_json::object() };
+    const std::shared_ptr<FieldActionQueue> queue = _queue();
+    co_await queue->submit(std::move(action));
 }
 
 QCoro::Task<DailyRoute> DailyRoutesNotifier::optimizeRoute(QString routeId)

@@ -57,8 +57,9 @@ public:
         std::optional<qint64> assignedTo, QString routeDate, QList<qint64> crewUserIds = {});
     QCoro::Task<DailyRoute> updateRoute(QString routeId, DailyRouteChanges changes);
     QCoro::Task<> deleteRoute(QString routeId);
-    QCoro::Task<DailyRoute> startRoute(QString routeId);
-    QCoro::Task<DailyRoute> completeRoute(QString routeId);
+    /// The crew's start and end of the route are field steps too.
+    QCoro::Task<> startRoute(QString routeId);
+    QCoro::Task<> completeRoute(QString routeId);
     QCoro::Task<DailyRoute> optimizeRoute(QString routeId);
     QCoro::Task<DailyRoute> reorderStops(QString routeId, QStringList stopIds);
     QCoro::Task<DailyRoute> addStop(QString routeId, QString activityId);
@@ -75,6 +76,7 @@ public:
     QCoro::Task<> autoPlanDay(QString date);
 
 private:
+    QCoro::Task<> routeStep(QString routeId, QString step);
     QCoro::Task<> stopStep(QString routeId, QString stopId, QString activityId, QString step,
         nlohmann::ordered_json body);
 

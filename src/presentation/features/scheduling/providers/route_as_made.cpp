@@ -16,6 +16,7 @@ void applyToStop(DailyRouteStop &stop, const WaitingFieldAction &each)
     const QString &step = each.action.step;
     if (step == u"navigate"_s) {
         stop.status = RouteStopStatus::EnRoute;
+        stop.navigatedAt = momentText(each.madeAt);
     } else if (step == u"start"_s) {
         stop.status = RouteStopStatus::InProgress;
         stop.actualArrival = momentText(each.madeAt);
@@ -36,7 +37,15 @@ void applyToStop(DailyRouteStop &stop, const WaitingFieldAction &each)
 DailyRoute routeAsMade(DailyRoute route, const QList<WaitingFieldAction> &waiting)
 {
     for (const WaitingFieldAction &each : waiting) {
-        if (each.standsAside() || each.action.kind != FieldAction::Kind::RouteStop)
+        if (each.standsAside())
+            continue;
+        if (each.action.kind == FieldAction::Kind::Route) {
+            const bool completes = each.action.step == u"complete"_s;
+            route.status = completes ? DailyRouteStatus::Completed : DailyRouteStatus::InProgress;
+            (completes ? route.completedAt : route.startedAt) = momentText(each.madeAt);
+            continue;
+        }
+        if (each.action.kind != FieldAction::Kind::RouteStop)
             continue;
         for (DailyRouteStop &stop : route.stops)
             if (stop.id == each.action.itemId)

@@ -24,6 +24,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/session/signed_in_right.h"
+#include "presentation/common/widgets/clipboard_helper.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -425,11 +426,18 @@ void RouteDetailScreen::deleteRoute()
 
 void RouteDetailScreen::navigate(const DailyRouteStop &stop)
 {
-    if (stop.navigationUrl) {
-        if (!openOutsideRouteLink(_scope, QUrl(*stop.navigationUrl))) {
-            SnackBarHelper::showError(this, texts::routeDirectionsNotOpened(pageTexts(this)));
-            return;
-        }
+    // The crew sets out whether or not a maps program opens: the step is recorded, and the
+    // address is offered to copy into whatever finds the way.
+    if (stop.navigationUrl && !openOutsideRouteLink(_scope, QUrl(*stop.navigationUrl))) {
+        const AppLocalizations l10n = pageTexts(this);
+        const QString address = stop.fullAddress.value_or(stop.address.value_or(QString()));
+        std::optional<SnackBarAction> copy;
+        if (!address.isEmpty())
+            copy = SnackBarAction { texts::routeCopyStopAddress(l10n),
+                [self = QPointer<QWidget>(this), l10n, address] {
+                    ClipboardHelper::copy(self, l10n, address);
+                } };
+        SnackBarHelper::showError(this, texts::routeDirectionsNotOpened(l10n), {}, copy);
     }
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
     run([operations, id = _routeId, stopId = stop.id,

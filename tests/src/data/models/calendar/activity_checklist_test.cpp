@@ -72,7 +72,7 @@ TEST(ChecklistItem, AbsentPhotosDifferFromAnEmptyListAndPhaseWritesItsText)
     empty.photos = QList<ActivityPhoto> {};
     EXPECT_NE(absent, empty);
     EXPECT_TRUE(absent.toJson()["phase"].is_null());
-    EXPECT_EQ(absent.toJson().size(), 17u);
+    EXPECT_EQ(absent.toJson().size(), 18u);
     auto during = absent;
     during.phase = ChecklistPhase::During;
     EXPECT_EQ(during.toJson()["phase"], Json("during"));

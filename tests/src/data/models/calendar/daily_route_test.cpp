@@ -113,7 +113,7 @@ TEST(DailyRoute, RoundTripsWithItsStopsAndPeople)
                                            .c_str());
     expectRoundTrip<DailyRoute>(json.c_str());
     const auto written = DailyRoute::fromJson(Json::parse(json)).toJson();
-    EXPECT_EQ(written["stops"][0].size(), 27u);
+    EXPECT_EQ(written["stops"][0].size(), 28u);
     EXPECT_EQ(written["stops"][0]["activity"].size(), 9u);
     EXPECT_EQ(written["stops"][0]["status"], Json("completed"));
 }

@@ -144,8 +144,8 @@ const char *kFullActivity = R"({"id":"a","company_id":"c","project_id":"p","area
     "creator":null,"checklist_items":[{"id":"i","activity_id":"a","template_item_id":null,
     "title":"Level","description":null,"is_required":true,"requires_photo":false,
     "requires_note":false,"phase":"during","is_completed":false,"completed_at":null,
-    "completed_by":null,"note":null,"sort_order":0,"created_at":null,"updated_at":null,
-    "photos":null}],"participants":[],"has_pending_followup":true,
+    "completed_by":null,"note":null,"sort_order":0,"added_at":null,"created_at":null,
+    "updated_at":null,"photos":null}],"participants":[],"has_pending_followup":true,
     "has_overdue_followup":false,"excluded_from_auto_route":true,"phase_id":"ph",
     "phase_name":"Install","phase_sqft":12.5,"project_sqft":40.0,
     "google_event_map":{"u1":{"event_id":"e1"}}})";

@@ -791,12 +791,13 @@ TEST_F(ChicagoEveningRepair, HeadsTheNoteWithTheUsersToday)
     testsupport::awaitTask(std::move(documenting));
     ASSERT_EQ(server.requests().size(), 1);
     const testsupport::RecordedRequest sent = server.requests().first();
-    // The note and the moment it was written.
-    ASSERT_EQ(sent.parts.size(), 2);
+    // The note, the moment it was written and the device's clock as it sent it.
+    ASSERT_EQ(sent.parts.size(), 3);
     EXPECT_EQ(
         QString::fromUtf8(sent.parts.first().data), u"— Repair (05/11/2026) —\nHinge replaced"_s);
     EXPECT_EQ(sent.parts.at(1).name, u"written_at"_s);
     EXPECT_EQ(QString::fromUtf8(sent.parts.at(1).data), u"2026-11-06T04:30:00.000Z"_s);
+    EXPECT_EQ(sent.parts.at(2).name, u"sent_at"_s);
 }
 
 } // namespace activitycompletionflowtest

@@ -235,6 +235,7 @@ TEST_F(PermissionScreenTest, AFailingLocationRequestLeavesTheUserOnThePrompt)
 struct PromiseCase {
     const char *role;
     std::vector<const char *> promised;
+    const char *about; // what the description says the updates are about
 };
 
 class NotificationPromises : public PermissionScreenTest,
@@ -260,15 +261,38 @@ TEST_P(NotificationPromises, AreWhatTheMemberWillGet)
     for (const char *text : GetParam().promised)
         promised.append(QString::fromUtf8(text));
     EXPECT_EQ(shown, promised);
+    bool described = false;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        described = described
+            || label->text().endsWith(
+                u"updates about your "_s + QString::fromUtf8(GetParam().about));
+    EXPECT_TRUE(described) << GetParam().about;
+}
+
+// The location prompt promises what the crew's position is used for, and nothing else.
+TEST_F(PermissionScreenTest, TheLocationPromptPromisesWhatThePositionServes)
+{
+    open(locationOf(routeids::locationPermission));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return promptShown(); }));
+    QStringList promised;
+    for (const QWidget *row : window->findChildren<QWidget *>(u"permissionBenefit"_s))
+        for (const QLabel *label : row->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                promised.append(label->text());
+    EXPECT_EQ(promised,
+        QStringList({ u"Plan routes to your jobs"_s, u"Check in and out where the job is"_s,
+            u"See today's jobs on the map"_s }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, NotificationPromises,
     testing::Values(PromiseCase { "owner",
                         { "Know when your messages are received", "Track the status of your orders",
-                            "Know when a client accepts a quote" } },
+                            "Know when a client accepts a quote" },
+                        "quotes, orders and messages." },
         PromiseCase { "fabricator",
             { "Know when your messages are received",
-                "Know when a job is scheduled for you or moved" } }),
+                "Know when a job is scheduled for you or moved" },
+            "jobs and messages." }),
     [](const auto &info) { return std::string(info.param.role); });
 
 TEST_F(PermissionScreenTest, NotificationContinueRecordsTheAnswerEvenWithoutAMessagingClient)

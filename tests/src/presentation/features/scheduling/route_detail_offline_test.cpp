@@ -21,6 +21,8 @@
 
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -52,6 +54,17 @@ protected:
                         .data["data"]["id"]);
     }
 
+    // The signed-in crew's route of today, with the day's activities as its stops.
+    void planTheDay()
+    {
+        route = text(testsupport::awaitTask(
+            client()->post(u"/daily-routes"_s,
+                Json { { "route_date", userToday(container).toString(Qt::ISODate).toStdString() },
+                    { "assigned_to", container.read(authProvider).user->id.toLongLong() },
+                    { "auto_populate", true } }))
+                         .data["data"]["id"]);
+    }
+
     Json storedRoute()
     {
         return testsupport::awaitTask(client()->get(u"/daily-routes/"_s + route)).data["data"];
@@ -74,7 +87,8 @@ protected:
     }
 
     QString route;
-    plugins::UrlLauncher launcher { [](const QUrl &) { return true; } };
+    bool mapsOpen = true;
+    plugins::UrlLauncher launcher { [this](const QUrl &) { return mapsOpen; } };
     plugins::Registry registry;
 };
 
@@ -82,12 +96,7 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
 {
     measurement("09:00", -23.5);
     measurement("11:00", -23.4);
-    route = text(testsupport::awaitTask(
-        client()->post(u"/daily-routes"_s,
-            Json { { "route_date", userToday(container).toString(Qt::ISODate).toStdString() },
-                { "assigned_to", container.read(authProvider).user->id.toLongLong() },
-                { "auto_populate", true } }))
-                     .data["data"]["id"]);
+    planTheDay();
     const Json planned = storedRoute();
     ASSERT_EQ(planned["stops"].size(), 2u) << planned.dump();
     const QString first = text(planned["stops"][0]["id"]);
@@ -102,6 +111,8 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
     ASSERT_TRUE(testsupport::waitUntil([&] { return storedRoute()["status"] == "in_progress"; }));
 
     // The day goes on without the server: each step shows as made, so the next one is offered.
+    // This computer's clock holds still, so that the server reads no skew in it on the return.
+    clock->stop();
     backend->stop();
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopNavigate"_s));
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopStartWork"_s));
@@ -139,6 +150,7 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
     container.invalidate(fieldActionQueueProvider);
     container.invalidate(offlineSyncServiceProvider);
     ASSERT_EQ(queue()->waitingOnRoute(route).size(), 4);
+    ASSERT_TRUE(backend->setClock(clock->now()));
     ASSERT_TRUE(backend->startAgain());
     queue()->sendWaiting();
     ASSERT_TRUE(testsupport::waitUntil([&] { return queue()->waitingOnRoute(route).isEmpty(); }));
@@ -154,6 +166,31 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
     EXPECT_EQ(skipped["status"], "skipped");
     EXPECT_EQ(skipped["skipped_at"], moments[3]);
     EXPECT_EQ(skipped["notes"], "Gate locked");
+}
+
+// Without a maps program to open, the crew still sets out: the stop is on its way, and its
+// address is offered to copy.
+TEST_F(RouteDayOffline, NavigateWithoutAMapsProgramRecordsTheStepAndOffersTheAddress)
+{
+    mapsOpen = false;
+    measurement("09:00", -23.5);
+    planTheDay();
+    testsupport::awaitTask(
+        client()->post(u"/daily-routes/"_s + route + u"/start"_s, Json::object()));
+    open(u"/daily-routes/detail/"_s + route, QLocale(QLocale::English), QSize(900, 900));
+    ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopNavigate"_s));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return storedRoute()["stops"][0]["status"] == "en_route"; }));
+    QAbstractButton *copy = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (!copy)
+                copy = top->findChild<QAbstractButton *>(u"snackBarAction"_s);
+        return copy && copy->isVisible();
+    }));
+    EXPECT_EQ(copy->text(), u"Copy address"_s);
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1 Main St"_s);
 }
 
 } // namespace routedetailofflinetest

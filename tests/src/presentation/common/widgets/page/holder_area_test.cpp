@@ -106,9 +106,13 @@ INSTANTIATE_TEST_SUITE_P(HolderArea, HolderAreaStates,
     testing::Values(ShownCase { "firstLoad", { Value::loading() }, HolderArea::Shown::loading, 0 },
         ShownCase { "failedRead", { Value::loading(), Value::error(refusal()) },
             HolderArea::Shown::error, 0 },
-        ShownCase { "retryAfterAFailure",
+        // A read tried again on its own keeps saying why it failed until it answers.
+        ShownCase { "aFailureTriedAgainStaysSaid",
             { Value::error(refusal()), Value::error(refusal()).asLoading() },
-            HolderArea::Shown::loading, 0 },
+            HolderArea::Shown::error, 0 },
+        ShownCase { "aFailureTriedAgainAnswers",
+            { Value::error(refusal()), Value::error(refusal()).asLoading(), Value::data(kRows) },
+            HolderArea::Shown::content, 1 },
         ShownCase {
             "emptyList", { Value::loading(), Value::data({}) }, HolderArea::Shown::empty, 0 },
         ShownCase {
@@ -129,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(HolderArea, HolderAreaStates,
 
 TEST_F(HolderAreaTest, TheErrorSaysWhatFailedAndRetries)
 {
-    show(Value::error(refusal()));
+    const std::exception_ptr failure = refusal();
+    show(Value::error(failure));
     QWidget *error = area->findChild<QWidget *>(u"rowsError"_s);
     ASSERT_NE(error, nullptr);
     bool named = false;
@@ -142,6 +147,11 @@ TEST_F(HolderAreaTest, TheErrorSaysWhatFailedAndRetries)
         testsupport::waitUntil([retry] { return retry->isVisible() && retry->width() > 0; }));
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_EQ(retries, 1);
+    // The try the user asked for shows the loader until it answers; failing again, it says so.
+    show(Value::error(failure).asLoading());
+    EXPECT_EQ(area->shown(), HolderArea::Shown::loading);
+    show(Value::error(refusal()).asLoading());
+    EXPECT_EQ(area->shown(), HolderArea::Shown::error);
 }
 
 // A refusal of the user's rights is said in the one text a refused write gets, the missing

@@ -104,11 +104,29 @@ public:
 };
 
 // A device that knows where it is but takes long over a fresh fix.
+// The crew's device clock, ten minutes behind the stand-in's, which holds still with it and moves
+// as it moves: the stand-in reads the same skew in every step.
+class CrewClock final : public AppClock {
+public:
+    void advance(qint64 milliseconds)
+    {
+        _now = _now.addMSecs(milliseconds);
+        if (follow)
+            follow(_now);
+    }
+    [[nodiscard]] QDateTime now() const override { return _now; }
+
+    std::function<void(const QDateTime &)> follow;
+
+private:
+    QDateTime _now = QDateTime::currentDateTimeUtc().addSecs(-600);
+};
+
 // A device that last knew a place far from the site, and whose fresh fix at the site takes five
 // seconds of its clock.
 class FreshFixTakingFiveSeconds final : public PositionSource {
 public:
-    explicit FreshFixTakingFiveSeconds(std::shared_ptr<ManualClock> clock)
+    explicit FreshFixTakingFiveSeconds(std::shared_ptr<CrewClock> clock)
         : _clock(std::move(clock))
     { }
     QCoro::Task<std::optional<PositionFix>> lastKnownPosition() override
@@ -122,7 +140,7 @@ public:
     }
 
 private:
-    std::shared_ptr<ManualClock> _clock;
+    std::shared_ptr<CrewClock> _clock;
 };
 
 // A device whose fresh fix at the site comes once the test lets it: when `gate` is started.
@@ -341,17 +359,27 @@ protected:
 };
 
 // A crew whose device's clock the test sets, ten minutes behind the stand-in's: the steps are
-// stored at the moments the device made them.
+// stored at the moments the device made them, read on the stand-in's clock.
 class ActivityDetailOnTheCrewsClockTest : public ActivityDetailScreenTest {
 protected:
     void SetUp() override
     {
         container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
+        standInNow = clock->now().addSecs(600);
+        clock->follow = [this](const QDateTime &now) {
+            if (backend)
+                EXPECT_TRUE(backend->setClock(now.addSecs(600)));
+        };
         ActivityDetailScreenTest::SetUp();
     }
 
-    std::shared_ptr<ManualClock> clock
-        = std::make_shared<ManualClock>(QDateTime::currentDateTimeUtc().addSecs(-600));
+    // The crew's clock now, as the stand-in stores a step made now.
+    std::string nowOnTheServer() const
+    {
+        return clock->now().addSecs(600).toUTC().toString(Qt::ISODateWithMs).toStdString();
+    }
+
+    std::shared_ptr<CrewClock> clock = std::make_shared<CrewClock>();
 };
 
 TEST_F(ActivityDetailOnTheCrewsClockTest, ACrewTravelsChecksInPausesResumesAndChecksOutWithTheMouse)
@@ -545,7 +573,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, AStepReplayedThroughAServerFaultIsDela
     }));
     backend->stop();
     clock->advance(60'000);
-    const std::string pausedAt = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string pausedAt = nowOnTheServer();
     press(u"fieldPause"_s);
     const auto queue = container.read(fieldActionQueueProvider);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !queue->waiting(activity).isEmpty(); }));
@@ -611,7 +639,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, AnInstallersDayOfflineArrivesWholeAcro
     field->textEdit()->setPlainText(u"Side gate, ring twice"_s);
     press(u"activityNotesSave"_s);
     clock->advance(60'000);
-    const std::string checkedOut = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string checkedOut = nowOnTheServer();
     press(u"fieldCheckOut"_s);
     press(u"confirmationConfirm"_s); // the sign-off left for later
     ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Check-out"_s); }))
@@ -677,7 +705,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInKeepsTheTapsMomentAndCarriesAF
     openPage();
     press(u"fieldStartTravel"_s);
     ASSERT_TRUE(storedHas("travel_started_at"));
-    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string tapped = nowOnTheServer();
     press(u"fieldCheckIn"_s);
     ASSERT_TRUE(storedHas("checked_in_at"));
     const Json done = stored(activity);
@@ -704,11 +732,11 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, EveryFieldEditMadeOfflineArrivesWithIt
     clock->advance(60'000);
     testsupport::awaitTask(actions->updateProjectNote(activity, project, u"Back door code 4412"_s));
     clock->advance(60'000);
-    const std::string photoTaken = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string photoTaken = nowOnTheServer();
     press(u"photosAdd_after"_s);
     ASSERT_TRUE(testsupport::waitUntil([&] { return waitingRows().contains(u"Photo"_s); }));
     clock->advance(60'000);
-    const std::string noteWritten = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string noteWritten = nowOnTheServer();
     testsupport::awaitTask(actions->createInternalNote(activity, u"Dog in the yard"_s));
     testsupport::waitUntil([&] { return waitingRows().size() == 4; });
     EXPECT_EQ(waitingRows(),
@@ -756,7 +784,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckInShowsAtOnceWhileItsPositionIsS
     openPage();
     press(u"fieldStartTravel"_s);
     ASSERT_TRUE(storedHas("travel_started_at"));
-    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string tapped = nowOnTheServer();
     press(u"fieldCheckIn"_s);
     // On site before any fix: the job's steps are offered and the list says what it waits for.
     ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -789,7 +817,7 @@ TEST_F(ActivityDetailOnTheCrewsClockTest, ACheckOutKeepsTheTapsMomentThroughTheS
     press(u"fieldCheckIn"_s);
     ASSERT_TRUE(storedHas("checked_in_at"));
     clock->advance(60'000);
-    const std::string tapped = clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    const std::string tapped = nowOnTheServer();
     press(u"fieldCheckOut"_s);
     auto *question = waitForChild<QWidget>(u"confirmationDialog"_s);
     ASSERT_NE(question, nullptr);
@@ -1035,6 +1063,84 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
     }
 }
 
+// Where each control the user may aim at stands in the window.
+QHash<QWidget *, QRect> controlsShown(QWidget *window)
+{
+    QHash<QWidget *, QRect> shown;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool aimed = qobject_cast<QAbstractButton *>(control)
+            || control->objectName().startsWith(u"checklistItem_"_s);
+        if (aimed && control->isVisible())
+            shown.insert(control, QRect(control->mapTo(window, QPoint()), control->size()));
+    }
+    return shown;
+}
+
+// A tick made while the server is down brings the waiting card and the offline banner: neither
+// moves a control the pointer may be on, on a laptop's screen or a narrow window, in Portuguese
+// and Spanish.
+TEST_F(ActivityDetailScreenTest, TheWaitingCardAndTheOfflineBannerMoveNothingUnderThePointer)
+{
+    for (const char *step : { "travel", "check-in" })
+        testsupport::awaitTask(client()->post(
+            u"/activities/"_s + activity + u"/"_s + QString::fromLatin1(step), Json::object()));
+    for (const auto &[locale, tag] :
+        { std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
+            std::pair { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } }) {
+        for (const QSize size : { QSize(1280, 800), QSize(500, 800) }) {
+            const QString name = tag + u"-"_s + QString::number(size.width());
+            SCOPED_TRACE(name.toStdString());
+            const Json item = testsupport::awaitTask(
+                client()->post(u"/activities/"_s + activity + u"/checklist/items"_s,
+                    Json { { "title", "Level the base" } }))
+                                  .data["data"];
+            openPage(size.width(), size.height(), locale);
+            const QString row = u"checklistItem_"_s + text(item["id"]);
+            ASSERT_NE(waitForChild<QWidget>(row), nullptr);
+            render(u"activity-before-waiting-"_s + name);
+            const QHash<QWidget *, QRect> before = controlsShown(window);
+            QWidget *tick = window->findChild<QWidget *>(row);
+            ASSERT_TRUE(tick && before.contains(tick));
+            const QRect aimedAt = before.value(tick);
+
+            backend->stop();
+            QTest::mouseClick(tick, Qt::LeftButton);
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                auto *row = window->findChild<ui::ListTile *>(u"waitingFieldAction"_s);
+                auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
+                return row && row->isVisible() && banner && banner->isVisible();
+            }));
+            testsupport::settleLayouts();
+            render(u"activity-after-waiting-"_s + name);
+            const QHash<QWidget *, QRect> after = controlsShown(window);
+            for (auto each = before.cbegin(); each != before.cend(); ++each) {
+                if (!after.contains(each.key()))
+                    continue; // built again for the step, as the checklist's row is
+                EXPECT_EQ(after.value(each.key()), each.value())
+                    << each.key()->objectName().toStdString();
+            }
+            // The ticked row, built again, stands where it stood.
+            QWidget *ticked = window->findChild<QWidget *>(row);
+            ASSERT_NE(ticked, nullptr);
+            EXPECT_EQ(ticked->mapTo(window, QPoint()), aimedAt.topLeft());
+            // The waiting card's rows, scrolled to in its own list.
+            auto *scroll = window->findChild<QScrollArea *>(u"waitingFieldActionsList"_s);
+            auto *waiting = window->findChild<ui::ListTile *>(u"waitingFieldAction"_s);
+            ASSERT_TRUE(scroll && waiting);
+            scroll->ensureWidgetVisible(waiting, 0, 0);
+            render(u"activity-after-waiting-"_s + name + u"-scrolled"_s);
+
+            ASSERT_TRUE(backend->startAgain());
+            container.read(fieldActionQueueProvider)->sendWaiting();
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                return container.read(fieldActionQueueProvider)->waiting(activity).isEmpty();
+            }));
+            delete window;
+            window = nullptr;
+        }
+    }
+}
+
 // The waiting list with a step of each standing: set aside (its photo's file gone), refused by
 // the server (a pause of a job not started), and waiting for the server, each saying why.
 TEST_F(ActivityDetailScreenTest, TheWaitingListSaysWhereEachStepStands)
@@ -1065,6 +1171,12 @@ TEST_F(ActivityDetailScreenTest, TheWaitingListSaysWhereEachStepStands)
     EXPECT_EQ(shown[0].standing, Standing::SetAside);
     EXPECT_EQ(shown[1].standing, Standing::Refused);
     EXPECT_EQ(shown[2].standing, Standing::Waiting);
+    // The refusal is told from the word the server names it with, in the user's language.
+    const QHash<QString, QString> refused {
+        { u"en"_s, u"Refused: Only a job on site can be paused."_s },
+        { u"pt_BR"_s, u"Recusado: Só um trabalho em andamento na obra pode ser pausado."_s },
+        { u"es"_s, u"Rechazado: Solo se puede pausar un trabajo en la obra."_s },
+    };
     for (const auto &[locale, tag] : { std::pair { QLocale(QLocale::English), u"en"_s },
              std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), u"pt_BR"_s },
              std::pair { QLocale(QLocale::Spanish, QLocale::Spain), u"es"_s } }) {
@@ -1078,11 +1190,11 @@ TEST_F(ActivityDetailScreenTest, TheWaitingListSaysWhereEachStepStands)
                     standings.append(row->subtitle());
             return standings.size() == 3;
         }));
+        EXPECT_EQ(standings.value(1), refused.value(tag));
         if (tag == u"en"_s)
             EXPECT_EQ(standings,
                 QStringList({ u"Set aside: The photo's file is no longer on this computer."_s,
-                    u"Refused: Only an activity on site can be paused."_s,
-                    u"Waiting for the server"_s }));
+                    refused.value(tag), u"Waiting for the server"_s }));
         render(u"activity-waiting-reasons-1280-"_s + tag);
         window->resize(500, 1000);
         render(u"activity-waiting-reasons-500-"_s + tag);
@@ -2098,6 +2210,50 @@ TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSig
     press(u"completionAllGood"_s);
     press(u"completionConfirm"_s);
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+}
+
+// The installer collects the sign-off left for later on his own computer: the owner's open page
+// of the job hears of it on its refresh, and the project's page lists it signed.
+TEST_F(ActivityDetailScreenTest, TheOfficeSeesASignOffTheInstallerCollected)
+{
+    const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + activity, Json { { "assigned_to", ivo.toLongLong() } }));
+    testsupport::awaitTask(client()->post(u"/activities/"_s + activity + u"/complete"_s,
+        Json { { "force", true }, { "skip_sign_off", true } }));
+    openPage(900, 1400);
+    const auto cardShown = [&] {
+        auto *card = window->findChild<QWidget *>(u"signOffToCollect"_s);
+        return card && card->isVisible();
+    };
+    ASSERT_TRUE(testsupport::waitUntil(cardShown));
+
+    const QString token = QString::fromStdString(sendToBackend("POST", u"/auth/login"_s,
+        Json { { "email", "ivo@shop.com" }, { "password", "fay-secret-1" } }, {})["data"]["token"]
+                                                     .get<std::string>());
+    const Json made = sendToBackend("POST", u"/install-sign-offs"_s,
+        Json { { "scheduled_activity_id", activity.toStdString() } }, token)["data"];
+    ASSERT_TRUE(made.contains("id")) << made.dump();
+    const Json signedOff
+        = sendToBackend("POST", u"/install-sign-offs/"_s + text(made["id"]) + u"/sign"_s,
+            Json { { "acceptance_type", "accepted" }, { "name", "Rita Gomes" },
+                { "signature", "data:image/png;base64,iVBORw0KGgo=" },
+                { "satisfaction_confirmed", true } },
+            token)["data"];
+    ASSERT_EQ(signedOff.value("is_signed", false), true) << signedOff.dump();
+
+    press(u"activityRefresh"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !cardShown(); }));
+
+    open(u"/projects/detail/"_s + project, QLocale(QLocale::English));
+    window->resize(1280, 1400);
+    QWidget *list = waitForChild<QWidget>(u"installSignOffsList"_s);
+    ASSERT_NE(list, nullptr);
+    const QList<ui::ListTile *> rows = list->findChildren<ui::ListTile *>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first()->subtitle().endsWith(
+        u" · "_s + QString::fromStdString(signedOff["status"].get<std::string>())))
+        << rows.first()->subtitle().toStdString();
 }
 
 // An install completed with the server down, with a follow-up task (and its photo) and a return

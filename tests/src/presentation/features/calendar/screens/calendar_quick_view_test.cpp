@@ -99,9 +99,9 @@ TEST_F(CalendarQuickViewTest, ANewDayAndStartGoThroughTheReschedule)
         testsupport::waitUntil([&] { return sheetNotice() == u"Activity rescheduled!"_s; }));
 }
 
-// An installer may neither move nor cancel his own job, which is the office's to decide: the
-// quick view offers neither.
-TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChangeAndNoCancelling)
+// An installer may neither move nor cancel his own job, nor change its notes, which are the
+// office's to decide: the quick view offers none of them.
+TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChangeNoCancellingAndNoNotes)
 {
     signIn();
     const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
@@ -118,6 +118,7 @@ TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChangeAndNoCance
     ASSERT_NE(waitForChild<QAbstractButton>(u"quickViewDetails"_s), nullptr);
     EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewCancel"_s), nullptr);
     EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewSchedule"_s), nullptr);
+    EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewAddNotes"_s), nullptr);
 }
 
 TEST_F(CalendarQuickViewTest, CancellingWithAReasonClosesTheSheetAndReopeningUndoesIt)

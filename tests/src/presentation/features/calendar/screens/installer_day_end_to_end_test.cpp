@@ -1060,8 +1060,9 @@ TEST_F(TeamDay, AnInstallerInvitedJoinsIsPlannedForAndWorksOfflineAndEachSeesThe
     marco->clock->advance(30'000);
     marco->click(u"fieldResume"_s);
     marco->clock->advance(60'000);
+    // Stored on the stand-in's clock, ten minutes ahead of his.
     const std::string checkedOut
-        = marco->clock->now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+        = marco->clock->now().addSecs(600).toUTC().toString(Qt::ISODateWithMs).toStdString();
     marco->click(u"fieldCheckOut"_s);
     marco->click(u"confirmationConfirm"_s); // the sign-off left for later
     ASSERT_NO_FATAL_FAILURE(fielddaysteps::declineTheCheckOutsOffers(marco->window));
@@ -1074,6 +1075,8 @@ TEST_F(TeamDay, AnInstallerInvitedJoinsIsPlannedForAndWorksOfflineAndEachSeesThe
         return fielddaysteps::waitingRows(marco->window) == made;
     })) << fielddaysteps::waitingRows(marco->window).join(u", "_s).toStdString();
 
+    // It answers again at once, its clock still ten minutes ahead of his.
+    ASSERT_TRUE(backend->setClock(marco->clock->now().addSecs(600)));
     ASSERT_TRUE(backend->startAgain());
     const auto queue = marco->container.read(fieldActionQueueProvider);
     queue->sendWaiting();

@@ -471,6 +471,30 @@ TEST_F(ProjectDetailScreens, AScheduleShortcutOpensTheBookingOfItsActivity)
 
 // A project without a client offers to link one; once it has one, the header offers to change
 // it, and a business account chosen then takes the client's place.
+// An installer, who may neither edit projects nor see the company's clients, is offered no
+// client to change on his job's project.
+TEST_F(ProjectDetailScreens, TheHeaderOffersNoClientChangeToWhoMayNotMakeIt)
+{
+    const QString company = container.read(authProvider).user->company->id;
+    const Json member = post(u"/companies/"_s + company + u"/team/create-with-user"_s,
+        Json { { "name", "Ivo" }, { "email", "ivo@shop.com" }, { "password", "ivo-secret-1" },
+            { "role", "fabricator" }, { "facility_ids", Json::array() } });
+    const Json &id = member.contains("user_id") ? member["user_id"] : member["user"]["id"];
+    post(u"/activities"_s,
+        Json { { "type", "install" }, { "project_id", projectId.toStdString() },
+            { "scheduled_date", "2027-01-06" }, { "assigned_to", id },
+            { "force_schedule", true } });
+    const auto notifier = container.notifier(authProvider);
+    ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"ivo@shop.com"_s, u"ivo-secret-1"_s)));
+    openProject(projectId);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return window->findChild<QWidget *>(u"projectHeaderCard"_s) != nullptr; }));
+    testsupport::settleLayouts();
+    EXPECT_NE(window->findChild<QWidget *>(u"projectHeaderCard"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"projectHeaderChangeClient"_s), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(u"projectHeaderLinkClient"_s), nullptr);
+}
+
 TEST_F(ProjectDetailScreens, TheHeaderLinksAClientAndChangesItForAnAccount)
 {
     const QString project = idText(post(u"/projects"_s, Json { { "title", "Loose job" } }));
