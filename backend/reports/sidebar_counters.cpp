@@ -3,6 +3,7 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/activity_rights.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -44,9 +45,15 @@ Response SidebarCounters::counters(const Session &session)
     all.counted = false;
     ListQuery ofToday = all;
     ofToday.scheduledBetween = ListQuery::Days { today, today };
+    // Today's count is of the activities the member's calendar shows.
+    const bool ownOnly = seesOnlyAssignedActivities(session);
     int calendar = 0;
-    for (const Json &activity : _records.list(scopeOf(companyId, "activities"), ofToday).items)
-        calendar += dayOf(activity, "scheduled_date") == today ? 1 : 0;
+    for (const Json &activity : _records.list(scopeOf(companyId, "activities"), ofToday).items) {
+        calendar += dayOf(activity, "scheduled_date") == today
+                && (!ownOnly || isOwnActivity(session, activity))
+            ? 1
+            : 0;
+    }
     // The reminders not yet done that fell due on any day up to today.
     ListQuery due = all;
     due.dueBetween = ListQuery::DueDays { std::string(), today, true };

@@ -47,6 +47,32 @@ TEST(SidebarCounters, CountTodayDueAndOverdueFromTheRecords)
     EXPECT_EQ(bobs["invoices"], 0);
 }
 
+// An installer sees only his own activities: today's count is of those his calendar shows.
+TEST(SidebarCounters, TodayCountsTheActivitiesTheMembersCalendarShows)
+{
+    SalesShop s;
+    const QString ivo = s.backend.memberOf(s.ann, u"ivo@example.com"_s, u"fabricator"_s);
+    const std::int64_t ivoId = s.backend.userId(ivo).toLongLong();
+    for (const Json &assigned : { Json(ivoId), Json(ivoId), Json() }) {
+        Json fields { { "title", "Install" }, { "scheduled_date", utcInDays(0) } };
+        if (!assigned.is_null())
+            fields["assigned_to"] = assigned;
+        s.backend.json("POST", u"/activities"_s, fields, s.ann);
+    }
+    s.backend.json("POST", u"/activities"_s,
+        Json { { "title", "Measure" }, { "scheduled_date", utcInDays(0) },
+            { "participant_ids", Json::array({ ivoId }) } },
+        s.ann);
+
+    const QString today = QString::fromStdString(utcInDays(0));
+    const Json calendar
+        = s.backend.get(u"/activities/calendar?start_date=%1&end_date=%1"_s.arg(today), ivo).data();
+    const std::size_t shown = calendar["calendar"][today.toStdString()]["activities"].size();
+    EXPECT_EQ(shown, 3u);
+    EXPECT_EQ(s.backend.get(u"/dashboard/sidebar-counters"_s, ivo).data()["calendar"], shown);
+    EXPECT_EQ(s.backend.get(u"/dashboard/sidebar-counters"_s, s.ann).data()["calendar"], 4);
+}
+
 // A reminder is due from its day on, as long as it is not marked done with the value true; one
 // of no day or of a day that is none is never due. Each case is added to the others; a mark or
 // a day of another kind is refused today, but an older run may have stored one.

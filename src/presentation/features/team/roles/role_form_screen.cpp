@@ -313,6 +313,7 @@ void RoleFormScreen::chooseTemplate(const QString &value)
 void RoleFormScreen::applyTemplate(const QString &value)
 {
     _template = value;
+    _templates->setValue(value);
     if (value == roleform::kBlankTemplate) {
         _editor->setPermissions(roleform::normalizePermissions({}, _catalog));
         return;
