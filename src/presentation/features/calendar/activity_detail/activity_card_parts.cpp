@@ -67,8 +67,9 @@ QString activityMomentText(const ActivityCardContext &context, const DateTime &m
     const QDateTime shown = context.zone.isEmpty()
         ? moment.toQDateTime().toLocalTime()
         : TimezoneService::convertToTimezone(moment.toQDateTime(), context.zone);
-    const DateFormatContext dates(LocaleCode::parse(context.l10n.languageCode()), u"24h"_s);
-    return dates.formatDateTime(shown);
+    return DateFormatContext::fromLocaleAndClock(
+        { context.l10n.languageCode(), context.l10n.countryCode() })
+        .formatDateTime(shown);
 }
 
 TintedBox::TintedBox(std::function<QColor()> fill, qreal radius, QWidget *parent)

@@ -6,6 +6,7 @@
 #include "variable_chips.h"
 
 #include "core/utils/json/json_qstring.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/calendar_records.h"
 #include "l10n/texts/calendar_scheduling.h"
@@ -31,7 +32,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -47,8 +48,8 @@ int activityNumber(const Json &entry, const char *key, int fallback)
 
 QString activityClockText(const AppLocalizations &l10n, const TimeOfDay &time)
 {
-    return QLocale(l10n.languageCode())
-        .toString(QTime(time.hour, time.minute), QLocale::ShortFormat);
+    return DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() })
+        .formatTime(QDateTime(QDate(2000, 1, 1), QTime(time.hour, time.minute), QTimeZone::utc()));
 }
 
 ui::TextField *activityNumberField(const QString &name, const QString &label, int shown, int top)

@@ -223,6 +223,11 @@ TEST_F(StageAutoActionsTest, AnActivityTwoDaysOnAndAClientNoticeArePreviewedAndS
                    .value("time", Json())
             == "09:00";
     })) << Json(section->workingActions()).dump();
+    // Beside the 24-hour picker the time reads on the same clock.
+    EXPECT_TRUE(waitUntil([section] {
+        const auto *time = shownChild<ui::Button>(section, u"activityTime"_s);
+        return time && time->text() == u"09:00"_s;
+    }));
     designerdriving::choose(section, u"activityAssignTo"_s, u"specific_members"_s);
     // The member reads by its avatar until chosen, when the check mark takes that place.
     auto *memberChip = shownChild<ui::Chip>(section, u"memberChip_"_s + memberId);
