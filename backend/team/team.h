@@ -85,14 +85,15 @@ public:
     Response duplicateRole(std::int64_t companyId, const Json &role, const Request &request);
     Response changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request);
 
+    /// The label of the custom role a person of `role` with `permissions` holds; null when the
+    /// permissions are those of no custom role of that base.
+    Json customRoleLabel(std::int64_t companyId, const std::string &role, const Json &permissions);
+
 private:
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
     /// The `name` of the company's record in `collection` that `id` points to, or null.
     Json recordName(std::int64_t companyId, const std::string &collection, const Json &id);
     Json invitationJson(Statement &row);
-    /// The label of the custom role a person of `role` with `permissions` holds; null when the
-    /// permissions are those of no custom role of that base.
-    Json customRoleLabel(std::int64_t companyId, const std::string &role, const Json &permissions);
     /// The member settings `body` gives, over `details`; the facilities they name are refused
     /// (422) unless they are the company's.
     Json pickDetails(std::int64_t companyId, const Json &body, Json details = Json::object());

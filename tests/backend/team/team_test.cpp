@@ -468,6 +468,13 @@ TEST_F(Team, AnInvitationWithACustomRoleIsListedAndJoinsAsThatRole)
     EXPECT_EQ(labels["dora@example.com"], "Designer");
     EXPECT_TRUE(labels["eve@example.com"].is_null()) << labels["eve@example.com"].dump();
 
+    // The mailed link says the role too.
+    const Json link
+        = backend
+              .get(u"/invitations/"_s + backend.invitationToken(u"dora@example.com"_s), QString())
+              .data();
+    EXPECT_EQ(link["invitation"]["role_label"], "Designer") << link.dump();
+
     const QString dora = backend.registerUser(u"dora@example.com"_s);
     ASSERT_EQ(
         backend
