@@ -87,6 +87,22 @@ bool hasActivityAddress(const Json &activity)
     return activityPoint(activity) || !fromStd(textOf(activity, "address")).trimmed().isEmpty();
 }
 
+Json placedActivity(Records &records, std::int64_t companyId, Json activity)
+{
+    if (hasActivityAddress(activity))
+        return activity;
+    const auto projectId = idOf(activity, "project_id");
+    const auto project
+        = projectId ? records.find(scopeOf(companyId, "projects"), *projectId) : std::nullopt;
+    if (!project)
+        return activity;
+    for (const char *key : { "address", "city", "state", "zip_code", "latitude", "longitude" }) {
+        if (const auto found = project->find(key); found != project->end() && !found->is_null())
+            activity[key] = *found;
+    }
+    return activity;
+}
+
 std::string readableDistance(double kilometres)
 {
     if (kilometres < 1.0)
@@ -115,7 +131,10 @@ std::optional<Json> DailyRouteView::activity(const std::string &id) const
     const auto number = parseId(fromStd(id));
     if (!number)
         return std::nullopt;
-    return _records.find(scopeOf(_companyId, "activities"), *number);
+    const auto found = _records.find(scopeOf(_companyId, "activities"), *number);
+    if (!found)
+        return std::nullopt;
+    return placedActivity(_records, _companyId, *found);
 }
 
 Json DailyRouteView::person(std::int64_t userId) const

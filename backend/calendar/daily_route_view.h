@@ -20,6 +20,9 @@ struct GeoPoint {
 std::optional<GeoPoint> activityPoint(const Json &activity);
 /// Whether an activity can be driven to: it has coordinates or a street address.
 bool hasActivityAddress(const Json &activity);
+/// The activity where it takes place: at its own address, else at its project's site (an
+/// activity a stage books carries no address of its own).
+Json placedActivity(Records &records, std::int64_t companyId, Json activity);
 /// "12.3 km", "850 m".
 std::string readableDistance(double kilometres);
 /// "25 min", "1h 05m".

@@ -268,8 +268,8 @@ Response DailyRoutes::create(std::int64_t companyId, const Request &request)
             const std::string id = textOf(activity, "id");
             const bool ours = std::any_of(people.begin(), people.end(),
                 [&activity](const std::string &user) { return worksOn(activity, user); });
-            if (ours && hasActivityAddress(activity) && !routed.contains(id)
-                && !flagOf(activity, "excluded_from_auto_route"))
+            if (ours && hasActivityAddress(placedActivity(_records, companyId, activity))
+                && !routed.contains(id) && !flagOf(activity, "excluded_from_auto_route"))
                 route["stops"].push_back(newStop(route, id));
         }
     }
@@ -338,7 +338,7 @@ Response DailyRoutes::autoPlan(std::int64_t companyId, const Request &request)
         const std::string id = textOf(activity, "id");
         const auto assignee = idOf(activity, "assigned_to");
         if (!assignee || routed.contains(id) || flagOf(activity, "excluded_from_auto_route")
-            || !hasActivityAddress(activity))
+            || !hasActivityAddress(placedActivity(_records, companyId, activity)))
             continue;
         auto found = byAssignee.find(*assignee);
         if (found == byAssignee.end()) {
@@ -425,7 +425,8 @@ Response DailyRoutes::optimize(std::int64_t companyId, Json route)
         const auto number = parseId(fromStd(textOf(stop, "scheduled_activity_id")));
         const auto activity
             = number ? _records.find(scopeOf(companyId, "activities"), *number) : std::nullopt;
-        points.push_back(activity ? activityPoint(*activity) : std::nullopt);
+        points.push_back(activity ? activityPoint(placedActivity(_records, companyId, *activity))
+                                  : std::nullopt);
     }
     std::optional<GeoPoint> start;
     if (const auto latitude = numberOf(route, "start_latitude"))

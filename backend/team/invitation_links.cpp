@@ -60,8 +60,8 @@ InvitationLinks::Found InvitationLinks::usable(const QString &token)
     // Only the mailed token opens the link: it proves the mailbox, which a token from the
     // addressee's list does not.
     auto read = _db.prepare(
-        "SELECT company_id, invited_by, email, role, expires_at, accepted_at, cancelled_at "
-        "FROM invitations WHERE token_hash = ?");
+        "SELECT company_id, invited_by, email, role, expires_at, accepted_at, cancelled_at, "
+        "details FROM invitations WHERE token_hash = ?");
     read.bindBlob(1, tokenHash(token.toUtf8()));
     if (!read.step())
         throw ApiError(404, "not_found", "This invitation does not exist.");
@@ -70,6 +70,7 @@ InvitationLinks::Found InvitationLinks::usable(const QString &token)
     const bool expired = read.integer(4) <= QDateTime::currentSecsSinceEpoch();
     const bool accepted = !read.isNull(5);
     const bool cancelled = !read.isNull(6);
+    const Json details = parseStored(read.bytes(7));
     read.run();
     if (cancelled)
         throw ApiError(404, "not_found", "This invitation does not exist.");
@@ -77,6 +78,8 @@ InvitationLinks::Found InvitationLinks::usable(const QString &token)
         throw ApiError(409, "invitation_used", "This invitation has already been accepted.");
     if (expired)
         throw ApiError(410, "invitation_expired", "This invitation has expired.");
+    found.roleLabel = _team.customRoleLabel(
+        found.companyId, found.role, details.value("permissions", Json::object()));
     return found;
 }
 
@@ -92,6 +95,7 @@ Response InvitationLinks::show(const QString &token)
         : invitationText(data, "logo");
     const auto inviter = findPerson(_db, found.invitedBy);
     const Json invitation = Json { { "email", found.email }, { "role", found.role },
+        { "role_label", found.roleLabel },
         { "company",
             { { "id", std::to_string(found.companyId) }, { "name", invitationText(data, "name") },
                 { "trade_name", invitationText(data, "trade_name") }, { "logo", logo } } },
@@ -120,7 +124,10 @@ Response InvitationLinks::page(const QString &token)
     std::string body = "<h1>" + escapeHtml(join) + "</h1><p>"
         + escapeHtml(who + reader.say({ " invited ", " convidou ", " invitó a " }) + found.email
             + reader.say({ " to join ", " para participar de ", " a unirse a " }) + company
-            + reader.say({ " as ", " como ", " como " }) + roleNameIn(found.role, reader) + ".")
+            + reader.say({ " as ", " como ", " como " })
+            + (found.roleLabel.is_string() ? found.roleLabel.get<std::string>()
+                                           : roleNameIn(found.role, reader))
+            + ".")
         + "</p><p>"
         + reader.say({ "To accept, install Torvanel on your computer, then open the invitation in "
                        "it: ",

@@ -41,6 +41,8 @@ private:
         std::int64_t invitedBy = 0;
         std::string email;
         std::string role;
+        /// The custom role the invitation gives; null for a built-in one.
+        Json roleLabel;
     };
     /// The invitation that `token` opens, refused as the class says when it cannot be used.
     Found usable(const QString &token);

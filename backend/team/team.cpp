@@ -2,6 +2,7 @@
 #include "backend/server/clock.h"
 
 #include "backend/messaging/mail_words.h"
+#include "backend/company/settings_defaults.h"
 #include "backend/projects/project_records.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
@@ -85,7 +86,74 @@ std::string baseRoleOf(const Json &role)
         : std::string("member");
 }
 
+bool grantsAlike(const Json &permissions, const Json &other)
+{
+    const auto granted = [](const Json &map, const std::string &key) {
+        if (!map.is_object())
+            return false;
+        const auto found = map.find(key);
+        return found != map.end() && *found == true;
+    };
+    for (const Json *map : { &permissions, &other }) {
+        if (!map->is_object())
+            continue;
+        for (const auto &[key, value] : map->items()) {
+            if (granted(permissions, key) != granted(other, key))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Someone who joins before choosing their own settings starts in the company's zone, currency and
+// units; what they confirmed stays theirs.
+void startInCompanySettings(Database &db, std::int64_t companyId, std::int64_t userId)
+{
+    auto read = db.prepare("SELECT settings, json_extract(profile, '$.settings_confirmed'), "
+                           "(SELECT json_extract(data, '$.timezone') FROM companies WHERE id = ?) "
+                           "FROM users WHERE id = ?");
+    read.bind(1, companyId).bind(2, userId);
+    if (!read.step())
+        return;
+    Json settings = parseStored(read.bytes(0));
+    const bool confirmed = !read.isNull(1) && read.integer(1) == 1;
+    const QByteArray zone = read.isNull(2) ? QByteArray() : read.bytes(2);
+    read.run();
+    if (confirmed)
+        return;
+    if (!settings.is_object())
+        settings = Json::object();
+    if (!zone.isEmpty() && QTimeZone(zone).isValid())
+        settings["timezone"] = zone.toStdString();
+    if (const auto currency = companyCurrency(db, companyId))
+        settings["currency"] = *currency;
+    settings["measurement_unit"]
+        = measuresInInches(companyCountry(db, companyId)) ? "imperial" : "metric";
+    auto write = db.prepare("UPDATE users SET settings = ? WHERE id = ?");
+    write.bind(1, dumpJson(settings)).bind(2, userId).run();
+}
+
 } // namespace
+
+Json Team::customRoleLabel(std::int64_t companyId, const std::string &role, const Json &permissions)
+{
+    // A custom role is given as its base role with a copy of its permissions, a key it does not
+    // name at the base role's default: the first custom role of that base whose permissions these
+    // are is the one the person holds.
+    for (const Json &custom : _records.list(rolesOf(companyId), wholeCollection()).items) {
+        if (custom.value("is_system", false) == true || baseRoleOf(custom) != role)
+            continue;
+        const Json given = custom.value("permissions_map", Json::object());
+        if (!grantsAlike(permissions, permissionsFor(role, Json(), given)))
+            continue;
+        const Json metadata = custom.value("metadata", Json::object());
+        const Json label = metadata.is_object() ? metadata.value("label", Json()) : Json();
+        if (label.is_string() && !label.get<std::string>().empty())
+            return label;
+        return custom.value("name", Json());
+    }
+    return Json();
+}
 
 Session Team::memberIn(const Session &session, const QString &companyId)
 {
@@ -139,6 +207,7 @@ std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
     json["time_clock_only"] = details.value("time_clock_only", false) == true;
     json["department_name"] = recordName(companyId, "departments", json["department_id"]);
     json["facility_name"] = recordName(companyId, "facilities", json["facility_id"]);
+    json["role_label"] = customRoleLabel(companyId, role, permissions);
     return json;
 }
 
@@ -251,11 +320,12 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
 Json Team::invitationJson(Statement &row)
 {
     const Json details = parseStored(row.bytes(4));
+    const std::string role = row.text(3).toStdString();
+    const Json permissions = details.value("permissions", Json::object());
     return Json { { "id", std::to_string(row.integer(0)) },
         { "company_id", std::to_string(row.integer(1)) }, { "email", row.text(2).toStdString() },
-        { "role", row.text(3).toStdString() },
-        { "permissions", details.value("permissions", Json::object()) },
-        { "invited_by", std::to_string(row.integer(5)) },
+        { "role", role }, { "role_label", customRoleLabel(row.integer(1), role, permissions) },
+        { "permissions", permissions }, { "invited_by", std::to_string(row.integer(5)) },
         { "invited_at", row.text(6).toStdString() }, { "expires_at", secondsText(row.integer(7)) },
         { "status", "pending" } };
 }
@@ -471,6 +541,7 @@ Json Team::addMember(std::int64_t causerId, std::int64_t companyId, std::int64_t
         .bind(5, nowText())
         .bind(6, dumpJson(pickDetails(companyId, body)))
         .run();
+    startInCompanySettings(_db, companyId, userId);
     _memberTrail.changed(companyId, causerId, userId, Json::object());
     return *member(companyId, userId);
 }
@@ -621,6 +692,7 @@ Response Team::acceptAs(std::int64_t userId, const QString &token)
         .bind(5, nowText())
         .bind(6, dumpJson(kept))
         .run();
+    startInCompanySettings(_db, companyId, userId);
     // The one who accepts is the one who joins.
     _memberTrail.changed(companyId, userId, userId, Json::object());
     auto current = _db.prepare(

@@ -85,6 +85,10 @@ public:
     Response duplicateRole(std::int64_t companyId, const Json &role, const Request &request);
     Response changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request);
 
+    /// The label of the custom role a person of `role` with `permissions` holds; null when the
+    /// permissions are those of no custom role of that base.
+    Json customRoleLabel(std::int64_t companyId, const std::string &role, const Json &permissions);
+
 private:
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
     /// The `name` of the company's record in `collection` that `id` points to, or null.

@@ -14,6 +14,8 @@ namespace ui {
 void styleCalendar(QCalendarWidget *calendar)
 {
     const Theme &t = theme();
+    // Weeks start on Monday in every calendar of the program, whatever the language.
+    calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setGridVisible(false);
     QTextCharFormat day;

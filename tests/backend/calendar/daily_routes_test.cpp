@@ -145,6 +145,36 @@ TEST(DailyRoutes, CreatingWithAutoPopulateTakesTheCrewsAddressedUnroutedActiviti
 }
 
 // Ben's job names him only as its participant; Cleo has one of her own; Dee has none yet.
+// An activity a stage books has no address of its own: it is driven to at its project's site.
+TEST(DailyRoutes, AnActivityWithoutAnAddressIsTakenAtItsProjectsSite)
+{
+    RouteShop s;
+    const std::int64_t crew = s.installer(u"ivo@example.com"_s);
+    const QString site = idOf(s.post(u"/projects"_s,
+        Json { { "title", "Madrid kitchen" }, { "address", "Calle de Alcalá 42" },
+            { "city", "Madrid" }, { "zip_code", "28014" }, { "latitude", 40.4189 },
+            { "longitude", -3.6985 } }));
+    const QString bare = s.project();
+    const std::string installation
+        = s.activity(Json { { "project_id", site.toStdString() }, { "assigned_to", crew } });
+    s.activity(Json { { "project_id", bare.toStdString() }, { "assigned_to", crew } });
+
+    const Reply created = s.post(u"/daily-routes"_s,
+        Json { { "route_date", kDay }, { "assigned_to", crew }, { "auto_populate", true } });
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
+    const Json route = created.data();
+    EXPECT_EQ(stopActivities(route), (std::vector<std::string> { installation }));
+    ASSERT_EQ(route["stops"].size(), 1u);
+    const Json &stop = route["stops"][0];
+    EXPECT_EQ(stop["full_address"], "Calle de Alcalá 42, Madrid, 28014");
+    EXPECT_EQ(stop["has_coordinates"], true);
+    // The place is read for the route: the activity keeps what it was booked with.
+    EXPECT_TRUE(s.backend.get(u"/activities/"_s + QString::fromStdString(installation), s.ann)
+                    .data()
+                    .value("address", Json())
+                    .is_null());
+}
+
 TEST(DailyRoutes, ARouteIsAMembersAndItsEditHandsItToAnotherWithTheCrew)
 {
     RouteShop s;

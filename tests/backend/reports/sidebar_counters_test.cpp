@@ -47,21 +47,29 @@ TEST(SidebarCounters, CountTodayDueAndOverdueFromTheRecords)
     EXPECT_EQ(bobs["invoices"], 0);
 }
 
-// An installer who sees only his own jobs counts only those of today, as his agenda lists them;
-// the owner counts every one of the company's.
-TEST(SidebarCounters, TodayCountsTheActivitiesTheMemberSees)
+// An installer sees only his own activities: today's count is of those his calendar shows.
+TEST(SidebarCounters, TodayCountsTheActivitiesTheMembersCalendarShows)
 {
     SalesShop s;
-    const QString installer = s.backend.memberOf(s.ann, u"ivo@example.com"_s, u"fabricator"_s);
-    const std::int64_t ivo = s.backend.userId(installer).toLongLong();
-    for (const Json &activity : { Json { { "title", "Install" }, { "assigned_to", ivo } },
-             Json { { "title", "Help" }, { "participant_ids", Json::array({ ivo }) } },
-             Json { { "title", "Measure" } }, Json { { "title", "Quote visit" } } }) {
-        Json fields = activity;
-        fields["scheduled_date"] = utcInDays(0);
-        ASSERT_EQ(s.backend.json("POST", u"/activities"_s, fields, s.ann).status, 201);
+    const QString ivo = s.backend.memberOf(s.ann, u"ivo@example.com"_s, u"fabricator"_s);
+    const std::int64_t ivoId = s.backend.userId(ivo).toLongLong();
+    for (const Json &assigned : { Json(ivoId), Json(ivoId), Json() }) {
+        Json fields { { "title", "Install" }, { "scheduled_date", utcInDays(0) } };
+        if (!assigned.is_null())
+            fields["assigned_to"] = assigned;
+        s.backend.json("POST", u"/activities"_s, fields, s.ann);
     }
-    EXPECT_EQ(s.backend.get(u"/dashboard/sidebar-counters"_s, installer).data()["calendar"], 2);
+    s.backend.json("POST", u"/activities"_s,
+        Json { { "title", "Measure" }, { "scheduled_date", utcInDays(0) },
+            { "participant_ids", Json::array({ ivoId }) } },
+        s.ann);
+
+    const QString today = QString::fromStdString(utcInDays(0));
+    const Json calendar
+        = s.backend.get(u"/activities/calendar?start_date=%1&end_date=%1"_s.arg(today), ivo).data();
+    const std::size_t shown = calendar["calendar"][today.toStdString()]["activities"].size();
+    EXPECT_EQ(shown, 3u);
+    EXPECT_EQ(s.backend.get(u"/dashboard/sidebar-counters"_s, ivo).data()["calendar"], shown);
     EXPECT_EQ(s.backend.get(u"/dashboard/sidebar-counters"_s, s.ann).data()["calendar"], 4);
 }
 

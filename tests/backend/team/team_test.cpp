@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -437,5 +439,114 @@ TEST_F(Team, MembersCarryTheNamesOfTheirDepartmentAndFacility)
     EXPECT_EQ(names["Ivo"].second, "North Shop");
     EXPECT_TRUE(names["Tester"].first.is_null());
 }
+
+// A custom role travels as its base role and a copy of its permissions; the stand-in names the
+// role an invitation and a member hold by those.
+TEST_F(Team, AnInvitationWithACustomRoleIsListedAndJoinsAsThatRole)
+{
+    const QString roles = u"/companies/"_s + oak + u"/roles"_s;
+    const Json designer = Json { { "crm.view_clients", true }, { "crm.view_quotes", true },
+        { "projects.delete", false } };
+    ASSERT_EQ(
+        backend
+            .json("POST", roles,
+                Json { { "name", "designer" }, { "base_role", "member" },
+                    { "permissions_map", designer }, { "metadata", { { "label", "Designer" } } } },
+                ann)
+            .status,
+        201);
+    const Reply invited = backend.json("POST", u"/companies/"_s + oak + u"/team"_s,
+        Json { { "email", "dora@example.com" }, { "role", "member" }, { "permissions", designer } },
+        ann);
+    ASSERT_EQ(invited.status, 201) << invited.bytes.toStdString();
+    EXPECT_EQ(invited.data()["invitation"]["role_label"], "Designer");
+    ASSERT_EQ(invite(u"eve@example.com"_s, "member").status, 201);
+
+    std::map<std::string, Json> labels;
+    for (const Json &pending : backend.get(u"/companies/"_s + oak + u"/invitations"_s, ann).data())
+        labels[pending["email"]] = pending["role_label"];
+    EXPECT_EQ(labels["dora@example.com"], "Designer");
+    EXPECT_TRUE(labels["eve@example.com"].is_null()) << labels["eve@example.com"].dump();
+
+    // The mailed link says the role too.
+    const Json link
+        = backend
+              .get(u"/invitations/"_s + backend.invitationToken(u"dora@example.com"_s), QString())
+              .data();
+    EXPECT_EQ(link["invitation"]["role_label"], "Designer") << link.dump();
+
+    const QString dora = backend.registerUser(u"dora@example.com"_s);
+    ASSERT_EQ(
+        backend
+            .send("POST",
+                u"/invitations/"_s + backend.invitationToken(u"dora@example.com"_s) + u"/accept"_s,
+                {}, dora)
+            .status,
+        200);
+    const Json members = backend.get(u"/companies/"_s + oak + u"/team"_s, ann).data();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[2]["role"], "member");
+    EXPECT_EQ(members[2]["role_label"], "Designer");
+    EXPECT_EQ(members[2]["permissions"]["crm.view_quotes"], true);
+    EXPECT_TRUE(members[1]["role_label"].is_null()) << members[1].dump();
+}
+
+struct JoiningCase {
+    const char *name;
+    bool ownAccount; // made by the manager, else registered by the person and then accepted
+    bool confirmed; // the person had confirmed settings of their own before joining
+    const char *timezone, *currency, *units;
+};
+
+class JoiningSettings : public Team, public testing::WithParamInterface<JoiningCase> { };
+
+// Oak is a shop in Madrid pricing in euros: who joins it without settings of their own starts in
+// its zone, currency and units.
+TEST_P(JoiningSettings, StartInTheCompanysZoneCurrencyAndUnits)
+{
+    const JoiningCase &c = GetParam();
+    backend.json("PUT", u"/companies/"_s + oak,
+        Json { { "timezone", "Europe/Madrid" }, { "country", "ES" } }, ann);
+    backend.json("PUT", u"/companies/"_s + oak + u"/settings/pricing"_s,
+        Json { { "currency", "EUR" } }, ann);
+    QString session;
+    if (c.ownAccount) {
+        ASSERT_EQ(backend
+                      .json("POST", u"/companies/"_s + oak + u"/team/create-with-user"_s,
+                          Json { { "name", "Fay" }, { "email", "fay@example.com" },
+                              { "password", "secret-pass" }, { "role", "fabricator" } },
+                          ann)
+                      .status,
+            201);
+        session = login(backend, u"fay@example.com"_s);
+    } else {
+        session = backend.registerUser(u"fay@example.com"_s);
+        if (c.confirmed) {
+            backend.json("PUT", u"/auth/settings"_s,
+                Json { { "timezone", "America/Chicago" }, { "currency", "USD" },
+                    { "measurement_unit", "imperial" } },
+                session);
+        }
+        ASSERT_EQ(invite(u"fay@example.com"_s, "fabricator").status, 201);
+        ASSERT_EQ(backend
+                      .send("POST",
+                          u"/invitations/"_s + backend.invitationToken(u"fay@example.com"_s)
+                              + u"/accept"_s,
+                          {}, session)
+                      .status,
+            200);
+    }
+    const Json settings = backend.get(u"/auth/settings"_s, session).data()["settings"];
+    EXPECT_EQ(settings.value("timezone", ""), c.timezone);
+    EXPECT_EQ(settings.value("currency", ""), c.currency);
+    EXPECT_EQ(settings.value("measurement_unit", ""), c.units);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, JoiningSettings,
+    testing::Values(
+        JoiningCase { "AccountMadeByTheShop", true, false, "Europe/Madrid", "EUR", "metric" },
+        JoiningCase { "InvitationAccepted", false, false, "Europe/Madrid", "EUR", "metric" },
+        JoiningCase { "OwnSettingsConfirmed", false, true, "America/Chicago", "USD", "imperial" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

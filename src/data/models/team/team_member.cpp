@@ -214,7 +214,8 @@ const auto &teamInvitationFields()
     using R = TeamInvitation;
     static const auto fields = describe("TeamInvitation", field("id", &R::id, readIdText),
         field("company_id", &R::companyId, readIdText), field("email", &R::email, readString),
-        field("role", &R::role, readString), field("expires_at", &R::expiresAt, readDateTime),
+        field("role", &R::role, readString), field("role_label", &R::roleLabel, readOptionalString),
+        field("expires_at", &R::expiresAt, readDateTime),
         field("created_at", &R::createdAt, readOptionalDateTime),
         field("invited_by", &R::invitedBy, readOptionalString));
     return fields;

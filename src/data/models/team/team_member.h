@@ -126,6 +126,8 @@ struct TeamInvitation {
     QString companyId;
     QString email;
     QString role;
+    /// The custom role the invitation gives, when it gives one.
+    std::optional<QString> roleLabel;
     DateTime expiresAt;
     std::optional<DateTime> createdAt;
     std::optional<QString> invitedBy;

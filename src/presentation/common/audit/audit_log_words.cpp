@@ -2,9 +2,8 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/icu_text.h"
 #include "core/utils/json/json_io.h"
-#include "core/utils/time/clock_preference.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/calendar/scheduled_activity_enums.h"
@@ -32,9 +31,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The catalogue's language with its country: "pt-BR".
-QString logLanguageTag(const AppLocalizations &l10n)
+// The user's date form and clock, as every page writes them.
+DateFormatContext logDates(const AppLocalizations &l10n)
 {
-    return icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
+    return DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() });
 }
 
 using Word = QString (*)(const AppLocalizations &);
@@ -252,8 +252,7 @@ QString auditValueText(
         if (kDay.match(text).hasMatch()) {
             const QDate day = QDate::fromString(text, Qt::ISODate);
             if (day.isValid())
-                return icutext::formatSkeleton(
-                    logLanguageTag(l10n), u"yMMMd"_s, QDateTime(day, QTime(12, 0)));
+                return logDates(l10n).formatDate(QDateTime(day, QTime(12, 0)));
         } else if (kMoment.match(text).hasMatch()) {
             const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
             if (moment.isValid() && moment.timeSpec() != Qt::LocalTime)
@@ -290,9 +289,7 @@ QString auditChangeText(const AppLocalizations &l10n, const AuditLog &log,
 QString logMomentText(const AppLocalizations &l10n, const QDateTime &moment, const QTimeZone &zone)
 {
     const QDateTime local = moment.toTimeZone(zone);
-    return icutext::formatSkeleton(logLanguageTag(l10n),
-        ClockPreference::use12HourClock() ? u"yMMMdhm"_s : u"yMMMdHm"_s,
-        QDateTime(local.date(), local.time(), QTimeZone::utc()));
+    return logDates(l10n).formatDateTime(QDateTime(local.date(), local.time(), QTimeZone::utc()));
 }
 
 QString auditByline(const AppLocalizations &l10n, const AuditLog &log, const QTimeZone &zone)

@@ -136,7 +136,8 @@ QWidget *CustomerSignatureCard::buildStored()
     name->setObjectName(u"signatureSigner"_s);
     layout->addWidget(name);
     if (_args.signedAt) {
-        const DateFormatContext dates(LocaleCode::parse(l10n.languageCode()), u"24h"_s);
+        const DateFormatContext dates
+            = DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() });
         auto *when = new QLabel(
             signedAtText(*_args.signedAt, _args.zone, dates, [&l10n](QString date, QString time) {
                 return texts::signedAtDate(l10n, texts::dateAtTime(l10n, date, time));

@@ -63,8 +63,8 @@ private:
 
 class DateFormatContext;
 
-// The moment's numeric date as the user's locale orders it and its 24-hour time, in `zone`
-// (the machine's when empty).
+// The moment's numeric date as the user's locale orders it and its time on the user's clock, as
+// `dates` writes them, in `zone` (the machine's when empty).
 [[nodiscard]] QString signedAtText(const QDateTime &signedAt, const QString &zone,
     const DateFormatContext &dates,
     const std::function<QString(QString date, QString time)> &dateAtTime);

@@ -204,7 +204,9 @@ void AcceptInvitationScreen::showForm(const InvitationView &invitation)
     auto *inviter = centred(texts::invitedBy(l10n, invitation.inviterName), theme.text.bodyMedium);
     keepMutedText(inviter);
     _content->addWidget(inviter);
-    auto *role = centred(storedRoleLabel(l10n, invitation.role), theme.text.labelLarge);
+    auto *role = centred(invitation.roleLabel.isEmpty() ? storedRoleLabel(l10n, invitation.role)
+                                                        : invitation.roleLabel,
+        theme.text.labelLarge);
     role->setObjectName(u"acceptInvitationRole"_s);
     _content->addWidget(role);
     auto *email = centred(invitation.email, theme.text.bodyLarge.withWeight(500));

@@ -37,6 +37,7 @@ QCoro::Task<std::optional<InvitationView>> loadInvitation(state::Ref &ref, QStri
     const QString logo = invitationText(company, "logo");
     co_return InvitationView { .email = invitationText(*invitation, "email"),
         .role = invitationText(*invitation, "role"),
+        .roleLabel = invitationText(*invitation, "role_label"),
         .companyName = tradeName.isEmpty() ? invitationText(company, "name") : tradeName,
         .logo = logo.isEmpty() ? std::nullopt : std::optional(logo),
         .inviterName = invitationText(invitation->value("inviter", Json::object()), "name"),

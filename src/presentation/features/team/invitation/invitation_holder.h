@@ -12,6 +12,8 @@
 struct InvitationView {
     QString email;
     QString role;
+    /// The custom role the invitation gives; empty for a built-in one.
+    QString roleLabel;
     QString companyName;
     std::optional<QString> logo;
     QString inviterName;

@@ -439,7 +439,8 @@ void MemberFormScreen::showRoles()
     const AuthCompany giver = signedInMember(_scope);
     QList<TeamRole> roles;
     for (const TeamRole role :
-        { TeamRole::Admin, TeamRole::Member, TeamRole::Fabricator, TeamRole::Sales }) {
+        { TeamRole::Admin, TeamRole::Member, TeamRole::Fabricator, TeamRole::Sales,
+            TeamRole::Finance, TeamRole::FacilityManager, TeamRole::Accountant }) {
         if (role == _values.role
             || (_offer.roles
                 && memberform::mayGiveRole(

@@ -103,8 +103,10 @@ QWidget *PendingInvitationsSection::buildCard(
     text->addWidget(email);
     auto *subtitle = new QHBoxLayout;
     subtitle->setSpacing(theme.spacing.sm);
-    subtitle->addWidget(
-        chip(storedRoleLabel(l10n, invitation.role), theme.colors.onSurface, u"invitationRole"_s));
+    subtitle->addWidget(chip(invitation.roleLabel && !invitation.roleLabel->isEmpty()
+            ? *invitation.roleLabel
+            : storedRoleLabel(l10n, invitation.role),
+        theme.colors.onSurface, u"invitationRole"_s));
     const QDateTime expires = invitation.expiresAt.toQDateTime().toLocalTime();
     const bool soon = invitationExpiresSoon(expires, _args.now);
     const QColor expiryInk = soon ? argb(fixedcolors::kOrange700) : theme.colors.onSurfaceVariant;

@@ -109,10 +109,10 @@ TEST(AuditLogWords, FieldNamesAndValuesRead)
         EXPECT_EQ(auditValueText(value), shown) << value.dump();
     // Days and moments read as dates of the user's language and zone; other text stays.
     const QTimeZone newYork("America/New_York");
-    const QList<std::pair<Json, QString>> dates { { "2026-03-02", u"Mar 2, 2026"_s },
-        { "2026-07-01T16:30:00Z", u"Jul 1, 2026, 12:30"_s },
-        { "2026-07-01T16:30:00.000000Z", u"Jul 1, 2026, 12:30"_s },
-        { "2026-13-40", u"2026-13-40"_s }, { "10:30", u"10:30"_s }, { 20260302, u"20260302"_s } };
+    const QList<std::pair<Json, QString>> dates { { "2026-03-02", u"3/2/2026"_s },
+        { "2026-07-01T16:30:00Z", u"7/1/2026 12:30"_s },
+        { "2026-07-01T16:30:00.000000Z", u"7/1/2026 12:30"_s }, { "2026-13-40", u"2026-13-40"_s },
+        { "10:30", u"10:30"_s }, { 20260302, u"20260302"_s } };
     for (const auto &[value, shown] : dates)
         EXPECT_EQ(auditValueText(english, value, newYork), shown) << value.dump();
 }
@@ -228,12 +228,11 @@ TEST(AuditLogWords, AMomentFollowsTheLanguageTheZoneAndTheClock)
         QString shown;
     };
     const QList<Case> cases {
-        { AppLocalizations(u"en"_s, u"US"_s), "America/New_York", false, u"Mar 8, 2026, 11:07"_s },
+        { AppLocalizations(u"en"_s, u"US"_s), "America/New_York", false, u"3/8/2026 11:07"_s },
         { AppLocalizations(u"en"_s, u"US"_s), "America/New_York", true,
-            u"Mar 8, 2026, 11:07\u202fAM"_s },
-        { AppLocalizations(u"pt"_s, u"BR"_s), "America/Sao_Paulo", false,
-            u"8 de mar. de 2026, 12:07"_s },
-        { AppLocalizations(u"es"_s), "Europe/Madrid", false, u"8 mar 2026, 16:07"_s },
+            u"3/8/2026 11:07\u202fAM"_s },
+        { AppLocalizations(u"pt"_s, u"BR"_s), "America/Sao_Paulo", false, u"08/03/2026 12:07"_s },
+        { AppLocalizations(u"es"_s), "Europe/Madrid", false, u"8/3/2026 16:07"_s },
     };
     const QDateTime moment(QDate(2026, 3, 8), QTime(15, 7), QTimeZone::utc());
     for (const Case &c : cases) {

@@ -25,14 +25,14 @@ using testsupport::waitUntil;
 const QString kToken = u"a?b c"_s;
 const QString kPath = u"/api/v1/invitations/a?b c"_s;
 
-Json invitation(bool hasAccount, const char *role = "admin")
+Json invitation(bool hasAccount, const char *role = "admin", const char *roleLabel = nullptr)
 {
-    return envelope(
-        { { "invitation",
-              { { "email", "dan@example.com" }, { "role", role },
-                  { "company", { { "name", "Oak" }, { "trade_name", "Oak Kitchens" } } },
-                  { "inviter", { { "name", "Ana Souza" } } } } },
-            { "has_account", hasAccount } });
+    Json shown = Json { { "email", "dan@example.com" }, { "role", role },
+        { "company", { { "name", "Oak" }, { "trade_name", "Oak Kitchens" } } },
+        { "inviter", { { "name", "Ana Souza" } } } };
+    if (roleLabel)
+        shown["role_label"] = roleLabel;
+    return envelope({ { "invitation", shown }, { "has_account", hasAccount } });
 }
 
 class AcceptInvitation : public authtest::AuthScreenTest {
@@ -99,6 +99,7 @@ struct RoleCase {
     const char *language;
     const char *role;
     const char *shown;
+    const char *customRole = nullptr; // the label of the custom role it gives
 };
 
 class AcceptedInvitationRole : public AcceptInvitation,
@@ -109,7 +110,7 @@ class AcceptedInvitationRole : public AcceptInvitation,
 TEST_P(AcceptedInvitationRole, IsNamedAsTheRoleItGives)
 {
     const RoleCase &c = GetParam();
-    server.script("GET", kPath, ScriptedReply::json(200, invitation(false, c.role)));
+    server.script("GET", kPath, ScriptedReply::json(200, invitation(false, c.role, c.customRole)));
     open(locationOf(routeids::invite, { { u"token", kToken } }),
         QLocale(QString::fromLatin1(c.language)), QSize(520, 900));
     ASSERT_TRUE(waitUntil(
@@ -121,9 +122,11 @@ INSTANTIATE_TEST_SUITE_P(Roles, AcceptedInvitationRole,
     testing::Values(RoleCase { "en", "fabricator", "Installer" },
         RoleCase { "pt_BR", "fabricator", "Instalador" },
         RoleCase { "es", "fabricator", "Instalador" }, RoleCase { "es", "member", "Miembro" },
-        RoleCase { "en", "custom_measurer", "custom_measurer" }),
+        RoleCase { "en", "custom_measurer", "custom_measurer" },
+        RoleCase { "en", "member", "Designer", "Designer" }),
     [](const auto &info) {
-        return std::string(info.param.language) + "_" + std::string(info.param.role);
+        return std::string(info.param.language) + "_" + std::string(info.param.role)
+            + (info.param.customRole ? "_custom" : "");
     });
 
 TEST_F(AcceptInvitation, ARefusedRegistrationShowsTheFirstFieldMessageAndKeepsTheInput)

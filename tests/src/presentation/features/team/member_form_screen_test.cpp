@@ -171,6 +171,55 @@ TEST_F(MemberFormScreenTest, TheOwnerCreatesAMemberWhoSignsInThenGrantsAPermissi
     EXPECT_EQ(bruno->permissions->json().value("crm.view_quotes", false), true);
 }
 
+// The owner may give every built-in role; an invitation with a custom role keeps its
+// permissions and is listed by that role's name.
+TEST_F(MemberFormScreenTest, AnInvitationOffersEveryRoleAndIsListedByItsCustomRole)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/companies/"_s + company + u"/roles"_s,
+                Json { { "name", "designer" }, { "base_role", "member" },
+                    { "permissions_map",
+                        { { "crm.view_quotes", true }, { "crm.view_clients", true } } },
+                    { "metadata", { { "label", "Designer" } } } }));
+    open(u"/company/team"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil(
+        [this] { return window->findChild<QAbstractButton *>(u"teamInviteButton"_s) != nullptr; }));
+    clickWhenEnabled("teamInviteButton");
+    ASSERT_TRUE(waitUntil([this] {
+        return formShown()
+            && window->findChild<QWidget *>(u"memberCustomRole_designer"_s) != nullptr;
+    }));
+    QStringList offered;
+    for (const auto &entry : kTeamRoleNames) {
+        if (window->findChild<QWidget *>(u"memberRole_"_s + teamrole::identifier(entry.value)))
+            offered.append(teamrole::identifier(entry.value));
+    }
+    EXPECT_EQ(offered.size(), 8) << offered.join(u", "_s).toStdString();
+    auto *mode = find<QWidget>("memberFormMode");
+    QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(mode->width() / 4, mode->height() / 2));
+    type("memberFormEmail", u"dora@shop.com"_s);
+    QTest::mouseClick(find<QWidget>("memberCustomRole_designer"), Qt::LeftButton);
+    clickSave();
+    ASSERT_TRUE(waitUntil([this] { return !location().contains(u"member-form"); }))
+        << notice().toStdString();
+
+    const Json invitations = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(ApiConstants::companyInvitations(company)))
+                                 .data["data"];
+    const Json &list = invitations.is_array() ? invitations : invitations["invitations"];
+    ASSERT_EQ(list.size(), 1u) << invitations.dump();
+    EXPECT_EQ(list[0]["role"], "member");
+    EXPECT_EQ(list[0]["role_label"], "Designer");
+    EXPECT_EQ(list[0]["permissions"].value("crm.view_clients", false), true);
+    QLabel *role = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        role = window->findChild<QLabel *>(u"invitationRole"_s);
+        return role != nullptr;
+    }));
+    EXPECT_EQ(role->text(), u"Designer"_s);
+}
+
 // Fay, the facility manager, invites but changes neither roles nor permissions: the form offers
 // her only the roles and rights she holds, and her edit of a member's phone sends no permission.
 TEST_F(MemberFormScreenTest,

@@ -94,6 +94,44 @@ TEST_F(RolesScreens, ListBuiltInAndCustomRolesAndEditingWithoutRenamingKeepsKeyA
     EXPECT_EQ(stored["metadata"]["label"], "Site Lead");
 }
 
+// The template field shows the template the permissions were copied from, and what is saved holds
+// them.
+TEST_F(RolesScreens, ANewRoleShowsTheTemplateItCopiedAndSavesItsPermissions)
+{
+    open(u"/company/team/roles/form?companyId="_s + company, QLocale(QLocale::English),
+        QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([this] {
+        auto *field = window->findChild<AppDropdownField *>(u"roleFormTemplate"_s);
+        return field && field->items().size() > 1;
+    }));
+    auto *field = find<AppDropdownField>("roleFormTemplate");
+    EXPECT_EQ(field->displayText(), u"Start from scratch"_s);
+    const QList<DropdownItem> items = field->items();
+    const auto siteLead = std::ranges::find_if(
+        items, [](const DropdownItem &item) { return item.value == u"role:site_lead"_s; });
+    ASSERT_NE(siteLead, items.end());
+    field->showPopup();
+    QListWidget *rows = field->overlay()->list();
+    QListWidgetItem *row = rows->item(int(siteLead - items.begin()));
+    rows->scrollToItem(row);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(row).center());
+    ASSERT_TRUE(waitUntil([field] { return field->displayText() == u"Site Lead"_s; }))
+        << field->displayText().toStdString();
+    EXPECT_TRUE(
+        find<PermissionEditor>("permissionEditor")->permissions().isGranted(u"crm.view_quotes"_s));
+    find<ui::TextField>("roleFormName")->setText(u"Estimator"_s);
+    clickSave();
+    ASSERT_TRUE(waitUntil([this] { return !location().contains(u"/form"_s); }));
+    const Json roles = testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/companies/"_s + company + u"/roles?all=true"_s))
+                           .data["data"];
+    const Json &list = roles.is_array() ? roles : roles["data"];
+    const auto estimator = std::ranges::find_if(
+        list, [](const Json &role) { return role.value("key", std::string()) == "estimator"; });
+    ASSERT_NE(estimator, list.end()) << roles.dump();
+    EXPECT_EQ((*estimator)["permissions_map"].value("crm.view_quotes", false), true);
+}
+
 TEST_F(RolesScreens, ARefusedNewRoleKeepsTheFormAndWhatWasTyped)
 {
     open(u"/company/team/roles/form?companyId="_s + company, QLocale(QLocale::English),

@@ -2,7 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/theme/fixed_colors.h"
-#include "core/utils/icu_text.h"
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -135,10 +135,10 @@ QWidget *QuoteHistoryCard::entryRow(const QuoteApprovalHistory &entry)
     label->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(700)));
     top->addWidget(label, 1);
     if (entry.createdAt) {
-        const QString tag = icutext::languageTag({ l10n.languageCode(), l10n.countryCode() });
         const QDateTime at = entry.createdAt->toQDateTime();
-        auto *when = new QLabel(icutext::formatSkeleton(tag, u"yMd"_s, at) + u" "_s
-            + icutext::formatSkeleton(tag, u"Hm"_s, at));
+        auto *when = new QLabel(
+            DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() })
+                .formatDateTime(at));
         when->setFont(ui::theme().font(ui::theme().text.bodySmall));
         keepMutedText(when);
         top->addWidget(when);

@@ -2,7 +2,7 @@
 
 #include "template_text/qstring_text.h"
 
-#include "core/services/date_time_format_extension.h"
+#include "core/services/timezone_service.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/date_format_context.h"
 #include "data/models/quotes/quote.h"
@@ -43,8 +43,8 @@ constexpr int kViewHistoryMaxHeight = 420;
 
 QString viewTime(const AppLocalizations &l10n, const DateTime &at, const QString &zone)
 {
-    return DateTimeFormatExtension::formatShortDateTimeInTz(at.toQDateTime(),
-        DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() }), zone);
+    return DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() })
+        .formatDateTime(TimezoneService::convertToTimezone(at.toQDateTime(), zone));
 }
 
 QWidget *viewRow(const AppLocalizations &l10n, const QuoteView &view, const QString &zone)

@@ -3,11 +3,14 @@
 #include "presentation/features/calendar/activity_detail/activity_header_card.h"
 
 #include "core/services/timezone_service.h"
+#include "core/utils/time/clock_preference.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "data/models/team/team_member.h"
+#include "l10n/localization_scope.h"
 #include "presentation/common/audit/audit_log_words.h"
 #include "presentation/common/audit/elided_line.h"
+#include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/projects/project_lookups_provider.h"
 
@@ -16,6 +19,9 @@
 
 #include "state/container.h"
 
+#include "ui/pickers/date_picker.h"
+
+#include <QCalendarWidget>
 #include <QLabel>
 
 #include <nlohmann/json.hpp>
@@ -261,7 +267,7 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
     const QList<Case> cases {
         { u"en"_s, u"America/New_York"_s, "2026-07-01T16:30:00Z", u"Started"_s, u"12:30"_s,
             u"by Ana"_s, u"11:30"_s, u"Updated"_s, u"Scheduled time"_s, u"Checked in"_s,
-            u"Participants"_s, u"Checked in at: — → Jan 15, 2026, 12:00"_s },
+            u"Participants"_s, u"Checked in at: — → 1/15/2026 12:00"_s },
         { u"pt"_s, u"America/Sao_Paulo"_s, "2018-12-01T16:30:00Z", u"Iniciado"_s, u"14:30"_s,
             u"por Ana"_s, u"13:30"_s, u"Atualizado"_s, u"Horário agendado"_s, u"Check-in feito"_s,
             u"Participantes"_s, u"Check-in em: — → "_s },
@@ -312,6 +318,68 @@ TEST(ActivityHistory, StartsCompletionsAndTheTrailReadInTheUsersLanguageAndZone)
         EXPECT_TRUE(changes.at(1).startsWith(c.checkedIn)) << changes.at(1).toStdString();
         EXPECT_TRUE(changes.at(1).endsWith(zoned)) << changes.at(1).toStdString();
     }
+}
+
+// A user reads every moment in one date form and one clock, those of their language and their
+// clock setting: the history's own rows as its trail, the signature's day, and the date picker
+// starts its weeks on Monday as the calendar does.
+TEST(MomentForms, OneDateAndClockFormPerUserOnEveryCard)
+{
+    testsupport::awaitTask(TimezoneService::initialize());
+    struct Case {
+        AppLocalizations l10n;
+        QString zone;
+        bool twelveHour;
+        QString date;
+        QString time;
+    };
+    const QList<Case> cases {
+        { AppLocalizations(u"en"_s, u"US"_s), u"America/New_York"_s, false, u"1/4/2027"_s,
+            u"08:09"_s },
+        { AppLocalizations(u"en"_s, u"US"_s), u"America/New_York"_s, true, u"1/4/2027"_s,
+            u"8:09\u202fAM"_s },
+        { AppLocalizations(u"pt"_s, u"BR"_s), u"America/Sao_Paulo"_s, false, u"04/01/2027"_s,
+            u"10:09"_s },
+        { AppLocalizations(u"es"_s), u"Europe/Madrid"_s, false, u"4/1/2027"_s, u"14:09"_s },
+    };
+    const QDateTime moment(QDate(2027, 1, 4), QTime(13, 9), QTimeZone::utc());
+    const AuditLog moved = AuditLog::fromJson(Json { { "id", "1" }, { "event", "updated" },
+        { "subject_type", "ScheduledActivity" }, { "causer_name", "Ana" },
+        { "properties",
+            { { "old", { { "notes", "a" } } }, { "attributes", { { "notes", "b" } } } } },
+        { "created_at", "2027-01-04T13:09:00Z" } });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.l10n.languageCode().toStdString() + (c.twelveHour ? " 12h" : " 24h"));
+        ClockPreference::setUse12HourClock(c.twelveHour);
+        const QString shown = c.date + u' ' + c.time;
+        ActivityCardContext context { .activity
+            = activityOf({ { "status", "in_progress" }, { "started_at", "2027-01-04T13:09:00Z" } }),
+            .l10n = c.l10n,
+            .now = {} };
+        context.zone = c.zone;
+        const std::unique_ptr<QWidget> card(activityHistoryCard(context, { moved }, false));
+        EXPECT_TRUE(textOf(card->findChild<QWidget *>(u"historyStarted"_s), u"historyValue"_s)
+                        .startsWith(shown));
+        EXPECT_TRUE(textOf(card.get(), u"auditBy"_s).endsWith(shown))
+            << textOf(card.get(), u"auditBy"_s).toStdString();
+
+        QWidget page;
+        const QLocale locale(c.l10n.countryCode().isEmpty()
+                ? c.l10n.languageCode()
+                : c.l10n.languageCode() + u'_' + c.l10n.countryCode());
+        page.setLocale(locale);
+        new LocalizationScope(&page, locale);
+        CustomerSignatureCard signature(
+            { .signature = u"data:image/png;base64,"_s, .signedAt = moment, .zone = c.zone },
+            &page);
+        const QString signedAt = textOf(&signature, u"signatureSignedAt"_s);
+        EXPECT_TRUE(signedAt.contains(c.date) && signedAt.contains(c.time))
+            << signedAt.toStdString();
+
+        const ui::DatePicker picker({}, QDate(2027, 1, 4), &page);
+        EXPECT_EQ(picker.calendar()->firstDayOfWeek(), Qt::Monday);
+    }
+    ClockPreference::setUse12HourClock(false);
 }
 
 // The history's people are named by the team; someone no longer in it keeps the name the

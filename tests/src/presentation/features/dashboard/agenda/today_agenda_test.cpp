@@ -6,6 +6,7 @@
 #include "presentation/features/dashboard/agenda/agenda_activity_tile.h"
 #include "presentation/features/dashboard/agenda/agenda_day.h"
 #include "presentation/features/dashboard/agenda/dashboard_today_agenda.h"
+#include "presentation/features/dashboard/hero/brief_chip.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
@@ -216,6 +217,29 @@ TEST_F(TodayAgendaLive, ListsTenInTimeOrderStepsThroughTheDaysAndOpensAnActivity
     EXPECT_TRUE(testsupport::waitUntil([this] {
         return location() == u"/calendar/activity/"_s + untimed;
     })) << location().toStdString();
+}
+
+// An installer sees only his own activities: the hero's Today count is of those his agenda
+// lists, not of the company's twelve.
+TEST_F(TodayAgendaLive, AnInstallersTodayCountIsOfTheActivitiesHisAgendaLists)
+{
+    const Json login = addSignedInMember(u"Ivo Reis"_s, u"ivo@shop.com"_s, "fabricator");
+    const Json ivo = login["data"]["user"]["id"];
+    ASSERT_FALSE(ivo.is_null()) << login.dump();
+    const QString installation = postedId(u"/activities"_s,
+        Json { { "type", "install" }, { "status", "scheduled" },
+            { "scheduled_date", today.toString(Qt::ISODate).toStdString() },
+            { "scheduled_time", "09:00" }, { "assigned_to", ivo }, { "force_schedule", true } });
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"ivo@shop.com"_s, u"long enough 1"_s)));
+    preferences().setBool(dashboardprefs::kSidebarCollapsedKey, true);
+    open(u"/dashboard"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return tiles().size() == 1; })) << tiles().size();
+    EXPECT_EQ(tiles().first()->objectName(), u"agendaActivity_"_s + installation);
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        const auto *chip = window->findChild<BriefChip *>(u"heroTodayChip"_s);
+        return chip && chip->countText() == u"1"_s;
+    }));
 }
 
 // A card whose read failed says so with a retry, never an empty list: once the stand-in answers

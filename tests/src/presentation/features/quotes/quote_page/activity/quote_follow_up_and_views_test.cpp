@@ -102,7 +102,7 @@ TEST(QuoteViewTracker, TimesAreTheCompanysWallClock)
     quote.viewCount = 1;
     const QuoteViewTracker tracker(quote, u"Europe/Istanbul"_s);
     EXPECT_EQ(tracker.findChild<QLabel *>(u"quoteFirstViewedOn"_s)->text(),
-        u"First viewed on: <b>Mar 5 02:30</b>"_s);
+        u"First viewed on: <b>3/5/2026 02:30</b>"_s);
 }
 
 TEST(QuoteViewTracker, ViewSourcesReadByName)
