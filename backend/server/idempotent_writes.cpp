@@ -2,6 +2,7 @@
 
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
 
 #include <QCryptographicHash>
 
@@ -17,10 +18,32 @@ constexpr qsizetype kLongestKey = 255;
 std::string IdempotentWrites::routeOf(const Request &request)
 {
     // The body is part of what the key names: the same key with another body is another write.
-    const QByteArray body
-        = QCryptographicHash::hash(request.body, QCryptographicHash::Sha256).toHex();
+    // A resend of the same write may differ in its form's boundary and in the moment its device
+    // read its clock as it sent (`sent_at`), taken anew at each sending: neither is the write.
+    QCryptographicHash content(QCryptographicHash::Sha256);
+    const auto add = [&content](QByteArrayView bytes) {
+        content.addData(QByteArray::number(bytes.size()) + ':');
+        content.addData(bytes);
+    };
+    if (request.form) {
+        for (const FormPart &part : *request.form) {
+            if (part.name == u"sent_at")
+                continue;
+            add(part.name.toUtf8());
+            add(part.fileName.value_or(QString()).toUtf8());
+            add(part.data);
+        }
+    } else {
+        Json body = Json::parse(request.body.toStdString(), nullptr, false);
+        if (body.is_object()) {
+            body.erase("sent_at");
+            add(QByteArray::fromStdString(body.dump()));
+        } else {
+            add(request.body);
+        }
+    }
     return request.method.toStdString() + " /" + toStd(request.segments.join(u'/')) + " "
-        + body.toStdString();
+        + content.result().toHex().toStdString();
 }
 
 std::optional<Response> IdempotentWrites::earlier(

@@ -1,8 +1,8 @@
 #include "backend/team/team.h"
 #include "backend/server/clock.h"
 
-#include "backend/messaging/mail_words.h"
 #include "backend/company/settings_defaults.h"
+#include "backend/messaging/mail_words.h"
 #include "backend/projects/project_records.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"

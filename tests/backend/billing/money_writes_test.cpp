@@ -73,6 +73,15 @@ TEST_P(DoubleClicks, WithOneIdempotencyKeyRecordOnce)
                                                        : u"/payments?quote_id="_s + quote;
     EXPECT_EQ(s.backend.get(listed, s.ann).data().size(), 1u);
 
+    // A retry of the action reads the device's clock anew as it is sent: still the first write.
+    Json resent = body;
+    resent["sent_at"] = "2026-05-04T10:00:07Z";
+    const Reply retried
+        = s.backend.json("POST", path, resent, s.ann, { { "Idempotency-Key", key } });
+    EXPECT_EQ(retried.status, c.status) << retried.bytes.toStdString();
+    EXPECT_EQ(retried.json, replies[0].json);
+    EXPECT_EQ(s.backend.get(listed, s.ann).data().size(), 1u);
+
     // The key names that one action: given to another body of the same path, or to another
     // path, it is refused and makes nothing.
     Json other = body;

@@ -50,7 +50,7 @@ constexpr std::array kNamedRefusals {
 
 // Why the backend refused the step, in the language shown now; its own words for a reason
 // it names no word for, or one of a later backend.
-QString refusalText(const WaitingFieldAction &waiting, const AppLocalizations &l10n)
+QString waitingRefusalText(const WaitingFieldAction &waiting, const AppLocalizations &l10n)
 {
     const auto named = std::ranges::find(kNamedRefusals, waiting.refusal, &NamedRefusal::reason);
     return named != kNamedRefusals.end() ? named->text(l10n) : waiting.reason;
@@ -125,7 +125,7 @@ QString fieldActionStanding(const WaitingFieldAction &waiting, const AppLocaliza
     using Standing = WaitingFieldAction::Standing;
     switch (waiting.standing) {
     case Standing::Refused:
-        return texts::fieldActionRefused(l10n, refusalText(waiting, l10n));
+        return texts::fieldActionRefused(l10n, waitingRefusalText(waiting, l10n));
     case Standing::SetAside:
         return texts::fieldActionSetAside(l10n, localReasonText(waiting.reason, l10n));
     case Standing::Waiting:
