@@ -83,4 +83,14 @@ Json withPaymentParties(Records &records, std::int64_t companyId, Json payment)
     return payment;
 }
 
+Json readerRecord(Records &records, std::int64_t companyId, const Json &invoice)
+{
+    const bool account = textOf(invoice, "bill_to_type") == "account";
+    const auto readerId = idOf(invoice, account ? "bill_to_account_id" : "client_id");
+    const auto reader = readerId
+        ? records.find(scopeOf(companyId, account ? "accounts" : "clients"), *readerId)
+        : std::nullopt;
+    return reader.value_or(Json());
+}
+
 } // namespace backend

@@ -27,4 +27,8 @@ Json withAccountName(Records &records, std::int64_t companyId, Json client);
 /// project, else of its invoice's.
 Json withPaymentParties(Records &records, std::int64_t companyId, Json payment);
 
+/// Whom an invoice is written to: its bill-to account or its client, as stored now (null when it
+/// names none), whose language and conventions its mails and pages follow.
+Json readerRecord(Records &records, std::int64_t companyId, const Json &invoice);
+
 } // namespace backend

@@ -41,17 +41,6 @@ std::string htmlText(const std::string &text)
     return escapeHtml(text);
 }
 
-// The invoice's reader: the bill-to account or the client, whose locale the mail is written in.
-Json readerRecord(Records &records, std::int64_t companyId, const Json &invoice)
-{
-    const bool account = textOf(invoice, "bill_to_type") == "account";
-    const auto readerId = idOf(invoice, account ? "bill_to_account_id" : "client_id");
-    const auto reader = readerId
-        ? records.find(scopeOf(companyId, account ? "accounts" : "clients"), *readerId)
-        : std::nullopt;
-    return reader.value_or(Json());
-}
-
 QString invoiceCurrency(Database &db, std::int64_t companyId, const Json &invoice)
 {
     const std::string written = textOf(invoice, "currency");

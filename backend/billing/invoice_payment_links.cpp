@@ -1,4 +1,5 @@
 #include "backend/billing/invoice_payment_links.h"
+#include "backend/billing/billed_parties.h"
 #include "backend/company/secrets.h"
 
 #include "backend/messaging/mail_words.h"
@@ -46,19 +47,13 @@ bool openForPayment(const Json &invoice)
 Response payPage(
     Database &db, Records &records, std::int64_t companyId, const Json &invoice, const Json &answer)
 {
-    const bool account = textOf(invoice, "bill_to_type") == "account";
-    const auto readerId = idOf(invoice, account ? "bill_to_account_id" : "client_id");
-    const auto readerRecord = readerId
-        ? records.find(scopeOf(companyId, account ? "accounts" : "clients"), *readerId)
-        : std::nullopt;
-    const MailReader reader = readerOf(db, companyId, readerRecord.value_or(Json()));
+    const MailReader reader = readerOf(db, companyId, readerRecord(records, companyId, invoice));
     const std::string company = companyName(db, companyId);
     const std::string number = textOf(invoice, "invoice_number");
     const std::string title = reader.say({ "Invoice", "Fatura", "Factura" })
         + (number.empty() ? std::string() : " " + number);
     std::string body = "<p>" + escapeHtml(company) + "</p><h1>" + escapeHtml(title) + "</h1>";
-    const std::string currency
-        = textOf(invoice, "currency").empty() ? "USD" : textOf(invoice, "currency");
+    const std::string currency = currencyOf(invoice);
     body += "<p><strong>" + reader.say({ "Amount due", "Valor a pagar", "Importe a pagar" }) + ": "
         + escapeHtml(moneyText(amountOf(answer, "balance_due"), currency, reader.locale))
         + "</strong>";
@@ -67,9 +62,8 @@ Response payPage(
             + escapeHtml(dayText(due, reader.locale));
     body += "</p>";
     std::vector<std::string> ways;
-    ListQuery all;
-    all.limit = 100;
-    for (const Json &method : records.list(scopeOf(companyId, "payment-methods"), all).items) {
+    for (const Json &method :
+        records.list(scopeOf(companyId, "payment-methods"), wholeCollection()).items) {
         if (method.value("is_active", Json(true)) != Json(false) && !textOf(method, "name").empty())
             ways.push_back(textOf(method, "name"));
     }

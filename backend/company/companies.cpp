@@ -222,16 +222,6 @@ void Companies::requireChecklistStages(std::int64_t companyId, const Json &body)
         throw ApiError::validation(std::move(errors));
 }
 
-void Companies::requireOwnLogo(std::int64_t companyId, const Json &fields)
-{
-    const auto logo = fields.find("logo");
-    if (logo == fields.end() || !logo->is_string() || logo->get<std::string>().empty())
-        return;
-    if (companyId == 0 || !_uploads.holds(companyId, logo->get<std::string>()))
-        throw ApiError::validation(
-            { { "logo", "The logo must be a picture uploaded for the company." } });
-}
-
 Response Companies::create(const Session &session, const Request &request)
 {
     const std::string now = nowText();
@@ -241,7 +231,7 @@ Response Companies::create(const Session &session, const Request &request)
     reader.throwIfFailed();
     requireFreeSubdomain(_db, fields, std::nullopt);
     // A new company holds no file yet: its logo comes only as an uploaded picture.
-    requireOwnLogo(0, fields);
+    _uploads.requireCompanyPicture(0, fields.value("logo", Json()), "logo");
 
     requireLogoPictures(request);
     auto insert
@@ -296,7 +286,7 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         throw error;
     }
     const Json changes = readFields(request, companyChangesBody());
-    requireOwnLogo(companyId, changes);
+    _uploads.requireCompanyPicture(companyId, changes.value("logo", Json()), "logo");
     checkWorkHours(
         changes.value("business_hours", Json()), "business_hours", "lunch_start", "lunch_end");
     requireFreeSubdomain(_db, changes, companyId);

@@ -38,9 +38,6 @@ public:
     void holdNewCompaniesForReview(bool held) { _heldForReview = held; }
 
 private:
-    /// 422 for a `logo` given as text that is none of the company's stored pictures (any, for
-    /// `companyId` 0: a company not made yet).
-    void requireOwnLogo(std::int64_t companyId, const Json &fields);
     Response create(const Session &session, const Request &request);
     Response update(const Session &session, std::int64_t companyId, const Request &request);
     /// The members of a JSON body, or of a form read as the kinds `shape` declares and checked

@@ -197,7 +197,7 @@ Response EmailLook::settings(std::int64_t companyId, const Request &request)
 {
     if (request.method == "PUT" || request.method == "PATCH") {
         const Json body = checked(parseObjectBody(request.body));
-        requireOwnLogo(companyId, body);
+        _uploads.requireCompanyPicture(companyId, body.value(kLogo, Json()), kLogo);
         Json data = stored(companyId);
         if (request.method == "PUT") {
             for (const auto &[key, value] : emailLookDefaults().items()) {
@@ -231,17 +231,6 @@ Response EmailLook::settings(std::int64_t companyId, const Request &request)
         { "email_logo_url", logo }, { "smtp", smtp } });
 }
 
-void EmailLook::requireOwnLogo(std::int64_t companyId, const Json &look, const std::string &prefix)
-{
-    const auto logo = look.find(kLogo);
-    if (logo == look.end() || logo->is_null() || !logo->is_string()
-        || logo->get<std::string>().empty())
-        return;
-    if (!_uploads.holds(companyId, logo->get<std::string>()))
-        throw ApiError::validation(
-            { { prefix + kLogo, "The logo must be a picture uploaded for the company." } });
-}
-
 Response EmailLook::preview(std::int64_t companyId, const Request &request)
 {
     const Json body = parseObjectBody(request.body);
@@ -249,7 +238,8 @@ Response EmailLook::preview(std::int64_t companyId, const Request &request)
     if (const auto given = body.find("settings"); given != body.end() && given->is_object()) {
         shown = emailLookDefaults();
         const Json override = checked(*given);
-        requireOwnLogo(companyId, override, "settings.");
+        _uploads.requireCompanyPicture(
+            companyId, override.value(kLogo, Json()), std::string("settings.") + kLogo);
         for (const auto &[key, value] : override.items())
             shown[key] = value;
     }

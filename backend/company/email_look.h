@@ -60,8 +60,6 @@ public:
     std::string frame(std::int64_t companyId, const Json &look, const std::string &bodyHtml);
 
 private:
-    /// 422 for a header logo that is none of the company's stored pictures.
-    void requireOwnLogo(std::int64_t companyId, const Json &look, const std::string &prefix = {});
     Json stored(std::int64_t companyId);
     /// The address a mail shows the logo at `url` under: for a file the company stored, a
     /// lasting link of its own, made on first use and kept with the look; `url` otherwise.

@@ -385,9 +385,11 @@ std::optional<Json> cardFeeOn(
     // account billed.
     std::optional<bool> asked;
     const auto overrideOf = [&](const char *collection, const char *key) {
+        if (asked)
+            return;
         const auto id = idOf(document, key);
         const auto record = id ? records.find(scopeOf(companyId, collection), *id) : std::nullopt;
-        if (!asked && record && record->value("surcharge_override", Json()).is_boolean())
+        if (record && record->value("surcharge_override", Json()).is_boolean())
             asked = record->value("surcharge_override", false);
     };
     overrideOf("projects", "project_id");

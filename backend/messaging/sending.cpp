@@ -238,12 +238,12 @@ Response Sending::sendDepositRequest(
     _outbox.send(companyId,
         OutgoingMail { "deposit_request", recipient, mail.subject, mail.html,
             quote.value("project_id", Json()), client, Json::array(), copies });
+    const std::string copyTitle
+        = companyReader(_db, companyId).say({ "Copy", "Cópia", "Copia" }) + ": " + mail.subject;
     for (const Json &copy : copies) {
         _outbox.send(companyId,
-            OutgoingMail { "deposit_request", copy.get<std::string>(),
-                companyReader(_db, companyId).say({ "Copy", "Cópia", "Copia" }) + ": "
-                    + mail.subject,
-                mail.html, quote.value("project_id", Json()), client });
+            OutgoingMail { "deposit_request", copy.get<std::string>(), copyTitle, mail.html,
+                quote.value("project_id", Json()), client });
     }
     Response response = Response::ok(Json { { "sent_to", recipient }, { "cc", copies } });
     response.body["message"] = _outbox.sentNotice(companyId);

@@ -156,7 +156,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
 
 void Orders::orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std::int64_t userId)
 {
-    if (!ordersOnAcceptance(_db, companyId) || liveOrderOf(companyId, quoteId))
+    if (!ordersOnAcceptance(_db, companyId) || liveOrderOfQuote(_records, companyId, quoteId))
         return;
     Session sender;
     sender.userId = userId;
@@ -168,14 +168,9 @@ void Orders::orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std
     }
 }
 
-std::optional<Json> Orders::liveOrderOf(std::int64_t companyId, std::int64_t quoteId)
-{
-    return liveOrderOfQuote(_records, companyId, quoteId);
-}
-
 void Orders::requireNoOrder(std::int64_t companyId, const Json &quote)
 {
-    if (const auto order = liveOrderOf(companyId, recordId(quote))) {
+    if (const auto order = liveOrderOfQuote(_records, companyId, recordId(quote))) {
         ApiError error(422, "ORDER_ALREADY_EXISTS", "An order already exists for this quote.");
         error.extra["order_id"] = (*order)["id"];
         throw error;
@@ -184,7 +179,7 @@ void Orders::requireNoOrder(std::int64_t companyId, const Json &quote)
 
 void Orders::requireRepricable(std::int64_t companyId, std::int64_t quoteId)
 {
-    if (const auto order = liveOrderOf(companyId, quoteId)) {
+    if (const auto order = liveOrderOfQuote(_records, companyId, quoteId)) {
         ApiError error(409, "quote_has_order",
             "This quote has an order: its lines and prices stay as they were ordered. Make a "
             "new quote on the project for the change.");

@@ -54,8 +54,6 @@ public:
     Response disableQuickBooks(std::int64_t companyId, std::int64_t orderId);
 
 private:
-    /// The quote's order that is not cancelled, if it has one.
-    std::optional<Json> liveOrderOf(std::int64_t companyId, std::int64_t quoteId);
     void requireNoOrder(std::int64_t companyId, const Json &quote);
     void requirePurchaseOrder(std::int64_t companyId, const Json &quote, const Json &body);
     void requireDeposit(std::int64_t companyId, const Json &quote, const Json &body);

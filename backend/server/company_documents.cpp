@@ -86,6 +86,21 @@ std::string companyPhone(Database &db, std::int64_t companyId)
     return companyRecordText(db, companyId, "$.phone");
 }
 
+namespace {
+
+// The language a user chose for himself, empty when none.
+std::string userLocale(Database &db, const std::string &userId)
+{
+    auto read = db.prepare("SELECT json_extract(settings, '$.locale') FROM users WHERE id = ?");
+    read.bind(1, userId);
+    read.step();
+    const std::string language = read.text(0).toStdString();
+    read.run();
+    return language;
+}
+
+} // namespace
+
 std::string companyLocale(Database &db, std::int64_t companyId)
 {
     const std::string own = companyRecordText(db, companyId, "$.locale");
@@ -94,12 +109,7 @@ std::string companyLocale(Database &db, std::int64_t companyId)
     // A company set up without naming its language speaks its founder's, else its country's.
     const std::string founder = companyRecordText(db, companyId, "$.user_id");
     if (!founder.empty()) {
-        auto read = db.prepare("SELECT json_extract(settings, '$.locale') FROM users WHERE id = ?");
-        read.bind(1, founder);
-        read.step();
-        const std::string language = read.text(0).toStdString();
-        read.run();
-        if (!language.empty())
+        if (const std::string language = userLocale(db, founder); !language.empty())
             return language;
     }
     const std::string country = companyCountry(db, companyId);
@@ -118,14 +128,7 @@ std::string companyLocale(Database &db, std::int64_t companyId)
 std::string seedingLanguage(Database &db, std::int64_t companyId, std::int64_t userId)
 {
     const std::string own = companyLocale(db, companyId);
-    if (!own.empty())
-        return own;
-    auto read = db.prepare("SELECT json_extract(settings, '$.locale') FROM users WHERE id = ?");
-    read.bind(1, userId);
-    read.step();
-    const std::string language = read.text(0).toStdString();
-    read.run();
-    return language;
+    return own.empty() ? userLocale(db, std::to_string(userId)) : own;
 }
 
 bool measuresInMetres(Database &db, std::int64_t userId)

@@ -253,4 +253,14 @@ void Uploads::discard(std::int64_t companyId, const std::string &url)
     QFile::remove(QDir(_folder).filePath(name));
 }
 
+void Uploads::requireCompanyPicture(
+    std::int64_t companyId, const Json &value, const std::string &field)
+{
+    if (!value.is_string() || value.get<std::string>().empty())
+        return;
+    if (companyId == 0 || !holds(companyId, value.get<std::string>()))
+        throw ApiError::validation(
+            { { field, "The logo must be a picture uploaded for the company." } });
+}
+
 } // namespace backend

@@ -67,6 +67,9 @@ public:
     void discard(std::int64_t companyId, const std::string &url);
     /// The stored name that `url` gives the company's file under; empty for any other address.
     QString storedNameOf(std::int64_t companyId, const std::string &url);
+    /// Refuses (422 on `field`) the picture `value` names unless it is a file the company stored;
+    /// a value that is no text or is empty names none. No company (0) stores any.
+    void requireCompanyPicture(std::int64_t companyId, const Json &value, const std::string &field);
 
 private:
     Database &_db;
