@@ -41,6 +41,9 @@ public:
     { }
 
     [[nodiscard]] Json route(const Json &stored) const;
+    /// The company's activity of `id` as a route takes it: at its project's site when it has no
+    /// address of its own; none for an id of no activity.
+    [[nodiscard]] std::optional<Json> activity(const std::string &id) const;
 
 private:
     [[nodiscard]] Json stop(const Json &stored, const std::string &routeId,
@@ -49,7 +52,6 @@ private:
     /// The company's name for its own activity type `key`; null for a built-in type.
     [[nodiscard]] Json companyTypeName(const std::string &key) const;
     [[nodiscard]] Json person(std::int64_t userId) const;
-    [[nodiscard]] std::optional<Json> activity(const std::string &id) const;
 
     Database &_db;
     Records &_records;

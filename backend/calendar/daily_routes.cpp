@@ -420,13 +420,11 @@ Response DailyRoutes::changeStatus(
 Response DailyRoutes::optimize(std::int64_t companyId, Json route)
 {
     const Json stops = route.value("stops", Json::array());
+    const DailyRouteView view(_db, _records, companyId);
     std::vector<std::optional<GeoPoint>> points;
     for (const Json &stop : stops) {
-        const auto number = parseId(fromStd(textOf(stop, "scheduled_activity_id")));
-        const auto activity
-            = number ? _records.find(scopeOf(companyId, "activities"), *number) : std::nullopt;
-        points.push_back(activity ? activityPoint(placedActivity(_records, companyId, *activity))
-                                  : std::nullopt);
+        const auto activity = view.activity(textOf(stop, "scheduled_activity_id"));
+        points.push_back(activity ? activityPoint(*activity) : std::nullopt);
     }
     std::optional<GeoPoint> start;
     if (const auto latitude = numberOf(route, "start_latitude"))

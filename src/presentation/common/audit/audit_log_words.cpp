@@ -30,7 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The catalogue's language with its country: "pt-BR".
 // The user's date form and clock, as every page writes them.
 DateFormatContext logDates(const AppLocalizations &l10n)
 {
