@@ -311,13 +311,10 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     if (const double paid = netPaid(_records, companyId, "invoice_id", invoiceId);
         textOf(body, "status") == "cancelled" && textOf(invoice, "status") != "cancelled"
         && paid > 0) {
-        ApiError refused(409, "invoice_has_payments",
+        throw heldMoneyRefusal("invoice_has_payments",
             "The invoice has payments on it: refund them or move them to another invoice "
-            "before cancelling it.");
-        refused.extra
-            = Json { { "amount_paid", paid }, { "number", invoice.value("invoice_number", Json()) },
-                  { "currency", currencyOf(invoice) } };
-        throw refused;
+            "before cancelling it.",
+            invoice, "invoice_number", paid);
     }
     Json changes = body;
     for (const char *key : kInvoiceServerOwned)
@@ -548,14 +545,11 @@ Response Invoices::remove(std::int64_t companyId, std::int64_t userId, std::int6
         if (!idOf(payment, "order_id") && !idOf(payment, "quote_id"))
             paid = roundedToCents(paid + netAmount(payment));
     if (paid > 0) {
-        ApiError refused(409, "invoice_has_payments",
+        throw heldMoneyRefusal("invoice_has_payments",
             "Invoice " + textOf(invoice, "invoice_number") + " has "
                 + QString::number(paid, 'f', 2).toStdString()
-                + " paid on it: refund the payments or move them to another invoice first.");
-        refused.extra
-            = Json { { "amount_paid", paid }, { "number", invoice.value("invoice_number", Json()) },
-                  { "currency", currencyOf(invoice) } };
-        throw refused;
+                + " paid on it: refund the payments or move them to another invoice first.",
+            invoice, "invoice_number", paid);
     }
     _records.remove(scopeOf(companyId, kInvoices), invoiceId, userId);
     settleOrderOf(_records, companyId, invoice);

@@ -16,17 +16,6 @@ std::string inCents(double amount)
     return QString::number(roundedToCents(amount), 'f', 2).toStdString();
 }
 
-// A refusal of money the page words itself: the code, the member it is about, and the figures.
-ApiError moneyRefusal(const char *code, const char *field, const std::string &message,
-    const Json &document, const char *numberKey, double balance)
-{
-    ApiError error(422, code, message, { { field, message } });
-    error.extra = Json { { "number", document.value(numberKey, Json()) },
-        { "balance_due", roundedToCents(std::max(balance, 0.0)) },
-        { "currency", currencyOf(document) } };
-    return error;
-}
-
 // What the payment being changed holds, when it counts where `counts` says: room again.
 double heldBy(const std::optional<Json> &current, bool counts)
 {
@@ -219,17 +208,34 @@ Json depositDueOf(Records &records, std::int64_t companyId, const Json &quote)
         0.0, roundedToCents(required - netPaid(records, companyId, "quote_id", recordId(quote))));
 }
 
+ApiError moneyRefusal(const char *code, const char *field, const std::string &message,
+    const Json &document, const char *numberKey, double balance)
+{
+    ApiError error(422, code, message, { { field, message } });
+    error.extra = Json { { "number", document.value(numberKey, Json()) },
+        { "balance_due", roundedToCents(std::max(balance, 0.0)) },
+        { "currency", currencyOf(document) } };
+    return error;
+}
+
+ApiError heldMoneyRefusal(const char *code, const std::string &message, const Json &document,
+    const char *numberKey, double paid)
+{
+    ApiError refused(409, code, message);
+    refused.extra = Json { { "amount_paid", paid }, { "number", document.value(numberKey, Json()) },
+        { "currency", currencyOf(document) } };
+    return refused;
+}
+
 void requireNoMoneyOn(Records &records, std::int64_t companyId, const Json &order)
 {
     const double paid = moneyTakenOn(records, companyId, recordId(order));
     if (paid <= 0)
         return;
-    ApiError refused(409, "order_has_payments",
+    throw heldMoneyRefusal("order_has_payments",
         "Order " + textOf(order, "number") + " has " + inCents(paid)
-            + " paid on it: refund the payments or move them to another invoice first.");
-    refused.extra = Json { { "amount_paid", paid }, { "number", order.value("number", Json()) },
-        { "currency", currencyOf(order) } };
-    throw refused;
+            + " paid on it: refund the payments or move them to another invoice first.",
+        order, "number", paid);
 }
 
 } // namespace backend

@@ -49,6 +49,16 @@ std::vector<Json> paymentsOfQuote(Records &records, std::int64_t companyId, std:
 /// the quote's deposits are recorded by. Null for a quote that asks none.
 Json depositDueOf(Records &records, std::int64_t companyId, const Json &quote);
 
+/// A refusal of money the page words itself (422): the code, the member it is about, and the
+/// figures (`number` read under `numberKey`, what is still `balance_due`, `currency`).
+ApiError moneyRefusal(const char *code, const char *field, const std::string &message,
+    const Json &document, const char *numberKey, double balance);
+
+/// A refusal to let `document` go while it holds money (409), with what it holds
+/// (`amount_paid`), its `number` read under `numberKey` and its `currency`.
+ApiError heldMoneyRefusal(const char *code, const std::string &message, const Json &document,
+    const char *numberKey, double paid);
+
 /// Refuses (409 `order_has_payments`, with `amount_paid`, `number` and `currency`) to cancel or
 /// delete `order` while it holds money: it is refunded or moved first.
 void requireNoMoneyOn(Records &records, std::int64_t companyId, const Json &order);

@@ -454,11 +454,8 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     if (roundedToCents(*amount) > due) {
         const std::string message = due > 0 ? "The amount is more than the deposit still due."
                                             : "Nothing is due on this quote: the deposit is paid.";
-        ApiError refused(422, due > 0 ? "amount_above_deposit_due" : "deposit_paid_in_full",
-            message, { { "amount", message } });
-        refused.extra = Json { { "number", quote.value("number", Json()) },
-            { "balance_due", std::max(due, 0.0) }, { "currency", currencyOf(quote) } };
-        throw refused;
+        throw moneyRefusal(due > 0 ? "amount_above_deposit_due" : "deposit_paid_in_full", "amount",
+            message, quote, "number", due);
     }
     // Once the quote is ordered, the deposit is paid on the order's invoice that still owes.
     const Json payment = placedOnTheJob(_records, companyId,
