@@ -1,7 +1,8 @@
 // The settings pages a Brazilian shop met in English, opened in Portuguese at a wide and a narrow
 // window and saved as pictures for people to look at (build/ui-renders/pt-BR-*.png): the
 // outgoing server's fields and the e-mail look's preview, the PDF settings' sample page, the tax
-// rates with their hint. No text on them is one of the English words they used to show.
+// rates with their hint, the client form with its tax exemption. No text on them is one of the
+// English words they used to show.
 
 #include "settings_screen_fixture.h"
 
@@ -110,11 +111,14 @@ TEST_F(PagesInPortuguese, TheOutgoingServerThePdfSampleAndTheTaxRatesReadNoEngli
             ->post(
                 u"/companies/"_s + container.read(authProvider).user->company->id + u"/tax-rates"_s,
                 Json { { "name", "ICMS SP" }, { "tax_percentage", 18 }, { "state", "SP" } }));
+    // The session reads the company again, as it does once the company page saves.
+    testsupport::awaitTask(container.notifier(authProvider)->reloadUser());
     ASSERT_NO_FATAL_FAILURE(
         lookAt(u"/settings/email-template"_s, u"email-look"_s, "mailServerCard"));
     ASSERT_NO_FATAL_FAILURE(
         lookAt(u"/settings/quote-pdf"_s, u"quote-pdf"_s, "quotePdfCustomizerScreen"));
     ASSERT_NO_FATAL_FAILURE(lookAt(u"/settings/tax-rates"_s, u"tax-rates"_s, "taxRatesTable"));
+    ASSERT_NO_FATAL_FAILURE(lookAt(u"/clients/create"_s, u"client-form"_s, "clientTaxExempt"));
 }
 
 } // namespace pagesinportuguesetest
