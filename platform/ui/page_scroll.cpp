@@ -133,6 +133,22 @@ private:
 
 } // namespace
 
+void scrollOnceLaidOut(QScrollArea &area, int position)
+{
+    QScrollBar *bar = area.verticalScrollBar();
+    bar->setValue(position);
+    if (bar->value() == position)
+        return;
+    auto *waiting = new QObject(bar);
+    QObject::connect(
+        bar, &QScrollBar::rangeChanged, waiting, [bar, position, waiting](int, int most) {
+            bar->setValue(position);
+            if (most >= position)
+                waiting->deleteLater();
+        });
+    QObject::connect(bar, &QScrollBar::actionTriggered, waiting, &QObject::deleteLater);
+}
+
 void keepFocusedControlInPlace(QScrollArea &area)
 {
     if (area.widget())

@@ -103,3 +103,28 @@ TEST_F(PageScroll, AFieldBeingTypedInStaysInTheViewAsThePageGrowsAboveIt)
     EXPECT_EQ(bar->value(), scrolled);
     EXPECT_EQ(field->mapTo(scroll->viewport(), QPoint()).y(), shown);
 }
+
+// A page built anew may get its height only later (its rows built in batches): the position
+// waits for a page tall enough to take it, and a scroll of the user's own meanwhile comes first.
+TEST_F(PageScroll, APageBuiltAnewTakesThePositionOnceItsRowsCome)
+{
+    for (const bool userScrolls : { false, true }) {
+        auto *page = new QWidget;
+        auto *rows = new QVBoxLayout(page);
+        auto *scroll = place(new QScrollArea);
+        scroll->setWidgetResizable(true);
+        ui::setScrolledPage(scroll, page);
+        QApplication::processEvents();
+        QScrollBar *bar = scroll->verticalScrollBar();
+        ui::scrollOnceLaidOut(*scroll, 700);
+        if (userScrolls)
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+
+        for (int row = 0; row < 30; ++row)
+            rows->addWidget(new QPushButton(QString::number(row)));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return bar->maximum() > 700; }));
+        testsupport::settleLayouts();
+        EXPECT_EQ(bar->value(), userScrolls ? 0 : 700) << userScrolls;
+        delete scroll;
+    }
+}
