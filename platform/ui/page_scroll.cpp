@@ -1,7 +1,9 @@
 #include "ui/page_scroll.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -62,6 +64,96 @@ void tellPointerAgain(QWidget &inside)
 }
 
 } // namespace
+
+namespace {
+
+// Notes where the focused control of a scroll area's page stands in the view, and scrolls the
+// page back under it once a layout of the page has moved it.
+class FocusedControlAnchor : public QObject {
+public:
+    explicit FocusedControlAnchor(QScrollArea &area)
+        : QObject(&area)
+        , _area(area)
+        , _page(area.widget())
+    {
+        _page->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this] { note(); });
+        connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { note(); });
+        note();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The page's layout has run when its own request reaches here; the area takes the page's
+        // new height on a request of its own, posted meanwhile, so the scroll waits a turn.
+        if (watched == _page && event->type() == QEvent::LayoutRequest && !_checking) {
+            _checking = true;
+            QMetaObject::invokeMethod(
+                this, [this] { keepInPlace(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    [[nodiscard]] bool followed() const
+    {
+        return _focused && _page && _focused->isVisible() && _page->isAncestorOf(_focused);
+    }
+
+    [[nodiscard]] int shownAt() const { return _focused->mapTo(_area.viewport(), QPoint()).y(); }
+
+    void note()
+    {
+        QWidget *focused = _area.window()->focusWidget();
+        _focused = focused;
+        if (followed())
+            _at = shownAt();
+        else
+            _focused = nullptr;
+    }
+
+    void keepInPlace()
+    {
+        _checking = false;
+        if (followed() && _page == _area.widget()) {
+            QScrollBar *bar = _area.verticalScrollBar();
+            if (const int moved = shownAt() - _at; moved != 0)
+                bar->setValue(bar->value() + moved);
+        }
+        note();
+    }
+
+    QScrollArea &_area;
+    QPointer<QWidget> _page;
+    QPointer<QWidget> _focused;
+    int _at = 0;
+    bool _checking = false;
+};
+
+} // namespace
+
+void scrollOnceLaidOut(QScrollArea &area, int position)
+{
+    QScrollBar *bar = area.verticalScrollBar();
+    bar->setValue(position);
+    if (bar->value() == position)
+        return;
+    auto *waiting = new QObject(bar);
+    QObject::connect(
+        bar, &QScrollBar::rangeChanged, waiting, [bar, position, waiting](int, int most) {
+            bar->setValue(position);
+            if (most >= position)
+                waiting->deleteLater();
+        });
+    QObject::connect(bar, &QScrollBar::actionTriggered, waiting, &QObject::deleteLater);
+}
+
+void keepFocusedControlInPlace(QScrollArea &area)
+{
+    if (area.widget())
+        new FocusedControlAnchor(area);
+}
 
 void followPointerOnScroll(QAbstractScrollArea &area)
 {

@@ -33,4 +33,15 @@ QScrollArea *surfaceScroll(QWidget *content);
 /// what scrolled away from under the pointer and comes to what scrolled there.
 void followPointerOnScroll(QAbstractScrollArea &area);
 
+/// Scrolls `area` down to `position` as soon as its page is tall enough to take it: a page built
+/// anew in place of one the user had scrolled (its record read again) stands where they left
+/// it, though it has no height until its first layout. The user's own scroll comes first.
+void scrollOnceLaidOut(QScrollArea &area, int position);
+
+/// While a control of the page in `area` has the keyboard focus, a change of the page above it
+/// (a list that grows by a row, a line that comes) scrolls the page by as much as the control
+/// moved, as far as the page can scroll: the control the user types in stays where it stands in
+/// the view, and so does what lies below it. Call it once the page is in the area.
+void keepFocusedControlInPlace(QScrollArea &area);
+
 } // namespace ui

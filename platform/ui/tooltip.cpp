@@ -60,10 +60,40 @@ void Tooltip::showNow()
     move(below.x() - width() / 2, below.y());
     show();
     raise();
+    followTarget(true);
+}
+
+void Tooltip::hideEvent(QHideEvent *event)
+{
+    followTarget(false);
+    QWidget::hideEvent(event);
+}
+
+// A scroll moves the scrolled page, a layout the rows in it: a move of the target or of any
+// parent below its window carries the target away from where the tooltip points.
+void Tooltip::followTarget(bool follow)
+{
+    for (const QPointer<QWidget> &parent : std::as_const(_followed)) {
+        if (parent)
+            parent->removeEventFilter(this);
+    }
+    _followed.clear();
+    if (!follow)
+        return;
+    for (QWidget *parent = _target->parentWidget(); parent && !parent->isWindow();
+         parent = parent->parentWidget()) {
+        parent->installEventFilter(this);
+        _followed.append(parent);
+    }
 }
 
 bool Tooltip::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Move && isVisible()) {
+        _delay->stop();
+        hide();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == _target) {
         switch (event->type()) {
         case QEvent::Enter:

@@ -30,6 +30,11 @@ void PrintTo(const QDate &value, std::ostream *out)
     *out << (value.isValid() ? value.toString(Qt::ISODate).toStdString() : "invalid date");
 }
 
+void PrintTo(const QPoint &value, std::ostream *out)
+{
+    *out << '(' << value.x() << ", " << value.y() << ')';
+}
+
 void PrintTo(const QVariant &value, std::ostream *out)
 {
     *out << value.typeName() << '(' << value.toString().toStdString() << ')';

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -22,6 +23,7 @@ void PrintTo(const QByteArray &value, std::ostream *out);
 void PrintTo(const QUrl &value, std::ostream *out);
 void PrintTo(const QDateTime &value, std::ostream *out);
 void PrintTo(const QDate &value, std::ostream *out);
+void PrintTo(const QPoint &value, std::ostream *out);
 void PrintTo(const QVariant &value, std::ostream *out);
 void PrintTo(const QJsonValue &value, std::ostream *out);
 

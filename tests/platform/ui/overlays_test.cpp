@@ -365,6 +365,54 @@ TEST_F(Overlays, TooltipShowsForKeyboardFocusAndHidesOnLeaving)
     EXPECT_FALSE(tip->isVisible());
 }
 
+// A tooltip shown by the keyboard's focus, in a page taller than its view: whatever carries its
+// target away under it takes the tooltip down, where it would float over another control.
+struct TooltipMoveCase {
+    const char *name;
+    void (*carry)(QScrollArea &page, QWidget &above);
+};
+
+void PrintTo(const TooltipMoveCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class TooltipLeavingTarget : public UiTest, public testing::WithParamInterface<TooltipMoveCase> { };
+
+TEST_P(TooltipLeavingTarget, GoesWithIt)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto *above = new QWidget;
+    above->setFixedHeight(60);
+    above->hide();
+    column->addWidget(above);
+    auto *target = new ui::Button(u"Size"_s);
+    column->addWidget(target);
+    auto *tall = new QWidget;
+    tall->setMinimumHeight(1200);
+    column->addWidget(tall);
+    auto *page = place(new QScrollArea);
+    page->setWidgetResizable(true);
+    page->setWidget(content);
+    QApplication::processEvents();
+    ui::Tooltip *tip = ui::Tooltip::attach(target, u"10"_s);
+    target->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return tip->isVisible(); }, 2000ms));
+
+    GetParam().carry(*page, *above);
+    QApplication::processEvents();
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_TRUE(target->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TooltipLeavingTarget,
+    testing::Values(
+        TooltipMoveCase { "ThePageScrolls",
+            [](QScrollArea &page, QWidget &) { page.verticalScrollBar()->setValue(120); } },
+        TooltipMoveCase { "ARowComesAbove", [](QScrollArea &, QWidget &above) { above.show(); } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(Overlays, InlineMessageOffersItsRecoveringAction)
 {
     auto *message = place(new ui::InlineMessage);

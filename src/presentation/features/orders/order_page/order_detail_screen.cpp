@@ -58,6 +58,7 @@
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/page_scroll.h"
 #include "ui/pickers/date_picker.h"
 #include "ui/popup_menu.h"
 #include "ui/theme.h"
@@ -67,6 +68,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -253,6 +255,10 @@ void OrderDetailScreen::render()
         && _built == pageInputs(*order))
         return;
     _built.reset();
+    // The page built anew from a changed order (read afresh for its document, on the page's
+    // own clock) stands where the user had scrolled it.
+    const auto *before = qobject_cast<QScrollArea *>(_area->content());
+    const int scrolled = before ? before->verticalScrollBar()->value() : 0;
     _area->show<Order>(
         value,
         [this] {
@@ -260,6 +266,8 @@ void OrderDetailScreen::render()
             _scope.invalidate(orderDetailProvider(_args.id));
         },
         [this](const Order &loaded) { return pageView(loaded); });
+    if (auto *now = qobject_cast<QScrollArea *>(_area->content()); now && now != before)
+        ui::scrollOnceLaidOut(*now, scrolled);
 }
 
 OrderPageInputs OrderDetailScreen::pageInputs(const Order &order) const

@@ -43,6 +43,7 @@
 #include "router/router.h"
 #include "state/container.h"
 #include "ui/box_layouts.h"
+#include "ui/page_scroll.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -143,6 +144,9 @@ ProjectFormScreen::ProjectFormScreen(state::Scope &scope, ProjectFormArgs args, 
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidget(body);
+    // A type added or a chip row that comes while the user types further down leaves the field
+    // being typed in under the pointer.
+    ui::keepFocusedControlInPlace(*_scroll);
     auto *page = new QWidget;
     _page = ui::column(page, 0, { buildTitleBar(), _scroll });
     _page->setStretchFactor(_scroll, 1);

@@ -120,6 +120,10 @@ ProjectTypesField::ProjectTypesField(
     _summary = new QLabel;
     _summary->setObjectName(u"projectTypesSummary"_s);
     _summary->setWordWrap(true);
+    // Its line is kept while nothing is chosen, so that the first pick moves nothing below it.
+    QSizePolicy kept = _summary->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    _summary->setSizePolicy(kept);
     layout->addWidget(_summary);
 
     if (_args.initialOneTimeName && !_args.initialOneTimeName->isEmpty()) {

@@ -55,6 +55,7 @@
 #include "ui/divider.h"
 #include "ui/navigation/tab_bar.h"
 #include "ui/network_picture.h"
+#include "ui/page_scroll.h"
 #include "ui/popup_menu.h"
 #include "ui/slider.h"
 #include "ui/text_area.h"
@@ -166,7 +167,8 @@ EmailTemplateSettingsScreen::EmailTemplateSettingsScreen(state::Scope &scope, QW
     auto *panels = new QHBoxLayout(_panels);
     panels->setContentsMargins(0, 0, 0, 0);
     panels->setSpacing(0);
-    _editor = new QScrollArea;
+    // A button switched off while its save runs hands its focus on without scrolling the editor.
+    _editor = new ui::PageScrollArea;
     _editor->setObjectName(u"emailLookEditor"_s);
     _editor->setWidgetResizable(true);
     _editor->setFrameShape(QFrame::NoFrame);

@@ -80,6 +80,13 @@ PdfCustomTextsSection::PdfCustomTextsSection(
     _justifyRow = pdfSwitchRow(texts::headerCustomTextJustify(l10n), QString(), _justify);
     connect(_justify, &ui::Switch::clicked, this,
         [this](bool on) { change([on](QuotePdfSettings &s) { s.headerCustomTextJustify = on; }); });
+    // Their room is kept while they are not offered, so that the first character typed in the
+    // custom text does not push the footer and the terms down under the pointer.
+    for (QWidget *offered : { static_cast<QWidget *>(_customSize), _justifyRow }) {
+        QSizePolicy kept = offered->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        offered->setSizePolicy(kept);
+    }
 
     const QList<QWidget *> rows {
         field(u"customTextHeaderTitle"_s, texts::headerTitle(l10n), texts::pdfHeaderTitleHint(l10n),

@@ -17,7 +17,7 @@ class TextField;
 /// header text with its size and justification, footer, terms and thank-you message. A text
 /// field takes its text when the card is built and then follows the user's typing alone; an
 /// emptied field stores none. The custom text's size and justification are offered only while
-/// that text holds something.
+/// that text holds something; their room stays while they are not, so that nothing below moves.
 class PdfCustomTextsSection : public QWidget {
     Q_OBJECT
 public:
