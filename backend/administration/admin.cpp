@@ -66,8 +66,12 @@ void Admin::setOperators(const QStringList &accounts)
 
 void Admin::requireOperator(const Session &session)
 {
-    if (!isOperator(session.userId))
-        throw ApiError(403, "forbidden", "Only an operator of the service may open this.");
+    if (!isOperator(session.userId)) {
+        // The right refused, as the description names it.
+        ApiError refused(403, "forbidden", "Only an operator of the service may open this.");
+        refused.extra["required_right"] = "operator";
+        throw refused;
+    }
 }
 
 Response Admin::impersonate(const Session &session, std::int64_t userId)

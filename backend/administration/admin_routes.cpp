@@ -12,28 +12,26 @@ namespace backend {
 std::vector<Route<SignedInCall>> Api::adminRoutes()
 {
     return {
-        Route<SignedInCall> { {}, u"/admin/*"_s, signedIn(),
-            [this](const SignedInCall &call, const PathMatch &) {
-                _admin.requireOperator(call.session);
-                return false;
-            } }
+        // Every path under it, those it does not have too, is the operators' alone.
+        Route<SignedInCall> { {}, u"/admin/*"_s, serviceOperator(),
+            [](const SignedInCall &, const PathMatch &) { return false; } }
             .passing(),
-        answer("GET", u"/admin/dashboard"_s, signedIn(),
+        answer("GET", u"/admin/dashboard"_s, serviceOperator(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _admin.dashboard(call.request);
             }),
         refuseOtherMethods(u"/admin/dashboard"_s),
-        answer("GET", u"/admin/companies"_s, signedIn(),
+        answer("GET", u"/admin/companies"_s, serviceOperator(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _admin.companies(call.request);
             }),
         refuseOtherMethods(u"/admin/companies"_s),
-        answer("GET", u"/admin/companies/:id"_s, signedIn(),
+        answer("GET", u"/admin/companies/:id"_s, serviceOperator(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _admin.company(call.request, requireId(path));
             }),
         refuseOtherMethods(u"/admin/companies/:id"_s),
-        answer("POST", u"/admin/companies/:id/approval"_s, signedIn(),
+        answer("POST", u"/admin/companies/:id/approval"_s, serviceOperator(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 // The decision is a change of the company, kept in its trail with the operator.
                 const std::int64_t company = requireId(path);
@@ -48,18 +46,18 @@ std::vector<Route<SignedInCall>> Api::adminRoutes()
                 required("status", FieldShape::choice({ "pending", "approved", "rejected" })),
                 optional("rejection_reason", FieldShape::text(2000).orNull()) }),
         refuseOtherMethods(u"/admin/companies/:id/approval"_s),
-        answer("GET", u"/admin/users"_s, signedIn(),
+        answer("GET", u"/admin/users"_s, serviceOperator(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _admin.users(call.request);
             }),
         refuseOtherMethods(u"/admin/users"_s),
-        answer("POST", u"/admin/users/:id/impersonate"_s, signedIn(),
+        answer("POST", u"/admin/users/:id/impersonate"_s, serviceOperator(),
             [this](const SignedInCall &call, const PathMatch &path) {
                 return _admin.impersonate(call.session, requireId(path));
             })
             .takes(BodyShape::none()),
         refuseOtherMethods(u"/admin/users/:id/impersonate"_s),
-        answer("GET", u"/admin/live-feed"_s, signedIn(),
+        answer("GET", u"/admin/live-feed"_s, serviceOperator(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _admin.liveFeed(call.request);
             }),

@@ -16,8 +16,10 @@ namespace backend {
 std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
 {
     using Row = Route<SignedInCall>;
-    const auto unreachable = [](const SignedInCall &call, const PathMatch &) -> bool {
-        OutsideServices::refuseUnreachable(call.request.segments.at(0));
+    const auto unreachable = [](const char *service) {
+        return [service](const SignedInCall &, const PathMatch &) -> bool {
+            OutsideServices::refuseUnreachable(QString::fromLatin1(service));
+        };
     };
     std::vector<Row> guards = {
         // The paths that reach an outside service: its own first segment, a record's
@@ -127,13 +129,28 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
             }),
     };
     // The company's QuickBooks and CompanyCam and each member's Google Calendar, played by the
-    // stand-in, then what no service here answers.
+    // stand-in, then the actions of those services that no service here plays (501, nothing
+    // sent or stored), one by one. Any other path under them names nothing (404).
     std::vector<Row> unanswered = {
-        Row { {}, u"/quickbooks/*"_s, anyMember(), unreachable }.refusing(),
-        Row { {}, u"/geocoding/*"_s, signedIn(), unreachable }.refusing(),
-        Row { {}, u"/:records/:id/quickbooks/*"_s, anyMember(), unreachable }.refusing(),
-        Row { {}, u"/projects/:id/layout/ai-render/*"_s, anyMember(), unreachable }.refusing(),
-        Row { {}, u"/projects/:id/layout/import/*"_s, anyMember(), unreachable }.refusing(),
+        Row { "POST", u"/clients/:id/quickbooks/import-history"_s, anyMember(),
+            unreachable("QuickBooks") }
+            .refusing(),
+        Row { "POST", u"/projects/:id/quickbooks/import"_s, anyMember(), unreachable("QuickBooks") }
+            .refusing(),
+        Row { "POST", u"/invoices/:id/pull-quickbooks-payments"_s, anyMember(),
+            unreachable("QuickBooks") }
+            .refusing(),
+        Row { "POST", u"/projects/:id/layout/ai-render"_s, anyMember(),
+            unreachable("picture rendering") }
+            .refusing(),
+        Row { "POST", u"/projects/:id/layout/import/prokitchen"_s, anyMember(),
+            unreachable("design-file import") }
+            .refusing(),
+        unknownAction(u"/quickbooks/*"_s),
+        unknownAction(u"/geocoding/*"_s),
+        unknownAction(u"/:records/:id/quickbooks/*"_s),
+        unknownAction(u"/projects/:id/layout/ai-render/*"_s),
+        unknownAction(u"/projects/:id/layout/import/*"_s),
     };
     return joinedTables(std::move(guards), accountingRoutes(), companyCamRoutes(),
         googleCalendarRoutes(), std::move(unanswered));

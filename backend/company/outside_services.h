@@ -11,7 +11,7 @@ struct Session;
 /// The paths that belong to services outside this system (QuickBooks beyond what the stand-in
 /// plays of it, its card payments, geocoding, picture rendering,
 /// design-file import, price-list parsing). The stand-in reaches none of them: status reads
-/// answer "not connected", and every other action answers 501
+/// answer "not connected", and each action the program asks of them answers 501
 /// before its body is read, so nothing of it is stored or logged.
 class OutsideServices {
 public:

@@ -284,6 +284,19 @@ std::vector<Route<SignedInCall>> Api::withCollectionWords(std::vector<Route<Sign
     return rows;
 }
 
+std::vector<QByteArray> Api::methodsAt(const QStringList &segments) const
+{
+    const std::vector<QByteArray> openly = methodsAnswered(_openRoutes, segments);
+    const std::vector<QByteArray> signedIn = methodsAnswered(_signedInRoutes, segments);
+    std::vector<QByteArray> methods;
+    for (const QByteArray method : { "GET", "POST", "PUT", "PATCH", "DELETE" }) {
+        if (std::ranges::find(openly, method) != openly.end()
+            || std::ranges::find(signedIn, method) != signedIn.end())
+            methods.emplace_back(method);
+    }
+    return methods;
+}
+
 std::vector<std::string> Api::collectionsAnsweredBy(
     const std::vector<Route<SignedInCall>> &rows, std::size_t index)
 {
@@ -323,14 +336,26 @@ void Api::route(const Request &request, const Responder &respond)
         if (role == RowRole::Answers)
             requireOnUsersBehalf(session, right, request.method);
     };
+    // A write the path lacks is refused from the tables alone (405), once the rights of the rows
+    // down to the first that would take it hold: whose record the path names, or whether it
+    // exists, tells nothing, and no body is read (`dispatchRoute`). The open rows leave it to the
+    // signed-in ones where none of them answers the path.
+    std::vector<QByteArray> allowed = methodsAt(request.segments);
+    const std::vector<QByteArray> openly
+        = anyRowAnswers(_openRoutes, request.segments) ? allowed : std::vector<QByteArray> {};
     try {
-        if (!dispatchRoute(
-                _openRoutes, request.method, request.segments, OpenCall { request, respond }, open))
+        if (!dispatchRoute(_openRoutes, request.method, request.segments,
+                OpenCall { request, respond }, open, openly))
             throw ApiError::notFound();
     } catch (const ApiError &error) {
-        if (error.status() == 405 && !anyRowAnswers(_openRoutes, request.segments)
-            && !anyRowAnswers(_signedInRoutes, request.segments))
-            throw ApiError::notFound();
+        // A path that no row answers names nothing, whatever method a row refuses there; one
+        // refused by a row below those that have the method, which let it by (an id of no
+        // number), names no record.
+        if (error.status() == 405 && error.headers.isEmpty()) {
+            if (allowed.empty() || std::ranges::find(allowed, request.method) != allowed.end())
+                throw ApiError::notFound();
+            throw ApiError::methodNotAllowed(allowed);
+        }
         throw;
     }
 }
@@ -446,11 +471,13 @@ void Api::dispatchSignedIn(const SignedInCall &call)
             requireOnUsersBehalf(call.session, answering->right, call.request.method);
     }
     const auto check = [&](const RouteRight &right, const PathMatch &path, RowRole) {
+        if (right.operatorsOnly())
+            _admin.requireOperator(call.session);
         requireRouteRight(_db, call.session, call.request.method, right, path);
     };
     try {
-        if (!dispatchRoute(
-                _signedInRoutes, call.request.method, call.request.segments, call, check))
+        if (!dispatchRoute(_signedInRoutes, call.request.method, call.request.segments, call, check,
+                methodsAt(call.request.segments)))
             throw ApiError::notFound();
     } catch (const ApiError &error) {
         // A method refused where no row answers any: the path names nothing.

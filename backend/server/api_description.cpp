@@ -64,7 +64,7 @@ std::string rightText(const RouteRight &right, const QByteArray &method)
     case RouteRight::Kind::Public:
         return "public";
     case RouteRight::Kind::SignedIn:
-        return "signed-in";
+        return right.operatorsOnly() ? "operator" : "signed-in";
     case RouteRight::Kind::Member:
         break;
     }
@@ -90,6 +90,8 @@ std::string rightAskedFirst(const std::vector<DescribedRow> &rows, std::size_t a
             || (!above.method.isEmpty() && above.method != described.method)
             || !PathPattern(above.pattern).match(segments))
             continue;
+        if (above.right.operatorsOnly())
+            return "operator";
         if (above.right.kind() != RouteRight::Kind::Member)
             continue;
         const std::string &permission = above.right.permissionFor(described.method);
@@ -132,7 +134,7 @@ Json operationOf(const DescribedRow &row, const DescribedOperation &described,
             { "content", { { "application/json", { { "schema", { { "type", "object" } } } } } } } };
     } else if (method != "GET") {
         // A write that takes members refuses an empty body; one that takes none takes it.
-        const bool required = !row.body.takesNothing();
+        const bool required = row.body.refusesEmpty(method);
         if (row.body.isForm()) {
             operation["requestBody"] = { { "required", true },
                 { "content",
@@ -226,7 +228,9 @@ Json describeApi(const std::vector<DescribedRow> &rows)
             { { "title", "Torvanel stand-in API" }, { "version", "1" },
                 { "description",
                     "The local stand-in for the shop's REST backend. Every operation names the "
-                    "right it needs in x-right, and every write what it changes in x-changes, in "
+                    "right it needs in x-right (public, signed-in, operator for an operator of "
+                    "the service alone, member or a permission), and every write what it "
+                    "changes in x-changes, in "
                     "the "
                     "words under which the program reads what it shows; x-on-behalf says "
                     "whether an operator signed in as the user may make the write." } } },

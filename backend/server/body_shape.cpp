@@ -606,7 +606,25 @@ void BodyShape::check(const Request &request) const
             return;
         throw ApiError(415, "unsupported_media_type", "This path takes a JSON body.");
     }
-    checkFields(parseObjectBody(request.body));
+    // An empty body lacks its required members, named as such; one of a write that requires
+    // none lacks the object itself.
+    const bool someRequired = std::any_of(
+        _fields.begin(), _fields.end(), [](const BodyField &f) { return f.required; });
+    if (!someRequired && refusesEmpty(request.method))
+        checkFields(parseRequiredBody(request.body));
+    else
+        checkFields(parseObjectBody(request.body));
+}
+
+bool BodyShape::refusesEmpty(const QByteArray &method) const
+{
+    // A change names what it changes as an object, `{}` for nothing; an action's or a removal's
+    // members are its options, left out as a whole where none is required.
+    if (_kind != Kind::Object && _kind != Kind::Map)
+        return false;
+    return method == "PUT" || method == "PATCH"
+        || std::any_of(
+            _fields.begin(), _fields.end(), [](const BodyField &f) { return f.required; });
 }
 
 void BodyShape::checkFields(const Json &object) const

@@ -201,6 +201,9 @@ public:
     [[nodiscard]] bool takesForm() const { return _kind == Kind::Form || _formToo; }
     [[nodiscard]] const std::vector<BodyField> &fields() const { return _fields; }
 
+    /// Whether a `method` request with an empty body is refused (422): a change (PUT, PATCH)
+    /// of members, or a write that requires one. The description marks its body required.
+    [[nodiscard]] bool refusesEmpty(const QByteArray &method) const;
     /// Checks a request's body against the shape; throws ApiError (400 unreadable, 422 refused).
     void check(const Request &request) const;
     /// Checks members that a handler read from a form; throws ApiError 422 naming the first

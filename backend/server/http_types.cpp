@@ -1,5 +1,7 @@
 #include "backend/server/http_types.h"
 
+#include <QByteArrayList>
+
 namespace backend {
 
 QByteArray Request::header(QByteArrayView name) const
@@ -47,6 +49,7 @@ Response ApiError::toResponse() const
     response.body = errorEnvelope(what(), _errorCode, _errors);
     for (const auto &[key, value] : extra.items())
         response.body[key] = value;
+    response.headers += headers;
     return response;
 }
 
@@ -60,6 +63,14 @@ ApiError ApiError::validation(FieldErrors errors)
 ApiError ApiError::notFound()
 {
     return ApiError(404, "not_found", "Resource not found");
+}
+
+ApiError ApiError::methodNotAllowed(const std::vector<QByteArray> &allowed)
+{
+    ApiError refused(405, "method_not_allowed", "This method is not allowed on this path.");
+    QByteArrayList names(allowed.begin(), allowed.end());
+    refused.headers.append({ "Allow", names.join(", ") });
+    return refused;
 }
 
 ApiError ApiError::notImplemented(const QString &method, const QString &path)

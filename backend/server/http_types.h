@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace backend {
 
@@ -69,11 +70,15 @@ public:
     [[nodiscard]] const FieldErrors &errors() const { return _errors; }
     /// Extra members of the envelope (for example `required_permission`).
     Json extra = Json::object();
+    /// Headers of the answer beside the envelope (`Allow` of a method refused).
+    QList<QPair<QByteArray, QByteArray>> headers;
 
     [[nodiscard]] Response toResponse() const;
 
     static ApiError validation(FieldErrors errors);
     static ApiError notFound();
+    /// 405 for a method the path lacks, its `Allow` naming the methods it has.
+    static ApiError methodNotAllowed(const std::vector<QByteArray> &allowed);
     static ApiError notImplemented(const QString &method, const QString &path);
 
 private:

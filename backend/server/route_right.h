@@ -20,6 +20,14 @@ public:
 
     static RouteRight publicRow() { return RouteRight(Kind::Public); }
     static RouteRight signedIn() { return RouteRight(Kind::SignedIn); }
+    /// A signed-in operator of the service (support, administration), with or without a
+    /// company: no shop's member is one.
+    static RouteRight serviceOperator()
+    {
+        RouteRight right(Kind::SignedIn);
+        right._operators = true;
+        return right;
+    }
     /// Any member of the company, whatever the role.
     static RouteRight anyMember() { return RouteRight(Kind::Member); }
     /// A member holding `permission` in the company's permission map, for every method.
@@ -65,6 +73,8 @@ public:
         return method == "GET" ? _read : _write;
     }
     [[nodiscard]] bool inPathCompanyOnly() const { return _pathCompany; }
+    /// Whether only an operator of the service may send a request here.
+    [[nodiscard]] bool operatorsOnly() const { return _operators; }
     /// Whether an operator signed in as the user may send `method` here: reads, and the writes
     /// the row allows on the user's behalf.
     [[nodiscard]] bool mayBeDoneOnBehalf(const QByteArray &method) const
@@ -82,6 +92,7 @@ private:
     std::string _read;
     std::string _write;
     bool _pathCompany = false;
+    bool _operators = false;
     std::vector<QByteArray> _onBehalf;
 };
 

@@ -38,6 +38,10 @@ inline RouteRight signedIn()
 {
     return RouteRight::signedIn();
 }
+inline RouteRight serviceOperator()
+{
+    return RouteRight::serviceOperator();
+}
 inline RouteRight anyMember()
 {
     return RouteRight::anyMember();

@@ -174,10 +174,36 @@ template <typename Call> struct Route {
 /// right and role before its handler runs and throws to refuse; a write's body is checked against
 /// the row's shape after that, so a caller without the right learns nothing of the shape. Gives
 /// false when no row answered.
+///
+/// `allowed` names the methods the path has (`methodsAnswered`, empty when it has none or the
+/// caller leaves them to the rows): a write it lacks is refused (405, `Allow` naming them) at
+/// the first row that would take the request, once the rights of the rows down to it hold. That
+/// is read from the table alone: no handler runs, so no record is looked up, and no body is read;
+/// a company the path names that the caller is no member of is not asked about either.
 template <typename Call, typename Check>
 bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &method,
-    const QStringList &segments, const Call &call, const Check &check)
+    const QStringList &segments, const Call &call, const Check &check,
+    const std::vector<QByteArray> &allowed = {})
 {
+    if (method != "GET" && !allowed.empty()
+        && std::find(allowed.begin(), allowed.end(), method) == allowed.end()) {
+        for (const Route<Call> &route : routes) {
+            if (route.checksOnly || (!route.method.isEmpty() && route.method != method))
+                continue;
+            const std::optional<PathMatch> path = route.pattern.match(segments);
+            if (!path)
+                continue;
+            try {
+                check(route.right, *path, route.role);
+            } catch (const ApiError &refused) {
+                if (!route.right.inPathCompanyOnly() || refused.status() != 404)
+                    throw;
+            }
+            if (route.role != RowRole::Passes)
+                break;
+        }
+        throw ApiError::methodNotAllowed(allowed);
+    }
     std::vector<std::pair<const Route<Call> *, PathMatch>> waiting;
     const auto runWaitingChecks = [&] {
         for (const auto &[row, path] : waiting)
@@ -210,19 +236,37 @@ bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &met
     return false;
 }
 
+/// The methods that rows of `routes` answer on the path of `segments`, of GET, POST, PUT, PATCH
+/// and DELETE in that order: read from the table alone, before any row's checks or handler.
+template <typename Call>
+std::vector<QByteArray> methodsAnswered(
+    const std::vector<Route<Call>> &routes, const QStringList &segments)
+{
+    static const std::array<QByteArray, 5> kMethods = { "GET", "POST", "PUT", "PATCH", "DELETE" };
+    std::array<bool, 5> found {};
+    for (const Route<Call> &route : routes) {
+        if (route.role != RowRole::Answers || route.checksOnly || !route.pattern.match(segments))
+            continue;
+        for (std::size_t index = 0; index < kMethods.size(); ++index) {
+            found[index] = found[index]
+                || ((route.method.isEmpty() || route.method == kMethods[index])
+                    && route.answers(kMethods[index], segments));
+        }
+    }
+    std::vector<QByteArray> answered;
+    for (std::size_t index = 0; index < kMethods.size(); ++index) {
+        if (found[index])
+            answered.push_back(kMethods[index]);
+    }
+    return answered;
+}
+
 /// Whether a row of `routes` answers some method on the path of `segments`: a path that no row
 /// answers names nothing, whatever method a row would refuse there.
 template <typename Call>
 bool anyRowAnswers(const std::vector<Route<Call>> &routes, const QStringList &segments)
 {
-    static const std::array<QByteArray, 5> kMethods = { "GET", "POST", "PUT", "PATCH", "DELETE" };
-    return std::any_of(routes.begin(), routes.end(), [&](const Route<Call> &route) {
-        return route.pattern.match(segments)
-            && std::any_of(kMethods.begin(), kMethods.end(), [&](const QByteArray &method) {
-                   return (route.method.isEmpty() || route.method == method)
-                       && route.answers(method, segments);
-               });
-    });
+    return !methodsAnswered(routes, segments).empty();
 }
 
 /// The rows of several tables as one, each table's rows in their order, the first table's first.

@@ -9,24 +9,27 @@ namespace backend {
 
 std::vector<Route<SignedInCall>> Api::supportRoutes()
 {
-    const auto staffOnly = [this](const SignedInCall &call, const PathMatch &) {
-        _admin.requireOperator(call.session);
-        return false;
+    // The other methods of the operators' paths are the operators' to be told of too.
+    const auto operatorsRefuseOtherMethods = [](const QString &pattern) {
+        return Route<SignedInCall> {
+            {}, pattern, serviceOperator(),
+            [](const SignedInCall &, const PathMatch &) -> bool { refuseMethod(); }
+        }.refusing();
     };
     return {
         // The support staff's answers, on the operators' side: an operator needs no company.
-        { "POST", u"/support/chat/sessions/:id/staff-reply"_s, signedIn(), staffOnly },
-        answerById("POST", u"/support/chat/sessions/:id/staff-reply"_s, signedIn(),
+        answerById("POST", u"/support/chat/sessions/:id/staff-reply"_s, serviceOperator(),
             [this](const SignedInCall &call, std::int64_t chat) {
                 return _supportChat.staffReply(call.session, chat, call.request);
             })
             .takes(staffChatReplyBody()),
-        { "POST", u"/support/tickets/:id/staff-reply"_s, signedIn(), staffOnly },
-        answerById("POST", u"/support/tickets/:id/staff-reply"_s, signedIn(),
+        operatorsRefuseOtherMethods(u"/support/chat/sessions/:id/staff-reply"_s),
+        answerById("POST", u"/support/tickets/:id/staff-reply"_s, serviceOperator(),
             [this](const SignedInCall &call, std::int64_t ticket) {
                 return _supportTickets.staffReply(call.session, ticket, call.request);
             })
             .takes(staffTicketReplyBody()),
+        operatorsRefuseOtherMethods(u"/support/tickets/:id/staff-reply"_s),
         needCompany(u"/support/*"_s),
 
         // The chat with the assistant and with the staff, each user's own.

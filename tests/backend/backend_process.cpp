@@ -90,6 +90,7 @@ Reply finish(QNetworkReply *reply)
         result.contentType = reply->rawHeader("Content-Type");
         result.contentSecurityPolicy = reply->rawHeader("Content-Security-Policy");
         result.retryAfter = reply->rawHeader("Retry-After");
+        result.allow = reply->rawHeader("Allow");
         result.json = Json::parse(result.bytes.begin(), result.bytes.end(), nullptr, false);
         if (result.json.is_discarded())
             result.json = nullptr;
@@ -264,6 +265,21 @@ QByteArray BackendProcess::log()
 {
     _log += testsupport::takeStandardError(_process);
     return _log;
+}
+
+QString describedPath(const std::string &path, const Json &operation, const QString &company,
+    const std::function<QString(const QString &path)> &record)
+{
+    QString url = QString::fromStdString(path);
+    for (const Json &parameter : operation.value("parameters", Json::array())) {
+        const QString name = QString::fromStdString(parameter["name"].get<std::string>());
+        const QString value = parameter["schema"].contains("enum")
+            ? QString::fromStdString(parameter["schema"]["enum"][0].get<std::string>())
+            : name == u"id" && url.startsWith(u"/companies/") ? company
+                                                              : record(url);
+        url.replace(u'{' + name + u'}', value);
+    }
+    return url;
 }
 
 } // namespace backendtest

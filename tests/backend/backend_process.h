@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace backendtest {
@@ -25,6 +26,7 @@ struct Reply {
     QByteArray contentType;
     QByteArray contentSecurityPolicy; // who may frame a page, for one
     QByteArray retryAfter; // when to send a refused request again
+    QByteArray allow; // the methods a path has, told with a method it lacks
 
     [[nodiscard]] Json data() const
     {
@@ -98,5 +100,11 @@ private:
     QByteArray _log;
     QNetworkAccessManager _network;
 };
+
+/// The path of a described operation (`/clients/{id}/notes`) with its parameters filled: the
+/// first word a parameter lists, the company where the path names one, else what `record` gives
+/// for the path.
+QString describedPath(const std::string &path, const Json &operation, const QString &company,
+    const std::function<QString(const QString &path)> &record);
 
 } // namespace backendtest

@@ -81,6 +81,47 @@ TEST_F(BackOfficeRights, EveryPathUnderAdminIsTheOperatorsAlone)
         403);
 }
 
+// An operation is described as the operators' (`x-right` "operator") exactly where the stand-in
+// refuses it to whoever is no operator as such: a shop's owner is refused every one of them,
+// naming the right, before its record or its body is looked at, and no other operation; an
+// operator is let through each. The writes are sent a body that is no JSON, so that none the
+// owner may make is carried out.
+TEST_F(BackOfficeRights, WhatOnlyAnOperatorMayDoIsDescribedAsTheOperators)
+{
+    const Json description = backend.get(u"/openapi.json"_s, {}).json;
+    const QString company = backend.companyId(owner);
+    const auto refusedAsNoOperator = [](const Reply &reply) {
+        return reply.status == 403 && reply.json.is_object()
+            && reply.json.value("required_right", std::string()) == "operator";
+    };
+    std::vector<std::string> faults;
+    std::vector<std::string> operators;
+    for (const auto &[path, item] : description["paths"].items()) {
+        for (const auto &[method, operation] : item.items()) {
+            const QString url = backendtest::describedPath(
+                path, operation, company, [](const QString &) { return u"1"_s; });
+            const QByteArray verb = QByteArray::fromStdString(method).toUpper();
+            const QByteArray body = verb == "GET" ? QByteArray() : QByteArray("{");
+            const std::string what = verb.toStdString() + ' ' + path;
+            const bool described = operation.value("x-right", std::string()) == "operator";
+            if (described)
+                operators.push_back(what);
+            const Reply byOwner = call(verb, url, body, owner);
+            if (refusedAsNoOperator(byOwner) != described)
+                faults.push_back(what + (described ? " is described as the operators'" : "")
+                    + ", and its owner was answered " + std::to_string(byOwner.status) + ' '
+                    + byOwner.bytes.left(120).toStdString());
+            if (described && refusedAsNoOperator(call(verb, url, body, operatorToken)))
+                faults.push_back(what + " is refused to an operator");
+        }
+    }
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
+    // The back office and the support staff's replies.
+    EXPECT_EQ(operators.size(), 9U) << testing::PrintToString(operators);
+    ASSERT_EQ(backend.get(u"/auth/user"_s, owner).status, 200) << "the owner is still signed in";
+}
+
 // The back office's reads take only the query keys they read, each in its form; its writes
 // only the bodies they declare.
 TEST_F(BackOfficeRights, RefusesUnknownKeysWrongFormsAndValuesOutOfRange)

@@ -130,15 +130,54 @@ TEST_F(ApiDescription, EveryWriteDeclaresItsBody)
             const Json schema = body["content"]
                                     .value("application/json", Json::object())
                                     .value("schema", Json::object());
-            // A body of no members may be left out, and a deletion's that names none.
+            // A body of no members may be left out, and an action's or a deletion's that
+            // requires none; a change (PUT, PATCH) names what it changes, `{}` for nothing.
+            const bool members = schema.contains("properties")
+                || schema.value("additionalProperties", Json(false)).is_object();
             const bool mayBeEmpty = schema.value("maxProperties", -1) == 0
-                || (method == "delete" && !schema.contains("properties"));
+                || (method == "delete" && !schema.contains("required"))
+                || (method == "post" && members && !schema.contains("required"));
             if (body.value("required", false) == mayBeEmpty)
                 emptyTakenWrongly.insert(method + ' ' + path);
         }
     }
     EXPECT_EQ(undeclared, std::set<std::string>());
     EXPECT_EQ(emptyTakenWrongly, std::set<std::string>());
+}
+
+// A write whose body the description marks required refuses one that is empty, as the owner of
+// a shop with a client and a project sends it: nothing is carried out.
+TEST_F(ApiDescription, AWriteWhoseBodyIsRequiredRefusesAnEmptyOne)
+{
+    const QString owner = backend->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+    const QString company = backend->companyId(owner);
+    const auto idOf = [&](const char *path, const Json &body) {
+        return QString::fromStdString(backend->json("POST", QString::fromLatin1(path), body, owner)
+                                          .data()["id"]
+                                          .get<std::string>());
+    };
+    const QString client = idOf("/clients", Json { { "name", "Ana Souza" } });
+    const QString project = idOf("/projects", Json { { "title", "Kitchen, 12 Elm St" } });
+    std::vector<std::string> taken;
+    int tried = 0;
+    for (const auto &[path, item] : (*description)["paths"].items()) {
+        for (const auto &[method, op] : item.items()) {
+            if (method == "get"
+                || !op.value("requestBody", Json::object()).value("required", false))
+                continue;
+            const QString url
+                = backendtest::describedPath(path, op, company, [&](const QString &named) {
+                      return named.startsWith(u"/clients/") ? client : project;
+                  });
+            ++tried;
+            const Reply reply
+                = backend->send(QByteArray::fromStdString(method).toUpper(), url, {}, owner);
+            if (reply.status < 300)
+                taken.push_back(method + ' ' + path + ": " + std::to_string(reply.status));
+        }
+    }
+    EXPECT_GT(tried, 300);
+    EXPECT_EQ(taken, std::vector<std::string>());
 }
 
 // Every write says what it changes, in the words under which the program reads what it shows,

@@ -9,9 +9,10 @@ using backendtest::Reply;
 
 namespace {
 
-// A refusal comes from the check its path has always made first: the method of a path before
-// its id, the id before the method, the record before an unknown action, the company before
-// anything. The table's rows must keep that order.
+// A refusal comes from the check its path makes first: the company before anything, then a
+// write the path lacks (read from the table alone, whatever the id or the record), then the id
+// and the record, and the record before an unknown action. The table's rows must keep that
+// order.
 struct RefusalCase {
     const char *name;
     const char *method;
@@ -70,7 +71,9 @@ TEST_P(RouteRefusal, ComesFromTheFirstCheckOfItsPath)
                              .replace(u"{project}"_s, project)
                              .replace(u"{direct}"_s, direct)
                              .replace(u"{group}"_s, group);
-    const Reply reply = shared->send(c.method, path, {}, c.withCompany ? owner : newcomer);
+    // A write's body is an empty object, which no refusal here is about.
+    const QByteArray body = QByteArray(c.method) == "GET" ? QByteArray() : QByteArray("{}");
+    const Reply reply = shared->send(c.method, path, body, c.withCompany ? owner : newcomer);
     EXPECT_EQ(reply.status, c.status) << reply.bytes.left(300).toStdString();
     EXPECT_EQ(reply.json.value("success", true), false);
 }
@@ -81,23 +84,31 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
         RefusalCase { "TaskPhotosMethod", "PUT", "/tasks/1/photos", 405 },
         RefusalCase { "TaskPhotosIdOfNoNumber", "POST", "/tasks/abc/photos", 404 },
         RefusalCase {
-            "PhotoSessionIdBeforeMethod", "PATCH", "/visualizer/photo-sessions/abc", 404 },
+            "PhotoSessionMethodBeforeId", "PATCH", "/visualizer/photo-sessions/abc", 405 },
         RefusalCase { "PhotoSessionsMethod", "PATCH", "/visualizer/photo-sessions", 405 },
         RefusalCase {
             "EstimateActionMethodBeforeRecord", "GET", "/project-estimates/1/payments", 405 },
         RefusalCase {
             "EstimateRecordBeforeUnknownAction", "POST", "/project-estimates/999/frob", 404 },
         RefusalCase { "EstimatesAreMadeOnTheirProject", "POST", "/project-estimates", 405 },
+        // A method the path lacks is refused from the table before its record is looked up;
+        // one it has finds no record.
         RefusalCase {
-            "SharedLayoutProjectBeforeMethod", "PATCH", "/projects/999/layout/share", 404 },
-        RefusalCase { "ReviewIdBeforeMethod", "PATCH", "/client-reviews/abc", 404 },
+            "SharedLayoutMethodBeforeProject", "PATCH", "/projects/999/layout/share", 405 },
+        RefusalCase { "SharedLayoutOfNoProject", "DELETE", "/projects/999/layout/share", 404 },
+        RefusalCase { "ReviewMethodBeforeId", "PATCH", "/client-reviews/abc", 405 },
         RefusalCase { "ReviewsMethod", "PATCH", "/client-reviews", 405 },
         RefusalCase { "RouteBeforeUnknownAction", "POST", "/daily-routes/999/frob", 404 },
         RefusalCase { "RoutesMethod", "DELETE", "/daily-routes", 405 },
         RefusalCase { "TokenIdOfNoNumber", "GET", "/api-tokens/abc", 404 },
-        RefusalCase { "TokensMethod", "PATCH", "/api-tokens", 404 },
-        RefusalCase { "ReplayOfNoDelivery", "DELETE", "/webhooks/deliveries/1/replay", 404 },
+        RefusalCase { "TokenRemovalIdOfNoNumber", "DELETE", "/api-tokens/abc", 404 },
+        RefusalCase { "TokensMethod", "PATCH", "/api-tokens", 405 },
+        RefusalCase {
+            "ReplayMethodBeforeDelivery", "DELETE", "/webhooks/deliveries/1/replay", 405 },
+        RefusalCase { "ReplayOfNoDelivery", "POST", "/webhooks/deliveries/1/replay", 404 },
         RefusalCase { "UnknownGateway", "GET", "/payment-gateways/nope", 404 },
+        RefusalCase { "UnknownGatewayWritten", "PUT", "/payment-gateways/nope", 404 },
+        RefusalCase { "GatewayMethodBeforeName", "PATCH", "/payment-gateways/nope", 405 },
         RefusalCase { "GatewayMethod", "GET", "/payment-gateways/stripe", 405 },
         RefusalCase { "GatewayDeeperPath", "GET", "/payment-gateways/stripe/a", 404 },
         RefusalCase {
@@ -113,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
             "PortalPreviewMethod", "GET", "/companies/{company}/portal-preview-token", 405 },
         RefusalCase { "SettingsOfAnotherCompany", "GET",
             "/companies/999999/settings/email-template/smtp", 404 },
+        RefusalCase { "SettingsWrittenOfAnotherCompany", "PUT",
+            "/companies/999999/settings/email-template/smtp", 404 },
+        RefusalCase { "SettingsMethodBeforeCompany", "POST",
+            "/companies/999999/settings/email-template/smtp", 405 },
         RefusalCase { "LocationsNeedACompany", "PATCH", "/locations/whatever", 403, false },
         RefusalCase { "StageMovesNeedACompany", "PATCH", "/projects/1/stage", 403, false },
         RefusalCase { "AdminNeedsAnOperator", "GET", "/admin/dashboard", 403 },
@@ -151,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
         RefusalCase { "GroupStartMethod", "GET", "/conversations/group", 404 },
         RefusalCase { "ConversationOfNoOne", "GET", "/conversations/999999/messages", 404 },
         RefusalCase {
-            "ConversationMessagesMethod", "PUT", "/conversations/{direct}/messages", 404 },
+            "ConversationMessagesMethod", "PUT", "/conversations/{direct}/messages", 405 },
         RefusalCase { "ConversationUnknownAction", "POST", "/conversations/{direct}/frob", 404 },
         RefusalCase {
             "PeopleOfAConversationOfTwo", "POST", "/conversations/{direct}/participants", 404 },
@@ -162,9 +177,11 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
         RefusalCase { "ChannelOfNoProject", "GET", "/projects/999999/typing", 404 },
         RefusalCase { "ChannelMessagesMethod", "PUT", "/projects/{project}/messages", 405 },
         RefusalCase {
-            "ChannelDeeperPath", "POST", "/projects/{project}/messages/unread-count", 404 },
+            "ChannelUnreadCountMethod", "POST", "/projects/{project}/messages/unread-count", 405 },
+        RefusalCase {
+            "ChannelDeeperPath", "GET", "/projects/{project}/messages/unread-count/a", 404 },
         RefusalCase { "NotificationsNeedACompany", "GET", "/notifications", 403, false },
-        RefusalCase { "NotificationsMethod", "POST", "/notifications", 404 },
+        RefusalCase { "NotificationsMethod", "POST", "/notifications", 405 },
         RefusalCase { "ReadAllMethod", "GET", "/notifications/read-all", 404 },
         RefusalCase { "NotificationIdOfNoNumber", "PUT", "/notifications/abc/read", 404 },
         RefusalCase { "NotificationOfNoOne", "DELETE", "/notifications/999999", 404 }),

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
@@ -19,6 +18,8 @@ struct WriteCase {
     const char *method;
     const char *path; // `{id}` is the record an older run left in the collection
     const char *body;
+    // 404 where no row names the path, 405 where its rows only read it
+    int status = 404;
 };
 
 void PrintTo(const WriteCase &c, std::ostream *out)
@@ -27,12 +28,15 @@ void PrintTo(const WriteCase &c, std::ostream *out)
 }
 
 // A collection no row names (one an older run or a test may have left records in): its reads
-// answer as before, and a write of it answers 404 and stores nothing.
+// answer as before, and a write of it stores nothing: 405 where rows read the path, 404 where
+// none names it.
 class UndeclaredCollections : public testing::TestWithParam<WriteCase> {
 protected:
     static void SetUpTestSuite()
     {
-        backend = new BackendProcess();
+        // The first account is the service's operator.
+        backend = new BackendProcess(QString(), QStringList { u"--operator"_s, u"1"_s });
+        op = backend->registerUser(u"olivia@torvanel.example"_s);
         token = backend->ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
         backendtest::StandInDatabase database(backend->dataFolder());
         id = database.addRecord(
@@ -45,6 +49,7 @@ protected:
     }
 
     static inline BackendProcess *backend = nullptr;
+    static inline QString op;
     static inline QString token;
     static inline QString id;
 };
@@ -55,19 +60,21 @@ TEST_P(UndeclaredCollections, AWriteAnswersNotFoundAndStoresNothing)
     const QByteArray before = backend->get(u"/notes"_s, token).bytes;
     const auto reply = backend->send(
         c.method, QString::fromUtf8(c.path).replace(u"{id}"_s, id), QByteArray(c.body), token);
-    EXPECT_EQ(reply.status, 404) << reply.bytes.toStdString();
+    EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
+    if (c.status == 405)
+        EXPECT_EQ(reply.allow, "GET");
     EXPECT_EQ(backend->get(u"/notes"_s, token).bytes, before);
     EXPECT_EQ(backend->get(u"/widgets"_s, token).status, 404);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, UndeclaredCollections,
-    testing::Values(WriteCase { "Create", "POST", "/notes", R"({"title":"Ring Tom"})" },
+    testing::Values(WriteCase { "Create", "POST", "/notes", R"({"title":"Ring Tom"})", 405 },
         WriteCase { "CreateInAnotherName", "POST", "/widgets", R"({"title":"Ring Tom"})" },
         // The catalog's collections are declared one by one, not the namespace.
         WriteCase { "InTheCatalog", "POST", "/catalog/widgets", R"({"title":"Ring Tom"})" },
-        WriteCase { "Put", "PUT", "/notes/{id}", R"({"title":"Ring Tom"})" },
-        WriteCase { "Patch", "PATCH", "/notes/{id}", R"({"title":"Ring Tom"})" },
-        WriteCase { "Delete", "DELETE", "/notes/{id}", "" },
+        WriteCase { "Put", "PUT", "/notes/{id}", R"({"title":"Ring Tom"})", 405 },
+        WriteCase { "Patch", "PATCH", "/notes/{id}", R"({"title":"Ring Tom"})", 405 },
+        WriteCase { "Delete", "DELETE", "/notes/{id}", "", 405 },
         WriteCase { "NestedUnderARecord", "POST", "/notes/{id}/comments", R"({"body":"x"})" }),
     [](const testing::TestParamInfo<WriteCase> &info) { return std::string(info.param.name); });
 
@@ -124,9 +131,9 @@ TEST_F(UndeclaredCollections, ReadsAnswerAsBefore)
     EXPECT_EQ(backend->get(u"/notes/999999"_s, token).status, 404);
 }
 
-// A collection whose rows declare some writes keeps only those: a method no row takes stores
-// nothing either, though the collection is the stand-in's own.
-TEST_F(UndeclaredCollections, AMethodNoRowTakesOfADeclaredCollectionAnswersNotFound)
+// A collection whose rows declare some writes keeps only those: a method no row takes is
+// refused and stores nothing, though the collection is the stand-in's own.
+TEST_F(UndeclaredCollections, AMethodNoRowTakesOfADeclaredCollectionIsRefused)
 {
     const auto made = backend->json("POST", u"/widget-blocks"_s,
         Json { { "email", "spam@example.com" }, { "reason", "Sends junk" } }, token);
@@ -136,30 +143,42 @@ TEST_F(UndeclaredCollections, AMethodNoRowTakesOfADeclaredCollectionAnswersNotFo
     for (const char *method : { "PUT", "PATCH" }) {
         const auto reply
             = backend->json(method, block, Json { { "reason", "Sends nothing" } }, token);
-        EXPECT_EQ(reply.status, 404) << method << " " << reply.bytes.toStdString();
+        EXPECT_EQ(reply.status, 405) << method << " " << reply.bytes.toStdString();
+        EXPECT_EQ(reply.allow, "GET, DELETE") << method;
     }
     EXPECT_EQ(backend->get(block, token).data()["reason"], "Sends junk");
 }
 
-// Every path the description does not name answers 404, whatever the method, and a write of it
-// stores nothing: a word made up under each described path (`/clients/7/zz-made-up`), one in
-// place of a collection the path's record has none of, and a section of settings or a
-// preference of no page. The operators' paths are refused to a shop's owner before anything
-// (BackOfficeRights walks them as an operator), and the outside services' paths the stand-in
-// does not play answer that they are not reached (501).
-TEST_F(UndeclaredCollections, EveryPathTheDescriptionDoesNotNameIsNotFound)
+// The paths of the description as patterns: a parameter takes any segment, `collection` only
+// the words it lists; each with the methods it has.
+struct Described {
+    QStringList segments;
+    QHash<qsizetype, QSet<QString>> choices;
+    QSet<QString> methods;
+    QString right;
+
+    [[nodiscard]] bool matches(const QStringList &path) const
+    {
+        if (segments.size() != path.size())
+            return false;
+        for (qsizetype i = 0; i < path.size(); ++i) {
+            const QString &word = segments.at(i);
+            if (choices.contains(i) ? !choices.value(i).contains(path.at(i))
+                                    : !word.startsWith(u'{') && word != path.at(i))
+                return false;
+        }
+        return true;
+    }
+};
+
+std::vector<Described> describedPaths(const Json &description)
 {
-    const Json description = backend->get(u"/openapi.json"_s, {}).json;
-    // A described path as a pattern: a parameter takes any segment, `collection` only the words
-    // it lists.
-    struct Described {
-        QStringList segments;
-        QHash<qsizetype, QSet<QString>> choices;
-    };
     std::vector<Described> described;
     for (const auto &[path, item] : description["paths"].items()) {
-        Described one { QString::fromStdString(path).split(u'/', Qt::SkipEmptyParts), {} };
+        Described one { QString::fromStdString(path).split(u'/', Qt::SkipEmptyParts), {}, {}, {} };
         for (const auto &[method, operation] : item.items()) {
+            one.methods.insert(QString::fromStdString(method).toUpper());
+            one.right = QString::fromStdString(operation.value("x-right", std::string()));
             for (const Json &parameter : operation.value("parameters", Json::array())) {
                 if (!parameter["schema"].contains("enum"))
                     continue;
@@ -171,23 +190,40 @@ TEST_F(UndeclaredCollections, EveryPathTheDescriptionDoesNotNameIsNotFound)
         }
         described.push_back(std::move(one));
     }
-    const auto isDescribed = [&](const QStringList &segments) {
-        return std::ranges::any_of(described, [&](const Described &path) {
-            if (path.segments.size() != segments.size())
-                return false;
-            for (qsizetype i = 0; i < segments.size(); ++i) {
-                const QString &word = path.segments.at(i);
-                if (path.choices.contains(i) ? !path.choices.value(i).contains(segments.at(i))
-                                             : !word.startsWith(u'{') && word != segments.at(i))
-                    return false;
-            }
-            return true;
-        });
-    };
+    return described;
+}
+
+// The methods the described paths that `segments` matches have, in the order `Allow` names them.
+QStringList methodsAt(const std::vector<Described> &described, const QStringList &segments)
+{
+    QStringList methods;
+    for (const QString method : { u"GET"_s, u"POST"_s, u"PUT"_s, u"PATCH"_s, u"DELETE"_s }) {
+        if (std::ranges::any_of(described, [&](const Described &path) {
+                return path.methods.contains(method) && path.matches(segments);
+            }))
+            methods << method;
+    }
+    return methods;
+}
+
+const char *const kMethods[] = { "GET", "POST", "PUT", "PATCH", "DELETE" };
+
+// Every path the description does not name answers 404, whatever the method, and a write of it
+// stores nothing: a word made up under each described path (`/clients/7/zz-made-up`), the
+// QuickBooks', the geocoding's and the outside services' paths too, one in place of a collection
+// the path's record has none of, and a section of settings or a preference of no page. The
+// operators' paths are refused to a shop's owner before anything (BackOfficeRights walks them as
+// an operator).
+TEST_F(UndeclaredCollections, EveryPathTheDescriptionDoesNotNameIsNotFound)
+{
+    const std::vector<Described> described
+        = describedPaths(backend->get(u"/openapi.json"_s, {}).json);
     const QString company = backend->companyId(token);
     QSet<QString> madeUp { u"/companies/"_s + company + u"/settings/nonsense"_s,
         u"/me/preferences/anything"_s, u"/projects/"_s + id + u"/payments"_s,
-        u"/invoices/"_s + id + u"/payments"_s, u"/clients/"_s + id + u"/installments"_s };
+        u"/invoices/"_s + id + u"/payments"_s, u"/clients/"_s + id + u"/installments"_s,
+        u"/geocoding/reverse-lookup"_s, u"/projects/"_s + id + u"/quickbooks/import-all"_s,
+        u"/projects/"_s + id + u"/layout/import/sketchup"_s };
     for (const Described &path : described) {
         QStringList segments = path.segments;
         for (qsizetype i = 0; i < segments.size(); ++i) {
@@ -198,12 +234,15 @@ TEST_F(UndeclaredCollections, EveryPathTheDescriptionDoesNotNameIsNotFound)
     }
     backendtest::StandInDatabase database(backend->dataFolder());
     std::vector<std::string> faults;
+    int tried = 0;
     for (const QString &path : madeUp) {
         const QStringList segments = path.split(u'/', Qt::SkipEmptyParts);
-        if (isDescribed(segments) || segments.at(0) == u"admin" || segments.at(0) == u"geocoding"
-            || segments.contains(u"quickbooks"_s))
+        if (segments.at(0) == u"admin" || std::ranges::any_of(described, [&](const Described &one) {
+                return one.matches(segments);
+            }))
             continue;
-        for (const char *method : { "GET", "POST", "PUT", "PATCH", "DELETE" }) {
+        ++tried;
+        for (const char *method : kMethods) {
             const std::int64_t version = database.dataVersion();
             const auto reply = backend->send(method, path, R"({"amount":999999})", token);
             const std::string name = std::string(method) + ' ' + path.toStdString();
@@ -214,7 +253,78 @@ TEST_F(UndeclaredCollections, EveryPathTheDescriptionDoesNotNameIsNotFound)
                 faults.push_back(name + ": answered 404, but something was stored");
         }
     }
-    std::cout << "paths no row names: " << madeUp.size() << "\n";
+    EXPECT_GT(tried, 500);
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+// A write a described path lacks is refused (405, `Allow` naming the methods the path has)
+// from the route table alone: before its body is read, and alike for the caller's own record,
+// another company's and one that exists nowhere, so that the answer tells nothing of whose the
+// record is; nothing is stored. A method the path has goes on to the record (another company's
+// is absent, 404: the API fuzzer walks those). The operators' paths are tried as an operator.
+TEST_F(UndeclaredCollections, AMethodADescribedPathLacksIsRefusedBeforeItsBodyAndItsRecord)
+{
+    const std::vector<Described> described
+        = describedPaths(backend->get(u"/openapi.json"_s, {}).json);
+    const QString company = backend->companyId(token);
+    const QString client = QString::fromStdString(
+        backend->json("POST", u"/clients"_s, Json { { "name", "Ana Souza" } }, token)
+            .data()["id"]
+            .get<std::string>());
+    const QString project = QString::fromStdString(
+        backend->json("POST", u"/projects"_s, Json { { "title", "Kitchen, 12 Elm St" } }, token)
+            .data()["id"]
+            .get<std::string>());
+    const QString stranger = backend->ownerWithCompany(u"sam@example.com"_s, u"Pine"_s);
+    backendtest::StandInDatabase database(backend->dataFolder());
+    std::vector<std::string> faults;
+    int pairs = 0;
+    for (const Described &path : described) {
+        QStringList own = path.segments;
+        QStringList nowhere = path.segments;
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            if (path.choices.contains(i)) {
+                own[i] = nowhere[i] = *std::ranges::min_element(*path.choices.constFind(i));
+            } else if (own.at(i).startsWith(u'{')) {
+                own[i] = i == 1 && own.at(0) == u"companies" ? company
+                    : own.at(0) == u"clients"                ? client
+                    : own.at(0) == u"projects"               ? project
+                                                             : id;
+                nowhere[i] = u"99999999"_s;
+            }
+        }
+        const QStringList has = methodsAt(described, own);
+        const bool operators = path.right == u"operator";
+        std::vector<std::pair<QStringList, QString>> tries { { own, operators ? op : token } };
+        if (own != nowhere)
+            tries.push_back({ nowhere, operators ? op : token });
+        if (own != nowhere && !operators)
+            tries.push_back({ own, stranger });
+        for (const char *method : kMethods) {
+            if (std::string_view(method) == "GET" || has.contains(QString::fromLatin1(method)))
+                continue;
+            ++pairs;
+            for (const auto &[segments, caller] : tries) {
+                const QString url = u"/"_s + segments.join(u'/');
+                const std::string name = std::string(method) + ' ' + url.toStdString();
+                const std::int64_t version = database.dataVersion();
+                const auto reply = backend->send(
+                    method, url, R"({"zz_not_taken":true,"amount":999999})", caller);
+                const bool refused = reply.status == 405 && reply.json.is_object()
+                    && reply.json.value("error_code", std::string()) == "method_not_allowed";
+                if (!refused)
+                    faults.push_back(name + ": " + std::to_string(reply.status) + ' '
+                        + reply.bytes.left(120).toStdString());
+                else if (reply.allow != has.join(u", "_s).toLatin1())
+                    faults.push_back(name + ": Allow " + reply.allow.toStdString() + ", described "
+                        + has.join(u", "_s).toStdString());
+                else if (database.dataVersion() != version)
+                    faults.push_back(name + ": answered 405, but something was stored");
+            }
+        }
+    }
+    EXPECT_GT(pairs, 1000);
     for (const std::string &fault : faults)
         ADD_FAILURE() << fault;
 }

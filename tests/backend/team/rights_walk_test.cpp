@@ -135,7 +135,8 @@ struct Mismatch {
 
 // Every row of the signed-in table that names a permission is walked with six users: refused
 // with 403 and that permission exactly when the user's map lacks it, let past it otherwise.
-// Rows of a company's own paths are also walked with the other company's id: absent (404).
+// Rows of a company's own paths are also walked with the other company's id: absent (404), or a
+// method the path lacks (405), as for a company that exists nowhere.
 TEST_F(RightsWalk, EveryRowAnswersAsThePermissionMapSays)
 {
     const testsupport::TemporaryDataFolder folder;
@@ -169,10 +170,16 @@ TEST_F(RightsWalk, EveryRowAnswersAsThePermissionMapSays)
                             reply.status, reply.bytes.left(160).toStdString() });
                 }
                 if (row.right.inPathCompanyOnly()) {
+                    // Absent, or a method the path lacks, as for a company that exists nowhere.
                     const Reply absent = backend.send(
                         method, concretePath(row.pattern, walker.otherCompany), body, walker.token);
-                    if (absent.status != 404) {
-                        mismatches.push_back({ name + " (other company)", walker.name, "absent",
+                    const Reply nowhere = backend.send(
+                        method, concretePath(row.pattern, u"99999999"_s), body, walker.token);
+                    if ((absent.status != 404 && absent.status != 405)
+                        || absent.status != nowhere.status) {
+                        mismatches.push_back({ name + " (other company)", walker.name,
+                            "absent, answered " + std::to_string(nowhere.status)
+                                + " where no company is",
                             absent.status, absent.bytes.left(160).toStdString() });
                     }
                 }
