@@ -1,6 +1,7 @@
 #include "support_chat_tab_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/utils/time/clock_timer.h"
 #include "pages/support_panel_binding.h"
 #include "presentation/common/html/safe_text_browser.h"
 #include "presentation/common/support/support_sidebar_provider.h"
@@ -138,6 +139,64 @@ TEST_F(SupportChatStandIn, ALiveChatShowsTheOperatorsReply)
     auto *status = shown<QLabel>(u"liveChatStatus"_s);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(), u"Marta is helping you"_s);
+}
+
+// How many requests of the chats the stand-in heard after the first line of its log that holds
+// `after`.
+qsizetype chatRequestsAfter(const QString &log, const QString &after)
+{
+    const QStringList lines = log.split(u'\n');
+    qsizetype from = 0;
+    while (from < lines.size() && !lines.at(from).contains(after))
+        ++from;
+    return std::count_if(lines.begin() + std::min(from, lines.size()), lines.end(),
+        [](const QString &line) { return line.contains(u"/api/v1/support/chat/"_s); });
+}
+
+// Signed out, the program asks nothing more of either chat, however far its clock moves: the
+// stand-in hears no chat request between the sign-out and the next sign-in.
+TEST_F(SupportChatStandIn, ASignedOutProgramAsksNothingOfTheChats)
+{
+    openSignedInTab(SupportChatTab::Kind::LiveChat);
+    click(shown<QWidget>(u"liveChatStart"_s));
+    ASSERT_TRUE(waitUntil([&] { return container.read(humanChatProvider).session.has_value(); }));
+    testsupport::awaitTask(container.notifier(supportChatProvider)->load());
+    ASSERT_TRUE(container.read(supportChatProvider).session.has_value());
+    const auto polls
+        = [&] { return chatRequestsAfter(backend->log(), u"/api/v1/support/chat/human/start"_s); };
+    const qsizetype started = polls();
+    clock->moveAhead(3000);
+    ASSERT_TRUE(waitUntil([&] { return polls() >= started + 2; }))
+        << "both chats poll as the clock moves";
+
+    testsupport::awaitTask(container.notifier(authProvider)->logout());
+    ASSERT_TRUE(backend->log().contains(u"POST /api/v1/auth/logout"_s));
+    // Past every poll either chat had due, its backoff included; each move is seen by every
+    // timer of the clock before the next (a timer of the clock looks at it every 20 ms).
+    ClockTimer probe(clock);
+    int looked = 0;
+    QObject::connect(&probe, &ClockTimer::timeout, [&] { ++looked; });
+    for (int move = 1; move <= 6; ++move) {
+        clock->moveAhead(30'000);
+        for (int look = 0; look < 2; ++look) {
+            probe.start(std::chrono::milliseconds(1));
+            const int before = looked;
+            ASSERT_TRUE(waitUntil([&] { return looked > before; }));
+        }
+    }
+    EXPECT_TRUE(container.read(supportChatProvider).messages.isEmpty())
+        << "the signed-out user's conversation is forgotten";
+    EXPECT_FALSE(container.read(humanChatProvider).session.has_value());
+    EXPECT_FALSE(container.notifier(supportChatProvider)->nextPollAt().has_value());
+
+    const auto notifier = container.notifier(authProvider);
+    ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"ana@shop.com"_s, u"correct horse"_s)));
+    const QString log = backend->log();
+    const qsizetype signedOut = log.indexOf(u"POST /api/v1/auth/logout"_s);
+    const qsizetype signedIn = log.indexOf(u"POST /api/v1/auth/login"_s, signedOut);
+    ASSERT_GT(signedIn, signedOut);
+    EXPECT_EQ(chatRequestsAfter(log.mid(signedOut, signedIn - signedOut), u"/auth/logout"_s), 0)
+        << log.mid(signedOut, signedIn - signedOut).toStdString();
 }
 
 // The assistant reached from the sidebar beside a page: what it makes lands on the stand-in, and
