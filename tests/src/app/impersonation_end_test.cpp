@@ -15,8 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace impersonationendtest {
 
-using authtest::Json;
-
 class ImpersonationEnd : public apptest::StandInApplication {
 protected:
     void SetUp() override
@@ -30,13 +28,7 @@ protected:
             300);
         ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"rita@torvanel.test"_s));
         // Ana owns Oak Kitchens, with a client on its list.
-        ASSERT_LT(postToBackend(u"/auth/register"_s,
-                      Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                          { "password", "correct horse" },
-                          { "password_confirmation", "correct horse" } }),
-            300);
-        ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
-        sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+        ASSERT_NO_FATAL_FAILURE(registerAna());
         const Json client = sendElsewhere("POST", u"/clients"_s,
             Json { { "name", "Bia Lima" }, { "email", "bia.lima@example.com" } });
         ASSERT_TRUE(client.value("success", false)) << client.dump();

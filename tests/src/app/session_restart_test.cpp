@@ -25,14 +25,7 @@ protected:
     void registerAna()
     {
         ASSERT_TRUE(useBackend());
-        ASSERT_LT(
-            postToBackend(u"/auth/register"_s,
-                Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                    { "password", "correct horse" }, { "password_confirmation", "correct horse" },
-                    { "user_type", "fabricator" } }),
-            300);
-        ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
-        sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+        StandInApplication::registerAna();
     }
 
     /// A first start of the application, on which Ana signs in.

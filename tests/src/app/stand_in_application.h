@@ -26,6 +26,8 @@ namespace apptest {
 
 class StandInApplication : public authtest::AuthScreenTest {
 protected:
+    using Json = authtest::Json;
+
     StandInApplication()
     {
         registry.add(QString::fromLatin1(plugins::names::kSecureStorage), &secureStorage);
@@ -62,6 +64,19 @@ protected:
         testsupport::awaitTask(sequence->run());
         ASSERT_TRUE(sequence->started());
         mainWindow->show();
+    }
+
+    /// Ana Souza, who owns Oak Kitchens, registered on the stand-in with her address verified.
+    void registerAna()
+    {
+        ASSERT_LT(
+            postToBackend(QStringLiteral("/auth/register"),
+                Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
+                    { "password", "correct horse" }, { "password_confirmation", "correct horse" },
+                    { "user_type", "fabricator" } }),
+            300);
+        ASSERT_NO_FATAL_FAILURE(followVerificationLink(QStringLiteral("ana@shop.com")));
+        sendElsewhere("POST", QStringLiteral("/companies"), Json { { "name", "Oak Kitchens" } });
     }
 
     /// Starts the application and signs in with the sign-in form.

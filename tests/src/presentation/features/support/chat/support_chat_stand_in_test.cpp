@@ -1,7 +1,6 @@
 #include "support_chat_tab_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
-#include "core/utils/time/clock_timer.h"
 #include "pages/support_panel_binding.h"
 #include "presentation/common/html/safe_text_browser.h"
 #include "presentation/common/support/support_sidebar_provider.h"
@@ -171,19 +170,9 @@ TEST_F(SupportChatStandIn, ASignedOutProgramAsksNothingOfTheChats)
 
     testsupport::awaitTask(container.notifier(authProvider)->logout());
     ASSERT_TRUE(backend->log().contains(u"POST /api/v1/auth/logout"_s));
-    // Past every poll either chat had due, its backoff included; each move is seen by every
-    // timer of the clock before the next (a timer of the clock looks at it every 20 ms).
-    ClockTimer probe(clock);
-    int looked = 0;
-    QObject::connect(&probe, &ClockTimer::timeout, [&] { ++looked; });
-    for (int move = 1; move <= 6; ++move) {
-        clock->moveAhead(30'000);
-        for (int look = 0; look < 2; ++look) {
-            probe.start(std::chrono::milliseconds(1));
-            const int before = looked;
-            ASSERT_TRUE(waitUntil([&] { return looked > before; }));
-        }
-    }
+    // Past every poll either chat had due, its backoff included.
+    for (int move = 1; move <= 6; ++move)
+        ASSERT_NO_FATAL_FAILURE(moveClockPastItsTimers(30'000));
     EXPECT_TRUE(container.read(supportChatProvider).messages.isEmpty())
         << "the signed-out user's conversation is forgotten";
     EXPECT_FALSE(container.read(humanChatProvider).session.has_value());
