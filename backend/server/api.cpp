@@ -2,6 +2,7 @@
 
 #include "backend/integrations/webhook_events.h"
 
+#include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/team/client_contacts.h"
@@ -22,19 +23,6 @@ bool isWrite(const QByteArray &method)
     return method != "GET";
 }
 
-constexpr int kBusyRetryAfterSeconds = 2;
-
-// Another connection holds the database: nothing of the request was kept, and it can be sent
-// again once that lock is gone.
-Response busyAnswer()
-{
-    Response busy = ApiError(503, "database_busy",
-        "The database is busy with another program's work. Try again shortly.")
-                        .toResponse();
-    busy.retryAfter = kBusyRetryAfterSeconds;
-    return busy;
-}
-
 } // namespace
 
 Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
@@ -42,7 +30,8 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _db(QDir(dataFolder).filePath(u"backend.sqlite3"_s))
     , _waitingWrites(
           [this](Request &request, const Responder &respond) { return carryOut(request, respond); },
-          [](const Responder &respond) { respond(busyAnswer()); }, Database::writeLockWait(), _log)
+          [](const Responder &respond) { respond(databaseBusyAnswer()); },
+          Database::writeLockWait(), _log)
     , _box(dataFolder)
     , _idempotentWrites(_db)
     , _records(_db)
@@ -236,7 +225,7 @@ bool Api::carryOut(Request &request, const Responder &respond)
     } catch (const ApiError &error) {
         immediate = error.toResponse();
     } catch (const DatabaseBusy &) {
-        immediate = busyAnswer();
+        immediate = databaseBusyAnswer();
     } catch (const std::exception &fault) {
         _log(u"request failed: "_s + QString::fromUtf8(fault.what()));
         immediate = ApiError(500, "server_error", "The server could not complete the request.")
