@@ -3,6 +3,7 @@
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -93,7 +94,10 @@ protected:
     }
 
     // Until a test writes a time to it, the stand-in keeps the system's clock.
-    void setNow(const QByteArray &time) const { clockFolder.write(u"now"_s, time + '\n'); }
+    void setNow(const QDateTime &time) const
+    {
+        clockFolder.write(u"now"_s, time.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+    }
 
     testsupport::TemporaryDataFolder clockFolder;
     BackendProcess backend { QString(), { u"--clock-file"_s, clockFolder.filePath(u"now"_s) } };
@@ -164,12 +168,13 @@ TEST_F(OutsideWrites, ALockHeldOutsideIsABusyAnswerNeverAStandingFault)
 // a busy server and keeps nothing.
 TEST_F(OutsideWrites, ReadsAnswerWhileWritesWaitForALockHeldOutside)
 {
-    setNow("2027-01-04T09:00:00.000Z");
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    setNow(start);
     OutsideConnection outside(backend.dataFolder());
     outside.execute("BEGIN IMMEDIATE");
     outside.execute("UPDATE records SET data = json_set(data, '$.phone', '555-0300') WHERE id = "
         + client.toStdString());
-    setNow("2027-01-04T09:02:00.000Z");
+    setNow(start.addSecs(120));
     QNetworkReply *project = startWrite("POST", u"/projects"_s,
         Json { { "title", "Kitchen" }, { "client_id", client.toStdString() } });
     QNetworkReply *email
@@ -208,7 +213,7 @@ TEST_F(OutsideWrites, ReadsAnswerWhileWritesWaitForALockHeldOutside)
         return backend.log().count("POST /api/v1/projects waits for another program's lock") == 2;
     }));
     EXPECT_FALSE(late->isFinished());
-    setNow("2027-01-04T09:02:05.000Z");
+    setNow(start.addSecs(125));
     ASSERT_TRUE(testsupport::waitUntil([&] { return late->isFinished(); }));
     EXPECT_EQ(late->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 503);
     EXPECT_GT(late->rawHeader("Retry-After").toInt(), 0);
