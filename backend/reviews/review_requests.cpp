@@ -139,8 +139,9 @@ void ReviewRequests::send(std::int64_t requestId, std::int64_t companyId, std::i
     const FilledTemplate written = mailOf(
         companyId, *project, client, link, settings, textOf(choices, "template_slug"), words);
     const std::int64_t expiresAt = clockNow().toSecsSinceEpoch() + kDocumentLinkSeconds;
+    // While another program holds the database the request waits for a later request.
     try {
-        _db.transaction([&] {
+        _db.transactionIfFree([&] {
             storeLinkSecret(_db, kLinkKind, companyId, requestId, token, expiresAt);
             for (const std::string &recipient : recipients)
                 _outbox.send(companyId,
@@ -195,7 +196,8 @@ FilledTemplate ReviewRequests::mailOf(std::int64_t companyId, const Json &projec
 void ReviewRequests::drop(std::int64_t requestId)
 {
     auto dropped = _db.prepare("UPDATE review_requests SET dropped_at = ? WHERE id = ?");
-    dropped.bind(1, nowText()).bind(2, requestId).run();
+    dropped.bind(1, nowText()).bind(2, requestId);
+    _db.runIfFree(dropped);
 }
 
 ReviewRequests::Link ReviewRequests::linkOf(const QString &token)

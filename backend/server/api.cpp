@@ -2,6 +2,7 @@
 
 #include "backend/integrations/webhook_events.h"
 
+#include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
 #include "backend/server/multipart.h"
 #include "backend/team/client_contacts.h"
@@ -22,13 +23,15 @@ bool isWrite(const QByteArray &method)
     return method != "GET";
 }
 
-constexpr int kBusyRetryAfterSeconds = 2;
-
 } // namespace
 
 Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     : _log(std::move(log))
     , _db(QDir(dataFolder).filePath(u"backend.sqlite3"_s))
+    , _waitingWrites(
+          [this](Request &request, const Responder &respond) { return carryOut(request, respond); },
+          [](const Responder &respond) { respond(databaseBusyAnswer()); },
+          Database::writeLockWait(), _log)
     , _box(dataFolder)
     , _idempotentWrites(_db)
     , _records(_db)
@@ -177,6 +180,15 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
 
 void Api::dispatch(Request request, const Responder &respond)
 {
+    // A read never waits for a lock another program holds: it answers what was last committed.
+    if (isWrite(request.method))
+        _waitingWrites.add(std::move(request), respond);
+    else
+        carryOut(request, respond);
+}
+
+bool Api::carryOut(Request &request, const Responder &respond)
+{
     // Answers given while the handler runs wait for its transaction to commit; answers given
     // later (after a password hash) go straight out.
     std::optional<Response> immediate;
@@ -187,6 +199,7 @@ void Api::dispatch(Request request, const Responder &respond)
         else
             respond(std::move(response));
     };
+    bool carried = true;
     try {
         const QByteArray contentType = request.header("content-type");
         if (isMultipart(contentType)) {
@@ -206,18 +219,13 @@ void Api::dispatch(Request request, const Responder &respond)
         _reviewRequests.sendDue();
         _mailDelivery.sendDue();
         if (isWrite(request.method))
-            _db.transaction([&] { route(request, deferred); });
+            carried = _db.transactionIfFree([&] { route(request, deferred); });
         else
             route(request, deferred);
     } catch (const ApiError &error) {
         immediate = error.toResponse();
     } catch (const DatabaseBusy &) {
-        // Another connection holds the database: nothing of the request was kept, and it can
-        // be sent again once that lock is gone.
-        immediate = ApiError(503, "database_busy",
-            "The database is busy with another program's work. Try again shortly.")
-                        .toResponse();
-        immediate->retryAfter = kBusyRetryAfterSeconds;
+        immediate = databaseBusyAnswer();
     } catch (const std::exception &fault) {
         _log(u"request failed: "_s + QString::fromUtf8(fault.what()));
         immediate = ApiError(500, "server_error", "The server could not complete the request.")
@@ -226,6 +234,7 @@ void Api::dispatch(Request request, const Responder &respond)
     *dispatching = false;
     if (immediate)
         respond(std::move(*immediate));
+    return carried;
 }
 
 std::vector<Api::RowRight> Api::signedInRights() const

@@ -120,6 +120,7 @@
 #include "backend/server/sealed_box.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
+#include "backend/server/waiting_writes.h"
 #include "backend/server/write_as.h"
 #include "backend/support/support_chat.h"
 #include "backend/support/support_tickets.h"
@@ -198,6 +199,9 @@ public:
     [[nodiscard]] std::vector<DescribedRow> describedRows() const;
 
 private:
+    /// Answers `request`; false, with nothing answered or kept, for a write while another
+    /// program holds the database's write lock.
+    bool carryOut(Request &request, const Responder &respond);
     void route(const Request &request, const Responder &respond);
     void routeSignedIn(const Request &request, const Responder &respond);
     void dispatchSignedIn(const SignedInCall &call);
@@ -271,6 +275,7 @@ private:
 
     Log _log;
     Database _db;
+    WaitingWrites _waitingWrites;
     SealedBox _box;
     IdempotentWrites _idempotentWrites;
     Records _records;

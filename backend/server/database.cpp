@@ -602,8 +602,9 @@ CREATE TABLE IF NOT EXISTS stage_review_choices (
 };
 
 // How long a statement waits for another connection's lock, and how often a transaction's
-// start is tried again after that: the stand-in answers every request on one thread, so a
-// lock held outside stalls them all for at most this long before they are answered 503.
+// start is tried again after that. The stand-in answers every request on one thread: a
+// request's write does not wait here but is put back and tried again (`writeLockWait` in all),
+// so that the requests behind it are answered meanwhile.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kBeginTries = 2;
 
@@ -618,6 +619,24 @@ bool isBusy(sqlite3 *db)
     if (isBusy(db))
         throw DatabaseBusy(message);
     throw DatabaseError(message);
+}
+
+// Whether `work` ran, with the busy timeout off for it: false when another connection held the
+// lock it needed, which is then not waited for.
+template <typename Work> bool ranWithoutWaiting(sqlite3 *db, Work &&work)
+{
+    sqlite3_busy_timeout(db, 0);
+    bool ran = true;
+    try {
+        work();
+    } catch (const DatabaseBusy &) {
+        ran = false;
+    } catch (...) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        throw;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    return ran;
 }
 
 } // namespace
@@ -817,6 +836,21 @@ void Database::begin()
                 throw;
         }
     }
+}
+
+bool Database::beginIfFree()
+{
+    return ranWithoutWaiting(_db, [this] { execute("BEGIN IMMEDIATE"); });
+}
+
+bool Database::runIfFree(Statement &statement)
+{
+    return ranWithoutWaiting(_db, [&statement] { statement.run(); });
+}
+
+std::chrono::milliseconds Database::writeLockWait()
+{
+    return std::chrono::milliseconds(kBusyTimeoutMs * kBeginTries);
 }
 
 std::int64_t Database::lastInsertId() const

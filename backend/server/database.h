@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,6 +95,33 @@ public:
     template <typename Work> auto transaction(Work &&work)
     {
         begin();
+        return committed(std::forward<Work>(work));
+    }
+
+    /// Runs `work` in one transaction when the write lock is free now, without waiting for
+    /// another connection's; false, with nothing run, when it is not.
+    template <typename Work> bool transactionIfFree(Work &&work)
+    {
+        if (!beginIfFree())
+            return false;
+        committed(std::forward<Work>(work));
+        return true;
+    }
+
+    /// Runs a statement that writes when the write lock is free now; false, with nothing
+    /// written, when another connection holds it.
+    bool runIfFree(Statement &statement);
+
+    /// How long a write waits in all for a lock another connection holds.
+    static std::chrono::milliseconds writeLockWait();
+
+private:
+    // BEGIN IMMEDIATE, tried again while another connection holds the lock.
+    void begin();
+    // BEGIN IMMEDIATE, given up at once while another connection holds the lock.
+    bool beginIfFree();
+    template <typename Work> auto committed(Work &&work)
+    {
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
@@ -108,10 +136,6 @@ public:
             throw;
         }
     }
-
-private:
-    // BEGIN IMMEDIATE, tried again while another connection holds the lock.
-    void begin();
     void migrate();
     static int onCommit(void *checkpointer, sqlite3 *db, const char *name, int pages);
 

@@ -10,4 +10,8 @@ namespace backend {
 /// a password hash, say) can never leave a request unanswered.
 void answerDeferred(const Responder &respond, const std::function<Response()> &work);
 
+/// The answer to a request that found the database locked by another program for longer than
+/// it waits: 503 `database_busy`, with when to try again. Nothing of the request was kept.
+Response databaseBusyAnswer();
+
 } // namespace backend

@@ -102,13 +102,18 @@ Session requireSession(Database &db, const Request &request)
     const std::int64_t now = clockNow().toSecsSinceEpoch();
     if (now - lastUsedAt > limits().idleSeconds || now - startedAt > limits().lifetimeSeconds
         || (expiresAt && now >= *expiresAt)) {
+        // Refused all the same while another program holds the database; a later request ends it.
         auto end = db.prepare("DELETE FROM sessions WHERE token_hash = ?");
-        end.bindBlob(1, hash).run();
+        end.bindBlob(1, hash);
+        db.runIfFree(end);
         refuseExpired();
     }
+    // While another program holds the database the use is written by a later request: a read
+    // does not wait for it.
     if (now - lastUsedAt >= kUseRecordedEvery) {
         auto use = db.prepare("UPDATE sessions SET last_used_at = ? WHERE token_hash = ?");
-        use.bind(1, now).bindBlob(2, hash).run();
+        use.bind(1, now).bindBlob(2, hash);
+        db.runIfFree(use);
     }
     if (company) {
         if (auto membership = membershipOf(db, session.userId, *company)) {

@@ -1,6 +1,12 @@
 #include "backend_process.h"
 
+#include "support/temporary_data_folder.h"
+#include "support/wait.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <sqlite3.h>
 
@@ -77,7 +83,25 @@ protected:
             Json { { "title", title }, { "client_id", client.toStdString() } }, owner);
     }
 
-    BackendProcess backend;
+    /// An asynchronous JSON write as the owner, whose answer the test waits for itself.
+    QNetworkReply *startWrite(const QByteArray &method, const QString &path, const Json &body)
+    {
+        QNetworkRequest request(QUrl(backend.baseUrl() + path));
+        request.setRawHeader("Authorization", "Bearer " + owner.toUtf8());
+        request.setHeader(
+            QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        return network.sendCustomRequest(request, method, QByteArray::fromStdString(body.dump()));
+    }
+
+    // Until a test writes a time to it, the stand-in keeps the system's clock.
+    void setNow(const QDateTime &time) const
+    {
+        clockFolder.write(u"now"_s, time.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+    }
+
+    testsupport::TemporaryDataFolder clockFolder;
+    BackendProcess backend { QString(), { u"--clock-file"_s, clockFolder.filePath(u"now"_s) } };
+    QNetworkAccessManager network;
     QString owner;
     QString client;
 };
@@ -135,6 +159,72 @@ TEST_F(OutsideWrites, ALockHeldOutsideIsABusyAnswerNeverAStandingFault)
     const Json projects = backend.get(u"/projects?per_page=50"_s, owner).data();
     EXPECT_EQ(projects.size(), 1U) << "the refused write kept nothing";
     EXPECT_EQ(backend.get(u"/clients/"_s + client, owner).data()["phone"], "555-0300");
+}
+
+// While another program holds the write lock, the writes wait for it without holding up the
+// requests behind them: reads answer what was last committed meanwhile (their session's use,
+// more than a minute later, is written by a later request). Once the lock is gone the writes go
+// through on the mended data; a write whose wait on the stand-in's clock is over is answered as
+// a busy server and keeps nothing.
+TEST_F(OutsideWrites, ReadsAnswerWhileWritesWaitForALockHeldOutside)
+{
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    setNow(start);
+    OutsideConnection outside(backend.dataFolder());
+    outside.execute("BEGIN IMMEDIATE");
+    outside.execute("UPDATE records SET data = json_set(data, '$.phone', '555-0300') WHERE id = "
+        + client.toStdString());
+    setNow(start.addSecs(120));
+    QNetworkReply *project = startWrite("POST", u"/projects"_s,
+        Json { { "title", "Kitchen" }, { "client_id", client.toStdString() } });
+    QNetworkReply *email
+        = startWrite("PUT", u"/clients/"_s + client, Json { { "email", "ana@souza.example" } });
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const QByteArray log = backend.log();
+        return log.contains(
+                   "POST /api/v1/projects waits for another program's lock on the database")
+            && log.contains(
+                "PUT /api/v1/clients/" + client.toUtf8() + " waits for another program's");
+    })) << backend.log().toStdString();
+
+    browse();
+    const Reply read = backend.get(u"/clients/"_s + client, owner);
+    ASSERT_EQ(read.status, 200) << read.bytes.toStdString();
+    EXPECT_EQ(read.data()["phone"], "555-0101") << "a read answers what was last committed";
+    EXPECT_EQ(read.data()["email"], nullptr);
+    EXPECT_FALSE(project->isFinished()) << "the writes wait as long as the lock is held";
+    EXPECT_FALSE(email->isFinished());
+
+    outside.execute("COMMIT");
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return project->isFinished() && email->isFinished(); }));
+    EXPECT_EQ(project->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+    EXPECT_EQ(email->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const Json changed = Json::parse(email->readAll().toStdString(), nullptr, false);
+    EXPECT_EQ(changed["data"]["phone"], "555-0300") << "the write changed the mended row";
+    EXPECT_EQ(changed["data"]["email"], "ana@souza.example");
+
+    outside.execute("BEGIN IMMEDIATE");
+    outside.execute("UPDATE records SET data = json_set(data, '$.phone', '555-0400') WHERE id = "
+        + client.toStdString());
+    QNetworkReply *late = startWrite("POST", u"/projects"_s,
+        Json { { "title", "Pantry" }, { "client_id", client.toStdString() } });
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return backend.log().count("POST /api/v1/projects waits for another program's lock") == 2;
+    }));
+    EXPECT_FALSE(late->isFinished());
+    setNow(start.addSecs(125));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return late->isFinished(); }));
+    EXPECT_EQ(late->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 503);
+    EXPECT_GT(late->rawHeader("Retry-After").toInt(), 0);
+    EXPECT_EQ(
+        Json::parse(late->readAll().toStdString(), nullptr, false)["error_code"], "database_busy");
+    outside.execute("COMMIT");
+    const Json projects = backend.get(u"/projects?per_page=50"_s, owner).data();
+    ASSERT_EQ(projects.size(), 1U) << "the write refused as busy kept nothing";
+    EXPECT_EQ(projects[0]["title"], "Kitchen");
+    for (QNetworkReply *reply : { project, email, late })
+        reply->deleteLater();
 }
 
 } // namespace outsidewritestest

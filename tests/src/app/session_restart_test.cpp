@@ -1,29 +1,16 @@
 // The installer's session across a restart while the server is down: signed in at the backend
 // stand-in with the sign-in form, the application quits, the stand-in stops, the application
 // starts again and the stand-in comes back.
-#include "app/startup_sequence.h"
-#include "core/network/backend_reachability.h"
-#include "core/network/maintenance_mode_manager.h"
-#include "core/providers/http_client_provider.h"
+#include "stand_in_application.h"
+
 #include "core/providers/shared_state_providers.h"
-#include "core/router/app_router.h"
 #include "core/services/permission_service.h"
-#include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 
-#include "../presentation/features/auth/screens/auth_screen_fixture.h"
-
-#include "plugins/names.h"
-#include "plugins/registry.h"
-#include "plugins/secure_storage_plugin.h"
-#include "secure_storage/memory_backend.h"
 #include "ui/dropdown.h"
-#include "ui/text_field.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -32,68 +19,17 @@ namespace sessionrestarttest {
 
 using authtest::Json;
 
-class RestartWhileTheServerIsDown : public authtest::AuthScreenTest {
+class RestartWhileTheServerIsDown : public apptest::StandInApplication {
 protected:
-    RestartWhileTheServerIsDown()
-    {
-        registry.add(QString::fromLatin1(plugins::names::kSecureStorage), &secureStorage);
-    }
-
-    ~RestartWhileTheServerIsDown() override { quit(); }
-
-    /// A run of the application over what earlier runs kept: the credential store, the
-    /// preferences and the local store.
-    void launch()
-    {
-        mainWindow = std::make_unique<QMainWindow>();
-        mainWindow->resize(1280, 720);
-        StartupSequence::Options options;
-        options.log = [](const QString &) {};
-        options.storeFolder = folder.filePath(u"support"_s);
-        options.preferences
-            = std::make_shared<prefs::Preferences>(folder.filePath(u"preferences.ini"_s));
-        options.splashTimeout = 60ms;
-        options.updateOfferDelay = std::nullopt;
-        options.reduceAnimations = [] { return true; };
-        sequence = std::make_unique<StartupSequence>(*mainWindow, registry, std::move(options));
-        state::Container &app = sequence->container();
-        // The application's backend is the stand-in, its health asked there too.
-        app.overrideWithValue(
-            backendReachabilityProvider, std::make_shared<BackendReachability>(backend->baseUrl()));
-        app.overrideWithValue(httpClientProvider,
-            makeSharedClient(backend->baseUrl(), app.read(requestContextProvider)));
-        app.read(maintenanceModeManagerProvider)->setProbe({ u"http://127.0.0.1:1"_s, 1h, 100ms });
-        testsupport::awaitTask(sequence->run());
-        ASSERT_TRUE(sequence->started());
-        mainWindow->show();
-    }
-
     /// Ana, an installer with a company of her own, registered on the stand-in.
     void registerAna()
     {
         ASSERT_TRUE(useBackend());
-        ASSERT_LT(
-            postToBackend(u"/auth/register"_s,
-                Json { { "name", "Ana Souza" }, { "email", "ana@shop.com" },
-                    { "password", "correct horse" }, { "password_confirmation", "correct horse" },
-                    { "user_type", "fabricator" } }),
-            300);
-        ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
-        sendElsewhere("POST", u"/companies"_s, Json { { "name", "Oak Kitchens" } });
+        StandInApplication::registerAna();
     }
 
     /// A first start of the application, on which Ana signs in.
-    void signInOnAFirstStart()
-    {
-        ASSERT_NO_FATAL_FAILURE(launch());
-        ASSERT_TRUE(testsupport::waitUntil([&] { return showsSignIn(); })) << where().toStdString();
-        type("loginEmail", u"ana@shop.com"_s);
-        type("loginPassword", u"correct horse"_s);
-        auto *signIn = mainWindow->findChild<QAbstractButton *>(u"signInButton"_s);
-        ASSERT_NE(signIn, nullptr);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return signIn->isEnabled(); }));
-        QTest::mouseClick(signIn, Qt::LeftButton);
-    }
+    void signInOnAFirstStart() { signInWithTheForm(u"ana@shop.com"_s, u"correct horse"_s); }
 
     /// The server stops and the application starts again from what it kept, until it is past its
     /// first page and signed in.
@@ -106,30 +42,6 @@ protected:
         })) << where().toStdString();
     }
 
-    /// The application goes away with all it held in memory.
-    void quit()
-    {
-        sequence.reset();
-        mainWindow.reset();
-    }
-
-    [[nodiscard]] AuthState session() { return sequence->container().read(authProvider); }
-    [[nodiscard]] QString where()
-    {
-        return sequence->container().read(appRouterProvider)->state().location();
-    }
-    [[nodiscard]] bool showsSignIn() const
-    {
-        return mainWindow->findChild<QWidget *>(u"loginScreen"_s) != nullptr;
-    }
-
-    void type(const char *field, const QString &text)
-    {
-        auto *edit = mainWindow->findChild<ui::TextField *>(QString::fromLatin1(field));
-        ASSERT_NE(edit, nullptr) << field;
-        QTest::keyClicks(edit->lineEdit(), text);
-    }
-
     [[nodiscard]] qsizetype userReadsHeard()
     {
         const QStringList lines = backend->log().split(u'\n');
@@ -137,12 +49,6 @@ protected:
             return line.contains(u" GET "_s) && line.contains(u"/auth/user "_s);
         });
     }
-
-    testsupport::TemporaryDataFolder folder;
-    plugins::SecureStoragePlugin secureStorage { std::make_shared<securestorage::MemoryBackend>() };
-    plugins::Registry registry;
-    std::unique_ptr<QMainWindow> mainWindow;
-    std::unique_ptr<StartupSequence> sequence;
 };
 
 TEST_F(RestartWhileTheServerIsDown, TheKeptSessionOpensAndGoesOnWhenTheServerAnswers)

@@ -2,6 +2,7 @@
 
 #include "presentation/common/projects/kanban_pending_moves_provider.h"
 
+#include "core/errors/app_exception.h"
 #include "core/errors/failure_log.h"
 #include "core/network/backend_resources.h"
 #include "core/providers/shared_state_providers.h"
@@ -42,7 +43,10 @@ const ProviderRegistration kProjectsByKanbanStageRegistration(
 QCoro::Task<QList<Project>> fetchAllProjects(state::Ref &ref)
 {
     ref.reads({ backendresource::projects });
-    ref.watch(currentCompanyIdProvider);
+    // Without a company (nobody signed in, as after a sign-out) there are no projects to ask for:
+    // the answer would be the refusal this is.
+    if (!ref.watch(currentCompanyIdProvider))
+        throw NoCompanyException();
     const auto repository = ref.watch(crmRepositoryProvider);
     qDebug().noquote() << u"[KanbanProjects] ⏳ fetching projects (perPage=%1)..."_s.arg(
         kBoardPageSize);

@@ -9,6 +9,7 @@
 #include "data/repositories/messaging/support_chat_repository_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/network_and_sign_in.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,7 +61,23 @@ SupportChatState SupportChatNotifier::build()
     _pollTimer = std::make_unique<ClockTimer>(read(appClockProvider));
     QObject::connect(_pollTimer.get(), &ClockTimer::timeout, [this] { pollOnce(); });
     onDispose([this] { _pollTimer.reset(); });
+    _userId = read(signedInUserIdProvider);
+    listen(signedInUserIdProvider,
+        [this](const auto &, const std::optional<QString> &next) { followUser(next); });
     return {};
+}
+
+void SupportChatNotifier::followUser(const std::optional<QString> &userId)
+{
+    if (userId == _userId)
+        return;
+    _userId = userId;
+    ++_userGeneration;
+    if (_pollTimer)
+        _pollTimer->stop();
+    _nextPollAt.reset();
+    _consecutiveFailures = 0;
+    setState({});
 }
 
 QString SupportChatNotifier::kind() const
@@ -76,17 +93,18 @@ QCoro::Task<> SupportChatNotifier::load()
     const auto repository = read(supportChatRepositoryProvider);
     const auto clock = read(appClockProvider);
     const SupportChatState before = state();
+    const quint64 generation = _userGeneration;
     setState(before.copyWith({ .isLoading = true, .error = kClearError }));
     try {
         auto request = withTimeout(repository->getOrCreateSession(kind(), chatSessionIdOf(before)),
             kRequestLimit, u"The support chat did not answer in time"_s, clock);
         const SupportChatSessionBundle bundle = co_await std::move(request);
-        if (!mounted())
+        if (!mounted() || !sameUser(generation))
             co_return;
         publishBundle(bundle);
         _consecutiveFailures = 0;
     } catch (...) {
-        if (!mounted())
+        if (!mounted() || !sameUser(generation))
             co_return;
         publishFailure(std::current_exception());
         ++_consecutiveFailures;
@@ -101,11 +119,12 @@ QCoro::Task<bool> SupportChatNotifier::sendMessage(QString text, QList<Json> att
     if (!mounted() || trimmed.isEmpty() || state().isSending)
         co_return false;
     const auto repository = read(supportChatRepositoryProvider);
+    const quint64 generation = _userGeneration;
     setState(state().copyWith({ .isSending = true, .error = kClearError }));
     try {
         auto request = repository->sendMessage(trimmed, std::move(attachments), kind());
         const SupportChatSendResult sent = co_await std::move(request);
-        if (!mounted())
+        if (!mounted() || !sameUser(generation))
             co_return true;
         const SupportChatState now = state();
         setState(now.copyWith({ .session = sent.session,
@@ -116,7 +135,7 @@ QCoro::Task<bool> SupportChatNotifier::sendMessage(QString text, QList<Json> att
         restartPolling();
         co_return true;
     } catch (...) {
-        if (mounted())
+        if (mounted() && sameUser(generation))
             setState(state().copyWith(
                 { .isSending = false, .error = supportChatFailureText(std::current_exception()) }));
     }
@@ -217,12 +236,13 @@ QCoro::Task<> SupportChatNotifier::pollOnce()
     const SupportChatSession noted = *current.session;
     const auto repository = read(supportChatRepositoryProvider);
     const auto clock = read(appClockProvider);
+    const quint64 generation = _userGeneration;
     try {
         auto request
             = withTimeout(repository->pollMessages(kind(), noted.id, pollCursor(current.messages)),
                 kRequestLimit, u"The support chat did not answer in time"_s, clock);
         const SupportChatSessionBundle bundle = co_await std::move(request);
-        if (!mounted())
+        if (!mounted() || !sameUser(generation))
             co_return;
         const SupportChatState now = state();
         SupportChatState next = now.copyWith({ .session = bundle.session.value_or(noted),
@@ -233,7 +253,7 @@ QCoro::Task<> SupportChatNotifier::pollOnce()
         setState(next);
         _consecutiveFailures = 0;
     } catch (...) {
-        if (!mounted())
+        if (!mounted() || !sameUser(generation))
             co_return;
         // A failed poll is not shown: the conversation stays and the next poll waits longer.
         ++_consecutiveFailures;
@@ -253,18 +273,19 @@ QCoro::Task<bool> HumanChatNotifier::startChat()
         co_return false;
     const auto repository = read(supportChatRepositoryProvider);
     const auto clock = read(appClockProvider);
+    const quint64 generation = userGeneration();
     setState(state().copyWith({ .isLoading = true, .error = kClearError }));
     try {
         auto request = withTimeout(repository->startHumanChat(), kRequestLimit,
             u"The support chat did not answer in time"_s, clock);
         const SupportChatSessionBundle bundle = co_await std::move(request);
-        if (!mounted())
+        if (!mounted() || !sameUser(generation))
             co_return false;
         publishBundle(bundle);
         restartPolling();
         co_return true;
     } catch (...) {
-        if (!mounted())
+        if (!mounted() || !sameUser(generation))
             co_return false;
         publishFailure(std::current_exception());
         co_return false;
@@ -277,6 +298,7 @@ QCoro::Task<> HumanChatNotifier::endChat()
     if (!mounted() || !state().session)
         co_return;
     const auto repository = read(supportChatRepositoryProvider);
+    const quint64 generation = userGeneration();
     try {
         auto request = repository->endHumanChat();
         co_await std::move(request);
@@ -284,6 +306,6 @@ QCoro::Task<> HumanChatNotifier::endChat()
         // The session is loaded again all the same and shows whether the chat ended.
         logIgnoredFailure(u"HumanChatNotifier.endChat"_s, std::current_exception());
     }
-    if (mounted())
+    if (mounted() && sameUser(generation))
         co_await load();
 }

@@ -24,8 +24,8 @@ struct SupportChatSessionBundle;
 
 /// The assistant chat ("concierge"): opens or resumes its session, sends, confirms or cancels
 /// what the assistant proposes, and keeps the conversation current with one re-armed poll that
-/// runs from the first load for the rest of the holder's life: every 3 s, every 800 ms while an
-/// answer is awaited, stretched by `supportChatPollBackoff` after failures.
+/// runs from the first load for as long as its user stays signed in: every 3 s, every 800 ms
+/// while an answer is awaited, stretched by `supportChatPollBackoff` after failures.
 class SupportChatNotifier : public state::Notifier<SupportChatState>,
                             public std::enable_shared_from_this<SupportChatNotifier> {
 public:
@@ -66,13 +66,22 @@ protected:
     void publishFailure(const std::exception_ptr &failure);
     void restartPolling();
 
+    /// Whether the user the conversation was opened for is still the one signed in: an answer
+    /// that comes after a sign-out, or after another user signed in, is dropped.
+    [[nodiscard]] bool sameUser(quint64 generation) const { return generation == _userGeneration; }
+    [[nodiscard]] quint64 userGeneration() const { return _userGeneration; }
+
 private:
     void schedulePoll();
     QCoro::Task<> pollOnce();
+    // Signed out, or another user signed in: the conversation stops and is forgotten.
+    void followUser(const std::optional<QString> &userId);
 
     std::unique_ptr<ClockTimer> _pollTimer;
     int _consecutiveFailures = 0;
     std::optional<QDateTime> _nextPollAt;
+    std::optional<QString> _userId;
+    quint64 _userGeneration = 0;
 };
 
 /// The live chat with the support staff ("human"), which the user starts and ends.

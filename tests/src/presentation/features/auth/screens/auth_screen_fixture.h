@@ -6,6 +6,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
 #include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/localization_scope.h"
 #include "pages/app_route_table.h"
 #include "presentation/common/session/auth_provider.h"
@@ -252,6 +253,20 @@ protected:
     }
 
     ~AuthScreenTest() override { delete window; }
+
+    /// Moves `clock` ahead by `milliseconds` and returns once every timer that follows it has
+    /// looked at it since (each looks every 20 ms): what was due by then has started.
+    void moveClockPastItsTimers(qint64 milliseconds)
+    {
+        clock->moveAhead(milliseconds);
+        ClockTimer probe(clock);
+        int looked = 0;
+        QObject::connect(&probe, &ClockTimer::timeout, [&] { ++looked; });
+        for (int look = 1; look <= 2; ++look) {
+            probe.start(std::chrono::milliseconds(1));
+            ASSERT_TRUE(testsupport::waitUntil([&] { return looked == look; }));
+        }
+    }
 
     /// Shows `location` in a new window of `size` and waits for its page.
     QWidget *open(const QString &location, const QLocale &locale = QLocale(QLocale::English),

@@ -140,6 +140,54 @@ TEST_F(SupportChatStandIn, ALiveChatShowsTheOperatorsReply)
     EXPECT_EQ(status->text(), u"Marta is helping you"_s);
 }
 
+// How many requests of the chats the stand-in heard after the first line of its log that holds
+// `after`.
+qsizetype chatRequestsAfter(const QString &log, const QString &after)
+{
+    const QStringList lines = log.split(u'\n');
+    qsizetype from = 0;
+    while (from < lines.size() && !lines.at(from).contains(after))
+        ++from;
+    return std::count_if(lines.begin() + std::min(from, lines.size()), lines.end(),
+        [](const QString &line) { return line.contains(u"/api/v1/support/chat/"_s); });
+}
+
+// Signed out, the program asks nothing more of either chat, however far its clock moves: the
+// stand-in hears no chat request between the sign-out and the next sign-in.
+TEST_F(SupportChatStandIn, ASignedOutProgramAsksNothingOfTheChats)
+{
+    openSignedInTab(SupportChatTab::Kind::LiveChat);
+    click(shown<QWidget>(u"liveChatStart"_s));
+    ASSERT_TRUE(waitUntil([&] { return container.read(humanChatProvider).session.has_value(); }));
+    testsupport::awaitTask(container.notifier(supportChatProvider)->load());
+    ASSERT_TRUE(container.read(supportChatProvider).session.has_value());
+    const auto polls
+        = [&] { return chatRequestsAfter(backend->log(), u"/api/v1/support/chat/human/start"_s); };
+    const qsizetype started = polls();
+    clock->moveAhead(3000);
+    ASSERT_TRUE(waitUntil([&] { return polls() >= started + 2; }))
+        << "both chats poll as the clock moves";
+
+    testsupport::awaitTask(container.notifier(authProvider)->logout());
+    ASSERT_TRUE(backend->log().contains(u"POST /api/v1/auth/logout"_s));
+    // Past every poll either chat had due, its backoff included.
+    for (int move = 1; move <= 6; ++move)
+        ASSERT_NO_FATAL_FAILURE(moveClockPastItsTimers(30'000));
+    EXPECT_TRUE(container.read(supportChatProvider).messages.isEmpty())
+        << "the signed-out user's conversation is forgotten";
+    EXPECT_FALSE(container.read(humanChatProvider).session.has_value());
+    EXPECT_FALSE(container.notifier(supportChatProvider)->nextPollAt().has_value());
+
+    const auto notifier = container.notifier(authProvider);
+    ASSERT_TRUE(testsupport::awaitTask(notifier->login(u"ana@shop.com"_s, u"correct horse"_s)));
+    const QString log = backend->log();
+    const qsizetype signedOut = log.indexOf(u"POST /api/v1/auth/logout"_s);
+    const qsizetype signedIn = log.indexOf(u"POST /api/v1/auth/login"_s, signedOut);
+    ASSERT_GT(signedIn, signedOut);
+    EXPECT_EQ(chatRequestsAfter(log.mid(signedOut, signedIn - signedOut), u"/auth/logout"_s), 0)
+        << log.mid(signedOut, signedIn - signedOut).toStdString();
+}
+
 // The assistant reached from the sidebar beside a page: what it makes lands on the stand-in, and
 // the page it opens shows in the workspace. A window too narrow to keep the panel beside the
 // page closes the panel first.
