@@ -65,9 +65,12 @@ Json trimmedOrNull(const QString &text)
     return trimmed.isEmpty() ? Json(nullptr) : Json(trimmed.toStdString());
 }
 
-Json markOrderedChanges(const QString &dealerPo)
+Json markOrderedChanges(const QString &dealerPo, const std::optional<QString> &stored)
 {
-    return Json { { "order_status", "ordered" }, { "dealer_po", trimmedOrNull(dealerPo) } };
+    Json changes { { "order_status", "ordered" } };
+    if (differsFromStored(dealerPo, stored))
+        changes["dealer_po"] = trimmedOrNull(dealerPo);
+    return changes;
 }
 
 bool differsFromStored(const QString &typed, const std::optional<QString> &stored)

@@ -25,6 +25,7 @@
 #include "../../../../core/theme/app_theme_for_tests.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -292,6 +294,138 @@ TEST_F(ManufacturerOrderTest, AChosenManufacturerIsKeptAndNamedByThePurchaseOrde
     for (const QString &expected : { u"Elm Cabinets"_s, u"Miller kitchen"_s, u"Wall 30 x 30"_s })
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                              << text.toStdString();
+}
+
+// The picker used with the mouse alone, as a user would: a press where the field shows its name
+// or its arrow opens the list, a click on an entry chooses it and saves it, and a click on the
+// chosen field opens the list again with the name kept, on the page and on the order.
+class ManufacturerPickedWithTheMouse : public ManufacturerOrderTest,
+                                       public testing::WithParamInterface<const char *> {
+protected:
+    // Where in the field the pointer presses: the middle of the text or the arrow.
+    static QPoint pressPoint(ui::Dropdown *field, const char *where)
+    {
+        const QRect editor = field->comboBox()->geometry();
+        return std::string_view(where) == "arrow" ? QPoint(field->width() - 24, editor.center().y())
+                                                  : QPoint(editor.left() + 24, editor.center().y());
+    }
+
+    // A press and release on whatever the window shows at `point` of `field`, as the pointer
+    // gives them.
+    static void clickAt(QWidget *field, QPoint point)
+    {
+        QWidget *top = field->window();
+        const QPoint inTop = field->mapTo(top, point);
+        QWidget *under = top->childAt(inTop);
+        ASSERT_TRUE(under);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(top, inTop));
+    }
+
+    // Moves the pointer onto the list's entry `name` and clicks it there. The move is sent as
+    // an event of its own: a test's pointer may already stand where the entry is drawn, and the
+    // list takes a click at once only from a pointer that moved from where it opened.
+    static void clickEntry(QComboBox *combo, const QString &name)
+    {
+        QAbstractItemView *list = combo->view();
+        const QModelIndex entry = combo->model()->index(combo->findText(name), 0);
+        ASSERT_TRUE(entry.isValid()) << name.toStdString();
+        list->scrollTo(entry);
+        const QPoint at = list->visualRect(entry).center();
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    ui::Dropdown *picker() const
+    {
+        return static_cast<ui::Dropdown *>(shownNamed("manufacturerOrderMaker"));
+    }
+
+    bool settledOn(const QString &name) const
+    {
+        return waitUntil([&] {
+            ui::Dropdown *shown = picker();
+            return shown && shown->isEnabled() && shown->currentText() == name
+                && !static_cast<ManufacturerOrderScreen *>(shownNamed("manufacturerOrderScreen"))
+                        ->isSaving();
+        });
+    }
+};
+
+TEST_P(ManufacturerPickedWithTheMouse, OpensChoosesAndKeepsTheChoice)
+{
+    const QString orderId = orderWithBoxes();
+    const std::string elm
+        = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(1100, 900));
+    ASSERT_TRUE(appears("manufacturerOrderMaker"));
+    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 2; }));
+    testsupport::settleLayouts();
+
+    clickAt(picker(), pressPoint(picker(), GetParam()));
+    QComboBox *combo = picker()->comboBox();
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens";
+    clickEntry(combo, u"Elm Cabinets"_s);
+    EXPECT_TRUE(waitUntil([&] { return !combo->view()->isVisible(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return manufacturerOrder(orderId).value("manufacturer_id", Json()) == elm; }));
+    ASSERT_TRUE(settledOn(u"Elm Cabinets"_s));
+
+    // A second click opens the list on the chosen name; a click on the same entry keeps it.
+    clickAt(picker(), pressPoint(picker(), GetParam()));
+    combo = picker()->comboBox();
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens again";
+    EXPECT_EQ(picker()->currentText(), u"Elm Cabinets"_s);
+    clickEntry(combo, u"Elm Cabinets"_s);
+    EXPECT_TRUE(waitUntil([&] { return !combo->view()->isVisible(); }));
+    EXPECT_TRUE(settledOn(u"Elm Cabinets"_s));
+    EXPECT_EQ(manufacturerOrder(orderId).value("manufacturer_id", Json()), elm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ManufacturerPickedWithTheMouse, testing::Values("text", "arrow"),
+    [](const auto &info) { return std::string(info.param); });
+
+// The details filled in one after the other as a user does, each field left for the next with
+// the mouse: the dealer PO typed, the manufacturer chosen, the e-mail typed and left. Each save
+// sends what changed, and none undoes another: the order read back holds all three, and so does
+// the page.
+TEST_F(ManufacturerPickedWithTheMouse, TheDealerPoAndTheManufacturerStayWhenTheEmailSaves)
+{
+    const QString orderId = orderWithBoxes();
+    const std::string elm
+        = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(1100, 900));
+    ASSERT_TRUE(appears("manufacturerOrderMaker"));
+    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 2; }));
+    testsupport::settleLayouts();
+
+    QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
+    clickAt(dealerPo, dealerPo->rect().center());
+    QTest::keyClicks(dealerPo, u"PO 4471"_s);
+    // Leaving the dealer PO for the picker saves it; the same press opens the list.
+    clickAt(picker(), pressPoint(picker(), "text"));
+    QComboBox *combo = picker()->comboBox();
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens";
+    clickEntry(combo, u"Elm Cabinets"_s);
+
+    QLineEdit *email = shownNamed("manufacturerOrderEmail")->findChild<QLineEdit *>();
+    clickAt(email, email->rect().center());
+    QTest::keyClicks(email, u"orders@elm.example"_s);
+    clickAt(shownNamed("manufacturerOrderHeadline"), QPoint(4, 4));
+    ASSERT_TRUE(waitUntil([&] {
+        return manufacturerOrder(orderId).value("supplier_email", Json()) == "orders@elm.example";
+    }));
+    ASSERT_TRUE(settledOn(u"Elm Cabinets"_s));
+
+    const FulfillmentOrder stored = FulfillmentOrder::fromJson(manufacturerOrder(orderId));
+    EXPECT_EQ(stored.dealerPo, std::optional(u"PO 4471"_s));
+    EXPECT_EQ(stored.manufacturerId, std::optional(QString::fromStdString(elm)));
+    EXPECT_EQ(stored.supplierEmail, std::optional(u"orders@elm.example"_s));
+    EXPECT_EQ(dealerPo->text(), u"PO 4471"_s);
+    EXPECT_EQ(email->text(), u"orders@elm.example"_s);
 }
 
 TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
