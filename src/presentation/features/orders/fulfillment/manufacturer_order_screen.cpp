@@ -6,6 +6,7 @@
 #include "core/theme/tv_colors.h"
 #include "core/utils/file_download_helper.h"
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_units.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/catalog_texts.h"
@@ -396,7 +397,9 @@ QWidget *ManufacturerOrderScreen::typedLinesSection(const OrderFulfillment &fulf
     if (!fulfillment.orderedByUnit.isEmpty()) {
         layout->addWidget(new SectionTitle(texts::ffOrderedByUnit(l10n)));
         const QLocale locale(l10n.languageCode() + u'_' + l10n.countryCode());
-        for (const OrderedByUnit &line : fulfillment.orderedByUnit) {
+        const bool metric = catalogue::isMetricShop();
+        for (const OrderedByUnit &ordered : fulfillment.orderedByUnit) {
+            const OrderedByUnit line = inShopUnits(ordered, metric);
             layout->addWidget(listRow(
                 { new SkuTag(line.sku.value_or(u"-"_s), kBoxSkuWidth),
                     orderScreenLabel(line.description.value_or(QString()), theme.text.bodyMedium),

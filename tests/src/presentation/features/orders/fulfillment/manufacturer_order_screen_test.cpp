@@ -6,6 +6,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 
 #include "core/network/api_client.h"
+#include "l10n/catalogue_units.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/orders/fulfillment/manufacturer_order_form.h"
@@ -634,6 +635,76 @@ TEST_F(ManufacturerOrderTest, HandTypedLinesAreBoxesOrderedByTheirUnitOrLeftOutW
     EXPECT_TRUE(printed.contains(u"Total: 5 boxes"_s)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(u"Line 8: Installation (work, not goods)"_s))
         << printed.toStdString();
+}
+
+// A metric shop types its runs in metres and its areas in square metres, which the quote keeps
+// in feet: the order to the maker shows and prints them in metres again, in every language; an
+// imperial shop's in feet.
+TEST_F(ManufacturerOrderTest, AMetricShopOrdersItsRunsInMetres)
+{
+    const struct {
+        const char *language;
+        bool metric;
+        const char *crown;
+        const char *top;
+        const char *printed;
+    } cases[] = {
+        { "en", false, "22 lin ft", "42.75 sq ft", "22 lin ft" },
+        { "en", true, "6.71 m", "3.97 m²", "6.71 m" },
+        { "pt_BR", false, "22 pés lineares", "42,75 pés²", "22 lin ft" },
+        { "pt_BR", true, "6,71 m", "3,97 m²", "6.71 m" },
+        { "es", false, "22 pies lineales", "42,75 pies²", "22 lin ft" },
+        { "es", true, "6,71 m", "3,97 m²", "6.71 m" },
+    };
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Crown molding" }, { "qty", 22 }, { "unit", "linear_ft" },
+        { "unit_price", 18.5 } });
+    lines.push_back(Json {
+        { "name", "Quartz top" }, { "qty", 42.75 }, { "unit", "sqft" }, { "unit_price", 96 } });
+    const Json project = post(u"/projects"_s, Json { { "title", "Lisboa kitchen" } });
+    const QString quoteId = QString::fromStdString(idText(post(u"/quotes"_s,
+        Json {
+            { "project_id", idText(project) }, { "currency", "EUR" }, { "line_items", lines } })));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const QString orderId = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+    const OrderFulfillment fulfillment = OrderFulfillment::fromJson(testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/orders/"_s + orderId + u"/fulfillment"_s))
+                                                                        .data["data"]);
+    struct Imperial {
+        ~Imperial() { catalogue::setMetricShop(false); }
+    } restored;
+    for (const auto &c : cases) {
+        catalogue::setMetricShop(c.metric);
+        open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+            QLocale(QString::fromLatin1(c.language)), QSize(900, 1000));
+        ASSERT_TRUE(appears("manufacturerOrderTypedLines")) << c.language;
+        QStringList rows;
+        for (QWidget *row : window->findChildren<QWidget *>(u"manufacturerOrderByUnit"_s)) {
+            QStringList texts;
+            for (const QLabel *label : row->findChildren<QLabel *>())
+                texts << label->text();
+            rows << texts.join(u'|');
+        }
+        ASSERT_EQ(rows.size(), 2) << c.language;
+        EXPECT_TRUE(
+            rows[0].contains(u"Crown molding"_s) && rows[0].endsWith(QString::fromUtf8(c.crown)))
+            << c.language << " " << c.metric << ": " << rows[0].toStdString();
+        EXPECT_TRUE(rows[1].contains(u"Quartz top"_s) && rows[1].endsWith(QString::fromUtf8(c.top)))
+            << c.language << " " << c.metric << ": " << rows[1].toStdString();
+
+        PurchaseOrderParties parties;
+        parties.metric = c.metric;
+        const testsupport::TemporaryDataFolder folder;
+        const QString printed = testsupport::runProgram(u"pdftotext"_s,
+            { u"-layout"_s,
+                folder.write(
+                    u"po.pdf"_s, buildPurchaseOrderPdf(fulfillment, parties, QDate(2027, 1, 4))),
+                u"-"_s })
+                                    .out.simplified();
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(c.printed)))
+            << c.language << " " << c.metric << ": " << printed.toStdString();
+    }
 }
 
 struct ScreenLook {
