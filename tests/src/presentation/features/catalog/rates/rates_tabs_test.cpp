@@ -1,6 +1,6 @@
+#include "../../auth/screens/shop_measures.h"
 #include "../catalog_screen_fixture.h"
 
-#include "l10n/catalogue_units.h"
 #include "presentation/features/catalog/rates/multipliers_tab.h"
 
 #include "ui/buttons/segmented_button.h"
@@ -198,11 +198,9 @@ TEST_F(RatesTabsTest, ALaborRateNamesTheRunInTheShopsUnit)
         { "es", true, "Base, por metro lineal", "/ m", "Metro lineal (m)|Unidad|m²",
             "metro lineal" },
     };
-    struct Imperial {
-        ~Imperial() { catalogue::setMetricShop(false); }
-    } restored;
+    const authtest::ImperialAfterwards restored;
     for (const auto &c : cases) {
-        catalogue::setMetricShop(c.metric);
+        authtest::measureIn(container, c.metric);
         const QLocale locale(QString::fromLatin1(c.language));
         ASSERT_TRUE(openCatalog(u"/catalog?tab=labor"_s, locale));
         ASSERT_TRUE(waitUntil([&] { return shows(u"laborRatesEmpty"_s); })) << c.language;

@@ -2,11 +2,11 @@
 // used with the mouse; its pictures go to build/ui-renders/manufacturer-order-*.png.
 
 #include "../../auth/screens/auth_screen_fixture.h"
+#include "../../auth/screens/shop_measures.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 
 #include "core/network/api_client.h"
-#include "l10n/catalogue_units.h"
 #include "presentation/common/files/stored_file_fetch.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/orders/fulfillment/manufacturer_order_form.h"
@@ -671,11 +671,9 @@ TEST_F(ManufacturerOrderTest, AMetricShopOrdersItsRunsInMetres)
     const OrderFulfillment fulfillment = OrderFulfillment::fromJson(testsupport::awaitTask(
         container.read(apiClientProvider)->get(u"/orders/"_s + orderId + u"/fulfillment"_s))
                                                                         .data["data"]);
-    struct Imperial {
-        ~Imperial() { catalogue::setMetricShop(false); }
-    } restored;
+    const authtest::ImperialAfterwards restored;
     for (const auto &c : cases) {
-        catalogue::setMetricShop(c.metric);
+        authtest::measureIn(container, c.metric);
         open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
             QLocale(QString::fromLatin1(c.language)), QSize(900, 1000));
         ASSERT_TRUE(appears("manufacturerOrderTypedLines")) << c.language;
