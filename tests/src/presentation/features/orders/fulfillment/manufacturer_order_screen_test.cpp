@@ -303,12 +303,17 @@ TEST_F(ManufacturerOrderTest, AChosenManufacturerIsKeptAndNamedByThePurchaseOrde
 class ManufacturerPickedWithTheMouse : public ManufacturerOrderTest,
                                        public testing::WithParamInterface<const char *> {
 protected:
-    // Where in the field the pointer presses: the middle of the text or the arrow.
+    // Where in the field the pointer presses: the text, the arrow, or the outline's inner edge
+    // before the text.
     static QPoint pressPoint(ui::Dropdown *field, const char *where)
     {
         const QRect editor = field->comboBox()->geometry();
-        return std::string_view(where) == "arrow" ? QPoint(field->width() - 24, editor.center().y())
-                                                  : QPoint(editor.left() + 24, editor.center().y());
+        const std::string_view at(where);
+        if (at == "arrow")
+            return { field->width() - 24, editor.center().y() };
+        if (at == "edge")
+            return { editor.left() / 2, editor.center().y() };
+        return { editor.left() + 24, editor.center().y() };
     }
 
     // A press and release on whatever the window shows at `point` of `field`, as the pointer
@@ -385,7 +390,8 @@ TEST_P(ManufacturerPickedWithTheMouse, OpensChoosesAndKeepsTheChoice)
     EXPECT_EQ(manufacturerOrder(orderId).value("manufacturer_id", Json()), elm);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, ManufacturerPickedWithTheMouse, testing::Values("text", "arrow"),
+INSTANTIATE_TEST_SUITE_P(Presses, ManufacturerPickedWithTheMouse,
+    testing::Values("text", "arrow", "edge"),
     [](const auto &info) { return std::string(info.param); });
 
 // The details filled in one after the other as a user does, each field left for the next with
