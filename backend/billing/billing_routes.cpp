@@ -331,8 +331,9 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
         answer("POST", u"/payment-methods/reset-defaults"_s, need("company.edit"),
             [this](const SignedInCall &call, const PathMatch &) {
                 const std::int64_t company = requireCompany(call.session);
-                return _paymentMethods.resetDefaults(
-                    company, seedingLanguage(_db, company, call.session.userId));
+                return _paymentMethods.resetDefaults(company,
+                    seedingLanguage(_db, company, call.session.userId),
+                    companyCountry(_db, company));
             })
             .takes(BodyShape::none())
             .changing({ "company-payment-methods" }),

@@ -25,6 +25,21 @@ const DefaultMethod kDefaultMethods[] = {
     { "ACH", "Transferência Bancária", "Transferencia Bancaria", "account_balance" },
 };
 
+// Brazil's instant transfer, the way most Brazilian clients pay: a Brazilian company has it
+// after cash. Its name is the same in every language.
+const DefaultMethod kPix { "PIX", "PIX", "PIX", "qr_code" };
+
+std::vector<const DefaultMethod *> defaultMethodsFor(const std::string &country)
+{
+    std::vector<const DefaultMethod *> set;
+    for (const DefaultMethod &method : kDefaultMethods) {
+        set.push_back(&method);
+        if (&method == &kDefaultMethods[0] && country == "BR")
+            set.push_back(&kPix);
+    }
+    return set;
+}
+
 const char *defaultMethodName(const DefaultMethod &method, const std::string &language)
 {
     if (language.starts_with("pt"))
@@ -122,15 +137,16 @@ Response PaymentMethods::reorder(std::int64_t companyId, const Json &body)
     return Response::ok(Json(methods(companyId)));
 }
 
-Response PaymentMethods::resetDefaults(std::int64_t companyId, const std::string &language)
+Response PaymentMethods::resetDefaults(
+    std::int64_t companyId, const std::string &language, const std::string &country)
 {
     const RecordScope scope = scopeOf(companyId, kMethodCollection);
     for (const Json &method : methods(companyId))
         _records.remove(scope, recordId(method));
     std::int64_t sequence = 0;
-    for (const DefaultMethod &method : kDefaultMethods) {
+    for (const DefaultMethod *method : defaultMethodsFor(country)) {
         _records.insert(scope,
-            Json { { "name", defaultMethodName(method, language) }, { "icon", method.icon },
+            Json { { "name", defaultMethodName(*method, language) }, { "icon", method->icon },
                 { "is_active", true }, { "sequence", sequence++ },
                 { "payment_gateway_id", nullptr }, { "gateway_name", nullptr } });
     }

@@ -30,9 +30,11 @@ public:
     Response remove(std::int64_t companyId, std::int64_t id);
     /// POST /payment-methods/reorder: `method_ids` holds each of the company's methods once.
     Response reorder(std::int64_t companyId, const Json &body);
-    /// POST /payment-methods/reset-defaults: the company's methods give way to the default set,
-    /// named in `language` ("pt-BR"; English for any other).
-    Response resetDefaults(std::int64_t companyId, const std::string &language);
+    /// POST /payment-methods/reset-defaults: the company's methods give way to the default set
+    /// of its `country` (the two-letter code; a Brazilian company's takes PIX), named in
+    /// `language` ("pt-BR"; English for any other).
+    Response resetDefaults(
+        std::int64_t companyId, const std::string &language, const std::string &country);
 
 private:
     std::vector<Json> methods(std::int64_t companyId);

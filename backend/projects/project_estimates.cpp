@@ -1,11 +1,10 @@
 #include "backend/projects/project_estimates.h"
 
+#include "backend/billing/payments.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
-
-#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -14,9 +13,6 @@ namespace backend {
 namespace {
 
 constexpr DocumentKind kEstimateNumbers { "project-estimates", "EST-", 4, "estimate_number_start" };
-
-const std::set<std::string> kPaymentMethods
-    = { "cash", "check", "credit_card", "bank_transfer", "other" };
 
 ApiError estimateOutOfOrder(const std::string &message)
 {
@@ -139,9 +135,14 @@ Response ProjectEstimates::recordPayment(
     const auto amount = numberOf(body, "amount");
     if (!amount || *amount <= 0)
         throw refusal("amount", "The amount must be above zero.");
+    // A way every company takes, or one of the company's own by its name, as the payment
+    // form offers them.
     const std::string method = textOf(body, "payment_method");
-    if (!kPaymentMethods.contains(method))
-        throw refusal("payment_method", "The payment method is not one of the known methods.");
+    FieldReader reader(body);
+    if (method.empty())
+        reader.fail("payment_method", "The payment method is not one of the known methods.");
+    checkPaymentMethod(reader, _records, companyId, body);
+    reader.throwIfFailed();
     const std::string date = textOf(body, "payment_date");
     if (!isDateText(date))
         throw refusal("payment_date", "The payment date must be a date.");

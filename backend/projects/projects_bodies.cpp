@@ -331,7 +331,9 @@ const BodyShape &estimatePaymentBody()
     static const BodyShape shape {
         required("amount", Field::money()),
         required("payment_method",
-            Field::choice({ "cash", "check", "credit_card", "bank_transfer", "other" })),
+            Field::text(64).naming(
+                "a method every company takes (cash, check, credit_card, bank_transfer, ach, pix, "
+                "other) or one of the company's, by its name")),
         required("payment_date", Field::text(32)),
         optional("reference_number", Field::shortText().orNull()),
         optional("export_quickbooks", Field::boolean()),

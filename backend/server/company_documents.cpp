@@ -30,7 +30,7 @@ namespace {
 const std::pair<const char *, const char *> kCountryNames[]
     = { { "united states", "US" }, { "united states of america", "US" }, { "usa", "US" },
           { "estados unidos", "US" }, { "eua", "US" }, { "ee. uu.", "US" }, { "ee.uu.", "US" },
-          { "canada", "CA" }, { "canadá", "CA" } };
+          { "canada", "CA" }, { "canadá", "CA" }, { "brazil", "BR" }, { "brasil", "BR" } };
 
 // One text of the company's record, empty when it has none.
 std::string companyRecordText(Database &db, std::int64_t companyId, const char *path)

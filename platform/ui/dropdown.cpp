@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +84,16 @@ QVariant Dropdown::currentValue() const
 QString Dropdown::currentText() const
 {
     return _combo->currentIndex() >= 0 ? _combo->currentText() : QString();
+}
+
+void Dropdown::mousePressEvent(QMouseEvent *event)
+{
+    if (!_searchable && event->button() == Qt::LeftButton && boxContains(event->position())) {
+        _combo->setFocus(Qt::MouseFocusReason);
+        _combo->showPopup();
+        return;
+    }
+    FieldFrame::mousePressEvent(event);
 }
 
 bool Dropdown::hasValue() const

@@ -29,6 +29,9 @@ signals:
     void currentIndexChanged(int index);
 
 protected:
+    /// A press anywhere in the outlined box of a list that takes no typing opens the list, as
+    /// one on its text does.
+    void mousePressEvent(QMouseEvent *event) override;
     [[nodiscard]] bool hasValue() const override;
     void showHint(const QString &hint) override;
 

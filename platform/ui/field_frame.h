@@ -73,6 +73,8 @@ protected:
     void refresh();
     /// Makes the box tall enough for this many lines of text (one by default).
     void setEditorLines(int lines);
+    /// Whether `point` lies in the outlined box, not on the helper text below it.
+    [[nodiscard]] bool boxContains(const QPointF &point) const { return boxRect().contains(point); }
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

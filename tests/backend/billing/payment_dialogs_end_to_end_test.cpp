@@ -175,6 +175,45 @@ TEST_F(PaymentDialogsEndToEnd, RecordedDepositReachesTheServerAndRefreshesTheQuo
     })) << "the quote's state was refreshed";
 }
 
+// A Brazilian shop that lays its default methods is paid by PIX: the deposit dialog offers it
+// among the company's methods and the deposit is stored as PIX, not as "Other".
+TEST_F(PaymentDialogsEndToEnd, ABrazilianShopsDepositByPixIsStoredAsPix)
+{
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + companyId,
+                      Json { { "country", "BR" }, { "locale", "pt-BR" } }, ownerToken)
+                  .status,
+        200);
+    ASSERT_EQ(
+        backend.send("POST", u"/payment-methods/reset-defaults"_s, {}, ownerToken).status, 200);
+    const QString quoteId = quoteWithDeposit(7310, 2193);
+    auto recording = recordQuoteManualDeposit(&window, container,
+        { .quoteId = quoteId,
+            .depositAmount = 2193,
+            .currency = u"BRL"_s,
+            .quoteNumber = std::nullopt,
+            .orderId = std::nullopt });
+    auto done = std::make_shared<std::optional<bool>>();
+    auto collect = [](QCoro::Task<bool> task,
+                       std::shared_ptr<std::optional<bool>> out) -> QCoro::Task<void> {
+        *out = co_await std::move(task);
+    };
+    auto running = collect(std::move(recording), done);
+    RecordManualDepositDialog *dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    testsupport::runQueuedWork();
+    ASSERT_TRUE(testsupport::choosePaymentMethod(
+        dialog->findChild<PaymentMethodSelectorField *>(u"manualDepositMethod"_s), u"PIX"_s));
+    QTest::mouseClick(dialog->findChild<ui::Button *>(u"manualDepositRecord"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return done->has_value(); }));
+    EXPECT_EQ(*done, std::optional(true));
+
+    const Json deposits = depositsOf(quoteId);
+    ASSERT_EQ(deposits.size(), 1u);
+    EXPECT_EQ(deposits[0]["payment_method"], "PIX");
+    EXPECT_EQ(deposits[0]["amount"], 2193.0);
+}
+
 TEST_F(PaymentDialogsEndToEnd, CardFeeComesFromTheDefaultSurchargeGateway)
 {
     auto keep = container.listen(companyCardFeeDefaultProvider, [](const auto &, const auto &) {});

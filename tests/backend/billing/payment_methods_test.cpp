@@ -92,6 +92,41 @@ TEST_F(PaymentMethods, ResettingPutsTheDefaultSetInPlaceOfEveryMethod)
     EXPECT_TRUE(bobs.empty()) << bobs.dump();
 }
 
+// The default set follows the company's country and speaks its language: a Brazilian shop's
+// takes PIX after cash, whatever the language; elsewhere there is none.
+TEST_F(PaymentMethods, TheDefaultSetOfABrazilianCompanyHoldsPix)
+{
+    const struct {
+        const char *country;
+        const char *locale;
+        std::vector<std::string> names;
+    } cases[] = {
+        { "BR", "pt-BR",
+            { "Dinheiro", "PIX", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
+        { "Brazil", "en-US", { "Cash", "PIX", "Check", "Credit Card", "ACH" } },
+        { "US", "en-US", { "Cash", "Check", "Credit Card", "ACH" } },
+        { "PT", "pt-PT", { "Dinheiro", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
+        { "MX", "es-MX", { "Efectivo", "Cheque", "Tarjeta de Crédito", "Transferencia Bancaria" } },
+    };
+    const auto settle = [this](const char *country, const char *locale) {
+        return shop.backend
+            .json("PUT", u"/companies/"_s + shop.companyOf(shop.ann),
+                Json { { "country", country }, { "locale", locale } }, shop.ann)
+            .status;
+    };
+    // What a company has stored stays as it is when it moves to Brazil.
+    ASSERT_EQ(settle("BR", "pt-BR"), 200);
+    EXPECT_EQ(names(), (std::vector<std::string> { "cash" }));
+    for (const auto &c : cases) {
+        ASSERT_EQ(settle(c.country, c.locale), 200) << c.country;
+        ASSERT_EQ(shop.backend
+                      .json("POST", u"/payment-methods/reset-defaults"_s, Json::object(), shop.ann)
+                      .status,
+            200);
+        EXPECT_EQ(names(), c.names) << c.country << " " << c.locale;
+    }
+}
+
 TEST_F(PaymentMethods, AMethodIsTiedOnlyToAGatewayTheCompanyConfigured)
 {
     const QString check = method("Check");

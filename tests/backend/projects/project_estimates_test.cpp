@@ -79,7 +79,14 @@ TEST_F(ProjectEstimatesLive, AnEstimateIsNumberedPricedSentAcceptedAndPaid)
     EXPECT_EQ(accepted.status, u"accepted"_s);
     EXPECT_TRUE(accepted.acceptedAt.has_value());
 
-    awaitTask(crm.recordProjectEstimatePayment(payment(200)));
+    // Paid in the ways the payment form offers: a way every company takes, and the company's
+    // own methods by their names.
+    ASSERT_EQ(backend.json("POST", u"/payment-methods"_s, Json { { "name", "Zelle" } }, ownerToken)
+                  .status,
+        201);
+    awaitTask(crm.recordProjectEstimatePayment(payment(120, "cash")));
+    awaitTask(crm.recordProjectEstimatePayment(payment(50, "PIX")));
+    awaitTask(crm.recordProjectEstimatePayment(payment(30, "Zelle")));
     EXPECT_EQ(
         backend.get(u"/project-estimates/"_s + estimate, ownerToken).data()["amount_paid"], 200.0);
 

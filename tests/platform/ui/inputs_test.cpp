@@ -9,6 +9,7 @@
 #include "support/wait.h"
 #include "ui_test_host.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -224,6 +225,20 @@ TEST_F(Dropdowns, StartEmptyAndChooseWithTheKeyboard)
     EXPECT_EQ(dropdown->currentText(), u"Quoted"_s);
     EXPECT_TRUE(dropdown->labelFloats());
     EXPECT_EQ(changed.count(), 2);
+}
+
+// The outlined box is the control: a press on its edge, beside the text, opens the list as one
+// on the text does.
+TEST_F(Dropdowns, APressOnTheBoxsEdgeOpensTheList)
+{
+    auto *dropdown = place(new ui::Dropdown(u"Stage"_s));
+    dropdown->addItem(u"Lead"_s, 1);
+    dropdown->addItem(u"Quoted"_s, 2);
+    const QRect text = dropdown->comboBox()->geometry();
+    QTest::mouseClick(dropdown, Qt::LeftButton, {}, QPoint(text.left() / 2, text.center().y()));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return dropdown->comboBox()->view()->isVisible(); }));
+    EXPECT_TRUE(dropdown->comboBox()->hasFocus() || dropdown->comboBox()->view()->hasFocus());
+    dropdown->comboBox()->hidePopup();
 }
 
 TEST_F(Dropdowns, SearchableAcceptsOnlyAnEntry)

@@ -3,6 +3,7 @@
 #include "data/models/billing/invoice.h"
 #include "data/models/billing/invoice_line_tax.h"
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_units.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
@@ -50,18 +51,19 @@ int taxColumnWidth(const AppLocalizations &l10n)
 }
 
 // A line's quantity as the user reads it: the number as their language writes it, and what it
-// counts in the catalogue's words; a unit the shop typed itself stands as typed.
-QString lineQuantityText(
-    const InvoiceLineItem &line, const InvoicePageFormats &formats, const AppLocalizations &l10n)
+// counts in the catalogue's words, a run or an area in metres in a metric shop, as its document
+// prints it; a unit the shop typed itself stands as typed.
+QString lineQuantityText(const InvoiceLineItem &line, const InvoicePageFormats &formats,
+    const AppLocalizations &l10n, bool metric)
 {
     const QString unit = line.unit.value_or(QString()).trimmed();
     if (unit == u"flat"_s)
         return texts::priceUnitFlatRate(l10n);
-    const QString number
-        = formatDocumentQty(formats.money.locale.toQLocale().decimalPoint().at(0), line.quantity);
+    const QString number = formatDocumentQty(formats.money.locale.toQLocale().decimalPoint().at(0),
+        quoteLineQtyInShopUnit(u"item"_s, metric, unit, line.quantity));
     if (unit.isEmpty())
         return number;
-    const QString suffix = quoteLineUnitSuffix(u"item"_s, false, unit);
+    const QString suffix = quoteLineUnitSuffix(u"item"_s, metric, unit);
     return number + u' ' + (suffix.isEmpty() ? unit : quoteLineUnitWord(l10n, suffix));
 }
 
@@ -69,9 +71,12 @@ InvoiceLineRow lineRow(const InvoiceLineItem &line, const QString &description,
     const Invoice &invoice, const InvoicePageFormats &formats, const AppLocalizations &l10n,
     bool narrow)
 {
+    const bool metric = catalogue::isMetricShop();
+    const OptionalText unit = line.unit ? std::optional(line.unit->trimmed()) : std::nullopt;
     InvoiceLineRow row { .description = description,
-        .quantity = lineQuantityText(line, formats, l10n),
-        .price = formats.amount(line.price, invoice.currency),
+        .quantity = lineQuantityText(line, formats, l10n, metric),
+        .price = formats.amount(
+            quoteLineUnitPriceInShopUnit(u"item"_s, metric, unit, line.price), invoice.currency),
         .amount = formats.amount(invoiceLineAmount(line), invoice.currency),
         .taxable = resolveInvoiceLineItemIsTaxable(line.toJson()) };
     if (narrow && formats.showMoney)

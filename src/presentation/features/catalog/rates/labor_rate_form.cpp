@@ -1,6 +1,7 @@
 #include "presentation/features/catalog/rates/labor_rate_form.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_units.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -51,12 +52,13 @@ ui::Dropdown *laborKindField(const AppLocalizations &l10n, const QString &curren
 {
     auto *field = new ui::Dropdown(texts::catKind(l10n));
     field->setObjectName(u"labor-kind"_s);
+    const bool metric = catalogue::isMetricShop();
     for (const QString &kind : laborKinds())
-        field->addItem(texts::catLaborKind(l10n, kind), kind);
+        field->addItem(laborKindName(l10n, kind, metric), kind);
     int index = field->comboBox()->findData(current);
     // A kind of the backend's own is kept as it is, named as any other custom kind.
     if (index < 0) {
-        field->addItem(texts::catLaborKind(l10n, current), current);
+        field->addItem(laborKindName(l10n, current, metric), current);
         index = field->comboBox()->count() - 1;
     }
     field->setCurrentIndex(index);
@@ -68,9 +70,8 @@ ui::SegmentedButton *unitField(const AppLocalizations &l10n)
     auto *field = new ui::SegmentedButton;
     field->setObjectName(u"labor-unit"_s);
     field->setShowsSelectedIcon(false);
-    field->addSegment(texts::catUnitLf(l10n));
-    field->addSegment(texts::catUnitEach(l10n));
-    field->addSegment(texts::catUnitSqft(l10n));
+    for (const QString &name : laborUnitNames(l10n, catalogue::isMetricShop()))
+        field->addSegment(name);
     return field;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_units.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -12,6 +13,7 @@
 #include "presentation/common/widgets/page/list_page_body.h"
 #include "presentation/features/catalog/rates/catalog_rates_provider.h"
 #include "presentation/features/catalog/rates/labor_rate_form.h"
+#include "presentation/features/catalog/rates/rate_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
 #include "presentation/features/catalog/shared/catalog_rights.h"
 
@@ -35,7 +37,7 @@ namespace {
 
 QString rateSubtitle(const AppLocalizations &l10n, const LaborRate &rate)
 {
-    const QString kind = texts::catLaborKind(l10n, rate.kind);
+    const QString kind = laborKindName(l10n, rate.kind, catalogue::isMetricShop());
     return rate.isTaxable ? kind + u" · "_s + texts::catTaxable(l10n) : kind;
 }
 
@@ -52,7 +54,8 @@ LaborRatesTab::LaborRatesTab(state::Scope &scope, QWidget *parent)
     const auto create = [this] { openRate(std::nullopt); };
     _body->setEmpty({ .icon = u"construction"_s,
         .title = texts::catNoLabor(l10n),
-        .message = texts::catNoLaborHint(l10n),
+        .message = catalogue::isMetricShop() ? texts::catNoLaborHintMetric(l10n)
+                                             : texts::catNoLaborHint(l10n),
         .actionLabel = mayManage() ? texts::catNewLabor(l10n) : QString(),
         .onAction = mayManage() ? std::function<void()>(create) : std::function<void()>() });
     if (mayManage()) {
@@ -109,7 +112,8 @@ QWidget *LaborRatesTab::buildRow(const LaborRate &rate)
     auto *tile = new ui::ListTile(rate.name, rateSubtitle(l10n, rate));
     tile->setObjectName(u"labor-"_s + rate.id);
     const ui::Theme &theme = ui::theme();
-    auto *price = new QLabel(catalogMoney(this, rate.rate) + u" / "_s + rate.unit);
+    auto *price = new QLabel(catalogMoney(this, rate.rate) + u" / "_s
+        + laborUnitSuffix(rate.unit, catalogue::isMetricShop()));
     price->setObjectName(u"labor-price-"_s + rate.id);
     price->setTextFormat(Qt::PlainText);
     price->setFont(theme.font(theme.text.titleMedium));

@@ -84,6 +84,30 @@ const QStringList &laborKinds()
     return kinds;
 }
 
+QString laborKindName(const AppLocalizations &l10n, const QString &kind, bool metric)
+{
+    if (metric && kind.startsWith(u"per_lf"_s))
+        return texts::catLaborKindPerMeter(l10n, kind);
+    return texts::catLaborKind(l10n, kind);
+}
+
+QString laborUnitSuffix(const QString &unit, bool metric)
+{
+    if (metric && unit == u"lf"_s)
+        return u"m"_s;
+    if (metric && unit == u"sqft"_s)
+        return u"m²"_s;
+    return unit;
+}
+
+QStringList laborUnitNames(const AppLocalizations &l10n, bool metric)
+{
+    if (metric)
+        return { texts::catUnitLinearMeter(l10n), texts::catUnitEach(l10n),
+            texts::catUnitSquareMeter(l10n) };
+    return { texts::catUnitLf(l10n), texts::catUnitEach(l10n), texts::catUnitSqft(l10n) };
+}
+
 QString unitForLaborKind(const QString &kind)
 {
     return kind.startsWith(u"per_lf"_s) || kind == u"crown"_s ? u"lf"_s : u"each"_s;

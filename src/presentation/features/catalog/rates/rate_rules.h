@@ -44,6 +44,13 @@ std::optional<QString> chosenLine(const QString &choice);
 const QStringList &laborKinds();
 /// The unit choosing `kind` sets: linear feet for the per-foot kinds and crown, else each.
 QString unitForLaborKind(const QString &kind);
+/// The kind's name; a metric shop's per-foot kinds are priced by the metre and named so.
+QString laborKindName(const AppLocalizations &l10n, const QString &kind, bool metric);
+/// The unit after a rate's price: as stored ("lf", "sqft"), or "m" and "m²" in a metric shop.
+QString laborUnitSuffix(const QString &unit, bool metric);
+/// The names of the labour units "lf", "each" and "sqft", in that order: by the metre and the
+/// square metre in a metric shop.
+QStringList laborUnitNames(const AppLocalizations &l10n, bool metric);
 
 /// What the labour form holds, as typed or chosen.
 struct LaborRateInput {

@@ -3,6 +3,7 @@
 #include "core/utils/debug_log.h"
 #include "data/datasources/quotes/fulfillment_datasource.h"
 #include "data/datasources/quotes/fulfillment_datasource_provider.h"
+#include "l10n/catalogue_units.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -68,6 +69,7 @@ QCoro::Task<QByteArray> FulfillmentActions::purchaseOrderPdf(
     OrderFulfillment fulfillment, QDate today)
 {
     PurchaseOrderParties parties;
+    parties.metric = catalogue::isMetricShop();
     if (const std::optional<QString> companyId = read(currentCompanyIdProvider)) {
         try {
             auto reading = readFuture(companyDetailsProvider(*companyId));

@@ -52,8 +52,10 @@ ManufacturerOrderForm::ManufacturerOrderForm(QWidget *parent)
         flow->addWidget(field);
 
     connect(_manufacturer, &ui::Dropdown::currentIndexChanged, this, [this](int index) {
-        if (!_filling && index >= 0)
-            emit manufacturerChosen(_manufacturer->currentValue().toString());
+        if (_filling || index < 0)
+            return;
+        _chosen = _manufacturer->currentValue().toString();
+        emit manufacturerChosen(*_chosen);
     });
     connect(_dealerPo, &ui::TextField::returnPressed, this, [this] {
         _submitted = true;
@@ -79,23 +81,27 @@ void ManufacturerOrderForm::present(
         _dealerPo->setText(order.dealerPo.value_or(QString()));
         _email->setText(order.supplierEmail.value_or(QString()));
     }
-    _manufacturer->clear();
-    int selected = -1;
-    for (const Manufacturer &maker : manufacturers) {
-        if (order.manufacturerId && maker.id == *order.manufacturerId)
-            selected = _manufacturer->comboBox()->count();
-        _manufacturer->addItem(maker.name, maker.id);
+    if (_chosen && order.manufacturerId == _chosen)
+        _chosen.reset();
+    // The list is built again only when the manufacturers changed, so that a reload leaves an
+    // open list open.
+    QComboBox *combo = _manufacturer->comboBox();
+    bool same = combo->count() == manufacturers.size();
+    for (int i = 0; same && i < combo->count(); ++i)
+        same = combo->itemData(i).toString() == manufacturers[i].id
+            && combo->itemText(i) == manufacturers[i].name;
+    if (!same) {
+        _manufacturer->clear();
+        for (const Manufacturer &maker : manufacturers)
+            _manufacturer->addItem(maker.name, maker.id);
     }
-    _manufacturer->setCurrentIndex(selected);
+    const std::optional<QString> shown = _chosen ? _chosen : order.manufacturerId;
+    const int selected = shown ? combo->findData(*shown) : -1;
+    if (_manufacturer->currentIndex() != selected)
+        _manufacturer->setCurrentIndex(selected);
     _manufacturer->setHint(selected < 0 ? order.manufacturerName.value_or(QString()) : QString());
     _eta->setText(etaText);
     _filling = false;
-}
-
-void ManufacturerOrderForm::setSaving(bool saving)
-{
-    _manufacturer->setEnabled(!saving);
-    _eta->setEnabled(!saving);
 }
 
 void ManufacturerOrderForm::setEmailError(const QString &error)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace ui {
 class Dropdown;
 class TextField;
@@ -22,10 +24,14 @@ public:
     explicit ManufacturerOrderForm(QWidget *parent = nullptr);
 
     /// Shows `order`; the two text fields take its values only when it is another order than
-    /// the one shown before. `etaText` is the expected date as the user's settings write it.
+    /// the one shown before, and the picker keeps a manufacturer the user chose until the order
+    /// names it or its save fails. `etaText` is the expected date as the user's settings write
+    /// it.
     void present(const FulfillmentOrder &order, const QList<Manufacturer> &manufacturers,
         const QString &etaText);
-    void setSaving(bool saving);
+    /// The manufacturer chosen could not be saved: the picker shows the order's again at the
+    /// next `present`.
+    void forgetChoice() { _chosen.reset(); }
     /// Shows or clears the e-mail field's error.
     void setEmailError(const QString &error);
 
@@ -53,6 +59,9 @@ private:
     ui::TextField *_eta;
     ui::TextField *_email;
     QString _shownOrderId;
+    // The manufacturer the user chose, until the order read back names it: a reload answered
+    // for an earlier save shows it still.
+    std::optional<QString> _chosen;
     bool _filling = false;
     bool _submitted = false;
     bool _narrow = false;

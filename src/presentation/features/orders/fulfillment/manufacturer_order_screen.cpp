@@ -6,6 +6,7 @@
 #include "core/theme/tv_colors.h"
 #include "core/utils/file_download_helper.h"
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_units.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/catalog_texts.h"
@@ -146,7 +147,10 @@ ManufacturerOrderScreen::ManufacturerOrderScreen(
     _form->hide();
     ui::column(this, 0, { titleBar(), _area });
     connect(_form, &ManufacturerOrderForm::manufacturerChosen, this, [this](const QString &id) {
-        patch(Json { { "manufacturer_id", id.toStdString() } });
+        patch(Json { { "manufacturer_id", id.toStdString() } }, [this] {
+            _form->forgetChoice();
+            render();
+        });
     });
     connect(_form, &ManufacturerOrderForm::dealerPoFinished, this,
         &ManufacturerOrderScreen::saveDealerPo);
@@ -207,7 +211,6 @@ QWidget *ManufacturerOrderScreen::content(const OrderFulfillment &fulfillment)
     const QList<Manufacturer> makers
         = _scope.read(manufacturersProvider).valueOrNull().value_or(QList<Manufacturer>());
     _form->present(fulfillment.order, makers, eta);
-    _form->setSaving(_saving);
 
     auto *page = new QWidget;
     page->setObjectName(u"manufacturerOrderContent"_s);
@@ -394,7 +397,9 @@ QWidget *ManufacturerOrderScreen::typedLinesSection(const OrderFulfillment &fulf
     if (!fulfillment.orderedByUnit.isEmpty()) {
         layout->addWidget(new SectionTitle(texts::ffOrderedByUnit(l10n)));
         const QLocale locale(l10n.languageCode() + u'_' + l10n.countryCode());
-        for (const OrderedByUnit &line : fulfillment.orderedByUnit) {
+        const bool metric = catalogue::isMetricShop();
+        for (const OrderedByUnit &ordered : fulfillment.orderedByUnit) {
+            const OrderedByUnit line = inShopUnits(ordered, metric);
             layout->addWidget(listRow(
                 { new SkuTag(line.sku.value_or(u"-"_s), kBoxSkuWidth),
                     orderScreenLabel(line.description.value_or(QString()), theme.text.bodyMedium),
@@ -532,19 +537,22 @@ QWidget *ManufacturerOrderScreen::claimsSection(const OrderFulfillment &fulfillm
     return section;
 }
 
+// The saves run side by side, each with what its field changed: the form's fields stay usable
+// under them, so that a press which leaves one field for another reaches the other, and the
+// status and "Mark as ordered" wait until the last one is answered.
 void ManufacturerOrderScreen::setSaving(bool saving)
 {
-    _saving = saving;
-    _form->setSaving(saving);
+    _savesRunning = std::max(0, _savesRunning + (saving ? 1 : -1));
+    _saving = _savesRunning > 0;
     if (_markOrdered) {
         const std::optional<OrderFulfillment> fulfillment = shown();
-        _markOrdered->setEnabled(!saving && fulfillment && !fulfillment->boxes.isEmpty());
+        _markOrdered->setEnabled(!_saving && fulfillment && !fulfillment->boxes.isEmpty());
     }
     if (_statuses)
-        _statuses->setEnabled(!saving);
+        _statuses->setEnabled(!_saving);
 }
 
-void ManufacturerOrderScreen::patch(Json fields)
+void ManufacturerOrderScreen::patch(Json fields, std::function<void()> failed)
 {
     setSaving(true);
     const auto actions = _scope.notifier(fulfillmentActionsProvider);
@@ -557,7 +565,12 @@ void ManufacturerOrderScreen::patch(Json fields)
                     setSaving(false);
                     SnackBarHelper::showAutoSaved(this);
                 },
-            .failed = [this](std::exception_ptr) { setSaving(false); } });
+            .failed =
+                [this, failed = std::move(failed)](std::exception_ptr) {
+                    setSaving(false);
+                    if (failed)
+                        failed();
+                } });
 }
 
 // Placing the order tells what went to the manufacturer: the purchase order mailed to the
@@ -573,7 +586,7 @@ void ManufacturerOrderScreen::markOrdered()
         _form->setEmailError(texts::ffInvalidEmail(pageTexts(this)));
         return;
     }
-    Json fields = markOrderedChanges(_form->dealerPo());
+    Json fields = markOrderedChanges(_form->dealerPo(), fulfillment->order.dealerPo);
     if (differsFromStored(typed, fulfillment->order.supplierEmail))
         fields["supplier_email"] = trimmedOrNull(typed);
     const QString email = typed.trimmed();
@@ -601,7 +614,7 @@ void ManufacturerOrderScreen::markOrdered()
 void ManufacturerOrderScreen::pickEta()
 {
     const std::optional<OrderFulfillment> fulfillment = shown();
-    if (_saving || !fulfillment)
+    if (!fulfillment)
         return;
     const AppLocalizations l10n = pageTexts(this);
     const QDate today = userToday(_scope);

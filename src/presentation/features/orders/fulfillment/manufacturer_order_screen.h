@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 class HolderArea;
 class ManufacturerOrderForm;
 namespace ui {
@@ -48,7 +50,8 @@ private:
     QWidget *claimsSection(const OrderFulfillment &fulfillment);
     [[nodiscard]] std::optional<OrderFulfillment> shown() const;
 
-    void patch(nlohmann::ordered_json fields);
+    /// Saves `fields`; `failed` runs after a refusal or a failure has been shown.
+    void patch(nlohmann::ordered_json fields, std::function<void()> failed = {});
     void setSaving(bool saving);
     void pickEta();
     void markOrdered();
@@ -68,6 +71,7 @@ private:
     QPointer<ui::Button> _markOrdered;
     QPointer<ui::SegmentedButton> _statuses;
     bool _saving = false;
+    int _savesRunning = 0;
     state::Subscription _fulfillment;
     state::Subscription _manufacturers;
     state::Subscription _settings;

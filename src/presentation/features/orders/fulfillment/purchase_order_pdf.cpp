@@ -5,6 +5,7 @@
 #include "core/pdf/pdf_document.h"
 #include "core/utils/pdf_fonts.h"
 #include "data/models/quotes/fulfillment.h"
+#include "presentation/features/orders/fulfillment/manufacturer_order_rules.h"
 #include "presentation/features/orders/fulfillment/purchase_order_names.h"
 
 using namespace Qt::StringLiterals;
@@ -104,15 +105,19 @@ QString unitWords(const QString &unit)
 {
     if (unit == u"lf")
         return u"lin ft"_s;
+    if (unit == u"m")
+        return u"m"_s;
     if (unit == u"sq_ft")
         return u"sq ft"_s;
+    if (unit == u"sq_m")
+        return u"m²"_s;
     if (unit == u"pieces")
         return u"pieces"_s;
     return u"ea"_s;
 }
 
 // The lines ordered by their unit, in their own table: they are no boxes.
-QList<pdf::BlockPtr> byUnitTable(const QList<OrderedByUnit> &lines)
+QList<pdf::BlockPtr> byUnitTable(const QList<OrderedByUnit> &lines, bool metric)
 {
     if (lines.isEmpty())
         return {};
@@ -123,7 +128,8 @@ QList<pdf::BlockPtr> byUnitTable(const QList<OrderedByUnit> &lines)
         boxTableRow(
             { u"Line"_s, u"SKU"_s, u"Description"_s, u"Qty"_s, u"Unit"_s, QString() }, true),
         pdf::rule(pdfcolors::purchaseOrderInk(), 2) };
-    for (const OrderedByUnit &line : lines) {
+    for (const OrderedByUnit &ordered : lines) {
+        const OrderedByUnit line = inShopUnits(ordered, metric);
         blocks << boxTableRow({ QString::number(line.line + 1), line.sku.value_or(QString()),
                                   line.description.value_or(QString()),
                                   QString::number(line.qty, 'g', QLocale::FloatingPointShortest),
@@ -168,7 +174,8 @@ QByteArray buildPurchaseOrderPdf(
             << boxTable(fulfillment.boxes) << pdf::gap(8)
             << pdf::text(u"Total: "_s + QString::number(total) + u" boxes"_s,
                    { .size = 11, .face = pdf::Face::bold, .align = Qt::AlignRight })
-            << byUnitTable(fulfillment.orderedByUnit) << leftOutLines(fulfillment.leftOut);
+            << byUnitTable(fulfillment.orderedByUnit, parties.metric)
+            << leftOutLines(fulfillment.leftOut);
     pdf::Document document(PdfFonts::shared().loadTheme());
     document.setTitle(label);
     document.addSection(pdf::Section { pdf::PageFormat::letter(40), {}, {}, content });

@@ -18,6 +18,8 @@ struct PurchaseOrderParties {
     std::optional<QString> taxLine;
     /// The job site the boxes are shipped to; the company's address when the job has none.
     std::optional<QString> shipTo;
+    /// The shop measures in metres: runs and areas ordered by their unit print in metres.
+    bool metric = false;
 };
 
 /// The purchase order of a manufacturer order as a PDF: US Letter pages in English, the

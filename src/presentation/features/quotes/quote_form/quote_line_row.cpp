@@ -188,8 +188,11 @@ void QuoteLineRow::buildAmounts(const AppLocalizations &l10n, const QString &suf
     _amounts = new QWidget;
     // The wide row must not hold the card at its width: the card turns narrow below it.
     _amounts->setMinimumWidth(1);
-    _qtyHelper = texts::quoteLineItemQtyHelper(l10n);
-    _priceHelper = texts::quoteLineItemPriceHelper(l10n);
+    // A metric shop types runs in metres.
+    _qtyHelper = _args.metric ? texts::quoteLineItemQtyHelperMetric(l10n)
+                              : texts::quoteLineItemQtyHelper(l10n);
+    _priceHelper = _args.metric ? texts::quoteLineItemPriceHelperMetric(l10n)
+                                : texts::quoteLineItemPriceHelper(l10n);
     _qty = new ui::TextField(texts::quantity(l10n));
     _qty->setObjectName(u"quoteLineQty"_s + suffix);
     _qty->setParent(_amounts);

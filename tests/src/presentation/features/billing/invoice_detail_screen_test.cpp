@@ -3,6 +3,7 @@
 
 #include "../../common/widgets/tables/table_row_showing.h"
 #include "../auth/screens/auth_screen_fixture.h"
+#include "../auth/screens/shop_measures.h"
 
 #include "core/network/api_client.h"
 #include "core/utils/file_download_helper.h"
@@ -285,6 +286,36 @@ TEST_F(InvoicePageTest, AnOrdersInvoiceBillsTheAccountAtTheOrdersQuantities)
             QRegularExpression(QString::fromLatin1(line), QRegularExpression::MultilineOption)))
             << line << " in:\n"
             << pdf.toStdString();
+}
+
+// A metric shop reads the line counted in square feet in square metres on the invoice's page,
+// as its document prints it, at the same amount.
+TEST_F(InvoicePageTest, AMetricShopsInvoiceCountsTheAreaInSquareMetres)
+{
+    const std::string id = accountOrderInvoice();
+    const authtest::ImperialAfterwards restored;
+    authtest::measureIn(container, true);
+    openInvoice(id);
+    ASSERT_TRUE(appears("invoicePayerRow"));
+    QStringList lines;
+    for (auto *group : window->findChildren<InvoiceLineRows *>()) {
+        for (int i = 0; i < group->rowCount(); ++i) {
+            const InvoiceLineRow &row = group->row(i);
+            lines << row.description + u" | "_s + row.quantity + u" x "_s + row.price + u" = "_s
+                    + row.amount;
+        }
+    }
+    EXPECT_TRUE(lines.contains(u"Quartz top | 3.948 m² x $736.25 = $2,907.00"_s))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"Wall cabinet W3030 | 3 x $189.99 = $569.97"_s));
+
+    const QuotePdfBuildResult built = testsupport::awaitTask(buildInvoicePdf(container,
+        AppLocalizations(u"en"_s), QString::fromStdString(id), { .pricingMode = u"detailed"_s }));
+    const testsupport::TemporaryDataFolder folder;
+    const QString pdf = testsupport::runProgram(
+        u"pdftotext"_s, { u"-layout"_s, folder.write(u"invoice.pdf"_s, built.bytes), u"-"_s })
+                            .out;
+    EXPECT_TRUE(pdf.contains(u"3.948 m² Quartz top"_s)) << pdf.toStdString();
 }
 
 // Send Invoice opens addressed to the account billed, its e-mail greeting the account's person.

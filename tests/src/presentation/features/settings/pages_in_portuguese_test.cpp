@@ -1,20 +1,24 @@
 // The settings pages a Brazilian shop met in English, opened in Portuguese at a wide and a narrow
 // window and saved as pictures for people to look at (build/ui-renders/pt-BR-*.png): the
 // outgoing server's fields and the e-mail look's preview, the PDF settings' sample page, the tax
-// rates with their hint, the client form with its tax exemption. No text on them is one of the
-// English words they used to show.
+// rates with their hint, the client form with its tax exemption, and the print template editor
+// with its sample page. No text on them is one of the English words they used to show.
 
 #include "settings_screen_fixture.h"
 
+#include "presentation/features/settings/quote_pdf/sample/sample_pdf_page.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_text.h"
 
 #include "ui/text_field.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -31,7 +35,8 @@ const QStringList kEnglish { u"SMTP host"_s, u"Port"_s, u"Security"_s, u"Usernam
     u"Qty"_s, u"Unit Price"_s, u"Notes"_s, u"Terms & Conditions"_s, u"Salesperson"_s, u"Project"_s,
     u"Kitchen"_s, u"Installation"_s, u"QUOTE"_s, u"Valid"_s, u"Feb"_s, u"Mar"_s, u"PO Number"_s,
     u"Include Drawing"_s, u"Company Name"_s, u"Tax:"_s, u"Area 1"_s, u"sales tax"_s, u"invoices"_s,
-    u"(MA, CT, RI)"_s };
+    u"(MA, CT, RI)"_s, u"LEFT"_s, u"CENTER"_s, u"RIGHT"_s, u"LETTER"_s, u"exports"_s, u"quote"_s,
+    u"Files"_s, u"hello"_s, u"yourcompany"_s };
 
 class PagesInPortuguese : public settingstest::SettingsScreenTest {
 protected:
@@ -80,32 +85,44 @@ protected:
     {
         for (const int width : { 1280, 800 }) {
             open(path, QLocale(QLocale::Portuguese, QLocale::Brazil), QSize(width, 900));
-            ASSERT_TRUE(waitUntil([&] {
-                auto *child = window->findChild<QWidget *>(QString::fromLatin1(shownChild));
-                return child && child->isVisibleTo(window);
-            })) << shownChild;
-            testsupport::settleLayouts();
-            // The part the page is looked at for, scrolled into view.
-            auto *child = window->findChild<QWidget *>(QString::fromLatin1(shownChild));
-            for (QWidget *up = child->parentWidget(); up; up = up->parentWidget())
-                if (auto *scroll = qobject_cast<QScrollArea *>(up))
-                    scroll->ensureWidgetVisible(child);
-            testsupport::settleLayouts();
-            render(u"pt-BR-"_s + name + u'-' + QString::number(width));
-            EXPECT_TRUE(englishShown().isEmpty()) << name.toStdString() << " at " << width << ":\n"
-                                                  << englishShown().join(u'\n').toStdString();
+            ASSERT_NO_FATAL_FAILURE(pictureOf(name, width, shownChild));
         }
+    }
+
+    // Waits for `shownChild`, scrolls it into view, saves the window (or the dialog that
+    // `shownChild` is) light and dark and finds no English on it.
+    void pictureOf(const QString &name, int width, const char *shownChild, bool dialog = false)
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            auto *child = window->findChild<QWidget *>(QString::fromLatin1(shownChild));
+            return child && child->isVisibleTo(window);
+        })) << shownChild;
+        testsupport::settleLayouts();
+        // The part the page is looked at for, scrolled into view.
+        auto *child = window->findChild<QWidget *>(QString::fromLatin1(shownChild));
+        for (QWidget *up = child->parentWidget(); up; up = up->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(up))
+                scroll->ensureWidgetVisible(child);
+        testsupport::settleLayouts();
+        render(u"pt-BR-"_s + name + u'-' + QString::number(width), dialog ? child : nullptr);
+        EXPECT_TRUE(englishShown().isEmpty()) << name.toStdString() << " at " << width << ":\n"
+                                              << englishShown().join(u'\n').toStdString();
+    }
+
+    // A Brazilian shop's company, which the stand-in writes for in Portuguese.
+    void makeTheCompanyBrazilian()
+    {
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/companies/"_s + container.read(authProvider).user->company->id,
+                    Json { { "locale", "pt-BR" }, { "country", "BR" } }));
     }
 };
 
 TEST_F(PagesInPortuguese, TheOutgoingServerThePdfSampleAndTheTaxRatesReadNoEnglish)
 {
     signInToBackend(true);
-    // A Brazilian shop's company, which the stand-in writes for in Portuguese.
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/companies/"_s + container.read(authProvider).user->company->id,
-                Json { { "locale", "pt-BR" }, { "country", "BR" } }));
+    makeTheCompanyBrazilian();
     testsupport::awaitTask(
         container.read(apiClientProvider)
             ->post(
@@ -119,6 +136,61 @@ TEST_F(PagesInPortuguese, TheOutgoingServerThePdfSampleAndTheTaxRatesReadNoEngli
         lookAt(u"/settings/quote-pdf"_s, u"quote-pdf"_s, "quotePdfCustomizerScreen"));
     ASSERT_NO_FATAL_FAILURE(lookAt(u"/settings/tax-rates"_s, u"tax-rates"_s, "taxRatesTable"));
     ASSERT_NO_FATAL_FAILURE(lookAt(u"/clients/create"_s, u"client-form"_s, "clientTaxExempt"));
+}
+
+// The print template editor, opened from the list of templates as a user opens it, draws its
+// sample page in Portuguese too.
+TEST_F(PagesInPortuguese, TheTemplateEditorsSamplePageReadsNoEnglish)
+{
+    signInToBackend(true);
+    makeTheCompanyBrazilian();
+    const Json made = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->post(u"/companies/"_s + container.read(authProvider).user->company->id
+                    + u"/document-templates"_s,
+                Json { { "doc_type", "quote" }, { "name", "Orçamento completo" },
+                    { "settings", Json::object() } }))
+                          .data;
+    const Json record = made.contains("data") ? made["data"] : made;
+    const QString id = QString::fromStdString(record["id"].dump()).remove(u'"');
+    for (const int width : { 1280, 800 }) {
+        open(u"/settings/document-templates"_s, QLocale(QLocale::Portuguese, QLocale::Brazil),
+            QSize(width, 900));
+        QWidget *tile = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            tile = window->findChild<QWidget *>(u"documentTemplate-"_s + id);
+            return tile && tile->isVisibleTo(window);
+        })) << id.toStdString();
+        testsupport::settleLayouts();
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(24, tile->height() / 2));
+        ASSERT_NO_FATAL_FAILURE(pictureOf(u"template-editor"_s, width, "quotePdfCustomizerScreen"));
+        // Too narrow for the page beside the form: the sample page opens over it.
+        if (width < 1280) {
+            auto *preview = window->findChild<QAbstractButton *>(u"quotePdfPreviewButton"_s);
+            ASSERT_TRUE(preview && preview->isVisibleTo(window));
+            QTest::mouseClick(preview, Qt::LeftButton);
+            ASSERT_NO_FATAL_FAILURE(
+                pictureOf(u"template-editor-sample"_s, width, "quotePdfPreviewDialog", true));
+            window->findChild<QDialog *>(u"quotePdfPreviewDialog"_s)->reject();
+        }
+    }
+    // The sample page alone at twice its size, for its small texts to be read.
+    const SamplePdfPage *page = nullptr;
+    for (const QGraphicsView *view : window->findChildren<QGraphicsView *>())
+        for (const QGraphicsItem *item :
+            view->scene() ? view->scene()->items() : QList<QGraphicsItem *>())
+            if (const auto *proxy = dynamic_cast<const QGraphicsProxyWidget *>(item);
+                proxy && proxy->widget() && !page)
+                page = proxy->widget()->findChild<SamplePdfPage *>();
+    ASSERT_TRUE(page);
+    QImage large(page->size() * 2, QImage::Format_ARGB32);
+    large.fill(Qt::white);
+    QPainter painter(&large);
+    painter.scale(2, 2);
+    const_cast<SamplePdfPage *>(page)->render(&painter);
+    painter.end();
+    EXPECT_TRUE(
+        large.save(testsupport::renderFolder() + u"/pt-BR-template-editor-sample-page.png"_s));
 }
 
 } // namespace pagesinportuguesetest

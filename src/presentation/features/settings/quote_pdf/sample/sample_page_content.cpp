@@ -37,8 +37,6 @@ namespace {
 const QString kClientName = u"Emily Carter"_s;
 const QString kAssignedUserName = u"Daniel Brooks"_s;
 const QString kClientEmail = u"emily.carter@example.com"_s;
-const QString kCompanyEmail = u"hello@yourcompany.example"_s;
-const QString kCompanyPhone = u"(555) 123-4567"_s;
 constexpr int kTermsShown = 60;
 
 const QColor kDrawingBlue = argb(fixedcolors::kLightBlue500);
@@ -304,13 +302,14 @@ private:
                 QFont::Normal, align));
         block->content()->addSpacing(kSampleHairGap);
         if (_s.showCompanyPhone) {
-            const QString phone
-                = _in.companyPhone ? PhoneFormatter::format(_in.companyPhone) : kCompanyPhone;
+            const QString phone = _in.companyPhone ? PhoneFormatter::format(_in.companyPhone)
+                                                   : texts::sampleCompanyPhone(_l10n);
             block->content()->addWidget(upright(key, phone, _text, 9, QFont::Normal, align));
         }
         if (_s.showCompanyEmail) {
-            block->content()->addWidget(upright(
-                key, _in.companyEmail.value_or(kCompanyEmail), _text, 9, QFont::Normal, align));
+            block->content()->addWidget(
+                upright(key, _in.companyEmail.value_or(texts::sampleCompanyEmail(_l10n)), _text, 9,
+                    QFont::Normal, align));
         }
         return block;
     }
@@ -366,7 +365,7 @@ private:
         lines->addSpacing(kSampleLineGap);
         lines->addWidget(upright(key, kClientName, _text, 11, QFont::Bold));
         for (const QString &line :
-            { texts::sampleClientAddress(_l10n), kClientEmail, u"+1 555-0123"_s })
+            { texts::sampleClientAddress(_l10n), kClientEmail, texts::sampleClientPhone(_l10n) })
             lines->addWidget(regular(key, line, _text, _body));
         frame->content()->addWidget(client, 1, Qt::AlignTop);
         if (_s.showProjectInfo && _styles.isVisible(u"project_info"_s))
@@ -600,8 +599,8 @@ private:
             }
             if (_s.showCompanyContacts) {
                 lines->addWidget(regular(key,
-                    _in.companyPhone.value_or(kCompanyPhone) + u" | "_s
-                        + _in.companyEmail.value_or(kCompanyEmail),
+                    _in.companyPhone.value_or(texts::sampleCompanyPhone(_l10n)) + u" | "_s
+                        + _in.companyEmail.value_or(texts::sampleCompanyEmail(_l10n)),
                     _text, size));
             }
         }

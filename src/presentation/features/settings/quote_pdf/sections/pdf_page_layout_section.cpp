@@ -33,11 +33,13 @@ int wholeLength(double length)
         double(std::numeric_limits<int>::max())));
 }
 
-QList<DropdownItem> upperCaseItems(const QStringList &values)
+// The choices in capitals, each named in the user's language by `name`.
+QList<DropdownItem> upperCaseItems(const QStringList &values, const AppLocalizations &l10n,
+    QString (*name)(const AppLocalizations &, const QString &))
 {
     QList<DropdownItem> items;
     for (const QString &value : values)
-        items.append({ .value = value, .text = value.toUpper() });
+        items.append({ .value = value, .text = name(l10n, value).toUpper() });
     return items;
 }
 
@@ -78,7 +80,8 @@ PdfPageLayoutSection::PdfPageLayoutSection(
 
     _logoPosition = new AppDropdownField(l10n, texts::logoPosition(l10n));
     _logoPosition->setObjectName(u"layoutLogoPosition"_s);
-    _logoPosition->setItems(upperCaseItems({ u"left"_s, u"center"_s, u"right"_s }));
+    _logoPosition->setItems(
+        upperCaseItems({ u"left"_s, u"center"_s, u"right"_s }, l10n, &texts::logoPositionChoice));
     _logoPosition->setOnChanged([this](const QVariant &value) {
         if (value.isValid())
             change(
@@ -96,7 +99,7 @@ PdfPageLayoutSection::PdfPageLayoutSection(
 
     _pageFormat = new AppDropdownField(l10n, texts::pageFormat(l10n));
     _pageFormat->setObjectName(u"layoutPageFormat"_s);
-    _pageFormat->setItems(upperCaseItems({ u"a4"_s, u"letter"_s }));
+    _pageFormat->setItems(upperCaseItems({ u"a4"_s, u"letter"_s }, l10n, &texts::pageFormatChoice));
     _pageFormat->setOnChanged([this](const QVariant &value) {
         if (value.isValid())
             change([format = value.toString()](QuotePdfSettings &s) { s.pageFormat = format; });

@@ -1,3 +1,4 @@
+#include "../../auth/screens/shop_measures.h"
 #include "../catalog_screen_fixture.h"
 
 #include "presentation/features/catalog/rates/multipliers_tab.h"
@@ -172,6 +173,65 @@ TEST_F(RatesTabsTest, ALaborRatesKindSetsItsUnitWhichMayStillBeChangedByHand)
         waitUntil([&] { return (row = shown<ui::ListTile>(u"labor-"_s + idOf(rates[0]))); }));
     EXPECT_EQ(row->subtitle(), u"Crown molding · Taxable"_s);
     EXPECT_EQ(shown<QLabel>(u"labor-price-"_s + idOf(rates[0]))->text(), u"$1,234.50 / sqft"_s);
+}
+
+// A metric shop prices its runs by the metre: the rate's kind, its price's unit, the form's
+// units and the empty tab's hint say metres in every language; an imperial shop's say feet.
+TEST_F(RatesTabsTest, ALaborRateNamesTheRunInTheShopsUnit)
+{
+    const struct {
+        const char *language;
+        bool metric;
+        const char *kind;
+        const char *price;
+        const char *units;
+        const char *hint;
+    } cases[] = {
+        { "en", false, "Base, per lf", "/ lf", "Linear foot (lf)|Each|Sq ft", "linear foot" },
+        { "en", true, "Base, per m", "/ m", "Linear meter (m)|Each|Sq m", "linear meter" },
+        { "pt_BR", false, "Base, por pé linear", "/ lf", "Pé linear (lf)|Unidade|Pé²",
+            "pé linear" },
+        { "pt_BR", true, "Base, por metro linear", "/ m", "Metro linear (m)|Unidade|m²",
+            "metro linear" },
+        { "es", false, "Base, por pie lineal", "/ lf", "Pie lineal (lf)|Unidad|Pie²",
+            "pie lineal" },
+        { "es", true, "Base, por metro lineal", "/ m", "Metro lineal (m)|Unidad|m²",
+            "metro lineal" },
+    };
+    const authtest::ImperialAfterwards restored;
+    for (const auto &c : cases) {
+        authtest::measureIn(container, c.metric);
+        const QLocale locale(QString::fromLatin1(c.language));
+        ASSERT_TRUE(openCatalog(u"/catalog?tab=labor"_s, locale));
+        ASSERT_TRUE(waitUntil([&] { return shows(u"laborRatesEmpty"_s); })) << c.language;
+        QStringList texts;
+        for (const QLabel *label : shown<QWidget>(u"laborRatesEmpty"_s)->findChildren<QLabel *>())
+            texts << label->text();
+        EXPECT_TRUE(texts.join(u' ').contains(QString::fromUtf8(c.hint)))
+            << c.language << " " << c.metric << ": " << texts.join(u'|').toStdString();
+        clickShown(u"new-labor"_s);
+        ASSERT_TRUE(waitUntil([&] { return shows(u"catalog-form"_s); }));
+        auto *unit = shown<ui::SegmentedButton>(u"labor-unit"_s);
+        QStringList units;
+        for (int i = 0; i < unit->count(); ++i)
+            units << unit->item(i).label;
+        EXPECT_EQ(units.join(u'|'), QString::fromUtf8(c.units)) << c.language << " " << c.metric;
+
+        const Json rate = post(u"/catalog/labor-rates"_s,
+            Json { { "name", "Base install" }, { "kind", "per_lf_base" }, { "unit", "lf" },
+                { "rate", 45.5 } });
+        ASSERT_TRUE(openCatalog(u"/catalog?tab=labor"_s, locale));
+        ui::ListTile *row = nullptr;
+        ASSERT_TRUE(
+            waitUntil([&] { return (row = shown<ui::ListTile>(u"labor-"_s + idOf(rate))); }));
+        EXPECT_EQ(row->subtitle(), QString::fromUtf8(c.kind)) << c.language << " " << c.metric;
+        EXPECT_TRUE(shown<QLabel>(u"labor-price-"_s + idOf(rate))
+                        ->text()
+                        .endsWith(QString::fromUtf8(c.price)))
+            << c.language << " " << c.metric;
+        awaitTask(container.read(apiClientProvider)
+                      ->deleteRequest(u"/catalog/labor-rates/"_s + idOf(rate)));
+    }
 }
 
 TEST_F(RatesTabsTest, ARateOfAnUnknownKindIsCustomAndKeepsItsKindWhenOnlyItsNameChanges)

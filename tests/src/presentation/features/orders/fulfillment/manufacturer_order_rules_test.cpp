@@ -1,6 +1,8 @@
 #include "presentation/features/orders/fulfillment/manufacturer_order_form.h"
 #include "presentation/features/orders/fulfillment/manufacturer_order_rules.h"
 
+#include "ui/dropdown.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -127,10 +129,14 @@ TEST(ManufacturerOrderRules, TheClaimMenuResolvesOrReopens)
 
 TEST(ManufacturerOrderRules, WhatTheFieldsSend)
 {
-    EXPECT_EQ(markOrderedChanges(u"   "_s),
+    // The dealer PO goes with the status only when the user changed it.
+    EXPECT_EQ(markOrderedChanges(u"   "_s, u"PO 9"_s),
         (Json { { "order_status", "ordered" }, { "dealer_po", nullptr } }));
-    EXPECT_EQ(markOrderedChanges(u" PO 12 "_s),
+    EXPECT_EQ(markOrderedChanges(u" PO 12 "_s, std::nullopt),
         (Json { { "order_status", "ordered" }, { "dealer_po", "PO 12" } }));
+    EXPECT_EQ(
+        markOrderedChanges(u" PO 12 "_s, u"PO 12"_s), (Json { { "order_status", "ordered" } }));
+    EXPECT_EQ(markOrderedChanges(u""_s, std::nullopt), (Json { { "order_status", "ordered" } }));
     EXPECT_FALSE(differsFromStored(u" PO 12"_s, u"PO 12"_s));
     EXPECT_FALSE(differsFromStored(u"  "_s, std::nullopt));
     EXPECT_TRUE(differsFromStored(u""_s, u"PO 12"_s));
@@ -166,6 +172,43 @@ TEST(ManufacturerOrderForm, IsNarrowBelow560Wide)
     EXPECT_TRUE(form.isNarrow());
     form.resize(560, 300);
     EXPECT_FALSE(form.isNarrow());
+}
+
+// A reload answered for a save made before the user chose a manufacturer shows the choice
+// still; the order that names it, or a failed save, hands the picker back to the order.
+TEST(ManufacturerOrderForm, AChoiceOutlivesAReloadAnsweredForAnEarlierSave)
+{
+    ManufacturerOrderForm form;
+    auto *picker = form.findChild<ui::Dropdown *>(u"manufacturerOrderMaker"_s);
+    QStringList saved;
+    QObject::connect(&form, &ManufacturerOrderForm::manufacturerChosen,
+        [&saved](const QString &id) { saved << id; });
+    Manufacturer oak;
+    oak.id = u"m1"_s;
+    oak.name = u"Oak Works"_s;
+    Manufacturer elm;
+    elm.id = u"m2"_s;
+    elm.name = u"Elm Cabinets"_s;
+    FulfillmentOrder order;
+    order.id = u"o1"_s;
+    order.dealerPo = u"PO 4471"_s;
+    form.present(order, { oak, elm }, u"—"_s);
+    picker->setCurrentIndex(1);
+    EXPECT_EQ(saved, QStringList { u"m2"_s });
+
+    form.present(order, { oak, elm }, u"—"_s);
+    EXPECT_EQ(picker->currentText(), u"Elm Cabinets"_s) << "the earlier save's reload";
+    order.manufacturerId = u"m2"_s;
+    form.present(order, { oak, elm }, u"—"_s);
+    order.manufacturerId = u"m1"_s;
+    form.present(order, { oak, elm }, u"—"_s);
+    EXPECT_EQ(picker->currentText(), u"Oak Works"_s) << "another's change, once the order named it";
+
+    picker->setCurrentIndex(1);
+    form.forgetChoice();
+    form.present(order, { oak, elm }, u"—"_s);
+    EXPECT_EQ(picker->currentText(), u"Oak Works"_s) << "a failed save";
+    EXPECT_EQ(saved, (QStringList { u"m2"_s, u"m2"_s })) << "a reload saves nothing";
 }
 
 } // namespace

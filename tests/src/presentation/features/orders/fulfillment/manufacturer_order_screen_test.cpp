@@ -2,6 +2,7 @@
 // used with the mouse; its pictures go to build/ui-renders/manufacturer-order-*.png.
 
 #include "../../auth/screens/auth_screen_fixture.h"
+#include "../../auth/screens/shop_measures.h"
 #include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 
@@ -25,6 +26,7 @@
 #include "../../../../core/theme/app_theme_for_tests.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
@@ -32,6 +34,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -294,6 +297,144 @@ TEST_F(ManufacturerOrderTest, AChosenManufacturerIsKeptAndNamedByThePurchaseOrde
                                              << text.toStdString();
 }
 
+// The picker used with the mouse alone, as a user would: a press where the field shows its name
+// or its arrow opens the list, a click on an entry chooses it and saves it, and a click on the
+// chosen field opens the list again with the name kept, on the page and on the order.
+class ManufacturerPickedWithTheMouse : public ManufacturerOrderTest,
+                                       public testing::WithParamInterface<const char *> {
+protected:
+    // Where in the field the pointer presses: the text, the arrow, or the outline's inner edge
+    // before the text.
+    static QPoint pressPoint(ui::Dropdown *field, const char *where)
+    {
+        const QRect editor = field->comboBox()->geometry();
+        const std::string_view at(where);
+        if (at == "arrow")
+            return { field->width() - 24, editor.center().y() };
+        if (at == "edge")
+            return { editor.left() / 2, editor.center().y() };
+        return { editor.left() + 24, editor.center().y() };
+    }
+
+    // A press and release on whatever the window shows at `point` of `field`, as the pointer
+    // gives them.
+    static void clickAt(QWidget *field, QPoint point)
+    {
+        QWidget *top = field->window();
+        const QPoint inTop = field->mapTo(top, point);
+        QWidget *under = top->childAt(inTop);
+        ASSERT_TRUE(under);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(top, inTop));
+    }
+
+    // Moves the pointer onto the list's entry `name` and clicks it there. The move is sent as
+    // an event of its own: a test's pointer may already stand where the entry is drawn, and the
+    // list takes a click at once only from a pointer that moved from where it opened.
+    static void clickEntry(QComboBox *combo, const QString &name)
+    {
+        QAbstractItemView *list = combo->view();
+        const QModelIndex entry = combo->model()->index(combo->findText(name), 0);
+        ASSERT_TRUE(entry.isValid()) << name.toStdString();
+        list->scrollTo(entry);
+        const QPoint at = list->visualRect(entry).center();
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    ui::Dropdown *picker() const
+    {
+        return static_cast<ui::Dropdown *>(shownNamed("manufacturerOrderMaker"));
+    }
+
+    bool settledOn(const QString &name) const
+    {
+        return waitUntil([&] {
+            ui::Dropdown *shown = picker();
+            return shown && shown->isEnabled() && shown->currentText() == name
+                && !static_cast<ManufacturerOrderScreen *>(shownNamed("manufacturerOrderScreen"))
+                        ->isSaving();
+        });
+    }
+};
+
+TEST_P(ManufacturerPickedWithTheMouse, OpensChoosesAndKeepsTheChoice)
+{
+    const QString orderId = orderWithBoxes();
+    const std::string elm
+        = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(1100, 900));
+    ASSERT_TRUE(appears("manufacturerOrderMaker"));
+    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 2; }));
+    testsupport::settleLayouts();
+
+    clickAt(picker(), pressPoint(picker(), GetParam()));
+    QComboBox *combo = picker()->comboBox();
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens";
+    clickEntry(combo, u"Elm Cabinets"_s);
+    EXPECT_TRUE(waitUntil([&] { return !combo->view()->isVisible(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return manufacturerOrder(orderId).value("manufacturer_id", Json()) == elm; }));
+    ASSERT_TRUE(settledOn(u"Elm Cabinets"_s));
+
+    // A second click opens the list on the chosen name; a click on the same entry keeps it.
+    clickAt(picker(), pressPoint(picker(), GetParam()));
+    combo = picker()->comboBox();
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens again";
+    EXPECT_EQ(picker()->currentText(), u"Elm Cabinets"_s);
+    clickEntry(combo, u"Elm Cabinets"_s);
+    EXPECT_TRUE(waitUntil([&] { return !combo->view()->isVisible(); }));
+    EXPECT_TRUE(settledOn(u"Elm Cabinets"_s));
+    EXPECT_EQ(manufacturerOrder(orderId).value("manufacturer_id", Json()), elm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ManufacturerPickedWithTheMouse,
+    testing::Values("text", "arrow", "edge"),
+    [](const auto &info) { return std::string(info.param); });
+
+// The details filled in one after the other as a user does, each field left for the next with
+// the mouse: the dealer PO typed, the manufacturer chosen, the e-mail typed and left. Each save
+// sends what changed, and none undoes another: the order read back holds all three, and so does
+// the page.
+TEST_F(ManufacturerPickedWithTheMouse, TheDealerPoAndTheManufacturerStayWhenTheEmailSaves)
+{
+    const QString orderId = orderWithBoxes();
+    const std::string elm
+        = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(1100, 900));
+    ASSERT_TRUE(appears("manufacturerOrderMaker"));
+    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 2; }));
+    testsupport::settleLayouts();
+
+    QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
+    clickAt(dealerPo, dealerPo->rect().center());
+    QTest::keyClicks(dealerPo, u"PO 4471"_s);
+    // Leaving the dealer PO for the picker saves it; the same press opens the list.
+    clickAt(picker(), pressPoint(picker(), "text"));
+    QComboBox *combo = picker()->comboBox();
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens";
+    clickEntry(combo, u"Elm Cabinets"_s);
+
+    QLineEdit *email = shownNamed("manufacturerOrderEmail")->findChild<QLineEdit *>();
+    clickAt(email, email->rect().center());
+    QTest::keyClicks(email, u"orders@elm.example"_s);
+    clickAt(shownNamed("manufacturerOrderHeadline"), QPoint(4, 4));
+    ASSERT_TRUE(waitUntil([&] {
+        return manufacturerOrder(orderId).value("supplier_email", Json()) == "orders@elm.example";
+    }));
+    ASSERT_TRUE(settledOn(u"Elm Cabinets"_s));
+
+    const FulfillmentOrder stored = FulfillmentOrder::fromJson(manufacturerOrder(orderId));
+    EXPECT_EQ(stored.dealerPo, std::optional(u"PO 4471"_s));
+    EXPECT_EQ(stored.manufacturerId, std::optional(QString::fromStdString(elm)));
+    EXPECT_EQ(stored.supplierEmail, std::optional(u"orders@elm.example"_s));
+    EXPECT_EQ(dealerPo->text(), u"PO 4471"_s);
+    EXPECT_EQ(email->text(), u"orders@elm.example"_s);
+}
+
 TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
 {
     const QString orderId = orderWithBoxes();
@@ -500,6 +641,74 @@ TEST_F(ManufacturerOrderTest, HandTypedLinesAreBoxesOrderedByTheirUnitOrLeftOutW
     EXPECT_TRUE(printed.contains(u"Total: 5 boxes"_s)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(u"Line 8: Installation (work, not goods)"_s))
         << printed.toStdString();
+}
+
+// A metric shop types its runs in metres and its areas in square metres, which the quote keeps
+// in feet: the order to the maker shows and prints them in metres again, in every language; an
+// imperial shop's in feet.
+TEST_F(ManufacturerOrderTest, AMetricShopOrdersItsRunsInMetres)
+{
+    const struct {
+        const char *language;
+        bool metric;
+        const char *crown;
+        const char *top;
+        const char *printed;
+    } cases[] = {
+        { "en", false, "22 lin ft", "42.75 sq ft", "22 lin ft" },
+        { "en", true, "6.71 m", "3.97 m²", "6.71 m" },
+        { "pt_BR", false, "22 pés lineares", "42,75 pés²", "22 lin ft" },
+        { "pt_BR", true, "6,71 m", "3,97 m²", "6.71 m" },
+        { "es", false, "22 pies lineales", "42,75 pies²", "22 lin ft" },
+        { "es", true, "6,71 m", "3,97 m²", "6.71 m" },
+    };
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Crown molding" }, { "qty", 22 }, { "unit", "linear_ft" },
+        { "unit_price", 18.5 } });
+    lines.push_back(Json {
+        { "name", "Quartz top" }, { "qty", 42.75 }, { "unit", "sqft" }, { "unit_price", 96 } });
+    const Json project = post(u"/projects"_s, Json { { "title", "Lisboa kitchen" } });
+    const QString quoteId = QString::fromStdString(idText(post(u"/quotes"_s,
+        Json {
+            { "project_id", idText(project) }, { "currency", "EUR" }, { "line_items", lines } })));
+    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+    const QString orderId = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+    const OrderFulfillment fulfillment = OrderFulfillment::fromJson(testsupport::awaitTask(
+        container.read(apiClientProvider)->get(u"/orders/"_s + orderId + u"/fulfillment"_s))
+                                                                        .data["data"]);
+    const authtest::ImperialAfterwards restored;
+    for (const auto &c : cases) {
+        authtest::measureIn(container, c.metric);
+        open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+            QLocale(QString::fromLatin1(c.language)), QSize(900, 1000));
+        ASSERT_TRUE(appears("manufacturerOrderTypedLines")) << c.language;
+        QStringList rows;
+        for (QWidget *row : window->findChildren<QWidget *>(u"manufacturerOrderByUnit"_s)) {
+            QStringList texts;
+            for (const QLabel *label : row->findChildren<QLabel *>())
+                texts << label->text();
+            rows << texts.join(u'|');
+        }
+        ASSERT_EQ(rows.size(), 2) << c.language;
+        EXPECT_TRUE(
+            rows[0].contains(u"Crown molding"_s) && rows[0].endsWith(QString::fromUtf8(c.crown)))
+            << c.language << " " << c.metric << ": " << rows[0].toStdString();
+        EXPECT_TRUE(rows[1].contains(u"Quartz top"_s) && rows[1].endsWith(QString::fromUtf8(c.top)))
+            << c.language << " " << c.metric << ": " << rows[1].toStdString();
+
+        PurchaseOrderParties parties;
+        parties.metric = c.metric;
+        const testsupport::TemporaryDataFolder folder;
+        const QString printed = testsupport::runProgram(u"pdftotext"_s,
+            { u"-layout"_s,
+                folder.write(
+                    u"po.pdf"_s, buildPurchaseOrderPdf(fulfillment, parties, QDate(2027, 1, 4))),
+                u"-"_s })
+                                    .out.simplified();
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(c.printed)))
+            << c.language << " " << c.metric << ": " << printed.toStdString();
+    }
 }
 
 struct ScreenLook {

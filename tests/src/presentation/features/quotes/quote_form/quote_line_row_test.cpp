@@ -71,6 +71,52 @@ TEST_P(QuoteLineRowChoices, EveryEntryOfTheLinesChoicesIsReadWhole)
     }
 }
 
+// The help under the quantity and the price names the run in the shop's unit: a metric shop
+// types metres, in every language.
+TEST(QuoteLineRowHelp, NamesTheRunInTheShopsUnit)
+{
+    const struct {
+        const char *language;
+        bool metric;
+        const char *qty;
+        const char *price;
+    } cases[] = {
+        { "en", false, "Quantity of boxes, units or linear feet",
+            "Price per unit or per linear foot" },
+        { "en", true, "Quantity of boxes, units or linear meters",
+            "Price per unit or per linear meter" },
+        { "pt_BR", false, "Quantidade de caixas, unidades ou pés lineares",
+            "Preço por unidade ou por pé linear" },
+        { "pt_BR", true, "Quantidade de caixas, unidades ou metros lineares",
+            "Preço por unidade ou por metro linear" },
+        { "es", false, "Cantidad de cajas, unidades o pies lineales",
+            "Precio por unidad o por pie lineal" },
+        { "es", true, "Cantidad de cajas, unidades o metros lineales",
+            "Precio por unidad o por metro lineal" },
+    };
+    for (const auto &c : cases) {
+        QuoteEditorLine line;
+        QuoteLineRow::Args args;
+        args.line = [&line]() -> QuoteEditorLine & { return line; };
+        args.currency = u"USD"_s;
+        args.metric = c.metric;
+        args.money = [](double amount) { return QString::number(amount); };
+        args.onChanged = [] {};
+        args.onRemove = [] {};
+        args.onTaxCategoryChanged = [](int) {};
+        args.onAreaChosen = [](const std::optional<QString> &) {};
+        QuoteLineRow row(AppLocalizations(QLocale(QString::fromLatin1(c.language))), 0, args);
+        row.resize(1100, row.heightForWidth(1100));
+        row.show();
+        testsupport::runQueuedWork();
+        const auto *qty = row.findChild<ui::TextField *>(u"quoteLineQty0"_s);
+        const auto *price = row.findChild<ui::TextField *>(u"quoteLinePrice0"_s);
+        ASSERT_TRUE(qty && price);
+        EXPECT_EQ(qty->helperText(), QString::fromUtf8(c.qty)) << c.language << c.metric;
+        EXPECT_EQ(price->helperText(), QString::fromUtf8(c.price)) << c.language << c.metric;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, QuoteLineRowChoices,
     testing::Values(ChoiceCase { "en", false }, ChoiceCase { "pt_BR", false },
         ChoiceCase { "pt_BR", true }, ChoiceCase { "es", false }, ChoiceCase { "es", true }),
