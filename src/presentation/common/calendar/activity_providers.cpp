@@ -1,11 +1,16 @@
 #include "presentation/common/calendar/activity_providers.h"
 
 #include "core/network/backend_resources.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/provider_registry.h"
+#include "core/utils/time/app_clock.h"
 #include "data/datasources/administration/audit_log_datasource.h"
 #include "data/datasources/administration/audit_log_datasource_provider.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/activity_checklist_item.h"
+#include "data/repositories/calendar/kept_activities_provider.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/session/auth_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +69,41 @@ QCoro::Task<ScheduledActivity> loadActivityDetail(state::Ref &ref, QString activ
     // shows on the activity's page too.
     ref.reads({ backendresource::projects });
     const auto repository = activityReader(ref);
-    co_return co_await repository->getActivity(activityId);
+    const auto kept = ref.read(keptActivitiesProvider);
+    const auto clock = ref.read(appClockProvider);
+    const FieldActionAuthor reader = signedInAuthor(ref.read(authProvider));
+    ScheduledActivity activity = co_await repository->getActivity(activityId);
+    // Only what came back is kept; a failed read leaves the copy as it was.
+    kept->keep(reader, activity, DateTime::fromQDateTime(clock->now()));
+    co_return activity;
+}
+
+ActivityAsRead activityAsRead(state::Container &scope, const QString &activityId)
+{
+    const auto kept = scope.read(keptActivitiesProvider);
+    const FieldActionAuthor reader = signedInAuthor(scope.read(authProvider));
+    const auto read = scope.read(activityDetailProvider(activityId));
+    ActivityAsRead shown;
+    if (read.hasValue() && kept->lastReadFor(reader, activityId))
+        shown.activity = read.value();
+    if (!read.hasError() || !keptCopyStandsIn(read.error()))
+        return shown;
+    if (const std::optional<KeptActivity> copy = kept->find(reader, activityId)) {
+        shown.keptReadAt = copy->readAt;
+        if (!shown.activity)
+            shown.activity = copy->activity;
+    }
+    return shown;
+}
+
+QList<KeptActivity> keptActivitiesOf(state::Container &scope)
+{
+    return scope.read(keptActivitiesProvider)->all(signedInAuthor(scope.read(authProvider)));
+}
+
+bool keptCopyStandsIn(const std::exception_ptr &failure)
+{
+    return failure && (wasNotDelivered(failure) || isServerFault(failure));
 }
 
 QCoro::Task<QList<ScheduledActivity>> loadActivitySearch(state::Ref &ref, ActivitySearchKey key)
