@@ -83,17 +83,13 @@ ActivityAsRead activityAsRead(state::Container &scope, const QString &activityId
     const auto kept = scope.read(keptActivitiesProvider);
     const FieldActionAuthor reader = signedInAuthor(scope.read(authProvider));
     const auto read = scope.read(activityDetailProvider(activityId));
-    ActivityAsRead shown;
     if (read.hasValue() && kept->lastReadFor(reader, activityId))
-        shown.activity = read.value();
+        return { .activity = read.value() };
     if (!read.hasError() || !keptCopyStandsIn(read.error()))
-        return shown;
-    if (const std::optional<KeptActivity> copy = kept->find(reader, activityId)) {
-        shown.keptReadAt = copy->readAt;
-        if (!shown.activity)
-            shown.activity = copy->activity;
-    }
-    return shown;
+        return {};
+    if (const std::optional<KeptActivity> copy = kept->find(reader, activityId))
+        return { .activity = copy->activity, .keptReadAt = copy->readAt };
+    return {};
 }
 
 QList<KeptActivity> keptActivitiesOf(state::Container &scope)

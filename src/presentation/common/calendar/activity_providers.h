@@ -37,10 +37,10 @@ QCoro::Task<QList<ProjectActivityPhotoGroup>> loadProjectActivityPhotos(
     state::Ref &ref, QString projectId);
 QCoro::Task<QList<AuditLog>> loadActivityAuditLogs(state::Ref &ref, QString activityId);
 
-// What the activity's page shows of the activity: its latest read when it was made for the
-// signed-in person in their company (a read made for whoever was signed in before is not theirs
-// to see), else, while the server does not answer, the copy they kept on this machine, with when
-// it was read (`keptReadAt` is set whenever the server does not answer and a copy is kept).
+// What the activity's page shows of the activity: its latest read on this run when it was made
+// for the signed-in person in their company (a read made for whoever was signed in before is
+// not theirs to see), else, while the server does not answer, the copy they kept on this machine
+// on an earlier read, with when it was read (`keptReadAt`, set only for such a copy).
 struct ActivityAsRead {
     std::optional<ScheduledActivity> activity;
     std::optional<DateTime> keptReadAt;
