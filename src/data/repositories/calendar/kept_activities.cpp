@@ -93,6 +93,19 @@ void KeptActivities::keep(
     }
 }
 
+void KeptActivities::forget(const ActivityKeeper &keeper, const QString &activityId)
+{
+    box::Box *box = isWhole(keeper) && !activityId.isEmpty() ? cache() : nullptr;
+    if (!box)
+        return;
+    try {
+        box->remove(prefixOf(keeper) + activityId);
+    } catch (const std::exception &failure) {
+        qDebug().noquote() << u"A kept activity could not be dropped: "_s
+                + QString::fromUtf8(failure.what());
+    }
+}
+
 bool KeptActivities::lastReadFor(const ActivityKeeper &keeper, const QString &activityId) const
 {
     const auto reader = _lastReaders.constFind(activityId);

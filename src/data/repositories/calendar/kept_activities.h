@@ -46,6 +46,8 @@ public:
     /// Whether the latest read of the activity on this run was made for `keeper`: what a read
     /// holds in memory is theirs to be shown.
     [[nodiscard]] bool lastReadFor(const ActivityKeeper &keeper, const QString &activityId) const;
+    /// Drops the copy `keeper` kept of the activity.
+    void forget(const ActivityKeeper &keeper, const QString &activityId);
     /// The copy `keeper` kept of the activity; nothing when none was kept by them in that company.
     [[nodiscard]] std::optional<KeptActivity> find(
         const ActivityKeeper &keeper, const QString &activityId) const;

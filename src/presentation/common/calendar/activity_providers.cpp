@@ -1,5 +1,6 @@
 #include "presentation/common/calendar/activity_providers.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/backend_resources.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/provider_registry.h"
@@ -72,10 +73,19 @@ QCoro::Task<ScheduledActivity> loadActivityDetail(state::Ref &ref, QString activ
     const auto kept = ref.read(keptActivitiesProvider);
     const auto clock = ref.read(appClockProvider);
     const FieldActionAuthor reader = signedInAuthor(ref.read(authProvider));
-    ScheduledActivity activity = co_await repository->getActivity(activityId);
-    // Only what came back is kept; a failed read leaves the copy as it was.
-    kept->keep(reader, activity, DateTime::fromQDateTime(clock->now()));
-    co_return activity;
+    std::optional<ScheduledActivity> activity;
+    try {
+        activity = co_await repository->getActivity(activityId);
+    } catch (...) {
+        // A failed read leaves the copy as it was; an activity the backend says is gone, or no
+        // longer theirs, is not kept for them any more.
+        const std::optional<int> status = failureStatus(std::current_exception());
+        if (status == 403 || status == 404)
+            kept->forget(reader, activityId);
+        throw;
+    }
+    kept->keep(reader, *activity, DateTime::fromQDateTime(clock->now()));
+    co_return *activity;
 }
 
 ActivityAsRead activityAsRead(state::Container &scope, const QString &activityId)

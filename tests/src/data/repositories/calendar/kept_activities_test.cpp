@@ -63,7 +63,7 @@ TEST_F(KeptActivitiesInTheStore, AreFoundOnlyByWhoKeptThemInTheirCompany)
     }
 }
 
-TEST_F(KeptActivitiesInTheStore, KeepsTheLatestReadOfTheirOwnCompanysJobs)
+TEST_F(KeptActivitiesInTheStore, KeepTheLatestReadOfTheirOwnCompanysJobsUntilTheyAreGone)
 {
     kept.keep(kAna, job(u"41"_s), morningRead(1));
     kept.keep(kAna, job(u"42"_s), morningRead(2));
@@ -78,6 +78,13 @@ TEST_F(KeptActivitiesInTheStore, KeepsTheLatestReadOfTheirOwnCompanysJobs)
     EXPECT_EQ(all[0].activity.id, u"41"_s);
     EXPECT_EQ(all[0].activity.address, u"9 Elm Road"_s);
     EXPECT_EQ(all[1].activity.id, u"42"_s);
+
+    // One the backend says is gone goes; a colleague's copy of it stays his.
+    const ActivityKeeper colleague { u"8"_s, u"3"_s };
+    kept.keep(colleague, job(u"42"_s), morningRead(5));
+    kept.forget(kAna, u"42"_s);
+    EXPECT_FALSE(kept.find(kAna, u"42"_s));
+    EXPECT_TRUE(kept.find(colleague, u"42"_s));
 }
 
 TEST_F(KeptActivitiesInTheStore, KeepOnlyTheMostRecentReadsOfEachPerson)
