@@ -12,6 +12,8 @@
 #include "data/datasources/calendar/calendar_datasource.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/field_action_queue.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -460,6 +462,48 @@ TEST_F(RestartWhileTheServerIsDown, AnotherPersonSignedInHereDoesNotSeeTheJobKep
     EXPECT_EQ(activityPage(), nullptr);
     EXPECT_TRUE(keptCopyNotice().isEmpty());
 }
+
+// The kept jobs and the kept job's page in the installer's language, on a laptop's screen and a
+// narrow window: build/ui-renders/kept-jobs-calendar-<language>-<width>.png and
+// kept-job-page-<language>-<width>.png.
+class KeptJobInHerLanguage : public RestartWhileTheServerIsDown,
+                             public testing::WithParamInterface<const char *> { };
+
+TEST_P(KeptJobInHerLanguage, SaysItIsTheCopyKeptOnThisComputer)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    sendElsewhere("PUT", u"/auth/settings"_s, Json { { "locale", language.toStdString() } });
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !showsSignIn() && where() != u"/splash"_s; }));
+    const QString job = jobFor(session().user->id);
+    const QString page = u"/calendar/activity/"_s + job;
+    ASSERT_NO_FATAL_FAILURE(go(page));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return activityPage() != nullptr; }));
+    quit();
+    ASSERT_NO_FATAL_FAILURE(promptsAnsweredBefore());
+
+    ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
+    const AppLocalizations l10n = AppLocalizations::of(mainWindow.get());
+    ASSERT_EQ(l10n.languageCode(), language.left(2));
+    ASSERT_NO_FATAL_FAILURE(go(u"/calendar"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return keptJobRow(job) != nullptr; }));
+    const auto *list = mainWindow->findChild<QWidget *>(u"keptJobs"_s);
+    QStringList words;
+    for (const QLabel *label : list->findChildren<QLabel *>())
+        words.append(label->text());
+    EXPECT_TRUE(words.contains(texts::keptJobsTitle(l10n))) << words.join(u'|').toStdString();
+    picture(u"kept-jobs-calendar-"_s + language);
+    QTest::mouseClick(keptJobRow(job), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return where() == page && activityPage(); }));
+    const QString read = keptCopyNotice();
+    EXPECT_FALSE(read.isEmpty());
+    EXPECT_TRUE(read.startsWith(texts::activityKeptCopy(l10n, QString()))) << read.toStdString();
+    picture(u"kept-job-page-"_s + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeptJobInHerLanguage, testing::Values("pt-BR", "es-ES"),
+    [](const auto &info) { return std::string(info.param[0] == 'p' ? "pt_BR" : "es"); });
 
 TEST_F(RestartWhileTheServerIsDown, WithNoUserKeptTheStartWaitsForTheServerAndNotOnTheSignInPage)
 {

@@ -67,18 +67,17 @@ KeptJobsList::KeptJobsList(state::Container &scope, QWidget *parent)
     , _scope(scope)
 {
     setObjectName(u"keptJobs"_s);
-    const AppLocalizations l10n = pageTexts(parent);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(
         ui::theme().spacing.lg, 0, ui::theme().spacing.lg, ui::theme().spacing.lg);
     column->setSpacing(ui::theme().spacing.xs);
-    auto *title = new QLabel(texts::keptJobsTitle(l10n));
-    title->setFont(ui::theme().font(ui::theme().text.titleMedium));
-    column->addWidget(title);
-    auto *hint = new QLabel(texts::keptJobsHint(l10n));
-    hint->setWordWrap(true);
-    keepMutedText(hint);
-    column->addWidget(hint);
+    _title = new QLabel;
+    _title->setFont(ui::theme().font(ui::theme().text.titleMedium));
+    column->addWidget(_title);
+    _hint = new QLabel;
+    _hint->setWordWrap(true);
+    keepMutedText(_hint);
+    column->addWidget(_hint);
     _rows = new QWidget;
     auto *rows = new QVBoxLayout(_rows);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +88,10 @@ KeptJobsList::KeptJobsList(state::Container &scope, QWidget *parent)
 
 void KeptJobsList::refill()
 {
+    // Worded when shown, in the page's language: the list is made before it joins the page.
     const AppLocalizations l10n = pageTexts(this);
+    _title->setText(texts::keptJobsTitle(l10n));
+    _hint->setText(texts::keptJobsHint(l10n));
     auto *rows = static_cast<QVBoxLayout *>(_rows->layout());
     while (QLayoutItem *item = rows->takeAt(0)) {
         delete item->widget();

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class AppLocalizations;
+class QLabel;
 namespace state {
 class Container;
 }
@@ -28,5 +29,7 @@ public:
 
 private:
     state::Container &_scope;
+    QLabel *_title = nullptr;
+    QLabel *_hint = nullptr;
     QWidget *_rows = nullptr;
 };
