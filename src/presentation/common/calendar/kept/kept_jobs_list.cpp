@@ -18,7 +18,9 @@
 #include "ui/list_tile.h"
 #include "ui/theme.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -50,6 +52,22 @@ QString jobDetails(const AppLocalizations &l10n, const ScheduledActivity &activi
     return parts.join(u" · "_s);
 }
 
+// A scroll area that asks for the height of what it holds at its width: a few rows take no
+// more, many scroll in what the page leaves.
+class KeptRowsScroll final : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        QSize hint = QScrollArea::sizeHint();
+        if (const QWidget *rows = widget()) {
+            const int width = viewport()->width();
+            hint.setHeight(rows->hasHeightForWidth() && width > 0 ? rows->heightForWidth(width)
+                                                                  : rows->sizeHint().height());
+        }
+        return hint;
+    }
+};
+
 } // namespace
 
 QString keptCopyReadText(
@@ -78,11 +96,20 @@ KeptJobsList::KeptJobsList(state::Container &scope, QWidget *parent)
     _hint->setWordWrap(true);
     keepMutedText(_hint);
     column->addWidget(_hint);
+    // Many kept jobs scroll in the room the page leaves them; a few take only what they need.
+    _scroll = new KeptRowsScroll;
+    _scroll->setObjectName(u"keptJobsList"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     _rows = new QWidget;
     auto *rows = new QVBoxLayout(_rows);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    column->addWidget(_rows);
+    _scroll->setWidget(_rows);
+    column->addWidget(_scroll);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     hide();
 }
 
@@ -111,5 +138,6 @@ void KeptJobsList::refill()
         });
         rows->addWidget(row);
     }
+    _scroll->updateGeometry();
     setVisible(!kept.isEmpty());
 }

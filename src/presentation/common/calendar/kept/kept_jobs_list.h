@@ -6,6 +6,7 @@
 
 class AppLocalizations;
 class QLabel;
+class QScrollArea;
 namespace state {
 class Container;
 }
@@ -31,5 +32,6 @@ private:
     state::Container &_scope;
     QLabel *_title = nullptr;
     QLabel *_hint = nullptr;
+    QScrollArea *_scroll = nullptr;
     QWidget *_rows = nullptr;
 };
