@@ -377,6 +377,9 @@ TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArriv
     ASSERT_NO_FATAL_FAILURE(promptsAnsweredBefore());
 
     ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
+    // Listed under the failure of the day's routes and of the calendar.
+    ASSERT_NO_FATAL_FAILURE(go(u"/daily-routes"_s));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return failureShown() && keptJobRow(job); }));
     ASSERT_NO_FATAL_FAILURE(go(u"/calendar"_s));
     ASSERT_TRUE(testsupport::waitUntil([&] { return failureShown() && keptJobRow(job); }))
         << where().toStdString();
