@@ -65,7 +65,7 @@ protected:
 // of the user's pages left and no refusal of his own session shown.
 TEST_F(ImpersonationEnd, AnExpiredImpersonationTellsTheOperatorAndReturnsHimToHisOwnSession)
 {
-    ASSERT_NO_FATAL_FAILURE(signInWithTheForm(u"rita@torvanel.test"_s, u"correct horse"_s));
+    ASSERT_NO_FATAL_FAILURE(startAndSignIn(u"rita@torvanel.test"_s, u"correct horse"_s));
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return session().status == AuthStatus::authenticated && !showsSignIn()
             && where() != u"/splash"_s;

@@ -5,7 +5,17 @@
 
 #include "core/providers/shared_state_providers.h"
 #include "core/services/permission_service.h"
+#include "core/utils/time/app_clock.h"
+#include "data/datasources/calendar/calendar_datasource.h"
+#include "data/datasources/calendar/calendar_datasource_provider.h"
+#include "data/models/calendar/scheduled_activity.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/field_action_queue.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/settings/user_settings_provider.h"
+
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 
 #include "ui/dropdown.h"
 
@@ -29,7 +39,7 @@ protected:
     }
 
     /// A first start of the application, on which Ana signs in.
-    void signInOnAFirstStart() { signInWithTheForm(u"ana@shop.com"_s, u"correct horse"_s); }
+    void signInOnAFirstStart() { startAndSignIn(u"ana@shop.com"_s, u"correct horse"_s); }
 
     /// The server stops and the application starts again from what it kept, until it is past its
     /// first page and signed in.
@@ -40,6 +50,88 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([&] {
             return session().status == AuthStatus::authenticated && where() != u"/splash"_s;
         })) << where().toStdString();
+    }
+
+    /// The location and notification prompts were answered on an earlier day.
+    void promptsAnsweredBefore()
+    {
+        prefs::Preferences kept(folder.filePath(u"preferences.ini"_s));
+        for (const char *asked :
+            { PermissionNotifier::kLocationAskedKey, PermissionNotifier::kNotificationAskedKey })
+            ASSERT_TRUE(kept.setBool(QString::fromLatin1(asked), true));
+    }
+
+    /// A job of today at a client's address, made for `assignee` from another computer.
+    QString jobFor(const QString &assignee)
+    {
+        const Json made = sendElsewhere("POST", u"/activities"_s,
+            Json { { "type", "install" },
+                { "scheduled_date", QDate::currentDate().toString(Qt::ISODate).toStdString() },
+                { "scheduled_time", "09:00" }, { "duration_minutes", 240 },
+                { "assigned_to", assignee.toLongLong() }, { "address", "12 Birch Lane" },
+                { "city", "Springfield" }, { "force_schedule", true } });
+        const Json &id = made["data"]["id"];
+        return id.is_string() ? QString::fromStdString(id.get<std::string>())
+                              : QString::number(id.get<qint64>());
+    }
+
+    /// Goes to `location` and waits until the router is there.
+    void go(const QString &location)
+    {
+        sequence->container().read(appRouterProvider)->go(location);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return where() == location; }))
+            << where().toStdString();
+    }
+
+    /// The activity page's content, once it shows an activity.
+    [[nodiscard]] QWidget *activityPage() const
+    {
+        auto *content = mainWindow->findChild<QWidget *>(u"activityDetailContent"_s);
+        return content && content->isVisible() ? content : nullptr;
+    }
+
+    /// The page's word that it shows the copy kept on this computer, when it says so.
+    [[nodiscard]] QString keptCopyNotice() const
+    {
+        const auto *notice = mainWindow->findChild<QLabel *>(u"activityKeptCopy"_s);
+        return notice && notice->isVisible() ? notice->text() : QString();
+    }
+
+    /// The visible failure of a page whose server does not answer, with its retry.
+    [[nodiscard]] bool failureShown() const
+    {
+        for (auto *retry : mainWindow->findChildren<QAbstractButton *>(u"errorStateRetry"_s)) {
+            if (!retry->isVisible())
+                continue;
+            for (const QLabel *label : retry->parentWidget()->findChildren<QLabel *>())
+                if (label->text().contains(u"The server does not answer"_s))
+                    return true;
+        }
+        return false;
+    }
+
+    /// The row of the jobs kept on this computer that opens `job`, when it is shown.
+    [[nodiscard]] QAbstractButton *keptJobRow(const QString &job) const
+    {
+        auto *row = mainWindow->findChild<QAbstractButton *>(u"keptJob_"_s + job);
+        return row && row->isVisible() ? row : nullptr;
+    }
+
+    /// Saves the window as build/ui-renders/<name>-<width>.png at 1280×800 and 500 wide, and
+    /// checks that every text on it can be read.
+    void picture(const QString &name)
+    {
+        for (const int width : { 1280, 500 }) {
+            mainWindow->resize(width, 800);
+            testsupport::settleWindow(*mainWindow);
+            const QString file = name + u'-' + QString::number(width) + u".png"_s;
+            EXPECT_TRUE(mainWindow->grab().save(QDir(testsupport::renderFolder()).filePath(file)));
+            const QStringList unreadable = testsupport::unreadableTexts(mainWindow.get());
+            EXPECT_TRUE(unreadable.isEmpty()) << file.toStdString() << ":\n"
+                                              << unreadable.join(u'\n').toStdString();
+        }
+        mainWindow->resize(1280, 720);
+        testsupport::settleWindow(*mainWindow);
     }
 
     [[nodiscard]] qsizetype userReadsHeard()
@@ -142,29 +234,16 @@ TEST_F(RestartWhileTheServerIsDown, APageNeverReadSaysTheServerDoesNotAnswerAndS
     // server answering asks.
     ASSERT_TRUE(testsupport::waitUntil([&] { return !showsSignIn() && where() != u"/splash"_s; }));
     quit();
-    // The location and notification prompts were answered on an earlier day.
-    prefs::Preferences kept(folder.filePath(u"preferences.ini"_s));
-    for (const char *asked :
-        { PermissionNotifier::kLocationAskedKey, PermissionNotifier::kNotificationAskedKey })
-        ASSERT_TRUE(kept.setBool(QString::fromLatin1(asked), true));
+    ASSERT_NO_FATAL_FAILURE(promptsAnsweredBefore());
 
     ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
-    const auto failureShown = [&] {
-        for (auto *retry : mainWindow->findChildren<QAbstractButton *>(u"errorStateRetry"_s)) {
-            if (!retry->isVisible())
-                continue;
-            for (const QLabel *label : retry->parentWidget()->findChildren<QLabel *>())
-                if (label->text().contains(u"The server does not answer"_s))
-                    return true;
-        }
-        return false;
-    };
     auto &router = *sequence->container().read(appRouterProvider);
     for (const QString page : { u"/calendar"_s, u"/daily-routes"_s }) {
         router.go(page);
         ASSERT_TRUE(testsupport::waitUntil([&] { return where() == page; }))
             << where().toStdString();
-        EXPECT_TRUE(testsupport::waitUntil(failureShown, 1s)) << page.toStdString();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return failureShown(); }, 1s))
+            << page.toStdString();
     }
 
     ASSERT_TRUE(backend->startAgain());
@@ -174,6 +253,156 @@ TEST_F(RestartWhileTheServerIsDown, APageNeverReadSaysTheServerDoesNotAnswerAndS
     ASSERT_TRUE(testsupport::waitUntil([&] { return !failureShown(); }, 40s));
     EXPECT_EQ(where(), u"/daily-routes"_s);
 }
+
+// The job opened yesterday is kept on this computer: started again with the server down, the
+// installer reaches it from the calendar's failure, its page says it is the kept copy, and the
+// job started there arrives once, at the moment of the tap, when the server is back; the page
+// then reads the server's and stays.
+TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArrivesAtItsMoment)
+{
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return where() == u"/dashboard"_s; }))
+        << where().toStdString();
+    const QString job = jobFor(session().user->id);
+    const QString page = u"/calendar/activity/"_s + job;
+    ASSERT_NO_FATAL_FAILURE(go(page));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return activityPage() != nullptr; }));
+    EXPECT_TRUE(keptCopyNotice().isEmpty());
+    quit();
+    ASSERT_NO_FATAL_FAILURE(promptsAnsweredBefore());
+
+    ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
+    // Listed under the failure of the day's routes and of the calendar.
+    ASSERT_NO_FATAL_FAILURE(go(u"/daily-routes"_s));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return failureShown() && keptJobRow(job); }));
+    ASSERT_NO_FATAL_FAILURE(go(u"/calendar"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return failureShown() && keptJobRow(job); }))
+        << where().toStdString();
+    picture(u"kept-jobs-calendar"_s);
+    QTest::mouseClick(keptJobRow(job), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return where() == page && activityPage(); }))
+        << where().toStdString();
+    EXPECT_TRUE(keptCopyNotice().startsWith(u"Copy kept on this computer, read "_s))
+        << keptCopyNotice().toStdString();
+    picture(u"kept-job-page"_s);
+
+    // The tap's moment; the server's clock agrees with this computer's once it is back.
+    clock->stop();
+    const QDateTime tapped = clock->now().toUTC();
+    auto *start = mainWindow->findChild<QAbstractButton *>(u"activityBarAction"_s);
+    ASSERT_NE(start, nullptr);
+    QTest::mouseClick(start, Qt::LeftButton);
+    const auto queue = sequence->container().read(fieldActionQueueProvider);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return queue->waiting(job).size() == 1; }));
+    EXPECT_EQ(queue->waiting(job).first().action.step, u"start"_s);
+
+    const QDateTime back = tapped.addSecs(3600);
+    ASSERT_TRUE(backend->setClock(back));
+    clock->moveAhead(tapped.msecsTo(back));
+    ASSERT_TRUE(backend->startAgain());
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return queue->waiting(job).isEmpty() && keptCopyNotice().isEmpty(); }, 40s));
+    EXPECT_EQ(where(), page);
+    EXPECT_NE(activityPage(), nullptr);
+
+    const ScheduledActivity stored = testsupport::awaitTask(
+        sequence->container().read(calendarDatasourceProvider)->getActivity(job));
+    EXPECT_EQ(stored.status, ScheduledActivityStatus::InProgress);
+    ASSERT_TRUE(stored.startedAt);
+    EXPECT_EQ(stored.startedAt->toQDateTime(), tapped);
+    const QStringList lines = backend->log().split(u'\n');
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [&](const QString &line) {
+                      return line.contains(u" POST "_s)
+                          && line.contains(u"/activities/"_s + job + u"/start "_s);
+                  }),
+        1);
+}
+
+// What one person kept on this computer is theirs: a colleague signed in on it after them, with
+// the server down, does not see the job they kept, neither among the kept jobs nor on its page.
+TEST_F(RestartWhileTheServerIsDown, AnotherPersonSignedInHereDoesNotSeeTheJobKeptBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return where() == u"/dashboard"_s; }))
+        << where().toStdString();
+    const Json bruno = sendElsewhere("POST",
+        u"/companies/"_s + session().user->company->id + u"/team/create-with-user"_s,
+        Json { { "name", "Bruno Reis" }, { "email", "bruno@shop.com" },
+            { "password", "long enough 1" }, { "role", "fabricator" } });
+    ASSERT_TRUE(bruno.value("success", false)) << bruno.dump();
+    // His job, which Ana opens as the shop's owner.
+    const Json brunoSignedIn = sendToBackend("POST", u"/auth/login"_s,
+        Json { { "email", "bruno@shop.com" }, { "password", "long enough 1" } }, {});
+    const Json &brunoId = brunoSignedIn["data"]["user"]["id"];
+    const QString job
+        = jobFor(brunoId.is_string() ? QString::fromStdString(brunoId.get<std::string>())
+                                     : QString::number(brunoId.get<qint64>()));
+    const QString page = u"/calendar/activity/"_s + job;
+    ASSERT_NO_FATAL_FAILURE(go(page));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return activityPage() != nullptr; }));
+
+    testsupport::awaitTask(sequence->container().notifier(authProvider)->logout());
+    ASSERT_NO_FATAL_FAILURE(signInWithTheForm(u"bruno@shop.com"_s, u"long enough 1"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return session().status == AuthStatus::authenticated && session().user
+            && session().user->email == u"bruno@shop.com"_s && !showsSignIn()
+            && where() != u"/splash"_s;
+    })) << where().toStdString();
+    backend->stop();
+
+    ASSERT_NO_FATAL_FAILURE(go(u"/calendar"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return failureShown(); }));
+    EXPECT_EQ(keptJobRow(job), nullptr);
+    ASSERT_NO_FATAL_FAILURE(go(page));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return failureShown(); }));
+    EXPECT_EQ(activityPage(), nullptr);
+    EXPECT_TRUE(keptCopyNotice().isEmpty());
+}
+
+// The kept jobs and the kept job's page in the installer's language, on a laptop's screen and a
+// narrow window: build/ui-renders/kept-jobs-calendar-<language>-<width>.png and
+// kept-job-page-<language>-<width>.png.
+class KeptJobInHerLanguage : public RestartWhileTheServerIsDown,
+                             public testing::WithParamInterface<const char *> { };
+
+TEST_P(KeptJobInHerLanguage, SaysItIsTheCopyKeptOnThisComputer)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    ASSERT_NO_FATAL_FAILURE(registerAna());
+    sendElsewhere("PUT", u"/auth/settings"_s, Json { { "locale", language.toStdString() } });
+    ASSERT_NO_FATAL_FAILURE(signInOnAFirstStart());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !showsSignIn() && where() != u"/splash"_s; }));
+    const QString job = jobFor(session().user->id);
+    const QString page = u"/calendar/activity/"_s + job;
+    ASSERT_NO_FATAL_FAILURE(go(page));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return activityPage() != nullptr; }));
+    quit();
+    ASSERT_NO_FATAL_FAILURE(promptsAnsweredBefore());
+
+    ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
+    const AppLocalizations l10n = AppLocalizations::of(mainWindow.get());
+    ASSERT_EQ(l10n.languageCode(), language.left(2));
+    ASSERT_NO_FATAL_FAILURE(go(u"/calendar"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return keptJobRow(job) != nullptr; }));
+    const auto *list = mainWindow->findChild<QWidget *>(u"keptJobs"_s);
+    QStringList words;
+    for (const QLabel *label : list->findChildren<QLabel *>())
+        words.append(label->text());
+    EXPECT_TRUE(words.contains(texts::keptJobsTitle(l10n))) << words.join(u'|').toStdString();
+    picture(u"kept-jobs-calendar-"_s + language);
+    QTest::mouseClick(keptJobRow(job), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return where() == page && activityPage(); }));
+    const QString read = keptCopyNotice();
+    EXPECT_FALSE(read.isEmpty());
+    EXPECT_TRUE(read.startsWith(texts::activityKeptCopy(l10n, QString()))) << read.toStdString();
+    picture(u"kept-job-page-"_s + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeptJobInHerLanguage, testing::Values("pt-BR", "es-ES"),
+    [](const auto &info) { return std::string(info.param[0] == 'p' ? "pt_BR" : "es"); });
 
 TEST_F(RestartWhileTheServerIsDown, WithNoUserKeptTheStartWaitsForTheServerAndNotOnTheSignInPage)
 {

@@ -15,7 +15,7 @@ TEST_F(SignedOut, TheProgramAsksNothingOfTheSessionThatEnded)
 {
     ASSERT_TRUE(useBackend());
     ASSERT_NO_FATAL_FAILURE(registerAna());
-    ASSERT_NO_FATAL_FAILURE(signInWithTheForm(u"ana@shop.com"_s, u"correct horse"_s));
+    ASSERT_NO_FATAL_FAILURE(startAndSignIn(u"ana@shop.com"_s, u"correct horse"_s));
     ASSERT_TRUE(testsupport::waitUntil([&] { return where() == u"/dashboard"_s; }))
         << where().toStdString();
     auto &router = *sequence->container().read(appRouterProvider);

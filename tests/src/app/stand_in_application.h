@@ -80,9 +80,15 @@ protected:
     }
 
     /// Starts the application and signs in with the sign-in form.
-    void signInWithTheForm(const QString &email, const QString &password)
+    void startAndSignIn(const QString &email, const QString &password)
     {
         ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NO_FATAL_FAILURE(signInWithTheForm(email, password));
+    }
+
+    /// Signs in on the sign-in page on screen.
+    void signInWithTheForm(const QString &email, const QString &password)
+    {
         ASSERT_TRUE(testsupport::waitUntil([&] { return showsSignIn(); })) << where().toStdString();
         type("loginEmail", email);
         type("loginPassword", password);
@@ -117,7 +123,10 @@ protected:
     }
 
     testsupport::TemporaryDataFolder folder;
-    plugins::SecureStoragePlugin secureStorage { std::make_shared<securestorage::MemoryBackend>() };
+    // The host's plug-ins outlive the program, this one the test too: a reply that lands after
+    // the program went, as the next test waits, still finds the credential store it writes to.
+    plugins::SecureStoragePlugin &secureStorage
+        = *new plugins::SecureStoragePlugin(std::make_shared<securestorage::MemoryBackend>());
     plugins::Registry registry;
     std::unique_ptr<QMainWindow> mainWindow;
     std::unique_ptr<StartupSequence> sequence;

@@ -1,11 +1,17 @@
 #include "presentation/common/calendar/activity_providers.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/backend_resources.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/utils/provider_registry.h"
+#include "core/utils/time/app_clock.h"
 #include "data/datasources/administration/audit_log_datasource.h"
 #include "data/datasources/administration/audit_log_datasource_provider.h"
 #include "data/datasources/calendar/calendar_datasource_provider.h"
 #include "data/models/calendar/activity_checklist_item.h"
+#include "data/repositories/calendar/kept_activities_provider.h"
+#include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/session/auth_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +70,46 @@ QCoro::Task<ScheduledActivity> loadActivityDetail(state::Ref &ref, QString activ
     // shows on the activity's page too.
     ref.reads({ backendresource::projects });
     const auto repository = activityReader(ref);
-    co_return co_await repository->getActivity(activityId);
+    const auto kept = ref.read(keptActivitiesProvider);
+    const auto clock = ref.read(appClockProvider);
+    const FieldActionAuthor reader = signedInAuthor(ref.read(authProvider));
+    std::optional<ScheduledActivity> activity;
+    try {
+        activity = co_await repository->getActivity(activityId);
+    } catch (...) {
+        // A failed read leaves the copy as it was; an activity the backend says is gone, or no
+        // longer theirs, is not kept for them any more.
+        const std::optional<int> status = failureStatus(std::current_exception());
+        if (status == 403 || status == 404)
+            kept->forget(reader, activityId);
+        throw;
+    }
+    kept->keep(reader, *activity, DateTime::fromQDateTime(clock->now()));
+    co_return *activity;
+}
+
+ActivityAsRead activityAsRead(state::Container &scope, const QString &activityId)
+{
+    const auto kept = scope.read(keptActivitiesProvider);
+    const FieldActionAuthor reader = signedInAuthor(scope.read(authProvider));
+    const auto read = scope.read(activityDetailProvider(activityId));
+    if (read.hasValue() && kept->lastReadFor(reader, activityId))
+        return { .activity = read.value() };
+    if (!read.hasError() || !keptCopyStandsIn(read.error()))
+        return {};
+    if (const std::optional<KeptActivity> copy = kept->find(reader, activityId))
+        return { .activity = copy->activity, .keptReadAt = copy->readAt };
+    return {};
+}
+
+QList<KeptActivity> keptActivitiesOf(state::Container &scope)
+{
+    return scope.read(keptActivitiesProvider)->all(signedInAuthor(scope.read(authProvider)));
+}
+
+bool keptCopyStandsIn(const std::exception_ptr &failure)
+{
+    return failure && (wasNotDelivered(failure) || isServerFault(failure));
 }
 
 QCoro::Task<QList<ScheduledActivity>> loadActivitySearch(state::Ref &ref, ActivitySearchKey key)

@@ -5,6 +5,7 @@
 #include "data/models/calendar/activity_internal_note.h"
 #include "data/models/calendar/activity_photo.h"
 #include "data/models/calendar/scheduled_activity.h"
+#include "data/repositories/calendar/kept_activities.h"
 
 #include "state/providers.h"
 
@@ -35,6 +36,21 @@ QCoro::Task<QList<ActivityInternalNote>> loadActivityInternalNotes(
 QCoro::Task<QList<ProjectActivityPhotoGroup>> loadProjectActivityPhotos(
     state::Ref &ref, QString projectId);
 QCoro::Task<QList<AuditLog>> loadActivityAuditLogs(state::Ref &ref, QString activityId);
+
+// What the activity's page shows of the activity: its latest read on this run when it was made
+// for the signed-in person in their company (a read made for whoever was signed in before is
+// not theirs to see), else, while the server does not answer, the copy they kept on this machine
+// on an earlier read, with when it was read (`keptReadAt`, set only for such a copy).
+struct ActivityAsRead {
+    std::optional<ScheduledActivity> activity;
+    std::optional<DateTime> keptReadAt;
+};
+[[nodiscard]] ActivityAsRead activityAsRead(state::Container &scope, const QString &activityId);
+// Every activity the signed-in person kept in their company, the latest read first.
+[[nodiscard]] QList<KeptActivity> keptActivitiesOf(state::Container &scope);
+// Whether a read that ended in `failure` leaves the kept copy to stand in: the server was not
+// reached or failed, rather than refusing (an activity gone or no longer theirs shows no copy).
+[[nodiscard]] bool keptCopyStandsIn(const std::exception_ptr &failure);
 
 // Each reads the activities, so every write to them reloads what is shown and marks the rest
 // stale.

@@ -785,6 +785,14 @@ bool FieldActionQueue::isMine(const PendingOperation &operation) const
         && (madeIn.isEmpty() || madeIn == now.companyId);
 }
 
+FieldActionAuthor signedInAuthor(const AuthState &session)
+{
+    if (!session.user)
+        return FieldActionAuthor {};
+    return FieldActionAuthor { .userId = session.user->id,
+        .companyId = session.user->company ? session.user->company->id : QString() };
+}
+
 // Kept: the queue only writes, and what it shows is read from this machine's preferences, of
 // which it is told by the sync service; no backend change notice concerns it.
 std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
@@ -794,13 +802,8 @@ std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
     const QString folder
         = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
               .filePath(u"waiting_photos"_s);
-    const auto authorOf = [](const AuthState &session) {
-        if (!session.user)
-            return FieldActionAuthor {};
-        return FieldActionAuthor { .userId = session.user->id,
-            .companyId = session.user->company ? session.user->company->id : QString() };
-    };
-    const auto signedIn = std::make_shared<FieldActionAuthor>(authorOf(ref.read(authProvider)));
+    const auto signedIn
+        = std::make_shared<FieldActionAuthor>(signedInAuthor(ref.read(authProvider)));
     const FieldActionQueue::Senders senders { .calendar = ref.read(calendarDatasourceProvider),
         .tasks = ref.read(taskDatasourceProvider),
         .routes = ref.read(dailyRoutesDatasourceProvider),
@@ -809,12 +812,11 @@ std::shared_ptr<FieldActionQueue> createFieldActionQueue(state::Ref &ref)
         service, ref.read(preferencesSourceProvider), senders, [signedIn] { return *signedIn; },
         [clock] { return DateTime::fromQDateTime(clock->now()); }, folder);
     // Once a session is there, what waits from before (an earlier run included) is sent.
-    ref.listen(
-        authProvider, [signedIn, authorOf, raw = queue.get()](const auto &, const AuthState &next) {
-            *signedIn = authorOf(next);
-            if (next.user)
-                raw->sendWaiting();
-        });
+    ref.listen(authProvider, [signedIn, raw = queue.get()](const auto &, const AuthState &next) {
+        *signedIn = signedInAuthor(next);
+        if (next.user)
+            raw->sendWaiting();
+    });
     QTimer::singleShot(0, queue.get(), [raw = queue.get()] { raw->sendWaiting(); });
     return queue;
 }

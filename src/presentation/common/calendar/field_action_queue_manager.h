@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/pending_operation.h"
+#include "data/repositories/calendar/kept_activities.h"
 
 #include "state/state.h"
 
@@ -21,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 
+struct AuthState;
 class CalendarDatasource;
 class DailyRoutesDatasource;
 class ProjectsDataSource;
@@ -30,11 +32,11 @@ class TaskDatasource;
 struct OperationOutcome;
 
 /// Who makes a field action: the signed-in user and the company they work in (both empty when
-/// nobody is signed in).
-struct FieldActionAuthor {
-    QString userId;
-    QString companyId;
-};
+/// nobody is signed in), whose kept copies of activities are theirs too.
+using FieldActionAuthor = ActivityKeeper;
+
+/// Who `session` has signed in, and in which company.
+[[nodiscard]] FieldActionAuthor signedInAuthor(const AuthState &session);
 
 /// One step of the crew's work on an activity, as it is sent: a life-cycle step (`start`,
 /// `travel`, `check-in`, `pause`, `resume`, `check-out`, `complete`), a checklist tick, the

@@ -41,6 +41,9 @@ struct ActivityCardContext {
     QString zone;
     // Areas in square metres rather than square feet.
     bool metric = false;
+    // While the server does not answer, that the activity shown is the copy kept on this
+    // machine, and when it was read; empty otherwise.
+    QString keptCopy;
     std::function<void()> onReschedule;
     std::function<void()> onPickDate;
     std::function<void()> onPickTime;

@@ -9,6 +9,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/field_action_queue.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/support_reviews_reports.h"
 #include "presentation/common/calendar/activity_actions_notifier.h"
@@ -18,6 +19,7 @@
 #include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/customer_signature_card.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/calendar/kept/kept_jobs_list.h"
 #include "presentation/common/calendar/run_activity_action.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
@@ -274,6 +276,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     context.zone = _scope.read(companyTimezoneProvider);
     const auto settings = _scope.read(userSettingsProvider);
     context.metric = !settings.hasValue() || settings.value().measurementUnit == u"metric"_s;
+    if (const std::optional<DateTime> kept = activityAsRead(_scope, _activity.id).keptReadAt)
+        context.keptCopy = texts::activityKeptCopy(l10n, keptCopyReadText(_scope, l10n, *kept));
     context.onReschedule = _onReschedule;
     context.onPickDate = [self, scope, activity] {
         runForOwner(self,

@@ -102,7 +102,7 @@ ActivityDetailScreen::ActivityDetailScreen(
         [this](const FloatingTimersReach &) { keepTheBarClearOfTheTimers(); });
     // A step that waits shows as made, and as the backend has it once it is sent.
     connect(scope.read(fieldActionQueueProvider).get(), &FieldActionQueue::changed, this, [this] {
-        if (_page && _scope.read(activityDetailProvider(_id)).hasValue())
+        if (_page && activityAsRead(_scope, _id).activity)
             render();
     });
     // Kept: each visit fetches the activity, its checklist and photos again, which no change
@@ -139,11 +139,11 @@ void ActivityDetailScreen::render()
 {
     const auto state = _scope.read(activityDetailProvider(_id));
     // The crew's steps that wait for the backend show as made. Away from the server the activity
-    // read before stays, so that the crew keeps working on it.
-    const std::optional<ScheduledActivity> shown = state.hasValue()
-        ? std::optional(
-            activityAsMade(state.value(), _scope.read(fieldActionQueueProvider)->waiting(_id)))
-        : std::nullopt;
+    // read before stays (on an earlier run too, as kept on this machine), so that the crew keeps
+    // working on it.
+    std::optional<ScheduledActivity> shown = activityAsRead(_scope, _id).activity;
+    if (shown)
+        shown = activityAsMade(*shown, _scope.read(fieldActionQueueProvider)->waiting(_id));
     if (shown && _page) {
         if (auto *content = _page->findChild<ActivityDetailContent *>()) {
             content->setActivity(*shown);
@@ -173,10 +173,8 @@ void ActivityDetailScreen::render()
         auto *area = new HolderArea(u"activityDetail"_s, page);
         column->addWidget(area, 1);
         const auto retry = [this] { _scope.invalidate(activityDetailProvider(_id)); };
-        if (state.hasError() && !state.isLoading())
-            area->showError(state.error(), retry);
-        else
-            area->showLoading();
+        // A failure stays said while the read is tried again on its own.
+        area->showNotYet(state.hasError() ? state.error() : nullptr, state.isLoading(), retry);
     }
     _barStrip = new QWidget(page);
     _barStrip->setObjectName(u"activityBarTimersStrip"_s);
@@ -259,10 +257,9 @@ QWidget *ActivityDetailScreen::buildBody(const ScheduledActivity &activity, QWid
     std::function<void()> onReschedule;
     if (!isClosedActivity(activity)) {
         onReschedule = [this] {
-            const auto state = _scope.read(activityDetailProvider(_id));
-            if (state.hasValue()) {
-                const ScheduledActivity current = state.value();
-                runForOwner(this, [this, current] { return reschedule(current); });
+            if (const std::optional<ScheduledActivity> current
+                = activityAsRead(_scope, _id).activity) {
+                runForOwner(this, [this, activity = *current] { return reschedule(activity); });
             }
         };
     }

@@ -204,6 +204,13 @@ void addHeaderBadges(const ActivityCardContext &context, QVBoxLayout *column)
     }
     badges->addStretch(1);
     column->addLayout(badges);
+    if (!context.keptCopy.isEmpty()) {
+        // Under the badges, whole on a narrow window too: how old what is shown is matters.
+        QLabel *kept = activityMutedLine(context.keptCopy);
+        kept->setObjectName(u"activityKeptCopy"_s);
+        kept->setFont(ui::theme().font(ui::theme().text.bodySmall));
+        column->addWidget(kept);
+    }
 }
 
 QWidget *headerTitleRow(const ActivityCardContext &context)

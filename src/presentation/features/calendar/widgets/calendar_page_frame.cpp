@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/widgets/calendar_page_frame.h"
 
+#include "presentation/common/calendar/kept/kept_jobs_list.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 
@@ -24,7 +25,15 @@ CalendarPageFrame::CalendarPageFrame(
     layout->setSpacing(0);
     layout->addWidget(_bar);
     layout->addLayout(_stack, 1);
-    _stack->addWidget(_area);
+    // Under the failure, the jobs kept on this machine, which open while the server is away.
+    auto *notYet = new QWidget;
+    auto *column = new QVBoxLayout(notYet);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_area, 1);
+    _kept = new KeptJobsList(scope, notYet);
+    column->addWidget(_kept);
+    _stack->addWidget(notYet);
     _stack->addWidget(_content);
 }
 
@@ -53,5 +62,9 @@ void CalendarPageFrame::render(const state::AsyncValue<CalendarDays> &days)
     const std::exception_ptr failure
         = days.hasError() ? days.error() : (read.hasError() ? read.error() : nullptr);
     _area->showNotYet(failure, days.isLoading() || read.isLoading(), retry);
-    _stack->setCurrentWidget(_area);
+    if (_area->shown() == HolderArea::Shown::error)
+        _kept->refill();
+    else
+        _kept->hide();
+    _stack->setCurrentWidget(_area->parentWidget());
 }

@@ -10,13 +10,15 @@
 
 class CalendarPeriodNavBar;
 class HolderArea;
+class KeptJobsList;
 class QStackedLayout;
 namespace state {
 class Container;
 }
 
 // What every calendar page has around its period: the title bar, and the loader or the failure
-// with its retry in place of the content until the period's days have come.
+// with its retry in place of the content until the period's days have come, and under a failure
+// the jobs kept on this machine.
 class CalendarPageFrame : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,7 @@ private:
     QWidget *_content;
     QStackedLayout *_stack;
     HolderArea *_area;
+    KeptJobsList *_kept = nullptr;
     DaysShown _onDays;
     CalendarDataKey _key;
     state::Subscription _read;

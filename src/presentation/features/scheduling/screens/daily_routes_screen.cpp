@@ -16,6 +16,7 @@
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/calendar/kept/kept_jobs_list.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
@@ -85,6 +86,9 @@ DailyRoutesScreen::DailyRoutesScreen(state::Scope &scope, QWidget *parent)
     layout->addWidget(_days);
     _body->setContentsMargins(0, 0, 0, 0);
     _body->addWidget(_area, 1);
+    // Under the failure, the jobs kept on this machine, which open while the server is away.
+    _kept = new KeptJobsList(scope, this);
+    _body->addWidget(_kept);
     layout->addLayout(_body, 1);
     retranslate();
     watchRoutes();
@@ -159,6 +163,10 @@ void DailyRoutesScreen::render()
         _scope.read(dailyRoutesProvider(params())), retry,
         [](const QList<DailyRoute> &routes) { return routes.isEmpty(); },
         [this](const QList<DailyRoute> &routes) { return buildList(routes); });
+    if (_area->shown() == HolderArea::Shown::error)
+        _kept->refill();
+    else
+        _kept->hide();
 }
 
 QWidget *DailyRoutesScreen::buildList(const QList<DailyRoute> &routes)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class HolderArea;
+class KeptJobsList;
 class QLabel;
 class QVBoxLayout;
 class RouteDayStrip;
@@ -63,6 +64,7 @@ private:
     RouteDayStrip *_days;
     QVBoxLayout *_body;
     HolderArea *_area;
+    KeptJobsList *_kept = nullptr;
     ui::NextTurnCall _renderSoon { this, [this] { render(); } };
     state::Subscription _routes;
     state::Subscription _members;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/local_store.h"
 #include "core/navigation/router_of.h"
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
+#include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/storage/preferences_source.h"
 #include "core/utils/time/app_clock.h"
@@ -103,6 +105,10 @@ protected:
     AuthScreenTest()
     {
         container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
+        // The test's own local store: what an earlier test kept on the machine is not there.
+        container.overrideWithValue(boxStoreOpenerProvider,
+            storeOpenedOnFirstUse(
+                _folder.filePath(QStringLiteral("store")), [](const QString &) {}));
         container.overrideWithValue(preferencesSourceProvider,
             std::make_shared<PreferencesSource>([this]() -> prefs::Preferences & {
                 if (preferencesLocked)
