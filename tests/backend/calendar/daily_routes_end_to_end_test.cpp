@@ -300,6 +300,9 @@ TEST_F(DailyRoutesEndToEnd, FailedStepsAreShownAndLeaveTheRouteAsItWas)
     ASSERT_TRUE(click(screen, u"routeStopNavigate"_s));
     EXPECT_TRUE(snackSays(u"could not be opened"_s));
     EXPECT_TRUE(waitUntil([&] { return stopStatus(id, 0) == "en_route"; }));
+    // The screen has heard the stop is on its way, before the route is completed elsewhere.
+    ASSERT_TRUE(waitUntil(
+        [&] { return visible<QAbstractButton>(screen, u"routeStopStartWork"_s) != nullptr; }));
 
     // Completed elsewhere meanwhile: the completion of the route goes through, but a stop
     // action the backend refuses is reported and the screen stays.

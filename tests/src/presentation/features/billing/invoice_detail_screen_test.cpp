@@ -1084,8 +1084,8 @@ TEST_F(InvoicePageTest, TheQuickBooksRowOfACompanyNotConnectedShowsTheWayToConne
 }
 
 // Connected as the page believes, the sync is asked for and the pull runs; the stand-in refuses
-// both (the shop connected no QuickBooks there, and it keeps no QuickBooks payments of an
-// invoice), and each refusal is told as a failure, never as a success.
+// both (the shop connected no QuickBooks there, and it reaches no QuickBooks to pull an
+// invoice's payments from), and each refusal is told as a failure, never as a success.
 TEST_F(InvoicePageTest, TheStandInsRefusalOfASyncOrAPullIsToldAsAFailure)
 {
     container.overrideWith(quickBooksConnectionProvider,
@@ -1118,8 +1118,9 @@ TEST_F(InvoicePageTest, TheStandInsRefusalOfASyncOrAPullIsToldAsAFailure)
     QTest::mouseClick(shownNamed("invoicePullFromQuickBooks"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }));
     EXPECT_NE(notice(), u"Payments updated from QuickBooks"_s);
-    // The stand-in serves no pull of an invoice's payments: a path it has no row for.
-    EXPECT_TRUE(notice().contains(u"not found"_s)) << notice().toStdString();
+    // The stand-in reaches no QuickBooks to pull an invoice's payments from, and says so.
+    EXPECT_TRUE(notice().contains(u"does not reach this outside service"_s))
+        << notice().toStdString();
 }
 
 // Each invoice lists the mails that went out for it alone, with their status in the user's
