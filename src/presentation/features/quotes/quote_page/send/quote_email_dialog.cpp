@@ -161,7 +161,8 @@ QWidget *QuoteEmailDialog::pdfOptions()
             .icon = u"draw"_s },
         _choices.showSignature, [this](bool on) { changeByHand({ .showSignature = on }); });
     _signature->setObjectName(u"quoteEmailSignature"_s);
-    _pricing = quotePricingField(l10n, _setup.settings.defaultPricingMode);
+    _pricing = quotePricingField(
+        l10n, defaultPricingModeOf(_setup.settings, defaultDocumentTemplate(_setup.templates)));
     _pricing->setObjectName(u"quoteEmailPricing"_s);
     _pricing->setOnChanged([this](const QVariant &value) {
         if (!value.toString().isEmpty())
