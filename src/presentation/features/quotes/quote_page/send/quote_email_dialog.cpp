@@ -83,8 +83,7 @@ QuoteEmailDialog::QuoteEmailDialog(state::Scope &scope, QuoteEmailSetup setup, Q
     QScrollArea *options = quoteSendScrolling(optionsPanel());
     panels->addWidget(options, wide ? 0 : 1);
     if (wide) {
-        options->setMinimumWidth(280);
-        options->setMaximumWidth(360);
+        fitQuoteSendOptions(options, *_recipients);
         panels->addWidget(previewPanel(), 1);
     }
     contentLayout()->addLayout(panels, 1);
