@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -359,6 +360,20 @@ TEST_P(OfficeDayTexts, NamesTabsAddressesAndStagesShowWhole)
     render(u"texts-quote-people-"_s + suffix());
     expectWhole(u"salesperson"_s, shownNamed(u"quoteFormSalesperson"_s));
     expectWhole(u"project manager"_s, shownNamed(u"quoteFormManager"_s));
+    // The salesperson's list open: each member's name whole.
+    QWidget *dropdown
+        = shownNamed(u"quoteFormSalesperson"_s)->findChild<QWidget *>(u"teamMemberDropdown"_s);
+    QTest::mouseClick(dropdown, Qt::LeftButton, {}, QPoint(dropdown->width() / 2, 28));
+    QListWidget *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QListWidget *each : window->findChildren<QListWidget *>())
+            if (each->isVisible() && each->count() > 1)
+                list = each;
+        return list != nullptr;
+    }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
+    expectWhole(u"salesperson list"_s, list);
+    QTest::keyClick(list, Qt::Key_Escape);
 
     open(u"/settings/quote-pdf"_s, locale(), size);
     ASSERT_NO_FATAL_FAILURE(waitFor(u"settingsScopeTitle"_s));
