@@ -360,6 +360,7 @@ TEST_P(OfficeDayTexts, NamesTabsAddressesAndStagesShowWhole)
     render(u"texts-quote-people-"_s + suffix());
     expectWhole(u"salesperson"_s, shownNamed(u"quoteFormSalesperson"_s));
     expectWhole(u"project manager"_s, shownNamed(u"quoteFormManager"_s));
+    expectWhole(u"totals bar"_s, shownNamed(u"quoteFormTotalsBar"_s));
     // The salesperson's list open: each member's name whole.
     QWidget *dropdown
         = shownNamed(u"quoteFormSalesperson"_s)->findChild<QWidget *>(u"teamMemberDropdown"_s);
