@@ -30,8 +30,8 @@
 namespace testsupport {
 
 /// What the quote editor opened on a stored quote shows apart from `figures`: each line at its
-/// quantity times its price, the subtotal before any discount, the general discount, the tax
-/// (with its share of each category when the company taxes by line), the total, the deposit,
+/// quantity times its price, the subtotal after the lines' own discounts, the general discount, the
+/// tax (with its share of each category when the company taxes by line), the total, the deposit,
 /// the balance after it and each instalment.
 inline void checkQuoteEditor(ReaderCheck &check, const documentfigures::Figures &figures,
     const nlohmann::ordered_json &sent, const QWidget &editor)
@@ -46,7 +46,8 @@ inline void checkQuoteEditor(ReaderCheck &check, const documentfigures::Figures 
                 lines[i]["qty"].get<double>() * lines[i]["unit_price"].get<double>()));
     }
     check.expect(QStringLiteral("editor subtotal"),
-        priceRowCents(editor, QStringLiteral("quoteFormSubtotal")), figures.grossSubtotal);
+        priceRowCents(editor, QStringLiteral("quoteFormSubtotal")),
+        figures.subtotalAfterLineDiscounts);
     if (figures.discount > 0)
         check.expect(QStringLiteral("editor discount"),
             priceRowCents(editor, QStringLiteral("quoteFormDiscountRow")), -figures.discount);

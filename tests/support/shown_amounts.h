@@ -76,13 +76,15 @@ public:
     }
 
     /// Every line labelled `label` holds `figured`, and there is one at least unless `figured`
-    /// is none (the document leaves the row out).
+    /// is none (the document leaves the row out). A rate the line names before its colon
+    /// ("Tax (7%):") is no part of its label.
     void expectLines(const QString &reader, const QList<WrittenLine> &lines, const QString &label,
         std::optional<documentfigures::Cents> figured)
     {
+        static const QRegularExpression rate(QStringLiteral(R"( \([\d.,]+%\)(?=:$))"));
         bool found = false;
         for (const WrittenLine &line : lines) {
-            if (line.label != label)
+            if (QString(line.label).remove(rate) != label)
                 continue;
             found = true;
             if (!figured || line.cents != *figured)

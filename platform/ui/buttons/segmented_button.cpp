@@ -4,7 +4,9 @@
 #include "ui/painting.h"
 #include "ui/theme.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +16,7 @@ SegmentedButton::SegmentedButton(QWidget *parent)
     : ItemStrip(Qt::Horizontal, parent)
 {
     setSelectionFollowsFocus(false);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
 int SegmentedButton::addSegment(const QString &label, const QString &iconName)
@@ -65,27 +67,114 @@ QColor SegmentedButton::segmentColor(int index) const
                                      : s.background.value_or(QColor(Qt::transparent));
 }
 
+int SegmentedButton::segmentNeed(int index, bool withIcon) const
+{
+    const Theme &t = theme();
+    const QFontMetrics metrics(t.font(t.text.labelLarge));
+    const QString &label = item(index).label;
+    // A pixel on each side of a label goes to the segment's outline, and the division into
+    // segments rounds down: without them a segment as wide as asked cut its own label.
+    return metrics.horizontalAdvance(label) + 24 + (withIcon ? 26 : 0) + (label.isEmpty() ? 0 : 4);
+}
+
 QRect SegmentedButton::itemRect(int index) const
 {
     const int n = qMax(1, count());
-    const int left = 2 + (width() - 4) * index / n;
-    const int right = 2 + (width() - 4) * (index + 1) / n;
-    return { left, 2, right - left, height() - 4 };
+    const int room = width() - 4;
+    const auto equal = [&] {
+        const int left = 2 + room * index / n;
+        const int right = 2 + room * (index + 1) / n;
+        return QRect(left, 2, right - left, height() - 4);
+    };
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, segmentNeed(i, !segmentIcon(i).isEmpty()));
+    if (widest * n <= room)
+        return equal();
+    // Each label its room, with its icon where all of them have it, what is left shared alike.
+    QList<int> needs;
+    int needed = 0;
+    for (const bool icons : { true, false }) {
+        needs.clear();
+        needed = 0;
+        for (int i = 0; i < count(); ++i) {
+            needs.append(segmentNeed(i, icons && !segmentIcon(i).isEmpty()));
+            needed += needs.last();
+        }
+        if (needed <= room)
+            break;
+    }
+    if (needed > room)
+        return equal();
+    const int spare = room - needed;
+    int left = 2;
+    for (int i = 0; i < index; ++i)
+        left += needs.at(i) + spare * (i + 1) / n - spare * i / n;
+    const int segment = needs.at(index) + spare * (index + 1) / n - spare * index / n;
+    return { left, 2, segment, height() - 4 };
+}
+
+bool SegmentedButton::showsIcon(int index) const
+{
+    if (segmentIcon(index).isEmpty())
+        return false;
+    // An icon alone always shows; beside a label only where both have their room.
+    return item(index).label.isEmpty() || itemRect(index).width() >= segmentNeed(index, true);
 }
 
 QSize SegmentedButton::sizeHint() const
 {
     const Theme &t = theme();
-    const QFontMetrics metrics(t.font(t.text.labelLarge));
-    // A pixel on each side of a label goes to the segment's outline, and the division into equal
-    // segments rounds down: without them a segment as wide as asked cut its own label.
     int widest = 0;
-    for (int i = 0; i < count(); ++i) {
-        const QString &label = item(i).label;
-        widest
-            = qMax(widest, metrics.horizontalAdvance(label) + 24 + 26 + (label.isEmpty() ? 0 : 4));
-    }
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, segmentNeed(i, true));
     return { 4 + widest * count(), t.components.segmentedButton.height + 4 };
+}
+
+QSize SegmentedButton::minimumSizeHint() const
+{
+    int needed = 4;
+    for (int i = 0; i < count(); ++i)
+        needed += segmentNeed(i, !segmentIcon(i).isEmpty());
+    return { needed, sizeHint().height() };
+}
+
+int SegmentedButton::wholeLabelsWidth() const
+{
+    int needed = 4;
+    for (int i = 0; i < count(); ++i)
+        needed += segmentNeed(i, false);
+    return needed;
+}
+
+bool SegmentedButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+        for (int i = 0; i < count(); ++i) {
+            if (itemRect(i).contains(at) && shownLabel(i) != item(i).label) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), item(i).label,
+                    this, itemRect(i));
+                return true;
+            }
+        }
+    }
+    return ItemStrip::event(event);
+}
+
+QString SegmentedButton::segmentIcon(int index) const
+{
+    return _selected.contains(index) && _showsSelectedIcon ? u"check"_s : item(index).iconName;
+}
+
+QString SegmentedButton::shownLabel(int index) const
+{
+    // A label longer than its segment ends in an ellipsis.
+    const Theme &t = theme();
+    const QFontMetrics metrics(t.font(t.text.labelLarge));
+    const int area = itemRect(index).width() - 1;
+    const int room = qMax(0, area - 24 - (showsIcon(index) ? 26 : 0));
+    return metrics.elidedText(item(index).label, Qt::ElideRight, room);
 }
 
 void SegmentedButton::paintItem(QPainter &painter, int index, qreal stateOpacity, bool focusRing)
@@ -115,12 +204,10 @@ void SegmentedButton::paintItem(QPainter &painter, int index, qreal stateOpacity
         : on                        ? s.selectedForeground.value_or(t.colors.onSecondaryContainer)
                                     : s.foreground.value_or(t.colors.onSurface);
     paintStateLayer(painter, path, content, stateOpacity);
-    const QString iconName = on && _showsSelectedIcon ? u"check"_s : item(index).iconName;
+    const QString iconName = showsIcon(index) ? segmentIcon(index) : QString();
     painter.setFont(t.font(t.text.labelLarge));
-    // A label longer than its segment ends in an ellipsis.
     const QFontMetrics metrics(painter.font());
-    const int room = qMax(0, int(area.width()) - 24 - (iconName.isEmpty() ? 0 : 26));
-    const QString label = metrics.elidedText(item(index).label, Qt::ElideRight, room);
+    const QString label = shownLabel(index);
     const int textWidth = metrics.horizontalAdvance(label);
     const int total = textWidth + (iconName.isEmpty() ? 0 : 26);
     qreal x = area.center().x() - total / 2.0;

@@ -95,6 +95,36 @@ TEST_F(Navigation, SegmentsSelectOneOrSeveral)
     EXPECT_EQ(segments->selected(), QSet<int> { 2 });
 }
 
+// A segment whose label does not fit its equal share takes the room its label asks for from a
+// shorter one, then gives up its icon, and only then ends in an ellipsis.
+TEST_F(Navigation, SegmentsShareTheirWidthSoThatLabelsShowWhole)
+{
+    auto *segments = new ui::SegmentedButton;
+    segments->addSegment(u"Datos"_s, u"edit"_s);
+    segments->addSegment(u"Vista previa en tiempo real"_s, u"picture_as_pdf"_s);
+    place(segments);
+    const auto shown = [segments] {
+        return QStringList { segments->shownLabel(0), segments->shownLabel(1) };
+    };
+    const QStringList whole { u"Datos"_s, u"Vista previa en tiempo real"_s };
+    segments->setFixedWidth(segments->sizeHint().width());
+    EXPECT_EQ(shown(), whole);
+    EXPECT_EQ(segments->itemRect(0).width(), segments->itemRect(1).width());
+
+    segments->setFixedWidth(segments->sizeHint().width() * 3 / 4);
+    EXPECT_EQ(shown(), whole);
+    EXPECT_GT(segments->itemRect(1).width(), segments->itemRect(0).width());
+    EXPECT_EQ(segments->itemRect(0).right() + 1, segments->itemRect(1).left());
+    EXPECT_EQ(segments->itemRect(1).right(), segments->width() - 3);
+
+    segments->setFixedWidth(segments->wholeLabelsWidth());
+    EXPECT_EQ(shown(), whole);
+    EXPECT_FALSE(segments->showsIcon(1));
+
+    segments->setFixedWidth(segments->wholeLabelsWidth() - 40);
+    EXPECT_TRUE(segments->shownLabel(1).endsWith(QChar(0x2026)));
+}
+
 TEST_F(Navigation, ExpansionTileOpensByClickAndKeyboard)
 {
     auto *tile = place(new ui::ExpansionTile(u"Details"_s));

@@ -7,17 +7,25 @@
 
 #include "core/navigation/push_page.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/labels/text_lines.h"
 
 #include "support/cut_labels.h"
 #include "support/elided_texts.h"
 #include "support/wait.h"
+#include "support/wider_than_window.h"
+#include "ui/buttons/segmented_button.h"
 #include "ui/text_field.h"
+#include "ui/theme.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -47,13 +55,16 @@ protected:
         const LookCase &c = GetParam();
         const QString company = container.read(authProvider).user->company->id;
         const bool portuguese = QByteArrayView(c.language) == "pt_BR";
+        const bool spanish = QByteArrayView(c.language) == "es_ES";
         put(u"/companies/"_s + company,
             Json { { "name", "Larkspur Cabinetry & Millwork Co." }, { "country", "US" } });
         testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
         // The user's language, as the preferences set it: the money and dates follow it.
         ASSERT_TRUE(waitUntil([&] { return container.read(userSettingsProvider).hasValue(); }));
         testsupport::awaitTask(container.notifier(userSettingsProvider)
-                                   ->updateLocale(portuguese ? u"pt-BR"_s : u"en-US"_s));
+                                   ->updateLocale(portuguese ? u"pt-BR"_s
+                                           : spanish         ? u"es-ES"_s
+                                                             : u"en-US"_s));
         const Json dana = addSignedInMember(u"Dana Whitfield-Ramirez"_s, u"dana@larkspur.com"_s);
         const std::string danaId = dana["data"]["user"]["id"].is_string()
             ? dana["data"]["user"]["id"].get<std::string>()
@@ -276,6 +287,138 @@ TEST_P(OfficeDayLooks, TheProjectPageStaysWhereScrolledAfterAnActionOfItsOwn)
     testsupport::runQueuedWork();
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 300);
 }
+
+// ---- texts that show whole ----
+
+/// What of `part` shows cut: the labels and fields `cutLabels` finds, a segment's label ending in
+/// an ellipsis, a field's text (its placeholder while empty) wider than its room.
+QStringList cutTexts(QWidget *part)
+{
+    QStringList cut = testsupport::cutLabels(part);
+    for (const ui::SegmentedButton *toggle : part->findChildren<ui::SegmentedButton *>()) {
+        if (!toggle->isVisibleTo(part))
+            continue;
+        for (int index = 0; index < toggle->count(); ++index) {
+            if (toggle->shownLabel(index) != toggle->item(index).label)
+                cut << u"%1 shows \"%2\" as \"%3\""_s.arg(
+                    toggle->objectName(), toggle->item(index).label, toggle->shownLabel(index));
+        }
+    }
+    for (const QLineEdit *field : part->findChildren<QLineEdit *>()) {
+        const QString shown = field->text().isEmpty() ? field->placeholderText() : field->text();
+        if (!field->isVisibleTo(part) || shown.isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->hasFrame() ? 1 : 0;
+        const int room = field->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                             .marginsRemoved(field->textMargins())
+                             .width()
+            - 4; // the field's own margin on each side of the text
+        if (QFontMetrics(field->font()).horizontalAdvance(shown) > room + 1)
+            cut << u"%1 cuts \"%2\" (%3 wide)"_s
+                       .arg(field->parentWidget() ? field->parentWidget()->objectName()
+                                                  : field->objectName(),
+                           shown)
+                       .arg(field->width());
+    }
+    return cut;
+}
+
+// The same shop in the three languages, on a wide window and on a narrow one.
+class OfficeDayTexts : public OfficeDayLooks {
+protected:
+    void expectWhole(const QString &page, QWidget *part)
+    {
+        ASSERT_NE(part, nullptr) << page.toStdString();
+        for (const QString &cut : cutTexts(part))
+            ADD_FAILURE() << page.toStdString() << ": " << cut.toStdString();
+        // Nor does the page push the window wider, or reach past its side.
+        EXPECT_EQ(window->width(), GetParam().width) << page.toStdString();
+        const QRect shown(part->mapTo(window, QPoint()), part->size());
+        EXPECT_LE(shown.right(), window->width()) << page.toStdString();
+        for (const QString &past : testsupport::cutAtTheirParentsEdges(part))
+            ADD_FAILURE() << page.toStdString() << ": " << past.toStdString();
+    }
+
+    void waitFor(const QString &name)
+    {
+        ASSERT_TRUE(waitUntil([&] { return shownNamed(name) != nullptr; })) << name.toStdString();
+        testsupport::runQueuedWork();
+        ASSERT_TRUE(testsupport::finishAnimations(*window));
+    }
+};
+
+// The quote editor's people, the print settings' preview tabs, the send dialog's addresses and
+// the project's stages show their texts whole.
+TEST_P(OfficeDayTexts, NamesTabsAddressesAndStagesShowWhole)
+{
+    const QSize size(GetParam().width, 900);
+    open(u"/quotes/edit/"_s + quote, locale(), size);
+    ASSERT_NO_FATAL_FAILURE(waitFor(u"teamMemberDropdown"_s));
+    render(u"texts-quote-people-"_s + suffix());
+    expectWhole(u"salesperson"_s, shownNamed(u"quoteFormSalesperson"_s));
+    expectWhole(u"project manager"_s, shownNamed(u"quoteFormManager"_s));
+    expectWhole(u"totals bar"_s, shownNamed(u"quoteFormTotalsBar"_s));
+    // The salesperson's list open: each member's name whole.
+    QWidget *dropdown
+        = shownNamed(u"quoteFormSalesperson"_s)->findChild<QWidget *>(u"teamMemberDropdown"_s);
+    QTest::mouseClick(dropdown, Qt::LeftButton, {}, QPoint(dropdown->width() / 2, 28));
+    QListWidget *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QListWidget *each : window->findChildren<QListWidget *>())
+            if (each->isVisible() && each->count() > 1)
+                list = each;
+        return list != nullptr;
+    }));
+    ASSERT_TRUE(testsupport::finishAnimations(*window));
+    expectWhole(u"salesperson list"_s, list);
+    QTest::keyClick(list, Qt::Key_Escape);
+
+    open(u"/settings/quote-pdf"_s, locale(), size);
+    ASSERT_NO_FATAL_FAILURE(waitFor(u"settingsScopeTitle"_s));
+    if (!shownNamed(u"previewModeToggle"_s)) {
+        click(u"quotePdfPreviewButton"_s);
+        ASSERT_NO_FATAL_FAILURE(waitFor(u"quotePdfPreviewDialog"_s));
+    }
+    ASSERT_NO_FATAL_FAILURE(waitFor(u"previewModeToggle"_s));
+    render(u"texts-pdf-settings-"_s + suffix(), shownNamed(u"quotePdfPreviewDialog"_s));
+    expectWhole(u"preview tabs"_s, shownNamed(u"previewModeToggle"_s)->parentWidget());
+
+    // An address as long as a shop's clients have.
+    put(u"/clients/"_s + client, Json { { "email", "jordan.ellis-montgomery@cedarridge.com" } });
+    open(u"/quotes/detail/"_s + quote, locale(), size);
+    click(u"quoteAction_sendToClient"_s);
+    ASSERT_NO_FATAL_FAILURE(waitFor(u"sendQuoteDialog"_s));
+    render(u"texts-send-dialog-"_s + suffix(), shownNamed(u"sendQuoteDialog"_s));
+    QWidget *recipient = shownNamed(u"sendQuoteRecipient"_s);
+    ASSERT_NE(recipient, nullptr);
+    expectWhole(u"send dialog"_s, recipient->parentWidget());
+    click(u"sendQuoteCancel"_s);
+
+    open(u"/projects/detail/"_s + project, locale(), size);
+    ASSERT_NO_FATAL_FAILURE(waitFor(u"stageCell_template"_s));
+    render(u"texts-project-stages-"_s + suffix());
+    // A stage's name shows on two lines at most, in the current stage's bold, none cut.
+    QFont bold = ui::theme().font(ui::theme().text.labelSmall);
+    bold.setBold(true);
+    for (const QWidget *cell : window->findChildren<QWidget *>()) {
+        if (!cell->objectName().startsWith(u"stageCell_"_s))
+            continue;
+        const QStringList lines
+            = wholeWordTextLines(cell->accessibleName(), bold, cell->width(), 2);
+        EXPECT_EQ(lines.join(u' '), cell->accessibleName()) << suffix().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OfficeDayTexts,
+    testing::Values(LookCase { "en_US", 1280 }, LookCase { "en_US", 500 },
+        LookCase { "pt_BR", 1280 }, LookCase { "pt_BR", 500 }, LookCase { "es_ES", 1280 },
+        LookCase { "es_ES", 500 }),
+    [](const auto &info) {
+        return std::string(info.param.language) + "_" + std::to_string(info.param.width);
+    });
 
 INSTANTIATE_TEST_SUITE_P(Widths, OfficeDayLooks,
     testing::Values(LookCase { "en_US", 1280 }, LookCase { "en_US", 800 },

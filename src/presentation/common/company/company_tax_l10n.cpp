@@ -1,6 +1,7 @@
 #include "presentation/common/company/company_tax_l10n.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/clients_accounts.h"
 
 #include <array>
 
@@ -69,6 +70,12 @@ QString CompanyTaxL10n::companyTaxIdHint(const AppLocalizations &l10n)
             u"fabricante.",
             u"RFC, NIT, RUT, CUIT, VAT number... Sale en cotizaciones, facturas y "
             u"pedidos al fabricante." });
+}
+
+QString documentTaxIdLabel(const AppLocalizations &l10n, const std::optional<QString> &label)
+{
+    const QString own = label.value_or(QString()).trimmed();
+    return own.isEmpty() ? texts::taxId(l10n) : own;
 }
 
 std::optional<QString> taxIdLine(

@@ -19,6 +19,9 @@ public:
     static QString companyTaxIdHint(const AppLocalizations &l10n);
 };
 
+/// The label a document prints before a tax id: `label` trimmed, else the catalogue's "Tax ID".
+QString documentTaxIdLabel(const AppLocalizations &l10n, const std::optional<QString> &label);
+
 /// The tax id line printed on documents: the label, a space and the value, both trimmed, or the
 /// value alone without a label; none when there is no value.
 std::optional<QString> taxIdLine(

@@ -107,6 +107,19 @@ QList<DocumentTemplate> documentStarterTemplates(
                                                  : quoteStarters(l10n, base);
 }
 
+bool isPaymentReceiptLook(const QuotePdfSettings &settings)
+{
+    const QString title = settings.documentTitle.value_or(QString()).trimmed();
+    if (title.isEmpty())
+        return false;
+    for (const AppLocalizations &l10n : { AppLocalizations(u"en"_s),
+             AppLocalizations(u"pt"_s, u"BR"_s), AppLocalizations(u"es"_s) }) {
+        if (title.compare(texts::pdfReceiptTitle(l10n), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString documentPresetIcon(const QString &presetGroup)
 {
     if (presetGroup == u"agreement"_s)

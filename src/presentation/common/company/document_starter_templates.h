@@ -13,6 +13,10 @@ class AppLocalizations;
 QList<DocumentTemplate> documentStarterTemplates(
     const AppLocalizations &l10n, DocumentTemplateType type, const QuotePdfSettings &base = {});
 
+/// True when a look prints a payment receipt: its document title is the receipt starter's in one
+/// of the catalogue's languages, whatever its case.
+bool isPaymentReceiptLook(const QuotePdfSettings &settings);
+
 /// The icon of a template's preset group: a handshake for agreements, a case for internal
 /// documents, a document for the rest.
 QString documentPresetIcon(const QString &presetGroup);

@@ -54,6 +54,12 @@ std::optional<DocumentTemplate> defaultDocumentTemplate(const QList<DocumentTemp
     return std::nullopt;
 }
 
+QString defaultPricingModeOf(
+    const QuotePdfSettings &company, const std::optional<DocumentTemplate> &defaultTemplate)
+{
+    return (defaultTemplate ? defaultTemplate->settings : company).defaultPricingMode;
+}
+
 PdfExportChoices startingExportChoices(const QuotePdfSettings &company,
     const std::optional<DocumentTemplate> &defaultTemplate, bool showsPrices)
 {

@@ -47,6 +47,11 @@ struct PdfExportChoices {
 /// template is.
 std::optional<DocumentTemplate> defaultDocumentTemplate(const QList<DocumentTemplate> &templates);
 
+/// The pricing a document's choices mark as the default: the default template's when there is
+/// one, else the company's settings `company`.
+QString defaultPricingModeOf(
+    const QuotePdfSettings &company, const std::optional<DocumentTemplate> &defaultTemplate);
+
 /// The choices every export and send of a document starts with: the default template's whole
 /// look when there is one, else the company's settings `company` (no look of a template); that
 /// look's default pricing when the document shows its prices (`showsPrices`), else the total

@@ -131,7 +131,7 @@ pdf::BlockPtr billToColumn(const QuotePdfContext &context, const BillTo &billTo)
     if (context.isInvoice() && context.taxName) {
         const std::optional<QString> label
             = context.in.company ? context.in.company->taxIdLabel : std::nullopt;
-        if (const auto line = taxIdLine(label, billTo.taxId))
+        if (const auto line = taxIdLine(documentTaxIdLabel(context.l10n, label), billTo.taxId))
             lines.append(pdf::text(*line, detail));
     }
     return pdf::column(lines, 1);

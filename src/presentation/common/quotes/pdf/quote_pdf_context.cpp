@@ -3,6 +3,7 @@
 #include "core/theme/hex_color.h"
 #include "core/utils/icu_text.h"
 #include "core/utils/numbers/currency_formatter.h"
+#include "data/models/billing/tax_rate.h"
 #include "data/models/quotes/quote_figures_of.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/company/company_tax_l10n.h"
@@ -88,6 +89,11 @@ QChar QuotePdfContext::decimalSeparator() const
 {
     const QString point = locale.toQLocale().decimalPoint();
     return point.isEmpty() ? u'.' : point.at(0);
+}
+
+QString QuotePdfContext::percent(double value) const
+{
+    return formatTaxPercent(value).replace(u'.', decimalSeparator()) + u'%';
 }
 
 QColor hexToPdfColor(const QString &text, const QColor &fallback)

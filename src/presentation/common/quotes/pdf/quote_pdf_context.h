@@ -37,6 +37,9 @@ struct QuotePdfContext {
     /// The body's page: A4 for "a4", US Letter for any other page format, the settings' margin.
     [[nodiscard]] pdf::PageFormat pageFormat() const;
     [[nodiscard]] QChar decimalSeparator() const;
+    /// A percentage in the document's number form, at most four decimals: "8.875%", "18%",
+    /// "7,25%".
+    [[nodiscard]] QString percent(double value) const;
     [[nodiscard]] bool isInvoice() const { return in.kind == PdfDocumentKind::invoice; }
 };
 

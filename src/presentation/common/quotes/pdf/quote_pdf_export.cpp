@@ -155,7 +155,7 @@ CompactPdfExportArgs compactExportArgs(const Quote &quote, const std::optional<P
 {
     CompactPdfExportArgs args;
     args.initialChoices = initialQuoteExportChoices(quote, project, settings, defaultTemplate);
-    args.defaultPricingMode = settings.defaultPricingMode;
+    args.defaultPricingMode = defaultPricingModeOf(settings, defaultTemplate);
     args.clientName = project && project->client ? project->client->name : QString();
     args.accountName = project ? accountNameOf(*project) : QString();
     args.accountOffered = project && project->client
@@ -258,7 +258,7 @@ QCoro::Task<void> exportQuotePdf(QWidget *context, state::Scope &scope, QString 
     PdfExportDialogArgs args;
     args.fileName = quoteExportFileName(*quote);
     args.initialChoices = initialQuoteExportChoices(*quote, project, settings, defaultTemplate);
-    args.defaultPricingMode = settings.defaultPricingMode;
+    args.defaultPricingMode = defaultPricingModeOf(settings, defaultTemplate);
     args.clientName = project && project->client ? project->client->name : QString();
     args.accountName = project ? accountNameOf(*project) : QString();
     args.hasAccount = project && (project->billToAccountId || project->accountId);

@@ -97,7 +97,8 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
     lines.append(pdf::gap(4));
     appendContacts(lines, context, align);
     if (company) {
-        if (const auto tax = taxIdLine(company->taxIdLabel, company->taxId))
+        if (const auto tax
+            = taxIdLine(documentTaxIdLabel(context.l10n, company->taxIdLabel), company->taxId))
             lines.append(pdf::text(*tax, headerTextStyle(9, text, pdf::Face::regular, align)));
     }
     const Quote &quote = context.in.quote;

@@ -5,10 +5,12 @@
 #include "data/models/quotes/quote_figures_of.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 #include "presentation/common/quotes/quote_line_units.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +21,23 @@ constexpr double kTallElement = 22;
 constexpr double kQtyColumn = 50;
 constexpr double kPriceColumn = 58;
 constexpr double kTotalsWidth = 200;
+
+/// The one rate the quote's tax is taken at: its taxed lines' when they share one, else the
+/// quote's own rate; none when the lines are taxed at several.
+std::optional<double> quoteTaxRateOf(const Quote &quote)
+{
+    std::optional<double> shared;
+    for (const QuoteLineItem &line : quote.lineItems) {
+        if (!line.isTaxable || line.taxRate <= 0 || line.total == 0)
+            continue;
+        if (shared && std::abs(*shared - line.taxRate) > 1e-9)
+            return std::nullopt;
+        shared = line.taxRate;
+    }
+    if (!shared && quote.useCustomTaxRate && quote.customTaxRate.value_or(0) > 0)
+        shared = quote.customTaxRate;
+    return shared;
+}
 
 bool detailed(const QuotePdfContext &context)
 {
@@ -286,7 +305,10 @@ pdf::BlockPtr quotePdfTotals(const QuotePdfContext &context)
         discount > 0.005 ? texts::pdfSubtotalAfterDiscount(l10n) : texts::pdfSubtotal(l10n),
         context.money(subtotal), normal));
     if (figures.tax > 0) {
-        const QString label = context.taxName ? *context.taxName + u':' : texts::pdfTax(l10n);
+        QString label = context.taxName.value_or(texts::tax(l10n));
+        if (const std::optional<double> rate = quoteTaxRateOf(quote))
+            label += u" ("_s + context.percent(*rate) + u')';
+        label += u':';
         rows.append(labelAndAmount(label, context.money(fromCents(figures.tax)), normal));
     }
     rows.append(pdf::rule(context.colors.border));

@@ -172,11 +172,11 @@ QCoro::Task<void> exportCompactly(QPointer<QWidget> context, state::Scope &scope
 }
 
 CompactPdfExportArgs compactArgs(
-    const Invoice &invoice, const QuotePdfSettings &settings, const PdfExportChoices &starting)
+    const Invoice &invoice, const QString &defaultPricingMode, const PdfExportChoices &starting)
 {
     CompactPdfExportArgs args;
     args.initialChoices = starting;
-    args.defaultPricingMode = settings.defaultPricingMode;
+    args.defaultPricingMode = defaultPricingMode;
     args.attachmentCount = int(imageCount(invoice));
     args.attachmentsOffered
         = args.attachmentCount > 0 || !invoice.projectId.value_or(QString()).isEmpty();
@@ -211,14 +211,15 @@ QCoro::Task<void> exportInvoicePdf(
         = startingExportChoices(settings, defaultTemplate, invoiceShowsPrices(settings, quotes));
     if (!AppBreakpoints::isDesktop(context)) {
         co_await exportCompactly(alive, scope, pageTexts(context), *invoice,
-            compactArgs(*invoice, settings, starting), intent);
+            compactArgs(*invoice, defaultPricingModeOf(settings, defaultTemplate), starting),
+            intent);
         co_return;
     }
     PdfExportDialogArgs args;
     args.fileName = u"invoice_"_s
         + (invoice->invoiceNumber.isEmpty() ? invoice->id : invoice->invoiceNumber) + u".pdf"_s;
     args.initialChoices = starting;
-    args.defaultPricingMode = settings.defaultPricingMode;
+    args.defaultPricingMode = defaultPricingModeOf(settings, defaultTemplate);
     args.clientName = invoice->clientName.value_or(QString());
     args.attachmentCount = int(imageCount(*invoice));
     args.hasAttachments = args.attachmentCount > 0;

@@ -48,25 +48,18 @@ std::optional<QString> membershipCompanyId(const AuthState &session)
     return session.user->company->id;
 }
 
-QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &picked,
-    bool pickedByHand, const std::function<void(const QString &route)> &open, QWidget *parent)
+/// One group of the closing page's list: its heading and a card with a row per entry.
+void addPickGroup(QVBoxLayout *column, const QString &name, const QString &heading,
+    const QList<FeatureInterest> &entries, const std::function<void(const QString &route)> &open)
 {
-    auto *picks = new QWidget(parent);
-    picks->setObjectName(u"onboardingPicks"_s);
-    auto *column = new QVBoxLayout(picks);
-    column->setContentsMargins({});
-    // Untouched, the list is what the tour recommends, not what the user chose.
-    auto *heading = new QLabel(
-        pickedByHand ? texts::onboardingYourPicks(l10n) : texts::onboardingSuggestedPicks(l10n),
-        picks);
-    heading->setObjectName(u"onboardingPicksHeading"_s);
-    heading->setFont(ui::theme().font(ui::theme().text.titleMedium));
-    column->addWidget(heading);
-    auto *line = new QLabel(texts::onboardingYourPicksSubtitle(l10n), picks);
-    line->setWordWrap(true);
-    column->addWidget(line);
+    QWidget *picks = column->parentWidget();
+    auto *title = new QLabel(heading, picks);
+    title->setObjectName(name + u"Heading"_s);
+    title->setFont(ui::theme().font(ui::theme().text.titleMedium));
+    column->addWidget(title);
     auto *card = new ui::Card(ui::Card::Variant::Outlined, picks);
-    for (const FeatureInterest &entry : picked) {
+    card->setObjectName(name);
+    for (const FeatureInterest &entry : entries) {
         auto *row = new ui::ListTile(entry.title, {}, card);
         row->setObjectName(u"pick_"_s + entry.key);
         row->setLeadingIcon(entry.icon);
@@ -76,6 +69,30 @@ QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &
         card->contentLayout()->addWidget(row);
     }
     column->addWidget(card);
+}
+
+QWidget *buildPicks(const AppLocalizations &l10n, const QList<FeatureInterest> &picked,
+    const QStringList &pickedByHand, const std::function<void(const QString &route)> &open,
+    QWidget *parent)
+{
+    // What the user chose is listed apart from what the tour recommended and the user left on.
+    QList<FeatureInterest> chosen;
+    QList<FeatureInterest> suggested;
+    for (const FeatureInterest &entry : picked)
+        (pickedByHand.contains(entry.key) ? chosen : suggested).append(entry);
+    auto *picks = new QWidget(parent);
+    picks->setObjectName(u"onboardingPicks"_s);
+    auto *column = new QVBoxLayout(picks);
+    column->setContentsMargins({});
+    auto *line = new QLabel(texts::onboardingYourPicksSubtitle(l10n), picks);
+    line->setWordWrap(true);
+    if (!chosen.isEmpty())
+        addPickGroup(
+            column, u"onboardingChosenPicks"_s, texts::onboardingYourPicks(l10n), chosen, open);
+    if (!suggested.isEmpty())
+        addPickGroup(column, u"onboardingSuggestedPicks"_s, texts::onboardingSuggestedPicks(l10n),
+            suggested, open);
+    column->insertWidget(1, line); // under the first heading
     return picks;
 }
 
@@ -214,7 +231,9 @@ void FabricatorOnboardingScreen::nextPage()
 void FabricatorOnboardingScreen::toggleInterest(const QString &key)
 {
     _selectedInterests = toggledKey(_selectedInterests, key);
-    _pickedByHand = true;
+    _pickedByHand.removeAll(key);
+    if (_selectedInterests.contains(key))
+        _pickedByHand.append(key);
     _picker->showSelection(_selectedInterests);
     renderPicks();
 }

@@ -55,7 +55,7 @@ private:
     QList<FabricatorOnboardingStep> _steps;
     QList<FeatureInterest> _catalog;
     QStringList _selectedInterests;
-    bool _pickedByHand = false; // the recommended entries stand until the user changes them
+    QStringList _pickedByHand; // the selected keys the user turned on, not the recommended ones
     std::optional<QStringList> _initialDisabled;
     QStringList _disabledModules;
     bool _completing = false;

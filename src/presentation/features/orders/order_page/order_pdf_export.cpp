@@ -130,7 +130,7 @@ QCoro::Task<void> exportOrderPdf(QWidget *context, state::Scope &scope, QString 
     args.fileName = u"order_"_s + quote->number.value_or(quote->id).replace(u'/', u'-') + u".pdf"_s;
     // The order's document starts in the pricing of its look, whatever its quote showed.
     args.initialChoices = startingExportChoices(settings, defaultTemplate, true);
-    args.defaultPricingMode = settings.defaultPricingMode;
+    args.defaultPricingMode = defaultPricingModeOf(settings, defaultTemplate);
     args.buildPdf
         = [&scope, l10n = pageTexts(context), shown = *quote, alive](PdfExportChoices choices) {
               return buildOrderQuoteDocument(scope, l10n, shown, alive, std::move(choices));

@@ -651,9 +651,12 @@ void QuoteFormScreen::refreshTotals()
         = CompanyTaxL10n::taxNameOf(l10n, signedInTaxKind(_scope)).value_or(texts::tax(l10n));
     _discountCard->showDiscount(discount, totals.generalDiscount > 0);
     _totalsCard->refresh(totals, money, discount, taxName);
-    _totalsBar->setFigures(texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterAllDiscounts)
-            + u"   ·   "_s + taxName + u' ' + money(totals.tax),
-        money(totals.total));
+    // The subtotal as the card and the document show it, the discount taken off it between.
+    QStringList figures { texts::subtotal(l10n) + u' ' + money(totals.subtotalAfterItemDiscounts) };
+    if (totals.generalDiscount > 0)
+        figures.append(texts::discount(l10n) + u' ' + discount);
+    figures.append(taxName + u' ' + money(totals.tax));
+    _totalsBar->setFigures(figures.join(u"   ·   "_s), money(totals.total));
     _termsCard->refresh(totals);
 }
 

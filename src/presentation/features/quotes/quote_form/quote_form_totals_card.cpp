@@ -97,7 +97,8 @@ void QuoteFormTotalsCard::refresh(const QuoteEditorTotals &totals, const Money &
     // only while it does; the discount's row only while there is a general discount.
     _taxRate->parentWidget()->setVisible(!state.taxesEnabled());
     _perItemTax->setVisible(state.taxesEnabled());
-    _subtotal->setValue(money(totals.subtotal));
+    // The lines after their own discounts, before the general one: the document's subtotal.
+    _subtotal->setValue(money(totals.subtotalAfterItemDiscounts));
     _discount->setValue(discount);
     _discount->parentWidget()->setVisible(totals.generalDiscount > 0);
     _taxBreakdown->refresh(state, money, taxName);

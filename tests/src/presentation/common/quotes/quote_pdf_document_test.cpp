@@ -460,26 +460,58 @@ TEST(QuotePdfDocument, TheClosingLinesAreNeverAloneOnAPage)
     }
 }
 
-// Taxed lines print their tax between the subtotal and the total, under the company's tax name
-// when it has one.
-TEST(QuotePdfDocument, TaxedLinesPrintTheirTaxLine)
+// Taxed lines print their tax, with the rate they share, between the subtotal and the total,
+// under the company's tax name when it has one; the company's tax id prints under its label, or
+// under the catalogue's when the company gave none. Rates and labels are the document's.
+struct TaxLinesCase {
+    const char *name;
+    const char *language;
+    const char *currency;
+    double rate;
+    double tax;
+    std::optional<QString> taxKind;
+    std::optional<QString> idLabel;
+    QString taxLine;
+    QString idLine;
+};
+
+class QuotePdfTaxLines : public testing::TestWithParam<TaxLinesCase> { };
+
+TEST_P(QuotePdfTaxLines, NameTheRateAndTheTaxId)
 {
+    const TaxLinesCase &c = GetParam();
     Json json = fixtureQuote().toJson();
+    json["currency"] = c.currency;
+    json["tax"] = c.tax;
+    json["total"] = 1800 + c.tax;
     for (Json &item : json["line_items"]) {
         item["is_taxable"] = true;
-        item["tax_rate"] = 8;
+        item["tax_rate"] = c.rate;
     }
     QuotePdfInputs inputs;
     inputs.quote = Quote::fromJson(json);
     inputs.pricingMode = u"detailed"_s;
-    const Reading plain = read(build(inputs).bytes);
-    EXPECT_TRUE(QRegularExpression(u"Tax:\\s+\\$144\\.00"_s).match(plain.text).hasMatch())
-        << plain.text.toStdString();
-    inputs.membershipTaxKind = u"vat"_s;
-    const Reading vat = read(build(inputs).bytes);
-    EXPECT_TRUE(QRegularExpression(u"VAT:\\s+\\$144\\.00"_s).match(vat.text).hasMatch())
-        << vat.text.toStdString();
+    inputs.membershipTaxKind = c.taxKind;
+    Company company;
+    company.name = u"Oakridge Cabinetry"_s;
+    company.taxId = u" 12.345.678/0001-90 "_s;
+    company.taxIdLabel = c.idLabel;
+    inputs.company = company;
+    const Reading reading = read(build(inputs, c.language).bytes);
+    EXPECT_TRUE(QRegularExpression(c.taxLine).match(reading.text).hasMatch())
+        << reading.text.toStdString();
+    EXPECT_TRUE(reading.text.contains(c.idLine)) << reading.text.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Documents, QuotePdfTaxLines,
+    testing::Values(
+        TaxLinesCase { "usSalesTax", "en", "USD", 7.25, 130.5, std::nullopt, std::nullopt,
+            u"Tax \\(7\\.25%\\):\\s+\\$130\\.50"_s, u"Tax ID 12.345.678/0001-90"_s },
+        TaxLinesCase { "usVat", "en", "USD", 20, 360, u"vat"_s, u" VAT No. "_s,
+            u"VAT \\(20%\\):\\s+\\$360\\.00"_s, u"VAT No. 12.345.678/0001-90"_s },
+        TaxLinesCase { "brazilianShop", "pt", "BRL", 17.5, 315, u"br"_s, std::nullopt,
+            u"Impostos \\(17,5%\\):\\s+R\\$.?315,00"_s, u"CNPJ / CPF 12.345.678/0001-90"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Dates are written in the language's own order, as the screens write them.
 TEST(QuotePdfDocument, DatesFollowTheLanguagesOrder)

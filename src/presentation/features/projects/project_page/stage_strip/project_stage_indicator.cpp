@@ -41,8 +41,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStringList>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +59,8 @@ constexpr int kStageBadgeSize = 12;
 constexpr int kCircleTop = kBadgeRow + 2;
 constexpr int kCircleBox = 48;
 constexpr int kStageStripHeight = 128;
+constexpr int kWidestCell = 160;
+constexpr int kCellGrowth = 10;
 
 /// The look of one stage on the strip.
 struct CellLook {
@@ -105,7 +110,26 @@ struct CellStage {
     bool isFinal = false;
     /// The fixed stages without a company pipeline take no pointer input.
     bool inert = false;
+    /// The strip's cells are alike, as wide as its longest name needs.
+    int width = kCellWidth;
 };
+
+/// How wide the strip's cells are: enough for every name on two lines at most, in the bold of
+/// the current stage, each word whole; at least kCellWidth.
+int stageCellWidth(const QStringList &names)
+{
+    QFont font = ui::theme().font(ui::theme().text.labelSmall);
+    font.setBold(true);
+    const auto fits = [&](int width) {
+        return std::ranges::all_of(names, [&](const QString &name) {
+            return wholeWordTextLines(name, font, width, 2).join(u' ') == name.simplified();
+        });
+    };
+    int width = kCellWidth;
+    while (width < kWidestCell && !fits(width))
+        width += kCellGrowth;
+    return width;
+}
 
 /// One stage on the strip: its default and final badges over its circle over its name, two
 /// lines at most. Stages it may go to and those it may not answer the pointer: they light up
@@ -116,7 +140,7 @@ public:
         : _stage(std::move(stage))
         , _onClick(std::move(onClick))
     {
-        setFixedSize(kCellWidth, kStageCellHeight);
+        setFixedSize(_stage.width, kStageCellHeight);
         setAccessibleName(_stage.name);
         setCursor(!answersPointer()                        ? Qt::ArrowCursor
                 : _stage.state == StripStageState::allowed ? Qt::PointingHandCursor
@@ -412,11 +436,15 @@ QWidget *ProjectStageIndicator::customForm(const Project &project, const QList<K
         ? ReadableColor::readableOn(QColor::fromRgba(strip.current->color()), surface, 3.0)
         : ui::theme().colors.primary;
     column->addWidget(new StageProgressBar(strip.progress(), barColor));
-    auto *view = new StageStripView(stageCells(project, strip), kStageStripHeight);
+    QStringList names;
+    for (const KanbanStage &stage : strip.shown)
+        names.append(getLocalizedName(stage, l10n));
+    const int cellWidth = stageCellWidth(names);
+    auto *view = new StageStripView(stageCells(project, strip, cellWidth), kStageStripHeight);
     // Centred on the current stage the first time it shows, never again for this page.
     if (strip.currentIndex >= 0 && !_centred) {
         const QPointer<ProjectStageIndicator> self(this);
-        view->centreOn(strip.currentIndex * (kCellWidth + kConnectorWidth) + kCellWidth / 2
+        view->centreOn(strip.currentIndex * (cellWidth + kConnectorWidth) + cellWidth / 2
                 + kConnectorWidth / 2,
             [self] {
                 if (self)
@@ -436,7 +464,8 @@ QWidget *ProjectStageIndicator::customForm(const Project &project, const QList<K
     return form;
 }
 
-QWidget *ProjectStageIndicator::stageCells(const Project &project, const ProjectStageStrip &strip)
+QWidget *ProjectStageIndicator::stageCells(
+    const Project &project, const ProjectStageStrip &strip, int cellWidth)
 {
     const AppLocalizations l10n = pageTexts(this);
     auto *cells = new QWidget;
@@ -455,7 +484,8 @@ QWidget *ProjectStageIndicator::stageCells(const Project &project, const Project
                                            .color = QColor::fromRgba(stage.color()),
                                            .icon = stage.icon(),
                                            .isDefault = stage.isDefault,
-                                           .isFinal = stage.isFinal },
+                                           .isFinal = stage.isFinal,
+                                           .width = cellWidth },
             std::move(onClick));
         cell->setObjectName(u"stageCell_"_s + stage.slug);
         if (state == StripStageState::forbidden)
@@ -532,6 +562,10 @@ QWidget *ProjectStageIndicator::fallbackForm(const Project &project)
     const double track = double(fixedStageTrack().size() - 1);
     column->addWidget(
         new StageProgressBar(current < 0 ? 0 : current / track, ui::theme().colors.primary));
+    QStringList names;
+    for (const ProjectStage stage : fixedStageTrack())
+        names.append(getLabel(stage, l10n));
+    const int cellWidth = stageCellWidth(names);
     auto *cells = new QWidget;
     QHBoxLayout *row = cellRow(cells);
     for (qsizetype index = 0; index < fixedStageTrack().size(); ++index) {
@@ -543,7 +577,8 @@ QWidget *ProjectStageIndicator::fallbackForm(const Project &project)
                                           .state = state,
                                           .color = QColor::fromRgba(projectStageColor(stage)),
                                           .icon = projectStageIcon(stage),
-                                          .inert = true },
+                                          .inert = true,
+                                          .width = cellWidth },
             {}));
         if (index + 1 < fixedStageTrack().size()) {
             const QColor next

@@ -37,7 +37,7 @@ private:
     void render();
     QWidget *customForm(const Project &project, const QList<KanbanStage> &stages);
     QWidget *fallbackForm(const Project &project);
-    QWidget *stageCells(const Project &project, const ProjectStageStrip &strip);
+    QWidget *stageCells(const Project &project, const ProjectStageStrip &strip, int cellWidth);
     QWidget *moveMenu(const Project &project, const ProjectStageStrip &strip);
     QWidget *fallbackMoveMenu(const Project &project);
     void confirmMove(const Project &project, const KanbanStage &target);

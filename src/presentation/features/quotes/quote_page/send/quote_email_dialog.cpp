@@ -83,8 +83,7 @@ QuoteEmailDialog::QuoteEmailDialog(state::Scope &scope, QuoteEmailSetup setup, Q
     QScrollArea *options = quoteSendScrolling(optionsPanel());
     panels->addWidget(options, wide ? 0 : 1);
     if (wide) {
-        options->setMinimumWidth(280);
-        options->setMaximumWidth(360);
+        fitQuoteSendOptions(options, *_recipients);
         panels->addWidget(previewPanel(), 1);
     }
     contentLayout()->addLayout(panels, 1);
@@ -161,7 +160,8 @@ QWidget *QuoteEmailDialog::pdfOptions()
             .icon = u"draw"_s },
         _choices.showSignature, [this](bool on) { changeByHand({ .showSignature = on }); });
     _signature->setObjectName(u"quoteEmailSignature"_s);
-    _pricing = quotePricingField(l10n, _setup.settings.defaultPricingMode);
+    _pricing = quotePricingField(
+        l10n, defaultPricingModeOf(_setup.settings, defaultDocumentTemplate(_setup.templates)));
     _pricing->setObjectName(u"quoteEmailPricing"_s);
     _pricing->setOnChanged([this](const QVariant &value) {
         if (!value.toString().isEmpty())

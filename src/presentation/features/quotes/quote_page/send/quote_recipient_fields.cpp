@@ -10,8 +10,12 @@
 
 #include "ui/text_field.h"
 
+#include <QFontMetrics>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -74,6 +78,29 @@ bool QuoteRecipientFields::validate()
         return false;
     }
     return true;
+}
+
+int QuoteRecipientFields::wholeAddressWidth() const
+{
+    const QLineEdit *field = _recipient->lineEdit();
+    // The field's own frame around its text, then what the text field puts around the field.
+    constexpr int kTextInset = 12;
+    const int text = QFontMetrics(field->font()).horizontalAdvance(field->text()) + kTextInset;
+    return text + _recipient->sizeHint().width() - field->sizeHint().width();
+}
+
+void fitQuoteSendOptions(QScrollArea *options, const QuoteRecipientFields &recipients)
+{
+    constexpr int kNarrowest = 280;
+    constexpr int kUsual = 360;
+    constexpr int kWidest = 480;
+    const int scrollBar = options->verticalScrollBar()->sizeHint().width();
+    const int margins = options->widget()->layout()->contentsMargins().left()
+        + options->widget()->layout()->contentsMargins().right();
+    const int asked
+        = std::clamp(recipients.wholeAddressWidth() + scrollBar + margins, kNarrowest, kWidest);
+    options->setMinimumWidth(asked);
+    options->setMaximumWidth(std::max(kUsual, asked));
 }
 
 void QuoteRecipientFields::refresh()

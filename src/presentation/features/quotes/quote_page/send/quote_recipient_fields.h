@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QScrollArea;
 class QVBoxLayout;
 struct Quote;
 
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] const QStringList &copies() const { return _cc; }
     /// Shows what is wrong and answers false while the recipient or a copy is not an address.
     bool validate();
+    /// The width in which the recipient's address shows whole in its field.
+    [[nodiscard]] int wholeAddressWidth() const;
 
 private:
     void refresh();
@@ -42,3 +45,7 @@ private:
     QWidget *_ccHolder = nullptr;
     QVBoxLayout *_ccBox = nullptr;
 };
+
+/// The options beside a wide window's preview, 280 to 360 wide, or wider (up to 480) where the
+/// recipient's address asks for it.
+void fitQuoteSendOptions(QScrollArea *options, const QuoteRecipientFields &recipients);

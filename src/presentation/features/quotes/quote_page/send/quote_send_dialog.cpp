@@ -63,10 +63,8 @@ QuoteSendDialog::QuoteSendDialog(state::Scope &scope, QuoteSendSetup setup, QWid
     panels->setSpacing(
         wide ? ui::theme().spacing.lg + ui::theme().spacing.xs : ui::theme().spacing.md);
     QScrollArea *options = quoteSendScrolling(optionsPanel());
-    if (wide) {
-        options->setMinimumWidth(280);
-        options->setMaximumWidth(360);
-    }
+    if (wide)
+        fitQuoteSendOptions(options, *_recipients);
     panels->addWidget(options, wide ? 0 : 42);
     panels->addWidget(previewPanel(), wide ? 1 : 58);
     contentLayout()->addLayout(panels, 1);

@@ -1,4 +1,5 @@
 #include "presentation/features/settings/quote_pdf/customizer/customizer_preview_dialog.h"
+#include "presentation/features/settings/quote_pdf/customizer/preview_mode_header.h"
 
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_form.h"
@@ -47,18 +48,12 @@ CustomizerPreviewDialog::CustomizerPreviewDialog(QuotePdfCustomizerForm &form, Q
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(frame);
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(
-        theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
-    header->setSpacing(theme.spacing.sm);
-    header->addWidget(IconView::themed(
-        u"preview"_s, kDialogHeaderIcon, [] { return ui::theme().colors.primary; }));
-    header->addWidget(
-        previewModeToggle(&form, _mode, [this](const QString &mode) { setMode(mode); }), 1);
     auto *close = new ui::IconButton(u"close"_s);
     close->setObjectName(u"quotePdfPreviewClose"_s);
     connect(close, &ui::IconButton::clicked, this, [this] { reject(); });
-    header->addWidget(close);
+    auto *header = new PreviewModeHeader(IconView::themed(u"preview"_s, kDialogHeaderIcon,
+                                             [] { return ui::theme().colors.primary; }),
+        previewModeToggle(&form, _mode, [this](const QString &mode) { setMode(mode); }), close);
 
     auto *page = new QWidget;
     auto *pageColumn = new QVBoxLayout(page);
@@ -79,7 +74,7 @@ CustomizerPreviewDialog::CustomizerPreviewDialog(QuotePdfCustomizerForm &form, Q
     column->setContentsMargins(
         theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
     column->setSpacing(0);
-    column->addLayout(header);
+    column->addWidget(header);
     column->addWidget(body, 1);
     refresh();
 }

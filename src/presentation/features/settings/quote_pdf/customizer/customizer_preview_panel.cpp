@@ -6,6 +6,7 @@
 #include "l10n/texts/quote_pdf_settings_hub.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/settings/quote_pdf/customizer/customizer_view_rules.h"
+#include "presentation/features/settings/quote_pdf/customizer/preview_mode_header.h"
 #include "presentation/features/settings/quote_pdf/customizer/quote_pdf_customizer_form.h"
 #include "presentation/features/settings/quote_pdf/customizer/real_pdf_preview.h"
 #include "presentation/features/settings/quote_pdf/customizer/sample_page_frame.h"
@@ -51,10 +52,10 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
     , _zoomButtons(new QWidget)
 {
     setObjectName(u"quotePdfPreviewPanel"_s);
-    // The panel takes the room the settings leave it; its labels shorten to fit.
+    // The panel takes the room the settings leave it; its switch takes a line of its own where
+    // its labels would not show whole beside the zoom.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const AppLocalizations l10n = pageTexts(&form);
-    const ui::Theme &theme = ui::theme();
     auto *box = new ui::SurfaceFrame;
     const auto paintBox
         = [box] { box->setColors(ui::theme().colors.surfaceContainerHighest, Qt::transparent); };
@@ -66,15 +67,8 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
         kPreviewPanelMargin, kPreviewPanelMargin, kPreviewPanelMargin, kPreviewPanelMargin);
     outer->addWidget(box);
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(
-        theme.spacing.lg, theme.spacing.lg, theme.spacing.lg, theme.spacing.lg);
-    header->setSpacing(theme.spacing.sm);
-    header->addWidget(IconView::themed(
-        u"preview"_s, kPanelHeaderIcon, [] { return ui::theme().colors.primary; }));
     _modeToggle = previewModeToggle(
         &form, _form.previewMode(), [this](const QString &mode) { _form.setPreviewMode(mode); });
-    header->addWidget(_modeToggle, 1);
     auto *zoomRow = new QHBoxLayout(_zoomButtons);
     zoomRow->setContentsMargins(0, 0, 0, 0);
     auto *zoomIn = zoomButton(u"zoom_in"_s, u"quotePdfZoomIn"_s, texts::zoomIn(l10n));
@@ -86,7 +80,9 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
     zoomRow->addWidget(zoomIn);
     zoomRow->addWidget(zoomOut);
     zoomRow->addWidget(reset);
-    header->addWidget(_zoomButtons);
+    _header = new PreviewModeHeader(
+        IconView::themed(u"preview"_s, kPanelHeaderIcon, [] { return ui::theme().colors.primary; }),
+        _modeToggle, _zoomButtons);
 
     auto *scene = new QGraphicsScene(_viewer);
     scene->addWidget(_sample);
@@ -108,7 +104,7 @@ CustomizerPreviewPanel::CustomizerPreviewPanel(QuotePdfCustomizerForm &form, QWi
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addLayout(header);
+    column->addWidget(_header);
     column->addWidget(body, 1);
     refresh();
 }
@@ -118,6 +114,7 @@ void CustomizerPreviewPanel::refresh()
     const bool real = _form.previewMode() == u"real"_s;
     _modeToggle->setSelected({ real ? 1 : 0 });
     _zoomButtons->setVisible(!real);
+    _header->arrange();
     if (switchLivePreview(real, _real, _stack, _viewer, _form.scope(), _form.settings(), this))
         return;
     _sample->refresh();

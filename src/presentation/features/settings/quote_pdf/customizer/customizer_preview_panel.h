@@ -4,6 +4,7 @@
 
 class QGraphicsView;
 class QStackedLayout;
+class PreviewModeHeader;
 class QuotePdfCustomizerForm;
 class RealPdfPreview;
 class SamplePageFrame;
@@ -42,4 +43,5 @@ private:
     RealPdfPreview *_real = nullptr;
     QWidget *_zoomButtons;
     ui::SegmentedButton *_modeToggle;
+    PreviewModeHeader *_header = nullptr;
 };

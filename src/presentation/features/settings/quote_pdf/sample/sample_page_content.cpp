@@ -1,5 +1,6 @@
 #include "presentation/features/settings/quote_pdf/sample/sample_page_content.h"
 
+#include "core/pdf/document_colors.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/phone_formatter.h"
@@ -7,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
@@ -15,6 +17,7 @@
 #include "l10n/texts/quote_approval_sending_lines.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/company/document_starter_templates.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_box.h"
@@ -42,6 +45,7 @@ constexpr int kTermsShown = 60;
 const QColor kDrawingBlue = argb(fixedcolors::kLightBlue500);
 const QColor kBadgeFill = argb(fixedcolors::kAmber50);
 const QColor kBadgeAmber = argb(fixedcolors::kAmber900);
+const QColor kPaidGreen = pdfcolors::paidText(); // as the document prints what was paid
 
 // The document's own distances, at the page's half scale.
 constexpr int kSampleHairGap = 1;
@@ -107,6 +111,7 @@ public:
         , _tableHeader(samplePageColor(_s.tableHeaderColor))
         , _border(samplePageColor(_s.borderColor))
         , _body(qreal(_s.bodyFontSize))
+        , _receipt(isPaymentReceiptLook(inputs.settings))
     { }
 
     // A sample amount in the user's currency as the page's language writes it: "R$ 1.720,00".
@@ -138,9 +143,15 @@ public:
             blocks->addWidget(billTo());
             blocks->addSpacing(kSampleSectionGap);
         }
-        blocks->addWidget(drawing());
-        blocks->addSpacing(kSampleSectionGap);
+        if (_s.defaultShowDrawing) {
+            blocks->addWidget(drawing());
+            blocks->addSpacing(kSampleSectionGap);
+        }
         tableArea(blocks);
+        if (_receipt && _styles.isVisible(u"totals"_s)) {
+            blocks->addSpacing(kSampleBlockGap);
+            blocks->addWidget(paymentHistory());
+        }
         if (_s.showNotes && _styles.isVisible(u"notes"_s)) {
             blocks->addSpacing(kSampleBlockGap);
             blocks->addWidget(notes());
@@ -445,12 +456,13 @@ private:
         const auto headingCell = [&](const QString &shown, Qt::Alignment alignment) {
             return upright(headerKey, shown, _text, _body, QFont::Bold, alignment);
         };
-        heading->content()->addWidget(
-            columns({ headingCell(texts::description(_l10n), Qt::AlignLeft),
-                        headingCell(texts::qty(_l10n), Qt::AlignHCenter),
-                        headingCell(texts::pdfUnitPrice(_l10n), Qt::AlignRight),
-                        headingCell(texts::pdfTotal(_l10n), Qt::AlignRight) },
-                QMargins(4, 2, 4, 2), _tableHeader));
+        // The quantities' column only where the document prints quantities.
+        QList<SampleText *> headings { headingCell(texts::description(_l10n), Qt::AlignLeft) };
+        if (_s.showQuantities)
+            headings.append(headingCell(texts::qty(_l10n), Qt::AlignHCenter));
+        headings << headingCell(texts::pdfUnitPrice(_l10n), Qt::AlignRight)
+                 << headingCell(texts::pdfTotal(_l10n), Qt::AlignRight);
+        heading->content()->addWidget(columns(headings, QMargins(4, 2, 4, 2), _tableHeader));
         blocks->addWidget(heading);
 
         const QString itemsKey = u"table_items"_s;
@@ -471,10 +483,12 @@ private:
             };
             for (const auto &[description, amount] : rows) {
                 const QString money = sampleMoney(amount);
-                items->content()->addWidget(columns(
-                    { text(description, cell, Qt::AlignLeft), text(u"1"_s, cell, Qt::AlignHCenter),
-                        text(money, cell, Qt::AlignRight), text(money, cell, Qt::AlignRight) },
-                    QMargins(4, 2, 4, 2), QColor(), faded(rowColor, 0.1)));
+                QList<SampleText *> cells { text(description, cell, Qt::AlignLeft) };
+                if (_s.showQuantities)
+                    cells.append(text(u"1"_s, cell, Qt::AlignHCenter));
+                cells << text(money, cell, Qt::AlignRight) << text(money, cell, Qt::AlignRight);
+                items->content()->addWidget(
+                    columns(cells, QMargins(4, 2, 4, 2), QColor(), faded(rowColor, 0.1)));
             }
             blocks->addWidget(items);
         }
@@ -506,6 +520,36 @@ private:
         frame->content()->addWidget(new SampleRule(_border, 1, 4));
         line(upright(key, texts::pdfTotal(_l10n) + u':', _text, 12, QFont::Bold),
             upright(key, sampleMoney(1806), _accent, 12, QFont::Bold, Qt::AlignRight));
+        if (_receipt) {
+            frame->content()->addSpacing(kSampleHairGap);
+            line(regular(key, texts::paymentStatusPaid(_l10n) + u':', kPaidGreen, _body),
+                regular(key, sampleMoney(1806), kPaidGreen, _body, false, Qt::AlignRight));
+            frame->content()->addWidget(new SampleRule(_border, 1, 4));
+            frame->content()->addWidget(upright(
+                key, texts::paidInFull(_l10n), kPaidGreen, _body, QFont::Bold, Qt::AlignHCenter));
+        }
+        block->content()->addWidget(frame);
+        return block;
+    }
+
+    // What the document lists of the payments received, one sample payment.
+    QWidget *paymentHistory()
+    {
+        const QString key = u"totals"_s;
+        SelectableBlock *block = selectable(key);
+        SampleBox *frame = box({ .border = _border }, QMargins(4, 4, 4, 4));
+        frame->content()->addWidget(
+            upright(key, texts::paymentHistory(_l10n), _text, _body, QFont::Bold));
+        auto *row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(
+            regular(key, sampleDay(QDate(2026, 2, 20)) + u"  ·  "_s + texts::creditCard(_l10n),
+                _text, _body),
+            1);
+        SampleText *amount = regular(key, sampleMoney(1806), _text, _body, false, Qt::AlignRight);
+        amount->setHugsText();
+        row->addWidget(amount);
+        frame->content()->addLayout(row);
         block->content()->addWidget(frame);
         return block;
     }
@@ -627,6 +671,8 @@ private:
     const AppLocalizations &_l10n;
     QColor _primary, _accent, _text, _headerBg, _tableHeader, _border;
     qreal _body;
+    // A receipt's sample is the quote paid in full, with the payment that paid it.
+    bool _receipt;
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "presentation/common/widgets/page/form_page.h"
 #include "presentation/features/settings/shared/color_picker_tile.h"
 
+#include "ui/theme.h"
+
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -31,9 +33,10 @@ PdfColorsSection::PdfColorsSection(state::Scope &scope, const QuotePdfSettings &
         _tiles.append({ field, shown });
         return shown;
     };
-    const auto pair = [](QWidget *first, QWidget *second) {
+    // One above the other until the card's width is known: a narrow window keeps its room.
+    const auto pair = [this](QWidget *first, QWidget *second) {
         auto *row = new PairRow(first, second);
-        row->setSideBySide(true);
+        _pairs.append(row);
         return row;
     };
     const QList<QWidget *> rows {
@@ -49,6 +52,17 @@ PdfColorsSection::PdfColorsSection(state::Scope &scope, const QuotePdfSettings &
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->addWidget(formSection(texts::pdfColors(l10n), rows));
+}
+
+void PdfColorsSection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (PairRow *row : std::as_const(_pairs)) {
+        int needed = ui::theme().spacing.md;
+        for (const QWidget *tile : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            needed += tile->minimumSizeHint().width();
+        row->setSideBySide(row->width() >= needed);
+    }
 }
 
 void PdfColorsSection::showSettings(const QuotePdfSettings &current)

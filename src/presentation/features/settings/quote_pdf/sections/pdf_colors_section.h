@@ -8,13 +8,15 @@
 #include <utility>
 
 class ColorPickerTile;
+class PairRow;
 
 namespace state {
 class Container;
 using Scope = Container;
 } // namespace state
 
-/// The card of the document's six colours, two tiles to a row; each tile opens the colour
+/// The card of the document's six colours, two tiles to a row where both fit whole, else one
+/// above the other; each tile opens the colour
 /// dialog (with the company's colours of `scope`) and stores the colour text it gives as it is.
 class PdfColorsSection : public QWidget {
     Q_OBJECT
@@ -24,10 +26,14 @@ public:
 
     void showSettings(const QuotePdfSettings &current);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void change(const std::function<void(QuotePdfSettings &)> &edit);
 
     QuotePdfSettings _current;
     UpdateQuotePdfSettings _update;
     QList<std::pair<QString QuotePdfSettings::*, ColorPickerTile *>> _tiles;
+    QList<PairRow *> _pairs;
 };

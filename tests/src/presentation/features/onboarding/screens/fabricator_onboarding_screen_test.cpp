@@ -138,7 +138,9 @@ TEST_F(OnboardingTour, PagesFollowTheButtonsAndTheArrowKeys)
     EXPECT_EQ(position->text(), u"7 / 7"_s);
     EXPECT_EQ(next->text(), u"Get Started"_s);
     // Nothing was picked by hand: the list is the tour's suggestion.
-    EXPECT_EQ(find<QLabel>("onboardingPicksHeading")->text(), u"Suggested for your shop"_s);
+    EXPECT_EQ(
+        find<QLabel>("onboardingSuggestedPicksHeading")->text(), u"Suggested for your shop"_s);
+    EXPECT_EQ(window->findChild<QWidget *>(u"onboardingChosenPicks"_s), nullptr);
     QTest::keyClick(tour(), Qt::Key_Right); // moving on by key never finishes the tour
     EXPECT_EQ(location(), u"/fabricator-onboarding"_s);
 }
@@ -166,14 +168,21 @@ TEST_F(OnboardingTour, ThePickerStartsWithTheRecommendedEntriesAndTogglesByMouse
         ->ensureWidgetVisible(find<QWidget>("featureTile_webhooks"));
 
     goToPage(6);
-    // The closing page lists the picks in catalogue order.
-    QStringList rows;
-    for (ui::ListTile *row : find<QWidget>("onboardingPicks")->findChildren<ui::ListTile *>())
-        rows << row->objectName();
-    EXPECT_EQ(rows,
-        (QStringList { u"pick_sms"_s, u"pick_workflow"_s, u"pick_calendar"_s,
-            u"pick_document_templates"_s, u"pick_import_data"_s, u"pick_webhooks"_s }));
-    EXPECT_EQ(find<QLabel>("onboardingPicksHeading")->text(), u"What you picked"_s);
+    // The closing page lists what the user turned on apart from the recommended entries left
+    // on, each in catalogue order.
+    const auto rowsOf = [this](const char *group) {
+        QStringList rows;
+        for (ui::ListTile *row : find<QWidget>(group)->findChildren<ui::ListTile *>())
+            rows << row->objectName();
+        return rows;
+    };
+    EXPECT_EQ(find<QLabel>("onboardingChosenPicksHeading")->text(), u"What you picked"_s);
+    EXPECT_EQ(rowsOf("onboardingChosenPicks"),
+        (QStringList { u"pick_sms"_s, u"pick_calendar"_s, u"pick_webhooks"_s }));
+    EXPECT_EQ(
+        find<QLabel>("onboardingSuggestedPicksHeading")->text(), u"Suggested for your shop"_s);
+    EXPECT_EQ(rowsOf("onboardingSuggestedPicks"),
+        (QStringList { u"pick_workflow"_s, u"pick_document_templates"_s, u"pick_import_data"_s }));
 }
 
 TEST_F(OnboardingTour, SkippingAtOnceSavesTheRecommendedPicksOnlyAndGoesHome)

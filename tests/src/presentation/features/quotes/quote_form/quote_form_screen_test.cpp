@@ -827,7 +827,11 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
     EXPECT_TRUE(shown(u"quoteFormDiscountRow"_s));
     EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$100.00"_s);
     EXPECT_EQ(priceOf(u"quoteFormDiscountRow"_s), u"-$100.00"_s);
-    EXPECT_EQ(text(u"quoteFormBarSubtotal"_s), u"Subtotal $900.00   ·   Tax $0.00"_s);
+    // The bar's subtotal is the card's, the discount between it and the tax.
+    EXPECT_EQ(priceOf(u"quoteFormSubtotal"_s), u"$1,000.00"_s);
+    EXPECT_EQ(text(u"quoteFormBarSubtotal"_s),
+        u"Subtotal $1,000.00   ·   Discount -$100.00   ·   Tax $0.00"_s);
+    EXPECT_EQ(text(u"quoteFormBarTotal"_s), u"$900.00"_s);
 
     kind->setCurrentIndex(0);
     EXPECT_FALSE(shown(u"quoteFormDiscount"_s));
@@ -843,15 +847,15 @@ TEST_F(QuoteFormScreenTest, TheGeneralDiscountShowsInItsCardAndTheTotals)
     EXPECT_EQ(text(u"quoteFormDiscountBoxAmount"_s), u"-$1,000.00"_s);
 }
 
-// A line's own discount: the totals card keeps the subtotal before it, the bar shows it after.
-TEST_F(QuoteFormScreenTest, TheCardsSubtotalComesBeforeLineDiscountsAndTheBarsAfter)
+// A line's own discount is in the subtotal the card and the bar show, as the document prints it.
+TEST_F(QuoteFormScreenTest, TheCardAndTheBarShowOneSubtotalAfterTheLinesDiscounts)
 {
     open(std::nullopt,
         Quote::fromJson(nlohmann::ordered_json::parse(
             R"({"id":"q1","company_id":"1","client_id":"c1","currency":"USD","status":"draft",
             "line_items":[{"name":"Cabinets","qty":1,"unit_price":1000,"total":900,
                            "discount_type":"percentage","discount_value":10}]})")));
-    EXPECT_EQ(priceOf(u"quoteFormSubtotal"_s), u"$1,000.00"_s);
+    EXPECT_EQ(priceOf(u"quoteFormSubtotal"_s), u"$900.00"_s);
     EXPECT_EQ(
         find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal $900.00   ·   Tax $0.00"_s);
 }
@@ -886,7 +890,8 @@ TEST_F(QuoteFormHiddenMoneyTest, HiddenMoneyShowsNoAmountsInTheDiscountOrTheBar)
     find<ui::Dropdown>(u"quoteFormDiscountType"_s)->setCurrentIndex(1);
     type(u"quoteFormDiscount"_s, u"10"_s);
     EXPECT_EQ(find<QLabel>(u"quoteFormDiscountBoxAmount"_s)->text(), u"***"_s);
-    EXPECT_EQ(find<QLabel>(u"quoteFormBarSubtotal"_s)->text(), u"Subtotal ***   ·   Tax ***"_s);
+    EXPECT_EQ(find<QLabel>(u"quoteFormBarSubtotal"_s)->text(),
+        u"Subtotal ***   ·   Discount ***   ·   Tax ***"_s);
     EXPECT_EQ(find<QLabel>(u"quoteFormBarTotal"_s)->text(), u"***"_s);
 }
 

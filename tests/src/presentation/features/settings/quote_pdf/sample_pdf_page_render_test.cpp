@@ -2,6 +2,7 @@
 // in both themes and the three languages, into PNG files for people to look at:
 // build/ui-renders/quote-pdf-sample-*.png. Every text of the editor must be readable.
 
+#include "presentation/common/company/document_starter_templates.h"
 #include "presentation/features/settings/quote_pdf/sample/element_style_editor.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_pdf_page.h"
 
@@ -88,12 +89,12 @@ protected:
 
     void TearDown() override { ui::applyTheme(ui::Theme::light()); }
 
-    void showAt(QSize size)
+    void showAt(QSize size, const SamplePageInputs &inputs = shopInputs())
     {
         window.resize(size);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        page->showInputs(shopInputs());
+        page->showInputs(inputs);
         page->setMinimumWidth(std::min(520, size.width() - 60));
         ASSERT_TRUE(testsupport::settleWindow(window));
     }
@@ -116,6 +117,18 @@ TEST_P(SamplePageRender, WideAndNarrowPages)
     ASSERT_TRUE(window.grab().toImage().save(file(u"page-1280"_s)));
     showAt({ 700, 720 });
     ASSERT_TRUE(window.grab().toImage().save(file(u"page-700"_s)));
+}
+
+// The receipt starter's page, in the page's language.
+TEST_P(SamplePageRender, ReceiptPage)
+{
+    SamplePageInputs inputs = shopInputs();
+    const QList<DocumentTemplate> starters = documentStarterTemplates(
+        AppLocalizations(GetParam().locale), DocumentTemplateType::Quote, inputs.settings);
+    inputs.settings = starters.at(3).settings; // the payment receipt
+    ASSERT_TRUE(isPaymentReceiptLook(inputs.settings));
+    showAt({ 1280, 720 }, inputs);
+    ASSERT_TRUE(window.grab().toImage().save(file(u"receipt-1280"_s)));
 }
 
 TEST_P(SamplePageRender, StyleEditorOpen)

@@ -1,3 +1,4 @@
+#include "presentation/common/company/document_starter_templates.h"
 #include "presentation/common/widgets/images/tv_network_image.h"
 #include "presentation/features/settings/quote_pdf/sample/pdf_font_family.h"
 #include "presentation/features/settings/quote_pdf/sample/sample_element_styles.h"
@@ -351,6 +352,33 @@ TEST_F(SamplePage, TheDocumentTitleHeadsThePage)
     EXPECT_NE(text(u"PAYMENT RECEIPT"_s), nullptr);
     EXPECT_EQ(text(u"Kitchen Proposal"_s), nullptr);
     EXPECT_EQ(text(u"QUOTE"_s), nullptr);
+}
+
+// The starters preview what they print: the receipt is the quote paid in full with its payment,
+// without the drawing and the quantities it leaves out; the standard quote has both and no
+// payment.
+TEST_F(SamplePage, EachStarterPreviewsItsOwnDocument)
+{
+    const AppLocalizations l10n(u"en"_s);
+    const QList<DocumentTemplate> starters
+        = documentStarterTemplates(l10n, DocumentTemplateType::Quote, shopSettings());
+    struct Case {
+        QString name;
+        bool receipt;
+    };
+    for (const Case &each :
+        { Case { u"Standard Quote"_s, false }, Case { u"Payment Receipt"_s, true } }) {
+        SCOPED_TRACE(each.name.toStdString());
+        const auto starter = std::ranges::find(starters, each.name, &DocumentTemplate::name);
+        ASSERT_NE(starter, starters.end());
+        show(shopInputs(starter->settings));
+        EXPECT_EQ(text(u"PAYMENT RECEIPT"_s) != nullptr, each.receipt);
+        EXPECT_EQ(text(u"Payment History"_s) != nullptr, each.receipt);
+        EXPECT_EQ(text(u"PAID IN FULL"_s) != nullptr, each.receipt);
+        EXPECT_EQ(text(u"Paid:"_s) != nullptr, each.receipt);
+        EXPECT_EQ(text(u"Qty"_s) != nullptr, !each.receipt);
+        EXPECT_EQ(block(u"drawing"_s) != nullptr, !each.receipt);
+    }
 }
 
 TEST_F(SamplePage, TheCompanyNamesCustomTextDoesNotReachTheContactBlock)

@@ -17,6 +17,7 @@
 #include "support/temporary_data_folder.h"
 
 #include "ui/buttons/chip.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/list_tile.h"
 #include "ui/typography/fonts.h"
 
@@ -228,6 +229,46 @@ TEST_F(QuoteEmailDialogs, SendToClientAndExportAreMadeInTheDefaultTemplate)
     ASSERT_TRUE(mailed.hasMatch());
     SCOPED_TRACE("sent to the client");
     expectTheTemplate(read(openAsVisitor(mailed.captured(1))));
+}
+
+// "(Default)" marks the pricing of the look a document starts from: the default template's, not
+// the company's own settings', in the export and in the e-mail.
+TEST_F(QuoteEmailDialogs, TheDefaultPricingIsTheDefaultTemplates)
+{
+    QuotePdfSettings settings;
+    settings.defaultPricingMode = u"total_only"_s;
+    testsupport::awaitTask(container.notifier(quotePdfSettingsProvider)->save(settings));
+    addTemplate("By area", true, Json { { "default_pricing_mode", "per_area" } });
+    const auto marked = [](const QList<std::pair<QString, QString>> &choices) {
+        QStringList modes;
+        for (const auto &[mode, text] : choices) {
+            if (text.endsWith(u" (Default)"_s))
+                modes.append(mode);
+        }
+        return modes;
+    };
+    openQuote();
+
+    QList<std::pair<QString, QString>> exported;
+    testsupport::whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        for (const QString &mode : { u"detailed"_s, u"per_area"_s, u"total_only"_s }) {
+            if (auto *radio = dialog->findChild<ui::RadioButton *>(u"pdfPricing_"_s + mode))
+                exported.append({ mode, radio->text() });
+        }
+        dialog->reject();
+    });
+    chooseMenuEntry(u"pdf"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !exported.isEmpty(); }));
+    EXPECT_EQ(marked(exported), QStringList { u"per_area"_s });
+
+    ASSERT_TRUE(openEmailDialog());
+    auto *field = shown<AppDropdownField>(u"quoteEmailPricing"_s);
+    ASSERT_TRUE(field);
+    QList<std::pair<QString, QString>> mailed;
+    for (const DropdownItem &item : field->items())
+        mailed.append({ item.value.toString(), item.text });
+    EXPECT_EQ(marked(mailed), QStringList { u"per_area"_s });
+    ASSERT_NO_FATAL_FAILURE(closeEmailDialog());
 }
 
 TEST_F(QuoteEmailDialogs, TheDefaultTemplateIsChosenOnlyWhileTheDocumentStartsInItsPricing)
