@@ -1,11 +1,9 @@
 #include "presentation/features/orders/fulfillment/manufacturer_order_rules.h"
 
 #include "core/utils/email_rule.h"
-#include "presentation/common/quotes/quote_line_units.h"
 #include "presentation/features/orders/fulfillment/claim_rules.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -59,20 +57,6 @@ qint64 boxTotal(const QList<OrderBox> &boxes)
     for (const OrderBox &box : boxes)
         total += box.qty;
     return total;
-}
-
-OrderedByUnit inShopUnits(const OrderedByUnit &line, bool metric)
-{
-    // The order keeps a line's run in feet, as its quote stores it.
-    const QString stored = line.unit == u"lf"_s ? u"linear_ft"_s
-        : line.unit == u"sq_ft"_s               ? u"sqft"_s
-                                                : QString();
-    if (!metric || stored.isEmpty())
-        return line;
-    OrderedByUnit shown = line;
-    shown.qty = std::round(quoteLineQtyInShopUnit(u"item"_s, true, stored, line.qty) * 100) / 100;
-    shown.unit = line.unit == u"lf"_s ? u"m"_s : u"sq_m"_s;
-    return shown;
 }
 
 Json trimmedOrNull(const QString &text)

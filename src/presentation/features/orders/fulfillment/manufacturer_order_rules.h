@@ -37,10 +37,6 @@ qint64 boxTotal(const QList<OrderBox> &boxes);
 /// A text field's value as sent: trimmed, null when nothing is left.
 nlohmann::ordered_json trimmedOrNull(const QString &text);
 
-/// A line ordered by its unit as the shop measures: a metric shop's runs in metres ("m") and
-/// areas in square metres ("sq_m"), to two decimals; every other line as it stands.
-OrderedByUnit inShopUnits(const OrderedByUnit &line, bool metric);
-
 /// The body of "Mark as ordered": the status, and the dealer PO as typed when it differs from
 /// the `stored` one.
 nlohmann::ordered_json markOrderedChanges(

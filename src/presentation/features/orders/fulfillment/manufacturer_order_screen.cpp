@@ -29,6 +29,7 @@
 #include "presentation/features/orders/fulfillment/fulfillment_actions_holder.h"
 #include "presentation/features/orders/fulfillment/manufacturer_order_form.h"
 #include "presentation/features/orders/fulfillment/manufacturer_order_rules.h"
+#include "presentation/features/orders/fulfillment/ordered_in_shop_units.h"
 #include "presentation/features/orders/fulfillment/purchase_order_names.h"
 #include "presentation/features/orders/order_page/order_page_formats.h"
 

@@ -5,7 +5,7 @@
 #include "core/pdf/pdf_document.h"
 #include "core/utils/pdf_fonts.h"
 #include "data/models/quotes/fulfillment.h"
-#include "presentation/features/orders/fulfillment/manufacturer_order_rules.h"
+#include "presentation/features/orders/fulfillment/ordered_in_shop_units.h"
 #include "presentation/features/orders/fulfillment/purchase_order_names.h"
 
 using namespace Qt::StringLiterals;
