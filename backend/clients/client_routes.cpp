@@ -333,6 +333,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
             storedRecords(_resources, "POST", u"/clients/:id/contacts"_s, need("crm.edit_clients"))
                 .takes(contactBody()),
             storedRecords(
+                _resources, "GET", u"/clients/:id/contacts/:contact"_s, need("crm.view_clients")),
+            storedRecords(
                 _resources, "PUT", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
                 .takes(contactBody()),
             storedRecords(
@@ -346,6 +348,7 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
             storedRecords(_resources, "GET", u"/accounts"_s, need("crm.view_clients")),
             storedRecords(_resources, "POST", u"/accounts"_s, need("crm.create_clients"))
                 .takes(accountBody()),
+            storedRecords(_resources, "GET", u"/accounts/:id"_s, need("crm.view_clients")),
             storedRecords(_resources, "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"))
                 .takes(BodyShape::none()),
             storedRecords(_resources, "PUT", u"/accounts/:id"_s, need("crm.edit_clients"))
@@ -354,6 +357,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 .takes(accountBody()),
             storedRecords(_resources, "POST", u"/accounts/:id/contacts"_s, need("crm.edit_clients"))
                 .takes(contactBody()),
+            storedRecords(
+                _resources, "GET", u"/accounts/:id/contacts/:contact"_s, need("crm.view_clients")),
             storedRecords(
                 _resources, "PUT", u"/accounts/:id/contacts/:contact"_s, need("crm.edit_clients"))
                 .takes(contactBody()),

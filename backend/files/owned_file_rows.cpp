@@ -42,6 +42,18 @@ OwnedFileActions::OwnedFileActions(OwnerFiles &files)
     })
 { }
 
+namespace {
+
+// A read of one file, of the folders or of one folder: the owner's stored records (its row
+// below) answer it; this row names it and its right.
+Route<SignedInCall> readByTheStore(const QString &pattern, const std::string &view)
+{
+    return { "GET", pattern, need(view),
+        [](const SignedInCall &, const PathMatch &) { return false; } };
+}
+
+} // namespace
+
 std::vector<Route<SignedInCall>> ownedFileRows(
     const OwnedFileActions &owned, const OwnedFilePaths &paths)
 {
@@ -57,6 +69,7 @@ std::vector<Route<SignedInCall>> ownedFileRows(
             ownedFiles(owned.removeOwnedFiles) }
             .takes(fileIdsBody()),
         checks(file, ownedItem(owned.checkOwnerOfItem)),
+        readByTheStore(file, paths.view),
         Row { "PUT", file, need(paths.edit), ownedItem(owned.changeOwnedFile) }.takes(
             ownedFileChangesBody()),
         Row { "DELETE", file, need(paths.edit), ownedItem(owned.removeOwnedFile) }.takes(
@@ -78,7 +91,9 @@ std::vector<Route<SignedInCall>> ownedFileRows(
         Row { "POST", folders, need(paths.edit), ownedFiles(owned.createOwnedFolder) }.takes(
             ownedFolderBody()),
         checks(folders, ownedFiles(owned.checkOwner)),
+        readByTheStore(folders, paths.view),
         checks(folder, ownedItem(owned.checkOwnerOfItem)),
+        readByTheStore(folder, paths.view),
         Row { "PUT", folder, need(paths.edit), ownedItem(owned.changeOwnedFolder) }.takes(
             ownedFolderChangesBody()),
         Row { "DELETE", folder, need(paths.edit), ownedItem(owned.removeOwnedFolder) }.takes(

@@ -345,10 +345,10 @@ void Api::route(const Request &request, const Responder &respond)
         if (role == RowRole::Answers)
             requireOnUsersBehalf(session, right, request.method);
     };
-    // A write the path lacks is refused from the tables alone (405), once the rights of the rows
-    // down to the first that would take it hold: whose record the path names, or whether it
-    // exists, tells nothing, and no body is read (`dispatchRoute`). The open rows leave it to the
-    // signed-in ones where none of them answers the path.
+    // A method the path lacks, a read too, is refused from the tables alone (405), once the rights
+    // of the rows down to the first that would take it hold: whose record the path names, or
+    // whether it exists, tells nothing, and no body is read (`dispatchRoute`). The open rows leave
+    // it to the signed-in ones where none of them answers the path.
     std::vector<QByteArray> allowed = methodsAt(request.segments);
     const std::vector<QByteArray> openly
         = anyRowAnswers(_openRoutes, request.segments) ? allowed : std::vector<QByteArray> {};

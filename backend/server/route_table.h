@@ -176,17 +176,17 @@ template <typename Call> struct Route {
 /// false when no row answered.
 ///
 /// `allowed` names the methods the path has (`methodsAnswered`, empty when it has none or the
-/// caller leaves them to the rows): a write it lacks is refused (405, `Allow` naming them) at
-/// the first row that would take the request, once the rights of the rows down to it hold. That
-/// is read from the table alone: no handler runs, so no record is looked up, and no body is read;
-/// a company the path names that the caller is no member of is not asked about either.
+/// caller leaves them to the rows): a method it lacks, a read as a write, is refused (405, `Allow`
+/// naming them) at the first row that would take the request, once the rights of the rows down to
+/// it hold. That is read from the table alone: no handler runs, so no record is looked up, and no
+/// body is read; a company the path names that the caller is no member of is not asked about
+/// either.
 template <typename Call, typename Check>
 bool dispatchRoute(const std::vector<Route<Call>> &routes, const QByteArray &method,
     const QStringList &segments, const Call &call, const Check &check,
     const std::vector<QByteArray> &allowed = {})
 {
-    if (method != "GET" && !allowed.empty()
-        && std::find(allowed.begin(), allowed.end(), method) == allowed.end()) {
+    if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), method) == allowed.end()) {
         for (const Route<Call> &route : routes) {
             if (route.checksOnly || (!route.method.isEmpty() && route.method != method))
                 continue;

@@ -115,7 +115,10 @@ TEST_F(CompanyActivityTypes, ATypeInUseIsDeactivatedAndAnUnusedOneDeleted)
     const Json listed = backend.get(u"/company-activity-types"_s, ann).data();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0]["key"], "site_visit");
-    EXPECT_EQ(backend.get(pathOf(unused), ann).status, 404);
+    // The path has no read: the type is gone for a change too.
+    EXPECT_EQ(
+        backend.json("PATCH", pathOf(unused), Json { { "name", "Cabinet check" } }, ann).status,
+        404);
 }
 
 // Every member reads the types and templates; only who may edit the company changes them, and

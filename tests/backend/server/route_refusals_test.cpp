@@ -10,9 +10,9 @@ using backendtest::Reply;
 namespace {
 
 // A refusal comes from the check its path makes first: the company before anything, then a
-// write the path lacks (read from the table alone, whatever the id or the record), then the id
-// and the record, and the record before an unknown action. The table's rows must keep that
-// order.
+// method the path lacks, a read as a write (read from the table alone, whatever the id or the
+// record), then the id and the record, and the record before an unknown action. The table's rows
+// must keep that order.
 struct RefusalCase {
     const char *name;
     const char *method;
@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
         RefusalCase { "ReviewsMethod", "PATCH", "/client-reviews", 405 },
         RefusalCase { "RouteBeforeUnknownAction", "POST", "/daily-routes/999/frob", 404 },
         RefusalCase { "RoutesMethod", "DELETE", "/daily-routes", 405 },
-        RefusalCase { "TokenIdOfNoNumber", "GET", "/api-tokens/abc", 404 },
+        RefusalCase { "TokenReadMethodBeforeId", "GET", "/api-tokens/abc", 405 },
         RefusalCase { "TokenRemovalIdOfNoNumber", "DELETE", "/api-tokens/abc", 404 },
         RefusalCase { "TokensMethod", "PATCH", "/api-tokens", 405 },
         RefusalCase {
             "ReplayMethodBeforeDelivery", "DELETE", "/webhooks/deliveries/1/replay", 405 },
         RefusalCase { "ReplayOfNoDelivery", "POST", "/webhooks/deliveries/1/replay", 404 },
-        RefusalCase { "UnknownGateway", "GET", "/payment-gateways/nope", 404 },
+        RefusalCase { "GatewayReadMethodBeforeName", "GET", "/payment-gateways/nope", 405 },
         RefusalCase { "UnknownGatewayWritten", "PUT", "/payment-gateways/nope", 404 },
         RefusalCase { "GatewayMethodBeforeName", "PATCH", "/payment-gateways/nope", 405 },
         RefusalCase { "GatewayMethod", "GET", "/payment-gateways/stripe", 405 },
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
             "SendingSettingMethod", "GET", "/companies/{company}/settings/sms/send-test", 405 },
         RefusalCase {
             "PortalPreviewMethod", "GET", "/companies/{company}/portal-preview-token", 405 },
-        RefusalCase { "SettingsOfAnotherCompany", "GET",
-            "/companies/999999/settings/email-template/smtp", 404 },
+        RefusalCase { "SettingsReadMethodBeforeCompany", "GET",
+            "/companies/999999/settings/email-template/smtp", 405 },
         RefusalCase { "SettingsWrittenOfAnotherCompany", "PUT",
             "/companies/999999/settings/email-template/smtp", 404 },
         RefusalCase { "SettingsMethodBeforeCompany", "POST",
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
         RefusalCase { "ConversationIdOfNoNumber", "GET", "/conversations/abc", 404 },
         RefusalCase { "ConversationCompanyBeforeId", "GET", "/conversations/abc", 403, false },
         RefusalCase { "ConversationsNeedACompany", "GET", "/conversations/1/messages", 403, false },
-        RefusalCase { "GroupStartMethod", "GET", "/conversations/group", 404 },
+        RefusalCase { "GroupStartMethod", "GET", "/conversations/group", 405 },
         RefusalCase { "ConversationOfNoOne", "GET", "/conversations/999999/messages", 404 },
         RefusalCase {
             "ConversationMessagesMethod", "PUT", "/conversations/{direct}/messages", 405 },
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Backend, RouteRefusal,
             "ChannelDeeperPath", "GET", "/projects/{project}/messages/unread-count/a", 404 },
         RefusalCase { "NotificationsNeedACompany", "GET", "/notifications", 403, false },
         RefusalCase { "NotificationsMethod", "POST", "/notifications", 405 },
-        RefusalCase { "ReadAllMethod", "GET", "/notifications/read-all", 404 },
+        RefusalCase { "ReadAllMethod", "GET", "/notifications/read-all", 405 },
         RefusalCase { "NotificationIdOfNoNumber", "PUT", "/notifications/abc/read", 404 },
         RefusalCase { "NotificationOfNoOne", "DELETE", "/notifications/999999", 404 }),
     [](const testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });

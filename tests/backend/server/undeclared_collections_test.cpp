@@ -79,15 +79,19 @@ INSTANTIATE_TEST_SUITE_P(Backend, UndeclaredCollections,
     [](const testing::TestParamInfo<WriteCase> &info) { return std::string(info.param.name); });
 
 // A path no row names is an error the client can show, never a list without records that
-// reads as "nothing yet": a mistyped collection, a word under an area, an action's own path.
+// reads as "nothing yet": a mistyped collection, a word under an area. An action's own path is
+// named for its write alone: a read of it is refused as a method it lacks.
 TEST_F(UndeclaredCollections, AReadOfAPathNoRowNamesIsNotFound)
 {
     for (const QString &path : { u"/invoicez"_s, u"/widgets"_s, u"/companycam"_s, u"/trash"_s,
-             u"/catalog/price"_s, u"/quote-links"_s, u"/payments-made"_s }) {
+             u"/quote-links"_s, u"/payments-made"_s }) {
         const auto reply = backend->get(path, token);
         EXPECT_EQ(reply.status, 404) << path.toStdString() << ": " << reply.bytes.toStdString();
         EXPECT_EQ(reply.json["error_code"], "not_found") << path.toStdString();
     }
+    const auto action = backend->get(u"/catalog/price"_s, token);
+    EXPECT_EQ(action.status, 405) << action.bytes.toStdString();
+    EXPECT_EQ(action.allow, "POST");
 }
 
 // The collections no other row serves have rows of their own, and answer as they did.
@@ -258,11 +262,59 @@ TEST_F(UndeclaredCollections, EveryPathTheDescriptionDoesNotNameIsNotFound)
         ADD_FAILURE() << fault;
 }
 
-// A write a described path lacks is refused (405, `Allow` naming the methods the path has)
-// from the route table alone: before its body is read, and alike for the caller's own record,
-// another company's and one that exists nowhere, so that the answer tells nothing of whose the
-// record is; nothing is stored. A method the path has goes on to the record (another company's
-// is absent, 404: the API fuzzer walks those). The operators' paths are tried as an operator.
+// The reads the stored records serve under an account, a client and a project are described,
+// with the right of their neighbours: the caller's own record is read, one gone answers 404 as
+// before (not 405: the path has GET), and another company's 404 too.
+TEST_F(UndeclaredCollections, TheReadsTheStoredRecordsServeAreDescribedAndAnswerAsBefore)
+{
+    const auto made = [](const backendtest::Reply &reply) {
+        EXPECT_LT(reply.status, 300) << reply.bytes.toStdString();
+        return QString::fromStdString(reply.data().value("id", std::string()));
+    };
+    const QString account
+        = made(backend->json("POST", u"/accounts"_s, Json { { "name", "Souza Cabinets" } }, token));
+    const QString client
+        = made(backend->json("POST", u"/clients"_s, Json { { "name", "Ana Souza" } }, token));
+    const QString project = made(
+        backend->json("POST", u"/projects"_s, Json { { "title", "Kitchen, 12 Elm St" } }, token));
+    const Json contact { { "first_name", "Tom" }, { "phone", "5511955550102" } };
+    const Json folder { { "name", "Drawings" } };
+    const QString reads[] = {
+        u"/accounts/"_s + account,
+        u"/accounts/"_s + account + u"/contacts/"_s
+            + made(
+                backend->json("POST", u"/accounts/"_s + account + u"/contacts"_s, contact, token)),
+        u"/clients/"_s + client + u"/contacts/"_s
+            + made(backend->json("POST", u"/clients/"_s + client + u"/contacts"_s, contact, token)),
+        u"/clients/"_s + client + u"/document-folders"_s,
+        u"/projects/"_s + project + u"/folders"_s,
+        u"/projects/"_s + project + u"/folders/"_s
+            + made(backend->json("POST", u"/projects/"_s + project + u"/folders"_s, folder, token)),
+    };
+    const std::vector<Described> described
+        = describedPaths(backend->get(u"/openapi.json"_s, {}).json);
+    const QString stranger = backend->ownerWithCompany(u"rita@example.com"_s, u"Birch"_s);
+    for (const QString &path : reads) {
+        const QStringList segments = path.split(u'/', Qt::SkipEmptyParts);
+        EXPECT_TRUE(methodsAt(described, segments).contains(u"GET"_s)) << path.toStdString();
+        const auto own = backend->get(path, token);
+        EXPECT_EQ(own.status, 200) << path.toStdString() << ": " << own.bytes.toStdString();
+        EXPECT_EQ(backend->get(path, stranger).status, 404) << path.toStdString();
+        if (segments.size() % 2 == 0) {
+            QStringList gone = segments;
+            gone.last() = u"99999999"_s;
+            EXPECT_EQ(backend->get(u"/"_s + gone.join(u'/'), token).status, 404)
+                << path.toStdString();
+        }
+    }
+}
+
+// A method a described path lacks, a read as a write, is refused (405, `Allow` naming the
+// methods the path has) from the route table alone: before its body is read, and alike for the
+// caller's own record, another company's and one that exists nowhere, so that the answer tells
+// nothing of whose the record is; nothing is stored. A method the path has goes on to the record
+// (another company's is absent, 404: the API fuzzer walks those). The operators' paths are tried as
+// an operator.
 TEST_F(UndeclaredCollections, AMethodADescribedPathLacksIsRefusedBeforeItsBodyAndItsRecord)
 {
     const std::vector<Described> described
@@ -302,7 +354,7 @@ TEST_F(UndeclaredCollections, AMethodADescribedPathLacksIsRefusedBeforeItsBodyAn
         if (own != nowhere && !operators)
             tries.push_back({ own, stranger });
         for (const char *method : kMethods) {
-            if (std::string_view(method) == "GET" || has.contains(QString::fromLatin1(method)))
+            if (has.contains(QString::fromLatin1(method)))
                 continue;
             ++pairs;
             for (const auto &[segments, caller] : tries) {

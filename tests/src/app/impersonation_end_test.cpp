@@ -3,6 +3,7 @@
 #include "stand_in_application.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/features/administration/shared/impersonation_sequence.h"
 
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +113,46 @@ TEST_F(ImpersonationEnd, AnExpiredImpersonationTellsTheOperatorAndReturnsHimToHi
         const auto settings = sequence->container().read(userSettingsProvider);
         return settings.hasValue() && !settings.isLoading();
     }));
+}
+
+// The operator's tracked session is his own: it ends as he starts acting as the user, with his
+// own token (the stand-in takes it, never refusing it as the user's), and the impersonation opens
+// none, so the user is not shown online for the operator's work. Back in his own session he has
+// one again.
+TEST_F(ImpersonationEnd, TheOperatorsTrackedSessionEndsWithHisOwnTokenAndTheUserGetsNone)
+{
+    static const QRegularExpression started(u"POST \\S*/sessions/start 201"_s);
+    static const QRegularExpression ended(u"POST \\S*/sessions/\\d+/end 200"_s);
+    static const QRegularExpression refused(u"\\S*/sessions/\\S* 40[34]"_s);
+    const auto count = [&](const QRegularExpression &line) {
+        qsizetype found = 0;
+        for (auto match = line.globalMatch(backend->log()); match.hasNext(); match.next())
+            ++found;
+        return found;
+    };
+    ASSERT_NO_FATAL_FAILURE(startAndSignIn(u"rita@torvanel.test"_s, u"correct horse"_s));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return count(started) == 1; }))
+        << backend->log().right(3000).toStdString();
+
+    impersonate(router().currentPage(), sequence->container(), ana);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return session().isImpersonating && where() == locationOf(routeids::dashboard);
+    })) << where().toStdString();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return count(ended) == 1; }))
+        << backend->log().right(3000).toStdString();
+    router().go(locationOf(routeids::clients));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows(u"Bia Lima"_s); }));
+    EXPECT_EQ(count(started), 1) << "the impersonation opens no session of the user's";
+
+    runForOwner(mainWindow.get(), [auth = sequence->container().notifier(authProvider)] {
+        return auth->stopImpersonation();
+    });
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return !session().isImpersonating && session().status == AuthStatus::authenticated;
+    }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return count(started) == 2; }))
+        << backend->log().right(3000).toStdString();
+    EXPECT_EQ(count(refused), 0) << backend->log().right(3000).toStdString();
 }
 
 } // namespace impersonationendtest

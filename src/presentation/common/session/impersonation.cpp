@@ -75,6 +75,10 @@ QCoro::Task<bool> AuthNotifier::startImpersonation(QString token, QString userNa
     _startingImpersonation = true;
     std::optional<AuthUserStatus> loaded;
     QString name = userName;
+    const SessionServices services = read(sessionServicesProvider);
+    // The operator's tracked session is his: it ends with his own token, before the user's is
+    // in place. The impersonation opens none, so the user is not shown online for it.
+    co_await services.endTrackedSession();
     try {
         // The operator's token is stored first, so that no moment leaves only the
         // impersonated token behind.
@@ -90,6 +94,7 @@ QCoro::Task<bool> AuthNotifier::startImpersonation(QString token, QString userNa
     }
     if (!loaded) {
         co_await restoreOperatorSession(*operatorToken);
+        co_await services.startTrackedSession();
         _startingImpersonation = false;
         co_return false;
     }

@@ -38,7 +38,9 @@ SessionServices buildSessionServices(state::Ref &ref)
     services.removePushToken = [notifications] { return notifications->removeTokenFromServer(); };
     services.removeBadge
         = [badge = ref.read(badgeServiceProvider)] { return badge->removeBadge(); };
-    services.endTrackedSession
-        = [tracking = ref.read(sessionTrackingServiceProvider)] { return tracking->endSession(); };
+    const std::shared_ptr<SessionTrackingService> tracking
+        = ref.read(sessionTrackingServiceProvider);
+    services.startTrackedSession = [tracking] { return tracking->startSession(); };
+    services.endTrackedSession = [tracking] { return tracking->endSession(); };
     return services;
 }

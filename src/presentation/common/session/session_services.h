@@ -24,6 +24,8 @@ struct SessionServices {
     /// Unregisters this device's push token before a sign-out or an account deletion.
     std::function<QCoro::Task<>()> removePushToken = []() -> QCoro::Task<> { co_return; };
     std::function<QCoro::Task<>()> removeBadge = []() -> QCoro::Task<> { co_return; };
+    /// Opens the tracked session again, as the sign-in that holds now; nothing when one is open.
+    std::function<QCoro::Task<>()> startTrackedSession = []() -> QCoro::Task<> { co_return; };
     /// Ends the tracked session while the sign-in that opened it still holds.
     std::function<QCoro::Task<>()> endTrackedSession = []() -> QCoro::Task<> { co_return; };
 };
