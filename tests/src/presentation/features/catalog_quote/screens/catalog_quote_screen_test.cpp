@@ -327,11 +327,12 @@ TEST_F(CatalogQuoteScreenTest, ALineWithoutPricesIsPricedByTheShopsUnitOfLength)
         bool metric;
         const char *asked;
         const char *action;
+        const char *starter;
     } cases[] = {
-        { "en", false, "Price it by the foot", "Price by the foot" },
-        { "en", true, "Price it by the meter", "Price by the meter" },
-        { "pt_BR", true, "Precifique por metro", "Preço por metro" },
-        { "es", true, "Póngale precio por metro", "Precio por metro" },
+        { "en", false, "Price it by the foot", "Price by the foot", "your price per foot." },
+        { "en", true, "Price it by the meter", "Price by the meter", "your price per meter." },
+        { "pt_BR", true, "Precifique por metro", "Preço por metro", "seu preço por metro." },
+        { "es", true, "Póngale precio por metro", "Precio por metro", "tu precio por metro." },
     };
     const authtest::ImperialAfterwards restored;
     for (const auto &c : cases) {
@@ -350,6 +351,17 @@ TEST_F(CatalogQuoteScreenTest, ALineWithoutPricesIsPricedByTheShopsUnitOfLength)
             << find<QLabel>("catalog-quote-quick-unpriced-text")->text().toStdString();
         EXPECT_EQ(
             find<ui::Button>("catalog-quote-quick-rates")->text(), QString::fromUtf8(c.action));
+
+        // The starter line's notice says what the estimate will ask.
+        delete window;
+        ASSERT_TRUE(openQuote(u"quick=1&lineId="_s + QString::fromStdString(starterLineId),
+            QLocale(QString::fromLatin1(c.language))));
+        ASSERT_TRUE(
+            waitUntil([&] { return find<QWidget>("catalog-quote-starter-notice")->isVisible(); }));
+        const QString starter = find<QWidget>("catalog-quote-starter-notice")
+                                    ->findChild<QLabel *>(u"catalog-quote-notice-text"_s)
+                                    ->text();
+        EXPECT_TRUE(starter.endsWith(QString::fromUtf8(c.starter))) << starter.toStdString();
     }
 }
 
