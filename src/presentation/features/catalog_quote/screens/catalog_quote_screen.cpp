@@ -817,9 +817,12 @@ void CatalogQuoteScreen::refresh()
     const std::optional<CatalogLine> line = selectedLine();
     const bool starter = line && line->isStarter && !somethingPriced();
     _starterNotice->setVisible(starter);
-    // In the quick estimate the estimate itself asks for the price per foot.
+    // In the quick estimate the estimate itself asks for the price per foot, or per metre.
+    const QString quickNotice = layout::ShopUnits::current().metric
+        ? texts::starterNoticeQuickMetric(l10n)
+        : texts::starterNoticeQuick(l10n);
     _starterNotice->findChild<QLabel *>(u"catalog-quote-notice-text"_s)
-        ->setText(_quick ? texts::starterNoticeQuick(l10n) : texts::starterNotice(l10n));
+        ->setText(_quick ? quickNotice : texts::starterNotice(l10n));
     showStarterActions();
     QStringList unpriced;
     if (_pricing) {

@@ -2,8 +2,11 @@
 
 #include "core/errors/app_exception.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/numbers/decimal_round.h"
 #include "core/utils/numbers/typed_amount.h"
+#include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_units.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/layout_price_notice.h"
@@ -12,6 +15,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 #include "presentation/common/layout_pricing/money_text.h"
+#include "presentation/common/quotes/quote_line_units.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 
 #include "ui/buttons/button.h"
@@ -36,6 +40,9 @@ namespace {
 // More tall cabinets than any kitchen holds: a count typed past it is a slip, and one past a
 // whole number's range cannot be sent at all.
 constexpr int kMostTallCabinets = 999;
+// A run typed in metres is shown to the centimetre, its quantity on a line to the millimetre.
+constexpr int kShownRunDecimals = 2;
+constexpr int kRunLineDecimals = 3;
 
 } // namespace
 
@@ -60,6 +67,8 @@ QuickEstimatePanel::QuickEstimatePanel(
     , _catalog(std::move(catalog))
     , _lineId(std::move(lineId))
     , _feet(feet)
+    , _feetPerRunUnit(
+          quoteLineDisplayFactor(std::nullopt, catalogue::isMetricShop(), u"linearFt"_s))
     , _estimateButton(new ui::Button(QString(), ui::Button::Variant::Filled, this))
     , _notice(new QWidget(this))
     , _total(plainTextLabel(this, "catalog-quote-quick-total", ui::theme().text.headlineMedium))
@@ -73,10 +82,11 @@ QuickEstimatePanel::QuickEstimatePanel(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(theme.spacing.sm);
-    layout->addWidget(
-        figureField("catalog-quote-quick-base", texts::catalogQuoteBaseLf(l10n), feet.base));
-    layout->addWidget(
-        figureField("catalog-quote-quick-wall", texts::catalogQuoteWallLf(l10n), feet.wall));
+    const bool metric = catalogue::isMetricShop();
+    layout->addWidget(figureField("catalog-quote-quick-base",
+        metric ? texts::catalogQuoteBaseM(l10n) : texts::catalogQuoteBaseLf(l10n), feet.base));
+    layout->addWidget(figureField("catalog-quote-quick-wall",
+        metric ? texts::catalogQuoteWallM(l10n) : texts::catalogQuoteWallLf(l10n), feet.wall));
     layout->addWidget(
         figureField("catalog-quote-quick-tall", texts::catalogQuoteTallCount(l10n), feet.tall));
     _estimateButton->setObjectName(u"catalog-quote-estimate"_s);
@@ -89,7 +99,7 @@ QuickEstimatePanel::QuickEstimatePanel(
     auto *noticeText
         = plainTextLabel(_notice, "catalog-quote-quick-unpriced-text", theme.text.bodySmall);
     noticeText->setWordWrap(true);
-    noticeText->setText(texts::catNoPricesYet(l10n));
+    noticeText->setText(metric ? texts::catNoPricesYetMetric(l10n) : texts::catNoPricesYet(l10n));
     notice->addWidget(noticeText);
     notice->addWidget(
         new NoPriceLinks(NoPriceActions { .rates = [this] { priceByFootThenEstimate(); },
@@ -133,12 +143,20 @@ ui::TextField *QuickEstimatePanel::figureField(
     auto *field = new ui::TextField(label, this);
     field->setObjectName(QString::fromLatin1(name));
     field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    if (value)
-        field->setText(QLocale(pageTexts(this).languageCode())
-                           .toString(*value, 'f', QLocale::FloatingPointShortest));
     const QByteArray key(name);
-    connect(field, &ui::TextField::textChanged, this, [this, key](const QString &text) {
-        const std::optional<double> figure = parseTypedAmount(text);
+    const bool run = !key.endsWith("tall");
+    // Feet stay as given until the user types: a run shown rounded is not asked rounded.
+    if (value) {
+        const double shown = run && _feetPerRunUnit != 1
+            ? roundAsWritten(*value / _feetPerRunUnit, kShownRunDecimals)
+            : *value;
+        field->setText(QLocale(pageTexts(this).languageCode())
+                           .toString(shown, 'f', QLocale::FloatingPointShortest));
+    }
+    connect(field, &ui::TextField::textChanged, this, [this, key, run](const QString &text) {
+        std::optional<double> figure = parseTypedAmount(text);
+        if (figure && run)
+            *figure *= _feetPerRunUnit;
         if (key.endsWith("base"))
             _feet.base = figure;
         else if (key.endsWith("wall"))
@@ -177,6 +195,14 @@ QCoro::Task<void> QuickEstimatePanel::estimate(bool retried)
     std::optional<qint64> tall;
     if (_feet.tall)
         tall = qint64(std::round(*_feet.tall));
+    // The estimate's lines come in the order of the figures it prices: base, wall, tall.
+    QList<bool> runs;
+    if (_feet.base.value_or(0) > 0)
+        runs.append(true);
+    if (_feet.wall.value_or(0) > 0)
+        runs.append(true);
+    if (tall.value_or(0) > 0)
+        runs.append(false);
     std::exception_ptr failure;
     try {
         auto asking = _catalog->quickEstimate(_feet.base, _lineId, tall, _feet.wall);
@@ -184,7 +210,7 @@ QCoro::Task<void> QuickEstimatePanel::estimate(bool retried)
         if (!self)
             co_return;
         _needsPrices = false;
-        _estimate = std::move(answer);
+        _estimate = inShopLengths(std::move(answer), runs);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -211,6 +237,27 @@ QCoro::Task<void> QuickEstimatePanel::estimate(bool retried)
         co_return;
     _loading = false;
     refresh();
+}
+
+QuickEstimate QuickEstimatePanel::inShopLengths(
+    QuickEstimate estimate, const QList<bool> &runs) const
+{
+    if (_feetPerRunUnit == 1)
+        return estimate;
+    for (qsizetype i = 0; i < estimate.custom.size() && i < runs.size(); ++i) {
+        if (!runs.at(i))
+            continue;
+        nlohmann::ordered_json line = estimate.custom.at(i).json();
+        if (!line.is_object() || !line.value("qty", nlohmann::ordered_json()).is_number()
+            || !line.value("unit_price", nlohmann::ordered_json()).is_number())
+            continue;
+        line["qty"]
+            = roundAsWritten(line.at("qty").get<double>() / _feetPerRunUnit, kRunLineDecimals);
+        line["unit_price"] = documentfigures::roundedToCents(
+            line.at("unit_price").get<double>() * _feetPerRunUnit);
+        estimate.custom[i] = OpaqueJson(std::move(line));
+    }
+    return estimate;
 }
 
 void QuickEstimatePanel::refresh()

@@ -24,7 +24,8 @@ class TextField;
 bool estimateNeedsPrices(const std::exception_ptr &failure);
 
 /// A rough price of a kitchen from its feet of base and wall cabinets and its tall cabinets, on
-/// one line; its boxes or its price lines can be taken into the draft.
+/// one line; its boxes or its price lines can be taken into the draft. A metric shop types its
+/// runs in metres and gets its run lines back by the metre; the estimate is asked in feet.
 class QuickEstimatePanel : public QWidget {
     Q_OBJECT
 
@@ -57,10 +58,16 @@ private:
     /// Lets the user price the line by the foot, then estimates again when prices came.
     void priceByFootThenEstimate();
     ui::TextField *figureField(const char *name, const QString &label, std::optional<double> value);
+    /// The estimate's run lines by the shop's unit of length; `runs` tells, line by line, which
+    /// are runs rather than counts.
+    [[nodiscard]] QuickEstimate inShopLengths(
+        QuickEstimate estimate, const QList<bool> &runs) const;
 
     std::shared_ptr<LayoutPricingHolder> _catalog;
     QString _lineId;
     QuickFeet _feet;
+    /// Feet in the unit the runs are typed and shown in: 1, or feet per metre in a metric shop.
+    double _feetPerRunUnit;
     PriceByFoot _starterRates;
     PriceByFoot _priceByFoot;
     std::optional<QuickEstimate> _estimate;

@@ -296,7 +296,8 @@ void TakeoffPanel::addCountertop(const layout::LayoutTakeoff &takeoff)
             chosen = rate->comboBox()->count() - 1;
     }
     if (rate->comboBox()->count() == 1)
-        rate->setHelperText(texts::toNoSqftRates(l10n));
+        rate->setHelperText(
+            units.metric ? texts::toNoSqftRatesMetric(l10n) : texts::toNoSqftRates(l10n));
     rate->setCurrentIndex(chosen);
     _column->addWidget(rate);
     connect(rate, &ui::Dropdown::currentIndexChanged, this, [this, rate, top](int) {

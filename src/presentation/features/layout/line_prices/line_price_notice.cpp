@@ -128,7 +128,8 @@ void LinePriceNotice::refresh()
                          .pixmap(kNoticeIcon, kNoticeIcon));
     _text->setText(starter ? texts::starterNotice(l10n)
             : priced       ? texts::catZeroPrices(l10n, unpriced, noMoneyText(this))
-                           : texts::catNoPricesYet(l10n));
+            : layout::ShopUnits::current().metric ? texts::catNoPricesYetMetric(l10n)
+                                                  : texts::catNoPricesYet(l10n));
     if (warn)
         setTextColor(_text, theme.colors.error);
     else

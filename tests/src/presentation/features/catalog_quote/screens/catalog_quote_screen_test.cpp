@@ -1,3 +1,4 @@
+#include "../../auth/screens/shop_measures.h"
 #include "catalog_quote_fixture.h"
 #include "held_answers.h"
 
@@ -5,6 +6,8 @@
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/fitted_label.h"
+
+#include "data/datasources/quotes/quotes_datasource_provider.h"
 
 #include "ui/theme.h"
 
@@ -218,6 +221,89 @@ TEST_F(CatalogQuoteScreenTest, AQuickEstimateBecomesPriceLinesThenBoxes)
     EXPECT_TRUE(notice().contains(u"boxes added"_s)) << notice().toStdString();
 }
 
+TEST_F(CatalogQuoteScreenTest, AMetricShopEstimatesItsRunsInMetresAtThePriceOfTheirFeet)
+{
+    // Ten feet of base and eight of wall as the stand-in prices them.
+    const QuickEstimate feet = awaitTask(
+        container.read(catalogDataSourceProvider)
+            ->quickEstimate(10.0, QString::fromStdString(starterLineId), std::nullopt, 8.0));
+    ASSERT_EQ(feet.custom.size(), 2);
+    const auto amountOf = [](const OpaqueJson &line) {
+        return line.json().value("qty", 0.0) * line.json().value("unit_price", 0.0);
+    };
+    const struct {
+        const char *language;
+        bool metric;
+        const char *base;
+        const char *wall;
+        const char *baseLabel;
+        const char *wallLabel;
+        double baseQty;
+        double wallQty;
+    } cases[] = {
+        { "en", false, "10", "8", "Base cabinets (linear ft)", "Wall cabinets (linear ft)", 10, 8 },
+        { "en", true, "3.05", "2.44", "Base cabinets (linear meters)",
+            "Wall cabinets (linear meters)", 3.05, 2.44 },
+        { "pt_BR", false, "10", "8", "Armários de base (pés lineares)",
+            "Armários aéreos (pés lineares)", 10, 8 },
+        { "pt_BR", true, "3,05", "2,44", "Armários de base (metros lineares)",
+            "Armários aéreos (metros lineares)", 3.05, 2.44 },
+        { "es", false, "10", "8", "Gabinetes base (pies lineales)",
+            "Gabinetes de pared (pies lineales)", 10, 8 },
+        { "es", true, "3,05", "2,44", "Gabinetes base (metros lineales)",
+            "Gabinetes de pared (metros lineales)", 3.05, 2.44 },
+    };
+    const authtest::ImperialAfterwards restored;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.metric ? " metric" : " imperial"));
+        authtest::measureIn(container, c.metric);
+        delete window;
+        CatalogQuoteScreen *page = openQuote(
+            u"quick=1&projectId="_s + projectId, QLocale(QString::fromLatin1(c.language)));
+        ASSERT_TRUE(page);
+        auto *base = find<ui::TextField>("catalog-quote-quick-base");
+        auto *wall = find<ui::TextField>("catalog-quote-quick-wall");
+        ASSERT_TRUE(base && wall);
+        EXPECT_EQ(base->label(), QString::fromUtf8(c.baseLabel));
+        EXPECT_EQ(wall->label(), QString::fromUtf8(c.wallLabel));
+        QTest::keyClicks(base->lineEdit(), QString::fromLatin1(c.base));
+        QTest::keyClicks(wall->lineEdit(), QString::fromLatin1(c.wall));
+        click(u"catalog-quote-estimate"_s);
+        QuickEstimatePanel *panel = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            panel = window->findChild<QuickEstimatePanel *>();
+            return panel && panel->lastEstimate().has_value();
+        }));
+        const QuickEstimate &estimate = *panel->lastEstimate();
+        EXPECT_EQ(estimate.total, feet.total) << "the same run, the same boxes, the same price";
+        EXPECT_EQ(find<QLabel>("catalog-quote-quick-total")->text(), moneyText(panel, feet.total));
+        ASSERT_EQ(estimate.custom.size(), 2);
+        EXPECT_DOUBLE_EQ(estimate.custom[0].json().value("qty", 0.0), c.baseQty);
+        EXPECT_DOUBLE_EQ(estimate.custom[1].json().value("qty", 0.0), c.wallQty);
+        for (qsizetype i = 0; i < 2; ++i)
+            EXPECT_NEAR(amountOf(estimate.custom[i]), amountOf(feet.custom[i]), 0.01) << i;
+
+        click(u"catalog-quote-use-estimate"_s);
+        ASSERT_TRUE(waitUntil([&] { return page->pricing().has_value(); }));
+        click(u"catalogQuoteSave"_s);
+        ASSERT_TRUE(waitUntil([&] { return location().startsWith(u"/quotes/detail/"_s); }))
+            << location().toStdString();
+        const Quote quote = awaitTask(
+            container.read(quotesDataSourceProvider)->getQuote(location().section(u'/', -1)));
+        QList<const QuoteLineItem *> runs;
+        for (const QuoteLineItem &line : quote.lineItems)
+            if (line.type == u"custom"_s)
+                runs.append(&line);
+        ASSERT_EQ(runs.size(), 2);
+        EXPECT_DOUBLE_EQ(runs[0]->qty, c.baseQty);
+        EXPECT_DOUBLE_EQ(runs[1]->qty, c.wallQty);
+        EXPECT_FALSE(runs[0]->unit.has_value()) << "a line priced by hand stands as typed";
+        for (qsizetype i = 0; i < 2; ++i)
+            EXPECT_NEAR(runs[i]->qty * runs[i]->unitPrice, amountOf(feet.custom[i]), 0.01) << i;
+        EXPECT_NEAR(quote.subtotal, feet.total, 0.02) << "a cent a line at most";
+    }
+}
+
 TEST_F(CatalogQuoteScreenTest, ALineWithoutPricesAsksForThemInsteadOfEstimating)
 {
     const QString navy = libraryLine(u"Coastal Navy"_s, true);
@@ -231,6 +317,52 @@ TEST_F(CatalogQuoteScreenTest, ALineWithoutPricesAsksForThemInsteadOfEstimating)
         waitUntil([&] { return find<QWidget>("catalog-quote-quick-unpriced")->isVisible(); }));
     EXPECT_TRUE(notice().isEmpty()) << notice().toStdString();
     render(u"catalog-quote-quick-unpriced"_s);
+}
+
+TEST_F(CatalogQuoteScreenTest, ALineWithoutPricesIsPricedByTheShopsUnitOfLength)
+{
+    const QString navy = libraryLine(u"Coastal Navy"_s, true);
+    const struct {
+        const char *language;
+        bool metric;
+        const char *asked;
+        const char *action;
+        const char *starter;
+    } cases[] = {
+        { "en", false, "Price it by the foot", "Price by the foot", "your price per foot." },
+        { "en", true, "Price it by the meter", "Price by the meter", "your price per meter." },
+        { "pt_BR", true, "Precifique por metro", "Preço por metro", "seu preço por metro." },
+        { "es", true, "Póngale precio por metro", "Precio por metro", "tu precio por metro." },
+    };
+    const authtest::ImperialAfterwards restored;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.metric ? " metric" : " imperial"));
+        authtest::measureIn(container, c.metric);
+        delete window;
+        ASSERT_TRUE(
+            openQuote(u"quick=1&lineId="_s + navy, QLocale(QString::fromLatin1(c.language))));
+        QTest::keyClicks(find<ui::TextField>("catalog-quote-quick-base")->lineEdit(), u"3"_s);
+        click(u"catalog-quote-estimate"_s);
+        ASSERT_TRUE(
+            waitUntil([&] { return find<QWidget>("catalog-quote-quick-unpriced")->isVisible(); }));
+        EXPECT_TRUE(find<QLabel>("catalog-quote-quick-unpriced-text")
+                        ->text()
+                        .contains(QString::fromUtf8(c.asked)))
+            << find<QLabel>("catalog-quote-quick-unpriced-text")->text().toStdString();
+        EXPECT_EQ(
+            find<ui::Button>("catalog-quote-quick-rates")->text(), QString::fromUtf8(c.action));
+
+        // The starter line's notice says what the estimate will ask.
+        delete window;
+        ASSERT_TRUE(openQuote(u"quick=1&lineId="_s + QString::fromStdString(starterLineId),
+            QLocale(QString::fromLatin1(c.language))));
+        ASSERT_TRUE(
+            waitUntil([&] { return find<QWidget>("catalog-quote-starter-notice")->isVisible(); }));
+        const QString starter = find<QWidget>("catalog-quote-starter-notice")
+                                    ->findChild<QLabel *>(u"catalog-quote-notice-text"_s)
+                                    ->text();
+        EXPECT_TRUE(starter.endsWith(QString::fromUtf8(c.starter))) << starter.toStdString();
+    }
 }
 
 TEST_F(CatalogQuoteScreenTest, ATallCountPastWhatAKitchenHoldsIsRefusedInItsField)

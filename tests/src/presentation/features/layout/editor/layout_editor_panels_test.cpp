@@ -353,7 +353,7 @@ TEST_F(LayoutEditorPanels, TheTakeoffPanelStoresMoldingsRateAndBacksplashInTheDo
 }
 
 // A metric shop's panel of a selected cabinet beside the sidebar, in Portuguese at 1280 and 900:
-// its chips wrap and nothing scrolls sideways.
+// its chips wrap and nothing scrolls sideways; it asks for a countertop rate by the square metre.
 TEST_F(LayoutEditorPanels, AMetricShopsCabinetPanelFitsBesideTheSidebar)
 {
     const layouteditorfixture::BrazilianMetricShop shop;
@@ -364,6 +364,14 @@ TEST_F(LayoutEditorPanels, AMetricShopsCabinetPanelFitsBesideTheSidebar)
     screen->state().selectArea(screen->state().doc().walls().first().id);
     screen->state().place(item(screen->state(), u"B24"_s));
     ASSERT_TRUE(waitUntil([&] { return shown<ui::Chip>(u"layoutHinge-R"_s); }));
+    // Without a rate for the countertop, one is asked for by the square metre.
+    ASSERT_TRUE(waitUntil([&] {
+        auto *rate = shown<ui::Dropdown>(u"takeoffRate"_s);
+        return rate && !rate->helperText().isEmpty();
+    }));
+    EXPECT_EQ(shown<ui::Dropdown>(u"takeoffRate"_s)->helperText(),
+        u"Cadastre uma mão de obra por metro quadrado em Catálogo > Mão de obra para orçar o "
+        u"tampo."_s);
     for (const int width : { 1280, 900 }) {
         SCOPED_TRACE(width);
         window->resize(width, 720);
