@@ -1,5 +1,6 @@
 #include "backend/catalog/catalog_library.h"
 #include "backend/catalog/line_pricing.h"
+#include "backend/messaging/mail_words.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr double kEstimateLow = 0.9;
 constexpr double kEstimateHigh = 1.15;
+
+// The estimate's lines, named in the company's language as they reach its quote.
+constexpr Words kBaseCabinets { "Base cabinets", "Armários de base", "Gabinetes base" };
+constexpr Words kWallCabinets { "Wall cabinets", "Armários aéreos", "Gabinetes de pared" };
+constexpr Words kTallCabinets { "Tall cabinets", "Armários altos", "Gabinetes altos" };
 
 // One figure of an estimate: absent, or a number of at least zero.
 std::optional<double> estimateFigure(const Json &body, const char *key)
@@ -88,7 +94,8 @@ Response LinePricing::quickEstimate(const Session &session, const Request &reque
     Json custom = Json::array();
     Json open = Json::object();
     double total = 0;
-    const auto addPart = [&](const char *field, const std::string &kind, const char *name,
+    const MailReader company = companyReader(_db, companyId);
+    const auto addPart = [&](const char *field, const std::string &kind, const Words &name,
                              double figure, double inches) {
         const std::vector<const Json *> priced = pricedBoxes(items, kind);
         if (priced.empty())
@@ -98,14 +105,14 @@ Response LinePricing::quickEstimate(const Session &session, const Request &reque
             boxes.push_back(box);
         if (part.openIn > 0)
             open[kind] = roundedToCents(part.openIn);
-        custom.push_back(Json { { "name", name }, { "qty", figure },
+        custom.push_back(Json { { "name", company.say(name) }, { "qty", figure },
             { "unit_price", roundedToCents(part.total / figure) } });
         total += part.total;
     };
     if (baseFeet)
-        addPart("base_lf", "base", "Base cabinets", *baseFeet, *baseFeet * 12);
+        addPart("base_lf", "base", kBaseCabinets, *baseFeet, *baseFeet * 12);
     if (wallFeet)
-        addPart("wall_lf", "wall", "Wall cabinets", *wallFeet, *wallFeet * 12);
+        addPart("wall_lf", "wall", kWallCabinets, *wallFeet, *wallFeet * 12);
     if (tallCount) {
         const std::vector<const Json *> tall = pricedBoxes(items, "tall");
         if (tall.empty())
@@ -113,7 +120,7 @@ Response LinePricing::quickEstimate(const Session &session, const Request &reque
         const double count = std::round(*tallCount);
         boxes.push_back(Json { { "item", *tall.front() }, { "qty", count } });
         const double price = amountOf(*tall.front(), "list_price") * multiplier;
-        custom.push_back(Json { { "name", "Tall cabinets" }, { "qty", count },
+        custom.push_back(Json { { "name", company.say(kTallCabinets) }, { "qty", count },
             { "unit_price", roundedToCents(price) } });
         total += count * price;
     }

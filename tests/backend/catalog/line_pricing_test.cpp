@@ -398,6 +398,22 @@ TEST_F(LinePricingLive, QuickEstimateLaysThePricedBoxesAlongTheFeet)
     EXPECT_NEAR(lines, estimate.total, 0.05) << "the price lines stand for the same total";
 }
 
+// The estimate's lines reach a Brazilian shop's quote in its language.
+TEST_F(LinePricingLive, QuickEstimateNamesItsLinesInTheCompanysLanguage)
+{
+    ASSERT_EQ(backend
+                  .json("PUT", u"/companies/"_s + companyId,
+                      Json { { "locale", "pt-BR" }, { "country", "BR" } }, ownerToken)
+                  .status,
+        200);
+    const QuickEstimate estimate = awaitTask(catalog->quickEstimate(10.0, starter, 2, 8.0));
+    QStringList names;
+    for (const OpaqueJson &line : estimate.custom)
+        names << QString::fromStdString(line.json()["name"].get<std::string>());
+    EXPECT_EQ(
+        names, (QStringList { u"Armários de base"_s, u"Armários aéreos"_s, u"Armários altos"_s }));
+}
+
 TEST_F(LinePricingLive, QuickEstimateNamesTheFigureTheLineCannotPrice)
 {
     const QString navy = activated(u"Coastal Navy"_s);
