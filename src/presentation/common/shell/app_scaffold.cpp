@@ -40,7 +40,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The offline banner reads as a note above the page, not as a bar across a wide window.
+// The offline banner reads as a note over the page, not as a bar across a wide window.
 constexpr int kOfflineBannerWidest = 560;
 
 QPointer<AppScaffold> &shownScaffold()
@@ -146,7 +146,6 @@ void AppScaffold::buildFrame()
     _content->setObjectName(u"shellContent"_s);
     auto *stack = new QVBoxLayout(_content);
     stack->setContentsMargins({});
-    stack->setSpacing(0);
     stack->addWidget(_page);
     row->addWidget(_content, 1);
     _shadow = new ContentEdgeShadow(_content);
@@ -154,25 +153,26 @@ void AppScaffold::buildFrame()
     _content->installEventFilter(this);
     column->addWidget(body, 1);
     body->show();
-    // The banner's room is kept above the pages, beside the sidebar, from the shell's start:
+    // The banner floats over the pages' head, beside the sidebar, and lets the pointer through:
     // a page that moved under the pointer when the server went away took the click meant for
-    // what stood there, and a banner laid over a page's head hid its buttons.
-    _offlineRoom = new QWidget(_content);
-    _offlineRoom->setObjectName(u"offlineBannerRoom"_s);
-    _offline = new OfflineBanner(_offlineRoom);
-    _offline->setFixedHeight(_offline->fullHeight());
+    // what stood there (a page's bottom bar lifted by the banner), so it takes no room of theirs.
+    _offline = new OfflineBanner(_content);
+    _offline->setAttribute(Qt::WA_TransparentForMouseEvents);
     _offline->hide();
-    _offlineRoom->setFixedHeight(_offline->fullHeight() + ui::theme().spacing.sm);
-    _offlineRoom->installEventFilter(this);
-    stack->insertWidget(0, _offlineRoom);
 }
 
 void AppScaffold::placeOfflineBanner()
 {
+    if (!_offline || !_content)
+        return;
     const int margin = ui::theme().spacing.lg;
-    const int width = std::min(_offlineRoom->width() - 2 * margin, kOfflineBannerWidest);
-    _offline->setGeometry(
-        (_offlineRoom->width() - width) / 2, ui::theme().spacing.sm, width, _offline->height());
+    const int width = std::min(_content->width() - 2 * margin, kOfflineBannerWidest);
+    const int height = _offline->heightForWidth(width) > 0 ? _offline->heightForWidth(width)
+                                                           : _offline->sizeHint().height();
+    // At the pages' head, where a page keeps its title, rather than over a bottom bar's action.
+    const int top = (_page ? _page->mapTo(_content, QPoint()).y() : 0) + ui::theme().spacing.sm;
+    _offline->setGeometry((_content->width() - width) / 2, top, width, height);
+    _offline->raise();
 }
 
 AppScaffold *AppScaffold::current()
@@ -231,10 +231,10 @@ void AppScaffold::resizeEvent(QResizeEvent *event)
 
 bool AppScaffold::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _content && event->type() == QEvent::Resize)
+    if (watched == _content && event->type() == QEvent::Resize) {
         _shadow->setGeometry(0, 0, 6, _content->height());
-    if (watched == _offlineRoom && event->type() == QEvent::Resize)
         placeOfflineBanner();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -263,8 +263,10 @@ void AppScaffold::showOfflineState()
     if (!_offlineState)
         return;
     _offline->setVisible(OfflineBannerLook::of(*_offlineState, pageTexts(this)).has_value());
-    if (_offline->isVisibleTo(this))
+    if (_offline->isVisibleTo(this)) {
         _offline->setState(*_offlineState);
+        placeOfflineBanner();
+    }
 }
 
 // The router that builds this shell may still be under construction when the shell is made, so

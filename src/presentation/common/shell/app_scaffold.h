@@ -71,7 +71,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    /// The offline banner in its room, as wide as it allows up to the banner's widest, centred.
+    /// The offline banner over the head of the pages, as wide as they allow up to its widest.
     void placeOfflineBanner();
     void settle();
     void showOfflineState();
@@ -93,7 +93,6 @@ private:
     QWidget *_host = nullptr;
     QWidget *_sidebar = nullptr;
     QWidget *_shadow = nullptr;
-    QWidget *_offlineRoom = nullptr;
     OfflineBanner *_offline = nullptr;
     ShellNavigationBar *_bar = nullptr;
     ShellDrawerLayer *_drawer = nullptr;

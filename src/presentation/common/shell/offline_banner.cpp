@@ -18,8 +18,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -135,17 +133,9 @@ void OfflineBanner::setState(const OfflineModeState &state)
     update();
 }
 
-int OfflineBanner::fullHeight() const
-{
-    const QMargins margins = layout()->contentsMargins();
-    const int texts = _title->fontMetrics().height() + _subtitle->fontMetrics().height();
-    const int trailing = std::max(_spinner->sizeHint().height(), _pill->sizeHint().height());
-    return margins.top() + margins.bottom() + std::max({ texts, trailing, kBannerIconSize });
-}
-
 void OfflineBanner::paintEvent(QPaintEvent *)
 {
-    // A note above the page's head.
+    // A note floating over the page's head.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -27,7 +27,7 @@ struct OfflineBannerLook {
         const OfflineModeState &state, const AppLocalizations &l10n);
 };
 
-/// The coloured bar above the workspace's pages while the application is offline or sending the
+/// The coloured bar at the top of the workspace while the application is offline or sending the
 /// changes it queued meanwhile.
 class OfflineBanner : public QWidget {
     Q_OBJECT
@@ -35,9 +35,6 @@ public:
     explicit OfflineBanner(QWidget *parent = nullptr);
 
     void setState(const OfflineModeState &state);
-    /// The height of the bar with a title and a subtitle: the room the shell keeps for it
-    /// whether it shows or not, so that no page moves when it comes or goes.
-    [[nodiscard]] int fullHeight() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
