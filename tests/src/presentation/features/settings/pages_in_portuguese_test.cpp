@@ -69,6 +69,26 @@ protected:
         return texts;
     }
 
+    // The labels shown on the window that run past a side of the scrolled view holding them,
+    // each with its text: a column wider than its pane cuts them at the pane's edge.
+    QStringList pastTheirView() const
+    {
+        QStringList found;
+        for (const QScrollArea *scroll : window->findChildren<QScrollArea *>()) {
+            const QWidget *view = scroll->viewport();
+            if (!view->isVisibleTo(window))
+                continue;
+            for (const QLabel *label : view->findChildren<QLabel *>()) {
+                if (!label->isVisibleTo(window) || label->text().isEmpty())
+                    continue;
+                const int left = label->mapTo(view, QPoint(0, 0)).x();
+                if (left < 0 || left + label->width() > view->width())
+                    found << u'"' + label->text() + u'"';
+            }
+        }
+        return found;
+    }
+
     // The English words found on the window, each with the text it stood in.
     QStringList englishShown() const
     {
@@ -107,6 +127,8 @@ protected:
         render(u"pt-BR-"_s + name + u'-' + QString::number(width), dialog ? child : nullptr);
         EXPECT_TRUE(englishShown().isEmpty()) << name.toStdString() << " at " << width << ":\n"
                                               << englishShown().join(u'\n').toStdString();
+        EXPECT_TRUE(pastTheirView().isEmpty()) << name.toStdString() << " at " << width << ":\n"
+                                               << pastTheirView().join(u'\n').toStdString();
     }
 
     // A Brazilian shop's company, which the stand-in writes for in Portuguese.

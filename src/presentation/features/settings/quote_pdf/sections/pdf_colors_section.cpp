@@ -36,6 +36,9 @@ PdfColorsSection::PdfColorsSection(state::Scope &scope, const QuotePdfSettings &
     // One above the other until the card's width is known: a narrow window keeps its room.
     const auto pair = [this](QWidget *first, QWidget *second) {
         auto *row = new PairRow(first, second);
+        // Side by side, the pair asks no width of the card: the card takes the panel's width
+        // and the pair goes one above the other when that is too narrow for both.
+        row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         _pairs.append(row);
         return row;
     };
