@@ -42,7 +42,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _accounts(_db, _waitingWrites, _hasher, _companies, _serviceEvents, _auditTrail, _log)
     , _emailVerification(_db, _log)
     , _admin(_db, _serviceEvents, _auditTrail)
-    , _mailDelivery(_db, _records, _box)
+    , _mailDelivery(_db, _waitingWrites, _records, _box)
     , _keptMails(_db, _box)
     , _outbox(
           _records, _log, QDir(dataFolder).filePath(u"outbox"_s),

@@ -37,7 +37,8 @@ QString WaitingWrites::nameOf(const Request &request)
 void WaitingWrites::add(QString name, Attempt attempt, GiveUp giveUp)
 {
     _waiting.push_back({ std::move(name), std::move(attempt), std::move(giveUp), clockNow() });
-    if (_waiting.size() > 1)
+    // One added while a write is carried out waits for that write, not for the lock.
+    if (_waiting.size() > 1 && !_taking)
         tell(_waiting.back());
     else
         takeTurns();

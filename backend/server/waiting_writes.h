@@ -22,6 +22,7 @@ class Database;
 class WaitingWrites {
 public:
     /// Carries out the write and answers it; false, with nothing kept, while the lock is held.
+    /// It never throws.
     using Attempt = std::function<bool()>;
     /// Answers a write whose wait is over.
     using GiveUp = std::function<void()>;
