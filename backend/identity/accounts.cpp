@@ -8,6 +8,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
+#include "backend/server/waiting_writes.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -75,9 +76,10 @@ bool emailTaken(Database &db, const std::string &email, std::int64_t exceptUser 
 
 } // namespace
 
-Accounts::Accounts(Database &db, PasswordHasher &hasher, Companies &companies,
-    ServiceEvents &events, AuditTrail &trail, Log log)
+Accounts::Accounts(Database &db, WaitingWrites &writes, PasswordHasher &hasher,
+    Companies &companies, ServiceEvents &events, AuditTrail &trail, Log log)
     : _db(db)
+    , _writes(writes)
     , _hasher(hasher)
     , _companies(companies)
     , _events(events)
@@ -111,37 +113,38 @@ void Accounts::registerUser(const Request &request, const Responder &respond)
         { "user_type_set_at", userType && *userType ? Json(nowText()) : Json() },
         { "settings_confirmed", false } };
     _hasher.hash(QByteArray::fromStdString(*password),
-        [this, respond, email = *email, profile, settings](QByteArray hash) {
-            answerDeferred(respond, [&] {
-                if (hash.isEmpty())
-                    throw ApiError(500, "server_error", "The password could not be stored.");
-                return _db.transaction([&] {
-                    if (emailTaken(_db, email))
-                        throw ApiError::validation(
-                            { { "email", "The email has already been taken." } });
-                    const std::string now = nowText();
-                    auto insert = _db.prepare(
-                        "INSERT INTO users (email, password_hash, profile, settings, created_at, "
-                        "updated_at) VALUES (?, ?, ?, ?, ?, ?)");
-                    insert.bind(1, email)
-                        .bind(2, hash.toStdString())
-                        .bind(3, dumpJson(profile))
-                        .bind(4, dumpJson(settings))
-                        .bind(5, now)
-                        .bind(6, now);
-                    insert.run();
-                    const auto userId = _db.lastInsertId();
-                    // A new address is asked to confirm itself at once.
-                    issueVerificationLink(_db, _log, userId, email);
-                    _events.record("admin_new_user", "New user",
-                        profile.value("name", std::string()) + " signed up", userId);
-                    const QByteArray token = startSession(userId);
-                    return Response::ok(
-                        Json { { "message", "Registration successful" },
-                            { "user", userJson(userId) }, { "token", token.toStdString() },
-                            { "needs_user_type", false }, { "needs_name", false } },
-                        201);
-                });
+        [this, respond, name = WaitingWrites::nameOf(request), email = *email, profile, settings](
+            QByteArray hash) {
+            if (hash.isEmpty()) {
+                respond(passwordNotStoredAnswer());
+                return;
+            }
+            _writes.answerWritten(name, respond, [this, email, profile, settings, hash] {
+                if (emailTaken(_db, email))
+                    throw ApiError::validation(
+                        { { "email", "The email has already been taken." } });
+                const std::string now = nowText();
+                auto insert = _db.prepare(
+                    "INSERT INTO users (email, password_hash, profile, settings, created_at, "
+                    "updated_at) VALUES (?, ?, ?, ?, ?, ?)");
+                insert.bind(1, email)
+                    .bind(2, hash.toStdString())
+                    .bind(3, dumpJson(profile))
+                    .bind(4, dumpJson(settings))
+                    .bind(5, now)
+                    .bind(6, now);
+                insert.run();
+                const auto userId = _db.lastInsertId();
+                // A new address is asked to confirm itself at once.
+                issueVerificationLink(_db, _log, userId, email);
+                _events.record("admin_new_user", "New user",
+                    profile.value("name", std::string()) + " signed up", userId);
+                const QByteArray token = startSession(userId);
+                return Response::ok(
+                    Json { { "message", "Registration successful" }, { "user", userJson(userId) },
+                        { "token", token.toStdString() }, { "needs_user_type", false },
+                        { "needs_name", false } },
+                    201);
             });
         });
 }
@@ -167,21 +170,22 @@ void Accounts::login(const Request &request, const Responder &respond)
     }
     found.run();
     _hasher.verify(hash, QByteArray::fromStdString(*password),
-        [this, respond, userId, email = *email, peer = request.peer](bool matches) {
-            answerDeferred(respond, [&] {
+        [this, respond, name = WaitingWrites::nameOf(request), userId, email = *email,
+            peer = request.peer](bool matches) {
+            // The throttle counts the failure, or clears it, in the one try that takes the lock.
+            _writes.answerWritten(name, respond, [this, matches, userId, email, peer] {
                 if (!matches || userId == 0) {
                     _throttle.failed(email, peer);
-                    throw ApiError(401, "invalid_credentials", "Invalid email or password.");
+                    return ApiError(401, "invalid_credentials", "Invalid email or password.")
+                        .toResponse();
                 }
                 _throttle.succeeded(email);
-                return _db.transaction([&] {
-                    const QByteArray token = startSession(userId);
-                    const auto person = findPerson(_db, userId);
-                    _events.record("admin_user_login", "Sign-in",
-                        (person ? person->name : email) + " signed in", userId);
-                    return Response::ok(
-                        Json { { "user", userJson(userId) }, { "token", token.toStdString() } });
-                });
+                const QByteArray token = startSession(userId);
+                const auto person = findPerson(_db, userId);
+                _events.record("admin_user_login", "Sign-in",
+                    (person ? person->name : email) + " signed in", userId);
+                return Response::ok(
+                    Json { { "user", userJson(userId) }, { "token", token.toStdString() } });
             });
         });
 }
@@ -243,11 +247,13 @@ void Accounts::resetPassword(const Request &request, const Responder &respond)
     if (!valid)
         throw ApiError::validation({ { "token", "This password reset token is invalid." } });
 
-    _hasher.hash(QByteArray::fromStdString(*password), [this, respond, userId](QByteArray hash) {
-        answerDeferred(respond, [&] {
-            if (hash.isEmpty())
-                throw ApiError(500, "server_error", "The password could not be stored.");
-            _db.transaction([&] {
+    _hasher.hash(QByteArray::fromStdString(*password),
+        [this, respond, name = WaitingWrites::nameOf(request), userId](QByteArray hash) {
+            if (hash.isEmpty()) {
+                respond(passwordNotStoredAnswer());
+                return;
+            }
+            _writes.answerWritten(name, respond, [this, userId, hash] {
                 auto update = _db.prepare(
                     "UPDATE users SET password_hash = ?, updated_at = ? WHERE id = ?");
                 update.bind(1, hash.toStdString()).bind(2, nowText()).bind(3, userId);
@@ -257,10 +263,9 @@ void Accounts::resetPassword(const Request &request, const Responder &respond)
                 // A new password ends every session that the old one opened.
                 auto sessions = _db.prepare("DELETE FROM sessions WHERE user_id = ?");
                 sessions.bind(1, userId).run();
+                return Response::message(u"Your password has been reset."_s);
             });
-            return Response::message(u"Your password has been reset."_s);
         });
-    });
 }
 
 void Accounts::changePassword(const Request &request, const Responder &respond)
@@ -278,7 +283,7 @@ void Accounts::changePassword(const Request &request, const Responder &respond)
     found.run();
     const QByteArray chosen = QByteArray::fromStdString(*password);
     _hasher.verify(stored, QByteArray::fromStdString(*current),
-        [this, respond, session, chosen](bool matches) {
+        [this, respond, name = WaitingWrites::nameOf(request), session, chosen](bool matches) {
             if (!matches) {
                 answerDeferred(respond, []() -> Response {
                     throw ApiError::validation(
@@ -286,22 +291,20 @@ void Accounts::changePassword(const Request &request, const Responder &respond)
                 });
                 return;
             }
-            _hasher.hash(chosen, [this, respond, session](QByteArray hash) {
-                answerDeferred(respond, [&] {
-                    if (hash.isEmpty())
-                        throw ApiError(500, "server_error", "The password could not be stored.");
-                    _db.transaction([&] {
-                        auto update = _db.prepare(
-                            "UPDATE users SET password_hash = ?, updated_at = ? WHERE id = ?");
-                        update.bind(1, hash.toStdString())
-                            .bind(2, nowText())
-                            .bind(3, session.userId);
-                        update.run();
-                        // The user's other sessions end; this one goes on.
-                        auto others = _db.prepare(
-                            "DELETE FROM sessions WHERE user_id = ? AND token_hash != ?");
-                        others.bind(1, session.userId).bindBlob(2, session.tokenHash).run();
-                    });
+            _hasher.hash(chosen, [this, respond, name, session](QByteArray hash) {
+                if (hash.isEmpty()) {
+                    respond(passwordNotStoredAnswer());
+                    return;
+                }
+                _writes.answerWritten(name, respond, [this, session, hash] {
+                    auto update = _db.prepare(
+                        "UPDATE users SET password_hash = ?, updated_at = ? WHERE id = ?");
+                    update.bind(1, hash.toStdString()).bind(2, nowText()).bind(3, session.userId);
+                    update.run();
+                    // The user's other sessions end; this one goes on.
+                    auto others
+                        = _db.prepare("DELETE FROM sessions WHERE user_id = ? AND token_hash != ?");
+                    others.bind(1, session.userId).bindBlob(2, session.tokenHash).run();
                     return Response::message(u"Password changed successfully."_s);
                 });
             });

@@ -14,6 +14,7 @@ namespace backend {
 
 class Companies;
 class PasswordHasher;
+class WaitingWrites;
 
 /// Registration, sign-in, bearer-token sessions and the signed-in user's own account
 /// (the paths under /auth).
@@ -21,8 +22,8 @@ class Accounts {
 public:
     using Log = std::function<void(const QString &)>;
 
-    Accounts(Database &db, PasswordHasher &hasher, Companies &companies, ServiceEvents &events,
-        AuditTrail &trail, Log log);
+    Accounts(Database &db, WaitingWrites &writes, PasswordHasher &hasher, Companies &companies,
+        ServiceEvents &events, AuditTrail &trail, Log log);
 
     /// The signed-in user as the sign-in and current-user replies carry it; `is_admin` tells
     /// an operator of the service as `isOperator` finds them.
@@ -56,6 +57,7 @@ private:
     void saveProfile(std::int64_t userId, const Json &profile);
 
     Database &_db;
+    WaitingWrites &_writes;
     PasswordHasher &_hasher;
     Companies &_companies;
     ServiceEvents &_events;

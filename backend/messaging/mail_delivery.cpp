@@ -6,6 +6,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/records.h"
 #include "backend/server/sealed_box.h"
+#include "backend/server/waiting_writes.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -37,8 +38,10 @@ std::string text(const Json &object, const char *key)
 
 } // namespace
 
-MailDelivery::MailDelivery(Database &db, Records &records, const SealedBox &box)
+MailDelivery::MailDelivery(
+    Database &db, WaitingWrites &writes, Records &records, const SealedBox &box)
     : _db(db)
+    , _writes(writes)
     , _records(records)
     , _box(box)
 {
@@ -135,10 +138,8 @@ void MailDelivery::attempt(std::int64_t companyId, const std::string &logId, Jso
         QByteArray::fromStdString(_box.open(text(kept, "message")).value_or(std::string())));
     offTheLoop([client = SmtpClient(_options.authorities), server = *server, recipients,
                    message] { return client.send(server, recipients, message); },
-        [this, companyId, logId, kept = std::move(kept)](const ServerAnswer &answer) {
-            _running.erase(logId);
-            finish(companyId, logId, kept, answer);
-        });
+        [this, companyId, logId, kept = std::move(kept)](
+            const ServerAnswer &answer) { finish(companyId, logId, kept, answer); });
 }
 
 void MailDelivery::finish(
@@ -149,6 +150,34 @@ void MailDelivery::finish(
         _waiting.erase(waiting);
         tried(answer);
     }
+    // Until the try is written down the mail counts as on its way, so that it is not sent twice.
+    _running.insert(logId);
+    record(companyId, logId, kept, answer);
+}
+
+void MailDelivery::record(
+    std::int64_t companyId, const std::string &logId, const Json &kept, const ServerAnswer &answer)
+{
+    _writes.add(
+        u"the delivery of mail "_s + fromStd(logId),
+        [this, companyId, logId, kept, answer] {
+            bool taken = true;
+            try {
+                taken = _db.transactionIfFree([&] { keep(companyId, logId, kept, answer); });
+            } catch (const std::exception &) {
+                // What cannot be written down is tried again from the mail kept as it was.
+            }
+            if (taken)
+                _running.erase(logId);
+            return taken;
+        },
+        // Nobody waits for an answer: the try waits its turn again.
+        [this, companyId, logId, kept, answer] { record(companyId, logId, kept, answer); });
+}
+
+void MailDelivery::keep(
+    std::int64_t companyId, const std::string &logId, Json kept, const ServerAnswer &answer)
+{
     const auto id = parseId(fromStd(logId));
     const RecordScope logs { companyId, "email-logs", std::nullopt };
     const int attempts = kept.value("attempts", 0) + 1;

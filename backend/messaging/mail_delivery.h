@@ -21,6 +21,7 @@ namespace backend {
 class Database;
 class Records;
 class SealedBox;
+class WaitingWrites;
 
 /// Sends the mails of the companies that saved an outgoing mail server through it. A mail is
 /// kept with its e-mail log entry and sent after the request that made it has been answered,
@@ -40,7 +41,7 @@ public:
         long checkSeconds = 10;
     };
 
-    MailDelivery(Database &db, Records &records, const SealedBox &box);
+    MailDelivery(Database &db, WaitingWrites &writes, Records &records, const SealedBox &box);
     ~MailDelivery() override;
 
     void setOptions(Options options) { _options = std::move(options); }
@@ -66,10 +67,16 @@ private:
     void attempt(std::int64_t companyId, const std::string &logId, Json kept);
     void finish(
         std::int64_t companyId, const std::string &logId, Json kept, const ServerAnswer &answer);
+    // Writes down how a try went, in turn with the writes that wait for the database's lock.
+    void record(std::int64_t companyId, const std::string &logId, const Json &kept,
+        const ServerAnswer &answer);
+    void keep(
+        std::int64_t companyId, const std::string &logId, Json kept, const ServerAnswer &answer);
     /// Runs `work` off the event loop and `then` with its answer back on it.
     void offTheLoop(std::function<ServerAnswer()> work, std::function<void(ServerAnswer)> then);
 
     Database &_db;
+    WaitingWrites &_writes;
     Records &_records;
     const SealedBox &_box;
     Options _options;

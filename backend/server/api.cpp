@@ -28,10 +28,7 @@ bool isWrite(const QByteArray &method)
 Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     : _log(std::move(log))
     , _db(QDir(dataFolder).filePath(u"backend.sqlite3"_s))
-    , _waitingWrites(
-          [this](Request &request, const Responder &respond) { return carryOut(request, respond); },
-          [](const Responder &respond) { respond(databaseBusyAnswer()); },
-          Database::writeLockWait(), _log)
+    , _waitingWrites(_db, Database::writeLockWait(), _log)
     , _box(dataFolder)
     , _idempotentWrites(_db)
     , _records(_db)
@@ -42,10 +39,10 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _resources(_db, _records, _uploads)
     , _companies(_db, _records, _uploads, _resources, _serviceEvents, _auditTrail)
     , _companyReviews(_db, _log)
-    , _accounts(_db, _hasher, _companies, _serviceEvents, _auditTrail, _log)
+    , _accounts(_db, _waitingWrites, _hasher, _companies, _serviceEvents, _auditTrail, _log)
     , _emailVerification(_db, _log)
     , _admin(_db, _serviceEvents, _auditTrail)
-    , _mailDelivery(_db, _records, _box)
+    , _mailDelivery(_db, _waitingWrites, _records, _box)
     , _keptMails(_db, _box)
     , _outbox(
           _records, _log, QDir(dataFolder).filePath(u"outbox"_s),
@@ -55,9 +52,9 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
           &_mailDelivery, &_keptMails)
     , _team(_db, _records, _outbox, _uploads, _auditTrail)
     , _accessRequests(_db, _records, _auditTrail)
-    , _memberAccounts(_db, _hasher, _team)
-    , _memberProfiles(_db, _hasher, _team)
-    , _invitationLinks(_db, _hasher, _team)
+    , _memberAccounts(_db, _waitingWrites, _hasher, _team)
+    , _memberProfiles(_db, _waitingWrites, _hasher, _team)
+    , _invitationLinks(_db, _waitingWrites, _hasher, _team)
     , _fieldWork(_db, _records, _resources, _uploads, _stageAutomation)
     , _calendar(_db, _records, _uploads)
     , _calendarImport(_db, _records)
@@ -181,10 +178,17 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
 void Api::dispatch(Request request, const Responder &respond)
 {
     // A read never waits for a lock another program holds: it answers what was last committed.
-    if (isWrite(request.method))
-        _waitingWrites.add(std::move(request), respond);
-    else
+    if (!isWrite(request.method)) {
         carryOut(request, respond);
+        return;
+    }
+    QString name = WaitingWrites::nameOf(request);
+    _waitingWrites.add(
+        std::move(name),
+        [this, request = std::move(request), respond]() mutable {
+            return carryOut(request, respond);
+        },
+        [respond] { respond(databaseBusyAnswer()); });
 }
 
 bool Api::carryOut(Request &request, const Responder &respond)

@@ -33,4 +33,9 @@ Response databaseBusyAnswer()
     return busy;
 }
 
+Response passwordNotStoredAnswer()
+{
+    return ApiError(500, "server_error", "The password could not be stored.").toResponse();
+}
+
 } // namespace backend

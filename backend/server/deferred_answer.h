@@ -14,4 +14,7 @@ void answerDeferred(const Responder &respond, const std::function<Response()> &w
 /// it waits: 503 `database_busy`, with when to try again. Nothing of the request was kept.
 Response databaseBusyAnswer();
 
+/// The answer to a request whose new password could not be hashed: 500, nothing kept.
+Response passwordNotStoredAnswer();
+
 } // namespace backend

@@ -1,7 +1,11 @@
 #include "backend/server/waiting_writes.h"
 
 #include "backend/server/clock.h"
+#include "backend/server/database.h"
+#include "backend/server/deferred_answer.h"
 #include "backend/server/token_masking.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +18,8 @@ constexpr std::chrono::milliseconds kTryAgainEvery(10);
 
 } // namespace
 
-WaitingWrites::WaitingWrites(
-    Attempt attempt, GiveUp giveUp, std::chrono::milliseconds wait, Log log)
-    : _attempt(std::move(attempt))
-    , _giveUp(std::move(giveUp))
+WaitingWrites::WaitingWrites(Database &db, std::chrono::milliseconds wait, Log log)
+    : _db(db)
     , _wait(wait)
     , _log(std::move(log))
 {
@@ -26,13 +28,41 @@ WaitingWrites::WaitingWrites(
     QObject::connect(&_again, &QTimer::timeout, [this] { takeTurns(); });
 }
 
-void WaitingWrites::add(Request request, Responder respond)
+QString WaitingWrites::nameOf(const Request &request)
 {
-    _waiting.push_back({ std::move(request), std::move(respond), clockNow() });
-    if (_waiting.size() > 1)
+    return QString::fromLatin1(request.method) + u" /api/v1/"_s
+        + maskTokens(request.segments.join(u'/'));
+}
+
+void WaitingWrites::add(QString name, Attempt attempt, GiveUp giveUp)
+{
+    _waiting.push_back({ std::move(name), std::move(attempt), std::move(giveUp), clockNow() });
+    // One added while a write is carried out waits for that write, not for the lock.
+    if (_waiting.size() > 1 && !_taking)
         tell(_waiting.back());
     else
         takeTurns();
+}
+
+void WaitingWrites::answerWritten(QString name, Responder respond, std::function<Response()> work)
+{
+    add(
+        std::move(name),
+        [this, respond, work = std::move(work)] {
+            std::optional<Response> answer;
+            bool taken = true;
+            answerDeferred([&answer](Response response) { answer = std::move(response); },
+                [&] {
+                    Response written;
+                    taken = _db.transactionIfFree([&] { written = work(); });
+                    return written;
+                });
+            if (!taken)
+                return false;
+            respond(std::move(*answer));
+            return true;
+        },
+        [respond] { respond(databaseBusyAnswer()); });
 }
 
 void WaitingWrites::tell(Waiting &waiting)
@@ -40,9 +70,7 @@ void WaitingWrites::tell(Waiting &waiting)
     if (waiting.told || !_log)
         return;
     waiting.told = true;
-    _log(QString::fromLatin1(waiting.request.method) + u" /api/v1/"_s
-        + maskTokens(waiting.request.segments.join(u'/'))
-        + u" waits for another program's lock on the database"_s);
+    _log(waiting.name + u" waits for another program's lock on the database"_s);
 }
 
 void WaitingWrites::takeTurns()
@@ -53,13 +81,13 @@ void WaitingWrites::takeTurns()
     _taking = true;
     while (!_waiting.empty()) {
         Waiting &next = _waiting.front();
-        if (!_attempt(next.request, next.respond)) {
+        if (!next.attempt()) {
             if (next.since.msecsTo(clockNow()) < _wait.count()) {
                 tell(next);
                 _again.start();
                 break;
             }
-            _giveUp(next.respond);
+            next.giveUp();
         }
         _waiting.pop_front();
     }

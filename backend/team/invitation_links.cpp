@@ -9,6 +9,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
+#include "backend/server/waiting_writes.h"
 #include "backend/team/people.h"
 #include "backend/team/seeds.h"
 #include "backend/team/team.h"
@@ -171,34 +172,35 @@ void InvitationLinks::acceptWithRegistration(
         { "phone", nullptr }, { "avatar", nullptr }, { "user_type", "fabricator" },
         { "user_type_set_at", nowText() }, { "settings_confirmed", false } };
     _hasher.hash(QByteArray::fromStdString(*password),
-        [this, respond, token, email = found.email, profile](QByteArray hash) {
-            answerDeferred(respond, [&] {
-                if (hash.isEmpty())
-                    throw ApiError(500, "server_error", "The password could not be stored.");
-                return _db.transaction([&] {
-                    usable(token);
-                    if (findPersonByEmail(_db, email))
-                        throw ApiError::validation({ { "email",
-                            "This address has an account: sign in to accept the invitation." } });
-                    const std::string now = nowText();
-                    auto insert
-                        = _db.prepare("INSERT INTO users (email, password_hash, profile, settings, "
-                                      "created_at, updated_at) VALUES (?, ?, ?, '{}', ?, ?)");
-                    insert.bind(1, email)
-                        .bind(2, hash.toStdString())
-                        .bind(3, dumpJson(profile))
-                        .bind(4, now)
-                        .bind(5, now)
-                        .run();
-                    const std::int64_t userId = _db.lastInsertId();
-                    const Response joined = _team.acceptAs(userId, token);
-                    Response response
-                        = Response::ok(Json { { "token", startSession(_db, userId).toStdString() },
-                                           { "member", joined.body.value("data", Json()) } },
-                            201);
-                    response.body["message"] = "Account created and invitation accepted";
-                    return response;
-                });
+        [this, respond, name = WaitingWrites::nameOf(request), token, email = found.email, profile](
+            QByteArray hash) {
+            if (hash.isEmpty()) {
+                respond(passwordNotStoredAnswer());
+                return;
+            }
+            _writes.answerWritten(name, respond, [this, token, email, profile, hash] {
+                usable(token);
+                if (findPersonByEmail(_db, email))
+                    throw ApiError::validation({ { "email",
+                        "This address has an account: sign in to accept the invitation." } });
+                const std::string now = nowText();
+                auto insert
+                    = _db.prepare("INSERT INTO users (email, password_hash, profile, settings, "
+                                  "created_at, updated_at) VALUES (?, ?, ?, '{}', ?, ?)");
+                insert.bind(1, email)
+                    .bind(2, hash.toStdString())
+                    .bind(3, dumpJson(profile))
+                    .bind(4, now)
+                    .bind(5, now)
+                    .run();
+                const std::int64_t userId = _db.lastInsertId();
+                const Response joined = _team.acceptAs(userId, token);
+                Response response
+                    = Response::ok(Json { { "token", startSession(_db, userId).toStdString() },
+                                       { "member", joined.body.value("data", Json()) } },
+                        201);
+                response.body["message"] = "Account created and invitation accepted";
+                return response;
             });
         });
 }

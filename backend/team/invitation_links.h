@@ -9,6 +9,7 @@ namespace backend {
 
 class PasswordHasher;
 class Team;
+class WaitingWrites;
 
 /// What the mailed invitation link opens without a session: the invitation itself
 /// (GET /invitations/{token}) and joining with a new account for the invited address
@@ -16,8 +17,9 @@ class Team;
 /// an expired one 410, a used one 409.
 class InvitationLinks {
 public:
-    InvitationLinks(Database &db, PasswordHasher &hasher, Team &team)
+    InvitationLinks(Database &db, WaitingWrites &writes, PasswordHasher &hasher, Team &team)
         : _db(db)
+        , _writes(writes)
         , _hasher(hasher)
         , _team(team)
     { }
@@ -48,6 +50,7 @@ private:
     Found usable(const QString &token);
 
     Database &_db;
+    WaitingWrites &_writes;
     PasswordHasher &_hasher;
     Team &_team;
 };

@@ -1,8 +1,10 @@
 #include "backend/team/member_accounts.h"
 #include "backend/server/clock.h"
+#include "backend/server/deferred_answer.h"
 
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/server/waiting_writes.h"
 #include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
 #include "backend/team/rights.h"
@@ -53,11 +55,13 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
         { "settings_confirmed", false }, { "created_by_company_id", *companyId } };
     _hasher.hash(QByteArray::fromStdString(*password),
         [this, respond, causerId = session.userId, companyId = *companyId, email = *email,
-            role = *role, profile, body](QByteArray hash) {
-            try {
-                if (hash.isEmpty())
-                    throw ApiError(500, "server_error", "The password could not be stored.");
-                respond(_db.transaction([&] {
+            role = *role, profile, body, name = WaitingWrites::nameOf(request)](QByteArray hash) {
+            if (hash.isEmpty()) {
+                respond(passwordNotStoredAnswer());
+                return;
+            }
+            _writes.answerWritten(
+                name, respond, [this, causerId, companyId, email, role, profile, body, hash] {
                     if (findPersonByEmail(_db, email))
                         throw ApiError::validation(
                             { { "email", "The email has already been taken." } });
@@ -78,13 +82,7 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
                         _team.addMember(causerId, companyId, userId, role, body), 201);
                     response.body["message"] = "Team member created";
                     return response;
-                }));
-            } catch (const ApiError &error) {
-                respond(error.toResponse());
-            } catch (const std::exception &) {
-                respond(ApiError(500, "server_error", "The server could not complete the request.")
-                            .toResponse());
-            }
+                });
         });
 }
 

@@ -8,14 +8,16 @@ namespace backend {
 
 struct Session;
 class Team;
+class WaitingWrites;
 
 /// A team member created together with a new account whose password the manager sets
 /// (POST /companies/{id}/team/create-with-user). The password is hashed off the event loop,
 /// so the answer comes later, from a transaction of its own.
 class MemberAccounts {
 public:
-    MemberAccounts(Database &db, PasswordHasher &hasher, Team &team)
+    MemberAccounts(Database &db, WaitingWrites &writes, PasswordHasher &hasher, Team &team)
         : _db(db)
+        , _writes(writes)
         , _hasher(hasher)
         , _team(team)
     { }
@@ -27,6 +29,7 @@ public:
 
 private:
     Database &_db;
+    WaitingWrites &_writes;
     PasswordHasher &_hasher;
     Team &_team;
 };

@@ -5,6 +5,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
+#include "backend/server/waiting_writes.h"
 #include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
 #include "backend/team/rights.h"
@@ -101,14 +102,15 @@ void MemberProfiles::update(const Session &acting, std::int64_t companyId, std::
     // The hash comes after the request's transaction has ended, so it writes in one of its own.
     _hasher.hash(QByteArray::fromStdString(*password),
         [this, acting, companyId, userId, request, account, respond](QByteArray hash) {
-            answerDeferred(respond, [&] {
-                if (hash.isEmpty())
-                    throw ApiError(500, "server_error", "The password could not be stored.");
-                return _db.transaction([&] {
+            if (hash.isEmpty()) {
+                respond(passwordNotStoredAnswer());
+                return;
+            }
+            _writes.answerWritten(WaitingWrites::nameOf(request), respond,
+                [this, acting, companyId, userId, request, account, hash] {
                     writeAccount(userId, account, hash);
                     return _team.updateMember(acting, companyId, userId, request);
                 });
-            });
         });
 }
 

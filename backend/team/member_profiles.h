@@ -10,6 +10,7 @@ namespace backend {
 class PasswordHasher;
 struct Session;
 class Team;
+class WaitingWrites;
 
 /// A change of a member (PUT or PATCH /companies/{id}/team/{member}). The member's account,
 /// its `name`, `email` and `password`, is changed only when this company made it (with the
@@ -20,8 +21,9 @@ class Team;
 /// the answer may come later.
 class MemberProfiles {
 public:
-    MemberProfiles(Database &db, PasswordHasher &hasher, Team &team)
+    MemberProfiles(Database &db, WaitingWrites &writes, PasswordHasher &hasher, Team &team)
         : _db(db)
+        , _writes(writes)
         , _hasher(hasher)
         , _team(team)
     { }
@@ -37,6 +39,7 @@ private:
         const std::string &email, const Request &request);
 
     Database &_db;
+    WaitingWrites &_writes;
     PasswordHasher &_hasher;
     Team &_team;
 };

@@ -1,5 +1,7 @@
 #include "backend_process.h"
 
+#include "backend/server/api.h"
+#include "backend/server/clock.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
@@ -7,10 +9,13 @@
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QUrl>
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
@@ -225,6 +230,141 @@ TEST_F(OutsideWrites, ReadsAnswerWhileWritesWaitForALockHeldOutside)
     EXPECT_EQ(projects[0]["title"], "Kitchen");
     for (QNetworkReply *reply : { project, email, late })
         reply->deleteLater();
+}
+
+// The stand-in in this process, so that a test can take the lock from outside between a
+// request and the step that finishes it after its password hash: that step is handed back to
+// the event loop, which the test runs only once the lock is taken.
+class OutsideWritesAfterAHash : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        backend::setClockFile(clockFolder.filePath(u"now"_s));
+        setNow(start);
+        const std::optional<backend::Response> registered
+            = answered(send("POST", u"/auth/register"_s,
+                Json { { "name", "Ana Souza" }, { "email", "ana@oak.example" },
+                    { "password", "secret-pass" }, { "password_confirmation", "secret-pass" } }));
+        ASSERT_TRUE(registered);
+        ASSERT_EQ(registered->status, 201) << registered->body.dump();
+        token = QByteArray::fromStdString(registered->body["data"]["token"].get<std::string>());
+    }
+    void TearDown() override { backend::setClockFile(QString()); }
+
+    void setNow(const QDateTime &time) const
+    {
+        clockFolder.write(u"now"_s, time.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n');
+    }
+
+    // Passes a request to the stand-in; the answer it gives, now or later, lands in the result.
+    std::shared_ptr<std::optional<backend::Response>> send(const QByteArray &method,
+        const QString &path, const Json &body = Json::object(), const QByteArray &bearer = {})
+    {
+        backend::Request request;
+        request.method = method;
+        request.segments = QUrl(path).path().split(u'/', Qt::SkipEmptyParts);
+        request.headers.append(
+            qMakePair(QByteArray("content-type"), QByteArray("application/json")));
+        if (!bearer.isEmpty())
+            request.headers.append(qMakePair(QByteArray("authorization"), "Bearer " + bearer));
+        if (method != "GET")
+            request.body = QByteArray::fromStdString(body.dump());
+        request.peer = "127.0.0.1";
+        auto answer = std::make_shared<std::optional<backend::Response>>();
+        api.dispatch(request, [answer](backend::Response response) { *answer = response; });
+        return answer;
+    }
+
+    static std::optional<backend::Response> answered(
+        const std::shared_ptr<std::optional<backend::Response>> &answer)
+    {
+        EXPECT_TRUE(testsupport::waitUntil([&] { return answer->has_value(); }));
+        return *answer;
+    }
+
+    std::shared_ptr<std::optional<backend::Response>> signIn(const char *password)
+    {
+        return send("POST", u"/auth/login"_s,
+            Json { { "email", "ana@oak.example" }, { "password", password } });
+    }
+
+    bool logSays(const QString &words, qsizetype times) const { return log.count(words) == times; }
+
+    // The number `sql` reads from the data file, read from outside.
+    int numberRead(const char *sql) const
+    {
+        sqlite3 *db = nullptr;
+        const QByteArray path = QDir(folder.path()).filePath(u"backend.sqlite3"_s).toUtf8();
+        EXPECT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
+        sqlite3_stmt *read = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &read, nullptr), SQLITE_OK);
+        const int number = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : -1;
+        sqlite3_finalize(read);
+        sqlite3_close(db);
+        return number;
+    }
+
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    testsupport::TemporaryDataFolder clockFolder;
+    testsupport::TemporaryDataFolder folder;
+    QString log;
+    backend::Api api { folder.path(), [this](const QString &line) { log += line + u'\n'; },
+        backend::HashCost::quick };
+    QByteArray token;
+};
+
+// A sign-in whose password was checked while another program took the lock waits for it
+// without holding up the reads behind it; once the lock is gone it is answered and its session
+// works, and a wrong password is counted once however long it waited. One whose wait on the
+// stand-in's clock is over is answered as a busy server, never as a sign-in, and keeps nothing.
+TEST_F(OutsideWritesAfterAHash, ASignInWaitsForALockHeldOutsideWithoutHoldingUpReads)
+{
+    const QString waits = u"POST /api/v1/auth/login waits for another program's lock"_s;
+    const auto right = signIn("secret-pass");
+    const auto wrong = signIn("wrong-pass");
+    OutsideConnection outside(folder.path());
+    outside.execute("BEGIN IMMEDIATE");
+    outside.execute("UPDATE users SET updated_at = updated_at");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return logSays(waits, 2); })) << log.toStdString();
+
+    const std::optional<backend::Response> read
+        = answered(send("GET", u"/auth/user"_s, Json::object(), token));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->status, 200) << read->body.dump();
+    EXPECT_FALSE(right->has_value()) << "the sign-in waits as long as the lock is held";
+    EXPECT_FALSE(wrong->has_value());
+
+    outside.execute("COMMIT");
+    const std::optional<backend::Response> signedIn = answered(right);
+    ASSERT_TRUE(signedIn);
+    ASSERT_EQ(signedIn->status, 200) << signedIn->body.dump();
+    const QByteArray session
+        = QByteArray::fromStdString(signedIn->body["data"]["token"].get<std::string>());
+    const std::optional<backend::Response> refused = answered(wrong);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 401) << refused->body.dump();
+    EXPECT_EQ(numberRead("SELECT MAX(failures) FROM sign_in_failures"), 1)
+        << "the wrong password counted once";
+    const std::optional<backend::Response> own
+        = answered(send("GET", u"/auth/user"_s, Json::object(), session));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->status, 200) << own->body.dump();
+
+    const int sessions = numberRead("SELECT COUNT(*) FROM sessions");
+    const auto late = signIn("secret-pass");
+    outside.execute("BEGIN IMMEDIATE");
+    outside.execute("UPDATE users SET updated_at = updated_at");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return logSays(waits, 3); })) << log.toStdString();
+    EXPECT_FALSE(late->has_value());
+    setNow(start.addSecs(5));
+    const std::optional<backend::Response> busy = answered(late);
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->status, 503) << busy->body.dump();
+    EXPECT_EQ(busy->body["error_code"], "database_busy");
+    EXPECT_FALSE(busy->body.contains("data")) << "no token is handed out";
+    outside.execute("COMMIT");
+    EXPECT_EQ(numberRead("SELECT COUNT(*) FROM sessions"), sessions)
+        << "the refused sign-in opened no session";
 }
 
 } // namespace outsidewritestest
