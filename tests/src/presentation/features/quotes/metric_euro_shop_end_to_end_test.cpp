@@ -146,8 +146,10 @@ TEST_F(MetricEuroShop, PricedByTheMetreEveryDocumentIsInEurosToTheCent)
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return textsIn(u"invoiceSummaryCard"_s).contains(euros(kTotal));
     })) << textsIn(u"invoiceSummaryCard"_s).join(u'|').toStdString();
-    EXPECT_TRUE(textsIn(u"invoicePaidRow"_s).contains(euros(kPaid)))
-        << textsIn(u"invoicePaidRow"_s).join(u'|').toStdString();
+    // The total stood before the payment: the paid row comes with the page's next read.
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return textsIn(u"invoicePaidRow"_s).contains(euros(kPaid));
+    })) << textsIn(u"invoicePaidRow"_s).join(u'|').toStdString();
     const QString invoiceDocument = invoicePdfText(invoiceId);
     expectFigures(invoiceDocument, { kTax, kTotal, kTotal - kPaid });
     EXPECT_TRUE(invoiceDocument.contains(u"Paid: "_s + euros(kPaid)))
