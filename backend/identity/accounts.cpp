@@ -123,18 +123,7 @@ void Accounts::registerUser(const Request &request, const Responder &respond)
                 if (emailTaken(_db, email))
                     throw ApiError::validation(
                         { { "email", "The email has already been taken." } });
-                const std::string now = nowText();
-                auto insert = _db.prepare(
-                    "INSERT INTO users (email, password_hash, profile, settings, created_at, "
-                    "updated_at) VALUES (?, ?, ?, ?, ?, ?)");
-                insert.bind(1, email)
-                    .bind(2, hash.toStdString())
-                    .bind(3, dumpJson(profile))
-                    .bind(4, dumpJson(settings))
-                    .bind(5, now)
-                    .bind(6, now);
-                insert.run();
-                const auto userId = _db.lastInsertId();
+                const auto userId = insertUser(_db, email, hash, profile, settings);
                 // A new address is asked to confirm itself at once.
                 issueVerificationLink(_db, _log, userId, email);
                 _events.record("admin_new_user", "New user",

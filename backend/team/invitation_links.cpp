@@ -183,17 +183,7 @@ void InvitationLinks::acceptWithRegistration(
                 if (findPersonByEmail(_db, email))
                     throw ApiError::validation({ { "email",
                         "This address has an account: sign in to accept the invitation." } });
-                const std::string now = nowText();
-                auto insert
-                    = _db.prepare("INSERT INTO users (email, password_hash, profile, settings, "
-                                  "created_at, updated_at) VALUES (?, ?, ?, '{}', ?, ?)");
-                insert.bind(1, email)
-                    .bind(2, hash.toStdString())
-                    .bind(3, dumpJson(profile))
-                    .bind(4, now)
-                    .bind(5, now)
-                    .run();
-                const std::int64_t userId = _db.lastInsertId();
+                const std::int64_t userId = insertUser(_db, email, hash, profile, Json::object());
                 const Response joined = _team.acceptAs(userId, token);
                 Response response
                     = Response::ok(Json { { "token", startSession(_db, userId).toStdString() },

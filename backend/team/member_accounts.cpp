@@ -65,19 +65,8 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
                     if (findPersonByEmail(_db, email))
                         throw ApiError::validation(
                             { { "email", "The email has already been taken." } });
-                    const std::string now = nowText();
-                    auto insert
-                        = _db.prepare("INSERT INTO users (email, password_hash, profile, settings, "
-                                      "current_company_id, created_at, updated_at) "
-                                      "VALUES (?, ?, ?, '{}', ?, ?, ?)");
-                    insert.bind(1, email)
-                        .bind(2, hash.toStdString())
-                        .bind(3, dumpJson(profile))
-                        .bind(4, companyId)
-                        .bind(5, now)
-                        .bind(6, now)
-                        .run();
-                    const std::int64_t userId = _db.lastInsertId();
+                    const std::int64_t userId
+                        = insertUser(_db, email, hash, profile, Json::object(), companyId);
                     Response response = Response::ok(
                         _team.addMember(causerId, companyId, userId, role, body), 201);
                     response.body["message"] = "Team member created";

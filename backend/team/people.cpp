@@ -1,5 +1,6 @@
 #include "backend/team/people.h"
 
+#include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 
 namespace backend {
@@ -18,6 +19,25 @@ Person personFrom(Statement &row)
 }
 
 } // namespace
+
+std::int64_t insertUser(Database &db, const std::string &email, const QByteArray &passwordHash,
+    const Json &profile, const Json &settings, std::optional<std::int64_t> currentCompanyId)
+{
+    const std::string now = nowText();
+    auto insert = db.prepare("INSERT INTO users (email, password_hash, profile, settings, "
+                             "current_company_id, created_at, updated_at) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, email)
+        .bind(2, passwordHash.toStdString())
+        .bind(3, dumpJson(profile))
+        .bind(4, dumpJson(settings));
+    if (currentCompanyId)
+        insert.bind(5, *currentCompanyId);
+    else
+        insert.bindNull(5);
+    insert.bind(6, now).bind(7, now).run();
+    return db.lastInsertId();
+}
 
 bool hasVerifiedEmail(Database &db, std::int64_t userId)
 {
