@@ -297,10 +297,9 @@ std::vector<Route<SignedInCall>> Api::withCollectionWords(std::vector<Route<Sign
     return rows;
 }
 
-std::vector<QByteArray> Api::methodsAt(const QStringList &segments) const
+std::vector<QByteArray> Api::methodsAt(
+    const std::vector<QByteArray> &openly, const std::vector<QByteArray> &signedIn)
 {
-    const std::vector<QByteArray> openly = methodsAnswered(_openRoutes, segments);
-    const std::vector<QByteArray> signedIn = methodsAnswered(_signedInRoutes, segments);
     std::vector<QByteArray> methods;
     for (const QByteArray method : { "GET", "POST", "PUT", "PATCH", "DELETE" }) {
         if (std::ranges::find(openly, method) != openly.end()
@@ -353,9 +352,11 @@ void Api::route(const Request &request, const Responder &respond)
     // of the rows down to the first that would take it hold: whose record the path names, or
     // whether it exists, tells nothing, and no body is read (`dispatchRoute`). The open rows leave
     // it to the signed-in ones where none of them answers the path.
-    std::vector<QByteArray> allowed = methodsAt(request.segments);
+    const std::vector<QByteArray> openMethods = methodsAnswered(_openRoutes, request.segments);
+    std::vector<QByteArray> allowed
+        = methodsAt(openMethods, methodsAnswered(_signedInRoutes, request.segments));
     const std::vector<QByteArray> openly
-        = anyRowAnswers(_openRoutes, request.segments) ? allowed : std::vector<QByteArray> {};
+        = openMethods.empty() ? std::vector<QByteArray> {} : allowed;
     try {
         if (!dispatchRoute(_openRoutes, request.method, request.segments,
                 OpenCall { request, respond }, open, openly))
@@ -488,13 +489,15 @@ void Api::dispatchSignedIn(const SignedInCall &call)
             _admin.requireOperator(call.session);
         requireRouteRight(_db, call.session, call.request.method, right, path);
     };
+    const std::vector<QByteArray> signedInMethods
+        = methodsAnswered(_signedInRoutes, call.request.segments);
     try {
         if (!dispatchRoute(_signedInRoutes, call.request.method, call.request.segments, call, check,
-                methodsAt(call.request.segments)))
+                methodsAt(methodsAnswered(_openRoutes, call.request.segments), signedInMethods)))
             throw ApiError::notFound();
     } catch (const ApiError &error) {
         // A method refused where no row answers any: the path names nothing.
-        if (error.status() == 405 && !anyRowAnswers(_signedInRoutes, call.request.segments))
+        if (error.status() == 405 && signedInMethods.empty())
             throw ApiError::notFound();
         throw;
     }

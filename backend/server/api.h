@@ -260,8 +260,10 @@ private:
     /// Whether a row of the signed-in table that takes `method` on the path declared the shape
     /// of its body: the stored collections keep only a body some row checked.
     [[nodiscard]] bool declaresBody(const QByteArray &method, const QStringList &segments) const;
-    /// The methods the rows of either table answer on the path (`methodsAnswered`).
-    [[nodiscard]] std::vector<QByteArray> methodsAt(const QStringList &segments) const;
+    /// The methods the rows of either table answer on a path, given each table's
+    /// (`methodsAnswered`), in their order.
+    static std::vector<QByteArray> methodsAt(
+        const std::vector<QByteArray> &openly, const std::vector<QByteArray> &signedIn);
     /// The collections under a record that the stored row at `index` of the signed-in table
     /// answers: those no row above it takes.
     static std::vector<std::string> collectionsAnsweredBy(

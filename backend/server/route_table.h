@@ -261,14 +261,6 @@ std::vector<QByteArray> methodsAnswered(
     return answered;
 }
 
-/// Whether a row of `routes` answers some method on the path of `segments`: a path that no row
-/// answers names nothing, whatever method a row would refuse there.
-template <typename Call>
-bool anyRowAnswers(const std::vector<Route<Call>> &routes, const QStringList &segments)
-{
-    return !methodsAnswered(routes, segments).empty();
-}
-
 /// The rows of several tables as one, each table's rows in their order, the first table's first.
 template <typename Call, typename... Tables>
 std::vector<Route<Call>> joinedTables(std::vector<Route<Call>> first, Tables... rest)
