@@ -20,59 +20,56 @@ Cents generalDiscountOf(const Discount &discount, Cents discountable)
     return 0;
 }
 
-// The general discount laid on the lines that take it, in proportion to their totals, so that
-// each line is taxed on what is charged for it. The cents the proportion leaves go to the lines
-// whose shares lost most to the rounding, and the shares add up to the discount.
-std::vector<Cents> discountSharesOf(
-    const std::vector<Line> &lines, const std::vector<Cents> &totals, Cents discount)
+// Each of `exact` (in cents, not yet rounded) rounded down, and the cents short of `whole` given
+// to those whose rounding lost most, so that the parts add up to `whole`.
+std::vector<Cents> largestRemainders(const std::vector<double> &exact, Cents whole)
 {
-    std::vector<Cents> shares(lines.size(), 0);
-    Cents discountable = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].allowDiscount && totals[i] > 0)
-            discountable += totals[i];
-    if (discount <= 0 || discountable <= 0)
-        return shares;
-    std::vector<std::pair<double, std::size_t>> remainders;
-    Cents given = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i].allowDiscount || totals[i] <= 0)
-            continue;
-        const double exact = double(discount) * double(totals[i]) / double(discountable);
-        shares[i] = Cents(std::floor(exact));
-        given += shares[i];
-        remainders.emplace_back(exact - double(shares[i]), i);
-    }
-    std::stable_sort(remainders.begin(), remainders.end(),
-        [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (std::size_t k = 0; given < discount && k < remainders.size(); ++k, ++given)
-        ++shares[remainders[k].second];
-    return shares;
-}
-
-// Amounts in cents, not yet rounded, rounded so that they add up to their sum rounded once: the
-// cents the rounding leaves go to the parts whose rounding lost most, as with the discount.
-std::vector<Cents> roundedParts(const std::vector<double> &exact)
-{
-    double sum = 0;
-    for (double part : exact)
-        sum += part;
-    // Millionths of a cent first, as in `percentOf`.
-    const Cents whole = std::llround(std::round(sum * 1e6) / 1e6);
     std::vector<Cents> parts;
     std::vector<std::pair<double, std::size_t>> remainders;
     Cents given = 0;
     for (std::size_t i = 0; i < exact.size(); ++i) {
-        const double part = std::round(exact[i] * 1e6) / 1e6;
-        parts.push_back(Cents(std::floor(part)));
+        parts.push_back(Cents(std::floor(exact[i])));
         given += parts.back();
-        remainders.emplace_back(part - double(parts.back()), i);
+        remainders.emplace_back(exact[i] - double(parts.back()), i);
     }
     std::stable_sort(remainders.begin(), remainders.end(),
         [](const auto &a, const auto &b) { return a.first > b.first; });
     for (std::size_t k = 0; given < whole && k < remainders.size(); ++k, ++given)
         ++parts[remainders[k].second];
     return parts;
+}
+
+// The general discount laid on the lines that take it, in proportion to their totals, so that
+// each line is taxed on what is charged for it. The cents the proportion leaves go to the lines
+// whose shares lost most to the rounding, and the shares add up to the discount.
+std::vector<Cents> discountSharesOf(
+    const std::vector<Line> &lines, const std::vector<Cents> &totals, Cents discount)
+{
+    Cents discountable = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].allowDiscount && totals[i] > 0)
+            discountable += totals[i];
+    if (discount <= 0 || discountable <= 0)
+        return std::vector<Cents>(lines.size(), 0);
+    std::vector<double> exact(lines.size(), 0.0);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].allowDiscount && totals[i] > 0)
+            exact[i] = double(discount) * double(totals[i]) / double(discountable);
+    return largestRemainders(exact, discount);
+}
+
+// Amounts in cents, not yet rounded, rounded so that they add up to their sum rounded once: the
+// cents the rounding leaves go to the parts whose rounding lost most, as with the discount.
+std::vector<Cents> roundedParts(const std::vector<double> &exact)
+{
+    // Millionths of a cent first, as in `percentOf`.
+    std::vector<double> parts;
+    double sum = 0;
+    for (double part : exact) {
+        sum += part;
+        parts.push_back(std::round(part * 1e6) / 1e6);
+    }
+    return largestRemainders(parts, std::llround(std::round(sum * 1e6) / 1e6));
 }
 
 bool taxedByLines(const std::vector<Line> &lines)

@@ -63,10 +63,6 @@ void tellPointerAgain(QWidget &inside)
     QCoreApplication::sendEvent(window, &move);
 }
 
-} // namespace
-
-namespace {
-
 // Notes where the focused control of a scroll area's page stands in the view, and scrolls the
 // page back under it once a layout of the page has moved it.
 class FocusedControlAnchor : public QObject {

@@ -19,8 +19,6 @@ DatePicker::DatePicker(const PickerTexts &texts, QDate initial, QWidget *parent)
     // month and the weekdays are named in the page's language.
     if (parent)
         _calendar->setLocale(parent->locale());
-    // Weeks start on Monday, as in the application's calendars, whatever the language.
-    _calendar->setFirstDayOfWeek(Qt::Monday);
     styleCalendar(_calendar);
     _calendar->setMinimumSize(320, 280);
     if (initial.isValid())
