@@ -74,11 +74,11 @@ void KeptActivities::keep(
     if (!box)
         return;
     try {
-        box->put(prefixOf(keeper) + activity.id,
+        const QString prefix = prefixOf(keeper);
+        box->put(prefix + activity.id,
             Json { { "read_at", readAt.toIso8601().toStdString() },
                 { "activity", activity.toJson() } });
         // Beyond the most recent reads, the oldest copies go.
-        const QString prefix = prefixOf(keeper);
         const QStringList keys = box->keys();
         if (std::count_if(keys.cbegin(), keys.cend(),
                 [&prefix](const QString &key) { return key.startsWith(prefix); })

@@ -274,7 +274,7 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
         _markOrdered->setIconName(u"send"_s);
         _markOrdered->setMinimumHeight(kOrderRowHeight);
         _markOrdered->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        _markOrdered->setEnabled(!_saving && !fulfillment.boxes.isEmpty());
+        _markOrdered->setEnabled(!isSaving() && !fulfillment.boxes.isEmpty());
         connect(_markOrdered, &ui::Button::clicked, this, [this] { markOrdered(); });
         layout->addWidget(_markOrdered);
         // What keeps the order from the manufacturer, said where the user looks for it.
@@ -299,7 +299,7 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
     const qsizetype current = placedStatuses().indexOf(order.orderStatus);
     if (current >= 0)
         _statuses->setSelected({ int(current) });
-    _statuses->setEnabled(!_saving);
+    _statuses->setEnabled(!isSaving());
     connect(_statuses, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &on) {
         if (on.size() == 1)
             patch(Json { { "order_status", placedStatuses().at(*on.begin()).toStdString() } });
@@ -544,16 +544,16 @@ QWidget *ManufacturerOrderScreen::claimsSection(const OrderFulfillment &fulfillm
 void ManufacturerOrderScreen::setSaving(bool saving)
 {
     _savesRunning = std::max(0, _savesRunning + (saving ? 1 : -1));
-    _saving = _savesRunning > 0;
     if (_markOrdered) {
         const std::optional<OrderFulfillment> fulfillment = shown();
-        _markOrdered->setEnabled(!_saving && fulfillment && !fulfillment->boxes.isEmpty());
+        _markOrdered->setEnabled(!isSaving() && fulfillment && !fulfillment->boxes.isEmpty());
     }
     if (_statuses)
-        _statuses->setEnabled(!_saving);
+        _statuses->setEnabled(!isSaving());
 }
 
-void ManufacturerOrderScreen::patch(Json fields, std::function<void()> failed)
+void ManufacturerOrderScreen::patch(
+    Json fields, std::function<void()> failed, std::function<void()> saved)
 {
     setSaving(true);
     const auto actions = _scope.notifier(fulfillmentActionsProvider);
@@ -562,9 +562,12 @@ void ManufacturerOrderScreen::patch(Json fields, std::function<void()> failed)
             co_await actions->updateOrder(id, fields);
         },
         { .done =
-                [this] {
+                [this, saved = std::move(saved)] {
                     setSaving(false);
-                    SnackBarHelper::showAutoSaved(this);
+                    if (saved)
+                        saved();
+                    else
+                        SnackBarHelper::showAutoSaved(this);
                 },
             .failed =
                 [this, failed = std::move(failed)](std::exception_ptr) {
@@ -579,7 +582,7 @@ void ManufacturerOrderScreen::patch(Json fields, std::function<void()> failed)
 void ManufacturerOrderScreen::markOrdered()
 {
     const std::optional<OrderFulfillment> fulfillment = shown();
-    if (_saving || !fulfillment)
+    if (isSaving() || !fulfillment)
         return;
     // An address typed on the way to the button goes with the order, which it is sent to.
     const QString typed = _form->supplierEmail();
@@ -592,24 +595,15 @@ void ManufacturerOrderScreen::markOrdered()
         fields["supplier_email"] = trimmedOrNull(typed);
     const QString email = typed.trimmed();
     const bool firstPlacing = !fulfillment->order.sentAt;
-    setSaving(true);
-    const auto actions = _scope.notifier(fulfillmentActionsProvider);
-    runAction(this,
-        [actions, id = _orderId, fields = std::move(fields)]() -> QCoro::Task<void> {
-            co_await actions->updateOrder(id, fields);
-        },
-        { .done =
-                [this, email, firstPlacing] {
-                    setSaving(false);
-                    const AppLocalizations l10n = pageTexts(this);
-                    if (email.isEmpty())
-                        SnackBarHelper::showInfo(this, texts::ffMarkedOrderedNothingSent(l10n));
-                    else if (firstPlacing)
-                        SnackBarHelper::showSuccess(this, texts::ffMarkedOrderedSent(l10n, email));
-                    else
-                        SnackBarHelper::showAutoSaved(this);
-                },
-            .failed = [this](std::exception_ptr) { setSaving(false); } });
+    patch(std::move(fields), {}, [this, email, firstPlacing] {
+        const AppLocalizations l10n = pageTexts(this);
+        if (email.isEmpty())
+            SnackBarHelper::showInfo(this, texts::ffMarkedOrderedNothingSent(l10n));
+        else if (firstPlacing)
+            SnackBarHelper::showSuccess(this, texts::ffMarkedOrderedSent(l10n, email));
+        else
+            SnackBarHelper::showAutoSaved(this);
+    });
 }
 
 void ManufacturerOrderScreen::pickEta()

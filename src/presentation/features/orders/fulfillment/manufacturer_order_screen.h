@@ -33,7 +33,7 @@ class ManufacturerOrderScreen : public QWidget {
 public:
     ManufacturerOrderScreen(state::Scope &scope, QString orderId, QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isSaving() const { return _saving; }
+    [[nodiscard]] bool isSaving() const { return _savesRunning > 0; }
 
 private:
     QWidget *titleBar();
@@ -50,8 +50,10 @@ private:
     QWidget *claimsSection(const OrderFulfillment &fulfillment);
     [[nodiscard]] std::optional<OrderFulfillment> shown() const;
 
-    /// Saves `fields`; `failed` runs after a refusal or a failure has been shown.
-    void patch(nlohmann::ordered_json fields, std::function<void()> failed = {});
+    /// Saves `fields`; `failed` runs after a refusal or a failure has been shown, `saved` tells
+    /// the user it went through (a plain "Saved" when not given).
+    void patch(nlohmann::ordered_json fields, std::function<void()> failed = {},
+        std::function<void()> saved = {});
     void setSaving(bool saving);
     void pickEta();
     void markOrdered();
@@ -70,7 +72,6 @@ private:
     ManufacturerOrderForm *_form;
     QPointer<ui::Button> _markOrdered;
     QPointer<ui::SegmentedButton> _statuses;
-    bool _saving = false;
     int _savesRunning = 0;
     state::Subscription _fulfillment;
     state::Subscription _manufacturers;
