@@ -72,9 +72,10 @@ public:
     using Log = std::function<void(const QString &)>;
     using Dress = std::function<DressedMail(std::int64_t companyId, const OutgoingMail &mail)>;
 
-    Outbox(Records &records, Log log, QString folder = {}, Dress dress = {},
+    Outbox(Database &db, Records &records, Log log, QString folder = {}, Dress dress = {},
         MailDelivery *delivery = nullptr, KeptMails *kept = nullptr)
-        : _records(records)
+        : _db(db)
+        , _records(records)
         , _log(std::move(log))
         , _folder(std::move(folder))
         , _dress(std::move(dress))
@@ -103,6 +104,7 @@ public:
 private:
     void writeFile(const Json &entry, const QByteArray &message);
 
+    Database &_db;
     Records &_records;
     Log _log;
     QString _folder;

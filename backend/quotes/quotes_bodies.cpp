@@ -8,7 +8,8 @@ using Field = FieldShape;
 
 // One line of a quote as the editor writes it, as the catalog pricing stores it (a box the
 // catalogue has no price for marked `unpriced`) and as the discount sends the stored lines back;
-// `quantity` and `price` are the older names of `qty` and `unit_price` that the client still reads.
+// `quantity` and `price` are the older names of `qty` and `unit_price`, read as the same where the
+// newer name is missing; a line that gives both quantities must give one number.
 // Its cost, margin and internal notes are the shop's: the client's link never shows them.
 Field quoteLine()
 {

@@ -40,12 +40,12 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _companies(_db, _records, _uploads, _resources, _serviceEvents, _auditTrail)
     , _companyReviews(_db, _log)
     , _accounts(_db, _waitingWrites, _hasher, _companies, _serviceEvents, _auditTrail, _log)
-    , _emailVerification(_db, _log)
+    , _emailVerification(_db, _log, _outbox, _uploads)
     , _admin(_db, _serviceEvents, _auditTrail)
     , _mailDelivery(_db, _waitingWrites, _records, _box)
     , _keptMails(_db, _box)
     , _outbox(
-          _records, _log, QDir(dataFolder).filePath(u"outbox"_s),
+          _db, _records, _log, QDir(dataFolder).filePath(u"outbox"_s),
           [this](std::int64_t companyId, const OutgoingMail &mail) {
               return _emailLook.dress(companyId, mail);
           },
