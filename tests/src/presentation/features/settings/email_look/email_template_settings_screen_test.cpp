@@ -421,6 +421,21 @@ TEST_F(EmailLookScreen, AStoredLogoIsOnlyAPictureTheCompanyStored)
         << logo.toStdString();
 }
 
+// The save switched off while it runs leaves the focus on the page, where the window handed it to
+// its next control: the banner's Verify Email, the sidebar's collapse.
+TEST_F(EmailLookScreen, ASaveLeavesTheFocusOnThePage)
+{
+    openLook();
+    type("emailLookCompany", u"Oak Kitchens"_s);
+    clickSave();
+    ASSERT_TRUE(waitForNoticeContaining(u"Email template saved successfully"_s))
+        << notice().toStdString();
+    const QWidget *content = find<QWidget>("shellContent");
+    const QWidget *focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused && (focused == content || content->isAncestorOf(focused)))
+        << (focused ? focused->objectName().toStdString() : std::string("no focus"));
+}
+
 // Without a logo of its own a mail carries the company's, as the page says: the preview shows it,
 // drawn where the header's band stands, as the mail sent carries it.
 TEST_F(EmailLookScreen, ThePreviewShowsTheCompanysLogoTheMailsCarry)

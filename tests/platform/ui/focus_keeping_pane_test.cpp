@@ -1,0 +1,70 @@
+#include "ui/focus_keeping_pane.h"
+
+#include "ui_test_host.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace focuskeepingpanetest {
+
+struct LeavingCase {
+    const char *name;
+    std::function<void(QPushButton *)> leave;
+};
+
+// A bar before the pane (a banner's button, the sidebar's collapse) and, in the pane, a field and
+// then the control that has the focus: the window's next control after it is the bar.
+class KeptFocus : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        bar = place(new QPushButton(u"Verify Email"_s));
+        pane = place(new ui::FocusKeepingPane);
+        auto *inside = new QVBoxLayout(pane);
+        next = new QLineEdit(pane);
+        control = new QPushButton(u"Save"_s, pane);
+        inside->addWidget(next);
+        inside->addWidget(control);
+        QApplication::processEvents();
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+    }
+
+    QPushButton *bar = nullptr;
+    ui::FocusKeepingPane *pane = nullptr;
+    QPushButton *control = nullptr;
+    QLineEdit *next = nullptr;
+};
+
+class FocusKeepingPaneTest : public KeptFocus,
+                             public testing::WithParamInterface<LeavingCase> { };
+
+// A control that goes away or is switched off leaves the focus on its pane, not on the bar the
+// window would hand it to; the keyboard moves on from there as ever.
+TEST_P(FocusKeepingPaneTest, AControlThatLeavesKeepsTheFocusInItsPane)
+{
+    GetParam().leave(control);
+    EXPECT_TRUE(pane->hasFocus()) << QApplication::focusWidget();
+    EXPECT_FALSE(bar->hasFocus());
+    QTest::keyClick(pane, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus()) << QApplication::focusWidget();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, FocusKeepingPaneTest,
+    testing::Values(LeavingCase { "hidden", [](QPushButton *control) { control->hide(); } },
+        LeavingCase { "switchedOff", [](QPushButton *control) { control->setEnabled(false); } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Tab is not a control leaving: it hands the focus on, out of the pane too.
+TEST_F(KeptFocus, TabStillMovesTheFocusOn)
+{
+    QTest::keyClick(control, Qt::Key_Tab);
+    EXPECT_TRUE(bar->hasFocus());
+}
+
+} // namespace focuskeepingpanetest
