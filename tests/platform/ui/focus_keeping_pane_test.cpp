@@ -55,9 +55,36 @@ TEST_P(FocusKeepingPaneTest, AControlThatLeavesKeepsTheFocusInItsPane)
     EXPECT_TRUE(next->hasFocus()) << QApplication::focusWidget();
 }
 
-INSTANTIATE_TEST_SUITE_P(Leaving, FocusKeepingPaneTest,
-    testing::Values(LeavingCase { "hidden", [](QPushButton *control) { control->hide(); } },
-        LeavingCase { "switchedOff", [](QPushButton *control) { control->setEnabled(false); } }),
+// The same while another window has the focus (a dropdown's list, a dialog): when the window
+// comes back, the control that had its focus is gone, and the pane has it.
+class FocusKeptUnderAnotherWindow : public KeptFocus,
+                                    public testing::WithParamInterface<LeavingCase> { };
+
+TEST_P(FocusKeptUnderAnotherWindow, AControlThatLeavesMeanwhileLeavesTheFocusInItsPane)
+{
+    QWidget popup;
+    popup.resize(200, 100);
+    popup.show();
+    popup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    GetParam().leave(control);
+    popup.close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(pane->hasFocus()) << QApplication::focusWidget();
+    EXPECT_FALSE(bar->hasFocus());
+}
+
+const LeavingCase kHidden { "hidden", [](QPushButton *control) { control->hide(); } };
+const LeavingCase kSwitchedOff { "switchedOff",
+    [](QPushButton *control) { control->setEnabled(false); } };
+
+INSTANTIATE_TEST_SUITE_P(Leaving, FocusKeepingPaneTest, testing::Values(kHidden, kSwitchedOff),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Leaving, FocusKeptUnderAnotherWindow,
+    testing::Values(kHidden, kSwitchedOff,
+        LeavingCase { "takenDown", [](QPushButton *control) { delete control; } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Tab is not a control leaving: it hands the focus on, out of the pane too.
