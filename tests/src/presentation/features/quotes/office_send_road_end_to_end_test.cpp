@@ -7,6 +7,7 @@
 
 #include "new_shop_road_fixture.h"
 
+#include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 
 #include "support/mail_file.h"
@@ -197,6 +198,29 @@ TEST_F(QuoteDetailScreens, ARefusedSendGivesTheDialogBackWithTheChoicesAndTheNot
     EXPECT_TRUE(shown<QWidget>(u"ccEditor"_s));
     click(u"sendQuoteCancel"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
+}
+
+// The e-mail beside the choices carries the message as it is typed, as the mail sent then does,
+// without leaving the field first.
+TEST_F(QuoteDetailScreens, TheSendDialogsPreviewCarriesTheTypedMessage)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+    openQuote();
+    clickCard(u"quoteAction_sendToClient"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    HtmlPreviewWidget *preview = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (preview = shown<HtmlPreviewWidget>(u"sendQuotePreviewHtml"_s)); }));
+    auto *message = shown<ui::TextArea>(u"sendQuoteMessage"_s);
+    QTest::mouseClick(message->textEdit()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(message->textEdit(), u"Doors in white oak & brass"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return preview->browser()->toPlainText().contains(u"Doors in white oak & brass"_s);
+    })) << preview->browser()->toPlainText().toStdString();
+    EXPECT_TRUE(message->textEdit()->hasFocus());
+    click(u"sendQuoteCancel"_s);
 }
 
 } // namespace quotedetailscreentest
