@@ -701,6 +701,8 @@ TEST_F(OfficePagesLayout, TheDocumentsPagesFitA720HighWindowAndLeadBack)
             if (location() != page.route)
                 faults << where + u"opened "_s + location();
             faults += unfitPage(where, 1280, read);
+            for (const QString &elided : testsupport::elidedTableTexts(window, 24))
+                faults << where + elided;
             render(u"office-page-720-"_s + page.picture + u'-' + QString::fromLatin1(language));
             if (page.back.isEmpty())
                 continue;
@@ -713,6 +715,24 @@ TEST_F(OfficePagesLayout, TheDocumentsPagesFitA720HighWindowAndLeadBack)
             if (!testsupport::waitUntil([&] { return location().startsWith(page.backTo); }))
                 faults << where + u"back led to "_s + location();
         }
+        // The crew's picker over the window, its names and roles whole.
+        showParticipantsPicker(window, container, AppLocalizations::of(window), std::nullopt,
+            company, {}, [](const auto &) {});
+        ParticipantPickerSheet *sheet = nullptr;
+        testsupport::waitUntil([&] {
+            sheet = testsupport::shownTopLevel<ParticipantPickerSheet>();
+            return sheet && sheet->findChildren<QWidget *>(u"participantRow"_s).size() >= 14;
+        });
+        if (!sheet) {
+            faults << u"no participant picker"_s;
+            continue;
+        }
+        testsupport::settleWindow(*sheet);
+        faults += overTheWindow(QString::fromLatin1(language) + u": "_s, sheet,
+            u"720-participants"_s, 1280, language);
+        sheet->reject();
+        testsupport::waitUntil(
+            [] { return testsupport::shownTopLevel<ParticipantPickerSheet>() == nullptr; });
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

@@ -9,17 +9,21 @@
 #include "presentation/features/settings/quote_pdf/sample/element_style_editor.h"
 #include "presentation/features/settings/quote_pdf/sample/pdf_element_keys.h"
 #include "presentation/features/settings/quote_pdf/sample/selectable_block.h"
+#include "presentation/features/settings/quote_pdf/sections/font_size_row.h"
 
 #include "support/when_shown.h"
 
 #include "ui/bottom_sheet.h"
 #include "ui/text_field.h"
+#include "ui/wheel_needs_focus.h"
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +65,35 @@ INSTANTIATE_TEST_SUITE_P(Presses, CustomizerZoom,
         ZoomCase { "ResetAfterZooming", "++-+0", 1.0 },
         ZoomCase { "OutOfTheTopStep", "++++++-", 2.4 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The wheel over the settings scrolls them, as the program lets it: the size slider it passes over
+// keeps its size, whatever the wheel turns while the page scrolls under the pointer.
+TEST_F(CustomizerTest, TheWheelOverTheSettingsScrollsThemAndChangesNoSize)
+{
+    const ui::WheelNeedsFocus wheelNeedsFocus(QCoreApplication::instance());
+    signInScripted();
+    ASSERT_NE(openCustomizer(), nullptr);
+    auto *panel = find<QScrollArea>("quotePdfSettingsPanel");
+    auto *footer = find<FontSizeRow>("typographyFooterSize");
+    auto *slider = footer->findChild<QAbstractSlider *>(u"fontSizeSlider"_s);
+    // The footer's size at the top of the view, the other sections below it.
+    panel->verticalScrollBar()->setValue(footer->mapTo(panel->widget(), QPoint()).y());
+    testsupport::settleWindow(*window);
+    const int size = slider->value();
+    const int scrolled = panel->verticalScrollBar()->value();
+    // Notch after notch at one place of the window, wherever the slider is taken meanwhile.
+    const QPoint at = slider->mapTo(window, slider->rect().center());
+    for (int notch = 0; notch < 6; ++notch) {
+        QWidget *under = window->childAt(at);
+        ASSERT_NE(under, nullptr);
+        const QPointF local = under->mapFrom(window, at);
+        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+    }
+    EXPECT_EQ(slider->value(), size);
+    EXPECT_GT(panel->verticalScrollBar()->value(), scrolled);
+}
 
 TEST_F(CustomizerTest, TheZoomButtonsShowOnlyWithTheSamplePage)
 {
