@@ -212,6 +212,45 @@ INSTANTIATE_TEST_SUITE_P(Taps, CustomizerTaps,
         TapCase { "BackToTheFirst", { "totals", "bill_to", "totals" }, u"totals"_s, 3 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The style editor of an element, opened over a window of 1280 x 800, stands inside the window:
+// its Save is reached by scrolling the sheet, never left below the window's edge.
+TEST_F(CustomizerTest, TheStyleSheetOfAnElementStandsInsideTheWindow)
+{
+    signInScripted();
+    QuotePdfCustomizerForm *form = openCustomizer(u"/settings/quote-pdf"_s, QSize(1280, 800));
+    ASSERT_NE(form, nullptr);
+    auto *viewer = find<QGraphicsView>("samplePageViewer");
+    SamplePageFrame *frame = find<CustomizerPreviewPanel>("quotePdfPreviewPanel")->samplePage();
+    ASSERT_TRUE(waitUntil([frame] { return frame->isVisible() && frame->width() > 1; }));
+    for (const char *key : { "totals", "bill_to" }) {
+        SCOPED_TRACE(key);
+        auto *block = frame->findChild<SelectableBlock *>(u"sampleElement_"_s + QLatin1String(key));
+        ASSERT_NE(block, nullptr);
+        const QPointF inScene = frame->graphicsProxyWidget()->mapToScene(
+            QPointF(block->mapTo(frame, block->rect().center())));
+        viewer->ensureVisible(QRectF(inScene, QSizeF(1, 1)), 8, 8);
+        QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, viewer->mapFromScene(inScene));
+        ui::BottomSheet *sheet = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            sheet = window->findChild<ui::BottomSheet *>(u"elementStyleSheet"_s);
+            return sheet && sheet->isVisible();
+        }));
+        testsupport::settleWindow(*sheet);
+        const QRect shown(window->mapToGlobal(QPoint()), window->size());
+        const QRect surface(sheet->surface()->mapToGlobal(QPoint()), sheet->surface()->size());
+        EXPECT_TRUE(shown.contains(surface)) << surface.bottom() << " below " << shown.bottom();
+        auto *save = sheet->findChild<QWidget *>(u"elementStyleSave"_s);
+        for (auto *scroll : sheet->findChildren<QScrollArea *>())
+            scroll->ensureWidgetVisible(save);
+        testsupport::settleWindow(*sheet);
+        EXPECT_TRUE(shown.contains(QRect(save->mapToGlobal(QPoint()), save->size())));
+        QPointer<ui::BottomSheet> open = sheet;
+        sheet->reject();
+        ASSERT_TRUE(waitUntil([open] { return !open || !open->isVisible(); }));
+        delete open.data();
+    }
+}
+
 // Every element of the sample page, clicked with the mouse through the preview's pan-and-zoom
 // view, opens its style editor; the page built again under the click keeps the program up.
 TEST_F(CustomizerTest, ClickingEachElementOfThePreviewOpensItsStyleEditor)
