@@ -22,7 +22,7 @@
 #include "presentation/features/catalog/items/line_items_list.h"
 #include "presentation/features/catalog/shared/capitals_as_typed.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
+#include "presentation/common/catalog/catalog_rights.h"
 
 #include "router/router.h"
 #include "state/container.h"

@@ -14,7 +14,7 @@
 #include "presentation/features/catalog/library/library_rules.h"
 #include "presentation/features/catalog/lines/line_swatch.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
+#include "presentation/common/catalog/catalog_rights.h"
 
 #include "router/router.h"
 #include "state/container.h"

@@ -16,7 +16,7 @@
 #include "presentation/features/catalog/rates/multiplier_form.h"
 #include "presentation/features/catalog/rates/rate_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
+#include "presentation/common/catalog/catalog_rights.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
