@@ -91,7 +91,8 @@ constexpr Words kVanityWords { "Vanity", "Gabinete de banheiro", "Mueble de bañ
 constexpr Words kFillerWords { "Filler", "Enchimento", "Relleno" };
 constexpr Words kPanelWords { "End panel", "Painel lateral", "Panel lateral" };
 constexpr Words kMoldingWords { "Molding", "Moldura", "Moldura" };
-constexpr Words kApplianceWords { "Dishwasher opening", "Vão de lava-louças", "Hueco de lavavajillas" };
+constexpr Words kApplianceWords { "Dishwasher opening", "Vão de lava-louças",
+    "Hueco de lavavajillas" };
 
 struct MetricStarterSize {
     const char *sku;
@@ -291,15 +292,15 @@ Json DrawingCatalog::makeStarter(std::int64_t companyId, std::int64_t userId)
 {
     const MailLanguage language = mailLanguageOf(seedingLanguage(_db, companyId, userId));
     const bool metric = measuresInMetres(_db, userId);
-    const std::string makerName = say({ "Starter sizes", "Tamanhos iniciais", "Tamaños iniciales" },
-        language);
+    const std::string makerName
+        = say({ "Starter sizes", "Tamanhos iniciais", "Tamaños iniciales" }, language);
     const Json maker = _records.insert(
         scopeOf(companyId, "catalog/manufacturers"), Json { { "name", makerName } });
     const std::string lineName = metric
         ? say({ "Standard metric sizes", "Tamanhos padrão métricos", "Tamaños estándar métricos" },
-              language)
+            language)
         : say({ "Standard US sizes", "Tamanhos padrão americanos", "Tamaños estándar de EE. UU." },
-              language);
+            language);
     Json line = _records.insert(scopeOf(companyId, "catalog/lines"),
         Json { { "manufacturer_id", maker.at("id") }, { "name", lineName }, { "is_active", true },
             { "is_starter", true },

@@ -97,9 +97,8 @@ AskedChange askedChange(const Request &request)
         if (part.name == u"_method")
             continue;
         const std::string key = toStd(part.name);
-        asked.fields[key] = part.data.isEmpty() && key != "order_status"
-            ? Json()
-            : Json(part.data.toStdString());
+        asked.fields[key]
+            = part.data.isEmpty() && key != "order_status" ? Json() : Json(part.data.toStdString());
     }
     fulfillmentChangesBody().checkFields(asked.fields);
     return asked;
@@ -132,17 +131,17 @@ Words unitWords(const std::string &unit)
 
 // The lines beside the boxes, as the mail lists them: "6,71 m - Crown molding" under the heading
 // of what is ordered by the unit, then "Installation (work, not goods)" under what is left out.
-std::string besideBoxesText(const Json &byUnit, const Json &leftOut, bool metric,
-    const MailReader &reader)
+std::string besideBoxesText(
+    const Json &byUnit, const Json &leftOut, bool metric, const MailReader &reader)
 {
     std::string text;
     if (byUnit.is_array() && !byUnit.empty()) {
-        text += "\n" + reader.say({ "Ordered by the unit:", "Pedido pela unidade:",
-                             "Pedido por unidad:" })
+        text += "\n"
+            + reader.say({ "Ordered by the unit:", "Pedido pela unidade:", "Pedido por unidad:" })
             + "\n";
         for (const Json &line : byUnit) {
-            const auto [qty, unit] = inShopUnits(amountOf(line, "qty"), textOf(line, "unit"),
-                metric);
+            const auto [qty, unit]
+                = inShopUnits(amountOf(line, "qty"), textOf(line, "unit"), metric);
             const std::string sku = textOf(line, "sku");
             text += toStd(reader.locale.toString(qty, 'g', QLocale::FloatingPointShortest)) + " "
                 + reader.say(unitWords(unit)) + " - " + (sku.empty() ? "" : sku + " - ")
@@ -150,14 +149,13 @@ std::string besideBoxesText(const Json &byUnit, const Json &leftOut, bool metric
         }
     }
     if (leftOut.is_array() && !leftOut.empty()) {
-        text += "\n" + reader.say({ "Left off this order:", "Fora deste pedido:",
-                             "Fuera de este pedido:" })
+        text += "\n"
+            + reader.say({ "Left off this order:", "Fora deste pedido:", "Fuera de este pedido:" })
             + "\n";
         for (const Json &line : leftOut) {
             const std::string reason = textOf(line, "reason");
-            const std::string why = reason == "work"
-                ? reader.say({ "work, not goods", "serviço, não mercadoria",
-                    "trabajo, no mercancía" })
+            const std::string why = reason == "work" ? reader.say({ "work, not goods",
+                                        "serviço, não mercadoria", "trabajo, no mercancía" })
                 : reason == "no_quantity"
                 ? reader.say({ "no quantity", "sem quantidade", "sin cantidad" })
                 : reason;
@@ -254,8 +252,8 @@ Response OrderFulfillment::update(
         stored["sent_at"] = nowText();
     _records.update(orders, orderId, Json { { "fulfillment", stored } });
     if (placing && !textOf(stored, "supplier_email").empty())
-        mailPurchaseOrder(companyId, measuresInMetres(_db, session.userId), order, stored,
-            asked.purchaseOrder);
+        mailPurchaseOrder(
+            companyId, measuresInMetres(_db, session.userId), order, stored, asked.purchaseOrder);
     return read(companyId, orderId);
 }
 
@@ -274,10 +272,9 @@ void OrderFulfillment::mailPurchaseOrder(std::int64_t companyId, bool metric, co
                             .toStdString();
     lines += besideBoxesText(beside["by_unit"], beside["left_out"], metric, reader);
     const std::string site = shipTo(companyId, order);
-    std::string body
-        = reader.say({ "Please make and ship what is listed below for ",
-              "Por favor, fabrique e envie o que está listado abaixo para o ",
-              "Por favor, fabrique y envíe lo que se lista abajo para la " })
+    std::string body = reader.say({ "Please make and ship what is listed below for ",
+                           "Por favor, fabrique e envie o que está listado abaixo para o ",
+                           "Por favor, fabrique y envíe lo que se lista abajo para la " })
         + label + ".";
     if (pdf)
         body += reader.say({ " The purchase order is attached.", " O pedido de compra segue anexo.",

@@ -32,19 +32,20 @@ TEST(StarterCatalog, IsInTheShopsUnitsAndLanguageDownToItsMakersOrder)
             Json { { "name", "Cozinhas do Tejo" }, { "country", "PT" }, { "city", "Lisboa" },
                 { "locale", "pt-PT" } },
             "metric", "Tamanhos padrão métricos", "B60", 60 / 2.54, "Balcão 60 cm" },
-        { "newYork", Json { { "name", "Oak Kitchens" }, { "country", "US" }, { "city", "New York" } },
+        { "newYork",
+            Json { { "name", "Oak Kitchens" }, { "country", "US" }, { "city", "New York" } },
             "imperial", "Standard US sizes", "B24", 24, "Base 24 in, Standard US sizes" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         BackendProcess backend;
-        const QString owner = backend.registerUser(u"owner@"_s + QString::fromLatin1(c.name)
-            + u".example"_s);
+        const QString owner
+            = backend.registerUser(u"owner@"_s + QString::fromLatin1(c.name) + u".example"_s);
         ASSERT_EQ(backend.json("POST", u"/companies"_s, c.company, owner).status, 201);
-        ASSERT_EQ(backend
-                      .json("PUT", u"/auth/settings"_s,
-                          Json { { "measurement_unit", c.units } }, owner)
-                      .status,
+        ASSERT_EQ(
+            backend
+                .json("PUT", u"/auth/settings"_s, Json { { "measurement_unit", c.units } }, owner)
+                .status,
             200);
         const Reply starter = backend.json("POST", u"/catalog/starter"_s, Json::object(), owner);
         ASSERT_EQ(starter.status, 201) << starter.bytes.toStdString();
@@ -58,8 +59,7 @@ TEST(StarterCatalog, IsInTheShopsUnitsAndLanguageDownToItsMakersOrder)
                 base = item;
             // No box of a metric starter is named by the inch.
             if (std::string_view(c.units) == "metric")
-                EXPECT_NE(item.value("description", std::string()).find(" cm"),
-                    std::string::npos)
+                EXPECT_NE(item.value("description", std::string()).find(" cm"), std::string::npos)
                     << item.dump();
         }
         ASSERT_TRUE(base.is_object()) << c.base;
@@ -67,20 +67,19 @@ TEST(StarterCatalog, IsInTheShopsUnitsAndLanguageDownToItsMakersOrder)
 
         // Priced by the run and quoted, the box reaches the maker's order by its size in the
         // shop's units.
-        ASSERT_EQ(
-            backend.json("POST", u"/catalog/starter/rates"_s, Json { { "base", 310 } }, owner).status,
+        ASSERT_EQ(backend.json("POST", u"/catalog/starter/rates"_s, Json { { "base", 310 } }, owner)
+                      .status,
             200);
-        const QString quote
-            = idIn(backend.json("POST", u"/quotes"_s, Json { { "currency", "EUR" } }, owner).data());
+        const QString quote = idIn(
+            backend.json("POST", u"/quotes"_s, Json { { "currency", "EUR" } }, owner).data());
         const Reply priced = backend.json("PUT", u"/quotes/"_s + quote + u"/catalog-pricing"_s,
             Json { { "items",
-                Json::array({ Json { { "catalog_item_id", idIn(base) }, { "qty", 2 } } }) } },
+                Json::array({ Json { { "catalog_item_id", base["id"] }, { "qty", 2 } } }) } },
             owner);
         ASSERT_EQ(priced.status, 200) << priced.bytes.toStdString();
-        ASSERT_EQ(backend
-                      .json("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s, Json::object(),
-                          owner)
-                      .status,
+        ASSERT_EQ(
+            backend.json("POST", u"/quotes/"_s + quote + u"/mark-accepted"_s, Json::object(), owner)
+                .status,
             200);
         const QString order = idIn(backend
                                        .json("POST", u"/orders/from-quote/"_s + quote,

@@ -229,10 +229,10 @@ QString kitchenOrder(SalesShop &s, const QString &token)
     hinges["type"] = "hardware";
     Json install = line("Installation", 1, 650);
     install["tax_category"] = "installation";
-    const QString quote = s.quote(Json { { "currency", "USD" },
-                                      { "line_items",
-                                          Json::array({ base, wall, crown, top, hinges, install }) } },
-        token);
+    const QString quote
+        = s.quote(Json { { "currency", "USD" },
+                      { "line_items", Json::array({ base, wall, crown, top, hinges, install }) } },
+            token);
     if (s.quoteAction(quote, "mark-accepted", Json::object(), token).status != 200)
         throw std::runtime_error("quote not accepted");
     return idOf(s.backend.json("POST", u"/orders/from-quote/"_s + quote,
@@ -268,8 +268,8 @@ TEST(ManufacturerOrder, MarkedOrderedMailsEveryLineAndThePurchaseOrderToTheDistr
         200);
     EXPECT_TRUE(loggedMailsTo("orders@elm.example").empty())
         << "nothing goes out before it is placed";
-    const QByteArray purchaseOrder = testsupport::textPdf(
-        { u"PURCHASE ORDER"_s, u"PO-88"_s, u"Crown molding 22 lin ft"_s });
+    const QByteArray purchaseOrder
+        = testsupport::textPdf({ u"PURCHASE ORDER"_s, u"PO-88"_s, u"Crown molding 22 lin ft"_s });
     const Reply placed = s.backend.form(fulfillmentPath(order),
         { { u"_method"_s, u"PATCH"_s }, { u"order_status"_s, u"ordered"_s },
             { u"dealer_po"_s, u"PO-88"_s } },
@@ -282,11 +282,11 @@ TEST(ManufacturerOrder, MarkedOrderedMailsEveryLineAndThePurchaseOrderToTheDistr
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0]["subject"], "Purchase order PO-88 from Oak");
     const std::string body = mails[0].value("body_html", std::string());
-    for (const char *expected : { "The purchase order is attached.",
-             "2 x B24 - Base cabinet B24", "3 x W3030 - Wall cabinet W3030", "Total: 5 boxes",
+    for (const char *expected : { "The purchase order is attached.", "2 x B24 - Base cabinet B24",
+             "3 x W3030 - Wall cabinet W3030", "Total: 5 boxes",
              "Ordered by the unit:", "22 lin ft - Crown molding", "42.75 sq ft - Quartz top",
-             "30 pieces - Soft-close hinge", "Left off this order:",
-             "Installation (work, not goods)" })
+             "30 pieces - Soft-close hinge",
+             "Left off this order:", "Installation (work, not goods)" })
         EXPECT_NE(body.find(expected), std::string::npos) << expected << "\n" << body;
     const Json attachments = mails[0]["metadata"].value("attachments", Json::array());
     ASSERT_EQ(attachments.size(), 1u) << mails[0].dump();
@@ -378,10 +378,10 @@ TEST(ManufacturerOrder, APortugueseMetricShopsMailIsInItsLanguageAndUnits)
                       Json { { "locale", "pt-BR" } }, own.ann)
                   .status,
         200);
-    ASSERT_EQ(own.backend
-                  .json("PUT", u"/auth/settings"_s, Json { { "measurement_unit", "metric" } },
-                      own.ann)
-                  .status,
+    ASSERT_EQ(
+        own.backend
+            .json("PUT", u"/auth/settings"_s, Json { { "measurement_unit", "metric" } }, own.ann)
+            .status,
         200);
     const QString order = kitchenOrder(own, own.ann);
     const Reply placed = own.backend.form(fulfillmentPath(order),
@@ -394,10 +394,10 @@ TEST(ManufacturerOrder, APortugueseMetricShopsMailIsInItsLanguageAndUnits)
     const std::vector<Json> files = mailFilesTo(own, "pedidos@ipe.example");
     ASSERT_EQ(files.size(), 1u);
     const std::string html = files[0].value("html", std::string());
-    for (const char *expected : { "O pedido de compra segue anexo.", "2 x B24",
-             "Total: 5 módulos", "Pedido pela unidade:", "6,71 m - Crown molding",
-             "3,97 m² - Quartz top", "30 peças - Soft-close hinge", "Fora deste pedido:",
-             "Installation (serviço, não mercadoria)" })
+    for (const char *expected : { "O pedido de compra segue anexo.", "2 x B24", "Total: 5 módulos",
+             "Pedido pela unidade:", "6,71 m - Crown molding", "3,97 m² - Quartz top",
+             "30 peças - Soft-close hinge",
+             "Fora deste pedido:", "Installation (serviço, não mercadoria)" })
         EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
     for (const char *english : { "lin ft", "sq ft", "Ordered by", "Please" })
         EXPECT_EQ(html.find(english), std::string::npos) << english;

@@ -251,13 +251,12 @@ TEST(OrderBoxes, TheLinesOfAQuoteBySkuBesideItsBoxesAreOrderedOrSaidLeftOut)
     Json lines = s.quoteRecord(c.quote)["line_items"];
     lines.push_back(Json { { "name", "Pantry cabinet U2484" }, { "sku", "U2484" }, { "qty", 1 },
         { "unit_price", 1180 } });
-    ASSERT_EQ(s.backend
-                  .json("PUT", u"/quotes/"_s + c.quote, Json { { "line_items", lines } }, s.ann)
-                  .status,
+    ASSERT_EQ(
+        s.backend.json("PUT", u"/quotes/"_s + c.quote, Json { { "line_items", lines } }, s.ann)
+            .status,
         200);
     const QString order = c.order();
-    const Json read
-        = s.backend.get(u"/orders/"_s + order + u"/fulfillment"_s, s.ann).data();
+    const Json read = s.backend.get(u"/orders/"_s + order + u"/fulfillment"_s, s.ann).data();
 
     const Json boxes = read["boxes"];
     ASSERT_EQ(boxes.size(), 4u) << boxes.dump();

@@ -142,8 +142,8 @@ QCoro::Task<OrderFulfillment> FulfillmentDataSource::updateWithPurchaseOrder(
         http::FormData form = changeForm(fields);
         form.addFile(u"purchase_order"_s,
             http::FormFile::fromBytes(purchaseOrder, fileName, "application/pdf"));
-        auto patching
-            = _client->patch(quotesapi::orderFulfillment.path(orderId), http::Body(std::move(form)));
+        auto patching = _client->patch(
+            quotesapi::orderFulfillment.path(orderId), http::Body(std::move(form)));
         const http::Response response = co_await std::move(patching);
         co_return OrderFulfillment::fromJson(replyshape::envelopeDataOrBody(response.data));
     });

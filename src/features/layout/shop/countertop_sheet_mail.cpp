@@ -18,8 +18,8 @@ QString countertopSheetSubject(const QString &title, const AppLocalizations &l10
     return title.isEmpty() ? texts::ctsTitle(l10n) : texts::ctsMailSubject(l10n, title);
 }
 
-QString countertopSheetMessage(const CountertopSheet &sheet, const CountertopMailSender &sender,
-    const AppLocalizations &l10n)
+QString countertopSheetMessage(
+    const CountertopSheet &sheet, const CountertopMailSender &sender, const AppLocalizations &l10n)
 {
     QStringList job;
     for (const QString &part : { sender.title, sender.address.trimmed() })

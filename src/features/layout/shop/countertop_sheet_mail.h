@@ -23,8 +23,8 @@ struct CountertopMailSender {
 QString countertopSheetSubject(const QString &title, const AppLocalizations &l10n);
 // The e-mail's default text in the words of `l10n`, four paragraphs: greeting, what is
 // attached, the ask, signature.
-QString countertopSheetMessage(const CountertopSheet &sheet, const CountertopMailSender &sender,
-    const AppLocalizations &l10n);
+QString countertopSheetMessage(
+    const CountertopSheet &sheet, const CountertopMailSender &sender, const AppLocalizations &l10n);
 // The message as HTML paragraphs, every character that could open markup escaped.
 QString countertopSheetHtml(const QString &message);
 

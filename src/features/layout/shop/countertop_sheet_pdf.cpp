@@ -151,11 +151,10 @@ pdf::BlockPtr footer(const AppLocalizations &l10n)
                          legendEntry(sheetink::amber, 3, false, texts::cspLegendFinished(l10n))),
               pdf::natural(legendEntry(sheetink::navy, 2.2, false, texts::cspAgainstWall(l10n))),
               pdf::natural(legendEntry(sheetink::brick, 1.5, true, texts::cspLegendSeam(l10n))),
-              pdf::natural(
-                  legendEntry(sheetink::slate, 1, false, texts::cspLegendTall(l10n))) }),
+              pdf::natural(legendEntry(sheetink::slate, 1, false, texts::cspLegendTall(l10n))) }),
             pdf::gap(4),
             pdf::text((ShopUnits::current().metric ? texts::cspDimsMillimetres(l10n)
-                                                    : texts::cspDimsInches(l10n))
+                                                   : texts::cspDimsInches(l10n))
                     + u' ' + texts::cspFootnote(l10n, sheetLength(1)),
                 sheetStyle(8, false, sheetink::slate)) });
 }
@@ -286,11 +285,10 @@ QStringList pieceRow(const SheetPiece &piece)
 QList<pdf::BlockPtr> sheetCover(
     const CountertopSheet &sheet, const CountertopSheetInfo &info, const AppLocalizations &l10n)
 {
-    QList<pdf::BlockPtr> right {
-        field(texts::cspMaterial(l10n), info.material.value_or(texts::cspNotSelected(l10n))),
+    QList<pdf::BlockPtr> right { field(texts::cspMaterial(l10n),
+                                     info.material.value_or(texts::cspNotSelected(l10n))),
         field(texts::cspEdgeProfile(l10n), info.edgeProfile),
-        field(texts::cspBacksplash(l10n), splashName(sheet.backsplash, l10n))
-    };
+        field(texts::cspBacksplash(l10n), splashName(sheet.backsplash, l10n)) };
     if (cutoutCount(sheet, true) > 0)
         right.append(field(texts::cspSinkCutout(l10n),
             texts::cspSinkCentered(l10n, sheetLength(sheet.sinkSetbackIn))));
@@ -299,17 +297,17 @@ QList<pdf::BlockPtr> sheetCover(
         rows.append(pieceRow(piece));
     const QString date = info.date.isValid() ? l10n.formatShortDate(info.date.date()) : QString();
     QList<pdf::BlockPtr> blocks { header(info, texts::cspTitle(l10n), date),
-        pdf::row({ pdf::flex(pdf::column({ field(texts::cspDealer(l10n), info.dealer),
-                       field(texts::cspJob(l10n), info.job),
-                       field(texts::cspClient(l10n), info.client),
-                       field(texts::cspAddress(l10n), info.address) })),
-                     pdf::flex(pdf::column(right)) },
+        pdf::row(
+            { pdf::flex(pdf::column({ field(texts::cspDealer(l10n), info.dealer),
+                  field(texts::cspJob(l10n), info.job), field(texts::cspClient(l10n), info.client),
+                  field(texts::cspAddress(l10n), info.address) })),
+                pdf::flex(pdf::column(right)) },
             16),
         pdf::gap(8), pdf::text(summaryLine(sheet, l10n), sheetStyle(10, true)), pdf::gap(8),
         piecesPlan(sheet), pdf::gap(8) };
-    blocks.append(table({ u"#"_s, texts::cspHeadLocation(l10n), texts::cspHeadSize(l10n),
-                            texts::cspHeadArea(l10n), texts::cspFinishedEdge(l10n),
-                            texts::cspHeadCutouts(l10n) },
+    blocks.append(table(
+        { u"#"_s, texts::cspHeadLocation(l10n), texts::cspHeadSize(l10n), texts::cspHeadArea(l10n),
+            texts::cspFinishedEdge(l10n), texts::cspHeadCutouts(l10n) },
         rows, { { 0, 20 }, { 3, 62 }, { 4, 70 } }));
     return blocks;
 }
@@ -363,9 +361,9 @@ QList<pdf::BlockPtr> piecePage(const CountertopSheet &sheet, const SheetPiece &p
                 sheetLength(splash.to - splash.from), sheetLength(splash.heightIn),
                 sheetArea((splash.to - splash.from) * splash.heightIn) });
         blocks.append(pdf::gap(8));
-        blocks.append(table({ texts::cspBacksplash(l10n), texts::cspHeadFrom(l10n),
-                                texts::cspHeadLength(l10n), texts::cspHeadHeight(l10n),
-                                texts::cspHeadArea(l10n) },
+        blocks.append(table(
+            { texts::cspBacksplash(l10n), texts::cspHeadFrom(l10n), texts::cspHeadLength(l10n),
+                texts::cspHeadHeight(l10n), texts::cspHeadArea(l10n) },
             splashes, { { 0, 70 } }));
     }
     return blocks;
@@ -381,8 +379,7 @@ QByteArray buildCountertopSheetPdf(const CountertopSheet &sheet, const Counterto
     document.setTitle(texts::ctsTitle(l10n));
     document.addSection({ shopPaper(36), {}, pageFooter, sheetCover(sheet, info, l10n) });
     for (const SheetPiece &piece : sheet.pieces)
-        document.addSection(
-            { shopPaper(36), {}, pageFooter, piecePage(sheet, piece, info, l10n) });
+        document.addSection({ shopPaper(36), {}, pageFooter, piecePage(sheet, piece, info, l10n) });
     return document.write();
 }
 

@@ -11,9 +11,11 @@
 #include "l10n/texts/kitchen_shop_files.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_price_notice.h"
-#include "presentation/common/catalog/catalog_format.h"
 #include "presentation/common/catalog/catalog_dialogs.h"
+#include "presentation/common/catalog/catalog_format.h"
 #include "presentation/common/catalog/catalog_providers.h"
+#include "presentation/common/catalog/catalog_rights.h"
+#include "presentation/common/catalog/manufacturer_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -22,9 +24,7 @@
 #include "presentation/features/catalog/catalog_route_ids.h"
 #include "presentation/features/catalog/manage/manufacturer_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/common/catalog/catalog_rights.h"
 #include "presentation/features/catalog/shared/editable_row.h"
-#include "presentation/common/catalog/manufacturer_form.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -156,11 +156,10 @@ QWidget *ManufacturersTab::buildRow(const Manufacturer &manufacturer, const QSet
     return editableRow(
         this, tile, u"manufacturer-menu-"_s + manufacturer.id,
         [this, manufacturer] {
-            runForOwner(this,
-                [this, manufacturer]() -> QCoro::Task<void> {
-                    auto editing = editManufacturer(this, _scope, manufacturer);
-                    co_await std::move(editing);
-                });
+            runForOwner(this, [this, manufacturer]() -> QCoro::Task<void> {
+                auto editing = editManufacturer(this, _scope, manufacturer);
+                co_await std::move(editing);
+            });
         },
         [this, manufacturer] { deleteManufacturer(manufacturer); });
 }

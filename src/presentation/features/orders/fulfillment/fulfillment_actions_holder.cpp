@@ -26,12 +26,12 @@ QCoro::Task<> FulfillmentActions::updateOrder(QString orderId, nlohmann::ordered
     co_await std::move(running);
 }
 
-QCoro::Task<> FulfillmentActions::placeOrder(QString orderId, nlohmann::ordered_json changes,
-    QByteArray purchaseOrder, QString fileName)
+QCoro::Task<> FulfillmentActions::placeOrder(
+    QString orderId, nlohmann::ordered_json changes, QByteArray purchaseOrder, QString fileName)
 {
     const auto source = read(fulfillmentDataSourceProvider);
-    auto running = source->updateWithPurchaseOrder(std::move(orderId), std::move(changes),
-        std::move(purchaseOrder), std::move(fileName));
+    auto running = source->updateWithPurchaseOrder(
+        std::move(orderId), std::move(changes), std::move(purchaseOrder), std::move(fileName));
     co_await std::move(running);
 }
 

@@ -654,15 +654,17 @@ void ManufacturerOrderScreen::markOrdered()
         mailed->order.dealerPo = po.isEmpty() ? std::nullopt : std::optional(po);
         mailed->order.supplierEmail = email;
     }
-    patch(std::move(fields), {}, [this, email, firstPlacing] {
-        const AppLocalizations l10n = pageTexts(this);
-        if (email.isEmpty())
-            SnackBarHelper::showInfo(this, texts::ffMarkedOrderedNothingSent(l10n));
-        else if (firstPlacing)
-            SnackBarHelper::showSuccess(this, texts::ffMarkedOrderedSent(l10n, email));
-        else
-            SnackBarHelper::showAutoSaved(this);
-    },
+    patch(
+        std::move(fields), {},
+        [this, email, firstPlacing] {
+            const AppLocalizations l10n = pageTexts(this);
+            if (email.isEmpty())
+                SnackBarHelper::showInfo(this, texts::ffMarkedOrderedNothingSent(l10n));
+            else if (firstPlacing)
+                SnackBarHelper::showSuccess(this, texts::ffMarkedOrderedSent(l10n, email));
+            else
+                SnackBarHelper::showAutoSaved(this);
+        },
         std::move(mailed));
 }
 

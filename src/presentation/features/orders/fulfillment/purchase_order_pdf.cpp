@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kCellPadding = 3;
-constexpr double kPageMargin = 40;
+constexpr double kPoPageMargin = 40;
 
 QString valueOr(const std::optional<QString> &value)
 {
@@ -70,11 +70,12 @@ QList<pdf::BlockPtr> fields(const FulfillmentOrder &order, const std::optional<Q
 
 pdf::TextStyle cellStyle(bool header)
 {
-    return { .size = header ? 9.0 : 10.0, .face = header ? pdf::Face::bold : pdf::Face::regular,
+    return { .size = header ? 9.0 : 10.0,
+        .face = header ? pdf::Face::bold : pdf::Face::regular,
         .color = header ? pdfcolors::purchaseOrderInk() : pdfcolors::bodyText() };
 }
 
-pdf::BlockPtr cell(const QString &text, pdf::TextStyle style, bool right = false)
+pdf::BlockPtr poCell(const QString &text, pdf::TextStyle style, bool right = false)
 {
     if (right)
         style.align = Qt::AlignRight;
@@ -85,20 +86,20 @@ pdf::BlockPtr cell(const QString &text, pdf::TextStyle style, bool right = false
 pdf::BlockPtr boxTableRow(const QStringList &cells, bool header)
 {
     const pdf::TextStyle style = cellStyle(header);
-    return pdf::row({ pdf::fixed(cell(cells[0], style, true), 32),
-        pdf::fixed(cell(cells[1], style), 70), pdf::flex(cell(cells[2], style)),
-        pdf::fixed(cell(cells[3], style, true), 32), pdf::fixed(cell(cells[4], style), 56),
-        pdf::flex(cell(cells[5], style)) });
+    return pdf::row(
+        { pdf::fixed(poCell(cells[0], style, true), 32), pdf::fixed(poCell(cells[1], style), 70),
+            pdf::flex(poCell(cells[2], style)), pdf::fixed(poCell(cells[3], style, true), 32),
+            pdf::fixed(poCell(cells[4], style), 56), pdf::flex(poCell(cells[5], style)) });
 }
 
 QList<pdf::BlockPtr> boxTable(const QList<OrderBox> &boxes, const AppLocalizations &l10n)
 {
-    QList<pdf::BlockPtr> blocks { boxTableRow({ texts::poLine(l10n), texts::poSku(l10n),
-                                                  texts::poDescription(l10n), texts::poQty(l10n),
-                                                  texts::ffHinge(l10n),
-                                                  texts::poModifications(l10n) },
-                                      true),
-        pdf::rule(pdfcolors::purchaseOrderInk(), 2) };
+    QList<pdf::BlockPtr> blocks {
+        boxTableRow({ texts::poLine(l10n), texts::poSku(l10n), texts::poDescription(l10n),
+                        texts::poQty(l10n), texts::ffHinge(l10n), texts::poModifications(l10n) },
+            true),
+        pdf::rule(pdfcolors::purchaseOrderInk(), 2)
+    };
     for (const OrderBox &box : boxes) {
         blocks << boxTableRow({ QString::number(box.box + 1), box.sku.value_or(QString()),
                                   box.description.value_or(QString()), QString::number(box.qty),
@@ -114,9 +115,9 @@ QList<pdf::BlockPtr> boxTable(const QList<OrderBox> &boxes, const AppLocalizatio
 pdf::BlockPtr byUnitRow(const QStringList &cells, bool header)
 {
     const pdf::TextStyle style = cellStyle(header);
-    return pdf::row({ pdf::fixed(cell(cells[0], style, true), 32),
-        pdf::fixed(cell(cells[1], style), 70), pdf::flex(cell(cells[2], style)),
-        pdf::fixed(cell(cells[3], style, true), 110) });
+    return pdf::row(
+        { pdf::fixed(poCell(cells[0], style, true), 32), pdf::fixed(poCell(cells[1], style), 70),
+            pdf::flex(poCell(cells[2], style)), pdf::fixed(poCell(cells[3], style, true), 110) });
 }
 
 // The lines ordered by their unit, in their own table: they are no boxes.
@@ -136,11 +137,11 @@ QList<pdf::BlockPtr> byUnitTable(
         pdf::rule(pdfcolors::purchaseOrderInk(), 2) };
     for (const OrderedByUnit &ordered : lines) {
         const OrderedByUnit line = inShopUnits(ordered, metric);
-        blocks << byUnitRow({ QString::number(line.line + 1), line.sku.value_or(QString()),
-                                line.description.value_or(QString()),
-                                texts::ffByUnitQty(l10n,
-                                    locale.toString(line.qty, 'g', QLocale::FloatingPointShortest),
-                                    line.unit) },
+        blocks << byUnitRow(
+            { QString::number(line.line + 1), line.sku.value_or(QString()),
+                line.description.value_or(QString()),
+                texts::ffByUnitQty(l10n,
+                    locale.toString(line.qty, 'g', QLocale::FloatingPointShortest), line.unit) },
             false)
                << pdf::rule(pdfcolors::purchaseOrderRowRule(), 0.5);
     }
@@ -184,7 +185,7 @@ QByteArray buildPurchaseOrderPdf(const OrderFulfillment &fulfillment,
     pdf::Document document(PdfFonts::shared().loadTheme());
     document.setTitle(label);
     const pdf::PageFormat paper
-        = look.a4 ? pdf::PageFormat::a4(kPageMargin) : pdf::PageFormat::letter(kPageMargin);
+        = look.a4 ? pdf::PageFormat::a4(kPoPageMargin) : pdf::PageFormat::letter(kPoPageMargin);
     document.addSection(pdf::Section { paper, {}, {}, content });
     return document.write();
 }

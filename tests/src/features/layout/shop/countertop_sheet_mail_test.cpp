@@ -33,7 +33,8 @@ TEST(CountertopSheetMail, SubjectWithAndWithoutTitleInTheUsersLanguage)
     EXPECT_EQ(
         countertopSheetSubject(u"Lee kitchen"_s, kEnglish), u"Countertop sheet – Lee kitchen"_s);
     EXPECT_EQ(countertopSheetSubject(QString(), portuguese), u"Folha do tampo"_s);
-    EXPECT_EQ(countertopSheetSubject(u"Cozinha Lee"_s, spanish), u"Hoja de encimera – Cozinha Lee"_s);
+    EXPECT_EQ(
+        countertopSheetSubject(u"Cozinha Lee"_s, spanish), u"Hoja de encimera – Cozinha Lee"_s);
 }
 
 TEST(CountertopSheetMail, DefaultMessage)

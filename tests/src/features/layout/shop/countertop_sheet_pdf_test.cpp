@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace layout::testing_support {
 namespace {
 
-const AppLocalizations kEnglish { QLocale(QLocale::English) };
+const AppLocalizations kSheetEnglish { QLocale(QLocale::English) };
 
 TEST(CountertopSheetPdf, LengthsInSixteenths)
 {
@@ -103,7 +103,7 @@ TEST(CountertopSheetPdf, CoverAndOnePageAPiece)
     const CountertopSheet sheet = countertopSheet(kitchen.doc, skusOf(kitchen));
     ASSERT_GE(sheet.pieces.size(), 2);
     const PdfReading reading = readPdf(buildCountertopSheetPdf(
-        sheet, infoOn(QDate(2025, 3, 7)), PdfFonts::shared().loadTheme(), kEnglish));
+        sheet, infoOn(QDate(2025, 3, 7)), PdfFonts::shared().loadTheme(), kSheetEnglish));
     EXPECT_EQ(reading.checkExit, 0);
     EXPECT_EQ(reading.pages, 1 + sheet.pieces.size());
     EXPECT_TRUE(reading.pageSize.startsWith(u"612 x 792 pts"_s)) << reading.pageSize.toStdString();
@@ -144,8 +144,8 @@ TEST(CountertopSheetPdf, IsWrittenInTheUsersLanguageWithItsDateOrder)
                 u"Contra la pared"_s, u"haga la plantilla en obra antes de cortar"_s } },
     };
     for (const auto &c : cases) {
-        const PdfReading reading = readPdf(buildCountertopSheetPdf(sheet,
-            infoOn(QDate(2025, 3, 7)), PdfFonts::shared().loadTheme(), AppLocalizations(c.locale)));
+        const PdfReading reading = readPdf(buildCountertopSheetPdf(sheet, infoOn(QDate(2025, 3, 7)),
+            PdfFonts::shared().loadTheme(), AppLocalizations(c.locale)));
         EXPECT_EQ(reading.checkExit, 0);
         for (const QString &text : c.shown)
             EXPECT_TRUE(reading.text.contains(text))
@@ -164,8 +164,8 @@ TEST(CountertopSheetPdf, SheetWithoutPiecesIsTheCoverAlone)
                               .takeoff = TakeoffChoices {}.withCountertop(
                                   CountertopChoice { .backsplash = u"4in"_s }) }),
             {});
-    const PdfReading reading
-        = readPdf(buildCountertopSheetPdf(sheet, {}, PdfFonts::shared().loadTheme(), kEnglish));
+    const PdfReading reading = readPdf(
+        buildCountertopSheetPdf(sheet, {}, PdfFonts::shared().loadTheme(), kSheetEnglish));
     EXPECT_EQ(reading.checkExit, 0);
     EXPECT_EQ(reading.pages, 1);
     EXPECT_TRUE(reading.text.contains(

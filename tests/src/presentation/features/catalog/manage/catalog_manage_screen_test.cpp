@@ -127,8 +127,10 @@ TEST_F(CatalogManageScreenTest, AMetricShopIsOfferedAndGivenTheStarterInCentimet
     for (const CatalogItem &item :
         awaitTask(container.read(catalogDataSourceProvider)->allItems(starter->id, {}, {})))
         descriptions << item.description.value_or(QString());
-    EXPECT_TRUE(descriptions.contains(u"Balcão 60 cm"_s)) << descriptions.join(u", "_s).toStdString();
-    EXPECT_TRUE(descriptions.filter(u" in"_s).isEmpty()) << descriptions.join(u", "_s).toStdString();
+    EXPECT_TRUE(descriptions.contains(u"Balcão 60 cm"_s))
+        << descriptions.join(u", "_s).toStdString();
+    EXPECT_TRUE(descriptions.filter(u" in"_s).isEmpty())
+        << descriptions.join(u", "_s).toStdString();
 }
 
 TEST_F(CatalogManageScreenTest, AMemberWithoutThePriceListsRightIsOfferedNoChangeAndIsRefused)

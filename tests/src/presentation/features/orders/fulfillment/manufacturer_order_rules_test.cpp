@@ -176,6 +176,14 @@ TEST(ManufacturerOrderForm, IsNarrowBelow560Wide)
     EXPECT_FALSE(form.isNarrow());
 }
 
+Manufacturer maker(const QString &id, const QString &name)
+{
+    Manufacturer manufacturer;
+    manufacturer.id = id;
+    manufacturer.name = name;
+    return manufacturer;
+}
+
 // A reload answered for a save made before the user chose a manufacturer shows the choice
 // still; the order that names it, or a failed save, hands the picker back to the order.
 TEST(ManufacturerOrderForm, AChoiceOutlivesAReloadAnsweredForAnEarlierSave)
@@ -185,12 +193,8 @@ TEST(ManufacturerOrderForm, AChoiceOutlivesAReloadAnsweredForAnEarlierSave)
     QStringList saved;
     QObject::connect(&form, &ManufacturerOrderForm::manufacturerChosen,
         [&saved](const QString &id) { saved << id; });
-    Manufacturer oak;
-    oak.id = u"m1"_s;
-    oak.name = u"Oak Works"_s;
-    Manufacturer elm;
-    elm.id = u"m2"_s;
-    elm.name = u"Elm Cabinets"_s;
+    const Manufacturer oak = maker(u"m1"_s, u"Oak Works"_s);
+    const Manufacturer elm = maker(u"m2"_s, u"Elm Cabinets"_s);
     FulfillmentOrder order;
     order.id = u"o1"_s;
     order.dealerPo = u"PO 4471"_s;
@@ -225,9 +229,7 @@ TEST(ManufacturerOrderForm, TheNewManufacturerEntryAsksAndIsNoChoice)
     QObject::connect(&form, &ManufacturerOrderForm::newManufacturerAsked, [&asked] { ++asked; });
     QObject::connect(&form, &ManufacturerOrderForm::manufacturerChosen,
         [&saved](const QString &id) { saved << id; });
-    Manufacturer oak;
-    oak.id = u"m1"_s;
-    oak.name = u"Oak Works"_s;
+    const Manufacturer oak = maker(u"m1"_s, u"Oak Works"_s);
     FulfillmentOrder order;
     order.id = u"o1"_s;
     order.manufacturerId = u"m1"_s;

@@ -265,9 +265,9 @@ TEST_F(ManufacturerOrderTest, IsPlacedWithADealerPoAndAnEtaAndItsFilesSaved)
     EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, pdfPath }).exitCode, 0);
     const QString text
         = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfPath, u"-"_s }).out;
-    for (const QString &expected : { u"PURCHASE ORDER"_s, u"P.O. 7/B"_s, u"W3030"_s,
-             u"Requested ETA"_s, QLocale(QLocale::English).toString(eta, u"MMM d, yyyy"_s),
-             u"Total: 6 boxes"_s })
+    for (const QString &expected :
+        { u"PURCHASE ORDER"_s, u"P.O. 7/B"_s, u"W3030"_s, u"Requested ETA"_s,
+            QLocale(QLocale::English).toString(eta, u"MMM d, yyyy"_s), u"Total: 6 boxes"_s })
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
@@ -364,6 +364,36 @@ protected:
         return static_cast<ui::Dropdown *>(shownNamed("manufacturerOrderMaker"));
     }
 
+    // The order's page in English, its picker listing `entries` (the manufacturers and the one
+    // that makes a manufacturer), laid out.
+    void openPicker(const QString &orderId, int entries)
+    {
+        open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+            QLocale(QLocale::English), QSize(1100, 900));
+        ASSERT_TRUE(appears("manufacturerOrderMaker"));
+        ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == entries; }));
+        testsupport::settleLayouts();
+    }
+
+    // Clicks the dealer PO field and types `po` into it.
+    QLineEdit *typeDealerPo(const QString &po)
+    {
+        QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
+        clickAt(dealerPo, dealerPo->rect().center());
+        QTest::keyClicks(dealerPo, po);
+        return dealerPo;
+    }
+
+    // Whether the order holds the dealer PO `po` and the page has done saving.
+    bool poSaved(const QString &orderId, const char *po)
+    {
+        return waitUntil([&] {
+            return manufacturerOrder(orderId).value("dealer_po", Json()) == po
+                && !static_cast<ManufacturerOrderScreen *>(shownNamed("manufacturerOrderScreen"))
+                        ->isSaving();
+        });
+    }
+
     bool settledOn(const QString &name) const
     {
         return waitUntil([&] {
@@ -380,11 +410,7 @@ TEST_P(ManufacturerPickedWithTheMouse, OpensChoosesAndKeepsTheChoice)
     const QString orderId = orderWithBoxes();
     const std::string elm
         = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
-    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
-        QLocale(QLocale::English), QSize(1100, 900));
-    ASSERT_TRUE(appears("manufacturerOrderMaker"));
-    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 3; }));
-    testsupport::settleLayouts();
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 3));
 
     clickAt(picker(), pressPoint(picker(), GetParam()));
     QComboBox *combo = picker()->comboBox();
@@ -419,15 +445,9 @@ TEST_F(ManufacturerPickedWithTheMouse, TheDealerPoAndTheManufacturerStayWhenTheE
     const QString orderId = orderWithBoxes();
     const std::string elm
         = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
-    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
-        QLocale(QLocale::English), QSize(1100, 900));
-    ASSERT_TRUE(appears("manufacturerOrderMaker"));
-    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 3; }));
-    testsupport::settleLayouts();
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 3));
 
-    QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
-    clickAt(dealerPo, dealerPo->rect().center());
-    QTest::keyClicks(dealerPo, u"PO 4471"_s);
+    QLineEdit *dealerPo = typeDealerPo(u"PO 4471"_s);
     // Leaving the dealer PO for the picker saves it; the same press opens the list.
     clickAt(picker(), pressPoint(picker(), "text"));
     QComboBox *combo = picker()->comboBox();
@@ -458,23 +478,13 @@ TEST_F(ManufacturerPickedWithTheMouse, TheListStaysOpenWhileTheFieldItLeftIsSave
     const QString orderId = orderWithBoxes();
     const std::string elm
         = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
-    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
-        QLocale(QLocale::English), QSize(1100, 900));
-    ASSERT_TRUE(appears("manufacturerOrderMaker"));
-    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 3; }));
-    testsupport::settleLayouts();
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 3));
 
-    QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
-    clickAt(dealerPo, dealerPo->rect().center());
-    QTest::keyClicks(dealerPo, u"PO 5120"_s);
+    typeDealerPo(u"PO 5120"_s);
     clickAt(picker(), pressPoint(picker(), "text"));
     QComboBox *combo = picker()->comboBox();
     ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens";
-    ASSERT_TRUE(waitUntil([&] {
-        return manufacturerOrder(orderId).value("dealer_po", Json()) == "PO 5120"
-            && !static_cast<ManufacturerOrderScreen *>(shownNamed("manufacturerOrderScreen"))
-                    ->isSaving();
-    }));
+    ASSERT_TRUE(poSaved(orderId, "PO 5120"));
     testsupport::settleLayouts();
     ASSERT_TRUE(combo->view()->isVisible()) << "the reload after the save closed the list";
     clickEntry(combo, u"Elm Cabinets"_s);
@@ -488,11 +498,7 @@ TEST_F(ManufacturerPickedWithTheMouse, TheListStaysOpenWhileTheFieldItLeftIsSave
 TEST_F(ManufacturerPickedWithTheMouse, ItsNewManufacturerEntryMakesTheOrdersManufacturer)
 {
     const QString orderId = orderWithBoxes();
-    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
-        QLocale(QLocale::English), QSize(1100, 900));
-    ASSERT_TRUE(appears("manufacturerOrderMaker"));
-    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 2; }));
-    testsupport::settleLayouts();
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 2));
     QComboBox *combo = picker()->comboBox();
     EXPECT_EQ(combo->itemText(combo->count() - 1), u"New manufacturer…"_s);
 
@@ -520,22 +526,13 @@ TEST_F(ManufacturerPickedWithTheMouse, ItsNewManufacturerEntryMakesTheOrdersManu
 TEST_F(ManufacturerPickedWithTheMouse, AnEmailTypedWhileThePoIsSavedIsKeptWhole)
 {
     const QString orderId = orderWithBoxes();
-    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
-        QLocale(QLocale::English), QSize(1100, 900));
-    ASSERT_TRUE(appears("manufacturerOrderDealerPo"));
-    testsupport::settleLayouts();
-    QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
-    clickAt(dealerPo, dealerPo->rect().center());
-    QTest::keyClicks(dealerPo, u"PO 7781"_s);
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 2));
+    typeDealerPo(u"PO 7781"_s);
     QLineEdit *email = shownNamed("manufacturerOrderEmail")->findChild<QLineEdit *>();
     clickAt(email, email->rect().center());
     // Typed where the focus is, as the keyboard does.
     QTest::keyClicks(QApplication::focusWidget(), u"orders@"_s);
-    ASSERT_TRUE(waitUntil([&] {
-        return manufacturerOrder(orderId).value("dealer_po", Json()) == "PO 7781"
-            && !static_cast<ManufacturerOrderScreen *>(shownNamed("manufacturerOrderScreen"))
-                    ->isSaving();
-    }));
+    ASSERT_TRUE(poSaved(orderId, "PO 7781"));
     testsupport::settleLayouts();
     ASSERT_EQ(QApplication::focusWidget(), email) << "the reload took the focus away";
     QTest::keyClicks(QApplication::focusWidget(), u"birch.example"_s);
@@ -841,12 +838,12 @@ protected:
         ASSERT_TRUE(sink.started()) << sink.failure().toStdString();
         ManufacturerOrderTest::SetUp();
         const QString company = u"/companies/"_s + container.read(authProvider).user->company->id;
-        testsupport::awaitTask(container.read(apiClientProvider)
-                                   ->put(company,
-                                       Json { { "name", "Marcenaria Sol" }, { "country", "BR" },
-                                           { "locale", "pt-BR" }, { "city", "São Paulo" },
-                                           { "state", "SP" }, { "address", "Rua Harmonia, 512" },
-                                           { "zip_code", "05435-000" } }));
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(company,
+                    Json { { "name", "Marcenaria Sol" }, { "country", "BR" }, { "locale", "pt-BR" },
+                        { "city", "São Paulo" }, { "state", "SP" },
+                        { "address", "Rua Harmonia, 512" }, { "zip_code", "05435-000" } }));
         testsupport::awaitTask(container.read(apiClientProvider)
                                    ->put(company + u"/settings/email-template/smtp"_s,
                                        Json { { "host", "127.0.0.1" }, { "port", sink.port() },
@@ -854,10 +851,10 @@ protected:
                                            { "password", "Correct horse 42" },
                                            { "from_email", "pedidos@marcenariasol.example" },
                                            { "from_name", "Marcenaria Sol" } }));
-        testsupport::awaitTask(container.read(apiClientProvider)
-                                   ->put(u"/auth/settings"_s,
-                                       Json { { "locale", "pt-BR" },
-                                           { "timezone", "America/Sao_Paulo" } }));
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/auth/settings"_s,
+                    Json { { "locale", "pt-BR" }, { "timezone", "America/Sao_Paulo" } }));
         authtest::measureIn(container, true);
     }
 
@@ -889,9 +886,9 @@ protected:
             Json { { "project_id", idText(project) }, { "currency", "BRL" },
                 { "line_items", Json::array({ base, wall, crown, top, hinges, install }) } })));
         post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
-        const QString orderId = QString::fromStdString(idText(post(u"/orders/from-quote/"_s
-                + quoteId,
-            Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+        const QString orderId
+            = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
+                Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
         testsupport::awaitTask(container.read(apiClientProvider)
                                    ->patch(u"/orders/"_s + orderId + u"/fulfillment"_s,
                                        Json { { "manufacturer_id", idText(maker) } }));
@@ -934,9 +931,8 @@ TEST_F(BrazilianShopOrder, TheMakersMailHasEveryLineAndThePurchaseOrderTheUserDo
     EXPECT_EQ(mail["subject"], "Pedido de compra PO 2027-014 de Marcenaria Sol");
     const QString html = QString::fromStdString(mail.value("html", std::string()));
     for (const QString &line : { u"2 x B60 - Balcão B60"_s, u"3 x W6072 - Aéreo W6072"_s,
-             u"Total: 5 módulos"_s, u"6,71 m - Moldura de coroa"_s,
-             u"3,97 m² - Tampo de quartzo"_s, u"30 peças - Dobradiça com amortecedor"_s,
-             u"Instalação (serviço, não mercadoria)"_s })
+             u"Total: 5 módulos"_s, u"6,71 m - Moldura de coroa"_s, u"3,97 m² - Tampo de quartzo"_s,
+             u"30 peças - Dobradiça com amortecedor"_s, u"Instalação (serviço, não mercadoria)"_s })
         EXPECT_TRUE(html.contains(line)) << line.toStdString() << "\n" << html.toStdString();
     ASSERT_EQ(mail["attachments"].size(), 1u) << read.out.toStdString();
     const Json attached = mail["attachments"][0];

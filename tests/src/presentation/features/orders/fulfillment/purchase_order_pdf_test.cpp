@@ -188,7 +188,8 @@ TEST(PurchaseOrderPdf, FieldsFollowWhatTheOrderHas)
         OrderFulfillment fulfillment = orderOfBoxes(3);
         PurchaseOrderParties parties = oakKitchens(c.taxLine);
         c.change(fulfillment, parties);
-        const Reading pdf = readPdf(buildPurchaseOrderPdf(fulfillment, parties, usLetter(), placed));
+        const Reading pdf
+            = readPdf(buildPurchaseOrderPdf(fulfillment, parties, usLetter(), placed));
         EXPECT_EQ(pdf.checkExit, 0) << c.name;
         for (const QString &text : c.shown)
             EXPECT_TRUE(pdf.text.contains(QRegularExpression(text)))
@@ -210,8 +211,8 @@ TEST(PurchaseOrderPdf, IsInTheUsersLanguageOnTheCompanysPaper)
         { QLocale(QLocale::Portuguese, QLocale::Brazil), u"5 de mar. de 2026"_s,
             { u"PEDIDO DE COMPRA"_s, u"Fabricante"_s, u"Entregar em"_s, u"Nosso pedido nº"_s,
                 u"Descrição"_s, u"Dobradiça"_s, u"Total: 3 caixas"_s, u"Pedido pela unidade"_s,
-                u"6,71 m"_s, u"Fora deste pedido"_s, u"Linha 3: Instalação (serviço, não mercadoria)"_s,
-                u"5 de mar. de 2026"_s } },
+                u"6,71 m"_s, u"Fora deste pedido"_s,
+                u"Linha 3: Instalação (serviço, não mercadoria)"_s, u"5 de mar. de 2026"_s } },
         { QLocale(QLocale::Spanish, QLocale::Spain), u"5 mar 2026"_s,
             { u"ORDEN DE COMPRA"_s, u"Enviar a"_s, u"Descripción"_s, u"Bisagra"_s,
                 u"Total: 3 cajas"_s, u"Pedido por unidad"_s, u"6,71 m"_s,
