@@ -6,6 +6,9 @@
 #include "kitchen_fixtures.h"
 #include "l10n/app_localizations.h"
 #include "pdf_reading.h"
+#include "support/outside_program.h"
+#include "support/render_folder.h"
+#include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +147,16 @@ TEST(CountertopSheetPdf, IsWrittenInTheUsersLanguageWithItsDateOrder)
                 u"Contra la pared"_s, u"haga la plantilla en obra antes de cortar"_s } },
     };
     for (const auto &c : cases) {
-        const PdfReading reading = readPdf(buildCountertopSheetPdf(sheet, infoOn(QDate(2025, 3, 7)),
-            PdfFonts::shared().loadTheme(), AppLocalizations(c.locale)));
+        const QByteArray bytes = buildCountertopSheetPdf(sheet, infoOn(QDate(2025, 3, 7)),
+            PdfFonts::shared().loadTheme(), AppLocalizations(c.locale));
+        // Its cover as a picture, to be looked at:
+        // build/ui-renders/countertop-sheet-<locale>-1.png.
+        const testsupport::TemporaryDataFolder folder;
+        testsupport::runProgram(u"pdftoppm"_s,
+            { u"-png"_s, u"-r"_s, u"60"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
+                folder.write(u"sheet.pdf"_s, bytes),
+                testsupport::renderFolder() + u"/countertop-sheet-"_s + c.locale.name() });
+        const PdfReading reading = readPdf(bytes);
         EXPECT_EQ(reading.checkExit, 0);
         for (const QString &text : c.shown)
             EXPECT_TRUE(reading.text.contains(text))
