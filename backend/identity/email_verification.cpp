@@ -133,8 +133,9 @@ Response EmailVerification::sendVerification(const Request &request)
                     "Abra este enlace para verificar su dirección de correo:" })
                 + "</p><p><a href=\"" + escapeHtml(address) + "\">" + escapeHtml(address)
                 + "</a></p><p>"
-                + reader.say({ "The link works once, for a day.",
-                    "O link funciona uma vez, por um dia.", "El enlace funciona una vez, por un día." })
+                + reader.say(
+                    { "The link works once, for a day.", "O link funciona uma vez, por um dia.",
+                        "El enlace funciona una vez, por un día." })
                 + "</p>",
             .projectId = nullptr,
             .clientId = nullptr });
@@ -168,8 +169,8 @@ Response EmailVerification::verify(const Request &request)
     const MailReader reader
         = valid ? readerOfUser(_db, *userId, companyId) : readerOf(_db, 0, Json::object());
     if (!valid) {
-        const std::string title = reader.say(
-            { "Invalid link", "Link inválido", "Enlace no válido" });
+        const std::string title
+            = reader.say({ "Invalid link", "Link inválido", "Enlace no válido" });
         return htmlPage(422, pageLanguage(reader), title, kPageStyle,
             "<h1>" + escapeHtml(title) + "</h1><p>"
                 + escapeHtml(reader.say({ "This verification link is invalid or has expired: ask "
@@ -188,7 +189,8 @@ Response EmailVerification::verify(const Request &request)
         auto forget = _db.prepare("DELETE FROM email_verifications WHERE user_id = ?");
         forget.bind(1, *userId).run();
     });
-    const std::string title = reader.say({ "E-mail verified", "E-mail confirmado", "Correo verificado" });
+    const std::string title
+        = reader.say({ "E-mail verified", "E-mail confirmado", "Correo verificado" });
     return htmlPage(200, pageLanguage(reader), title, kPageStyle,
         "<h1>" + escapeHtml(title) + "</h1><p>"
             + escapeHtml(reader.say({ "Your e-mail address has been verified. You can go back to "

@@ -201,7 +201,8 @@ Response Sending::sendDocument(
     return response;
 }
 
-Response Sending::sendDepositRequest(const Session &session, const Json &quote, const Request &request)
+Response Sending::sendDepositRequest(
+    const Session &session, const Json &quote, const Request &request)
 {
     const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
@@ -265,7 +266,8 @@ Response Sending::sendInstallment(const Session &session, std::int64_t id, const
         throw ApiError::validation({ { "email", "Give the address to send to." } });
     const InvoiceDelivery::InvoiceMail written
         = InvoiceDelivery(_db, _records, _paymentLinks)
-              .installmentMail(companyId, *invoice, *installment, textField(body, "custom_message"));
+              .installmentMail(
+                  companyId, *invoice, *installment, textField(body, "custom_message"));
     OutgoingMail reminder { .type = "invoice",
         .recipient = recipient,
         .subject = written.subject,

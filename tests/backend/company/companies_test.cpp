@@ -145,8 +145,7 @@ TEST_F(Companies, SaysTheLanguageItWritesIn)
         if (c.stored)
             fields["locale"] = c.stored;
         ASSERT_EQ(backend.json("POST", u"/companies"_s, fields, token).status, 201);
-        const Json company
-            = backend.get(u"/companies/"_s + backend.companyId(token), token).data();
+        const Json company = backend.get(u"/companies/"_s + backend.companyId(token), token).data();
         EXPECT_EQ(company.value("locale", Json()), c.locale) << c.country;
     }
 }

@@ -130,10 +130,11 @@ protected:
                     ->json("POST", u"/orders/from-quote/"_s + QString::fromStdString(quote),
                         Json::object(), ana)
                     .data()["id"]);
-            const Json invoices
-                = backend->get(u"/orders/"_s + QString::fromStdString(order), ana).data()["invoices"];
+            const Json invoices = backend->get(u"/orders/"_s + QString::fromStdString(order), ana)
+                                      .data()["invoices"];
             EXPECT_FALSE(invoices.empty()) << invoices.dump();
-            const std::string invoice = invoices.empty() ? std::string() : idText(invoices[0]["id"]);
+            const std::string invoice
+                = invoices.empty() ? std::string() : idText(invoices[0]["id"]);
             EXPECT_EQ(backend
                           ->json("POST",
                               u"/invoices/"_s + QString::fromStdString(invoice) + u"/activate"_s,
@@ -204,7 +205,7 @@ TEST_P(MailReplyRules, TheAnswerGoesWhereTheRuleSaysAndTheTypedMessageGoesOut)
     // A contract's reply is the contract; the others say where the mail went (an instalment's
     // among its facts).
     const Json said = sent.json.contains("message") ? sent.json["message"]
-                                                     : sent.data().value("message", Json());
+                                                    : sent.data().value("message", Json());
     if (std::string(c.kind) != "contract")
         EXPECT_EQ(said,
             "The e-mail is queued on the company's mail server; the e-mail log shows when it is "
@@ -225,11 +226,9 @@ TEST_P(MailReplyRules, TheAnswerGoesWhereTheRuleSaysAndTheTypedMessageGoesOut)
             << mail["html"];
     // The mails of a quote's deposit and instalments are listed on the quote.
     if (!documentId.empty()) {
-        const Json logs = backend
-                              ->get(u"/email-logs?quote_id="_s
-                                      + QString::fromStdString(documentId),
-                                  ana)
-                              .data();
+        const Json logs
+            = backend->get(u"/email-logs?quote_id="_s + QString::fromStdString(documentId), ana)
+                  .data();
         ASSERT_EQ(logs.size(), 1u) << logs.dump();
         EXPECT_EQ(logs[0]["recipient_email"], "joao@cliente.example");
     }
@@ -244,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, MailReplyRules,
         ReplyCase { "InvoiceToTheChosenAddress", "invoice", "custom", "respostas@aurora.example" },
         ReplyCase { "DepositToItsSender", "deposit", "sender", "bia@aurora.example" },
         ReplyCase { "DepositToTheCompany", "deposit", "company", "contato@aurora.example" },
-        ReplyCase {
-            "DepositToItsTemplatesAddress", "deposit by its template", "sender", "sinal@aurora.example" },
+        ReplyCase { "DepositToItsTemplatesAddress", "deposit by its template", "sender",
+            "sinal@aurora.example" },
         ReplyCase { "InstalmentToItsSender", "instalment", "sender", "bia@aurora.example" }),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -226,24 +226,24 @@ TEST_F(MailServer, AMailTheServerRefusesStaysFailedAndIsTriedAgainLater)
 // logo where no e-mail logo was chosen: a public link that serves the picture stored.
 TEST_F(MailServer, AMailGoesOutUnderTheSenderNameWithTheCompanysLogo)
 {
-    ASSERT_EQ(backend
-                  ->json("PUT", base + u"/smtp"_s,
-                      Json { { "host", "127.0.0.1" }, { "port", sink.port() },
-                          { "encryption", "tls" }, { "username", "aurora" },
-                          { "password", "Correct horse 42" },
-                          { "from_email", "orcamentos@aurora.example" },
-                          { "from_name", "Vendas Aurora" } },
-                      ana)
-                  .status,
+    ASSERT_EQ(
+        backend
+            ->json("PUT", base + u"/smtp"_s,
+                Json { { "host", "127.0.0.1" }, { "port", sink.port() }, { "encryption", "tls" },
+                    { "username", "aurora" }, { "password", "Correct horse 42" },
+                    { "from_email", "orcamentos@aurora.example" },
+                    { "from_name", "Vendas Aurora" } },
+                ana)
+            .status,
         200);
     QImage logo(48, 24, QImage::Format_RGB32);
     logo.fill(Qt::darkGreen);
     QByteArray png;
     QBuffer buffer(&png);
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && logo.save(&buffer, "PNG"));
-    const Reply company = backend->form(u"/companies/"_s + backend->companyId(ana),
-        { { u"_method"_s, u"PUT"_s } }, { FilePart { u"logo"_s, u"aurora.png"_s, "image/png", png } },
-        ana);
+    const Reply company
+        = backend->form(u"/companies/"_s + backend->companyId(ana), { { u"_method"_s, u"PUT"_s } },
+            { FilePart { u"logo"_s, u"aurora.png"_s, "image/png", png } }, ana);
     ASSERT_EQ(company.status, 200) << company.bytes.toStdString();
     const Reply sent = backend->json("POST", u"/email-logs/send"_s,
         Json { { "recipient_email", "joao@cliente.example" }, { "subject", "Medidas" },
@@ -271,8 +271,8 @@ TEST_F(MailServer, AVerificationLinkAskedForAgainArrivesAndVerifies)
 {
     // The invitation's link proved her first address; she then gives a new one.
     const QString bia = backend->memberOf(ana, u"bia@aurora.example"_s, u"admin"_s);
-    ASSERT_EQ(backend->json("PUT", u"/auth/settings"_s, Json { { "locale", "pt-BR" } }, bia).status,
-        200);
+    ASSERT_EQ(
+        backend->json("PUT", u"/auth/settings"_s, Json { { "locale", "pt-BR" } }, bia).status, 200);
     ASSERT_EQ(backend
                   ->json("PUT", u"/auth/profile"_s,
                       Json { { "name", "Bia" }, { "email", "bia.souza@aurora.example" } }, bia)

@@ -1,4 +1,4 @@
-#include "ui/focus_keeping_pane.h"
+#include "ui/page_scroll.h"
 
 #include "ui_test_host.h"
 
@@ -41,8 +41,7 @@ protected:
     QLineEdit *next = nullptr;
 };
 
-class FocusKeepingPaneTest : public KeptFocus,
-                             public testing::WithParamInterface<LeavingCase> { };
+class FocusKeepingPaneTest : public KeptFocus, public testing::WithParamInterface<LeavingCase> { };
 
 // A control that goes away or is switched off leaves the focus on its pane, not on the bar the
 // window would hand it to; the keyboard moves on from there as ever.

@@ -65,7 +65,8 @@ QuoteLineItem QuoteLineItem::fromJson(const Json &json)
     // A line stored under the older names `quantity` and `price` reads as the backend prices it:
     // by them where `qty` and `unit_price` are missing.
     std::optional<Json> renamed;
-    for (const auto &[name, older] : { std::pair { "qty", "quantity" }, { "unit_price", "price" } }) {
+    for (const auto &[name, older] :
+        { std::pair { "qty", "quantity" }, { "unit_price", "price" } }) {
         const auto given = json.find(name);
         const auto old = json.find(older);
         if ((given == json.end() || given->is_null()) && old != json.end() && !old->is_null()) {

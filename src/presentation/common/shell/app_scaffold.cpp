@@ -25,7 +25,7 @@
 #include "router/router.h"
 #include "state/widgets.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/focus_keeping_pane.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QEvent>

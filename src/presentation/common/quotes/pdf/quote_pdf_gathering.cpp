@@ -182,7 +182,7 @@ std::optional<QString> documentReaderLocale(const QuotePdfInputs &inputs)
         if (own.is_string() && !own.get<std::string>().empty())
             return QString::fromStdString(own.get<std::string>());
     } else {
-        const Client *client = inputs.billToClient ? &*inputs.billToClient
+        const Client *client = inputs.billToClient   ? &*inputs.billToClient
             : quote.project && quote.project->client ? &*quote.project->client
                                                      : nullptr;
         if (const auto own = client ? nonEmpty(client->locale) : std::nullopt)

@@ -69,8 +69,8 @@ ClientFilesScreen::ClientFilesScreen(state::Scope &scope, QString clientId, QWid
     title->setObjectName(u"clientFilesTitle"_s);
     auto *head = new QWidget(this);
     ui::row(head, ui::theme().spacing.sm,
-        { pageBackButton(
-              this, u"clientFilesBack"_s, locationOf(routeids::clientDetail, { { u"id", _clientId } })),
+        { pageBackButton(this, u"clientFilesBack"_s,
+              locationOf(routeids::clientDetail, { { u"id", _clientId } })),
             title },
         { ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.lg,
             ui::theme().spacing.sm })

@@ -125,7 +125,8 @@ CustomRolesScreen::CustomRolesScreen(state::Scope &scope, QString companyId, QWi
     const ui::Theme &theme = ui::theme();
     auto *header = new ListPageHeader(u"customRoles"_s, texts::customRoles(l10n));
     header->layout()->setContentsMargins({});
-    header->setLeading(pageBackButton(this, u"customRolesBack"_s, locationOf(routeids::companyTeam)));
+    header->setLeading(
+        pageBackButton(this, u"customRolesBack"_s, locationOf(routeids::companyTeam)));
     ui::IconButton *add = header->addAction(u"add"_s, u"customRolesAdd"_s, texts::createRole(l10n));
     connect(add, &ui::IconButton::clicked, this, [this] { openForm(nullptr); });
     ui::column(this, theme.spacing.sm, { header, _body }, theme.spacing.page)

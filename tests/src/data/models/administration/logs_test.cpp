@@ -83,8 +83,8 @@ TEST_P(LogTypeLabels, MatchTheWholeTypeExactly)
     const QString type = QString::fromUtf8(GetParam().type);
     SmsLog sms;
     sms.type = type;
-    EXPECT_EQ(mailTypeLabel(type, AppLocalizations(u"en"_s)),
-        QString::fromUtf8(GetParam().emailLabel));
+    EXPECT_EQ(
+        mailTypeLabel(type, AppLocalizations(u"en"_s)), QString::fromUtf8(GetParam().emailLabel));
     EXPECT_EQ(mailTypeLabel(type, AppLocalizations(u"pt"_s, u"BR"_s)),
         QString::fromUtf8(GetParam().emailLabelInPortuguese));
     EXPECT_EQ(sms.typeLabel(), QString::fromUtf8(GetParam().smsLabel));

@@ -607,13 +607,13 @@ INSTANTIATE_TEST_SUITE_P(Readers, DocumentReaderLocale,
             R"({"id":"k2","company_id":"c1","name":"Bruno","locale":"en-US"})", "pt-BR",
             u"en-US"_s },
         ReaderCase { "invoiceToAnAccount", PdfDocumentKind::invoice,
-            R"({"bill_to_type":"account","bill_to_account":{"id":"a1","locale":"en-US"}})",
-            nullptr, "pt-BR", u"en-US"_s },
+            R"({"bill_to_type":"account","bill_to_account":{"id":"a1","locale":"en-US"}})", nullptr,
+            "pt-BR", u"en-US"_s },
         ReaderCase { "invoiceToAnAccountWithoutOne", PdfDocumentKind::invoice,
             R"({"bill_to_type":"account","bill_to_account":{"id":"a1"}})", nullptr, "pt-BR",
             u"pt-BR"_s },
-        ReaderCase { "noneNamesOne", PdfDocumentKind::invoice, "{}", nullptr, nullptr,
-            std::nullopt }),
+        ReaderCase {
+            "noneNamesOne", PdfDocumentKind::invoice, "{}", nullptr, nullptr, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace quotepdfdocumenttest

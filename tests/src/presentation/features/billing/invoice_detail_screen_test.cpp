@@ -1155,23 +1155,23 @@ TEST_F(InvoicePageTest, AMailReadsInTheCompanysZoneAndLanguage)
 {
     const std::string id = invoice("sent");
     const QString company = container.read(authProvider).user->company->id;
-    testsupport::awaitTask(container.read(apiClientProvider)
-                               ->put(u"/companies/"_s + company,
-                                   Json { { "timezone", "America/Sao_Paulo" }, { "locale", "pt-BR" } }));
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + company,
+                Json { { "timezone", "America/Sao_Paulo" }, { "locale", "pt-BR" } }));
     testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
     // The zones are read once the program has started.
     testsupport::awaitTask(TimezoneService::initialize());
     post(u"/invoices/"_s + QString::fromStdString(id) + u"/send"_s,
         Json { { "email", "marta@lima.invalid" } });
-    const Json logs = testsupport::awaitTask(container.read(apiClientProvider)
-                                                 ->get(u"/email-logs?invoice_id="_s
-                                                     + QString::fromStdString(id)))
+    const Json logs = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/email-logs?invoice_id="_s + QString::fromStdString(id)))
                           .data["data"];
     ASSERT_EQ(logs.size(), 1u) << logs.dump();
     const QDateTime sent = QDateTime::fromString(
         QString::fromStdString(logs[0]["created_at"].get<std::string>()), Qt::ISODateWithMs);
-    const QString inSaoPaulo
-        = sent.toTimeZone(QTimeZone("America/Sao_Paulo")).toString(u"HH:mm"_s);
+    const QString inSaoPaulo = sent.toTimeZone(QTimeZone("America/Sao_Paulo")).toString(u"HH:mm"_s);
     openInvoice(id, QSize(1280, 900), QLocale(QLocale::Portuguese, QLocale::Brazil));
     const auto text = [this](const char *name) {
         const auto *label = qobject_cast<const QLabel *>(shownNamed(name));

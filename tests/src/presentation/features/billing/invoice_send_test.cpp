@@ -83,6 +83,23 @@ TEST(InvoicePdfLayouts, ATemplatesLayoutAndThePayloadsLayouts)
     EXPECT_EQ(invoicePdfLayouts(two).size(), 2);
 }
 
+// Sends the invoice whose page `window` shows, with the mouse: the page's Send, then the
+// dialog's as it opens.
+void sendFromItsPage(QWidget *window)
+{
+    ASSERT_TRUE(waitUntil([&] {
+        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
+        return send && send->isVisible();
+    }));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
+    SendInvoiceDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = window->findChild<SendInvoiceDialog *>();
+        return dialog && dialog->isVisible();
+    }));
+    QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
+}
+
 class InvoiceSendTest : public authtest::AuthScreenTest {
 protected:
     void SetUp() override
@@ -231,17 +248,7 @@ TEST_F(InvoiceSendTest, WithoutInvoiceTemplatesTheMailedInvoiceIsInTheDefaultPri
                     { "unit_price", 180.5 } } }) } });
     const QString id = QString::fromStdString(invoice["id"].get<std::string>());
     open(u"/invoices/detail/"_s + id, QLocale(QLocale::English), QSize(1280, 720));
-    ASSERT_TRUE(waitUntil([&] {
-        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
-        return send && send->isVisible();
-    }));
-    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
-    SendInvoiceDialog *dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        dialog = window->findChild<SendInvoiceDialog *>();
-        return dialog && dialog->isVisible();
-    }));
-    QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(sendFromItsPage(window));
     ASSERT_TRUE(waitUntil(
         [&] { return get(u"/invoices/"_s + id)["status"] == "sent"; }, std::chrono::seconds(30)));
     Json mail;
@@ -515,8 +522,8 @@ TEST_P(InvoiceMailedWithAStarter, TitlesThePdfInTheCompanysLanguage)
     const auto templates = container.read(documentTemplateRepositoryProvider);
     const DocumentTemplate saved = testsupport::awaitTask(templates->save(company, starter));
     testsupport::awaitTask(templates->setDefault(company, saved.id));
-    const QString client = postedId(u"/clients"_s,
-        Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } });
+    const QString client = postedId(
+        u"/clients"_s, Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } });
     const QString invoice = postedId(u"/invoices"_s,
         Json { { "status", "draft" }, { "currency", "BRL" }, { "client_id", client.toStdString() },
             { "due_date", "2027-03-31" },
@@ -524,17 +531,7 @@ TEST_P(InvoiceMailedWithAStarter, TitlesThePdfInTheCompanysLanguage)
                 Json::array({ Json { { "description", "Armário de base" }, { "quantity", 2 },
                     { "unit_price", 180.5 } } }) } });
     open(u"/invoices/detail/"_s + invoice, QLocale(QLocale::English), QSize(1280, 720));
-    ASSERT_TRUE(waitUntil([&] {
-        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
-        return send && send->isVisible();
-    }));
-    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
-    SendInvoiceDialog *dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        dialog = window->findChild<SendInvoiceDialog *>();
-        return dialog && dialog->isVisible();
-    }));
-    QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(sendFromItsPage(window));
 
     ASSERT_TRUE(waitUntil([&] { return sink.messages().size() == 1; }, std::chrono::seconds(60)));
     const testsupport::ProgramRun read = testsupport::readMailFile(sink.messages().front());
@@ -553,8 +550,7 @@ TEST_P(InvoiceMailedWithAStarter, TitlesThePdfInTheCompanysLanguage)
 INSTANTIATE_TEST_SUITE_P(Starters, InvoiceMailedWithAStarter,
     testing::Values(StarterCase { "StandardQuote", DocumentTemplateType::Quote, 0, "FATURA" },
         StarterCase { "QuoteWithoutQuantities", DocumentTemplateType::Quote, 1, "FATURA" },
-        StarterCase {
-            "CustomerAgreement", DocumentTemplateType::Quote, 2, "FATURA", "CONTRATO" },
+        StarterCase { "CustomerAgreement", DocumentTemplateType::Quote, 2, "FATURA", "CONTRATO" },
         StarterCase { "QuotesPaymentReceipt", DocumentTemplateType::Quote, 3, "FATURA",
             "RECIBO DE PAGAMENTO" },
         StarterCase { "InternalQuote", DocumentTemplateType::Quote, 4, "FATURA" },

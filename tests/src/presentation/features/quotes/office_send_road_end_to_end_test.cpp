@@ -173,12 +173,7 @@ namespace quotedetailscreentest {
 // A send the stand-in refuses gives the dialog back as the user left it.
 TEST_F(QuoteDetailScreens, ARefusedSendGivesTheDialogBackWithTheChoicesAndTheNote)
 {
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
-    openQuote();
-    clickCard(u"quoteAction_sendToClient"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    ASSERT_NO_FATAL_FAILURE(openTheSendDialog());
     QTest::mouseClick(shown<ui::RadioButton>(u"sendQuotePricing_detailed"_s), Qt::LeftButton);
     type(u"ccField"_s, u"sam@lee.com"_s);
     QTest::keyClick(shown<ui::TextField>(u"ccField"_s)->lineEdit(), Qt::Key_Return);
@@ -204,12 +199,7 @@ TEST_F(QuoteDetailScreens, ARefusedSendGivesTheDialogBackWithTheChoicesAndTheNot
 // without leaving the field first.
 TEST_F(QuoteDetailScreens, TheSendDialogsPreviewCarriesTheTypedMessage)
 {
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
-    openQuote();
-    clickCard(u"quoteAction_sendToClient"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    ASSERT_NO_FATAL_FAILURE(openTheSendDialog());
     HtmlPreviewWidget *preview = nullptr;
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return (preview = shown<HtmlPreviewWidget>(u"sendQuotePreviewHtml"_s)); }));

@@ -277,24 +277,24 @@ void QuoteSendDialog::loadPreview()
     auto notifier = _scope.notifier(quotesProvider);
     const QString quoteId = _setup.quote.id;
     const int asked = ++_previewAsked;
-    runForOwner(this,
-        [self = QPointer(this), notifier, quoteId, request, asked]() -> QCoro::Task<void> {
-        std::optional<nlohmann::ordered_json> reply;
-        try {
-            reply = co_await notifier->quoteEmailPreview(quoteId, request);
-        } catch (const std::exception &error) {
-            // The panel offers the empty preview; sending does not depend on it.
-            debugLog(u"No e-mail preview: "_s + QString::fromUtf8(error.what()));
-        }
-        if (!self || asked != self->_previewAsked)
-            co_return;
-        if (reply)
-            reply = quoteEmailPreviewBody(*reply);
-        self->_preview = reply;
-        self->_previewLoading = false;
-        self->showPreview();
-        self->_recipients->setContacts(recipientContactsFrom(reply ? &*reply : nullptr));
-    });
+    runForOwner(
+        this, [self = QPointer(this), notifier, quoteId, request, asked]() -> QCoro::Task<void> {
+            std::optional<nlohmann::ordered_json> reply;
+            try {
+                reply = co_await notifier->quoteEmailPreview(quoteId, request);
+            } catch (const std::exception &error) {
+                // The panel offers the empty preview; sending does not depend on it.
+                debugLog(u"No e-mail preview: "_s + QString::fromUtf8(error.what()));
+            }
+            if (!self || asked != self->_previewAsked)
+                co_return;
+            if (reply)
+                reply = quoteEmailPreviewBody(*reply);
+            self->_preview = reply;
+            self->_previewLoading = false;
+            self->showPreview();
+            self->_recipients->setContacts(recipientContactsFrom(reply ? &*reply : nullptr));
+        });
 }
 
 void QuoteSendDialog::showPreview()

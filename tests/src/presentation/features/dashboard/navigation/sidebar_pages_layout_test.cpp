@@ -686,8 +686,8 @@ TEST_F(OfficePagesLayout, TheDocumentsPagesFitA720HighWindowAndLeadBack)
         { u"/invoices/detail/"_s + euros, u"euro-invoice"_s },
         { u"/payment/"_s + sold.invoice, u"record-payment"_s, u"paymentScreenBack"_s,
             u"/invoices/detail/"_s + sold.invoice },
-        { u"/company/team/roles?companyId="_s + company, u"custom-roles"_s,
-            u"customRolesBack"_s, u"/company/team"_s },
+        { u"/company/team/roles?companyId="_s + company, u"custom-roles"_s, u"customRolesBack"_s,
+            u"/company/team"_s },
         { u"/clients/files/"_s + clientId, u"client-files"_s, u"clientFilesBack"_s,
             u"/clients/detail/"_s + clientId } };
     QStringList faults;
@@ -728,8 +728,8 @@ TEST_F(OfficePagesLayout, TheDocumentsPagesFitA720HighWindowAndLeadBack)
             continue;
         }
         testsupport::settleWindow(*sheet);
-        faults += overTheWindow(QString::fromLatin1(language) + u": "_s, sheet,
-            u"720-participants"_s, 1280, language);
+        faults += overTheWindow(
+            QString::fromLatin1(language) + u": "_s, sheet, u"720-participants"_s, 1280, language);
         sheet->reject();
         testsupport::waitUntil(
             [] { return testsupport::shownTopLevel<ParticipantPickerSheet>() == nullptr; });

@@ -266,7 +266,8 @@ TEST_F(QuoteDetailScreens, ALinePostedByTheOlderNameOfItsQuantityShowsAndPrintsT
 
     openQuote();
     QWidget *row = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] { return row = shown<QWidget>(u"quoteLineItemRow"_s); }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return row = shown<QWidget>(u"quoteLineItemRow"_s); }));
     QStringList amounts;
     for (const auto *amount : row->findChildren<QuoteLineAmount *>())
         amounts << amount->text();

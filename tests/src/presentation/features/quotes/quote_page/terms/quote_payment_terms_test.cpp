@@ -304,9 +304,9 @@ TEST_F(QuotePaymentTerms, TheCompanyDefaultsDialogKeepsItsPlaceOnAChoice)
     QWidget *under = dialog->childAt(dialog->mapFromGlobal(aimed));
     QWidget *clicked = under ? under : dialog;
     QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->mapFromGlobal(aimed));
-    ASSERT_TRUE(
-        testsupport::waitUntil([this] { return pricing()["default_payment_type"] == "cash"; }))
-        << pricing().dump();
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return pricing()["default_payment_type"] == "cash";
+    })) << pricing().dump();
 }
 
 // The card, the editor, the company's defaults and the order's confirmation, read in the other

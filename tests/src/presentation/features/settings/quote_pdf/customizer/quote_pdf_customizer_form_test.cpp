@@ -87,8 +87,8 @@ TEST_F(CustomizerTest, TheWheelOverTheSettingsScrollsThemAndChangesNoSize)
         QWidget *under = window->childAt(at);
         ASSERT_NE(under, nullptr);
         const QPointF local = under->mapFrom(window, at);
-        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120),
-            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(under, &wheel);
     }
     EXPECT_EQ(slider->value(), size);
