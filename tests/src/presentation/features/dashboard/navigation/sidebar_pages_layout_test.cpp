@@ -660,9 +660,10 @@ TEST_F(OfficePagesLayout, TheMessagePagesFitAndCutNothingInEachLanguage)
 
 // The pages of a sold kitchen's documents in a laptop's window of 1280 x 720, in English and
 // Portuguese: the project page with its stage strip, the PDF settings, an invoice in euros with
-// prices in the thousands, and the pages opened from another (the payment form, the company's
-// roles, a client's files), each with its arrow back to where it belongs. None cuts a label or
-// stands wider than the window. build/ui-renders/office-page-720-*.png.
+// prices in the thousands and the invoices' list, the quote, and the pages opened from another (the
+// payment form, the company's roles, a client's files), each with its arrow back to where it
+// belongs. None cuts a label or stands wider than the window.
+// build/ui-renders/office-page-720-*.png.
 TEST_F(OfficePagesLayout, TheDocumentsPagesFitA720HighWindowAndLeadBack)
 {
     const SoldKitchen sold = sellTheKitchen();
@@ -683,7 +684,8 @@ TEST_F(OfficePagesLayout, TheDocumentsPagesFitA720HighWindowAndLeadBack)
     const QString clientId = QString::fromStdString(client);
     const Page pages[] { { u"/projects/detail/"_s + sold.kitchen, u"project-page"_s },
         { u"/settings/quote-pdf"_s, u"pdf-settings"_s },
-        { u"/invoices/detail/"_s + euros, u"euro-invoice"_s },
+        { u"/invoices/detail/"_s + euros, u"euro-invoice"_s }, { u"/invoices"_s, u"invoices"_s },
+        { u"/quotes/detail/"_s + sold.quote, u"quote-page"_s },
         { u"/payment/"_s + sold.invoice, u"record-payment"_s, u"paymentScreenBack"_s,
             u"/invoices/detail/"_s + sold.invoice },
         { u"/company/team/roles?companyId="_s + company, u"custom-roles"_s, u"customRolesBack"_s,
