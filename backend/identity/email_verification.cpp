@@ -165,7 +165,11 @@ Response EmailVerification::verify(const Request &request)
         }
         found.run();
     }
-    // The page of a link that does not verify says no more than that, in English: it names nobody.
+    // A browser opening the mailed link asks for a page, in the user's language; a program keeps
+    // the answer it reads. The page of a link that does not verify names nobody: it is English.
+    const bool page = request.header("Accept").contains("text/html");
+    if (!valid && !page)
+        throw ApiError::validation({ { "token", "This verification link is invalid." } });
     const MailReader reader
         = valid ? readerOfUser(_db, *userId, companyId) : readerOf(_db, 0, Json::object());
     if (!valid) {
@@ -189,6 +193,8 @@ Response EmailVerification::verify(const Request &request)
         auto forget = _db.prepare("DELETE FROM email_verifications WHERE user_id = ?");
         forget.bind(1, *userId).run();
     });
+    if (!page)
+        return Response::message(u"Your email address has been verified."_s);
     const std::string title
         = reader.say({ "E-mail verified", "E-mail confirmado", "Correo verificado" });
     return htmlPage(200, pageLanguage(reader), title, kPageStyle,

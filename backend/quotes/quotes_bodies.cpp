@@ -17,7 +17,7 @@ Field quoteLine()
         optional("type", Field::text(255).orNull()),
         optional("name", Field::text(255)),
         optional("qty", Field::quantity()),
-        optional("quantity", Field::quantity()),
+        optional("quantity", Field::quantity().ruledBy("the same as qty when both are given")),
         optional("unit_price", Field::money()),
         optional("price", Field::money()),
         optional("total", Field::money()),

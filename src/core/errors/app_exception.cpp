@@ -89,7 +89,7 @@ std::exception_ptr notFound(const Json &body)
     // user's language.
     if (message
         && (message->contains(u"No query results for model"_s)
-            || textField(body, "error_code") == u"not_found"_s))
+            || *message == u"Resource not found"_s))
         message.reset();
     return std::make_exception_ptr(NotFoundException(message));
 }

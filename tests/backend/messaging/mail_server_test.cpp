@@ -295,7 +295,10 @@ TEST_F(MailServer, AVerificationLinkAskedForAgainArrivesAndVerifies)
     const QRegularExpression link(u"href=\"(http[^\"]+/email/verify\\?[^\"]+)\""_s);
     const QRegularExpressionMatch found = link.match(QString::fromStdString(mail["html"]));
     ASSERT_TRUE(found.hasMatch()) << mail["html"];
-    const Reply opened = backend->getUrl(found.captured(1).replace(u"&amp;"_s, u"&"_s), QString());
+    // Opened in a browser, as a mail program hands it on.
+    const QString mailed = found.captured(1).replace(u"&amp;"_s, u"&"_s);
+    const Reply opened = backend->json("GET", mailed.mid(mailed.indexOf(u"/email/verify"_s)),
+        Json::object(), QString(), { { "Accept", "text/html" } });
     EXPECT_EQ(opened.status, 200);
     EXPECT_TRUE(opened.bytes.contains("Seu endereço de e-mail foi confirmado"))
         << opened.bytes.toStdString();

@@ -434,7 +434,8 @@ TEST_F(InvoicePageTest, TheExportDialogPreviewsTheInvoicesDocument)
 }
 
 // The print template set as the default starts an invoice's export as it starts a quote's: its
-// whole look makes the document, its title and its footer among it.
+// whole look makes the document, its footer among it; its title names a quote, and the invoice
+// keeps its own.
 TEST_F(InvoicePageTest, TheExportStartsFromTheDefaultPrintTemplate)
 {
     const QString company = container.read(authProvider).user->company->id;
@@ -446,8 +447,9 @@ TEST_F(InvoicePageTest, TheExportStartsFromTheDefaultPrintTemplate)
     openInvoice(invoice("sent"));
     const QString text = previewedPdfText();
     ASSERT_FALSE(text.isEmpty());
-    for (const QString &shown : { u"STATEMENT"_s, u"Oak Kitchens statement footer"_s })
+    for (const QString &shown : { u"INVOICE"_s, u"Oak Kitchens statement footer"_s })
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u"STATEMENT"_s)) << text.toStdString();
 }
 
 // An invoice of a total and no lines, as an import or a lump sum comes, reads on its page and in
