@@ -394,8 +394,8 @@ INSTANTIATE_TEST_SUITE_P(Events, StageAutomationEvents,
             false },
         EventCase { "depositPaidAsAPayment", "deposit_paid", false,
             [](StageAutomationEvents &self) {
-                Json deposit = self.payment(612.5);
-                deposit["project_id"] = self.project.toStdString();
+                Json deposit = self.payment(412.5);
+                deposit["quote_id"] = self.newQuote().toStdString();
                 deposit["is_deposit"] = true;
                 self.expectDone(self.send("POST", u"/payments"_s, deposit));
             } },
