@@ -106,93 +106,81 @@ JobMoney::JobMoney(Records &records, std::int64_t companyId, const std::vector<J
     place();
 }
 
+namespace {
+
+using Links = std::vector<std::pair<const char *, const char *>>;
+
+// How a job reaches from a record of one collection to others: the links it keeps (a key and
+// the collection it names) and the records that name it (their collection and key).
+struct Reaching {
+    const char *collection;
+    Links keeps;
+    Links namedBy;
+};
+
+const Reaching kReaching[] = {
+    { "projects", {}, { { "quotes", "project_id" } } },
+    { "quotes", { { "project_id", "projects" } },
+        { { "orders", "quote_id" }, { "payments", "quote_id" } } },
+    { "orders", { { "quote_id", "quotes" } },
+        { { "invoices", "order_id" }, { "payments", "order_id" } } },
+    { "invoices", { { "order_id", "orders" } }, { { "payments", "invoice_id" } } },
+    { "payments",
+        { { "quote_id", "quotes" }, { "order_id", "orders" }, { "invoice_id", "invoices" } }, {} },
+    { "payment-plans", { { "invoice_id", "invoices" } }, {} },
+    { "installments", { { "invoice_id", "invoices" } }, {} },
+};
+
+const Reaching *reachingOf(const std::string &collection)
+{
+    const auto found = std::ranges::find_if(
+        kReaching, [&](const Reaching &each) { return collection == each.collection; });
+    return found == std::end(kReaching) ? nullptr : &*found;
+}
+
+} // namespace
+
 // The job is every record a seed reaches through the links, and the quotes of the projects they
 // are of: a project sells one accepted quote, which a later one may supersede.
 void JobMoney::load(const std::vector<JobSeed> &seeds)
 {
-    std::set<std::int64_t> projects, quotes, orders, invoices, payments;
-    std::vector<std::pair<const char *, std::int64_t>> next;
-    const auto reach = [&](const char *collection, std::optional<std::int64_t> id) {
-        if (id)
-            next.emplace_back(collection, *id);
+    std::vector<std::pair<const Reaching *, std::int64_t>> next;
+    const auto keptLinks = [&](const Reaching &from, const Json &record) {
+        for (const auto &[key, collection] : from.keeps)
+            if (const auto id = idOf(record, key))
+                next.emplace_back(reachingOf(collection), *id);
     };
     for (const JobSeed &seed : seeds) {
-        const Json &record = seed.record;
-        if (seed.collection == "payments") {
-            reach("payments", idOf(record, "id"));
-            reach("quotes", idOf(record, "quote_id"));
-            reach("orders", idOf(record, "order_id"));
-            reach("invoices", idOf(record, "invoice_id"));
-        } else if (seed.collection == "payment-plans" || seed.collection == "installments") {
-            reach("invoices", idOf(record, "invoice_id"));
-        } else if (seed.collection == "invoices") {
-            reach("invoices", idOf(record, "id"));
-            reach("orders", idOf(record, "order_id"));
-        } else if (seed.collection == "orders") {
-            reach("orders", idOf(record, "id"));
-            reach("quotes", idOf(record, "quote_id"));
-        } else if (seed.collection == "quotes") {
-            reach("quotes", idOf(record, "id"));
-            reach("projects", idOf(record, "project_id"));
+        if (const Reaching *from = reachingOf(seed.collection)) {
+            keptLinks(*from, seed.record);
+            if (const auto id = idOf(seed.record, "id"))
+                next.emplace_back(from, *id);
         }
     }
-    const auto payingOn = [&](const char *key, std::int64_t id) {
-        for (const std::int64_t payment : idsWhere(_records, _companyId, "payments", key, id))
-            reach("payments", payment);
-    };
+    std::map<std::string, std::map<std::int64_t, Json>> kept;
+    std::set<std::pair<std::string, std::int64_t>> seen;
     while (!next.empty()) {
-        const auto [collection, id] = next.back();
+        const auto [from, id] = next.back();
         next.pop_back();
-        const std::string kind = collection;
-        if (kind == "projects") {
-            if (projects.insert(id).second)
-                for (const std::int64_t quote :
-                    idsWhere(_records, _companyId, "quotes", "project_id", id))
-                    reach("quotes", quote);
-        } else if (kind == "quotes") {
-            if (!quotes.insert(id).second)
-                continue;
-            if (const auto quote = _records.find(scopeOf(_companyId, "quotes"), id)) {
-                reach("projects", idOf(*quote, "project_id"));
-                _quotes.emplace(id, *quote);
+        if (!seen.emplace(from->collection, id).second)
+            continue;
+        if (!from->keeps.empty())
+            if (const auto record = _records.find(scopeOf(_companyId, from->collection), id)) {
+                keptLinks(*from, *record);
+                kept[from->collection].emplace(id, *record);
             }
-            for (const std::int64_t order :
-                idsWhere(_records, _companyId, "orders", "quote_id", id))
-                reach("orders", order);
-            payingOn("quote_id", id);
-        } else if (kind == "orders") {
-            if (!orders.insert(id).second)
-                continue;
-            if (const auto order = _records.find(scopeOf(_companyId, "orders"), id)) {
-                reach("quotes", idOf(*order, "quote_id"));
-                _orders.emplace(id, *order);
-            }
-            for (const std::int64_t invoice :
-                idsWhere(_records, _companyId, "invoices", "order_id", id))
-                reach("invoices", invoice);
-            payingOn("order_id", id);
-        } else if (kind == "invoices") {
-            if (!invoices.insert(id).second)
-                continue;
-            if (const auto invoice = _records.find(scopeOf(_companyId, "invoices"), id)) {
-                reach("orders", idOf(*invoice, "order_id"));
-                _invoices.emplace(id, *invoice);
-            }
-            payingOn("invoice_id", id);
-        } else if (payments.insert(id).second) {
-            if (const auto payment = _records.find(scopeOf(_companyId, "payments"), id)) {
-                for (const char *key : { "quote_id", "order_id", "invoice_id" })
-                    reach(key[0] == 'q'     ? "quotes"
-                            : key[0] == 'o' ? "orders"
-                                            : "invoices",
-                        idOf(*payment, key));
-                PlacedPayment placed;
-                placed.payment = *payment;
-                _payments.push_back(std::move(placed));
-            }
-        }
+        for (const auto &[collection, key] : from->namedBy)
+            for (const std::int64_t other : idsWhere(_records, _companyId, collection, key, id))
+                next.emplace_back(reachingOf(collection), other);
     }
-    std::ranges::sort(_payments, {}, &PlacedPayment::id);
+    _quotes = std::move(kept["quotes"]);
+    _orders = std::move(kept["orders"]);
+    _invoices = std::move(kept["invoices"]);
+    for (auto &[id, payment] : kept["payments"]) {
+        PlacedPayment placed;
+        placed.payment = std::move(payment);
+        _payments.push_back(std::move(placed));
+    }
 }
 
 std::optional<std::int64_t> JobMoney::liveOrderOf(std::int64_t quoteId) const
@@ -428,7 +416,8 @@ Json JobMoney::quoteFigures(const Json &quote) const
     // A quote that asks no deposit has it paid with any money paid toward it.
     const bool paid = asked > 0 ? took >= asked : took > 0;
     Json figures = Json::object();
-    figures["deposit_paid"] = paid;
+    if (paid != flagOf(quote, "deposit_paid") || (asked > 0 && !quote.contains("deposit_paid")))
+        figures["deposit_paid"] = paid;
     // The day it was covered: that of the payment that covered it.
     if (paid && textOf(quote, "deposit_paid_at").empty()) {
         std::string day = todayText();

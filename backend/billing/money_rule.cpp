@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace backend {
 
@@ -35,14 +36,17 @@ std::map<std::int64_t, std::vector<JobSeed>> seedsByCompany(
     return seeds;
 }
 
-// Writes the members of `figures` that `record` holds otherwise.
-void keepChanged(
-    Records &records, const RecordScope &scope, const Json &record, const Json &figures)
+// Writes the members of `figures` that `record` holds otherwise; with `absentIsNone`, a member
+// it lacks holds null or false already (a payment's links that name nothing).
+void keepChanged(Records &records, const RecordScope &scope, const Json &record,
+    const Json &figures, bool absentIsNone = false)
 {
     Json changes = Json::object();
-    for (const auto &[key, value] : figures.items())
-        if (!record.contains(key) || record[key] != value)
+    for (const auto &[key, value] : figures.items()) {
+        const bool none = value.is_null() || value == Json(false);
+        if (record.contains(key) ? record[key] != value : !(absentIsNone && none))
             changes[key] = value;
+    }
     if (!changes.empty())
         records.update(scope, recordId(record), changes);
 }
@@ -52,8 +56,8 @@ void derive(Records &records, const std::vector<WrittenRecord> &written)
     for (const auto &[companyId, seeds] : seedsByCompany(written)) {
         const JobMoney job(records, companyId, seeds);
         for (const PlacedPayment &placed : job.payments())
-            keepChanged(
-                records, scopeOf(companyId, "payments"), placed.payment, job.paymentLinks(placed));
+            keepChanged(records, scopeOf(companyId, "payments"), placed.payment,
+                job.paymentLinks(placed), true);
         for (const auto &[id, invoice] : job.invoices()) {
             const Json figures = job.invoiceFigures(invoice);
             keepChanged(records, scopeOf(companyId, "invoices"), invoice, figures);
@@ -246,40 +250,29 @@ void requireRoom(const JobMoney &job, const Write &write)
     for (const PlacedPayment &placed : job.payments()) {
         if (!addedMoney(write, placed))
             continue;
-        const auto refuse = [&](const Words &words, const char *code, const Json &record,
-                                const char *numberKey, Cents room) {
-            throw moneyRefusal(code, "amount",
-                spokenMoney(words, textOf(record, numberKey), fromCents(std::max<Cents>(room, 0)),
-                    currencyOf(record)),
+        // Refused when `record` holds `paid` above its total: what it still owed without this
+        // payment is the room it had.
+        const auto requireWithin = [&](const Json &record, Cents paid, const char *numberKey,
+                                       const char *code, const Words &words) {
+            const Cents total = toCents(amountOf(record, "total"));
+            if (paid <= total)
+                return;
+            const Cents room = std::max<Cents>(total - (paid - placed.net), 0);
+            const bool full = room == 0 && std::string_view(code) == "amount_above_order_balance";
+            throw moneyRefusal(full ? "order_paid_in_full" : code, "amount",
+                spokenMoney(full ? moneywords::kOrderPaidInFull : words, textOf(record, numberKey),
+                    fromCents(room), currencyOf(record)),
                 record, numberKey, fromCents(room));
         };
-        if (placed.order) {
-            const Json &order = job.orders().at(*placed.order);
-            const Cents total = toCents(amountOf(order, "total"));
-            const Cents paid = job.paidOnOrder(*placed.order);
-            if (paid > total) {
-                const Cents room = total - (paid - placed.net);
-                if (room <= 0)
-                    refuse(moneywords::kOrderPaidInFull, "order_paid_in_full", order, "number", 0);
-                refuse(moneywords::kAboveOrderBalance, "amount_above_order_balance", order,
-                    "number", room);
-            }
-        }
-        if (placed.invoice && job.invoices().contains(*placed.invoice)) {
-            const Json &invoice = job.invoices().at(*placed.invoice);
-            const Cents total = toCents(amountOf(invoice, "total"));
-            const Cents paid = job.paidOnInvoice(*placed.invoice);
-            if (paid > total)
-                refuse(moneywords::kAboveInvoiceBalance, "amount_above_invoice_balance", invoice,
-                    "invoice_number", total - (paid - placed.net));
-        } else if (!placed.order && placed.pays == Pays::quote && placed.ownLive) {
-            const Json &quote = job.quotes().at(*placed.own);
-            const Cents total = toCents(amountOf(quote, "total"));
-            const Cents paid = job.waitingOnQuote(*placed.own);
-            if (paid > total)
-                refuse(moneywords::kAboveQuoteBalance, "amount_above_quote_balance", quote,
-                    "number", total - (paid - placed.net));
-        }
+        if (placed.order)
+            requireWithin(job.orders().at(*placed.order), job.paidOnOrder(*placed.order), "number",
+                "amount_above_order_balance", moneywords::kAboveOrderBalance);
+        if (placed.invoice && job.invoices().contains(*placed.invoice))
+            requireWithin(job.invoices().at(*placed.invoice), job.paidOnInvoice(*placed.invoice),
+                "invoice_number", "amount_above_invoice_balance", moneywords::kAboveInvoiceBalance);
+        else if (!placed.order && placed.pays == Pays::quote && placed.ownLive)
+            requireWithin(job.quotes().at(*placed.own), job.waitingOnQuote(*placed.own), "number",
+                "amount_above_quote_balance", moneywords::kAboveQuoteBalance);
     }
 }
 

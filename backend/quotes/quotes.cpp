@@ -166,7 +166,10 @@ Response Quotes::create(const Session &session, const Request &request)
     const Json figured = withQuoteFigures(
         fields, typedDeposit ? DepositTaking::AsStored : DepositTaking::FromPercentage);
     requireFiguresFollow(fields, figured);
-    const Json quote = _records.insert(scopeOf(companyId, kQuotes), figured);
+    // Nothing is paid toward a new quote yet.
+    Json stored = figured;
+    stored["deposit_paid"] = false;
+    const Json quote = _records.insert(scopeOf(companyId, kQuotes), stored);
     log(session, recordId(quote), "created", nullptr);
     _automation.onQuoteEvent(&session, companyId, quote, "quote_created");
     Response response = Response::ok(quote, 201);
