@@ -14,9 +14,9 @@ using documentfigures::toCents;
 
 namespace {
 
-constexpr Pays kLinks[] = { Pays::invoice, Pays::order, Pays::quote };
+constexpr Pays kPaidRecords[] = { Pays::invoice, Pays::order, Pays::quote };
 
-bool names(const Json &record, const char *key)
+bool namesRecord(const Json &record, const char *key)
 {
     return idOf(record, key).has_value();
 }
@@ -24,11 +24,6 @@ bool names(const Json &record, const char *key)
 bool isCancelled(const Json &record)
 {
     return textOf(record, "status") == "cancelled";
-}
-
-Cents centsOf(const Json &record, const char *key)
-{
-    return toCents(amountOf(record, key));
 }
 
 // The ids of the live records of `collection` whose `key` names `id`.
@@ -47,20 +42,20 @@ std::vector<std::int64_t> idsWhere(Records &records, std::int64_t companyId, con
 Pays paysOf(const Json &payment)
 {
     const std::string stored = textOf(payment, "pays");
-    for (const Pays pays : kLinks)
+    for (const Pays pays : kPaidRecords)
         if (stored == paysWord(pays))
-            return names(payment, paysKey(pays)) ? pays : Pays::nothing;
+            return namesRecord(payment, paysKey(pays)) ? pays : Pays::nothing;
     // Kept before a payment named what it pays: a deposit placed on an invoice was paid toward
     // its quote or its order.
     const bool placed
-        = flagOf(payment, "is_applied_deposit") || names(payment, "applied_to_invoice_id");
-    if (names(payment, "invoice_id") && !placed)
+        = flagOf(payment, "is_applied_deposit") || namesRecord(payment, "applied_to_invoice_id");
+    if (namesRecord(payment, "invoice_id") && !placed)
         return Pays::invoice;
-    if (names(payment, "quote_id") && (placed || !names(payment, "order_id")))
+    if (namesRecord(payment, "quote_id") && (placed || !namesRecord(payment, "order_id")))
         return Pays::quote;
-    if (names(payment, "order_id"))
+    if (namesRecord(payment, "order_id"))
         return Pays::order;
-    return names(payment, "invoice_id") ? Pays::invoice : Pays::nothing;
+    return namesRecord(payment, "invoice_id") ? Pays::invoice : Pays::nothing;
 }
 
 const char *paysWord(Pays pays)
@@ -208,7 +203,7 @@ void JobMoney::place()
         const Json &payment = placed.payment;
         placed.pays = paysOf(payment);
         placed.net = toCents(netAmount(payment));
-        placed.carried = names(payment, "carried_from_quote_id");
+        placed.carried = namesRecord(payment, "carried_from_quote_id");
         if (placed.pays == Pays::nothing)
             continue;
         placed.own = idOf(payment, paysKey(placed.pays));
@@ -260,7 +255,7 @@ void JobMoney::land(std::int64_t orderId)
             open.push_back(invoice);
     std::map<std::int64_t, Cents> room;
     for (const std::int64_t invoice : open)
-        room[invoice] = centsOf(_invoices.at(invoice), "total");
+        room[invoice] = toCents(amountOf(_invoices.at(invoice), "total"));
     std::vector<PlacedPayment *> floating;
     for (PlacedPayment &placed : _payments) {
         if (placed.order != orderId)
@@ -348,7 +343,7 @@ std::vector<const PlacedPayment *> JobMoney::paymentsTowardQuote(std::int64_t qu
 Json JobMoney::invoiceFigures(const Json &invoice) const
 {
     const Cents paid = paidOnInvoice(recordId(invoice));
-    const Cents total = centsOf(invoice, "total");
+    const Cents total = toCents(amountOf(invoice, "total"));
     const Cents balance = documentfigures::balanceOf(total, paid);
     // More paid than it bills is the client's credit, shown as such.
     Json figures { { "total_paid", fromCents(paid) },
@@ -393,7 +388,7 @@ Json JobMoney::orderFigures(const Json &order) const
             { "recorded_at", payment["created_at"] },
             { "is_deposit", flagOf(payment, "is_deposit") } });
     }
-    const Cents total = centsOf(order, "total");
+    const Cents total = toCents(amountOf(order, "total"));
     const Cents balance = documentfigures::balanceOf(total, paid);
     std::string status = "unpaid";
     if (total > 0 && balance <= 0)
@@ -497,18 +492,18 @@ std::vector<Json> paymentsOfQuote(Records &records, std::int64_t companyId, std:
 Json namingWhatItPays(Records &records, std::int64_t companyId, Json payment, const Json &given)
 {
     Pays pays = Pays::nothing;
-    for (const Pays link : kLinks) {
-        if (names(given, paysKey(link))) {
+    for (const Pays link : kPaidRecords) {
+        if (namesRecord(given, paysKey(link))) {
             pays = link;
             break;
         }
     }
-    const bool namesLinks
-        = std::ranges::any_of(kLinks, [&](Pays link) { return given.contains(paysKey(link)); });
+    const bool namesLinks = std::ranges::any_of(
+        kPaidRecords, [&](Pays link) { return given.contains(paysKey(link)); });
     if (!namesLinks)
         return payment;
     payment["pays"] = pays == Pays::nothing ? Json() : Json(paysWord(pays));
-    for (const Pays link : kLinks)
+    for (const Pays link : kPaidRecords)
         if (link != pays)
             payment[paysKey(link)] = nullptr;
     if (pays == Pays::nothing)
