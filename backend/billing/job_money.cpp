@@ -207,10 +207,13 @@ void JobMoney::place()
         if (placed.pays == Pays::nothing)
             continue;
         placed.own = idOf(payment, paysKey(placed.pays));
+        // An invoice of no order may be of a quote of its own.
         const auto invoiceOf = [&](std::int64_t id) {
             placed.invoice = id;
-            if (const auto invoice = _invoices.find(id); invoice != _invoices.end())
+            if (const auto invoice = _invoices.find(id); invoice != _invoices.end()) {
                 placed.order = idOf(invoice->second, "order_id");
+                placed.quote = idOf(invoice->second, "quote_id");
+            }
         };
         switch (placed.pays) {
         case Pays::invoice:
@@ -406,12 +409,12 @@ Json JobMoney::orderFigures(const Json &order) const
 Json JobMoney::quoteFigures(const Json &quote) const
 {
     const Cents asked = flagOf(quote, "deposit_required") ? toCents(requiredDeposit(quote)) : 0;
+    if (asked <= 0)
+        return Json::object();
     const std::int64_t quoteId = recordId(quote);
-    const Cents took = paidTowardQuote(quoteId);
-    // A quote that asks no deposit has it paid with any money paid toward it.
-    const bool paid = asked > 0 ? took >= asked : took > 0;
+    const bool paid = paidTowardQuote(quoteId) >= asked;
     Json figures = Json::object();
-    if (paid != flagOf(quote, "deposit_paid") || (asked > 0 && !quote.contains("deposit_paid")))
+    if (paid != flagOf(quote, "deposit_paid") || !quote.contains("deposit_paid"))
         figures["deposit_paid"] = paid;
     // The day it was covered: that of the payment that covered it.
     if (paid && textOf(quote, "deposit_paid_at").empty()) {
@@ -509,28 +512,29 @@ Json namingWhatItPays(Records &records, std::int64_t companyId, Json payment, co
     if (pays == Pays::nothing)
         return payment;
     payment[paysKey(pays)] = std::to_string(*idOf(given, paysKey(pays)));
-    // The other links it names are those of the record it pays.
+    // The other links it names are those of the record it pays: an invoice's order, and the
+    // quote of that order (of an invoice of no order, its own).
     std::optional<std::int64_t> order = idOf(given, "order_id");
+    Json ofTheQuote = Json::object();
     if (pays == Pays::invoice) {
-        const auto invoice
-            = records.find(scopeOf(companyId, "invoices"), *idOf(given, "invoice_id"));
-        const auto billed = invoice ? idOf(*invoice, "order_id") : std::nullopt;
-        const Json named = invoice.value_or(Json::object());
+        const Json invoice
+            = records.find(scopeOf(companyId, "invoices"), *idOf(given, "invoice_id"))
+                  .value_or(Json::object());
+        const auto billed = idOf(invoice, "order_id");
         if (order && billed != order)
             throw moneyRefusal("invoice_of_another_order", "invoice_id",
-                spokenMoney(moneywords::kInvoiceOfAnotherOrder, textOf(named, "invoice_number")),
-                named, "invoice_number", 0);
+                spokenMoney(moneywords::kInvoiceOfAnotherOrder, textOf(invoice, "invoice_number")),
+                invoice, "invoice_number", 0);
         order = billed;
+        ofTheQuote = invoice;
     }
-    if (const auto quote = idOf(given, "quote_id"); quote && pays != Pays::quote) {
-        const auto ordered
-            = order ? records.find(scopeOf(companyId, "orders"), *order) : std::optional<Json>();
-        const Json named = ordered.value_or(Json::object());
-        if (idOf(named, "quote_id") != quote)
-            throw moneyRefusal("order_of_another_quote", "quote_id",
-                spokenMoney(moneywords::kOrderOfAnotherQuote, textOf(named, "number")), named,
-                "number", 0);
-    }
+    if (order)
+        ofTheQuote = records.find(scopeOf(companyId, "orders"), *order).value_or(Json::object());
+    if (const auto quote = idOf(given, "quote_id");
+        quote && pays != Pays::quote && idOf(ofTheQuote, "quote_id") != quote)
+        throw moneyRefusal("order_of_another_quote", "quote_id",
+            spokenMoney(moneywords::kOrderOfAnotherQuote, textOf(ofTheQuote, "number")), ofTheQuote,
+            "number", 0);
     return payment;
 }
 

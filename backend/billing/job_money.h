@@ -96,7 +96,8 @@ public:
     /// `payment_status`.
     [[nodiscard]] Json orderFigures(const Json &order) const;
     /// What the quote keeps: `deposit_paid` once what the job took covers the deposit it asks,
-    /// or anything was paid toward one that asks none, and the day it was covered.
+    /// and the day it was covered; nothing for a quote that asks none, whose deposit is paid as
+    /// its deposit's action records one.
     [[nodiscard]] Json quoteFigures(const Json &quote) const;
     /// The payment's links as they follow from what it pays.
     [[nodiscard]] Json paymentLinks(const PlacedPayment &placed) const;

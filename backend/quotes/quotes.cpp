@@ -477,10 +477,14 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
         .billTheRestOnceTheDepositIsPaid(
             companyId, requireRecord(_records, scopeOf(companyId, "payments"), recordId(recorded)));
 
-    // Whether the deposit is paid follows from the money; the deposit's details are this one's.
-    const Json updated = update(companyId, quoteId,
-        Json { { "deposit_paid_at", date->substr(0, 10) }, { "deposit_payment_method", *method },
-            { "deposit_payment_reference", body.value("reference_number", Json()) } });
+    // Whether the deposit asked is paid follows from the money; one asked by none is the
+    // deposit recorded. The deposit's details are this one's.
+    Json changes { { "deposit_paid_at", date->substr(0, 10) },
+        { "deposit_payment_method", *method },
+        { "deposit_payment_reference", body.value("reference_number", Json()) } };
+    if (!flagOf(quote, "deposit_required") || required <= 0)
+        changes["deposit_paid"] = true;
+    const Json updated = update(companyId, quoteId, changes);
     if (!flagOf(quote, "deposit_paid") && flagOf(updated, "deposit_paid"))
         _automation.onQuoteEvent(&session, companyId, updated, "deposit_paid");
     return Response::ok(Json { { "quote", updated } });

@@ -254,7 +254,7 @@ std::vector<std::string> statementBreaks(const Books &books)
         fail("the jobs hold " + std::to_string(counted) + " cents of " + std::to_string(paidIn)
             + " paid in");
 
-    // A quote's deposit is paid as what its job took covers it; one asking none, by any money.
+    // A quote's deposit is paid as what its job took covers it.
     for (const auto &[id, quote] : quotes) {
         const Json percentage = quote.value("deposit_percentage", Json());
         const Cents asked = quote.value("deposit_required", false) != true ? 0
@@ -266,7 +266,7 @@ std::vector<std::string> statementBreaks(const Books &books)
         const Cents took = order == liveOrderOf.end()
             ? waiting[id]
             : cents(orders.at(order->second), "amount_paid");
-        if (quote.value("deposit_paid", false) != (asked > 0 ? took >= asked : took > 0))
+        if (asked > 0 && quote.value("deposit_paid", false) != (took >= asked))
             fail("quote " + id + " reads deposit_paid " + text(quote, "deposit_paid") + " with "
                 + std::to_string(took) + " of " + std::to_string(asked) + " cents taken");
     }

@@ -50,8 +50,8 @@ protected:
                 { "longitude", -97.7431 } }));
         const std::string id = project.toStdString();
         // The first quote is accepted and billed by hand; a second one accepted later takes its
-        // place. The first's order and invoice, which the stand-in cancels with it now, stay open
-        // as an older run of it kept them.
+        // place. The first's invoice, which the stand-in cancels with its order now, stays open
+        // as an older run of it kept it.
         superseded = acceptedQuote(id, "Shaker", 900, false);
         const QString oldOrder = idText(post(u"/orders"_s,
             Json { { "project_id", id }, { "quote_id", superseded.toStdString() },
@@ -63,11 +63,7 @@ protected:
                     Json::array({ Json { { "description", "First half" }, { "quantity", 1 },
                         { "unit_price", 450 }, { "is_taxable", false } } }) } }));
         const QString accepted = acceptedQuote(id, "Shaker, second try", 1200, true);
-        {
-            backendtest::StandInDatabase kept(backend->dataFolder());
-            kept.setMember(oldOrder, "status", "active");
-            kept.setMember(invoice, "status", "sent");
-        }
+        backendtest::StandInDatabase(backend->dataFolder()).setMember(invoice, "status", "sent");
         post(u"/orders"_s,
             Json { { "project_id", id }, { "quote_id", accepted.toStdString() },
                 { "number", "ORD-2" }, { "total", 1200 } });
