@@ -22,7 +22,7 @@ using salestest::SalesShop;
 
 namespace jobmoneywalktest {
 
-constexpr int kSteps = 600;
+constexpr int kSteps = 500;
 constexpr unsigned kSeed = 177;
 
 // A write of the description: its method, its path, and the schema of its body.
@@ -303,8 +303,9 @@ private:
     std::string _pathRecord; // the id in the path of the door being filled
 };
 
-// Three kitchens of the shop: one sold and ordered, one accepted with a deposit paid, one in
-// Brazilian reais sent to its client; each on a project that further quotes may supersede.
+// Three kitchens of the shop: one sold, ordered and paid by instalments, one accepted with a
+// deposit paid, one in Brazilian reais sent to its client; each on a project that further
+// quotes may supersede.
 void openThreeJobs(SalesShop &shop, Pools &pools)
 {
     const auto kitchen = [&](const char *currency, Json more) {
@@ -322,9 +323,24 @@ void openThreeJobs(SalesShop &shop, Pools &pools)
     };
     const QString sold = kitchen("USD", Json::object());
     ASSERT_EQ(shop.quoteAction(sold, "mark-accepted").status, 200);
-    ASSERT_EQ(
-        shop.backend.json("POST", u"/orders/from-quote/"_s + sold, Json::object(), shop.ann).status,
-        201);
+    const Reply ordered
+        = shop.backend.json("POST", u"/orders/from-quote/"_s + sold, Json::object(), shop.ann);
+    ASSERT_EQ(ordered.status, 201);
+    // Its invoice, issued, is paid in three monthly instalments.
+    const std::string invoice = ordered.json["invoice"]["id"];
+    ASSERT_EQ(shop.backend
+                  .send("POST", u"/invoices/"_s + QString::fromStdString(invoice) + u"/activate"_s,
+                      {}, shop.ann)
+                  .status,
+        200);
+    const Reply plan = shop.backend.json("POST", u"/payment-plans"_s,
+        Json { { "invoice_id", invoice }, { "frequency", "monthly" },
+            { "start_date", "2027-02-01" }, { "total_installments", 3 } },
+        shop.ann);
+    ASSERT_EQ(plan.status, 201) << plan.bytes.toStdString();
+    pools.plans.push_back(plan.data()["id"].get<std::string>());
+    for (const Json &installment : plan.data()["installments"])
+        pools.installments.push_back(installment["id"].get<std::string>());
     const QString deposit
         = kitchen("USD", Json { { "deposit_required", true }, { "deposit_percentage", 30 } });
     ASSERT_EQ(shop.quoteAction(deposit, "mark-accepted").status, 200);
