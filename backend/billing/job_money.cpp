@@ -289,40 +289,37 @@ void JobMoney::land(std::int64_t orderId)
     }
 }
 
-Cents JobMoney::paidOnInvoice(std::int64_t invoiceId) const
+template <typename Which> Cents JobMoney::netOf(Which which) const
 {
     Cents paid = 0;
     for (const PlacedPayment &placed : _payments)
-        if (placed.invoice == invoiceId)
+        if (which(placed))
             paid += placed.net;
     return paid;
+}
+
+Cents JobMoney::paidOnInvoice(std::int64_t invoiceId) const
+{
+    return netOf([&](const PlacedPayment &placed) { return placed.invoice == invoiceId; });
 }
 
 Cents JobMoney::paidOnOrder(std::int64_t orderId) const
 {
-    Cents paid = 0;
-    for (const PlacedPayment &placed : _payments)
-        if (placed.order == orderId)
-            paid += placed.net;
-    return paid;
+    return netOf([&](const PlacedPayment &placed) { return placed.order == orderId; });
 }
 
 Cents JobMoney::paidOnOrderItself(std::int64_t orderId) const
 {
-    Cents paid = 0;
-    for (const PlacedPayment &placed : _payments)
-        if (placed.order == orderId && placed.pays != Pays::quote)
-            paid += placed.net;
-    return paid;
+    return netOf([&](const PlacedPayment &placed) {
+        return placed.order == orderId && placed.pays != Pays::quote;
+    });
 }
 
 Cents JobMoney::waitingOnQuote(std::int64_t quoteId) const
 {
-    Cents paid = 0;
-    for (const PlacedPayment &placed : _payments)
-        if (placed.pays == Pays::quote && placed.own == quoteId && !placed.order)
-            paid += placed.net;
-    return paid;
+    return netOf([&](const PlacedPayment &placed) {
+        return placed.pays == Pays::quote && placed.own == quoteId && !placed.order;
+    });
 }
 
 Cents JobMoney::paidTowardQuote(std::int64_t quoteId) const

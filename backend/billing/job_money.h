@@ -106,6 +106,8 @@ private:
     void load(const std::vector<JobSeed> &seeds);
     void place();
     void land(std::int64_t orderId);
+    // What the payments `which` picks hold.
+    template <typename Which> [[nodiscard]] documentfigures::Cents netOf(Which which) const;
 
     Records &_records;
     std::int64_t _companyId;

@@ -337,10 +337,17 @@ INSTANTIATE_TEST_SUITE_P(Shop, JobMoneySequences, testing::ValuesIn(sequences())
 
 // What the job's rule refuses is said in the language the user reads, with the money as that
 // language writes it: a Brazilian quote holding a deposit is not deleted, a sold one not ordered
-// again.
+// again, a superseded one takes no deposit.
 TEST(JobMoneyRefusals, AreSaidInTheUsersLanguage)
 {
     SalesShop &s = shop();
+    const QString project = s.project();
+    const QString replaced = s.quote(Json { { "project_id", project.toStdString() } });
+    ASSERT_EQ(s.quoteAction(replaced, "mark-accepted").status, 200);
+    ASSERT_EQ(s.quoteAction(s.quote(Json { { "project_id", project.toStdString() } }),
+                   "mark-accepted", Json { { "confirm_supersede", true } })
+                  .status,
+        200);
     const QString waiting = s.quote(Json { { "currency", "BRL" }, { "total", 4820.9 },
         { "deposit_amount", 1250 }, { "deposit_required", true } });
     ASSERT_EQ(s.quoteAction(waiting, "record-deposit", cash(1250)).status, 200);
@@ -351,10 +358,14 @@ TEST(JobMoneyRefusals, AreSaidInTheUsersLanguage)
         const char *language;
         const char *holdsMoney; // a part of the deletion's refusal, the money in it
         const char *orderExists;
+        const char *quoteClosed;
     } languages[] = {
-        { "en-US", "R$1,250.00 paid toward it", "An order already exists for this quote." },
-        { "pt-BR", "1.250,00 pagos", "Já existe um pedido para este orçamento." },
-        { "es", "1250,00", "Ya existe un pedido para este presupuesto." },
+        { "en-US", "R$1,250.00 paid toward it", "An order already exists for this quote.",
+            "A deposit cannot be recorded on this quote." },
+        { "pt-BR", "1.250,00 pagos", "Já existe um pedido para este orçamento.",
+            "Não é possível registrar uma entrada neste orçamento." },
+        { "es", "1250,00", "Ya existe un pedido para este presupuesto.",
+            "No se puede registrar un depósito en este presupuesto." },
     };
     for (const auto &c : languages) {
         const QList<std::pair<QByteArray, QByteArray>> reads { { "Accept-Language", c.language } };
@@ -368,6 +379,10 @@ TEST(JobMoneyRefusals, AreSaidInTheUsersLanguage)
             = s.backend.json("POST", u"/orders/from-quote/"_s + sold, kNone, s.ann, reads);
         EXPECT_EQ(again.json["error_code"], "ORDER_ALREADY_EXISTS");
         EXPECT_EQ(again.json["message"], c.orderExists) << c.language;
+        const Reply closed = s.backend.json(
+            "POST", u"/quotes/"_s + replaced + u"/record-deposit"_s, cash(100), s.ann, reads);
+        EXPECT_EQ(closed.json["error_code"], "quote_closed");
+        EXPECT_EQ(closed.json["message"], c.quoteClosed) << c.language;
     }
 }
 
