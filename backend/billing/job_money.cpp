@@ -14,7 +14,14 @@ using documentfigures::toCents;
 
 namespace {
 
-constexpr Pays kPaidRecords[] = { Pays::invoice, Pays::order, Pays::quote };
+// What a payment may pay, the most particular first: the word `pays` keeps, the link naming it.
+struct PaidWords {
+    Pays pays;
+    const char *word;
+    const char *key;
+};
+constexpr PaidWords kPaidWords[] = { { Pays::invoice, "invoice", "invoice_id" },
+    { Pays::order, "order", "order_id" }, { Pays::quote, "quote", "quote_id" } };
 
 bool namesRecord(const Json &record, const char *key)
 {
@@ -42,9 +49,9 @@ std::vector<std::int64_t> idsWhere(Records &records, std::int64_t companyId, con
 Pays paysOf(const Json &payment)
 {
     const std::string stored = textOf(payment, "pays");
-    for (const Pays pays : kPaidRecords)
-        if (stored == paysWord(pays))
-            return namesRecord(payment, paysKey(pays)) ? pays : Pays::nothing;
+    for (const auto &[pays, word, key] : kPaidWords)
+        if (stored == word)
+            return namesRecord(payment, key) ? pays : Pays::nothing;
     // Kept before a payment named what it pays: a deposit placed on an invoice was paid toward
     // its quote or its order.
     const bool placed
@@ -60,32 +67,14 @@ Pays paysOf(const Json &payment)
 
 const char *paysWord(Pays pays)
 {
-    switch (pays) {
-    case Pays::quote:
-        return "quote";
-    case Pays::order:
-        return "order";
-    case Pays::invoice:
-        return "invoice";
-    case Pays::nothing:
-        break;
-    }
-    return "";
+    const auto found = std::ranges::find(kPaidWords, pays, &PaidWords::pays);
+    return found == std::end(kPaidWords) ? "" : found->word;
 }
 
 const char *paysKey(Pays pays)
 {
-    switch (pays) {
-    case Pays::quote:
-        return "quote_id";
-    case Pays::order:
-        return "order_id";
-    case Pays::invoice:
-        return "invoice_id";
-    case Pays::nothing:
-        break;
-    }
-    return "";
+    const auto found = std::ranges::find(kPaidWords, pays, &PaidWords::pays);
+    return found == std::end(kPaidWords) ? "" : found->key;
 }
 
 std::int64_t PlacedPayment::id() const
@@ -492,20 +481,20 @@ std::vector<Json> paymentsOfQuote(Records &records, std::int64_t companyId, std:
 Json namingWhatItPays(Records &records, std::int64_t companyId, Json payment, const Json &given)
 {
     Pays pays = Pays::nothing;
-    for (const Pays link : kPaidRecords) {
-        if (namesRecord(given, paysKey(link))) {
-            pays = link;
+    for (const PaidWords &link : kPaidWords) {
+        if (namesRecord(given, link.key)) {
+            pays = link.pays;
             break;
         }
     }
     const bool namesLinks = std::ranges::any_of(
-        kPaidRecords, [&](Pays link) { return given.contains(paysKey(link)); });
+        kPaidWords, [&](const PaidWords &link) { return given.contains(link.key); });
     if (!namesLinks)
         return payment;
     payment["pays"] = pays == Pays::nothing ? Json() : Json(paysWord(pays));
-    for (const Pays link : kPaidRecords)
-        if (link != pays)
-            payment[paysKey(link)] = nullptr;
+    for (const PaidWords &link : kPaidWords)
+        if (link.pays != pays)
+            payment[link.key] = nullptr;
     if (pays == Pays::nothing)
         return payment;
     payment[paysKey(pays)] = std::to_string(*idOf(given, paysKey(pays)));
