@@ -86,6 +86,18 @@ bool paidItsInvoiceInFull(Records &records, std::int64_t companyId, const Json &
         < roundedToCents(amountOf(*invoice, "total"));
 }
 
+// Whether `payment`, as recorded, is what covered the deposit its job's quote asks, whichever
+// record it pays.
+bool paidItsQuotesDeposit(Records &records, std::int64_t companyId, const Json &payment)
+{
+    const auto quoteId = idOf(payment, "quote_id");
+    const auto quote
+        = quoteId ? records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
+    return quote && flagOf(*quote, "deposit_required") && flagOf(*quote, "deposit_paid")
+        && roundedToCents(paidTowardQuote(records, companyId, *quoteId) - netAmount(payment))
+        < requiredDeposit(*quote);
+}
+
 // A refusal of what a payment holds, told apart by its code so that the page words it.
 ApiError paymentRefusal(const char *code, const char *field, const std::string &message)
 {
@@ -171,7 +183,7 @@ Response Payments::create(std::int64_t companyId, Json body, const Session *by)
     const std::optional<std::int64_t> projectId = idOf(payment, "project_id");
     if (paidItsInvoiceInFull(_records, companyId, payment))
         _automation.onEvent(by, companyId, projectId, "invoice_paid");
-    if (flagOf(payment, "is_deposit"))
+    if (flagOf(payment, "is_deposit") || paidItsQuotesDeposit(_records, companyId, payment))
         _automation.onEvent(by, companyId, projectId, "deposit_paid");
     Response response = Response::ok(payment, 201);
     response.body["message"] = "Created";
