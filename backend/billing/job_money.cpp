@@ -73,7 +73,9 @@ std::optional<Json> invoiceOwing(Records &records, std::int64_t companyId, std::
     return std::nullopt;
 }
 
-Json placedOnTheJob(
+namespace {
+
+Json placedOnItsDocument(
     Records &records, std::int64_t companyId, Json payment, const std::optional<Json> &current)
 {
     const double amount = roundedToCents(amountOf(payment, "amount"));
@@ -158,6 +160,34 @@ Json placedOnTheJob(
         payment["is_applied_deposit"] = true;
     }
     return payment;
+}
+
+// Money paid toward a document is in the document's currency: a payment that names another is
+// refused rather than counted as if it were.
+Json inItsDocumentsCurrency(Records &records, std::int64_t companyId, Json payment)
+{
+    std::optional<Json> document;
+    for (const auto &[key, collection] : { std::pair { "invoice_id", "invoices" },
+             std::pair { "order_id", "orders" }, std::pair { "quote_id", "quotes" } }) {
+        if (const auto id = idOf(payment, key); id && !document)
+            document = records.find(scopeOf(companyId, collection), *id);
+    }
+    const std::string currency = document ? textOf(*document, "currency") : std::string();
+    if (currency.empty())
+        return payment;
+    if (const std::string named = textOf(payment, "currency"); !named.empty() && named != currency)
+        throw refusal("currency", "The payment is in the currency of what it pays, " + currency + ".");
+    payment["currency"] = currency;
+    return payment;
+}
+
+} // namespace
+
+Json placedOnTheJob(
+    Records &records, std::int64_t companyId, Json payment, const std::optional<Json> &current)
+{
+    return inItsDocumentsCurrency(
+        records, companyId, placedOnItsDocument(records, companyId, std::move(payment), current));
 }
 
 std::vector<Json> paymentsOfQuote(Records &records, std::int64_t companyId, std::int64_t quoteId)

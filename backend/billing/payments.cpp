@@ -5,6 +5,8 @@
 #include "backend/billing/job_money.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reports/report_sources.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
@@ -246,11 +248,22 @@ Response Payments::stats(std::int64_t companyId)
     ListQuery query;
     query.limit = 100000;
     const std::string month = todayText().substr(0, 7);
+    // Amounts of two currencies add up to nothing: the sums are the company's currency's, the
+    // money received in any other is listed apart.
+    // A company that names no currency of its own has its first payment's.
+    const std::vector<Json> payments = _records.list(scopeOf(companyId, kPayments), query).items;
+    const std::string currency = companyCurrency(_db, companyId)
+                                     .value_or(payments.empty() ? "USD" : currencyOf(payments[0]));
+    OtherCurrencies others;
     double received = 0.0, refunded = 0.0, monthAmount = 0.0;
     int count = 0, pending = 0, monthCount = 0;
-    for (const Json &payment : _records.list(scopeOf(companyId, kPayments), query).items) {
+    for (const Json &payment : payments) {
         ++count;
         pending += textOf(payment, "status") == "pending";
+        if (const std::string own = textOf(payment, "currency"); !own.empty() && own != currency) {
+            others.add(own, documentfigures::toCents(netAmount(payment)));
+            continue;
+        }
         received += netAmount(payment);
         refunded += amountOf(payment, "refunded_amount");
         if (textOf(payment, "payment_date").starts_with(month)) {
@@ -259,6 +272,7 @@ Response Payments::stats(std::int64_t companyId)
         }
     }
     return Response::ok(Json { { "total_amount", roundedToCents(received) },
+        { "currency", currency }, { "other_currencies", others.json("payments") },
         { "total_payments", count }, { "pending_payments", pending },
         { "total_refunded", roundedToCents(refunded) },
         { "this_month", { { "count", monthCount }, { "amount", roundedToCents(monthAmount) } } } });

@@ -122,6 +122,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     }
 
     Json fields = orderFields(quote, body);
+    fields["currency"] = documentCurrency(_db, companyId, quote);
     fields.update(billToOf(_records, companyId, quote));
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
     fields["number"] = number.text;

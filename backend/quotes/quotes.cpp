@@ -158,10 +158,7 @@ Response Quotes::create(const Session &session, const Request &request)
     if (!fields.contains("status"))
         fields["status"] = "draft";
     // A quote is kept in a currency: the one it is priced in, else the company's.
-    if (!fields.contains("currency")) {
-        if (const auto currency = companyCurrency(_db, companyId))
-            fields["currency"] = *currency;
-    }
+    fields["currency"] = documentCurrency(_db, companyId, fields);
     const bool typedDeposit = fields.contains("deposit_amount");
     const Json figured = withQuoteFigures(
         fields, typedDeposit ? DepositTaking::AsStored : DepositTaking::FromPercentage);
@@ -322,7 +319,7 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
             conflict.extra["existing_payment"] = Json { { "quote_id", (*previous)["id"] },
                 { "quote_number", previous->value("number", Json()) }, { "net_paid", paid },
                 { "new_total", newTotal },
-                { "currency", previous->value("currency", Json("USD")) } };
+                { "currency", documentCurrency(_db, companyId, *previous) } };
             throw conflict;
         }
         supersede(session, *previous, quoteId, body, paid, newTotal);

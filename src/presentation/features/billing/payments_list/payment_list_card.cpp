@@ -131,7 +131,7 @@ PaymentListCard::PaymentListCard(const Payment &payment, const PaymentListFormat
     semi.setWeight(QFont::DemiBold);
     first->setFont(semi);
     QLabel *amount = oneLine(
-        formats.showAmounts ? formats.money(payment.amount) : u"***"_s, u"paymentCardAmount"_s);
+        formats.showAmounts ? formats.money(payment.amount, payment.currency) : u"***"_s, u"paymentCardAmount"_s);
     amount->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     QFont bold = theme.font(theme.text.titleSmall);
     bold.setBold(true);

@@ -16,6 +16,7 @@
 #include "presentation/features/company/widgets/setup/consultation_block.h"
 #include "presentation/features/company/widgets/setup/pending_invitations_banner.h"
 #include "presentation/features/company/widgets/setup/portal_subdomain_field.h"
+#include "presentation/features/company/widgets/company_currency_zone_fields.h"
 #include "presentation/features/company/widgets/setup/setup_address_section.h"
 #include "presentation/features/company/widgets/setup/setup_logo_avatar.h"
 #include "presentation/features/company/widgets/setup/setup_step_header.h"
@@ -179,6 +180,9 @@ QWidget *CompanySetupWizardScreen::buildFirstCompanyPage()
         page);
     connect(_address, &SetupAddressSection::countryChanged, this, [this] { refreshCountryRule(); });
     column->addWidget(_address);
+    _money = new CompanyCurrencyZoneFields(l10n, page);
+    column->addWidget(_money);
+    followCountryMoney();
     _consultation = new ConsultationBlock(
         l10n, [this] { return usesWhatsApp(); }, page);
     connect(_consultation, &ConsultationBlock::phoneChanged, this, [this] {
@@ -307,6 +311,9 @@ QWidget *CompanySetupWizardScreen::buildAddressPage()
         page);
     connect(_address, &SetupAddressSection::countryChanged, this, [this] { refreshCountryRule(); });
     column->addWidget(_address);
+    _money = new CompanyCurrencyZoneFields(l10n, page);
+    column->addWidget(_money);
+    followCountryMoney();
     column->addStretch();
     return page;
 }
