@@ -12,6 +12,7 @@
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/fitted_label.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/payment_detail/payment_detail_screen.h"
 #include "presentation/features/billing/payments_list/payment_list_card.h"
@@ -288,9 +289,9 @@ TEST_F(PaymentScreensTest, APaymentReadsInTheCurrencyOfWhatItPays)
     // The total received counts the dollars alone, the euros apart.
     ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"paymentStatsCard"_s); }));
     QStringList stats;
-    for (const QLabel *label :
-        window->findChild<QWidget *>(u"paymentStatsCard"_s)->findChildren<QLabel *>())
-        stats << label->text();
+    for (const FittedLabel *figure :
+        window->findChild<QWidget *>(u"paymentStatsCard"_s)->findChildren<FittedLabel *>())
+        stats << figure->text();
     EXPECT_TRUE(stats.contains(u"$750.00 \u00b7 €1,000.50"_s)) << stats.join(u'|').toStdString();
 
     ASSERT_NO_FATAL_FAILURE(openPayment(euros));

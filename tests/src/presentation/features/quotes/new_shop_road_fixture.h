@@ -124,7 +124,7 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([this] {
             const AuthState session = container.read(authProvider);
             return session.user && session.user->company;
-        }));
+        })) << notice().toStdString();
     }
 
     /// Chooses the language `code` ("pt-BR") on the preferences page, as the user does; the

@@ -27,7 +27,7 @@ struct CountryShop {
     const char *language; // the one the founder chooses for himself
     QLocale window; // the one the sign-up page is read in
     // Where the shop is: a suggestion of the address field, else the country, city and state
-    // typed.
+    // typed (keys of plain letters, as the test's keyboard has).
     const char *street;
     const char *suggestion;
     const char *country;
@@ -84,11 +84,13 @@ protected:
         if (shop().suggestion) {
             ASSERT_NO_FATAL_FAILURE(pickAddress(u"setupAddressField"_s,
                 QString::fromUtf8(shop().street), QString::fromUtf8(shop().suggestion)));
+            ASSERT_TRUE(testsupport::waitUntil(
+                [this] { return !shown<ui::TextField>(u"setupCountryField"_s)->text().isEmpty(); }));
         } else {
             type(u"setupCountryField"_s, QString::fromUtf8(shop().country));
+            type(u"setupCityField"_s, QString::fromUtf8(shop().city));
+            type(u"setupStateField"_s, QString::fromUtf8(shop().state));
         }
-        type(u"setupCityField"_s, QString::fromUtf8(shop().city));
-        type(u"setupStateField"_s, QString::fromUtf8(shop().state));
         auto *money = shown<CompanyCurrencyZoneFields>(u"companyCurrencyZoneFields"_s);
         ASSERT_NE(money, nullptr);
         ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -111,10 +113,16 @@ protected:
         return Json::parse(read.out.toStdString());
     }
 
-    /// Pays 1,000.50 on the page of the invoice `invoiceId`, by the method it offers first.
+    /// Issues the invoice `invoiceId` on its page and pays 1,000.50 there, by the method it
+    /// offers first.
     void payOnTheInvoicePage(const QString &invoiceId)
     {
         open(u"/invoices/detail/"_s + invoiceId, language(), QSize(1280, 900));
+        // Issued without mailing it first.
+        click(u"invoiceActivateButton"_s);
+        click(u"confirmationConfirm"_s);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return get(u"/invoices/"_s + invoiceId)["status"] != "draft"; }));
         click(u"invoiceRecordPaymentButton"_s);
         ASSERT_TRUE(testsupport::waitUntil([this] {
             auto *method = shown<PaymentMethodSelectorField>(u"paymentMethod"_s);
@@ -197,7 +205,9 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
     ASSERT_NO_FATAL_FAILURE(sendTheQuote());
     const Json mail = lastMail();
     const QString html = QString::fromStdString(mail.value("html", std::string()));
-    EXPECT_TRUE(mailedText(html).contains(shop().total)) << mailedText(html).toStdString();
+    // The texts read as a reader sees them: the blank inside an amount is a blank.
+    EXPECT_TRUE(mailedText(html).contains(shop().total.simplified()))
+        << mailedText(html).toStdString();
     expectOnlyTheShopsMoney(u"the quote's mail"_s, mailedText(html));
     for (const Json &attachment : mail.value("attachments", Json::array()))
         expectOnlyTheShopsMoney(u"the mail's PDF"_s,
@@ -209,7 +219,8 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
     QTextDocument approval;
     approval.setHtml(page);
     const QString approvalText = approval.toPlainText().simplified();
-    EXPECT_TRUE(approvalText.contains(u"Total: "_s + shop().total)) << approvalText.toStdString();
+    EXPECT_TRUE(approvalText.contains(u"Total: "_s + shop().total.simplified()))
+        << approvalText.toStdString();
     expectOnlyTheShopsMoney(u"the approval page"_s, approvalText);
     ASSERT_NO_FATAL_FAILURE(approveThroughTheMailedLink(link, u"Ann Lee"_s));
 
@@ -239,9 +250,12 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
     expectOnlyTheShopsMoney(u"the dashboard"_s, readPage(u"/dashboard"_s, shop().paid));
     open(u"/analytics"_s, language(), QSize(1280, 720));
     ui::TabBar *tabs = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] { return (tabs = shown<ui::TabBar>(u"reportsTabs"_s)); }));
-    auto *views = shown<QStackedWidget>(u"reportsTabViews"_s);
-    ASSERT_NE(views, nullptr);
+    QStackedWidget *views = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        tabs = shown<ui::TabBar>(u"reportsTabs"_s);
+        views = shown<QStackedWidget>(u"reportsTabViews"_s);
+        return tabs && views && views->count() > 0;
+    }));
     for (int tab = 0; tab < views->count(); ++tab) {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->itemRect(tab).center());
         // A tab that reads its own figures shows its loader until they came.
@@ -274,8 +288,11 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
                 both = value;
         return both != nullptr;
     }));
-    ASSERT_TRUE(testsupport::finishAnimations(*window));
-    EXPECT_LE(both->heightForWidth(both->width()), both->height()) << both->text().toStdString();
+    // Laid out again, the figure has the lines it needs, each amount whole on one.
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return both->heightForWidth(both->width()) <= both->height(); }))
+        << both->text().toStdString() << ": " << both->heightForWidth(both->width()) << " > "
+        << both->height();
     EXPECT_GE(both->width(), both->fontMetrics().horizontalAdvance(shop().total))
         << both->text().toStdString();
     ASSERT_NO_FATAL_FAILURE(renderWideAndNarrow(u"shop-dashboard"_s));
@@ -286,11 +303,11 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
 INSTANTIATE_TEST_SUITE_P(Countries, ShopOfItsCountry,
     testing::Values(
         CountryShop { "brazilianShop", "pt-BR", QLocale(QLocale::Portuguese, QLocale::Brazil),
-            "Avenida Paulista", "br-paulista-1578", nullptr, "São Paulo", "SP", "BRL",
+            "Avenida Paulista", "br-paulista-1578", nullptr, nullptr, nullptr, "BRL",
             "America/Sao_Paulo", u"R$\u00a01.200,00"_s, u"R$\u00a01.000,50"_s,
             QRegularExpression(u"(^|[^R])\\$|USD|€"_s) },
         CountryShop { "mexicanShop", "es-ES", QLocale(QLocale::Spanish, QLocale::Mexico), nullptr,
-            nullptr, "México", "Guadalajara", "Jalisco", "MXN", "America/Mexico_City",
+            nullptr, "Mexico", "Guadalajara", "Jalisco", "MXN", "America/Mexico_City",
             u"$1,200.00"_s, u"$1,000.50"_s,
             QRegularExpression(u"US\\$|R\\$|MX\\$|USD|MXN|€"_s) }),
     [](const auto &info) { return std::string(info.param.name); });
