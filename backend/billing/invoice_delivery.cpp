@@ -119,8 +119,8 @@ std::vector<MailAttachment> InvoiceDelivery::mailFiles(
     const MailReader reader = readerOf(_db, companyId, readerRecord(_records, companyId, invoice));
     const std::string title = reader.say({ "Invoice", "Fatura", "Factura" }) + " " + number;
     const QByteArray own = jobHeaderPdf({ fromStd(title),
-        u"Total: %1"_s.arg(fromStd(moneyText(amountOf(invoice, "total"),
-            toStd(invoiceCurrency(_db, companyId, invoice)), reader))),
+        u"Total: %1"_s.arg(fromStd(moneyText(
+            amountOf(invoice, "total"), toStd(invoiceCurrency(_db, companyId, invoice)), reader))),
         fromStd(reader.say({ "Due", "Vencimento", "Vencimiento" })) + u": "_s
             + fromStd(dayText(textOf(invoice, "due_date"), reader.locale)) });
     files.push_back({ title + ".pdf", "application/pdf", own });

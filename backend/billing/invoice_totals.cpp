@@ -30,9 +30,9 @@ documentfigures::InvoiceInputs invoiceInputsOf(const Json &invoice)
     if (hasLines(invoice)) {
         for (const Json &line : invoice["line_items"]) {
             if (line.is_object())
-                in.lines.push_back({ numberOf(line, "quantity").value_or(1.0),
-                    amountOf(line, "unit_price"),
-                    line.value("is_taxable", Json(true)) != Json(false) });
+                in.lines.push_back(
+                    { numberOf(line, "quantity").value_or(1.0), amountOf(line, "unit_price"),
+                        line.value("is_taxable", Json(true)) != Json(false) });
         }
     } else {
         in.givenTotal = numberOf(invoice, "total");

@@ -176,7 +176,8 @@ Json inItsDocumentsCurrency(Records &records, std::int64_t companyId, Json payme
     if (currency.empty())
         return payment;
     if (const std::string named = textOf(payment, "currency"); !named.empty() && named != currency)
-        throw refusal("currency", "The payment is in the currency of what it pays, " + currency + ".");
+        throw refusal(
+            "currency", "The payment is in the currency of what it pays, " + currency + ".");
     payment["currency"] = currency;
     return payment;
 }

@@ -102,7 +102,8 @@ std::vector<BodyField> companyFields()
         optional("longitude", Shape::coordinate(180).orNull()),
         optional("google_place_id", Shape::text().orNull()),
         optional("timezone",
-            Shape::text(64).orNull().ruledBy("a zone of the time zone database (\"America/Sao_Paulo\")")),
+            Shape::text(64).orNull().ruledBy(
+                "a zone of the time zone database (\"America/Sao_Paulo\")")),
         optional("locale", Shape::text(16).orNull()),
         optional("business_hours",
             Shape::object(weekdays(Shape::object({

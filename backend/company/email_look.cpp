@@ -247,9 +247,10 @@ Response EmailLook::preview(std::int64_t companyId, const Request &request)
         for (const auto &[key, value] : override.items())
             shown[key] = value;
     }
-    return Response::ok(Json {
-        { "html", frame(companyId, shown, sampleBody(shown, companyReader(_db, companyId),
-                                 companyCurrency(_db, companyId).value_or("USD"))) } });
+    return Response::ok(Json { { "html",
+        frame(companyId, shown,
+            sampleBody(shown, companyReader(_db, companyId),
+                companyCurrency(_db, companyId).value_or("USD"))) } });
 }
 
 Response EmailLook::wrapper(std::int64_t companyId)

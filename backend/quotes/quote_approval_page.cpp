@@ -182,8 +182,7 @@ Response QuoteApprovalPage::render() const
     if (figures.discount > 0)
         body += "<br>" + discountLabel(quote, words) + ": -" + money(figures.discount);
     body += std::string("<br>") + words.tax + ": " + money(figures.tax) + "<br><strong>"
-        + words.total + ": " + money(figures.total)
-        + "</strong></p>";
+        + words.total + ": " + money(figures.total) + "</strong></p>";
     if (const std::string validUntil = textOf(quote, "valid_until"); !validUntil.empty())
         body
             += std::string("<p>") + words.validUntil + " " + writtenDay(validUntil, words) + "</p>";

@@ -35,8 +35,8 @@ struct TaxTotals {
     [[nodiscard]] Json json() const
     {
         return Json { { "orders", orders }, { "total_sales", fromCents(sales) },
-            { "taxable_sales", fromCents(taxable) },
-            { "non_taxable_sales", fromCents(nonTaxable) }, { "tax", fromCents(tax) } };
+            { "taxable_sales", fromCents(taxable) }, { "non_taxable_sales", fromCents(nonTaxable) },
+            { "tax", fromCents(tax) } };
     }
 };
 
@@ -76,8 +76,8 @@ TaxTotals invoiceTaxTotals(ReportSources &sources, const Json &invoice)
         const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
         // What is charged on is at most what is sold, and the discount kept off the tax.
         const Cents keptOff = in.discountAppliesToTax ? 0 : figures.discount;
-        totals.taxable = std::clamp<Cents>(
-            figures.taxedBase, 0, std::max<Cents>(totals.sales + keptOff, 0));
+        totals.taxable
+            = std::clamp<Cents>(figures.taxedBase, 0, std::max<Cents>(totals.sales + keptOff, 0));
     }
     totals.nonTaxable = std::max<Cents>(totals.sales - totals.taxable, 0);
     return totals;

@@ -15,7 +15,7 @@ namespace moneytext {
 /// `amount` of `currencyCode` in the currency pattern of `localeTag` with the currency's symbol,
 /// every amount grouped alike; the currency's own number of decimals unless `decimals` is given.
 /// UTF-8; the code and the amount with two decimals for a currency ICU does not know.
-[[nodiscard]] std::string formatMoney(const std::string &localeTag,
-    const std::string &currencyCode, double amount, std::optional<int> decimals = std::nullopt);
+[[nodiscard]] std::string formatMoney(const std::string &localeTag, const std::string &currencyCode,
+    double amount, std::optional<int> decimals = std::nullopt);
 
 } // namespace moneytext

@@ -121,8 +121,8 @@ QString formatSkeleton(const QString &localeTag, const QString &skeleton, const 
 QString formatCurrency(const QString &localeTag, const QString &currencyCode, double amount,
     std::optional<int> decimalDigits)
 {
-    return QString::fromStdString(moneytext::formatMoney(moneyTag(localeTag).toStdString(),
-        currencyCode.toStdString(), amount, decimalDigits));
+    return QString::fromStdString(moneytext::formatMoney(
+        moneyTag(localeTag).toStdString(), currencyCode.toStdString(), amount, decimalDigits));
 }
 
 QString formatCompactCurrency(const QString &localeTag, const QString &currencyCode, double amount)

@@ -166,7 +166,8 @@ TEST(PaymentStatistics, SumWhatWasReceivedLessRefundsEachCurrencyApart)
     EXPECT_EQ(s.pay(reais, 100.5).data()["currency"], "BRL");
     const Reply otherCurrency = s.pay(reais, 100, Json { { "currency", "EUR" } });
     EXPECT_EQ(otherCurrency.status, 422);
-    EXPECT_TRUE(otherCurrency.json["errors"].contains("currency")) << otherCurrency.bytes.toStdString();
+    EXPECT_TRUE(otherCurrency.json["errors"].contains("currency"))
+        << otherCurrency.bytes.toStdString();
 
     const Json stats = s.backend.get(u"/payments/stats"_s, s.ann).data();
     EXPECT_EQ(stats["total_amount"], 250.0);

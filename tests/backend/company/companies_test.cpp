@@ -7,7 +7,7 @@ using backendtest::BackendProcess;
 using backendtest::Json;
 using backendtest::Reply;
 
-namespace {
+namespace companiestest {
 
 class Companies : public testing::Test {
 protected:
@@ -167,20 +167,20 @@ TEST_P(CompanyCurrency, IsKeptWhenTheCompanyIsMadeAndFollowedByItsDocumentsAndPe
         = backend.get(u"/companies/"_s + company + u"/pricing/settings"_s, founder).data();
     EXPECT_EQ(pricing.value("currency", Json()), c.currency) << pricing.dump();
     const Json founders = backend.get(u"/auth/settings"_s, founder).data()["settings"];
-    EXPECT_EQ(founders.value("currency", Json()), textOrNull(c.foundersCurrency)) << founders.dump();
+    EXPECT_EQ(founders.value("currency", Json()), textOrNull(c.foundersCurrency))
+        << founders.dump();
 
     // A quote, its order and its invoice given no currency are in the company's.
     const Json project
         = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, founder).data();
-    const Json quote
-        = backend
-              .json("POST", u"/quotes"_s,
-                  Json { { "project_id", project["id"] }, { "name", "Kitchen" },
-                      { "line_items",
-                          Json::array({ Json {
-                              { "name", "Base 60" }, { "qty", 3 }, { "unit_price", 412.35 } } }) } },
-                  founder)
-              .data();
+    const Json quote = backend
+                           .json("POST", u"/quotes"_s,
+                               Json { { "project_id", project["id"] }, { "name", "Kitchen" },
+                                   { "line_items",
+                                       Json::array({ Json { { "name", "Base 60" }, { "qty", 3 },
+                                           { "unit_price", 412.35 } } }) } },
+                               founder)
+                           .data();
     EXPECT_EQ(quote["currency"], c.currency.is_null() ? Json("USD") : c.currency);
     const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
     ASSERT_EQ(
@@ -201,11 +201,10 @@ TEST_P(CompanyCurrency, IsKeptWhenTheCompanyIsMadeAndFollowedByItsDocumentsAndPe
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, CompanyCurrency,
-    testing::Values(
-        CurrencyCase { "chosenAtSetUp",
-            Json { { "country", "BR" }, { "currency", "BRL" },
-                { "timezone", "America/Sao_Paulo" } },
-            Json(), "BRL", "America/Sao_Paulo", "BRL", "BRL" },
+    testing::Values(CurrencyCase { "chosenAtSetUp",
+                        Json { { "country", "BR" }, { "currency", "BRL" },
+                            { "timezone", "America/Sao_Paulo" } },
+                        Json(), "BRL", "America/Sao_Paulo", "BRL", "BRL" },
         // A company made without naming its currency prices in its country's.
         CurrencyCase { "itsCountrysWhenNoneChosen", Json { { "country", "MX" } }, Json(), "MXN",
             Json(), "MXN", "MXN" },
@@ -223,8 +222,9 @@ TEST_F(Companies, TheCurrencyOfThePricingSettingsIsTheCompanysAndChangesWithTheR
 {
     const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
     const QString company = u"/companies/"_s + backend.companyId(ann);
-    ASSERT_EQ(backend.json("PUT", company + u"/pricing/settings"_s, Json { { "currency", "EUR" } }, ann)
-                  .status,
+    ASSERT_EQ(
+        backend.json("PUT", company + u"/pricing/settings"_s, Json { { "currency", "EUR" } }, ann)
+            .status,
         200);
     EXPECT_EQ(backend.get(company, ann).data()["currency"], "EUR");
 
@@ -257,8 +257,8 @@ TEST_F(Companies, ACurrencyOrZoneThatNamesNoneIsRefused)
              Json { { "name", "Oak" }, { "timezone", "Mars/Olympus_Mons" } } }) {
         const Reply refused = backend.json("POST", u"/companies"_s, body, ann);
         EXPECT_EQ(refused.status, 422) << body.dump();
-        EXPECT_TRUE(refused.json["errors"].contains(body.contains("currency") ? "currency"
-                                                                               : "timezone"))
+        EXPECT_TRUE(
+            refused.json["errors"].contains(body.contains("currency") ? "currency" : "timezone"))
             << refused.bytes.toStdString();
     }
     EXPECT_EQ(backend.get(u"/user/companies"_s, ann).data()["companies"].size(), 0u);
@@ -318,4 +318,4 @@ TEST_F(Scoping, ListsHoldOnlyTheCompanysOwnRecords)
     EXPECT_EQ(list.json["meta"]["total"], 1);
 }
 
-} // namespace
+} // namespace companiestest

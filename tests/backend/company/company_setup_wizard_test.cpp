@@ -215,8 +215,7 @@ TEST_F(SetupWizard, TheCurrencyAndZoneFollowTheCountryUntilTheFounderPicksHisOwn
     ASSERT_NE(money, nullptr);
     screen->addressSection()->countryField()->setText(u"Brasil"_s);
     EXPECT_EQ(money->values(), (CurrencyAndZone { u"BRL"_s, u"America/Sao_Paulo"_s }));
-    money->currencyField()->setCurrentIndex(
-        money->currencyField()->comboBox()->findData(u"USD"_s));
+    money->currencyField()->setCurrentIndex(money->currencyField()->comboBox()->findData(u"USD"_s));
     screen->addressSection()->countryField()->setText(u"México"_s);
     EXPECT_EQ(money->values(), (CurrencyAndZone { u"USD"_s, u"America/Mexico_City"_s }));
     EXPECT_LT(money->zoneField()->comboBox()->findData(u"America/Sao_Paulo"_s), 0);

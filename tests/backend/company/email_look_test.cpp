@@ -216,8 +216,8 @@ TEST_F(EmailLook, ThePreviewsAmountIsInTheCompanysCurrencyAsItsCountryWritesIt)
         { Json { { "locale", "es-ES" }, { "country", "MX" } }, "$18,430.50" },
         { Json { { "locale", "pt-BR" }, { "country", "BR" } }, "R$\u00a018.430,50" } };
     for (const auto &c : cases) {
-        ASSERT_EQ(backend.json("PUT", u"/companies/"_s + backend.companyId(ann), c.company, ann)
-                      .status,
+        ASSERT_EQ(
+            backend.json("PUT", u"/companies/"_s + backend.companyId(ann), c.company, ann).status,
             200);
         const std::string preview = html(backend.send("POST", base + u"/preview"_s, {}, ann));
         EXPECT_NE(preview.find(c.amount), std::string::npos) << c.amount << "\n" << preview;

@@ -150,8 +150,8 @@ TEST_P(QuoteApprovalPageLanguages, ReadsInTheClientsLanguageWithItsFormats)
     Json changes { { "locale", c.companyLocale } };
     if (c.country)
         changes["country"] = c.country;
-    ASSERT_LT(
-        backend.json("PUT", u"/companies/"_s + QString::fromStdString(company), changes, ann).status,
+    ASSERT_LT(backend.json("PUT", u"/companies/"_s + QString::fromStdString(company), changes, ann)
+                  .status,
         300);
     if (c.clientLocale)
         ASSERT_LT(

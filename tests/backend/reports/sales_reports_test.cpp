@@ -8,7 +8,7 @@ using salestest::Json;
 using salestest::Reply;
 using salestest::SalesShop;
 
-namespace {
+namespace salesreportstest {
 
 Json line(const char *description, double total, bool taxable)
 {
@@ -209,8 +209,8 @@ TEST_P(SalesTaxBase, TheReportTakesTheTaxOnTheQuotesBaseAndNamesTheCompanysRate)
         shop.ann);
     Json quote { { "discount_type", "percentage" }, { "discount_value", 10 },
         { "line_items",
-            Json::array({ Json { { "name", "Base cabinets" }, { "qty", 6 },
-                              { "unit_price", 612.5 }, { "tax_rate", 7 } },
+            Json::array({ Json { { "name", "Base cabinets" }, { "qty", 6 }, { "unit_price", 612.5 },
+                              { "tax_rate", 7 } },
                 Json { { "name", "Crown molding" }, { "qty", 22 }, { "unit_price", 52 },
                     { "tax_rate", 7 } } }) } };
     if (!c.appliesToTax.is_null())
@@ -281,4 +281,4 @@ INSTANTIATE_TEST_SUITE_P(Backend, SalesReportPeriod,
             "customBackwards", "?period=custom&start_date=2026-02-01&end_date=2026-01-01", 422 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace salesreportstest

@@ -9,7 +9,8 @@ QString CurrencyFormatContext::format(double amount, std::optional<int> decimalD
 
 QString CurrencyFormatContext::formatIn(const QString &code, double amount) const
 {
-    return code.isEmpty() ? format(amount) : CurrencyFormatter::formatWithCode(code, locale, amount);
+    return code.isEmpty() ? format(amount)
+                          : CurrencyFormatter::formatWithCode(code, locale, amount);
 }
 
 CurrencyFormatContext CurrencyFormatter::resolve(const LocaleCode &fallback)

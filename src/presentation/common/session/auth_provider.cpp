@@ -156,7 +156,8 @@ AuthState AuthNotifier::build()
 void AuthNotifier::setState(AuthState next)
 {
     const AuthCompany *company = next.user && next.user->company ? &*next.user->company : nullptr;
-    moneyregion::setCountry(company ? isoCountryCode(company->country).value_or(QString()) : QString());
+    moneyregion::setCountry(
+        company ? isoCountryCode(company->country).value_or(QString()) : QString());
     state::Notifier<AuthState>::setState(std::move(next));
 }
 

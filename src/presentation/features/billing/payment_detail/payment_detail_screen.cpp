@@ -185,10 +185,8 @@ QWidget *PaymentDetailScreen::pageView(const Payment &payment)
     // The page's language, with the clock the user chose.
     const DateFormatContext dates(LocaleCode { l10n.languageCode(), l10n.countryCode() },
         settings ? settings->timeFormat : u"24h"_s);
-    const PaymentPageFormats formats { .money =
-                                           [this, payment](double amount) {
-                                               return money(payment, amount);
-                                           },
+    const PaymentPageFormats formats { .money
+        = [this, payment](double amount) { return money(payment, amount); },
         .when = paymentWhenLabel(payment.paymentDate.toQDateTime(), u"yMMMd"_s, dates),
         .showAmounts = _scope.read(financialVisibilityProvider) };
     auto *content = new QWidget;
@@ -376,8 +374,8 @@ void PaymentDetailScreen::remove(const Payment &payment)
 {
     runForOwner(this, [this, payment]() -> QCoro::Task<> {
         const QPointer<PaymentDetailScreen> self(this);
-        auto asking
-            = showDeletePaymentDialog(this, money(payment, payment.amount), payment.quickbooksPaymentId);
+        auto asking = showDeletePaymentDialog(
+            this, money(payment, payment.amount), payment.quickbooksPaymentId);
         const std::optional<bool> alsoInQuickBooks = co_await std::move(asking);
         if (self && alsoInQuickBooks)
             sendDelete(payment, *alsoInQuickBooks);

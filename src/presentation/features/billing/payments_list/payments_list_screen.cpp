@@ -93,8 +93,8 @@ double amountOf(const Json &stats, std::string_view key)
 QString receivedText(const Json &stats, const std::optional<UserSettings> &settings)
 {
     const Json *currency = jsonio::find(stats, "currency");
-    QStringList each { displayCurrencyOf(settings,
-        currency && currency->is_string() ? jsonio::textForm(*currency) : QString())
+    QStringList each { displayCurrencyOf(
+        settings, currency && currency->is_string() ? jsonio::textForm(*currency) : QString())
                            .format(amountOf(stats, "total_amount")) };
     const Json *others = jsonio::find(stats, "other_currencies");
     for (const Json &other : others && others->is_array() ? *others : Json::array()) {
@@ -277,10 +277,9 @@ void PaymentsListScreen::renderStats()
     const Json &figures = stats.value();
     const bool shown = _scope.read(financialVisibilityProvider);
     auto *card = new StatsSummaryCard({
-        new StatItem(
-            { .value = shown ? receivedText(figures, settings) : u"***"_s,
-                .label = texts::received(l10n),
-                .color = argb(fixedcolors::kForest) }),
+        new StatItem({ .value = shown ? receivedText(figures, settings) : u"***"_s,
+            .label = texts::received(l10n),
+            .color = argb(fixedcolors::kForest) }),
         new StatItem({ .value = QString::number(countOf(figures, "total_payments")),
             .label = texts::paymentsTotal(l10n),
             .color = argb(fixedcolors::kBlue500) }),
@@ -311,11 +310,11 @@ PaymentListFormats PaymentsListScreen::formats() const
 {
     const std::optional<UserSettings> settings = paymentslistscreen::settingsOf(_scope);
     const AppLocalizations l10n = pageTexts(this);
-    return { .money =
-                 [settings](double amount, const std::optional<QString> &currency) {
-                     return displayCurrencyOf(settings, currency.value_or(QString()))
-                         .format(amount);
-                 },
+    return { .money
+        =
+            [settings](double amount, const std::optional<QString> &currency) {
+                return displayCurrencyOf(settings, currency.value_or(QString())).format(amount);
+            },
         .date
         = [l10n](
               const DateTime &at) { return paymentDateText(l10n, u"yMMMd"_s, at.toQDateTime()); },

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // "BRL - Real brasileiro": the code tells apart the currencies that share a sign.
-QString currencyText(const QString &code, const AppLocalizations &l10n)
+QString currencyChoiceText(const QString &code, const AppLocalizations &l10n)
 {
     const QString tag = l10n.countryCode().isEmpty()
         ? l10n.languageCode()
@@ -35,9 +35,9 @@ QString zoneText(const QString &id)
     const QTimeZone zone(id.toUtf8());
     QString place = id.section(u'/', -1);
     place.replace(u'_', u' ');
-    return zone.isValid() ? place + u" ("_s
-            + zone.displayName(QTimeZone::StandardTime, QTimeZone::OffsetName) + u')'
-                          : place;
+    return zone.isValid()
+        ? place + u" ("_s + zone.displayName(QTimeZone::StandardTime, QTimeZone::OffsetName) + u')'
+        : place;
 }
 
 void showValue(ui::Dropdown *field, const QString &value)
@@ -64,7 +64,8 @@ CompanyCurrencyZoneFields::CompanyCurrencyZoneFields(const AppLocalizations &l10
     row->setSpacing(ui::theme().spacing.md);
     row->addWidget(_currency, 1);
     row->addWidget(_zone, 1);
-    connect(_currency, &ui::Dropdown::currentIndexChanged, this, [this] { _currencyPicked = true; });
+    connect(
+        _currency, &ui::Dropdown::currentIndexChanged, this, [this] { _currencyPicked = true; });
     connect(_zone, &ui::Dropdown::currentIndexChanged, this, [this] { _zonePicked = true; });
     offer({ u"USD"_s, QString() });
 }
@@ -110,7 +111,7 @@ void CompanyCurrencyZoneFields::offer(const CurrencyAndZone &shown)
         if (!shown.currency.isEmpty() && !codes.contains(shown.currency))
             codes.prepend(shown.currency);
         for (const QString &code : std::as_const(codes))
-            _currency->addItem(currencyText(code, l10n), code);
+            _currency->addItem(currencyChoiceText(code, l10n), code);
     }
     showValue(_currency, shown.currency);
     {

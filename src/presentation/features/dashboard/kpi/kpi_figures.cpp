@@ -16,9 +16,8 @@ QString amounts(const QList<CurrencyTotal> &totals, double amount, const QString
 {
     const LocaleCode &locale = context.money.locale;
     if (totals.isEmpty())
-        return currency.isEmpty()
-            ? context.money.format(amount)
-            : CurrencyFormatter::formatWithCode(currency, locale, amount);
+        return currency.isEmpty() ? context.money.format(amount)
+                                  : CurrencyFormatter::formatWithCode(currency, locale, amount);
     QStringList each;
     for (const CurrencyTotal &total : totals)
         each.append(CurrencyFormatter::formatWithCode(total.currency, locale, total.total));
@@ -62,10 +61,9 @@ QString kpiFigureValue(KpiFigure figure, const KpiFigureContext &context)
     const DashboardSummary &summary = *context.summary;
     switch (figure) {
     case KpiFigure::revenue:
-        return context.moneyShown
-            ? amounts(summary.paymentStats.totals, summary.paymentStats.totalCompleted,
-                  summary.paymentStats.currency, context)
-            : u"***"_s;
+        return context.moneyShown ? amounts(summary.paymentStats.totals,
+                   summary.paymentStats.totalCompleted, summary.paymentStats.currency, context)
+                                  : u"***"_s;
     case KpiFigure::openQuotes:
         return countWithAmount(summary.openQuotes.count, summary.openQuotes.totals,
             summary.openQuotes.total, summary.openQuotes.currency, context);

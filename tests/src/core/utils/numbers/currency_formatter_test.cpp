@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Countries, MoneyOfTheCompanysCountry,
                         6517.29, u"6\u00a0517,29\u00a0€"_s },
         CountryCase { "mexicanShopInSpanish", "MX", "MXN", "es-ES", 56235.6, u"$56,235.60"_s },
         CountryCase { "mexicanShopInEnglish", "MX", "MXN", "en-US", 56235.6, u"MX$56,235.60"_s },
-        CountryCase { "brazilianShopInPortuguese", "BR", "BRL", "pt-BR", 18430.5,
-            u"R$\u00a018.430,50"_s },
-        CountryCase { "brazilianShopsEurosInPortuguese", "BR", "EUR", "pt-BR", 1.08,
-            u"€\u00a01,08"_s },
+        CountryCase {
+            "brazilianShopInPortuguese", "BR", "BRL", "pt-BR", 18430.5, u"R$\u00a018.430,50"_s },
+        CountryCase {
+            "brazilianShopsEurosInPortuguese", "BR", "EUR", "pt-BR", 1.08, u"€\u00a01,08"_s },
         CountryCase { "noCountry", "", "EUR", "pt-BR", 6517.29, u"€\u00a06.517,29"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 

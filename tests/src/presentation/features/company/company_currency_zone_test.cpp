@@ -31,15 +31,14 @@ TEST_P(CountryCurrencyAndZone, FollowTheCountryAndKeepTheFoundersZoneWhereItLies
 // A founder on an American machine (dollars, New York) sets up a Brazilian or a Mexican shop; a
 // Californian sets up an American one; the country of a Lisbon shop has one zone.
 INSTANTIATE_TEST_SUITE_P(Countries, CountryCurrencyAndZone,
-    testing::Values(
-        CountryCase { "brazilianShopOfAnAmericanMachine", u"BR"_s,
-            { u"USD"_s, u"America/New_York"_s }, { u"BRL"_s, u"America/Sao_Paulo"_s } },
-        CountryCase { "brazilianShopOfAFounderInManaus", u"BR"_s,
-            { u"USD"_s, u"America/Manaus"_s }, { u"BRL"_s, u"America/Manaus"_s } },
+    testing::Values(CountryCase { "brazilianShopOfAnAmericanMachine", u"BR"_s,
+                        { u"USD"_s, u"America/New_York"_s }, { u"BRL"_s, u"America/Sao_Paulo"_s } },
+        CountryCase { "brazilianShopOfAFounderInManaus", u"BR"_s, { u"USD"_s, u"America/Manaus"_s },
+            { u"BRL"_s, u"America/Manaus"_s } },
         CountryCase { "mexicanShop", u"MX"_s, { u"USD"_s, u"America/New_York"_s },
             { u"MXN"_s, u"America/Mexico_City"_s } },
-        CountryCase { "americanShopOfACalifornian", u"US"_s,
-            { u"USD"_s, u"America/Los_Angeles"_s }, { u"USD"_s, u"America/Los_Angeles"_s } },
+        CountryCase { "americanShopOfACalifornian", u"US"_s, { u"USD"_s, u"America/Los_Angeles"_s },
+            { u"USD"_s, u"America/Los_Angeles"_s } },
         CountryCase { "portugueseShopOfAFounderInBrazil", u"PT"_s,
             { u"BRL"_s, u"America/Sao_Paulo"_s }, { u"EUR"_s, u"Europe/Lisbon"_s } },
         CountryCase { "noCountryYet", std::nullopt, { u"EUR"_s, u"Europe/Madrid"_s },

@@ -71,9 +71,9 @@ protected:
     void expectOnlyTheShopsMoney(const QString &where, const QString &texts)
     {
         const QRegularExpressionMatch found = shop().foreign.match(texts);
-        EXPECT_FALSE(found.hasMatch()) << where.toStdString() << ": \""
-                                       << found.captured().toStdString() << "\" in\n"
-                                       << texts.toStdString();
+        EXPECT_FALSE(found.hasMatch())
+            << where.toStdString() << ": \"" << found.captured().toStdString() << "\" in\n"
+            << texts.toStdString();
     }
 
     /// Signs the founder up as the sign-up page offers and sets up the shop on the company's
@@ -84,8 +84,9 @@ protected:
         if (shop().suggestion) {
             ASSERT_NO_FATAL_FAILURE(pickAddress(u"setupAddressField"_s,
                 QString::fromUtf8(shop().street), QString::fromUtf8(shop().suggestion)));
-            ASSERT_TRUE(testsupport::waitUntil(
-                [this] { return !shown<ui::TextField>(u"setupCountryField"_s)->text().isEmpty(); }));
+            ASSERT_TRUE(testsupport::waitUntil([this] {
+                return !shown<ui::TextField>(u"setupCountryField"_s)->text().isEmpty();
+            }));
         } else {
             type(u"setupCountryField"_s, QString::fromUtf8(shop().country));
             type(u"setupCityField"_s, QString::fromUtf8(shop().city));
@@ -146,7 +147,8 @@ protected:
         EXPECT_TRUE(testsupport::waitUntil([&] {
             texts = visibleTexts().join(u'\n');
             return texts.contains(expected);
-        })) << location.toStdString() << ": " << expected.toStdString() << " not in\n"
+        })) << location.toStdString()
+            << ": " << expected.toStdString() << " not in\n"
             << texts.toStdString();
         return texts;
     }
@@ -175,21 +177,20 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
     EXPECT_EQ(company["currency"], shop().currency) << company.dump();
     EXPECT_EQ(company["timezone"], shop().zone);
     // The founder starts in the shop's currency and zone, as every member after him.
-    const Json settings = testsupport::awaitTask(container.read(apiClientProvider)
-                                                     ->get(u"/auth/settings"_s))
-                              .data["data"]["settings"];
+    const Json settings
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/auth/settings"_s))
+              .data["data"]["settings"];
     EXPECT_EQ(settings["currency"], shop().currency) << settings.dump();
     EXPECT_EQ(settings["timezone"], shop().zone);
 
-    testsupport::awaitTask(container.read(apiClientProvider)
-                               ->put(u"/companies/"_s + companyId
-                                       + u"/settings/email-template/smtp"_s,
-                                   Json { { "host", "127.0.0.1" }, { "port", sink.port() },
-                                       { "encryption", "tls" }, { "username", "oak" },
-                                       { "password", "Sawdust and glue 7" },
-                                       { "from_email", "office@oak.example" },
-                                       { "from_name", "Oak Kitchens" } }));
-    post(u"/payment-methods"_s, Json { { "name", "Transferência" }, { "icon", "account_balance" } });
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + companyId + u"/settings/email-template/smtp"_s,
+                Json { { "host", "127.0.0.1" }, { "port", sink.port() }, { "encryption", "tls" },
+                    { "username", "oak" }, { "password", "Sawdust and glue 7" },
+                    { "from_email", "office@oak.example" }, { "from_name", "Oak Kitchens" } }));
+    post(
+        u"/payment-methods"_s, Json { { "name", "Transferência" }, { "icon", "account_balance" } });
     ASSERT_NO_FATAL_FAILURE(chooseTheLanguage(QString::fromUtf8(shop().language)));
     ASSERT_NO_FATAL_FAILURE(makeTheAccountClientAndProject());
     // The quote, typed in the editor naming no currency: 2 × 450.00 and 1 × 300.00.
@@ -245,8 +246,8 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
     // The payments pages, the dashboard and every report tab.
     expectOnlyTheShopsMoney(u"the payments"_s, readPage(u"/payments"_s, shop().paid));
     ASSERT_NO_FATAL_FAILURE(renderWideAndNarrow(u"shop-payments"_s));
-    expectOnlyTheShopsMoney(u"the payment"_s,
-        readPage(u"/payments/detail/"_s + idText(payments[0]), shop().paid));
+    expectOnlyTheShopsMoney(
+        u"the payment"_s, readPage(u"/payments/detail/"_s + idText(payments[0]), shop().paid));
     expectOnlyTheShopsMoney(u"the dashboard"_s, readPage(u"/dashboard"_s, shop().paid));
     open(u"/analytics"_s, language(), QSize(1280, 720));
     ui::TabBar *tabs = nullptr;
@@ -262,7 +263,8 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
         ASSERT_TRUE(testsupport::waitUntil([&] {
             if (views->currentIndex() != tab)
                 return false;
-            for (const auto *loader : views->currentWidget()->findChildren<ui::CircularProgress *>())
+            for (const auto *loader :
+                views->currentWidget()->findChildren<ui::CircularProgress *>())
                 if (loader->isVisible())
                     return false;
             return true;
@@ -272,10 +274,12 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
 
     // Two open quotes, one in euros: each currency is counted apart, and the dashboard's figure
     // shows both amounts whole ("2 (R$ 4.000,00 · € 1,08)").
-    for (const auto &[currency, price] : { std::pair { Json(), 1000.0 }, std::pair { Json("EUR"), 0.27 } }) {
+    for (const auto &[currency, price] :
+        { std::pair { Json(), 1000.0 }, std::pair { Json("EUR"), 0.27 } }) {
         Json quote { { "project_id", projectId.toStdString() }, { "name", "Another offer" },
             { "line_items",
-                Json::array({ Json { { "name", "Island" }, { "qty", 4 }, { "unit_price", price } } }) } };
+                Json::array(
+                    { Json { { "name", "Island" }, { "qty", 4 }, { "unit_price", price } } }) } };
         if (!currency.is_null())
             quote["currency"] = currency;
         post(u"/quotes"_s, quote);
@@ -289,10 +293,10 @@ TEST_P(ShopOfItsCountry, WritesEveryDocumentAndPageInItsOwnCurrency)
         return both != nullptr;
     }));
     // Laid out again, the figure has the lines it needs, each amount whole on one.
-    EXPECT_TRUE(testsupport::waitUntil(
-        [&] { return both->heightForWidth(both->width()) <= both->height(); }))
-        << both->text().toStdString() << ": " << both->heightForWidth(both->width()) << " > "
-        << both->height();
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return both->heightForWidth(both->width()) <= both->height();
+    })) << both->text().toStdString()
+        << ": " << both->heightForWidth(both->width()) << " > " << both->height();
     EXPECT_GE(both->width(), both->fontMetrics().horizontalAdvance(shop().total))
         << both->text().toStdString();
     ASSERT_NO_FATAL_FAILURE(renderWideAndNarrow(u"shop-dashboard"_s));
@@ -308,8 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Countries, ShopOfItsCountry,
             QRegularExpression(u"(^|[^R])\\$|USD|€"_s) },
         CountryShop { "mexicanShop", "es-ES", QLocale(QLocale::Spanish, QLocale::Mexico), nullptr,
             nullptr, "Mexico", "Guadalajara", "Jalisco", "MXN", "America/Mexico_City",
-            u"$1,200.00"_s, u"$1,000.50"_s,
-            QRegularExpression(u"US\\$|R\\$|MX\\$|USD|MXN|€"_s) }),
+            u"$1,200.00"_s, u"$1,000.50"_s, QRegularExpression(u"US\\$|R\\$|MX\\$|USD|MXN|€"_s) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace shopsoftheircountrytest

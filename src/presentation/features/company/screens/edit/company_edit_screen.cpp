@@ -153,9 +153,10 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
         [this](const QString &number) { _phone = number; });
     connect(_contact, &CompanyContactCard::whatsappChanged, this,
         [this](const QString &number) { _whatsapp = number; });
-    connect(_address->countryField(), &ui::TextField::textChanged, this, [this](const QString &text) {
-        _address->currencyZoneFields()->followCountry(isoCountryCode(text), _storedMoney);
-    });
+    connect(
+        _address->countryField(), &ui::TextField::textChanged, this, [this](const QString &text) {
+            _address->currencyZoneFields()->followCountry(isoCountryCode(text), _storedMoney);
+        });
     connect(_address, &CompanyAddressCard::positionPicked, this,
         [this](double latitude, double longitude) { setPosition(latitude, longitude); });
     connect(_location, &CompanyLocationCard::locateRequested, this,
