@@ -122,7 +122,11 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     }
 
     Json fields = orderFields(quote, body);
-    fields["currency"] = documentCurrency(_db, companyId, quote);
+    // An order is in its quote's currency, else the company's.
+    if (!fields.contains("currency")) {
+        if (const auto currency = companyCurrency(_db, companyId))
+            fields["currency"] = *currency;
+    }
     fields.update(billToOf(_records, companyId, quote));
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
     fields["number"] = number.text;

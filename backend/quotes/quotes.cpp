@@ -158,7 +158,10 @@ Response Quotes::create(const Session &session, const Request &request)
     if (!fields.contains("status"))
         fields["status"] = "draft";
     // A quote is kept in a currency: the one it is priced in, else the company's.
-    fields["currency"] = documentCurrency(_db, companyId, fields);
+    if (!fields.contains("currency")) {
+        if (const auto currency = companyCurrency(_db, companyId))
+            fields["currency"] = *currency;
+    }
     const bool typedDeposit = fields.contains("deposit_amount");
     const Json figured = withQuoteFigures(
         fields, typedDeposit ? DepositTaking::AsStored : DepositTaking::FromPercentage);

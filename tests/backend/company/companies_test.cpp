@@ -181,7 +181,7 @@ TEST_P(CompanyCurrency, IsKeptWhenTheCompanyIsMadeAndFollowedByItsDocumentsAndPe
                                            { "unit_price", 412.35 } } }) } },
                                founder)
                            .data();
-    EXPECT_EQ(quote["currency"], c.currency.is_null() ? Json("USD") : c.currency);
+    EXPECT_EQ(quote.value("currency", Json()), c.currency);
     const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
     ASSERT_EQ(
         backend.json("POST", u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object(), founder)
@@ -190,9 +190,11 @@ TEST_P(CompanyCurrency, IsKeptWhenTheCompanyIsMadeAndFollowedByItsDocumentsAndPe
     const Reply order = backend.json("POST", u"/orders/from-quote/"_s + quoteId,
         Json { { "payment_terms", "net_30" }, { "deposit_required", false } }, founder);
     ASSERT_EQ(order.status, 201) << order.bytes.toStdString();
-    EXPECT_EQ(order.data()["currency"], quote["currency"]);
+    EXPECT_EQ(order.data().value("currency", Json()), c.currency);
+    // An invoice is always in a currency: US dollars for a company that names none.
     for (const Json &invoice : backend.get(u"/invoices"_s, founder).data())
-        EXPECT_EQ(invoice["currency"], quote["currency"]) << invoice.dump();
+        EXPECT_EQ(invoice["currency"], c.currency.is_null() ? Json("USD") : c.currency)
+            << invoice.dump();
 
     const QString member = backend.memberOf(founder, u"dan@example.com"_s, u"sales"_s);
     const Json members = backend.get(u"/auth/settings"_s, member).data()["settings"];

@@ -11,9 +11,9 @@
 #include "ui/theme.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QTimeZone>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -59,11 +59,12 @@ CompanyCurrencyZoneFields::CompanyCurrencyZoneFields(const AppLocalizations &l10
     _currency->setPrefixIcon(u"payments"_s);
     _zone->setPrefixIcon(u"schedule"_s);
     _zone->setSearchable(true);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins({});
-    row->setSpacing(ui::theme().spacing.md);
-    row->addWidget(_currency, 1);
-    row->addWidget(_zone, 1);
+    // One above the other: a zone's place and offset read whole in a card of half a page.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(ui::theme().spacing.lg);
+    column->addWidget(_currency);
+    column->addWidget(_zone);
     connect(
         _currency, &ui::Dropdown::currentIndexChanged, this, [this] { _currencyPicked = true; });
     connect(_zone, &ui::Dropdown::currentIndexChanged, this, [this] { _zonePicked = true; });

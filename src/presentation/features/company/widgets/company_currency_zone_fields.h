@@ -12,7 +12,7 @@ namespace ui {
 class Dropdown;
 }
 
-/// The currency a company prices in and the time zone its days are counted in, side by side.
+/// The currency a company prices in and the time zone its days are counted in.
 /// Until someone picks one, each follows the company's country.
 class CompanyCurrencyZoneFields : public QWidget {
     Q_OBJECT
