@@ -339,6 +339,7 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
     Json data = parseStored(read.bytes(0));
     read.run();
     const Json before = data;
+    const std::optional<std::string> pricedIn = companyCurrency(_db, companyId);
     for (const auto &[key, value] : changes.items()) {
         if (!isServerKey(key) && key != "user_id" && key != "remove_dashboard_logo")
             data[key] = value;
@@ -357,6 +358,10 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
     if (currency && *currency != companyCurrency(_db, companyId)) {
         storeCompanyCurrency(_db, companyId, *currency);
         data["currency"] = *currency;
+    } else if (!currency && pricedIn && companyCurrency(_db, companyId) != pricedIn) {
+        // A company that priced in its country's currency without keeping it goes on in that
+        // one when its country changes: the currency changes only when someone changes it.
+        storeCompanyCurrency(_db, companyId, *pricedIn);
     }
     _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId),
         data.value("name", std::string()), "updated", before, data);

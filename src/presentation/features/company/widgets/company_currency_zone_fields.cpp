@@ -84,8 +84,8 @@ void CompanyCurrencyZoneFields::followCountry(
 void CompanyCurrencyZoneFields::showStored(const CurrencyAndZone &stored)
 {
     offer(stored);
-    _currencyPicked = !stored.currency.isEmpty();
-    _zonePicked = !stored.zone.isEmpty();
+    _currencyPicked = true;
+    _zonePicked = true;
 }
 
 CurrencyAndZone CompanyCurrencyZoneFields::values() const

@@ -22,7 +22,8 @@ public:
     /// Offers the zones of `country` (its ISO code, none while unknown) and, for each field no
     /// one picked, shows what the country has (`countryCurrencyAndZone` with `founders`).
     void followCountry(const std::optional<QString> &country, const CurrencyAndZone &founders);
-    /// Shows what a stored company has, as picked.
+    /// Shows what a stored company has, nothing where it has none, as picked: the country no
+    /// longer changes them.
     void showStored(const CurrencyAndZone &stored);
     [[nodiscard]] CurrencyAndZone values() const;
 

@@ -209,6 +209,27 @@ TEST_F(CompanyEditTest, ShowsAndChangesTheCurrencyAndZoneTheCompanyKeeps)
     EXPECT_EQ(stored["description"], "Cozinhas planejadas");
 }
 
+// A company set up before its zone was kept shows none, and a save leaves it so: the page shows
+// and sends only what is stored or picked, never the country's zone unasked.
+TEST_F(CompanyEditTest, AZoneNeverStoredIsShownAsNoneAndNotSent)
+{
+    signInToBackend(Json { { "name", "Oak Cabinets" }, { "country", "US" } });
+    openScreen(QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitForLoaded());
+    EXPECT_EQ(find<ui::Dropdown>("companyCurrencyField")->currentValue(), u"USD"_s);
+    EXPECT_EQ(find<ui::Dropdown>("companyTimezoneField")->currentIndex(), -1);
+    find<ui::TextField>("companyCountryField")->setText(u"Canada"_s);
+    EXPECT_EQ(find<ui::Dropdown>("companyTimezoneField")->currentIndex(), -1);
+    clickSave();
+    ASSERT_TRUE(waitForNotice([](const QString &text) {
+        return text == u"Changes saved successfully!"_s;
+    })) << notice().toStdString();
+    const Json stored = storedCompany();
+    EXPECT_EQ(stored.value("timezone", Json()), Json()) << stored.dump();
+    // The company priced in its country's dollars without keeping them: it goes on in them.
+    EXPECT_EQ(stored["currency"], "USD");
+}
+
 struct RightsCase {
     const char *name;
     Json permissions;
