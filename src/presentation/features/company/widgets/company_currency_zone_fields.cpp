@@ -58,7 +58,6 @@ CompanyCurrencyZoneFields::CompanyCurrencyZoneFields(const AppLocalizations &l10
     _zone->setObjectName(u"companyTimezoneField"_s);
     _currency->setPrefixIcon(u"payments"_s);
     _zone->setPrefixIcon(u"schedule"_s);
-    _zone->setSearchable(true);
     // One above the other: a zone's place and offset read whole in a card of half a page.
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins({});
