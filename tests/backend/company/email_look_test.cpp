@@ -212,9 +212,14 @@ TEST_F(EmailLook, ThePreviewsAmountIsInTheCompanysCurrencyAsItsCountryWritesIt)
     const struct {
         Json company;
         const char *amount;
-    } cases[] = { { Json { { "locale", "pt-BR" }, { "country", "PT" } }, "18\u00a0430,50\u00a0€" },
-        { Json { { "locale", "es-ES" }, { "country", "MX" } }, "$18,430.50" },
-        { Json { { "locale", "pt-BR" }, { "country", "BR" } }, "R$\u00a018.430,50" } };
+    } cases[] = {
+        { Json { { "locale", "pt-BR" }, { "country", "PT" }, { "currency", "EUR" } },
+            "18\u00a0430,50\u00a0€" },
+        { Json { { "locale", "es-ES" }, { "country", "MX" }, { "currency", "MXN" } },
+            "$18,430.50" },
+        { Json { { "locale", "pt-BR" }, { "country", "BR" }, { "currency", "BRL" } },
+            "R$\u00a018.430,50" },
+    };
     for (const auto &c : cases) {
         ASSERT_EQ(
             backend.json("PUT", u"/companies/"_s + backend.companyId(ann), c.company, ann).status,
