@@ -239,8 +239,7 @@ Response Invoices::create(const Session &session, Json fields)
         fields["issue_date"] = todayText();
     if (!fields.contains("due_date"))
         fields["due_date"] = daysAfter(textOf(fields, "issue_date"), kDefaultTermDays);
-    if (!fields.contains("currency") || !fields["currency"].is_string())
-        fields["currency"] = "USD";
+    fields["currency"] = documentCurrency(_db, companyId, fields);
     if (!fields.contains("line_items"))
         fields["line_items"] = Json::array();
     if (!fields.contains("total"))
@@ -382,7 +381,7 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
         { "order_number", order.value("number", Json()) },
         { "project_id", order.value("project_id", Json()) },
         { "po_number", order.value("po_number", Json()) },
-        { "currency", order.value("currency", Json("USD")) },
+        { "currency", documentCurrency(_db, companyId, order) },
         { "parent_order_total", orderTotal } });
     // The prices of a tax-inclusive order hold its tax: the invoice's total is its lines'.
     if (order.value("tax_inclusive", Json(false)) == Json(true))
