@@ -205,7 +205,7 @@ InvoiceDelivery::InvoiceMail InvoiceDelivery::installmentMail(
     mail.html = "<p>" + reader.say({ "Instalment", "Parcela", "Cuota" })
         + (count.is_number_integer() ? " " + std::to_string(count.get<std::int64_t>()) : "") + ": "
         + htmlText(moneyText(amountOf(installment, "amount"),
-            toStd(invoiceCurrency(_db, companyId, invoice)), reader.locale));
+            toStd(invoiceCurrency(_db, companyId, invoice)), reader));
     if (const std::string due = textOf(installment, "due_date"); !due.empty())
         mail.html += "<br>" + reader.say({ "Due date", "Vencimento", "Vencimiento" }) + ": "
             + htmlText(dayText(due, reader.locale));

@@ -24,12 +24,13 @@ std::string filled(std::string text, const std::string &number, const std::strin
 SpokenText spokenMoney(const Words &words, const std::string &number, double amount,
     const std::string &currency, const std::string &other)
 {
-    const auto in = [&](const char *text, QLocale::Language language, QLocale::Territory where) {
-        return filled(text, number, moneyText(amount, currency, QLocale(language, where)), other);
+    const auto in = [&](const char *text, MailLanguage language, const char *tag) {
+        const MailReader reader { language, QLocale(QString::fromLatin1(tag)), tag };
+        return filled(text, number, moneyText(amount, currency, reader), other);
     };
-    return SpokenText { in(words.english, QLocale::English, QLocale::UnitedStates),
-        in(words.portuguese, QLocale::Portuguese, QLocale::Brazil),
-        in(words.spanish, QLocale::Spanish, QLocale::Spain) };
+    return SpokenText { in(words.english, MailLanguage::english, "en-US"),
+        in(words.portuguese, MailLanguage::portuguese, "pt-BR"),
+        in(words.spanish, MailLanguage::spanish, "es-ES") };
 }
 
 } // namespace backend
