@@ -848,6 +848,33 @@ bool Database::runIfFree(Statement &statement)
     return ranWithoutWaiting(_db, [&statement] { statement.run(); });
 }
 
+void Database::afterCommit(std::function<void()> effect)
+{
+    if (inTransaction())
+        _effects.push_back(std::move(effect));
+    else
+        effect();
+}
+
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(_db) == 0;
+}
+
+void Database::rollBack()
+{
+    _effects.clear();
+    execute("ROLLBACK");
+}
+
+void Database::finish()
+{
+    // An effect may record what it did in a write of its own: the list is taken first.
+    const std::vector<std::function<void()>> effects = std::exchange(_effects, {});
+    for (const std::function<void()> &effect : effects)
+        effect();
+}
+
 std::chrono::milliseconds Database::writeLockWait()
 {
     return std::chrono::milliseconds(kBusyTimeoutMs * kBeginTries);

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -115,6 +116,13 @@ public:
     /// How long a write waits in all for a lock another connection holds.
     static std::chrono::milliseconds writeLockWait();
 
+    /// Runs `effect` once the transaction under way has committed, in the order given, and never
+    /// when it rolls back; outside a transaction at once. What leaves the stand-in (a mail, a
+    /// call to another service) goes so, after the write that caused it is kept.
+    void afterCommit(std::function<void()> effect);
+    /// Whether a transaction is under way.
+    [[nodiscard]] bool inTransaction() const;
+
 private:
     // BEGIN IMMEDIATE, tried again while another connection holds the lock.
     void begin();
@@ -122,20 +130,34 @@ private:
     bool beginIfFree();
     template <typename Work> auto committed(Work &&work)
     {
-        try {
-            if constexpr (std::is_void_v<decltype(work())>) {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            try {
                 work();
                 execute("COMMIT");
-            } else {
-                auto result = work();
-                execute("COMMIT");
-                return result;
+            } catch (...) {
+                rollBack();
+                throw;
             }
-        } catch (...) {
-            execute("ROLLBACK");
-            throw;
+            finish();
+        } else {
+            auto result = [&] {
+                try {
+                    auto done = work();
+                    execute("COMMIT");
+                    return done;
+                } catch (...) {
+                    rollBack();
+                    throw;
+                }
+            }();
+            finish();
+            return result;
         }
     }
+    // ROLLBACK, the effects of the transaction dropped.
+    void rollBack();
+    // The end of a committed transaction: its effects go.
+    void finish();
     void migrate();
     static int onCommit(void *checkpointer, sqlite3 *db, const char *name, int pages);
 
@@ -143,6 +165,7 @@ private:
     std::unique_ptr<WalCheckpointer> _checkpointer;
     std::unordered_map<std::string, sqlite3_stmt *> _statements;
     std::function<void(const char *sql)> _watcher;
+    std::vector<std::function<void()>> _effects;
 };
 
 } // namespace backend

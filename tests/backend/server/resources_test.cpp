@@ -135,15 +135,19 @@ TEST_F(Resources, NestedRecordsHangOnTheirParent)
     const QString other
         = idOf(backend.json("POST", u"/projects"_s, Json { { "title", "L" } }, token));
     const QString files = u"/projects/"_s + project + u"/files"_s;
-    const Reply file = backend.json("POST", files, Json { { "name", "plan.pdf" } }, token);
-    ASSERT_EQ(file.status, 201);
-    EXPECT_EQ(file.data()["project_id"], project.toStdString());
+    const Reply uploaded = backend.form(
+        files, {}, { { u"files[]"_s, u"plan.pdf"_s, "application/pdf", "%PDF-1.4 plan" } }, token);
+    ASSERT_EQ(uploaded.status, 200) << uploaded.bytes.toStdString();
+    const QString file
+        = QString::fromStdString(uploaded.data()["files"][0]["id"].get<std::string>());
+    // A record of another shape is no file.
+    EXPECT_EQ(backend.json("POST", files, Json { { "name", "plan.pdf" } }, token).status, 415);
 
     // A project's files are listed as its tree of folders and files.
     EXPECT_EQ(backend.get(files, token).data()["total_files"], 1);
     EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files"_s, token).data()["total_files"], 0);
-    EXPECT_EQ(backend.get(files + u'/' + idOf(file), token).data()["name"], "plan.pdf");
-    EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files/"_s + idOf(file), token).status, 404);
+    EXPECT_EQ(backend.get(files + u'/' + file, token).data()["name"], "plan.pdf");
+    EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files/"_s + file, token).status, 404);
     EXPECT_EQ(backend.get(u"/projects/999999/files"_s, token).status, 404);
 }
 
