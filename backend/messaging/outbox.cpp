@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -176,8 +177,9 @@ OutgoingMail Outbox::again(std::int64_t companyId, const Json &entry) const
 
 bool Outbox::writesFileOf(std::int64_t companyId, const Json &entry) const
 {
+    // A folder that cannot be made, or not written in, takes no mail.
     return _dress && !_folder.isEmpty() && entry.value("status", Json()) != "failed"
-        && !throughServer(companyId);
+        && !throughServer(companyId) && QDir().mkpath(_folder) && QFileInfo(_folder).isWritable();
 }
 
 void Outbox::writeFile(const Json &entry, const QByteArray &message)

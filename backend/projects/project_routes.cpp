@@ -489,7 +489,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _stagePreview.preview(
                         call.session, project, parseObjectBody(call.request.body));
                 })
-                .takes(BodyShape { required("target_stage", FieldShape::text(64)) })
+                .takes(BodyShape { required("target_stage",
+                    FieldShape::text(64).naming("a stage of the company, by its slug")) })
                 .changing({}),
             answer("GET", u"/projects/:id/travel-info"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {

@@ -250,6 +250,7 @@ Json StageActions::runOne(const Run &run, const Json &action, bool &activitiesDo
         // As when it is saved: the rights of its direct requests, then what it holds.
         checkActionRights(run.actor, action);
         checkActionMail(action);
+        checkActionPeople(_db, _records, run.companyId, action);
         return carryOut(run, type, action);
     } catch (const ApiError &refused) {
         throw refusedAction(refused, run.where, type);

@@ -299,6 +299,23 @@ TEST_F(InsideAnImpersonation, AWriteIsTheOperatorsOnTheUsersBehalfInTheCompanysL
         [](const Json &entry) { return entry["subject_type"] == "Client"; }));
 }
 
+// The address the user signs in with is the user's own, in any case: the operator's profile
+// change sent with it in capitals mends the name and leaves the address as it was.
+TEST_F(InsideAnImpersonation, TheLoginAddressIsNeverRewrittenEvenInCapitals)
+{
+    const Reply renamed = backend.json("PUT", u"/auth/profile"_s,
+        Json { { "name", "João Prado" }, { "email", "JOAO@AURORA.EXAMPLE" } }, impersonation);
+    ASSERT_EQ(renamed.status, 200) << renamed.bytes.toStdString();
+    const Json user = backend.get(u"/auth/user"_s, owner).data()["user"];
+    EXPECT_EQ(user["email"], "joao@aurora.example");
+    EXPECT_EQ(user["name"], "João Prado");
+    EXPECT_EQ(backend
+                  .json("POST", u"/auth/login"_s,
+                      Json { { "email", "joao@aurora.example" }, { "password", "secret-pass" } })
+                  .status,
+        200);
+}
+
 // Stop ends the impersonation's session on the stand-in at once, not after its hour; the
 // owner's own session goes on.
 TEST_F(InsideAnImpersonation, StopEndsTheTokenAtOnce)
