@@ -179,13 +179,16 @@ void WebhookDeliveries::forget(std::int64_t companyId, std::int64_t webhookId)
 
 void WebhookDeliveries::schedule(std::int64_t deliveryId)
 {
-    QTimer::singleShot(0, &_network, [this, deliveryId] {
-        // Nothing thrown may leave the event loop's handler: it would end the stand-in.
-        try {
-            attempt(deliveryId);
-        } catch (const std::exception &) {
-            finish(deliveryId, "failed", std::nullopt, "The delivery could not be sent.");
-        }
+    // A write rolled back calls nobody.
+    _db.afterCommit([this, deliveryId] {
+        QTimer::singleShot(0, &_network, [this, deliveryId] {
+            // Nothing thrown may leave the event loop's handler: it would end the stand-in.
+            try {
+                attempt(deliveryId);
+            } catch (const std::exception &) {
+                finish(deliveryId, "failed", std::nullopt, "The delivery could not be sent.");
+            }
+        });
     });
 }
 

@@ -55,7 +55,8 @@ private:
     std::int64_t store(
         std::int64_t companyId, std::int64_t webhookId, const std::string &event, const Json &data);
     Json delivery(std::int64_t deliveryId);
-    /// Queues the delivery's next attempt; it starts once the current request has been answered.
+    /// Queues the delivery's next attempt; it starts once the current write has committed and
+    /// its request has been answered.
     void schedule(std::int64_t deliveryId);
     void attempt(std::int64_t deliveryId);
     /// Writes down how an attempt went once the delivery's turn among the waiting writes comes.

@@ -117,12 +117,18 @@ void MailDelivery::sendDue()
             due.emplace_back(pending.companyId, logId);
     }
     for (const auto &[companyId, logId] : due) {
-        const std::optional<Json> kept = loadCompanyDocument(_db, companyId, keptName(logId));
-        if (!kept) {
-            _pending.erase(logId);
-            continue;
+        // Run from the event loop's timers too, where nothing thrown may leave: a mail whose
+        // store cannot be read now is tried at the next turn.
+        try {
+            const std::optional<Json> kept = loadCompanyDocument(_db, companyId, keptName(logId));
+            if (!kept) {
+                _pending.erase(logId);
+                continue;
+            }
+            attempt(companyId, logId, *kept);
+        } catch (const std::exception &) {
+            _running.erase(logId);
         }
-        attempt(companyId, logId, *kept);
     }
 }
 

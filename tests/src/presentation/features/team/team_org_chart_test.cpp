@@ -3,14 +3,13 @@
 
 #include "presentation/common/widgets/images/network_image_cache.h"
 
+#include "support/png_bytes.h"
 #include "support/scripted_server.h"
 #include "support/wait.h"
 
 #include "ui/network_image_loader.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -188,12 +187,7 @@ TEST_F(ChartView, FetchesTeammatesPicturesOnlyFromTheBackendsStoredFiles)
 {
     testsupport::ScriptedServer backend;
     testsupport::ScriptedServer tracker;
-    QImage face(8, 8, QImage::Format_RGB32);
-    face.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    face.save(&buffer, "PNG");
+    const QByteArray png = testsupport::filledPng(Qt::darkCyan, QSize(8, 8));
     const QString stored = u"/api/v1/storage/files/0a1b2c3d4e5f60718293a4b5c6d7e8f9.png"_s;
     backend.script("GET", stored, testsupport::ScriptedReply::bytes(200, png, "image/png"));
     tracker.script(
