@@ -1,5 +1,6 @@
 #include "backend/server/api.h"
 
+#include "backend/billing/money_rule.h"
 #include "backend/integrations/webhook_events.h"
 
 #include "backend/server/deferred_answer.h"
@@ -168,6 +169,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
                                const std::string &event, const Json &before, const Json &after) {
         _auditTrail.written(scope, id, event, before, after);
     });
+    _records.keep(jobMoneyRule(_records));
     _accounts.recognizeOperators([this](std::int64_t userId) { return _admin.isOperator(userId); });
     _db.transaction([&] {
         _secrets.sealClearSecrets();
@@ -237,7 +239,7 @@ bool Api::carryOut(Request &request, const Responder &respond)
         else
             route(request, deferred);
     } catch (const ApiError &error) {
-        immediate = error.toResponse();
+        immediate = error.toResponse(request.header("accept-language"));
     } catch (const DatabaseBusy &) {
         immediate = databaseBusyAnswer();
     } catch (const std::exception &fault) {

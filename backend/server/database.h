@@ -116,6 +116,10 @@ public:
     /// How long a write waits in all for a lock another connection holds.
     static std::chrono::milliseconds writeLockWait();
 
+    /// The ends of every transaction: `beforeCommit` runs once its work is done and may still
+    /// refuse it (a throw rolls it back as the work's own would); `ended` runs once it committed
+    /// or rolled back.
+    void watchTransactions(std::function<void()> beforeCommit, std::function<void()> ended);
     /// Runs `effect` once the transaction under way has committed, in the order given, and never
     /// when it rolls back; outside a transaction at once. What leaves the stand-in (a mail, a
     /// call to another service) goes so, after the write that caused it is kept.
@@ -133,7 +137,7 @@ private:
         if constexpr (std::is_void_v<decltype(work())>) {
             try {
                 work();
-                execute("COMMIT");
+                commit();
             } catch (...) {
                 rollBack();
                 throw;
@@ -143,7 +147,7 @@ private:
             auto result = [&] {
                 try {
                     auto done = work();
-                    execute("COMMIT");
+                    commit();
                     return done;
                 } catch (...) {
                     rollBack();
@@ -154,6 +158,8 @@ private:
             return result;
         }
     }
+    // The commit phase, then COMMIT.
+    void commit();
     // ROLLBACK, the effects of the transaction dropped.
     void rollBack();
     // The end of a committed transaction: its effects go.
@@ -165,6 +171,8 @@ private:
     std::unique_ptr<WalCheckpointer> _checkpointer;
     std::unordered_map<std::string, sqlite3_stmt *> _statements;
     std::function<void(const char *sql)> _watcher;
+    std::function<void()> _beforeCommit;
+    std::function<void()> _ended;
     std::vector<std::function<void()>> _effects;
 };
 
