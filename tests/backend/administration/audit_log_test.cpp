@@ -1,5 +1,7 @@
 #include "back_office_fixture.h"
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace auditlogtest {
@@ -366,20 +368,23 @@ TEST_F(AuditLog, AnEditedPaymentsInvoiceChangesAreInTheTrail)
         ASSERT_EQ(edited.status, 200) << edited.bytes.toStdString();
         const Json trail = entries(u"?date_from=2026-11-08"_s);
         ASSERT_GE(trail.size(), 3U);
-        // The invoice it lands on, the one it leaves, the payment itself.
-        std::vector<std::string> changed;
+        // The invoice it lands on, the one it leaves, the payment itself, in whichever order the
+        // write settled them.
+        std::map<std::string, Json> changed;
         for (std::size_t i = 0; i < 3; ++i) {
-            changed.push_back(trail[i]["subject_type"].get<std::string>() + " "
-                + trail[i]["subject_id"].get<std::string>());
+            changed[trail[i]["subject_type"].get<std::string>() + " "
+                + trail[i]["subject_id"].get<std::string>()]
+                = trail[i]["properties"]["attributes"];
             const std::string causer = token == owner ? backend.userId(owner).toStdString() : "1";
             EXPECT_EQ(trail[i]["causer_id"], causer) << trail[i].dump();
         }
         const QString left = target == kitchen ? pantry : kitchen;
-        EXPECT_EQ(changed,
-            (std::vector<std::string> { "Invoice " + target.toStdString(),
-                "Invoice " + left.toStdString(), "Payment " + payment.toStdString() }));
-        EXPECT_EQ(trail[0]["properties"]["attributes"]["total_paid"], amount);
-        EXPECT_EQ(trail[1]["properties"]["attributes"]["total_paid"], 0.0);
+        ASSERT_EQ(changed.size(), 3U);
+        EXPECT_EQ(changed["Invoice " + target.toStdString()].value("total_paid", Json()), amount)
+            << trail.dump();
+        EXPECT_EQ(changed["Invoice " + left.toStdString()].value("total_paid", Json()), 0.0)
+            << trail.dump();
+        EXPECT_TRUE(changed.contains("Payment " + payment.toStdString())) << trail.dump();
     }
 }
 
