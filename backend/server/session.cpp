@@ -143,6 +143,13 @@ void refuseInsideImpersonation()
         "never their credentials, secrets, connections, settings or deletions.");
 }
 
+void refuseEffectInsideImpersonation()
+{
+    throw ApiError(403, "impersonation",
+        "An operator signed in as this user sends nothing out of the company on the user's "
+        "behalf, no mail and no link: the user makes this change.");
+}
+
 void requireOnUsersBehalf(const Session &session, const RouteRight &right, const QByteArray &method)
 {
     if (session.impersonatorId && !right.mayBeDoneOnBehalf(method))

@@ -50,6 +50,10 @@ Session requireSession(Database &db, const Request &request);
 /// Refuses with 403 "impersonation" what an operator signed in as the user may not do: the
 /// user's credentials and the company's members stay the user's own to change.
 [[noreturn]] void refuseInsideImpersonation();
+/// Refuses with 403 "impersonation" a write by an operator signed in as the user whose effect
+/// would reach a client or an address outside the stand-in (a mail, sent now or planned): only
+/// the user sends anything out.
+[[noreturn]] void refuseEffectInsideImpersonation();
 /// Inside an impersonation, refuses (403 "impersonation") a write that `right` does not allow on
 /// the user's behalf; outside one, lets everything through.
 void requireOnUsersBehalf(
