@@ -5,6 +5,7 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using salestest::BackendProcess;
 using salestest::idOf;
 using salestest::Json;
 using salestest::Reply;
@@ -12,9 +13,20 @@ using salestest::SalesShop;
 
 namespace paymentmethodstest {
 
-// A shop of its own per test: the cases change the whole list of Ann's methods.
+// A shop of its own per test: the cases change the whole list of Ann's methods, which starts
+// from the fixture's "cash" alone, the defaults the company was made with taken away.
 class PaymentMethods : public testing::Test {
 protected:
+    void SetUp() override
+    {
+        for (const Json &each : shop.backend.get(u"/payment-methods"_s, shop.ann).data()) {
+            if (each["name"] != "cash")
+                shop.backend.send("DELETE",
+                    u"/payment-methods/"_s + QString::fromStdString(each["id"].get<std::string>()),
+                    {}, shop.ann);
+        }
+    }
+
     QString method(const char *name, const QString &token = {})
     {
         return idOf(shop.backend.json("POST", u"/payment-methods"_s, Json { { "name", name } },
@@ -87,9 +99,11 @@ TEST_F(PaymentMethods, ResettingPutsTheDefaultSetInPlaceOfEveryMethod)
         EXPECT_EQ(each["is_active"], true);
         EXPECT_TRUE(each["icon"].is_string());
     }
-    // Bob's methods are his own.
-    const Json bobs = shop.backend.get(u"/payment-methods"_s, shop.bob).data();
-    EXPECT_TRUE(bobs.empty()) << bobs.dump();
+    // Bob's methods are his own: those his company was made with.
+    std::vector<std::string> bobs;
+    for (const Json &each : shop.backend.get(u"/payment-methods"_s, shop.bob).data())
+        bobs.push_back(each.at("name").get<std::string>());
+    EXPECT_EQ(bobs, (std::vector<std::string> { "Cash", "Check", "Credit Card", "ACH" }));
 }
 
 // The default set follows the company's country and speaks its language: a Brazilian shop's
@@ -124,6 +138,38 @@ TEST_F(PaymentMethods, TheDefaultSetOfABrazilianCompanyHoldsPix)
                       .status,
             200);
         EXPECT_EQ(names(), c.names) << c.country << " " << c.locale;
+    }
+}
+
+// A company can record a payment as soon as it is made: it starts with the default set of its
+// country, in its language, a Brazilian one with PIX.
+TEST(NewCompanyPaymentMethods, AreItsCountrysDefaultsInItsLanguage)
+{
+    BackendProcess backend;
+    const struct {
+        const char *country;
+        const char *locale;
+        std::vector<std::string> names;
+    } cases[] = {
+        { "BR", "pt-BR",
+            { "Dinheiro", "PIX", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
+        { "Portugal", "pt-PT",
+            { "Dinheiro", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
+        { "", "", { "Cash", "Check", "Credit Card", "ACH" } },
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        const QString owner = backend.registerUser(u"owner%1@example.com"_s.arg(++made));
+        Json company { { "name", "Shop" } };
+        if (*c.country)
+            company.update(Json { { "country", c.country }, { "locale", c.locale } });
+        ASSERT_EQ(backend.json("POST", u"/companies"_s, company, owner).status, 201);
+        std::vector<std::string> names;
+        for (const Json &each : backend.get(u"/payment-methods"_s, owner).data()) {
+            names.push_back(each.at("name").get<std::string>());
+            EXPECT_EQ(each["is_active"], true);
+        }
+        EXPECT_EQ(names, c.names) << c.country;
     }
 }
 
