@@ -40,6 +40,15 @@ using namespace std::chrono_literals;
 
 using authtest::Json;
 
+/// Where a shop is set up: the language its owner signs up in, the address typed, the
+/// suggestion chosen and its city.
+struct ShopPlace {
+    QLocale language = QLocale(QLocale::English);
+    QString typed = u"1585 Broadway"_s;
+    QString suggestion = u"us-broadway-1585"_s;
+    QString city = u"New York"_s;
+};
+
 class NewShopRoad : public quotedetailscreentest::QuoteDetailScreens {
 protected:
     // From a fresh stand-in, with nobody signed in.
@@ -84,11 +93,11 @@ protected:
         QTest::mouseClick(offered, Qt::LeftButton);
     }
 
-    /// Signs up as Rita with the mouse and sets up Oak Kitchens at 1585 Broadway, New York, NY
-    /// 10036, the address chosen from the suggestions.
-    void signUpAndSetUpTheCompany()
+    /// Signs up as Rita with the mouse and sets up Oak Kitchens at `place` (1585 Broadway, New
+    /// York, NY 10036), the address chosen from the suggestions.
+    void signUpAndSetUpTheCompany(const ShopPlace &place = {})
     {
-        open(u"/register"_s, QLocale(QLocale::English), QSize(1280, 900));
+        open(u"/register"_s, place.language, QSize(1280, 900));
         type(u"registerName"_s, u"Rita Lima"_s);
         type(u"registerEmail"_s, u"rita@oak.com"_s);
         type(u"registerPassword"_s, u"cabinets-1"_s);
@@ -97,10 +106,9 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
             << location().toStdString();
         type(u"setupNameField"_s, u"Oak Kitchens"_s);
-        ASSERT_NO_FATAL_FAILURE(
-            pickAddress(u"setupAddressField"_s, u"1585 Broadway"_s, u"us-broadway-1585"_s));
+        ASSERT_NO_FATAL_FAILURE(pickAddress(u"setupAddressField"_s, place.typed, place.suggestion));
         ASSERT_TRUE(testsupport::waitUntil(
-            [this] { return shown<ui::TextField>(u"setupCityField"_s)->text() == u"New York"_s; }));
+            [&] { return shown<ui::TextField>(u"setupCityField"_s)->text() == place.city; }));
         for (int step = 0; step < 8 && location().startsWith(u"/company/setup"_s); ++step) {
             click(u"setupNext"_s);
             testsupport::waitUntil([&] {
