@@ -140,6 +140,18 @@ const std::initializer_list<BuiltInGroup> &builtInGroups()
                     "Overdue invoices" },
                 { "dashboard.recent_payments", "permDashboardRecentPayments",
                     "Recent payments" } } },
+        { "permGroupVisibility", "Visibility", "\U0001F441\uFE0F",
+            { { "visibility.assigned_only", "permVisibilityAssignedOnly",
+                "See only assigned items" } } },
+    };
+    return groups;
+}
+
+// The groups of the service's catalogue that the built-in ones leave out, for naming a
+// catalogue's groups and permissions in the user's language.
+const std::initializer_list<BuiltInGroup> &otherCatalogueGroups()
+{
+    static const std::initializer_list<BuiltInGroup> groups {
         { "permGroupPieces", "Pieces", "\U0001F9E9",
             { { "pieces.view", "permViewPieces", "View pieces" },
                 { "pieces.create", "permCreatePieces", "Create pieces" },
@@ -161,9 +173,6 @@ const std::initializer_list<BuiltInGroup> &builtInGroups()
             { { "marketplace.view", "permViewMarketplace", "View the marketplace" },
                 { "marketplace.create", "permCreateMarketplace", "Offer items on the marketplace" },
                 { "marketplace.purchase", "permPurchaseMarketplace", "Buy on the marketplace" } } },
-        { "permGroupVisibility", "Visibility", "\U0001F441\uFE0F",
-            { { "visibility.assigned_only", "permVisibilityAssignedOnly",
-                "See only assigned items" } } },
     };
     return groups;
 }
@@ -312,10 +321,13 @@ PermissionCatalog PermissionCatalog::fromJson(const Json &json)
         data ? jsonio::requireObject(*data, "data") : json, permissionCatalogFields());
 }
 
-QList<TeamPermissionGroup> TeamPermissionGroup::groups(const MessageLookup &messages)
+namespace {
+
+QList<TeamPermissionGroup> groupsNamed(
+    const std::initializer_list<BuiltInGroup> &groups, const MessageLookup &messages)
 {
     QList<TeamPermissionGroup> result;
-    for (const BuiltInGroup &group : builtInGroups()) {
+    for (const BuiltInGroup &group : groups) {
         TeamPermissionGroup built { .label = lookUp(messages, group.message, group.english),
             .icon = QString::fromUtf8(group.icon),
             .permissions = {} };
@@ -329,6 +341,18 @@ QList<TeamPermissionGroup> TeamPermissionGroup::groups(const MessageLookup &mess
         result.append(built);
     }
     return result;
+}
+
+} // namespace
+
+QList<TeamPermissionGroup> TeamPermissionGroup::groups(const MessageLookup &messages)
+{
+    return groupsNamed(builtInGroups(), messages);
+}
+
+QList<TeamPermissionGroup> TeamPermissionGroup::namedGroups(const MessageLookup &messages)
+{
+    return groups(messages) + groupsNamed(otherCatalogueGroups(), messages);
 }
 
 QList<TeamPermissionGroup> TeamPermissionGroup::fromCatalog(

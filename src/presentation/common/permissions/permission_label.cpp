@@ -179,7 +179,7 @@ MessageLookup permissionMessageLookup(const AppLocalizations &l10n)
 QString permissionLabelForKey(const AppLocalizations &l10n, const QString &key)
 {
     for (const TeamPermissionGroup &group :
-        TeamPermissionGroup::groups(permissionMessageLookup(l10n))) {
+        TeamPermissionGroup::namedGroups(permissionMessageLookup(l10n))) {
         for (const TeamPermissionDef &permission : group.permissions) {
             if (permission.key == key)
                 return permission.label;
