@@ -13,6 +13,15 @@ using salestest::SalesShop;
 
 namespace paymentmethodstest {
 
+// The names of the methods of the company of `token`, in the list's order.
+std::vector<std::string> methodNames(BackendProcess &backend, const QString &token)
+{
+    std::vector<std::string> found;
+    for (const Json &each : backend.get(u"/payment-methods"_s, token).data())
+        found.push_back(each.at("name").get<std::string>());
+    return found;
+}
+
 // A shop of its own per test: the cases change the whole list of Ann's methods, which starts
 // from the fixture's "cash" alone, the defaults the company was made with taken away.
 class PaymentMethods : public testing::Test {
@@ -33,13 +42,7 @@ protected:
             token.isEmpty() ? shop.ann : token));
     }
     // The names of Ann's methods as the list gives them.
-    std::vector<std::string> names()
-    {
-        std::vector<std::string> found;
-        for (const Json &each : shop.backend.get(u"/payment-methods"_s, shop.ann).data())
-            found.push_back(each.at("name").get<std::string>());
-        return found;
-    }
+    std::vector<std::string> names() { return methodNames(shop.backend, shop.ann); }
     Reply reorder(const Json &ids, const QString &token = {})
     {
         return shop.backend.json("POST", u"/payment-methods/reorder"_s,
@@ -100,10 +103,8 @@ TEST_F(PaymentMethods, ResettingPutsTheDefaultSetInPlaceOfEveryMethod)
         EXPECT_TRUE(each["icon"].is_string());
     }
     // Bob's methods are his own: those his company was made with.
-    std::vector<std::string> bobs;
-    for (const Json &each : shop.backend.get(u"/payment-methods"_s, shop.bob).data())
-        bobs.push_back(each.at("name").get<std::string>());
-    EXPECT_EQ(bobs, (std::vector<std::string> { "Cash", "Check", "Credit Card", "ACH" }));
+    EXPECT_EQ(methodNames(shop.backend, shop.bob),
+        (std::vector<std::string> { "Cash", "Check", "Credit Card", "ACH" }));
 }
 
 // The default set follows the company's country and speaks its language: a Brazilian shop's
@@ -164,12 +165,9 @@ TEST(NewCompanyPaymentMethods, AreItsCountrysDefaultsInItsLanguage)
         if (*c.country)
             company.update(Json { { "country", c.country }, { "locale", c.locale } });
         ASSERT_EQ(backend.json("POST", u"/companies"_s, company, owner).status, 201);
-        std::vector<std::string> names;
-        for (const Json &each : backend.get(u"/payment-methods"_s, owner).data()) {
-            names.push_back(each.at("name").get<std::string>());
+        EXPECT_EQ(methodNames(backend, owner), c.names) << c.country;
+        for (const Json &each : backend.get(u"/payment-methods"_s, owner).data())
             EXPECT_EQ(each["is_active"], true);
-        }
-        EXPECT_EQ(names, c.names) << c.country;
     }
 }
 
