@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class AddressAutocompleteField;
 struct AddressDetails;
 
@@ -15,10 +17,11 @@ namespace ui {
 class TextField;
 }
 
-/// The company's street address, searched or typed, with postal code, city, state and country.
 class QLabel;
 class SectionCard;
 
+/// The company's street address, searched or typed, with postal code, city, state and country;
+/// the postal code and the state are labelled as the country typed names them.
 class CompanyAddressCard : public QWidget {
     Q_OBJECT
 public:
@@ -35,14 +38,20 @@ public:
     [[nodiscard]] ui::TextField *cityField() const { return _city; }
     [[nodiscard]] ui::TextField *stateField() const { return _state; }
     [[nodiscard]] ui::TextField *countryField() const { return _country; }
+    /// The country the country field names (a two-letter code), if it names one.
+    [[nodiscard]] std::optional<QString> countryCode() const;
 
 signals:
     void positionPicked(double latitude, double longitude);
+    /// The country field names another country (or none).
+    void countryChanged(const std::optional<QString> &country);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showCountryLabels(const AppLocalizations &l10n);
+
     SectionCard *_card = nullptr;
     QLabel *_helper = nullptr;
     AddressAutocompleteField *_search;
@@ -50,4 +59,5 @@ private:
     ui::TextField *_city;
     ui::TextField *_state;
     ui::TextField *_country;
+    std::optional<QString> _shownCountry;
 };
