@@ -1,5 +1,7 @@
 #include "backend/quotes/quote_delivery.h"
 
+#include "backend/billing/job_money.h"
+
 #include "backend/quotes/quote_approval_page.h"
 
 #include "backend/company/settings_defaults.h"
@@ -185,7 +187,7 @@ QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
     const std::string number = escapeHtml(textOf(quote, "number"));
     const double due = std::max(0.0,
         roundedToCents(
-            requiredDeposit(quote) - netPaid(_records, companyId, "quote_id", recordId(quote))));
+            requiredDeposit(quote) - paidTowardQuote(_records, companyId, recordId(quote))));
     QuoteMail mail { reader.say(
                          { "Deposit request for your quote", "Pedido de sinal do seu orçamento",
                              "Solicitud de anticipo de su presupuesto" })

@@ -68,9 +68,11 @@ protected:
             { "status", "pending" }, { "payment_date", "2026-03-05" } });
     }
 
+    // A payment of the invoice, unless it names the quote it pays.
     QString pay(Json body)
     {
-        body["invoice_id"] = invoiceId.toStdString();
+        if (!body.contains("quote_id"))
+            body["invoice_id"] = invoiceId.toStdString();
         const auto api = container.read(apiClientProvider);
         return QString::fromStdString(
             awaitTask(api->post(u"/payments"_s, body)).data["data"]["id"].get<std::string>());
