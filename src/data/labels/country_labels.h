@@ -19,7 +19,7 @@ std::optional<QString> ownTaxId(
 QString taxId(const AppLocalizations &l10n, const std::optional<QString> &country);
 /// "CEP" in Brazil, "ZIP Code" in the United States, else "Postal Code".
 QString postalCode(const AppLocalizations &l10n, const std::optional<QString> &country);
-/// "State", "District" (Portugal), "Province", else "State / Region".
+/// "State", "District" (Portugal), "Province", else "Region".
 QString state(const AppLocalizations &l10n, const std::optional<QString> &country);
 /// A few of the country's two-letter states ("SP, RJ, MG"); none where it has no such codes.
 std::optional<QString> stateExamples(const std::optional<QString> &country);

@@ -29,6 +29,7 @@ struct CountryFormCase {
     QString taxId;
     QString postalCode;
     QString state;
+    QString hintHolds; // a piece of the tax id's hint
     bool pictured = false;
 };
 
@@ -53,6 +54,15 @@ protected:
         testsupport::awaitTask(notifier->refreshUserSilently());
     }
 
+    // The page as it stands, 1280 wide, then 500 wide in its narrow layout, tall enough for the
+    // address.
+    void renderWideAndNarrow(const QString &name)
+    {
+        render(name + u"-pt_BR-1280"_s);
+        window->resize(500, 3000);
+        render(name + u"-pt_BR-500"_s);
+    }
+
     QString labelOf(const char *field) const
     {
         const auto *shown = window->findChild<ui::TextField *>(QString::fromLatin1(field));
@@ -72,16 +82,16 @@ TEST_P(CountryForms, NameTheTaxIdPostalCodeAndStateAsTheShopsCountryDoes)
     EXPECT_EQ(labelOf("companyStateField"), shop.state);
     const auto *hint = window->findChild<QLabel *>(u"taxIdHint"_s);
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->text().contains(shop.taxId)) << hint->text().toStdString();
+    EXPECT_TRUE(hint->text().contains(shop.hintHolds)) << hint->text().toStdString();
     if (shop.pictured)
-        render(u"country-company-form-"_s + QString::fromLatin1(shop.name) + u"-pt_BR"_s);
+        renderWideAndNarrow(u"country-company-form-"_s + QString::fromLatin1(shop.name));
 
     open(u"/clients/create"_s, portuguese, QSize(1280, 2000));
     ASSERT_TRUE(testsupport::waitUntil([&] { return labelOf("clientZip") == shop.postalCode; }))
         << labelOf("clientZip").toStdString();
     EXPECT_EQ(labelOf("clientState"), shop.state);
     if (shop.pictured)
-        render(u"country-client-form-"_s + QString::fromLatin1(shop.name) + u"-pt_BR"_s);
+        renderWideAndNarrow(u"country-client-form-"_s + QString::fromLatin1(shop.name));
     // A client in Brazil is addressed as Brazil does.
     auto *country = window->findChild<ui::TextField *>(u"clientCountry"_s);
     ASSERT_NE(country, nullptr);
@@ -93,12 +103,17 @@ TEST_P(CountryForms, NameTheTaxIdPostalCodeAndStateAsTheShopsCountryDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, CountryForms,
-    testing::Values(
-        CountryFormCase { "lisbon", "Portugal", u"NIF"_s, u"Código Postal"_s, u"Distrito"_s, true },
-        CountryFormCase { "saoPaulo", "Brasil", u"CNPJ / CPF"_s, u"CEP"_s, u"Estado"_s },
-        CountryFormCase { "guadalajara", "México", u"RFC"_s, u"Código Postal"_s, u"Estado"_s },
+    testing::Values(CountryFormCase { "lisbon", "Portugal", u"NIF"_s, u"Código Postal"_s,
+                        u"Distrito"_s, u"Seu NIF"_s, true },
         CountryFormCase {
-            "boston", "United States", u"EIN / Tax ID"_s, u"ZIP Code"_s, u"Estado"_s }),
+            "saoPaulo", "Brasil", u"CNPJ / CPF"_s, u"CEP"_s, u"Estado"_s, u"Seu CNPJ / CPF"_s },
+        CountryFormCase {
+            "guadalajara", "México", u"RFC"_s, u"Código Postal"_s, u"Estado"_s, u"Seu RFC"_s },
+        CountryFormCase { "boston", "United States", u"EIN / Tax ID"_s, u"ZIP Code"_s, u"Estado"_s,
+            u"Seu EIN / Tax ID"_s },
+        // A country without names of its own: the neutral ones, none of Brazil's.
+        CountryFormCase { "copenhagen", "Dinamarca", u"Identificação fiscal"_s, u"Código Postal"_s,
+            u"Região"_s, u"VAT number"_s, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace countryformstest

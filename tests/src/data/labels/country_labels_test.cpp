@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Countries, CountryFormLabels,
         CountryFormCase { "madrid", "es", u"ES"_s, u"Código Postal"_s, u"Provincia"_s, u"región"_s,
             u"ej.: IVA 21%"_s, false },
         CountryFormCase { "noCountryInPortuguese", "pt", std::nullopt, u"Código Postal"_s,
-            u"Estado / Região"_s, u"região"_s, u"ex.: VAT 20%"_s, false }),
+            u"Região"_s, u"região"_s, u"ex.: VAT 20%"_s, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace countrylabelstest
