@@ -13,6 +13,13 @@ using salestest::SalesShop;
 
 namespace paymentmethodstest {
 
+// The default methods a company of `country` gets, named in `locale`.
+struct CountryDefaults {
+    const char *country;
+    const char *locale;
+    std::vector<std::string> names;
+};
+
 // The names of the methods of the company of `token`, in the list's order.
 std::vector<std::string> methodNames(BackendProcess &backend, const QString &token)
 {
@@ -111,11 +118,7 @@ TEST_F(PaymentMethods, ResettingPutsTheDefaultSetInPlaceOfEveryMethod)
 // takes PIX after cash, whatever the language; elsewhere there is none.
 TEST_F(PaymentMethods, TheDefaultSetOfABrazilianCompanyHoldsPix)
 {
-    const struct {
-        const char *country;
-        const char *locale;
-        std::vector<std::string> names;
-    } cases[] = {
+    const CountryDefaults cases[] = {
         { "BR", "pt-BR",
             { "Dinheiro", "PIX", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
         { "Brazil", "en-US", { "Cash", "PIX", "Check", "Credit Card", "ACH" } },
@@ -147,11 +150,7 @@ TEST_F(PaymentMethods, TheDefaultSetOfABrazilianCompanyHoldsPix)
 TEST(NewCompanyPaymentMethods, AreItsCountrysDefaultsInItsLanguage)
 {
     BackendProcess backend;
-    const struct {
-        const char *country;
-        const char *locale;
-        std::vector<std::string> names;
-    } cases[] = {
+    const CountryDefaults cases[] = {
         { "BR", "pt-BR",
             { "Dinheiro", "PIX", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
         { "Portugal", "pt-PT",
