@@ -68,7 +68,8 @@ std::int64_t requireCompany(const Session &session);
 /// Whether `userId` is a member of `companyId` whose access is blocked.
 bool isBlockedMember(Database &db, std::int64_t userId, std::int64_t companyId);
 
-/// The role and stored permission map of `userId` in `companyId`; nothing when not a member.
+/// The role and held permission map of `userId` in `companyId` (a custom role's as the role
+/// stands now); nothing when not a member.
 std::optional<std::pair<QString, QByteArray>> membershipOf(
     Database &db, std::int64_t userId, std::int64_t companyId);
 
