@@ -29,12 +29,11 @@ SpokenText spokenMoney(const Words &words, const std::string &number, double amo
         const MailReader reader { language, QLocale(spoken, where), moneyTag };
         return filled(text, number, moneyText(amount, currency, reader), other);
     };
-    return SpokenText {
-        in(words.english, MailLanguage::english, QLocale::English, QLocale::UnitedStates, "en-US"),
+    return SpokenText { in(words.english, MailLanguage::english, QLocale::English,
+                            QLocale::UnitedStates, "en-US"),
         in(words.portuguese, MailLanguage::portuguese, QLocale::Portuguese, QLocale::Brazil,
             "pt-BR"),
-        in(words.spanish, MailLanguage::spanish, QLocale::Spanish, QLocale::Spain, "es-ES")
-    };
+        in(words.spanish, MailLanguage::spanish, QLocale::Spanish, QLocale::Spain, "es-ES") };
 }
 
 } // namespace backend
