@@ -399,9 +399,9 @@ std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std
     // host (a tracker in every mail), another company's file or a path of the server, whatever an
     // older run kept.
     std::string url = lookText(look, kLogo);
-    if (!_uploads.holds(companyId, url))
+    if (!_uploads.holdsPicture(companyId, url))
         url = companyLogo(_db, companyId);
-    if (_uploads.holds(companyId, url)) {
+    if (_uploads.holdsPicture(companyId, url)) {
         const auto size = look.value("header_logo_size", Json(50));
         logo = "<img src=\"" + escaped(logoAddress(companyId, url)) + "\" height=\""
             + std::to_string(size.is_number_integer() ? size.get<std::int64_t>() : 50)
