@@ -1,10 +1,10 @@
 // Where a client's answer goes, and the message the member typed, read from the mail as the
-// company's own server took it: a quote, an invoice, a contract, a deposit request, an
-// instalment's reminder and a template a member sends by hand answer that member under the
-// "sender" rule, the company's address under "company" and the chosen one under "custom" (a
-// template's own rule first); the deposit and instalment mails are listed on their quote; a
-// template sent by hand carries the typed message once, whether or not it places it itself; the
-// replies say the mail is queued on the company's server.
+// company's own server took it: a quote, an invoice, a contract, a deposit request (asked for by
+// hand or by a stage's card), an instalment's reminder and a template a member sends by hand
+// answer that member under the "sender" rule, the company's address under "company" and the chosen
+// one under "custom" (a template's own rule first); the deposit and instalment mails are listed on
+// their quote; a template sent by hand carries the typed message once, whether or not it places it
+// itself; the replies say the mail is queued on the company's server.
 
 #include "backend_process.h"
 
@@ -118,6 +118,26 @@ protected:
                 u"/quotes/"_s + QString::fromStdString(quote) + u"/deposit-request"_s, request,
                 bia);
             documentId = quote;
+        } else if (kind == "deposit by the stage card") {
+            // Bia moves the project to a stage whose card asks for the quote's deposit.
+            documentId = post(u"/quotes"_s,
+                Json { { "project_id", project }, { "client_id", client }, { "total", 1250.5 },
+                    { "deposit_required", true }, { "deposit_percentage", 30 } });
+            std::string quoted;
+            for (const Json &stage : backend->get(u"/kanban-stages"_s, ana).data()) {
+                if (stage["slug"] == "quoted")
+                    quoted = idText(stage["id"]);
+            }
+            const Reply card
+                = backend->json("PATCH", u"/kanban-stages/"_s + QString::fromStdString(quoted),
+                    Json { { "auto_actions",
+                        Json::array({ Json { { "type", "request_deposit" }, { "enabled", true },
+                            { "create_task", false } } }) } },
+                    ana);
+            EXPECT_EQ(card.status, 200) << card.bytes.toStdString();
+            sent = backend->json("PATCH",
+                u"/projects/"_s + QString::fromStdString(project) + u"/stage"_s,
+                Json { { "stage", "quoted" } }, bia);
         } else if (kind == "instalment") {
             // The invoice the order a sent quote became is billed by, once issued.
             const std::string quote = post(u"/quotes"_s,
@@ -206,7 +226,11 @@ TEST_P(MailReplyRules, TheAnswerGoesWhereTheRuleSaysAndTheTypedMessageGoesOut)
     // among its facts).
     const Json said = sent.json.contains("message") ? sent.json["message"]
                                                     : sent.data().value("message", Json());
-    if (std::string(c.kind) != "contract")
+    const std::string kind = c.kind;
+    if (kind == "deposit by the stage card")
+        EXPECT_EQ(sent.data()["action_results"][0]["status"], "success")
+            << sent.bytes.toStdString();
+    else if (kind != "contract")
         EXPECT_EQ(said,
             "The e-mail is queued on the company's mail server; the e-mail log shows when it is "
             "sent, or why it failed.");
@@ -215,7 +239,6 @@ TEST_P(MailReplyRules, TheAnswerGoesWhereTheRuleSaysAndTheTypedMessageGoesOut)
     EXPECT_EQ(mail["to"], "joao@cliente.example");
     EXPECT_EQ(mail["reply_to"], c.replyTo);
     // A contract and a deposit request are sent without a message of their own.
-    const std::string kind = c.kind;
     if (kind != "contract" && !kind.starts_with("deposit")) {
         const std::string html = mail["html"];
         EXPECT_NE(html.find(kTypedInHtml), std::string::npos) << html;
@@ -245,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, MailReplyRules,
         ReplyCase { "DepositToTheCompany", "deposit", "company", "contato@aurora.example" },
         ReplyCase { "DepositToItsTemplatesAddress", "deposit by its template", "sender",
             "sinal@aurora.example" },
+        ReplyCase { "DepositByTheStageCardToItsMover", "deposit by the stage card", "sender",
+            "bia@aurora.example" },
         ReplyCase { "InstalmentToItsSender", "instalment", "sender", "bia@aurora.example" }),
     [](const auto &info) { return std::string(info.param.name); });
 
