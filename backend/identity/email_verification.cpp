@@ -71,6 +71,14 @@ std::string pageLanguage(const MailReader &reader)
     return "en";
 }
 
+// The page a browser opening the link reads: a heading and a sentence, in the reader's language.
+Response noticePage(int status, const MailReader &reader, const Words &title, const Words &text)
+{
+    const std::string heading = reader.say(title);
+    return htmlPage(status, pageLanguage(reader), heading, kPageStyle,
+        "<h1>" + escapeHtml(heading) + "</h1><p>" + escapeHtml(reader.say(text)) + "</p>");
+}
+
 } // namespace
 
 QString issueVerificationLink(Database &db, const std::function<void(const QString &)> &log,
@@ -172,18 +180,13 @@ Response EmailVerification::verify(const Request &request)
         throw ApiError::validation({ { "token", "This verification link is invalid." } });
     const MailReader reader
         = valid ? readerOfUser(_db, *userId, companyId) : readerOf(_db, 0, Json::object());
-    if (!valid) {
-        const std::string title
-            = reader.say({ "Invalid link", "Link inválido", "Enlace no válido" });
-        return htmlPage(422, pageLanguage(reader), title, kPageStyle,
-            "<h1>" + escapeHtml(title) + "</h1><p>"
-                + escapeHtml(reader.say({ "This verification link is invalid or has expired: ask "
-                                          "for a new one in the program.",
-                    "Este link de verificação é inválido ou expirou: peça um novo no programa.",
-                    "Este enlace de verificación no es válido o caducó: pida uno nuevo en el "
-                    "programa." }))
-                + "</p>");
-    }
+    if (!valid)
+        return noticePage(422, reader, { "Invalid link", "Link inválido", "Enlace no válido" },
+            { "This verification link is invalid or has expired: ask for a new one in the "
+              "program.",
+                "Este link de verificação é inválido ou expirou: peça um novo no programa.",
+                "Este enlace de verificación no es válido o caducó: pida uno nuevo en el "
+                "programa." });
     // Opened with GET, so the request is not in a transaction of its own.
     _db.transaction([&] {
         Account account = accountOf(_db, *userId);
@@ -195,15 +198,10 @@ Response EmailVerification::verify(const Request &request)
     });
     if (!page)
         return Response::message(u"Your email address has been verified."_s);
-    const std::string title
-        = reader.say({ "E-mail verified", "E-mail confirmado", "Correo verificado" });
-    return htmlPage(200, pageLanguage(reader), title, kPageStyle,
-        "<h1>" + escapeHtml(title) + "</h1><p>"
-            + escapeHtml(reader.say({ "Your e-mail address has been verified. You can go back to "
-                                      "the program.",
-                "Seu endereço de e-mail foi confirmado. Você já pode voltar ao programa.",
-                "Su dirección de correo fue verificada. Ya puede volver al programa." }))
-            + "</p>");
+    return noticePage(200, reader, { "E-mail verified", "E-mail confirmado", "Correo verificado" },
+        { "Your e-mail address has been verified. You can go back to the program.",
+            "Seu endereço de e-mail foi confirmado. Você já pode voltar ao programa.",
+            "Su dirección de correo fue verificada. Ya puede volver al programa." });
 }
 
 } // namespace backend

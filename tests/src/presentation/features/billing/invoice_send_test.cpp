@@ -83,20 +83,27 @@ TEST(InvoicePdfLayouts, ATemplatesLayoutAndThePayloadsLayouts)
     EXPECT_EQ(invoicePdfLayouts(two).size(), 2);
 }
 
-// Sends the invoice whose page `window` shows, with the mouse: the page's Send, then the
-// dialog's as it opens.
-void sendFromItsPage(QWidget *window)
+// Opens the send dialog of the invoice whose page `window` shows with the page's Send, as the
+// mouse does; `dialog` is the dialog once it shows.
+void openSendDialog(QWidget *window, SendInvoiceDialog *&dialog)
 {
     ASSERT_TRUE(waitUntil([&] {
         auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
         return send && send->isVisible();
     }));
     QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
-    SendInvoiceDialog *dialog = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         dialog = window->findChild<SendInvoiceDialog *>();
         return dialog && dialog->isVisible();
     }));
+}
+
+// Sends the invoice whose page `window` shows, with the mouse: the page's Send, then the
+// dialog's as it opens.
+void sendFromItsPage(QWidget *window)
+{
+    SendInvoiceDialog *dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSendDialog(window, dialog));
     QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
 }
 
@@ -173,16 +180,8 @@ TEST_F(InvoiceSendTest, SentWithTwoPresetsKeepsTwoPdfsAndLogsTheEmail)
     const std::string id = invoice["id"];
     open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
         QSize(1280, 720));
-    ASSERT_TRUE(waitUntil([&] {
-        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
-        return send && send->isVisible();
-    }));
-    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
     SendInvoiceDialog *dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        dialog = window->findChild<SendInvoiceDialog *>();
-        return dialog && dialog->isVisible();
-    }));
+    ASSERT_NO_FATAL_FAILURE(openSendDialog(window, dialog));
     ASSERT_TRUE(waitUntil([&] {
         auto *preview = dialog->findChild<QWidget *>(u"sendInvoicePreview"_s);
         return preview && preview->isVisible();
