@@ -7,6 +7,7 @@
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -113,8 +114,61 @@ Json overdueFigures(
     return figures;
 }
 
-/// What was paid on the company's days of this month, each payment in the currency of what it
-/// pays (its invoice's, else its quote's).
+/// The part of each payment that is the client's credit, by payment id: the money a sold job
+/// took beyond what its order bills (or an invoice of no order), carried from a replaced quote,
+/// say. It is owed to the client, not earned. The money that went beyond is the latest paid, so
+/// the credit comes off the latest payments first.
+std::map<std::int64_t, Cents> creditHeldByPayments(Records &records, std::int64_t companyId)
+{
+    using documentfigures::toCents;
+    const RecordScope payments = scopeOf(companyId, "payments");
+    const RecordScope invoices = scopeOf(companyId, "invoices");
+    const auto creditOf
+        = [](const Json &record) { return toCents(amountOf(record, "credit_amount")); };
+    std::map<std::int64_t, Cents> held;
+    const auto holdOn = [&](std::vector<Json> paid, Cents credit) {
+        std::stable_sort(paid.begin(), paid.end(), [](const Json &a, const Json &b) {
+            const std::string dayA = textOf(a, "payment_date");
+            const std::string dayB = textOf(b, "payment_date");
+            return dayA != dayB ? dayA > dayB : recordId(a) > recordId(b);
+        });
+        for (const Json &payment : paid) {
+            const Cents part = std::min(credit, toCents(netAmount(payment)));
+            if (part <= 0)
+                continue;
+            held[recordId(payment)] += part;
+            credit -= part;
+        }
+    };
+    for (const Json &order : recordsOf(records, companyId, "orders", ListQuery())) {
+        const Cents credit = creditOf(order);
+        if (credit <= 0)
+            continue;
+        // Each payment once, whether it names the order or one of its invoices.
+        const std::string orderId = std::to_string(recordId(order));
+        std::map<std::int64_t, Json> paid;
+        for (const Json &payment : recordsWhere(records, payments, "order_id", orderId))
+            paid.emplace(recordId(payment), payment);
+        for (const Json &invoice : recordsWhere(records, invoices, "order_id", orderId))
+            for (const Json &payment :
+                recordsWhere(records, payments, "invoice_id", std::to_string(recordId(invoice))))
+                paid.emplace(recordId(payment), payment);
+        std::vector<Json> listed;
+        for (auto &[id, payment] : paid)
+            listed.push_back(std::move(payment));
+        holdOn(std::move(listed), credit);
+    }
+    for (const Json &invoice : recordsOf(records, companyId, "invoices", ListQuery())) {
+        if (idOf(invoice, "order_id") || creditOf(invoice) <= 0)
+            continue;
+        holdOn(recordsWhere(records, payments, "invoice_id", std::to_string(recordId(invoice))),
+            creditOf(invoice));
+    }
+    return held;
+}
+
+/// What was earned on the company's days of this month: each payment less the client's credit it
+/// holds, in the currency of what it pays (its invoice's, else its quote's).
 Json monthRevenue(Records &records, std::int64_t companyId, const std::vector<Json> &payments,
     const QDate &today, const QTimeZone &zone, const std::string &currency)
 {
@@ -130,11 +184,16 @@ Json monthRevenue(Records &records, std::int64_t companyId, const std::vector<Js
         }
         return currency;
     };
+    const std::map<std::int64_t, Cents> credit = creditHeldByPayments(records, companyId);
     CurrencyTotals totals(currency);
     for (const Json &payment : payments) {
         const QDate day = dayIn(payment.value("payment_date", Json()), zone);
-        if (day.year() == today.year() && day.month() == today.month())
-            totals.add(currencyOfPaid(payment), documentfigures::toCents(netAmount(payment)));
+        if (day.year() != today.year() || day.month() != today.month())
+            continue;
+        const auto held = credit.find(recordId(payment));
+        totals.add(currencyOfPaid(payment),
+            documentfigures::toCents(netAmount(payment))
+                - (held == credit.end() ? 0 : held->second));
     }
     Json figures = Json::object();
     totals.writeInto(figures, "total_completed");

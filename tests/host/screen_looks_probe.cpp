@@ -4,6 +4,8 @@
 // under the pointer, which scrolls two thirds of an entry at each line read from its input. It
 // prints one JSON line whenever the screen shows what it says, and ends when its input does.
 
+#include "probe_screen.h"
+
 #include "ui/buttons/state_button.h"
 #include "ui/menu_corners.h"
 #include "ui/page_scroll.h"
@@ -12,25 +14,15 @@
 #include "ui/theme_controller.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSocketNotifier>
 #include <QVBoxLayout>
-#include <QWindow>
-
-#include <xcb/xcb.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace probescreen;
 
 namespace {
 
@@ -50,33 +42,6 @@ protected:
         QPainter(this).fillRect(rect(), stateOpacity() > 0 ? kLit : kEntry);
     }
 };
-
-void waitExposed(QWidget &widget)
-{
-    while (!widget.windowHandle() || !widget.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// Paints what is pending and waits until the server has drawn it.
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11->connection();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-QJsonArray jsonRect(const QRect &rect)
-{
-    return { rect.x(), rect.y(), rect.width(), rect.height() };
-}
-
-void say(const QJsonObject &line)
-{
-    std::fputs(QJsonDocument(line).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
-    std::fflush(stdout);
-}
 
 } // namespace
 
@@ -142,13 +107,7 @@ int main(int argc, char **argv)
     }
 
     // Each line read scrolls the column (as a turn of the wheel does) and says when it shows.
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char line[64];
-        if (::read(STDIN_FILENO, line, sizeof line) <= 0) {
-            QCoreApplication::quit();
-            return;
-        }
+    onEachInputLine([area] {
         if (!area)
             return;
         area->verticalScrollBar()->setValue(

@@ -413,6 +413,50 @@ INSTANTIATE_TEST_SUITE_P(Ways, TooltipLeavingTarget,
         TooltipMoveCase { "ARowComesAbove", [](QScrollArea &, QWidget &above) { above.show(); } }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A tooltip of a button at an edge of the screen (the collapsed sidebar's, at its left) lies
+// wholly on the screen: under its button, or above it at the screen's foot.
+struct TooltipEdgeCase {
+    const char *name;
+    Qt::Edges edges;
+};
+
+class TooltipAtTheScreensEdge : public UiTest,
+                                public testing::WithParamInterface<TooltipEdgeCase> { };
+
+TEST_P(TooltipAtTheScreensEdge, StaysOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize button(40, 40);
+    QPoint at = area.center();
+    if (GetParam().edges & Qt::LeftEdge)
+        at.setX(area.left());
+    if (GetParam().edges & Qt::RightEdge)
+        at.setX(area.right() + 1 - button.width());
+    if (GetParam().edges & Qt::BottomEdge)
+        at.setY(area.bottom() + 1 - button.height());
+    QWidget holder(nullptr, Qt::FramelessWindowHint);
+    holder.setGeometry(QRect(at, button));
+    auto *target = new QWidget(&holder);
+    target->setGeometry(holder.rect());
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    ui::Tooltip *tip = ui::Tooltip::attach(target, u"Dashboard, pipeline and today's work"_s);
+    tip->showNow();
+    ASSERT_TRUE(tip->isVisible());
+    const QRect shown = tip->geometry();
+    EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width();
+    if (GetParam().edges & Qt::BottomEdge)
+        EXPECT_LT(shown.bottom(), holder.geometry().top());
+    else
+        EXPECT_GT(shown.top(), holder.geometry().bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, TooltipAtTheScreensEdge,
+    testing::Values(TooltipEdgeCase { "left", Qt::LeftEdge },
+        TooltipEdgeCase { "right", Qt::RightEdge },
+        TooltipEdgeCase { "bottomLeft", Qt::BottomEdge | Qt::LeftEdge }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(Overlays, InlineMessageOffersItsRecoveringAction)
 {
     auto *message = place(new ui::InlineMessage);

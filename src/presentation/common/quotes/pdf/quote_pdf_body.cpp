@@ -5,6 +5,7 @@
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/number_text.h"
 #include "core/utils/phone_formatter.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_optional_addons.h"
@@ -338,7 +339,7 @@ pdf::BlockPtr paymentTerms(const QuotePdfContext &context)
             quote, [&context](double amount) { return context.money(amount); }, l10n);
         lines.append(
             pdf::text(share ? texts::depositAmount(l10n) + u": "_s + *share : QString(), eight));
-        if (quote.depositPaid) {
+        if (isDepositPaid(quote)) {
             lines.append(pdf::box(pdf::text(texts::depositPaid(l10n),
                                       pdfBodyText(8, pdfcolors::paidText(), pdf::Face::bold)),
                 pdf::BoxStyle {
