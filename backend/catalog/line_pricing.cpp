@@ -542,8 +542,6 @@ Response LinePricing::saveToQuote(
         if (quote.contains(key))
             stored[key] = quote.at(key);
     }
-    if (const auto paid = depositPaidAfterChange(_records, companyId, *id, before, quote))
-        stored["deposit_paid"] = *paid;
     _records.update(quotes, *id, stored);
     Json pricing = pricingOf(session, quote, std::move(unpriced));
     pricing["remembered_mods"] = rememberedMods(companyId, body, true);
