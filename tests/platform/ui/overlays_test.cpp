@@ -13,9 +13,11 @@
 
 #include "support/wait.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -108,6 +110,21 @@ TEST_F(Overlays, DialogWidthFollowsTheWindowAsItResizes)
     QApplication::processEvents();
     EXPECT_LE(dialog.surface()->width(), 560);
     EXPECT_GE(dialog.surface()->width(), 400);
+}
+
+// A dialog of no window is a window of its own: never larger than the screen, whose controls
+// would lie off it.
+TEST_F(Overlays, ADialogOfNoWindowFitsTheScreen)
+{
+    ui::Dialog dialog(u"A title"_s);
+    auto *wide = new QLabel(QString(300, u'x'));
+    wide->setMinimumWidth(1200);
+    dialog.contentLayout()->addWidget(wide);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.width(), area.width());
+    EXPECT_LE(dialog.height(), area.height());
 }
 
 TEST_F(Overlays, OpenDialogFollowsAThemeSwitch)

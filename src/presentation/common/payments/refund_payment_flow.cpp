@@ -156,8 +156,9 @@ QCoro::Task<std::optional<bool>> showRefundPaymentDialog(
     QPointer<QWidget> context(contextWidget);
     if (!context)
         co_return std::nullopt;
-    const DisplayCurrency currency
-        = displayCurrencyOf(scope.read(userSettingsProvider).valueOrNull());
+    // The money of what the payment paid, as the user's language writes it.
+    const DisplayCurrency currency = displayCurrencyOf(
+        scope.read(userSettingsProvider).valueOrNull(), payment.currency.value_or(QString()));
     auto recording = std::make_shared<RefundRecording>();
     recording->writes = scope.notifier(paymentWritesProvider);
     recording->payment = payment;
