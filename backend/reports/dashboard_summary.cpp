@@ -1,5 +1,6 @@
 #include "backend/reports/dashboard_summary.h"
 
+#include "backend/billing/job_money.h"
 #include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reports/report_days.h"
@@ -122,7 +123,6 @@ std::map<std::int64_t, Cents> creditHeldByPayments(Records &records, std::int64_
 {
     using documentfigures::toCents;
     const RecordScope payments = scopeOf(companyId, "payments");
-    const RecordScope invoices = scopeOf(companyId, "invoices");
     const auto creditOf
         = [](const Json &record) { return toCents(amountOf(record, "credit_amount")); };
     std::map<std::int64_t, Cents> held;
@@ -140,23 +140,24 @@ std::map<std::int64_t, Cents> creditHeldByPayments(Records &records, std::int64_
             credit -= part;
         }
     };
-    for (const Json &order : recordsOf(records, companyId, "orders", ListQuery())) {
-        const Cents credit = creditOf(order);
-        if (credit <= 0)
-            continue;
-        // Each payment once, whether it names the order or one of its invoices.
-        const std::string orderId = std::to_string(recordId(order));
-        std::map<std::int64_t, Json> paid;
-        for (const Json &payment : recordsWhere(records, payments, "order_id", orderId))
-            paid.emplace(recordId(payment), payment);
-        for (const Json &invoice : recordsWhere(records, invoices, "order_id", orderId))
-            for (const Json &payment :
-                recordsWhere(records, payments, "invoice_id", std::to_string(recordId(invoice))))
-                paid.emplace(recordId(payment), payment);
-        std::vector<Json> listed;
-        for (auto &[id, payment] : paid)
-            listed.push_back(std::move(payment));
-        holdOn(std::move(listed), credit);
+    // An order's money is each payment that reaches it, whichever record it pays (a deposit
+    // paid toward its quote names no order): counted as the job's money places it.
+    std::vector<JobSeed> seeds;
+    for (const Json &order : recordsOf(records, companyId, "orders", ListQuery()))
+        if (creditOf(order) > 0)
+            seeds.push_back(JobSeed { "orders", order });
+    if (!seeds.empty()) {
+        const JobMoney money(records, companyId, seeds);
+        for (const auto &[orderId, order] : money.orders()) {
+            const Cents credit = creditOf(order);
+            if (credit <= 0)
+                continue;
+            std::vector<Json> paid;
+            for (const PlacedPayment &placed : money.payments())
+                if (placed.order == orderId)
+                    paid.push_back(placed.payment);
+            holdOn(std::move(paid), credit);
+        }
     }
     for (const Json &invoice : recordsOf(records, companyId, "invoices", ListQuery())) {
         if (idOf(invoice, "order_id") || creditOf(invoice) <= 0)

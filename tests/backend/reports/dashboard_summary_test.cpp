@@ -315,20 +315,22 @@ TEST_F(DashboardSummaryRoute, ACreditCarriedFromAReplacedQuoteIsNotRevenue)
     };
     const std::string first = quote(1082.50);
     post(("/quotes/" + first + "/mark-accepted").c_str(), Json::object(), ann);
-    for (const auto &[amount, day] :
-        { std::pair(500.0, "2026-05-20"), std::pair(582.5, "2026-06-10") })
-        post(("/quotes/" + first + "/record-deposit").c_str(),
-            Json { { "amount", amount }, { "payment_method", "cash" }, { "payment_date", day },
-                { "export_quickbooks", false } },
-            ann);
+    // A deposit in May, the rest in June toward the quote: neither names an order.
+    post(("/quotes/" + first + "/record-deposit").c_str(),
+        Json { { "amount", 500.0 }, { "payment_method", "cash" }, { "payment_date", "2026-05-20" },
+            { "export_quickbooks", false } },
+        ann);
+    post("/payments",
+        Json { { "quote_id", first }, { "amount", 582.5 }, { "payment_method", "cash" },
+            { "payment_date", "2026-06-10" } },
+        ann);
     const std::string second = quote(324.75);
     post(("/quotes/" + second + "/mark-accepted").c_str(),
         Json { { "confirm_supersede", true }, { "payment_action", "carry_over" } }, ann);
     const QString order = post(("/orders/from-quote/" + second).c_str(), Json::object(), ann);
-    const Json invoices = backend.get(u"/orders/"_s + order, ann).data()["invoices"];
-    ASSERT_EQ(invoices.size(), 1u) << invoices.dump();
-    EXPECT_EQ(invoices[0]["total_paid"], 1082.5);
-    EXPECT_EQ(invoices[0]["credit_amount"], 757.75);
+    const Json sold = backend.get(u"/orders/"_s + order, ann).data();
+    ASSERT_EQ(sold["amount_paid"], 1082.5) << sold.dump();
+    ASSERT_EQ(sold["credit_amount"], 757.75);
 
     // 757.75 of the 1,082.50 is the client's: all of June's 582.50, and 175.25 of May's 500.00.
     EXPECT_EQ(
