@@ -1,5 +1,6 @@
 #include "probe_screen.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -16,6 +17,11 @@
 #include <unistd.h>
 
 namespace probescreen {
+
+QColor windowColour()
+{
+    return { 0, 160, 96 };
+}
 
 void waitExposed(QWidget &widget)
 {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QColor;
 class QJsonObject;
 class QRect;
 class QWidget;
@@ -11,6 +12,8 @@ class QWidget;
 /// What the probes that show widgets on the test's X server share.
 namespace probescreen {
 
+/// The one colour of the window the probes show their popups over.
+QColor windowColour();
 /// Returns once the window system shows `widget`'s window.
 void waitExposed(QWidget &widget);
 /// Paints what is pending and returns once the server has drawn it.

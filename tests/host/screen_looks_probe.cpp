@@ -22,11 +22,9 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using namespace probescreen;
 
 namespace {
 
-const QColor kBackground(0, 160, 96);
 const QColor kEntry(40, 40, 160);
 const QColor kLit(230, 40, 200);
 constexpr int kEntryHeight = 60;
@@ -54,7 +52,7 @@ int main(int argc, char **argv)
     QWidget window;
     window.setGeometry(0, 0, 480, 360);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::Window, probescreen::windowColour());
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 
@@ -78,8 +76,8 @@ int main(int argc, char **argv)
         ui::followPointerOnScroll(*area);
     }
     window.show();
-    waitExposed(window);
-    settle();
+    probescreen::waitExposed(window);
+    probescreen::settle();
 
     QMenu styled;
     ui::PopupMenu kit(&window);
@@ -96,24 +94,27 @@ int main(int argc, char **argv)
     }
     if (menu) {
         menu->popup(QPoint(60, 60));
-        waitExposed(*menu);
-        settle();
-        say({ { u"menu"_s, jsonRect(menu->geometry()) }, { u"blends"_s, ui::windowSystemBlends() },
-            { u"background"_s, kBackground.name() } });
+        probescreen::waitExposed(*menu);
+        probescreen::settle();
+        probescreen::say({ { u"menu"_s, probescreen::jsonRect(menu->geometry()) },
+            { u"blends"_s, ui::windowSystemBlends() },
+            { u"background"_s, probescreen::windowColour().name() } });
     } else {
-        say({ { u"entries"_s, jsonRect(QRect(area->mapToGlobal(QPoint()), area->size())) },
-            { u"entryHeight"_s, kEntryHeight }, { u"entry"_s, kEntry.name() },
-            { u"lit"_s, kLit.name() } });
+        probescreen::say(
+            { { u"entries"_s,
+                  probescreen::jsonRect(QRect(area->mapToGlobal(QPoint()), area->size())) },
+                { u"entryHeight"_s, kEntryHeight }, { u"entry"_s, kEntry.name() },
+                { u"lit"_s, kLit.name() } });
     }
 
     // Each line read scrolls the column (as a turn of the wheel does) and says when it shows.
-    onEachInputLine([area] {
+    probescreen::onEachInputLine([area] {
         if (!area)
             return;
         area->verticalScrollBar()->setValue(
             area->verticalScrollBar()->value() + kEntryHeight * 2 / 3);
-        settle();
-        say({ { u"scrolled"_s, area->verticalScrollBar()->value() } });
+        probescreen::settle();
+        probescreen::say({ { u"scrolled"_s, area->verticalScrollBar()->value() } });
     });
     return QApplication::exec();
 }

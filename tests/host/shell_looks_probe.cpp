@@ -25,11 +25,8 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-using namespace probescreen;
 
 namespace {
-
-const QColor kBackground(0, 160, 96);
 
 // Says where each of the popups named shows, once it is on the screen.
 class PopupReport final : public QObject {
@@ -49,12 +46,12 @@ protected:
             QTimer::singleShot(0, this, [this, popup] {
                 if (!popup)
                     return;
-                waitExposed(*popup);
-                settle();
-                say({ { u"popup"_s, popup->objectName() },
-                    { u"rect"_s, jsonRect(popup->geometry()) }, { u"radius"_s, _radius },
-                    { u"blends"_s, ui::windowSystemBlends() },
-                    { u"background"_s, kBackground.name() } });
+                probescreen::waitExposed(*popup);
+                probescreen::settle();
+                probescreen::say({ { u"popup"_s, popup->objectName() },
+                    { u"rect"_s, probescreen::jsonRect(popup->geometry()) },
+                    { u"radius"_s, _radius }, { u"blends"_s, ui::windowSystemBlends() },
+                    { u"background"_s, probescreen::windowColour().name() } });
             });
         }
         return false;
@@ -95,7 +92,7 @@ int main(int argc, char **argv)
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setGeometry(0, 0, 480, 420);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::Window, probescreen::windowColour());
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     new LocalizationScope(&window, QLocale(QLocale::English, QLocale::UnitedStates));
@@ -119,14 +116,15 @@ int main(int argc, char **argv)
             QStringList { u"kitTooltip"_s }, int(ui::theme().components.tooltip.radius));
     }
     window.show();
-    waitExposed(window);
-    settle();
-    say({ { u"target"_s, jsonRect(QRect(target->mapToGlobal(QPoint()), target->size())) } });
+    probescreen::waitExposed(window);
+    probescreen::settle();
+    probescreen::say({ { u"target"_s,
+        probescreen::jsonRect(QRect(target->mapToGlobal(QPoint()), target->size())) } });
     if (tip)
         tip->showNow();
 
     // Each line read presses the tile and holds the press until the panel opens.
-    onEachInputLine([target] {
+    probescreen::onEachInputLine([target] {
         const QPointF centre = QRectF(target->rect()).center();
         QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre),
             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

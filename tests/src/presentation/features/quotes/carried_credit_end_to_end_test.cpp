@@ -76,7 +76,8 @@ TEST_F(CarriedCredit, IsShownAndPrintedApartAndNeverCountedAsRevenue)
         QString text;
         double paid;
         double credit;
-    } documents[] = { { quotePdfText(), 1082.5, 757.75 }, { invoicePdfText(invoice), 500, 175.25 } };
+    } documents[]
+        = { { quotePdfText(), 1082.5, 757.75 }, { invoicePdfText(invoice), 500, 175.25 } };
     for (const auto &document : documents) {
         const std::string printed = document.text.toStdString();
         EXPECT_TRUE(document.text.contains(u"Paid: "_s + dollars(document.paid))) << printed;
