@@ -115,24 +115,24 @@ Json overdueFigures(
     return figures;
 }
 
-/// The part of each payment that is the client's credit, by payment id: the money a sold job
+/// The part of each of `paid` that is the client's credit, by payment id: the money a sold job
 /// took beyond what its order bills (or an invoice of no order), carried from a replaced quote,
 /// say. It is owed to the client, not earned. The money that went beyond is the latest paid, so
-/// the credit comes off the latest payments first.
-std::map<std::int64_t, Cents> creditHeldByPayments(Records &records, std::int64_t companyId)
+/// the credit comes off the latest payments first. Only the jobs of `paid` are read.
+std::map<std::int64_t, Cents> creditHeldByPayments(
+    Records &records, std::int64_t companyId, const std::vector<Json> &paid)
 {
     using documentfigures::toCents;
-    const RecordScope payments = scopeOf(companyId, "payments");
     const auto creditOf
         = [](const Json &record) { return toCents(amountOf(record, "credit_amount")); };
     std::map<std::int64_t, Cents> held;
-    const auto holdOn = [&](std::vector<Json> paid, Cents credit) {
-        std::stable_sort(paid.begin(), paid.end(), [](const Json &a, const Json &b) {
+    const auto holdOn = [&](std::vector<Json> payments, Cents credit) {
+        std::stable_sort(payments.begin(), payments.end(), [](const Json &a, const Json &b) {
             const std::string dayA = textOf(a, "payment_date");
             const std::string dayB = textOf(b, "payment_date");
             return dayA != dayB ? dayA > dayB : recordId(a) > recordId(b);
         });
-        for (const Json &payment : paid) {
+        for (const Json &payment : payments) {
             const Cents part = std::min(credit, toCents(netAmount(payment)));
             if (part <= 0)
                 continue;
@@ -140,30 +140,37 @@ std::map<std::int64_t, Cents> creditHeldByPayments(Records &records, std::int64_
             credit -= part;
         }
     };
+    if (paid.empty())
+        return held;
     // An order's money is each payment that reaches it, whichever record it pays (a deposit
     // paid toward its quote names no order): counted as the job's money places it.
     std::vector<JobSeed> seeds;
-    for (const Json &order : recordsOf(records, companyId, "orders", ListQuery()))
-        if (creditOf(order) > 0)
-            seeds.push_back(JobSeed { "orders", order });
-    if (!seeds.empty()) {
-        const JobMoney money(records, companyId, seeds);
-        for (const auto &[orderId, order] : money.orders()) {
-            const Cents credit = creditOf(order);
-            if (credit <= 0)
-                continue;
-            std::vector<Json> paid;
-            for (const PlacedPayment &placed : money.payments())
-                if (placed.order == orderId)
-                    paid.push_back(placed.payment);
-            holdOn(std::move(paid), credit);
-        }
-    }
-    for (const Json &invoice : recordsOf(records, companyId, "invoices", ListQuery())) {
-        if (idOf(invoice, "order_id") || creditOf(invoice) <= 0)
+    for (const Json &payment : paid)
+        seeds.push_back(JobSeed { "payments", payment });
+    const JobMoney money(records, companyId, seeds);
+    for (const auto &[orderId, order] : money.orders()) {
+        const Cents credit = creditOf(order);
+        if (credit <= 0)
             continue;
-        holdOn(recordsWhere(records, payments, "invoice_id", std::to_string(recordId(invoice))),
-            creditOf(invoice));
+        std::vector<Json> reaching;
+        for (const PlacedPayment &placed : money.payments())
+            if (placed.order == orderId)
+                reaching.push_back(placed.payment);
+        holdOn(std::move(reaching), credit);
+    }
+    // An invoice of no order holds the money paid on it.
+    const RecordScope payments = scopeOf(companyId, "payments");
+    const RecordScope invoices = scopeOf(companyId, "invoices");
+    std::set<std::int64_t> seen;
+    for (const Json &payment : paid) {
+        const std::optional<std::int64_t> invoiceId = idOf(payment, "invoice_id");
+        if (!invoiceId || !seen.insert(*invoiceId).second)
+            continue;
+        const std::optional<Json> invoice = records.find(invoices, *invoiceId);
+        if (!invoice || idOf(*invoice, "order_id") || creditOf(*invoice) <= 0)
+            continue;
+        holdOn(recordsWhere(records, payments, "invoice_id", std::to_string(*invoiceId)),
+            creditOf(*invoice));
     }
     return held;
 }
@@ -185,7 +192,7 @@ Json monthRevenue(Records &records, std::int64_t companyId, const std::vector<Js
         }
         return currency;
     };
-    const std::map<std::int64_t, Cents> credit = creditHeldByPayments(records, companyId);
+    const std::map<std::int64_t, Cents> credit = creditHeldByPayments(records, companyId, payments);
     CurrencyTotals totals(currency);
     for (const Json &payment : payments) {
         const QDate day = dayIn(payment.value("payment_date", Json()), zone);
