@@ -94,10 +94,23 @@ std::exception_ptr notFound(const Json &body)
     return std::make_exception_ptr(NotFoundException(message));
 }
 
+// A quote already has its order: the failure names it, so that the page can open it.
+std::optional<std::exception_ptr> orderAlreadyExists(const Json &body)
+{
+    const std::optional<QString> orderId = idField(body, "order_id");
+    if (textField(body, "error_code") != u"ORDER_ALREADY_EXISTS"_s || !orderId)
+        return std::nullopt;
+    return std::make_exception_ptr(OrderAlreadyExistsException(
+        textField(body, "message").value_or(currentText(&texts::failureOrderAlreadyExists)),
+        *orderId));
+}
+
 std::exception_ptr conflict(const Json &body)
 {
     const std::optional<QString> message = textField(body, "message");
     const std::optional<QString> code = textField(body, "error_code");
+    if (std::optional<std::exception_ptr> exists = orderAlreadyExists(body))
+        return *exists;
     if (code == u"social_already_linked"_s) {
         return std::make_exception_ptr(SocialAlreadyLinkedException(
             message.value_or(currentText(&texts::failureSocialAlreadyLinked))));
@@ -124,11 +137,8 @@ std::exception_ptr unprocessable(const Json &body)
         return std::make_exception_ptr(ClientEmailExistsException(
             message.value_or(currentText(&texts::failureClientEmailExists)), *clientId));
     }
-    const std::optional<QString> orderId = idField(body, "order_id");
-    if (code == u"ORDER_ALREADY_EXISTS"_s && orderId) {
-        return std::make_exception_ptr(OrderAlreadyExistsException(
-            message.value_or(currentText(&texts::failureOrderAlreadyExists)), *orderId));
-    }
+    if (std::optional<std::exception_ptr> exists = orderAlreadyExists(body))
+        return *exists;
     if (jsonio::isTrue(body, "po_required")) {
         return std::make_exception_ptr(PoNumberRequiredException(
             firstText(error, message, currentText(&texts::failurePoNumberRequired))));

@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/company/company_form_documents_provider.h"
@@ -89,13 +90,21 @@ protected:
             .data["data"];
     }
 
-    /// The quote as the stand-in holds it now: a plain read, not one the client remembers.
-    Json fetchQuote()
+    /// What the stand-in holds at `path` now: a plain read, not one the client remembers.
+    Json get(const QString &path)
     {
         return testsupport::awaitTask(
-            container.read(apiClientProvider)
-                ->get(u"/quotes/"_s + quoteId, {}, http::RequestOptions {}))
+            container.read(apiClientProvider)->get(path, {}, http::RequestOptions {}))
             .data["data"];
+    }
+
+    /// The quote as the stand-in holds it now.
+    Json fetchQuote() { return get(u"/quotes/"_s + quoteId); }
+
+    /// Dollars as the pages and documents write them in English.
+    static QString dollars(double amount)
+    {
+        return CurrencyFormatter::format(AppCurrency::usd, LocaleCode::parse(u"en-US"_s), amount);
     }
 
     /// The project as the stand-in holds it now.
