@@ -54,30 +54,28 @@ TEST_F(CarriedCredit, IsShownAndPrintedApartAndNeverCountedAsRevenue)
     const Json invoices = get(u"/orders/"_s + order)["invoices"];
     ASSERT_EQ(invoices.size(), 1u) << invoices.dump();
     const QString invoice = idText(invoices[0]);
-    // The job holds all of it; its invoice the May deposit, which lands on it, the rest stays on
-    // the order.
+    // The job holds all of it, and so does its invoice: both payments land on it.
     ASSERT_EQ(get(u"/orders/"_s + order)["credit_amount"], 757.75);
     const Json billed = get(u"/invoices/"_s + invoice);
-    ASSERT_EQ(billed["total_paid"], 500.0);
-    ASSERT_EQ(billed["credit_amount"], 175.25);
+    ASSERT_EQ(billed["total_paid"], 1082.5);
+    ASSERT_EQ(billed["credit_amount"], 757.75);
 
     // The invoice's page: what was paid on it, the credit, and nothing due.
     open(u"/invoices/detail/"_s + invoice, QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"invoicePaidRow"_s); }));
-    EXPECT_EQ(textsIn(u"invoicePaidRow"_s), (QStringList { u"Paid"_s, dollars(500) }));
+    EXPECT_EQ(textsIn(u"invoicePaidRow"_s), (QStringList { u"Paid"_s, dollars(1082.5) }));
     EXPECT_EQ(
-        textsIn(u"invoiceCreditRow"_s), (QStringList { u"Client credit"_s, dollars(175.25) }));
+        textsIn(u"invoiceCreditRow"_s), (QStringList { u"Client credit"_s, dollars(757.75) }));
     EXPECT_EQ(textsIn(u"invoiceBalanceRow"_s), (QStringList { u"Balance Due"_s, dollars(0) }));
     render(u"invoice-page-carried-credit"_s);
 
-    // Both documents print the credit beside what was paid: the quote's of the job, the
-    // invoice's of itself; nothing is due.
+    // Both documents print the credit beside what was paid, alike; nothing is due.
     const struct {
         QString text;
         double paid;
         double credit;
     } documents[]
-        = { { quotePdfText(), 1082.5, 757.75 }, { invoicePdfText(invoice), 500, 175.25 } };
+        = { { quotePdfText(), 1082.5, 757.75 }, { invoicePdfText(invoice), 1082.5, 757.75 } };
     for (const auto &document : documents) {
         const std::string printed = document.text.toStdString();
         EXPECT_TRUE(document.text.contains(u"Paid: "_s + dollars(document.paid))) << printed;
