@@ -1,5 +1,6 @@
 #include "presentation/common/support/floating_new_chat_button.h"
 
+#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
@@ -97,6 +98,15 @@ FloatingNewChatButton::FloatingNewChatButton(state::Scope &scope, QWidget *host)
     host->installEventFilter(this);
     _chats = state::watch(_scope, liveChatConversationsProvider, this,
         [this](const state::AsyncValue<QList<Conversation>> &) { render(); });
+    // The chats are the session's: when it ends, nothing of them stays over the sign-in page.
+    _user = state::watch(_scope, signedInAuthUserProvider, this,
+        [this](const std::optional<AuthUser> &user) {
+            if (user)
+                return;
+            _expanded = false;
+            _openId.reset();
+            render();
+        });
 }
 
 FloatingNewChatButton::~FloatingNewChatButton()
@@ -114,15 +124,20 @@ QSize FloatingNewChatButton::panelSizeFor(QSize window)
     return { width, height };
 }
 
-// A list that is loading or has failed counts as empty.
+// The chats last read; none while the first read is on its way. A failed read keeps those of
+// the read before it.
 QList<Conversation> FloatingNewChatButton::chats() const
 {
-    const auto value = _scope.read(liveChatConversationsProvider);
-    return value.hasError() ? QList<Conversation>() : value.valueOr({});
+    return _scope.read(liveChatConversationsProvider).valueOr({});
 }
 
 void FloatingNewChatButton::render()
 {
+    if (!_scope.read(signedInAuthUserProvider)) {
+        hideBubble();
+        hidePanel();
+        return;
+    }
     const QList<Conversation> all = chats();
     const QDateTime now = _clock->now();
     QList<Conversation> active;
@@ -191,11 +206,21 @@ void FloatingNewChatButton::showPanel(const QList<Conversation> &chats)
         _panel->show();
     }
     auto *frame = static_cast<LiveChatPanelFrame *>(_panel.data());
+    const auto read = _scope.read(liveChatConversationsProvider);
+    // A chat being answered stays, with what is typed, while the list around it cannot be read.
+    if (read.hasError() && _openId && _conversation && _conversation->conversation().id == *_openId) {
+        placePanel();
+        return;
+    }
     const auto open = std::find_if(chats.begin(), chats.end(),
         [this](const Conversation &chat) { return _openId && chat.id == *_openId; });
     if (open == chats.end()) {
         _conversation = nullptr;
-        auto *list = new LiveChatList(chats, _clock->now(), _host);
+        std::optional<LiveChatListFailure> failure;
+        if (read.hasError())
+            failure = LiveChatListFailure { friendlyErrorMessage(read.error()),
+                [this] { _scope.invalidate(liveChatConversationsProvider); } };
+        auto *list = new LiveChatList(chats, _clock->now(), _host, std::move(failure));
         connect(list, &LiveChatList::openRequested, this, &FloatingNewChatButton::openChat);
         connect(list, &LiveChatList::minimizeRequested, this, &FloatingNewChatButton::minimize);
         frame->setContent(list);
@@ -278,11 +303,14 @@ void FloatingNewChatButton::markRead(const QString &conversationId)
     });
 }
 
+// The list opened, or gone back to, is read again: what it showed may have changed since, or the
+// server may no longer answer.
 void FloatingNewChatButton::expandToList()
 {
     _expanded = true;
     _openId.reset();
     render();
+    _scope.invalidate(liveChatConversationsProvider);
 }
 
 void FloatingNewChatButton::backToList()
@@ -290,6 +318,7 @@ void FloatingNewChatButton::backToList()
     _openId.reset();
     render();
     _scope.notifier(newMessageProvider)->activeConversationId.reset();
+    _scope.invalidate(liveChatConversationsProvider);
 }
 
 void FloatingNewChatButton::minimize()

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/chat/sheet/chat_failure_box.h"
 #include "presentation/common/support/live_chat_header.h"
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/widgets/images/user_avatar.h"
@@ -65,7 +66,8 @@ QFrame *liveChatListDivider()
 
 } // namespace
 
-LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &now, QWidget *parent)
+LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &now, QWidget *parent,
+    std::optional<LiveChatListFailure> failure)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("liveChatList"));
@@ -78,6 +80,13 @@ LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &no
     connect(header, &LiveChatHeader::minimizeRequested, this, &LiveChatList::minimizeRequested);
     column->addWidget(header);
     column->addWidget(liveChatListDivider());
+    if (failure) {
+        auto *box = new ChatFailureBox(l10n, std::move(failure->retry));
+        box->setObjectName(QStringLiteral("liveChatListFailure"));
+        box->setFailure(failure->text);
+        column->addWidget(box, 1);
+        return;
+    }
     if (chats.isEmpty()) {
         auto *empty = liveChatListPlainLabel(texts::noMessagesYet(l10n));
         empty->setObjectName(QStringLiteral("liveChatEmpty"));

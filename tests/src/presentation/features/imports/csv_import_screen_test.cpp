@@ -360,6 +360,66 @@ TEST_F(CsvImportScreenTest, TheProgressAndTheResultStandWhereImportWasPressed)
     EXPECT_GE(scroll->verticalScrollBar()->value(), at);
 }
 
+// A file of many batches, imported from the bottom of the page at 1280x720: after every batch
+// the page stands where the user pressed "Import data", with the progress and its Cancel in
+// view, and the picture shows it several batches in.
+TEST_F(CsvImportScreenTest, TheProgressStaysInViewThroughEveryBatch)
+{
+    signInToBackend(true);
+    picked = pythonCsv(u"clientes-4000.csv"_s, 4000);
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 720));
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_TRUE(waitUntil([this] {
+        const CsvImportState state = container.read(csvImportProvider);
+        return state.preview && !state.isLoading;
+    }));
+    auto *button = shown<QWidget>(u"csvImportData"_s);
+    ASSERT_NE(button, nullptr);
+    QScrollArea *scroll = nullptr;
+    for (QWidget *up = button->parentWidget(); up && !scroll; up = up->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(up);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const int at = scroll->verticalScrollBar()->value();
+
+    click(button);
+    qint64 seen = -1;
+    int batches = 0;
+    bool pictured = false;
+    while (container.read(csvImportProvider).isImporting) {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const CsvImportState state = container.read(csvImportProvider);
+                return !state.isImporting || state.importProcessedRows != seen;
+            },
+            std::chrono::minutes(1)));
+        testsupport::settleLayouts();
+        const CsvImportState state = container.read(csvImportProvider);
+        if (!state.isImporting)
+            break;
+        seen = state.importProcessedRows;
+        QWidget *progress = shown<QWidget>(u"csvProgressCard"_s);
+        ASSERT_NE(progress, nullptr);
+        auto *cancel = progress->findChild<QWidget *>(u"csvCancelImport"_s);
+        ASSERT_NE(cancel, nullptr);
+        const QRect place(cancel->mapTo(scroll->viewport(), QPoint()), cancel->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(place))
+            << "the Cancel is in view after " << seen << " rows";
+        EXPECT_GE(scroll->verticalScrollBar()->value(), at) << "after " << seen << " rows";
+        if (seen > 0)
+            ++batches;
+        if (!pictured && seen >= 3 * CsvImportNotifier::kBatchSize) {
+            pictured = true;
+            render(u"csv-import-batches-en-1280"_s);
+        }
+    }
+    EXPECT_TRUE(pictured) << "the import was pictured several batches in";
+    EXPECT_GE(batches, 3);
+    ASSERT_NE(shown<QWidget>(u"csvResultCard"_s), nullptr);
+    EXPECT_EQ(shown<QLabel>(u"csvImportedCount"_s)->text(), u"4000"_s);
+}
+
 TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgnored)
 {
     signInToBackend(true);
