@@ -1,8 +1,7 @@
 #include "backend/administration/on_behalf_writes.h"
 
+#include <QSet>
 #include <QStringList>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,9 +39,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "PUT", "/accounts/:id/files/:item" },
         { "POST", "/accounts/:id/folders" },
         { "PUT", "/accounts/:id/folders/:item" },
-        { "POST", "/accounts/:id/:collection" },
-        { "PATCH", "/accounts/:id/:collection/:item" },
-        { "PUT", "/accounts/:id/:collection/:item" },
         // The calendar's activities, their field steps, notes and files.
         { "PATCH", "/activities" },
         { "POST", "/activities" },
@@ -76,9 +72,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "POST", "/activities/:id/travel" },
         { "POST", "/activities/:id/unconfirm" },
         { "POST", "/activities/:id/undo-start" },
-        { "POST", "/activities/:id/:collection" },
-        { "PATCH", "/activities/:id/:collection/:item" },
-        { "PUT", "/activities/:id/:collection/:item" },
         { "POST", "/addresses" },
         { "PATCH", "/addresses/:id" },
         { "PUT", "/addresses/:id" },
@@ -111,9 +104,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "POST", "/clients/:id/lock" },
         { "POST", "/clients/:id/po-required" },
         { "POST", "/clients/:id/unlock" },
-        { "POST", "/clients/:id/:collection" },
-        { "PATCH", "/clients/:id/:collection/:item" },
-        { "PUT", "/clients/:id/:collection/:item" },
         { "POST", "/commissions" },
         { "PATCH", "/commissions/:id" },
         { "PUT", "/commissions/:id" },
@@ -151,9 +141,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "POST", "/drawings" },
         { "PATCH", "/drawings/:id" },
         { "PUT", "/drawings/:id" },
-        { "POST", "/drawings/:id/:collection" },
-        { "PATCH", "/drawings/:id/:collection/:item" },
-        { "PUT", "/drawings/:id/:collection/:item" },
         // Addresses looked up; nothing is stored.
         { "POST", "/geocoding/geocode" },
         { "POST", "/geocoding/reverse" },
@@ -169,9 +156,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "PATCH", "/invoices/:id" },
         { "PUT", "/invoices/:id" },
         { "POST", "/invoices/:id/email-preview" },
-        { "POST", "/invoices/:id/:collection" },
-        { "PATCH", "/invoices/:id/:collection/:item" },
-        { "PUT", "/invoices/:id/:collection/:item" },
         { "POST", "/kanban-stages/:id/notification-preview" },
         { "POST", "/orders" },
         { "POST", "/orders/from-quote/:id" },
@@ -184,9 +168,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "PATCH", "/orders/:id/deliveries/:delivery/claims/:claim" },
         { "PATCH", "/orders/:id/fulfillment" },
         { "POST", "/orders/:id/record-payment" },
-        { "POST", "/orders/:id/:collection" },
-        { "PATCH", "/orders/:id/:collection/:item" },
-        { "PUT", "/orders/:id/:collection/:item" },
         { "POST", "/payment-plans" },
         { "PUT", "/payment-plans/:id/installments" },
         { "POST", "/payments" },
@@ -199,9 +180,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "PUT", "/pieces/:id" },
         { "POST", "/pieces/:id/files" },
         { "PUT", "/pieces/:id/files/:item" },
-        { "POST", "/pieces/:id/:collection" },
-        { "PATCH", "/pieces/:id/:collection/:item" },
-        { "PUT", "/pieces/:id/:collection/:item" },
         { "PATCH", "/project-estimates/:id" },
         { "PUT", "/project-estimates/:id" },
         { "POST", "/project-estimates/:id/accept" },
@@ -233,9 +211,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "PUT", "/projects/:id/stage" },
         { "POST", "/projects/:id/stage-preview" },
         { "PUT", "/projects/:id/stage-requirements/skip" },
-        { "POST", "/projects/:id/:collection" },
-        { "PATCH", "/projects/:id/:collection/:item" },
-        { "PUT", "/projects/:id/:collection/:item" },
         { "POST", "/projects/:project/design-time" },
         { "PUT", "/projects/:project/layout" },
         { "POST", "/projects/:project/layout/copy" },
@@ -253,9 +228,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "POST", "/quotes/:id/record-deposit" },
         { "POST", "/quotes/:id/reject" },
         { "POST", "/quotes/:id/submit-for-approval" },
-        { "POST", "/quotes/:id/:collection" },
-        { "PATCH", "/quotes/:id/:collection/:item" },
-        { "PUT", "/quotes/:id/:collection/:item" },
         { "PUT", "/quotes/:quote/catalog-pricing" },
         { "POST", "/reminders" },
         { "PATCH", "/reminders/:id" },
@@ -267,9 +239,6 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
         { "POST", "/suppliers" },
         { "PATCH", "/suppliers/:id" },
         { "PUT", "/suppliers/:id" },
-        { "POST", "/suppliers/:id/:collection" },
-        { "PATCH", "/suppliers/:id/:collection/:item" },
-        { "PUT", "/suppliers/:id/:collection/:item" },
         { "POST", "/tasks" },
         { "PATCH", "/tasks/:id" },
         { "PUT", "/tasks/:id" },
@@ -283,10 +252,15 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
 
 bool isWriteOnUsersBehalf(const QByteArray &method, const QString &pattern)
 {
-    const QString shape = shapeOf(pattern);
-    return std::ranges::any_of(writesOnUsersBehalf(), [&](const OnBehalfWrite &write) {
-        return method == write.method && shape == shapeOf(QString::fromLatin1(write.pattern));
-    });
+    // Every row of every table asks at the start, so the writes are keyed once.
+    static const QSet<QString> kKeys = [] {
+        QSet<QString> keys;
+        for (const OnBehalfWrite &write : writesOnUsersBehalf())
+            keys.insert(QString::fromLatin1(write.method) + u' '
+                + shapeOf(QString::fromLatin1(write.pattern)));
+        return keys;
+    }();
+    return kKeys.contains(QString::fromLatin1(method) + u' ' + shapeOf(pattern));
 }
 
 } // namespace backend

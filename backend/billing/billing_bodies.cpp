@@ -101,6 +101,7 @@ const BodyShape &paymentBody()
                 "pix, other) or one of the company's, by its name")),
         optional("payment_date", bodyDateText()),
         optional("status", FieldShape::choice({ "pending", "completed", "failed" })),
+        optional("currency", FieldShape::currency().ruledBy("the currency of what it pays")),
         optional("invoice_id", FieldShape::reference().orNull()),
         optional("order_id", FieldShape::reference().orNull()),
         optional("quote_id", FieldShape::reference().orNull()),
@@ -117,6 +118,13 @@ const BodyShape &paymentBody()
         optional("quickbooks_payment_id", FieldShape::text(255).orNull()),
         optional("quickbooks_synced_at", bodyDateText().orNull()),
     };
+    return shape;
+}
+
+const BodyShape &newPaymentBody()
+{
+    static const BodyShape shape
+        = paymentBody().requiring({ "amount", "payment_method", "payment_date" });
     return shape;
 }
 

@@ -119,6 +119,9 @@ Json invoiceLines(const Json &order)
         // The quantity keeps what it counts, so that the document prints "42.5 sq ft".
         if (const std::string unit = textOf(item, "unit"); !unit.empty())
             invoiceLine["unit"] = unit;
+        // The rate the order taxed it at, which the invoice's tax line names.
+        if (line.taxable && line.taxRate > 0)
+            invoiceLine["tax_rate"] = line.taxRate;
         lines.push_back(std::move(invoiceLine));
         // In cents: a difference of two amounts in floating point is no amount of money.
         const double off
@@ -239,8 +242,7 @@ Response Invoices::create(const Session &session, Json fields)
         fields["issue_date"] = todayText();
     if (!fields.contains("due_date"))
         fields["due_date"] = daysAfter(textOf(fields, "issue_date"), kDefaultTermDays);
-    if (!fields.contains("currency") || !fields["currency"].is_string())
-        fields["currency"] = "USD";
+    fields["currency"] = documentCurrency(_db, companyId, fields);
     if (!fields.contains("line_items"))
         fields["line_items"] = Json::array();
     if (!fields.contains("total"))
@@ -382,7 +384,7 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
         { "order_number", order.value("number", Json()) },
         { "project_id", order.value("project_id", Json()) },
         { "po_number", order.value("po_number", Json()) },
-        { "currency", order.value("currency", Json("USD")) },
+        { "currency", documentCurrency(_db, companyId, order) },
         { "parent_order_total", orderTotal } });
     // The prices of a tax-inclusive order hold its tax: the invoice's total is its lines'.
     if (order.value("tax_inclusive", Json(false)) == Json(true))

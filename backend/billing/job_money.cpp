@@ -524,6 +524,24 @@ Json namingWhatItPays(Records &records, std::int64_t companyId, Json payment, co
     return payment;
 }
 
+Json inItsDocumentsCurrency(Records &records, std::int64_t companyId, Json payment)
+{
+    const Pays pays = paysOf(payment);
+    if (pays == Pays::nothing)
+        return payment;
+    const std::string collection = std::string(paysWord(pays)) + "s";
+    const std::optional<Json> document
+        = records.find(scopeOf(companyId, collection.c_str()), *idOf(payment, paysKey(pays)));
+    const std::string currency = document ? textOf(*document, "currency") : std::string();
+    if (currency.empty())
+        return payment;
+    if (const std::string named = textOf(payment, "currency"); !named.empty() && named != currency)
+        throw refusal(
+            "currency", "The payment is in the currency of what it pays, " + currency + ".");
+    payment["currency"] = currency;
+    return payment;
+}
+
 ApiError moneyRefusal(const char *code, const char *field, const SpokenText &message,
     const Json &document, const char *numberKey, double balance)
 {

@@ -139,6 +139,10 @@ std::vector<Json> paymentsOfQuote(Records &records, std::int64_t companyId, std:
 /// links that follow are derived when the write ends.
 Json namingWhatItPays(Records &records, std::int64_t companyId, Json payment, const Json &given);
 
+/// The payment as it is in the currency of what it pays (`pays`): that currency is kept on it,
+/// and a payment naming another is refused (422) rather than counted as if it were.
+Json inItsDocumentsCurrency(Records &records, std::int64_t companyId, Json payment);
+
 /// A refusal of money the page words itself (422): the code, the member it is about, and the
 /// figures (`number` read under `numberKey`, what is still `balance_due`, `currency`).
 ApiError moneyRefusal(const char *code, const char *field, const SpokenText &message,

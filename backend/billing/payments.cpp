@@ -4,6 +4,8 @@
 #include "backend/billing/job_money.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reports/report_sources.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
@@ -161,7 +163,8 @@ Response Payments::create(std::int64_t companyId, Json body, const Session *by)
             [&](const char *key) { return idOf(body, key).has_value(); }))
         if (const auto quote = acceptedQuoteOf(_records, companyId, *projectId))
             body["quote_id"] = (*quote)["id"];
-    fields = namingWhatItPays(_records, companyId, std::move(fields), body);
+    fields = inItsDocumentsCurrency(
+        _records, companyId, namingWhatItPays(_records, companyId, std::move(fields), body));
     // Of the client and the project of what it pays, unless it names its own.
     const Pays pays = paysOf(fields);
     const std::string collection = std::string(paysWord(pays)) + "s";
@@ -212,6 +215,11 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json b
     }
     // Named anew, what it pays is the record the change names; the job's rule places it.
     changes = namingWhatItPays(_records, companyId, std::move(changes), body);
+    if (changes.contains("pays") || changes.contains("currency")) {
+        Json named = current;
+        named.update(changes);
+        changes["currency"] = inItsDocumentsCurrency(_records, companyId, named)["currency"];
+    }
     _records.update(scope, paymentId, changes);
     return Response::ok(requireRecord(_records, scope, paymentId));
 }
@@ -255,11 +263,22 @@ Response Payments::stats(std::int64_t companyId)
     ListQuery query;
     query.limit = 100000;
     const std::string month = todayText().substr(0, 7);
+    // Amounts of two currencies add up to nothing: the sums are the company's currency's, the
+    // money received in any other is listed apart.
+    // A company that names no currency of its own has its first payment's.
+    const std::vector<Json> payments = _records.list(scopeOf(companyId, kPayments), query).items;
+    const std::string currency = companyCurrency(_db, companyId)
+                                     .value_or(payments.empty() ? "USD" : currencyOf(payments[0]));
+    OtherCurrencies others;
     double received = 0.0, refunded = 0.0, monthAmount = 0.0;
     int count = 0, pending = 0, monthCount = 0;
-    for (const Json &payment : _records.list(scopeOf(companyId, kPayments), query).items) {
+    for (const Json &payment : payments) {
         ++count;
         pending += textOf(payment, "status") == "pending";
+        if (const std::string own = textOf(payment, "currency"); !own.empty() && own != currency) {
+            others.add(own, documentfigures::toCents(netAmount(payment)));
+            continue;
+        }
         received += netAmount(payment);
         refunded += amountOf(payment, "refunded_amount");
         if (textOf(payment, "payment_date").starts_with(month)) {
@@ -268,6 +287,7 @@ Response Payments::stats(std::int64_t companyId)
         }
     }
     return Response::ok(Json { { "total_amount", roundedToCents(received) },
+        { "currency", currency }, { "other_currencies", others.json("payments") },
         { "total_payments", count }, { "pending_payments", pending },
         { "total_refunded", roundedToCents(refunded) },
         { "this_month", { { "count", monthCount }, { "amount", roundedToCents(monthAmount) } } } });

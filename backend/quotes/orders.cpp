@@ -120,6 +120,11 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
         quote = Quotes(_db, _records, _automation).accepted(session, quoteId, body);
 
     Json fields = orderFields(quote, body);
+    // An order is in its quote's currency, else the company's.
+    if (!fields.contains("currency")) {
+        if (const auto currency = companyCurrency(_db, companyId))
+            fields["currency"] = *currency;
+    }
     fields.update(billToOf(_records, companyId, quote));
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
     fields["number"] = number.text;

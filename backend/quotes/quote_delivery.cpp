@@ -196,7 +196,7 @@ QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
         {} };
     mail.html = "<p>" + reader.say({ "Hello", "Olá", "Hola" }) + " "
         + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
-    const std::string amount = escapeHtml(moneyText(due, currencyOf(quote), reader.locale));
+    const std::string amount = escapeHtml(moneyText(due, currencyOf(quote), reader));
     mail.html += "<p>"
         + reader.say({ "To start work on quote ", "Para começarmos o orçamento ",
             "Para empezar el presupuesto " })
@@ -336,7 +336,8 @@ std::optional<Response> QuoteDelivery::handleLink(const Request &request, const 
         return publicQuote(link.quote);
     return QuoteApprovalPage { companyName(_db, link.companyId), link.quote,
         toStd(_uploads.publicBase()) + "/quote-links/view/" + toStd(path.at(2)),
-        !textOf(share, "stored_name").empty(), pageLocale(link) }
+        !textOf(share, "stored_name").empty(), pageLocale(link),
+        companyCountry(_db, link.companyId) }
         .render();
 }
 
@@ -502,7 +503,7 @@ std::vector<MailAttachment> QuoteDelivery::mailFiles(
     const QByteArray own = jobHeaderPdf(
         { fromStd(reader.say({ "Quote", "Orçamento", "Presupuesto" }) + " " + number),
             u"Total: %1"_s.arg(
-                fromStd(moneyText(amountOf(quote, "total"), currencyOf(quote), reader.locale))) });
+                fromStd(moneyText(amountOf(quote, "total"), currencyOf(quote), reader))) });
     return { MailAttachment { name, "application/pdf", own } };
 }
 

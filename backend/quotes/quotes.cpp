@@ -331,7 +331,7 @@ Json Quotes::accepted(const Session &session, std::int64_t quoteId, const Json &
             conflict.extra["existing_payment"] = Json { { "quote_id", (*previous)["id"] },
                 { "quote_number", previous->value("number", Json()) }, { "net_paid", paid },
                 { "new_total", newTotal },
-                { "currency", previous->value("currency", Json("USD")) } };
+                { "currency", documentCurrency(_db, companyId, *previous) } };
             throw conflict;
         }
         supersede(session, *previous, quoteId, body, paid, newTotal);
