@@ -7,7 +7,7 @@
 #include "backend/reports/report_query.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
-#include "backend/server/link_pages.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/owned_fields.h"
 #include "backend/server/route_rows.h"
 
@@ -360,9 +360,8 @@ std::vector<Route<OpenCall>> Api::billingOpenRoutes()
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond,
                     _invoicePaymentLinks.open(path.parameter(u"token"_s), wantsPage(call.request)));
-            } }
-                    .answeringAt({ { { "GET" }, u"/invoice-links/pay/:token"_s,
-                        { "application/json", "text/html" } } })),
+            } }.answeringAt({ { { "GET" }, u"/invoice-links/pay/:token"_s,
+            { "application/json", "text/html" } } })),
     };
 }
 

@@ -531,8 +531,8 @@ std::string rowRefusal(const ApiError &error)
 /// 91234-5678", "555.0100 ext. 12"); the extension's digits are none of them.
 bool looksLikePhone(const std::string &text)
 {
-    static const QRegularExpression shape(
-        u"^\\+?([0-9 ().\\-/]+)((x|ext\\.?) ?[0-9]+)?$"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression shape(u"^\\+?([0-9 ().\\-/]+)((x|ext\\.?) ?[0-9]+)?$"_s,
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = shape.match(QString::fromStdString(text));
     return match.hasMatch() && phoneDigits(match.captured(1).toStdString()).size() >= 7;
 }
@@ -881,7 +881,8 @@ void CsvImport::importRows(const Session &session, const std::string &type,
                 if (const std::string currency = cellText(row, "currency"); !currency.empty())
                     body["currency"] = QString::fromStdString(currency).toUpper().toStdString();
                 const Json quote = _writers.createQuote(session, body);
-                outcome.created.emplace_back("quotes", recordId(quote), writtenFields("quotes", quote));
+                outcome.created.emplace_back(
+                    "quotes", recordId(quote), writtenFields("quotes", quote));
             } else {
                 for (const char *key : { "description", "status" }) {
                     if (const std::string value = cellText(row, key); !value.empty())

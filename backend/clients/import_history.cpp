@@ -180,14 +180,15 @@ ImportHistory::UndoPlan ImportHistory::planUndo(std::int64_t companyId, std::int
         if (!id)
             continue;
         made.emplace(collection, *id);
-        const std::optional<Json> record = _records.find(scopeOf(companyId, collection.c_str()), *id);
+        const std::optional<Json> record
+            = _records.find(scopeOf(companyId, collection.c_str()), *id);
         if (!record)
             continue;
         ++plan.trashed[collection];
         for (const std::string &field : editedSince(each, *record, updated))
-            plan.keptEdits.push_back({ { "record_type", singular(collection) },
-                { "record_id", std::to_string(*id) }, { "record_name", nameOf(*record) },
-                { "field", field }, { "in_trash", true } });
+            plan.keptEdits.push_back(
+                { { "record_type", singular(collection) }, { "record_id", std::to_string(*id) },
+                    { "record_name", nameOf(*record) }, { "field", field }, { "in_trash", true } });
     }
     // From the last change back, so that a record the import changed twice gets what it held
     // before the first; one removed since, or made by the import itself, stays removed. A field

@@ -1,7 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/layout/layout_bodies.h"
-#include "backend/server/link_pages.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -28,8 +28,7 @@ std::vector<Route<OpenCall>> Api::layoutOpenRoutes()
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _layoutShares.handleLink(call.request, call.request.segments));
-            } }
-                    .takes(layoutShareAnswerBody())
+            } }.takes(layoutShareAnswerBody())
                     .answeringAt({ { { "GET" }, u"/share/layout/:token"_s },
                         { { "POST" }, u"/share/layout/:token/response"_s } })),
     };

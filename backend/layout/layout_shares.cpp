@@ -5,8 +5,8 @@
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
-#include "backend/server/link_pages.h"
 #include "backend/server/link_secrets.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
 

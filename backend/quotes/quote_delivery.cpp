@@ -17,8 +17,8 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
-#include "backend/server/link_pages.h"
 #include "backend/server/link_secrets.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
@@ -419,7 +419,8 @@ QuoteDelivery::Link QuoteDelivery::liveLink(const char *kind, const QString &tok
     find.run();
     const auto quote = _records.find(scopeOf(companyId, "quotes"), quoteId);
     // Refused in the language the quote's page is written in.
-    const LinkReader reader { quote ? pageLocale({ companyId, *quote }) : companyLocale(_db, companyId),
+    const LinkReader reader { quote ? pageLocale({ companyId, *quote })
+                                    : companyLocale(_db, companyId),
         companyName(_db, companyId) };
     if (!quote)
         throw LinkRefused(404, "not_found", "This link is not valid.", reader);

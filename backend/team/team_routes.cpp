@@ -1,7 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/company/company_bodies.h"
-#include "backend/server/link_pages.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 #include "backend/team/team.h"
 #include "backend/team/team_bodies.h"

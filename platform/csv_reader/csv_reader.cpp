@@ -135,9 +135,9 @@ std::optional<std::string> otherSingleByteEncoding(std::string_view bytes)
     std::erase_if(evidence, [](const Match &match) {
         return match.confidence <= kNoEvidence || isUtf16Name(match.name);
     });
-    if (evidence.empty()
-        || std::any_of(evidence.begin(), evidence.end(),
-            [](const Match &match) { return isWindows1252Name(match.name); }))
+    if (evidence.empty() || std::any_of(evidence.begin(), evidence.end(), [](const Match &match) {
+            return isWindows1252Name(match.name);
+        }))
         return std::nullopt;
     return evidence.front().name;
 }

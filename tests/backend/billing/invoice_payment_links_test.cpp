@@ -231,8 +231,8 @@ TEST(InvoicePaymentLink, APaidInvoicesMailedLinkOpensAPageSayingSo)
                       Json { { "name", "Marcenaria São Jorge" }, { "locale", "pt-BR" } }, s.ann)
                   .status,
         200);
-    const QString invoice = s.invoice(Json { { "invoice_number", "F-0043" }, { "total", 980.4 },
-        { "currency", "BRL" } });
+    const QString invoice = s.invoice(
+        Json { { "invoice_number", "F-0043" }, { "total", 980.4 }, { "currency", "BRL" } });
     ASSERT_EQ(s.backend
                   .json("POST", u"/invoices/"_s + invoice + u"/send"_s,
                       Json { { "email", "rita@cliente.example" } }, s.ann)

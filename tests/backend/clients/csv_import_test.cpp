@@ -368,8 +368,8 @@ TEST_F(CsvImportRoutes, RowsOfNoEmailNoPhoneOrAFormulaAreRefusedByTheirSpreadshe
         { 19, "912 345" }, { 20, "91234" } };
     for (std::size_t i = 0; i < refused.size(); ++i) {
         EXPECT_EQ(errors[i]["row"], refused[i].first) << errors.dump();
-        EXPECT_NE(errors[i]["message"].get<std::string>().find(refused[i].second),
-            std::string::npos)
+        EXPECT_NE(
+            errors[i]["message"].get<std::string>().find(refused[i].second), std::string::npos)
             << errors[i].dump();
     }
     QStringList names;

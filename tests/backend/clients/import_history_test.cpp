@@ -74,7 +74,8 @@ TEST(ImportHistory, APageHoldsTheEntriesAndTheirCountsNotTheirRecords)
     for (int file = 0; file < 3; ++file) {
         Json rows = Json::array();
         for (int i = 0; i < 300; ++i)
-            rows.push_back({ { "name", "Cliente " + std::to_string(file) + "-" + std::to_string(i) },
+            rows.push_back({ { "name",
+                                 "Cliente " + std::to_string(file) + "-" + std::to_string(i) },
                 { "email", "c" + std::to_string(file) + "-" + std::to_string(i) + "@loja.test" } });
         const Reply imported = s.backend.json(
             "POST", u"/csv-import/json"_s, Json { { "type", "clients" }, { "data", rows } }, s.ann);
@@ -279,8 +280,8 @@ TEST(ImportHistory, WhatAnUndoWouldDoIsToldBeforeItIsAskedFor)
         return QString::fromStdString(
             s.backend.get(u"/import-batches"_s, s.ann).data()[0]["id"].get<std::string>());
     };
-    const QString quotes = importOf("quotes",
-        Json::parse(R"([{"title": "Cozinha em L", "total": "12.450,50"},
+    const QString quotes
+        = importOf("quotes", Json::parse(R"([{"title": "Cozinha em L", "total": "12.450,50"},
             {"title": "Closet da suíte", "total": "3.980,00"}])"));
     const QString projects = importOf("projects",
         Json::parse(R"([{"title": "Obra Rua das Flores"}, {"title": "Obra Av. Brasil"}])"));

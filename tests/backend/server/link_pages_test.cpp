@@ -66,15 +66,15 @@ TEST_P(DeadLinks, AnswerABrowserAPageAndAProgramTheEnvelope)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, DeadLinks,
-    testing::Values(
-        DeadLinkCase { "unknownInvoiceLink",
-            [](SalesShop &) { return u"/invoice-links/pay/0123456789abcdef"_s; }, "pt-BR", 404, "not_found", { "<html lang=pt-BR>", "Link não encontrado" } },
+    testing::Values(DeadLinkCase { "unknownInvoiceLink",
+                        [](SalesShop &) { return u"/invoice-links/pay/0123456789abcdef"_s; },
+                        "pt-BR", 404, "not_found", { "<html lang=pt-BR>", "Link não encontrado" } },
         DeadLinkCase { "cancelledInvoice",
             [](SalesShop &s) {
                 const QString invoice
                     = s.invoice(Json { { "invoice_number", "F-0107" }, { "total", 310 } });
-                const QString path = pathOf(s.backend.json("POST",
-                    u"/invoices/"_s + invoice + u"/payment-link"_s, Json::object(), s.ann));
+                const QString path = pathOf(s.backend.json(
+                    "POST", u"/invoices/"_s + invoice + u"/payment-link"_s, Json::object(), s.ann));
                 s.backend.json(
                     "PUT", u"/invoices/"_s + invoice, Json { { "status", "cancelled" } }, s.ann);
                 return path;
@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(Routes, DeadLinks,
             [](SalesShop &) { return u"/quote-links/pdf/0123456789abcdef"_s; }, "en", 404,
             "not_found", { "<html lang=en>", "Link not found" } },
         DeadLinkCase { "unknownLayoutShare",
-            [](SalesShop &) { return u"/share/layout/0123456789abcdef"_s; }, "pt", 404,
-            "not_found", { "Link não encontrado" } },
+            [](SalesShop &) { return u"/share/layout/0123456789abcdef"_s; }, "pt", 404, "not_found",
+            { "Link não encontrado" } },
         DeadLinkCase { "unknownSharedFile",
-            [](SalesShop &) { return u"/file-links/0123456789abcdef"_s; }, "es", 404,
-            "not_found", { "Enlace no encontrado" } },
+            [](SalesShop &) { return u"/file-links/0123456789abcdef"_s; }, "es", 404, "not_found",
+            { "Enlace no encontrado" } },
         DeadLinkCase { "unknownReviewLink",
-            [](SalesShop &) { return u"/review-links/0123456789abcdef"_s; }, "en", 404,
-            "not_found", { "Link not found" } },
+            [](SalesShop &) { return u"/review-links/0123456789abcdef"_s; }, "en", 404, "not_found",
+            { "Link not found" } },
         DeadLinkCase { "unknownPortalLink",
             [](SalesShop &) { return u"/portal/magic/0123456789abcdef"_s; }, "pt-BR", 404,
             "not_found", { "Link não encontrado" } }),

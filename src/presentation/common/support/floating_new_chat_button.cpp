@@ -1,6 +1,5 @@
 #include "presentation/common/support/floating_new_chat_button.h"
 
-#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
@@ -99,8 +98,8 @@ FloatingNewChatButton::FloatingNewChatButton(state::Scope &scope, QWidget *host)
     _chats = state::watch(_scope, liveChatConversationsProvider, this,
         [this](const state::AsyncValue<QList<Conversation>> &) { render(); });
     // The chats are the session's: when it ends, nothing of them stays over the sign-in page.
-    _user = state::watch(_scope, signedInAuthUserProvider, this,
-        [this](const std::optional<AuthUser> &user) {
+    _user = state::watch(
+        _scope, signedInAuthUserProvider, this, [this](const std::optional<AuthUser> &user) {
             if (user)
                 return;
             _expanded = false;
@@ -208,7 +207,8 @@ void FloatingNewChatButton::showPanel(const QList<Conversation> &chats)
     auto *frame = static_cast<LiveChatPanelFrame *>(_panel.data());
     const auto read = _scope.read(liveChatConversationsProvider);
     // A chat being answered stays, with what is typed, while the list around it cannot be read.
-    if (read.hasError() && _openId && _conversation && _conversation->conversation().id == *_openId) {
+    if (read.hasError() && _openId && _conversation
+        && _conversation->conversation().id == *_openId) {
         placePanel();
         return;
     }
@@ -218,8 +218,8 @@ void FloatingNewChatButton::showPanel(const QList<Conversation> &chats)
         _conversation = nullptr;
         std::optional<LiveChatListFailure> failure;
         if (read.hasError())
-            failure = LiveChatListFailure { friendlyErrorMessage(read.error()),
-                [this] { _scope.invalidate(liveChatConversationsProvider); } };
+            failure
+                = LiveChatListFailure { read.error(), read.isLoading(), [this] { retryList(); } };
         auto *list = new LiveChatList(chats, _clock->now(), _host, std::move(failure));
         connect(list, &LiveChatList::openRequested, this, &FloatingNewChatButton::openChat);
         connect(list, &LiveChatList::minimizeRequested, this, &FloatingNewChatButton::minimize);
@@ -303,13 +303,18 @@ void FloatingNewChatButton::markRead(const QString &conversationId)
     });
 }
 
-// The list opened, or gone back to, is read again: what it showed may have changed since, or the
-// server may no longer answer.
+void FloatingNewChatButton::retryList()
+{
+    _scope.invalidate(liveChatConversationsProvider);
+}
+
 void FloatingNewChatButton::expandToList()
 {
     _expanded = true;
     _openId.reset();
     render();
+    // Kept: a visitor's chats change without a change notice, and the check for new messages
+    // says nothing of a server that stopped answering; the list opened is read again.
     _scope.invalidate(liveChatConversationsProvider);
 }
 
@@ -318,6 +323,7 @@ void FloatingNewChatButton::backToList()
     _openId.reset();
     render();
     _scope.notifier(newMessageProvider)->activeConversationId.reset();
+    // Kept: as when the list opens, what it showed may have changed since without a notice.
     _scope.invalidate(liveChatConversationsProvider);
 }
 

@@ -68,6 +68,7 @@ private:
     void placePanel();
     void markRead(const QString &conversationId);
     void showActions(const Conversation &chat);
+    void retryList();
     [[nodiscard]] QList<Conversation> chats() const;
 
     state::Scope &_scope;

@@ -7,10 +7,10 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/chat/sheet/chat_failure_box.h"
 #include "presentation/common/support/live_chat_header.h"
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "ui/theme.h"
 
@@ -80,11 +80,11 @@ LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &no
     connect(header, &LiveChatHeader::minimizeRequested, this, &LiveChatList::minimizeRequested);
     column->addWidget(header);
     column->addWidget(liveChatListDivider());
+    auto *area = new HolderArea(QStringLiteral("liveChatList"), this);
+    area->setCompact(true);
+    column->addWidget(area, 1);
     if (failure) {
-        auto *box = new ChatFailureBox(l10n, std::move(failure->retry));
-        box->setObjectName(QStringLiteral("liveChatListFailure"));
-        box->setFailure(failure->text);
-        column->addWidget(box, 1);
+        area->showNotYet(failure->error, failure->reading, std::move(failure->retry));
         return;
     }
     if (chats.isEmpty()) {
@@ -92,7 +92,7 @@ LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &no
         empty->setObjectName(QStringLiteral("liveChatEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         setTextColor(empty, ui::theme().colors.onSurfaceVariant);
-        column->addWidget(empty, 1);
+        area->showContent(empty);
         return;
     }
     auto *scroll = new QScrollArea;
@@ -112,7 +112,7 @@ LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &no
     }
     rowsLayout->addStretch(1);
     scroll->setWidget(rows);
-    column->addWidget(scroll, 1);
+    area->showContent(scroll);
 }
 
 QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)

@@ -6,18 +6,21 @@
 #include <QList>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
-/// Why the chats cannot be listed, and the retry that reads them again.
+/// Why the chats cannot be listed, whether they are being read again, and the retry that reads
+/// them again.
 struct LiveChatListFailure {
-    QString text;
+    std::exception_ptr error;
+    bool reading = false;
     std::function<void()> retry;
 };
 
 /// The live chats of the open panel, one tile each with the visitor, the latest message, its
 /// time and the unread count; "No messages yet" when there is none, and the failure with its
-/// retry (`liveChatListFailure`) in place of the tiles when they could not be read. A tap on a
+/// retry (`liveChatListError`) in place of the tiles when they could not be read. A tap on a
 /// tile opens that chat.
 class LiveChatList : public QWidget {
     Q_OBJECT

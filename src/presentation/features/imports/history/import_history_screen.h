@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/datasources/clients/import_batch_datasource.h"
 #include "data/models/clients/import_batch.h"
 #include "presentation/common/widgets/page/paged_area.h"
 
@@ -16,6 +15,7 @@
 
 class AppLocalizations;
 class HolderArea;
+struct ImportUndoPreview;
 
 namespace state {
 class Container;

@@ -130,6 +130,30 @@ protected:
             .data;
     }
 
+    // A file of `rows` clients previewed at 1280x720 and the page scrolled to its bottom, where
+    // "Import data" stands; the page's scroll area, or none when the page does not scroll.
+    QScrollArea *previewScrolledToImport(const QString &name, int rows)
+    {
+        signInToBackend(true);
+        picked = pythonCsv(name, rows);
+        open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 720));
+        click(shown<QWidget>(u"csvSelectFile"_s));
+        if (!waitUntil([this] {
+                const CsvImportState state = container.read(csvImportProvider);
+                return state.preview && !state.isLoading;
+            }))
+            return nullptr;
+        auto *button = shown<QWidget>(u"csvImportData"_s);
+        QScrollArea *scroll = nullptr;
+        for (QWidget *up = button ? button->parentWidget() : nullptr; up && !scroll;
+             up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea *>(up);
+        if (!scroll || !waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }))
+            return nullptr;
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        return scroll;
+    }
+
     std::optional<PlatformFile> picked;
     testsupport::TemporaryDataFolder folder;
 
@@ -306,23 +330,9 @@ TEST_F(CsvImportScreenTest, TheChosenTemplateIsSavedWhereTheUserSays)
 // progress with its Cancel stands below the button and takes the focus, and so does the result.
 TEST_F(CsvImportScreenTest, TheProgressAndTheResultStandWhereImportWasPressed)
 {
-    signInToBackend(true);
-    picked = pythonCsv(u"clientes-2000.csv"_s, 2000);
-    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 720));
-    click(shown<QWidget>(u"csvSelectFile"_s));
-    ASSERT_TRUE(waitUntil([this] {
-        const CsvImportState state = container.read(csvImportProvider);
-        return state.preview && !state.isLoading;
-    }));
+    QScrollArea *scroll = previewScrolledToImport(u"clientes-2000.csv"_s, 2000);
+    ASSERT_NE(scroll, nullptr) << "the button lies below the first screen";
     auto *button = shown<QWidget>(u"csvImportData"_s);
-    ASSERT_NE(button, nullptr);
-    auto *scroll = qobject_cast<QScrollArea *>(button->parentWidget());
-    for (QWidget *up = button->parentWidget(); up && !scroll; up = up->parentWidget())
-        scroll = qobject_cast<QScrollArea *>(up);
-    ASSERT_NE(scroll, nullptr);
-    ASSERT_TRUE(waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }))
-        << "the button lies below the first screen";
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     const int at = scroll->verticalScrollBar()->value();
     const auto below = [scroll, button](QWidget *card) {
         return card->mapTo(scroll->widget(), QPoint()).y()
@@ -365,25 +375,11 @@ TEST_F(CsvImportScreenTest, TheProgressAndTheResultStandWhereImportWasPressed)
 // view, and the picture shows it several batches in.
 TEST_F(CsvImportScreenTest, TheProgressStaysInViewThroughEveryBatch)
 {
-    signInToBackend(true);
-    picked = pythonCsv(u"clientes-4000.csv"_s, 4000);
-    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 720));
-    click(shown<QWidget>(u"csvSelectFile"_s));
-    ASSERT_TRUE(waitUntil([this] {
-        const CsvImportState state = container.read(csvImportProvider);
-        return state.preview && !state.isLoading;
-    }));
-    auto *button = shown<QWidget>(u"csvImportData"_s);
-    ASSERT_NE(button, nullptr);
-    QScrollArea *scroll = nullptr;
-    for (QWidget *up = button->parentWidget(); up && !scroll; up = up->parentWidget())
-        scroll = qobject_cast<QScrollArea *>(up);
+    QScrollArea *scroll = previewScrolledToImport(u"clientes-4000.csv"_s, 4000);
     ASSERT_NE(scroll, nullptr);
-    ASSERT_TRUE(waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }));
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     const int at = scroll->verticalScrollBar()->value();
 
-    click(button);
+    click(shown<QWidget>(u"csvImportData"_s));
     qint64 seen = -1;
     int batches = 0;
     bool pictured = false;

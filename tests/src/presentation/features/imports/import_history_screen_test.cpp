@@ -235,10 +235,10 @@ TEST_F(ImportHistoryScreenTest, TheQuestionSaysWhatGoesToTheTrashWithItsEdits)
             "total": "1.275,90"}]})"));
     for (const Json &quote : get(u"/quotes?per_page=100"_s))
         if (quote["title"] == "Cozinha em L")
-            testsupport::awaitTask(container.read(apiClientProvider)
-                                       ->patch(u"/quotes/"_s
-                                               + QString::fromStdString(quote["id"].get<std::string>()),
-                                           Json { { "notes", "Tampo em quartzo" } }));
+            testsupport::awaitTask(
+                container.read(apiClientProvider)
+                    ->patch(u"/quotes/"_s + QString::fromStdString(quote["id"].get<std::string>()),
+                        Json { { "notes", "Tampo em quartzo" } }));
     const QString batch
         = QString::fromStdString(get(u"/import-batches"_s)[0]["id"].get<std::string>());
     openHistory();
@@ -249,10 +249,12 @@ TEST_F(ImportHistoryScreenTest, TheQuestionSaysWhatGoesToTheTrashWithItsEdits)
         return question != nullptr;
     }));
     const QString said = textsOf(question).join(u'\n');
-    for (const QString &expected : { u"Going to the trash, from where they can be restored: 3 quotes."_s,
-             u"These were made by the import and edited since; they go to the trash with their edits:"_s,
-             u"Cozinha em L \u00b7 Notes"_s })
-        EXPECT_TRUE(said.contains(expected)) << expected.toStdString() << "\n" << said.toStdString();
+    for (const QString &expected :
+        { u"Going to the trash, from where they can be restored: 3 quotes."_s,
+            u"These were made by the import and edited since; they go to the trash with their edits:"_s,
+            u"Cozinha em L \u00b7 Notes"_s })
+        EXPECT_TRUE(said.contains(expected)) << expected.toStdString() << "\n"
+                                             << said.toStdString();
     EXPECT_EQ(get(u"/quotes?per_page=100"_s).size(), 3u) << "asking removed nothing";
     click(question->findChild<QAbstractButton *>(u"confirmationConfirm"_s));
     ASSERT_NE(shown(u"importBatchUndone_"_s + batch), nullptr);

@@ -66,7 +66,8 @@ TEST_F(ImportsRender, TheHistoryReadsInEveryLanguageAndWidth)
             click(shown(u"importBatchUndo_"_s + asked));
             ConfirmationDialogView *question = nullptr;
             ASSERT_TRUE(waitUntil([&] {
-                question = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
+                question
+                    = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
                 return question != nullptr;
             }));
             render(u"import_history_undo_question-"_s + suffix(tag, size), question);

@@ -1,4 +1,4 @@
-#include "backend/server/link_pages.h"
+#include "backend/server/links/link_pages.h"
 
 #include "backend/server/html_page.h"
 #include "backend/server/html_text.h"
@@ -42,7 +42,7 @@ Response refusalPage(int status, const LinkReader &reader, const std::optional<S
     const PageLanguage language = languageOf(reader.locale);
     const std::string title = said(status == 410
             ? SpokenText { "This link is no longer active", "Este link não está mais ativo",
-                  "Este enlace ya no está activo" }
+                "Este enlace ya no está activo" }
             : SpokenText { "Link not found", "Link não encontrado", "Enlace no encontrado" },
         language);
     std::string body = "<h1>" + escapeHtml(title) + "</h1>";
@@ -87,14 +87,15 @@ LinkRefused::LinkRefused(int status, std::string errorCode, const std::string &m
 
 Route<OpenCall> linkRow(Route<OpenCall> row)
 {
-    row.handler = [handler = std::move(row.handler)](
-                      const OpenCall &call, const PathMatch &path) -> bool {
+    row.handler
+        = [handler = std::move(row.handler)](const OpenCall &call, const PathMatch &path) -> bool {
         try {
             return handler(call, path);
         } catch (const LinkRefused &refused) {
             if (!wantsPage(call.request))
                 throw;
-            return reply(call.respond, refusalPage(refused.status(), refused.reader(), refused.why()));
+            return reply(
+                call.respond, refusalPage(refused.status(), refused.reader(), refused.why()));
         } catch (const ApiError &refused) {
             if (!wantsPage(call.request) || (refused.status() != 404 && refused.status() != 410))
                 throw;
