@@ -22,6 +22,7 @@
 
 #include "state/widgets.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -97,6 +98,8 @@ FloatingNewChatButton::FloatingNewChatButton(state::Scope &scope, QWidget *host)
     host->installEventFilter(this);
     _chats = state::watch(_scope, liveChatConversationsProvider, this,
         [this](const state::AsyncValue<QList<Conversation>> &) { render(); });
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &FloatingNewChatButton::restyle);
     // The chats are the session's: when it ends, nothing of them stays over the sign-in page.
     _user = state::watch(
         _scope, signedInAuthUserProvider, this, [this](const std::optional<AuthUser> &user) {
@@ -255,6 +258,21 @@ void FloatingNewChatButton::showPanel(const QList<Conversation> &chats)
 void FloatingNewChatButton::hidePanel()
 {
     discardWidget(_panel);
+}
+
+// The panel's pieces take the theme's colours when they are made: an open panel is made again
+// in the new theme, an open conversation with what is typed in it.
+void FloatingNewChatButton::restyle()
+{
+    if (!_panel)
+        return;
+    const QString typed = _conversation ? _conversation->input()->text() : QString();
+    discardWidget(_conversation);
+    discardWidget(_list);
+    hidePanel();
+    render();
+    if (_conversation && !typed.isEmpty())
+        _conversation->input()->setText(typed);
 }
 
 void FloatingNewChatButton::showActions(const Conversation &chat)

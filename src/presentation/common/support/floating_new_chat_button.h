@@ -69,6 +69,7 @@ private:
     void markRead(const QString &conversationId);
     void showActions(const Conversation &chat);
     void retryList();
+    void restyle();
     [[nodiscard]] QList<Conversation> chats() const;
 
     state::Scope &_scope;

@@ -188,6 +188,9 @@ TEST_F(CsvImportScreenTest, TwoThousandClientsComeInWithASavedMappingAndGoAgainB
             == u"name"_s;
     }));
     answerPrompt([this] { click(shown<QWidget>(u"csvSaveTemplate"_s)); }, u"Planilha da loja"_s);
+    ASSERT_TRUE(waitUntil([this] {
+        return !container.read(csvImportProvider).templates.isEmpty();
+    })) << notice().toStdString();
     ASSERT_NE(shown<AppDropdownField>(u"csvMappingTemplates"_s), nullptr)
         << "the saved template is offered";
     click(shown<QWidget>(u"csvImportData"_s));

@@ -261,7 +261,7 @@ TEST(RevenueChartDots, AZeroMonthsDotIsDrawnWholeAtTheFoot)
     RevenueChart chart(months, ReportMoney {});
     chart.resize(600, 200);
     chart.show();
-    ASSERT_TRUE(waitUntil([&] { return chart.xRange().first < 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chart.xRange().first < 0; }));
     auto *line = qobject_cast<QLineSeries *>(chart.chart()->series().last());
     ASSERT_NE(line, nullptr);
     const QPoint centre = chart.mapFromScene(chart.chart()->mapToPosition(QPointF(1, 0), line));
