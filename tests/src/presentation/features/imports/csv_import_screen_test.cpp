@@ -90,10 +90,15 @@ protected:
             widgets.begin(), widgets.end(), [](QWidget *each) { return each->isVisible(); });
     }
 
+    // Clicks `widget` once it is enabled, scrolled into view first as the user would: a click
+    // lands on what stands at its place in the window.
     void click(QWidget *widget)
     {
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(waitUntil([widget] { return widget->isEnabled(); }));
+        for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(up))
+                scroll->ensureWidgetVisible(widget);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
@@ -112,6 +117,8 @@ protected:
                     list->visualItemRect(list->item(int(i))).center());
         }
         ASSERT_TRUE(waitUntil([field] { return field->overlay() == nullptr; }));
+        // The choice makes the mapping card again: what is clicked next is the new card's.
+        testsupport::settleLayouts();
     }
 
     /// Types `text` into the template name prompt that `open` shows, and saves it.
@@ -130,8 +137,9 @@ protected:
             .data;
     }
 
-    // A file of `rows` clients previewed at 1280x720 and the page scrolled to its bottom, where
-    // "Import data" stands; the page's scroll area, or none when the page does not scroll.
+    // A file of `rows` clients previewed at 1280x720, its name column mapped by hand, and the
+    // page scrolled to its bottom, where "Import data" stands; the page's scroll area, or none
+    // when the page does not scroll.
     QScrollArea *previewScrolledToImport(const QString &name, int rows)
     {
         signInToBackend(true);
@@ -141,6 +149,13 @@ protected:
         if (!waitUntil([this] {
                 const CsvImportState state = container.read(csvImportProvider);
                 return state.preview && !state.isLoading;
+            }))
+            return nullptr;
+        chooseIn(u"csvColumnTarget0"_s, u"name"_s);
+        if (!waitUntil([this] {
+                return csvmapping::keyOf(
+                           container.read(csvImportProvider).mapping, u"Nome do cliente"_s)
+                    == u"name"_s;
             }))
             return nullptr;
         auto *button = shown<QWidget>(u"csvImportData"_s);
@@ -188,9 +203,6 @@ TEST_F(CsvImportScreenTest, TwoThousandClientsComeInWithASavedMappingAndGoAgainB
             == u"name"_s;
     }));
     answerPrompt([this] { click(shown<QWidget>(u"csvSaveTemplate"_s)); }, u"Planilha da loja"_s);
-    ASSERT_TRUE(waitUntil([this] {
-        return !container.read(csvImportProvider).templates.isEmpty();
-    })) << notice().toStdString();
     ASSERT_NE(shown<AppDropdownField>(u"csvMappingTemplates"_s), nullptr)
         << "the saved template is offered";
     click(shown<QWidget>(u"csvImportData"_s));
@@ -327,6 +339,28 @@ TEST_F(CsvImportScreenTest, TheChosenTemplateIsSavedWhereTheUserSays)
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readLine().startsWith("name")) << "the header row of the clients' fields";
+}
+
+// Two columns chosen for one field: the later one says which column fills it already, and the
+// import waits until one of them is changed, so that neither is dropped without a word.
+TEST_F(CsvImportScreenTest, TwoColumnsForOneFieldAreRefusedAtTheMapping)
+{
+    signInToBackend(true);
+    picked = pythonCsv(u"clientes.csv"_s, 3);
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_NE(shown<QWidget>(u"csvPreviewCard"_s), nullptr);
+    chooseIn(u"csvColumnTarget2"_s, u"phone"_s);
+    chooseIn(u"csvColumnTarget4"_s, u"phone"_s);
+    auto *clash = shown<QLabel>(u"csvColumnClash4"_s);
+    ASSERT_NE(clash, nullptr);
+    EXPECT_TRUE(clash->text().contains(u"\u201cTelefone\u201d"_s)) << clash->text().toStdString();
+    EXPECT_FALSE(anyShown(u"csvColumnClash2"_s));
+    EXPECT_FALSE(shown<QWidget>(u"csvImportData"_s)->isEnabled());
+
+    chooseIn(u"csvColumnTarget4"_s, u"notes"_s);
+    ASSERT_TRUE(waitUntil([this] { return !anyShown(u"csvColumnClash4"_s); }));
+    EXPECT_TRUE(shown<QWidget>(u"csvImportData"_s)->isEnabled());
 }
 
 // "Import data" pressed at the bottom of a long page: the page stays where the user is, the
