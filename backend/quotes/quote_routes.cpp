@@ -5,6 +5,7 @@
 #include "backend/quotes/quotes_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -329,24 +330,23 @@ std::vector<Route<OpenCall>> Api::quoteOpenRoutes()
     using Row = Route<OpenCall>;
     return {
         // A program reads the quote's public fields, a browser its page; the PDF as a file.
-        Row { "GET", u"/quote-links/*"_s, publicRow(),
+        linkRow(Row { "GET", u"/quote-links/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
-            } }
-            .answeringAt(
-                { { { "GET" }, u"/quote-links/view/:token"_s, { "application/json", "text/html" } },
-                    { { "GET" }, u"/quote-links/view/:token/pdf"_s, { "application/pdf" } },
-                    { { "GET" }, u"/quote-links/pdf/:token"_s, { "application/pdf" } } }),
+            } }.answeringAt({ { { "GET" }, u"/quote-links/view/:token"_s,
+                                  { "application/json", "text/html" } },
+            { { "GET" }, u"/quote-links/view/:token/pdf"_s, { "application/pdf" } },
+            { { "GET" }, u"/quote-links/pdf/:token"_s, { "application/pdf" } } })),
         // The quote's page posts the client's decision as an HTML form.
-        Row { "POST", u"/quote-links/view/*"_s, publicRow(),
+        linkRow(Row { "POST", u"/quote-links/view/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
-            } }
-            .takes(BodyShape::form())
-            .answeringAt({ { { "POST" }, u"/quote-links/view/:token/approve"_s, { "text/html" } },
-                { { "POST" }, u"/quote-links/view/:token/decline"_s, { "text/html" } } }),
+            } }.takes(BodyShape::form())
+                    .answeringAt({ { { "POST" }, u"/quote-links/view/:token/approve"_s,
+                                       { "text/html" } },
+                        { { "POST" }, u"/quote-links/view/:token/decline"_s, { "text/html" } } })),
     };
 }
 
