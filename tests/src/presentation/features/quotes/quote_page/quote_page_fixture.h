@@ -89,12 +89,13 @@ protected:
             .data["data"];
     }
 
-    /// The quote as the stand-in holds it now: a plain read, not one the client remembers.
-    Json fetchQuote()
+    /// The quote (the fixture's unless another `id` is given) as the stand-in holds it now: a
+    /// plain read, not one the client remembers.
+    Json fetchQuote(const QString &id = QString())
     {
         return testsupport::awaitTask(
             container.read(apiClientProvider)
-                ->get(u"/quotes/"_s + quoteId, {}, http::RequestOptions {}))
+                ->get(u"/quotes/"_s + (id.isEmpty() ? quoteId : id), {}, http::RequestOptions {}))
             .data["data"];
     }
 
