@@ -214,17 +214,17 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
         refuseOtherMethods(u"/orders/:id/fulfillment"_s),
         answerById("GET", u"/orders/:id/fulfillment/export.csv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
-                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "csv");
+                return _orderFulfillment.exportBoxes(call.session, order, "csv");
             })
             .answeringAs({ "text/csv" }),
         answerById("GET", u"/orders/:id/fulfillment/export.tsv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
-                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "tsv");
+                return _orderFulfillment.exportBoxes(call.session, order, "tsv");
             })
             .answeringAs({ "text/tab-separated-values" }),
         answerById("GET", u"/orders/:id/fulfillment/export.txt"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
-                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "txt");
+                return _orderFulfillment.exportBoxes(call.session, order, "txt");
             })
             .answeringAs({ "text/plain" }),
         // No other file of the manufacturer order is made here.

@@ -48,7 +48,7 @@ QuotePdfContext::QuotePdfContext(const QuotePdfInputs &inputs, const AppLocaliza
     , colors(quotePdfColorsOf(inputs.settings))
     , locale { texts.languageCode(), texts.countryCode() }
     , groups(groupQuoteLinesByArea(inputs.quote))
-    , country(countryCodeOf(inputs.company ? std::optional(inputs.company->country) : std::nullopt))
+    , country(countryCodeOf(inputs.company ? inputs.company->country : std::nullopt))
     , elements(inputs.settings)
 {
     const std::optional<QString> kind = inputs.company && inputs.company->taxKind

@@ -475,7 +475,8 @@ struct TaxLinesCase {
     std::optional<QString> idLabel;
     QString taxLine;
     QString idLine;
-    QString country = u"US"_s;
+    std::optional<QString> country = u"US"_s;
+    QString absent = QString(); // a word another country's document would print
 };
 
 class QuotePdfTaxLines : public testing::TestWithParam<TaxLinesCase> { };
@@ -505,12 +506,18 @@ TEST_P(QuotePdfTaxLines, NameTheRateAndTheTaxId)
     EXPECT_TRUE(QRegularExpression(c.taxLine).match(reading.text).hasMatch())
         << reading.text.toStdString();
     EXPECT_TRUE(reading.text.contains(c.idLine)) << reading.text.toStdString();
+    if (!c.absent.isEmpty())
+        EXPECT_FALSE(reading.text.contains(c.absent)) << reading.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, QuotePdfTaxLines,
     testing::Values(
         TaxLinesCase { "usSalesTax", "en", "USD", 7.25, 130.5, std::nullopt, std::nullopt,
             u"Tax \\(7\\.25%\\):\\s+\\$130\\.50"_s, u"EIN / Tax ID 12.345.678/0001-90"_s },
+        // A company that names no country is not taken for an American one.
+        TaxLinesCase { "noCountry", "en", "USD", 7.25, 130.5, std::nullopt, std::nullopt,
+            u"Tax \\(7\\.25%\\):\\s+\\$130\\.50"_s, u"Tax ID 12.345.678/0001-90"_s, std::nullopt,
+            u"EIN"_s },
         TaxLinesCase { "usVat", "en", "USD", 20, 360, u"vat"_s, u" VAT No. "_s,
             u"VAT \\(20%\\):\\s+\\$360\\.00"_s, u"VAT No. 12.345.678/0001-90"_s },
         TaxLinesCase { "brazilianShop", "pt", "BRL", 17.5, 315, u"br"_s, std::nullopt,

@@ -98,8 +98,11 @@ protected:
             .data["data"];
     }
 
-    /// The quote as the stand-in holds it now.
-    Json fetchQuote() { return get(u"/quotes/"_s + quoteId); }
+    /// The quote (the fixture's unless another `id` is given) as the stand-in holds it now.
+    Json fetchQuote(const QString &id = QString())
+    {
+        return get(u"/quotes/"_s + (id.isEmpty() ? quoteId : id));
+    }
 
     /// Dollars as the pages and documents write them in English.
     static QString dollars(double amount)
