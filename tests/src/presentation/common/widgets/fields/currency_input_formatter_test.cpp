@@ -15,7 +15,7 @@ namespace currencyinputformattertest {
 class ModeGuard {
 public:
     explicit ModeGuard(bool wholeUnit) { CurrencyInputFormatter::wholeUnitMode = wholeUnit; }
-    ~ModeGuard() { CurrencyInputFormatter::wholeUnitMode = false; }
+    ~ModeGuard() { CurrencyInputFormatter::wholeUnitMode = true; }
 };
 
 // The user's language while it lives; English without one.
