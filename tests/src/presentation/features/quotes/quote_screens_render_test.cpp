@@ -22,8 +22,8 @@
 #include "support/wait.h"
 
 #include <QScrollArea>
-#include <QTest>
 #include <QScrollBar>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>

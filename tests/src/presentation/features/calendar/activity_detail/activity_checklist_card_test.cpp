@@ -249,6 +249,8 @@ TEST_F(ActivityChecklistCardTest, ATitleIsAddedTrimmedAndBlanksStayInTheField)
 // nor the caret: the user keeps typing where he was.
 TEST_F(ActivityChecklistCardTest, TheAddFieldStaysPutWhileItemsComeIn)
 {
+    // At the top of its page, as the card stands on the activity page.
+    static_cast<QVBoxLayout *>(window->layout())->addStretch(1);
     card->setItems({ itemOf(u"1"_s) }, 1, 0);
     auto *field = window->findChild<QLineEdit *>(u"checklistAddField"_s);
     ASSERT_NE(field, nullptr);
