@@ -7,10 +7,31 @@
 #include "backend/server/json_text.h"
 #include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
+#include "backend/team/rights.h"
 
 using namespace Qt::StringLiterals;
 
 namespace backend {
+
+namespace {
+
+// An order's payments, with their references, are read by those who may see payments; the
+// order's totals stay, as every reader of the order sees them.
+Response paymentsAsAllowed(const Session &session, Response response)
+{
+    if (holds(session, "payments.view") || !response.body.contains("data"))
+        return response;
+    Json &data = response.body["data"];
+    if (data.is_object())
+        data.erase("payments");
+    if (data.is_array()) {
+        for (Json &order : data)
+            order.erase("payments");
+    }
+    return response;
+}
+
+} // namespace
 
 std::vector<Route<SignedInCall>> Api::quoteRoutes()
 {
@@ -26,7 +47,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
     const auto changeOrder = [this](const SignedInCall &call, std::int64_t order) {
         const std::int64_t company = requireCompany(call.session);
         requireRecord(_records, scopeOf(company, "orders"), order);
-        return _orders.update(company, order, parseObjectBody(call.request.body));
+        return paymentsAsAllowed(
+            call.session, _orders.update(company, order, parseObjectBody(call.request.body)));
     };
     // The quote is looked up before the body is read: another company's quote is absent.
     const auto decideQuote = [this](auto action) {
@@ -161,7 +183,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
         // An order is read with the invoices billed for it and their plans.
         answerById("GET", u"/orders/:id"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
-                return _orders.read(requireCompany(call.session), order);
+                return paymentsAsAllowed(
+                    call.session, _orders.read(requireCompany(call.session), order));
             }),
         Row { "POST", u"/orders/:id/:action"_s, anyMember(),
             [](const SignedInCall &call, const PathMatch &) {
@@ -182,7 +205,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [this](const SignedInCall &call, std::int64_t order) {
                 const std::int64_t company = requireCompany(call.session);
                 requireRecord(_records, scopeOf(company, "orders"), order);
-                return _orders.recordPayment(company, order, parseObjectBody(call.request.body));
+                return paymentsAsAllowed(call.session,
+                    _orders.recordPayment(company, order, parseObjectBody(call.request.body)));
             })
             .takes(BodyShape { optional("amount", FieldShape::money()),
                 optional("method", FieldShape::text(64)),
@@ -298,7 +322,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             .changing({ "quotes", "projects" }),
         answer("GET", u"/orders"_s, need("orders.view"),
             [this](const SignedInCall &call, const PathMatch &) {
-                return _orders.list(requireCompany(call.session), call.request);
+                return paymentsAsAllowed(
+                    call.session, _orders.list(requireCompany(call.session), call.request));
             }),
         storedRecords(_resources, "GET", u"/orders/:id"_s, need("orders.view")),
         // Deleting moves the order to the trash, so it takes the right to edit orders; erasing

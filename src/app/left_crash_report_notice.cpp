@@ -21,7 +21,7 @@ QString noticeMessage(const AppLocalizations &l10n, const QList<reporter::CrashR
 {
     const reporter::CrashReport &latest = reports.first();
     const DateFormatContext dates
-        = DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() });
+        = DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() });
     QString message = texts::crashNoticeMessage(l10n, latest.signalName,
         dates.formatDateTime(latest.time.toLocalTime()), QDir::toNativeSeparators(latest.path));
     if (reports.size() > 1)

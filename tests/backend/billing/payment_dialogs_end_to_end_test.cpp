@@ -106,7 +106,7 @@ TEST_F(
     QTest::keyClick(amount->lineEdit(), Qt::Key_Backspace);
     dialog->findChild<ui::TextArea *>(u"manualDepositNotes"_s)->setText(u"   "_s);
     EXPECT_FALSE(dialog->deposit()) << "an empty amount is not above zero";
-    QTest::keyClicks(amount->lineEdit(), u"30000"_s);
+    QTest::keyClicks(amount->lineEdit(), u"300"_s);
     ASSERT_TRUE(dialog->deposit());
     EXPECT_EQ(dialog->deposit()->referenceNumber, std::optional(u"1042"_s));
     EXPECT_EQ(dialog->deposit()->notes, std::nullopt);
@@ -120,7 +120,7 @@ TEST_F(
     EXPECT_TRUE(dialog->isVisible()) << "no closing while the request runs";
     ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog->isSubmitting(); }));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(amount->text(), u"300.00"_s);
+    EXPECT_EQ(amount->text(), u"300"_s);
     EXPECT_TRUE(depositsOf(quoteId).empty());
     dialog->reject();
     ASSERT_TRUE(testsupport::waitUntil([&] { return done->has_value(); }));

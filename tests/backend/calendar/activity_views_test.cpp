@@ -218,6 +218,22 @@ TEST_F(ActivityViewsStandIn, OnlyAMemberWhoMayMoveProjectsMovesItsStageOnComplet
     EXPECT_EQ(stageOfProject(), before);
 }
 
+// Completing the job is for those on it or those who may edit the calendar: another installer
+// is refused, and the job stays open for Ivy, who is on it.
+TEST_F(ActivityViewsStandIn, AnInstallerOffTheJobMayNotCompleteIt)
+{
+    const QString ian = backend.memberOf(ann, u"ian@example.com"_s, u"fabricator"_s);
+    const QString completePath = u"/activities/"_s + activity + u"/complete"_s;
+    const Json body { { "force", true }, { "skip_sign_off", true } };
+    const auto refused = backend.json("POST", completePath, body, ian);
+    EXPECT_TRUE(refused.status == 403 || refused.status == 404) << refused.bytes.toStdString();
+    EXPECT_NE(backend.get(u"/activities/"_s + activity, ann).data()["status"], "completed");
+
+    const auto completed = backend.json("POST", completePath, body, ivy);
+    ASSERT_EQ(completed.status, 200) << completed.bytes.toStdString();
+    EXPECT_EQ(completed.data()["status"], "completed");
+}
+
 } // namespace
 
 namespace {

@@ -33,7 +33,7 @@ struct OrderPageShop {
     {
         Json rights = Json::object();
         for (const char *key : { "orders.edit", "orders.cancel", "payments.create",
-                 "invoices.create", "crm.send_quotes", "orders.view" })
+                 "invoices.create", "crm.send_quotes", "orders.view", "payments.view" })
             rights[key] = permission != key;
         const QString path
             = u"/companies/"_s + shop.companyOf(shop.ann) + u"/team/"_s + shop.backend.userId(max);
@@ -121,6 +121,45 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderPageRights,
         OrderRightCase { "exportText", "GET", "/orders/{order}/fulfillment/export.txt",
             Json::object(), "orders.view" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A member who may read orders but not payments reads the order's figures without its payments
+// and their references, on every path that answers the order; given the right, he reads them.
+TEST(OrderPagePayments, AreReadOnlyByThoseWhoMaySeePayments)
+{
+    OrderPageShop &p = pageShop();
+    const QString order = p.shop.order(Json { { "total", 1000 } });
+    const Json payment { { "amount", 250.5 }, { "method", p.checkMethod.toStdString() },
+        { "reference", "CHK-7781" } };
+    ASSERT_LT(p.shop.backend.json("POST", orderPath(order, "/record-payment"), payment, p.shop.ann)
+                  .status,
+        300);
+    const auto readsOfMax = [&] {
+        const Json listed = p.shop.backend.get(u"/orders?per_page=100"_s, p.max).data();
+        Json fromList;
+        for (const Json &row : listed) {
+            if (QString::fromStdString(row["id"].get<std::string>()) == order)
+                fromList = row;
+        }
+        return std::vector<Json> { p.shop.backend.get(orderPath(order), p.max).data(), fromList,
+            p.shop.backend.json("PATCH", orderPath(order), Json { { "notes", "Rush" } }, p.max)
+                .json["data"] };
+    };
+
+    p.withhold("payments.view");
+    for (const Json &read : readsOfMax()) {
+        ASSERT_TRUE(read.is_object());
+        EXPECT_FALSE(read.contains("payments")) << read.dump();
+        EXPECT_EQ(read.dump().find("CHK-7781"), std::string::npos);
+        EXPECT_EQ(read.value("amount_paid", 0.0), 250.5);
+    }
+    EXPECT_EQ(p.shop.backend.get(u"/payments"_s, p.max).status, 403);
+
+    p.withhold({});
+    for (const Json &read : readsOfMax()) {
+        ASSERT_TRUE(read.contains("payments")) << read.dump();
+        EXPECT_EQ(read["payments"][0]["reference"], "CHK-7781");
+    }
+}
 
 struct OrderChangeCase {
     const char *name;

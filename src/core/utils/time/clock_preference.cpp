@@ -1,5 +1,6 @@
 #include "core/utils/time/clock_preference.h"
 
+#include <QLocale>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,13 @@ void ClockPreference::setUse12HourClock(bool value)
 void ClockPreference::syncFromTimeFormat(const QString &timeFormat)
 {
     twelveHourClock = timeFormat == u"12h"_s;
+}
+
+QString ClockPreference::timeFormatOfLanguage(const QString &localeCode)
+{
+    QString name = localeCode;
+    const QString pattern = QLocale(name.replace(u'-', u'_')).timeFormat(QLocale::ShortFormat);
+    return pattern.contains(u'a', Qt::CaseInsensitive) ? u"12h"_s : u"24h"_s;
 }
 
 QString ClockPreference::fromParts(int hour, int minute)

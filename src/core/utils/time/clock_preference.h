@@ -10,6 +10,9 @@ public:
     static void setUse12HourClock(bool value);
     /// Sets the flag from a settings value: on exactly for "12h".
     static void syncFromTimeFormat(const QString &timeFormat);
+    /// "12h" where the language of a settings code ("en-US", "pt-BR") writes a 12-hour clock,
+    /// else "24h": the clock a user has until choosing one.
+    [[nodiscard]] static QString timeFormatOfLanguage(const QString &localeCode);
 
     /// 09:05, or 9:05 AM on the 12-hour clock.
     [[nodiscard]] static QString fromParts(int hour, int minute);

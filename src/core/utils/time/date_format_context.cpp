@@ -12,11 +12,6 @@ DateFormatContext::DateFormatContext(LocaleCode locale, QString timeFormat)
 
 DateFormatContext DateFormatContext::fromLocale(const LocaleCode &locale)
 {
-    return { locale, u"24h"_s };
-}
-
-DateFormatContext DateFormatContext::fromLocaleAndClock(const LocaleCode &locale)
-{
     return { locale, ClockPreference::use12HourClock() ? u"12h"_s : u"24h"_s };
 }
 

@@ -14,8 +14,9 @@ class DateFormatContext {
 public:
     DateFormatContext(LocaleCode locale, QString timeFormat);
 
-    /// Without settings the fallback locale and the 24-hour clock; with settings their language
-    /// and their clock. Works on any settings record with `locale` and `timeFormat` texts.
+    /// Without settings the fallback locale and the clock of `ClockPreference`; with settings
+    /// their language and their clock. Works on any settings record with `locale` and
+    /// `timeFormat` texts.
     template <typename Settings>
     static DateFormatContext fromSettings(
         const std::optional<Settings> &settings, const LocaleCode &fallback)
@@ -24,9 +25,8 @@ public:
             return fromLocale(fallback);
         return { localeOfSettings(settings->locale), settings->timeFormat };
     }
-    static DateFormatContext fromLocale(const LocaleCode &locale);
     /// The locale with the clock of `ClockPreference`.
-    static DateFormatContext fromLocaleAndClock(const LocaleCode &locale);
+    static DateFormatContext fromLocale(const LocaleCode &locale);
     /// The application language a settings code names, as a locale.
     static LocaleCode localeOfSettings(const QString &code);
 

@@ -2,6 +2,7 @@
 
 #include "core/utils/numbers/number_text.h"
 #include "core/utils/record_fields.h"
+#include "core/utils/time/clock_preference.h"
 
 using namespace Qt::StringLiterals;
 using jsonio::Json;
@@ -57,7 +58,11 @@ const auto &userSettingsFields()
 UserSettings UserSettings::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "settings");
-    return recordfields::readFields(json, userSettingsFields());
+    UserSettings settings = recordfields::readFields(json, userSettingsFields());
+    const Json *clock = jsonio::find(json, "time_format");
+    if (!clock || clock->is_null())
+        settings.timeFormat = ClockPreference::timeFormatOfLanguage(settings.locale);
+    return settings;
 }
 
 Json UserSettings::toJson() const

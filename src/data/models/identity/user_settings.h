@@ -28,8 +28,10 @@ struct UserSettings {
     bool timeClockEnabled = false;
     std::optional<QString> lastSeenChangelogVersion;
     bool whatsNewEnabled = true;
-    QString timeFormat = QStringLiteral("24h");
-    QString priceEntryMode = QStringLiteral("cents");
+    // Until the user chooses a clock, the clock of the language: en-US's by default.
+    QString timeFormat = QStringLiteral("12h");
+    // Money is typed as written unless the user asks for cents first.
+    QString priceEntryMode = QStringLiteral("whole");
     QString detailLayout = QStringLiteral("auto");
     std::optional<OpaqueJson> customTheme;
 

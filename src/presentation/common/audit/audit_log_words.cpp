@@ -37,7 +37,7 @@ namespace {
 // The user's date form and clock, as every page writes them.
 DateFormatContext logDates(const AppLocalizations &l10n)
 {
-    return DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() });
+    return DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() });
 }
 
 using Word = QString (*)(const AppLocalizations &);

@@ -137,7 +137,7 @@ QWidget *CustomerSignatureCard::buildStored()
     layout->addWidget(name);
     if (_args.signedAt) {
         const DateFormatContext dates
-            = DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() });
+            = DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() });
         auto *when = new QLabel(
             signedAtText(*_args.signedAt, _args.zone, dates, [&l10n](QString date, QString time) {
                 return texts::signedAtDate(l10n, texts::dateAtTime(l10n, date, time));

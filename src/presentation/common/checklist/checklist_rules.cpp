@@ -3,6 +3,7 @@
 #include "template_text/qstring_text.h"
 
 #include "core/theme/hex_color.h"
+#include "core/utils/time/clock_preference.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/checklist_history.h"
@@ -159,7 +160,7 @@ QString checklistDoneTime(
 {
     const QDateTime at = onClockOf(moment, now);
     const qint64 days = wholeDaysSince(at, now);
-    const QString clock = at.toString(u"HH:mm"_s);
+    const QString clock = ClockPreference::fromParts(at.time().hour(), at.time().minute());
     if (days == 0)
         return clock;
     if (days == 1)
@@ -174,7 +175,7 @@ QString checklistHistoryTime(
 {
     const QDateTime at = onClockOf(moment, now);
     const qint64 days = wholeDaysSince(at, now);
-    const QString clock = at.toString(u"HH:mm"_s);
+    const QString clock = ClockPreference::fromParts(at.time().hour(), at.time().minute());
     if (days == 0)
         return texts::today(l10n) + u' ' + clock;
     if (days == 1)

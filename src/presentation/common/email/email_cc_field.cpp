@@ -6,13 +6,14 @@
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/email/email_recipients_editor.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
+#include "presentation/common/widgets/layout_clearing.h"
 
 #include "state/container.h"
-#include "ui/buttons/button.h"
+#include "ui/buttons/chip.h"
+#include "ui/flow_layout.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -27,41 +28,30 @@ EmailCcField::EmailCcField(
     const AppLocalizations l10n = AppLocalizations::of(parent);
     if (const std::optional<AuthUser> user = scope.read(signedInAuthUserProvider))
         _ownAddress = user->email;
-    const bool offerCopy = !_ownAddress.isEmpty() && !_cc.contains(_ownAddress);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ui::theme().spacing.xs);
-    if (_cc.isEmpty()) {
-        _field = new ui::TextField(texts::ccOptional(l10n), this);
-        _field->setObjectName(u"ccField"_s);
-        _field->setPrefixIcon(u"mail_outline"_s);
-        _field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-        _field->lineEdit()->installEventFilter(this);
-        if (offerCopy) {
-            _field->setSuffixIcon(u"person_add"_s);
-            _field->setToolTip(texts::sendMeACopy(l10n));
-            connect(_field, &ui::TextField::suffixIconClicked, this, &EmailCcField::sendMeACopy);
-        }
-        connect(_field, &ui::TextField::returnPressed, this, &EmailCcField::addTyped);
-        layout->addWidget(_field);
-        return;
-    }
-    auto *editor = new EmailRecipientsEditor(_cc, _onChanged, texts::ccOptional(l10n), this);
-    editor->setObjectName(u"ccEditor"_s);
-    layout->addWidget(editor);
-    if (offerCopy) {
-        auto *copy = new ui::Button(texts::sendMeACopy(l10n), ui::Button::Variant::Text, this);
-        copy->setObjectName(u"sendMeACopy"_s);
-        copy->setIconName(u"person_add"_s);
-        connect(copy, &ui::Button::clicked, this, &EmailCcField::sendMeACopy);
-        layout->addWidget(copy, 0, Qt::AlignLeft);
-    }
+    _field = new ui::TextField(texts::ccOptional(l10n), this);
+    _field->setObjectName(u"ccField"_s);
+    _field->setPrefixIcon(u"mail_outline"_s);
+    _field->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    connect(_field, &ui::TextField::suffixIconClicked, this, &EmailCcField::sendMeACopy);
+    connect(_field, &ui::TextField::returnPressed, this, &EmailCcField::addTyped);
+    connect(_field, &ui::TextField::textChanged, this, [this] {
+        _field->setErrorText({});
+        _onChanged(withTyped());
+    });
+    layout->addWidget(_field);
+    _chips = new QWidget(this);
+    _chips->setObjectName(u"ccChips"_s);
+    _flow = new ui::FlowLayout(_chips, ui::theme().spacing.sm);
+    _flow->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_chips);
+    renderChips();
 }
 
 void EmailCcField::addTyped()
 {
-    if (!_field)
-        return;
     const QString typed = _field->text().trimmed();
     if (typed.isEmpty())
         return;
@@ -69,21 +59,59 @@ void EmailCcField::addTyped()
         _field->setErrorText(texts::invalidEmail(AppLocalizations::of(this)));
         return;
     }
-    _field->setErrorText({});
+    if (!_cc.contains(typed))
+        _cc.append(typed);
+    renderChips();
+    // Emptying the field tells the owner the list, the typed address now among the chips.
     _field->setText({});
-    if (_cc.contains(typed))
+}
+
+void EmailCcField::setAddresses(const QStringList &cc)
+{
+    if (cc == withTyped())
         return;
-    _onChanged(_cc + QStringList { typed });
+    // The address still typed stays in the field, counted among the copies as before.
+    _cc = cc;
+    const QString typed = _field->text().trimmed();
+    if (!typed.isEmpty())
+        _cc.removeAll(typed);
+    renderChips();
+    _onChanged(withTyped());
 }
 
 void EmailCcField::sendMeACopy()
 {
-    _onChanged(_cc + QStringList { _ownAddress });
+    if (_ownAddress.isEmpty() || _cc.contains(_ownAddress))
+        return;
+    _cc.append(_ownAddress);
+    renderChips();
+    _onChanged(withTyped());
 }
 
-bool EmailCcField::eventFilter(QObject *watched, QEvent *event)
+void EmailCcField::renderChips()
 {
-    if (_field && watched == _field->lineEdit() && event->type() == QEvent::FocusOut)
-        addTyped();
-    return QWidget::eventFilter(watched, event);
+    deleteLayoutItems(_flow);
+    for (qsizetype i = 0; i < _cc.size(); ++i) {
+        const QString address = _cc.at(i);
+        auto *chip = new ui::Chip(address, ui::Chip::Kind::Input, _chips);
+        chip->setObjectName(u"ccChip"_s + QString::number(i));
+        connect(chip, &ui::Chip::deleteRequested, this, [this, address] {
+            _cc.removeAll(address);
+            renderChips();
+            _onChanged(withTyped());
+        });
+        _flow->addWidget(chip);
+    }
+    _chips->setVisible(!_cc.isEmpty());
+    const bool offerCopy = !_ownAddress.isEmpty() && !_cc.contains(_ownAddress);
+    _field->setSuffixIcon(offerCopy ? u"person_add"_s : QString());
+    _field->setToolTip(offerCopy ? texts::sendMeACopy(AppLocalizations::of(this)) : QString());
+}
+
+QStringList EmailCcField::withTyped() const
+{
+    const QString typed = _field->text().trimmed();
+    if (typed.isEmpty() || _cc.contains(typed))
+        return _cc;
+    return _cc + QStringList { typed };
 }

@@ -90,9 +90,9 @@ QString paymentDateText(const AppLocalizations &l10n, const QString &skeleton, c
 PaymentClock paymentClockOf(state::Scope &scope, const AppLocalizations &l10n)
 {
     const std::optional<UserSettings> settings = scope.read(userSettingsProvider).valueOrNull();
-    PaymentClock clock { .format
-        = DateFormatContext(LocaleCode { l10n.languageCode(), l10n.countryCode() },
-            settings ? settings->timeFormat : u"24h"_s),
+    const LocaleCode language { l10n.languageCode(), l10n.countryCode() };
+    PaymentClock clock { .format = settings ? DateFormatContext(language, settings->timeFormat)
+                                            : DateFormatContext::fromLocale(language),
         .zone = QTimeZone::systemTimeZone() };
     if (settings) {
         const QTimeZone chosen(settings->timezone.toUtf8());

@@ -4,6 +4,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/locale_detector.h"
 #include "core/utils/provider_registry.h"
+#include "core/utils/time/clock_preference.h"
 #include "data/repositories/identity/auth_repository.h"
 #include "data/repositories/identity/auth_repository_provider.h"
 #include "features/layout/domain/shop_units.h"
@@ -42,6 +43,10 @@ nlohmann::ordered_json confirmedSettingsJson(const std::optional<UserSettings> &
 {
     // What the user set elsewhere (clock, rounding, typing, layout) stays as it is.
     UserSettings settings = loaded.value_or(UserSettings {});
+    // The clock follows the language confirmed, unless the user chose another than his
+    // language's.
+    if (!loaded || loaded->timeFormat == ClockPreference::timeFormatOfLanguage(loaded->locale))
+        settings.timeFormat = ClockPreference::timeFormatOfLanguage(locale);
     settings.currency = currency;
     settings.locale = locale;
     settings.measurementUnit = measurementUnit;

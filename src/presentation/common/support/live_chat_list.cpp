@@ -142,8 +142,7 @@ QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)
     trailing->setSpacing(ui::theme().spacing.xs);
     trailing->addStretch(1);
     if (const auto last = liveChatLastActivity(chat)) {
-        const auto dates
-            = DateFormatContext::fromLocaleAndClock(LocaleCode::parse(l10n.languageCode()));
+        const auto dates = DateFormatContext::fromLocale(LocaleCode::parse(l10n.languageCode()));
         auto *stamp = liveChatListPlainLabel(dates.formatChatStamp(*last, now));
         keepMutedText(stamp);
         QFont font = stamp->font();

@@ -117,7 +117,7 @@ ActivityTimerPanel::ActivityTimerPanel(const Content &content, QWidget *parent)
         planned->setFont(font);
         column->addWidget(planned);
     }
-    column->addWidget(buildActions());
+    column->addWidget(buildActions(content.mayComplete));
 }
 
 QWidget *ActivityTimerPanel::buildHeader(const Content &content)
@@ -183,7 +183,7 @@ QWidget *ActivityTimerPanel::buildTimeBox()
     return box;
 }
 
-QWidget *ActivityTimerPanel::buildActions()
+QWidget *ActivityTimerPanel::buildActions(bool mayComplete)
 {
     const AppLocalizations l10n = AppLocalizations::of(parentWidget());
     auto *actions = new QWidget;
@@ -194,12 +194,14 @@ QWidget *ActivityTimerPanel::buildActions()
         QStringLiteral("open_in_new"), texts::details(l10n), ui::theme().colors.primary,
         [this] { emit detailsRequested(); }, actions);
     details->setObjectName(QStringLiteral("activityTimerDetails"));
+    row->addWidget(details, 1);
+    if (!mayComplete)
+        return actions;
     auto *complete = new ActivityTimerAction(
         QStringLiteral("check_circle_outline"), texts::completeActivity(l10n),
         QColor::fromRgba(kActivityTimerPanelSuccessGreen), [this] { emit completeRequested(); },
         actions);
     complete->setObjectName(QStringLiteral("activityTimerComplete"));
-    row->addWidget(details, 1);
     row->addWidget(complete, 1);
     return actions;
 }

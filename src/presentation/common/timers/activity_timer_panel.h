@@ -24,6 +24,8 @@ public:
         std::optional<QString> projectCode;
         QString projectLine;
         std::optional<qint64> durationMinutes;
+        /// Whether the member may complete the job; without, the panel offers only its page.
+        bool mayComplete = true;
     };
 
     /// Between 200 and 320 wide: the window width less 32.
@@ -48,7 +50,7 @@ protected:
 private:
     QWidget *buildHeader(const Content &content);
     QWidget *buildTimeBox();
-    QWidget *buildActions();
+    QWidget *buildActions(bool mayComplete);
 
     QColor _color;
     QString _typeIconName;

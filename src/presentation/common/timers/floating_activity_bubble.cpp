@@ -10,6 +10,7 @@
 #include "presentation/common/calendar/activity_as_made.h"
 #include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
+#include "presentation/common/session/job_change_right.h"
 #include "presentation/common/support/support_panel_width.h"
 #include "presentation/common/support/support_sidebar_provider.h"
 #include "presentation/common/timers/active_activities_provider.h"
@@ -130,6 +131,7 @@ void FloatingActivityBubble::showTimers(const QList<ScheduledActivity> &activiti
             .color = types.scheduledActivityColor(activity),
             .label = types.scheduledActivityTypeLabel(l10n, activity),
             .icon = types.scheduledActivityIcon(activity),
+            .mayComplete = signedInMayChangeJob(_scope, activity),
             .initialBottom
             = kFloatingActivityBubbleFirstBottom + kFloatingActivityBubbleStackStep * double(i),
             .rightInset = inset };

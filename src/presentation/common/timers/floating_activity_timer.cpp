@@ -135,7 +135,8 @@ void FloatingActivityTimer::rebuild()
     if (_expanded) {
         ActivityTimerPanel::Content content { .icon = _inputs.icon,
             .typeName = ActivityTimerPanel::typeNameOf(activity),
-            .durationMinutes = activity.durationMinutes };
+            .durationMinutes = activity.durationMinutes,
+            .mayComplete = _inputs.mayComplete };
         if (activity.project) {
             content.projectCode = activity.project->code;
             content.projectLine = activity.project->client

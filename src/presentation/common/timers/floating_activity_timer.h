@@ -31,6 +31,8 @@ public:
         QColor color;
         QString label;
         QString icon;
+        /// Whether the member may complete the job from the timer.
+        bool mayComplete = true;
         /// The stack position's distance from the bottom edge.
         double initialBottom = 90;
         /// The width the docked support panel takes at the right.

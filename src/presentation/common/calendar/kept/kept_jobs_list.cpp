@@ -76,7 +76,7 @@ QString keptCopyReadText(
     const QTimeZone named(scope.read(companyTimezoneProvider).toUtf8());
     const QTimeZone zone = named.isValid() ? named : QTimeZone::systemTimeZone();
     // The time alone for a read of today, so that it is seen whole on a narrow window.
-    return DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() })
+    return DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })
         .formatChatStamp(readAt.toQDateTime(), userNow(scope), zone);
 }
 

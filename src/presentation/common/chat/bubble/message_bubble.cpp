@@ -507,7 +507,7 @@ QWidget *MessageBubble::buildTimeLine()
     QString stamp;
     if (message.createdAt) {
         const QDateTime now = _args.now.isValid() ? _args.now : AppClock().now();
-        stamp = DateFormatContext::fromLocaleAndClock(LocaleCode::parse(_l10n.languageCode()))
+        stamp = DateFormatContext::fromLocale(LocaleCode::parse(_l10n.languageCode()))
                     .formatChatStamp(message.createdAt->toQDateTime(), now, _args.timeZone);
     }
     QLabel *time = bubbleLabel(stamp, ink, line);

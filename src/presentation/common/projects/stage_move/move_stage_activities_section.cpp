@@ -1,6 +1,7 @@
 #include "presentation/common/projects/stage_move/move_stage_activities_section.h"
 
 #include "core/utils/json/json_io.h"
+#include "core/utils/time/date_format_context.h"
 #include "data/models/calendar/company_activity_type.h"
 #include "data/models/projects/project_travel_info.h"
 #include "l10n/app_localizations.h"
@@ -39,11 +40,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kActivityDayLimit = 365;
-
-QString twoDigitTime(const QDateTime &at)
-{
-    return at.toString(u"HH:mm"_s);
-}
 
 void changeActivity(MoveStageDialog &dialog, int index,
     const std::function<void(ActivityPreviewItem &)> &edit, bool typing = false)
@@ -192,9 +188,10 @@ QWidget *collapsedActivity(MoveStageDialog &dialog, const ActivityPreviewItem &a
     texts->addWidget(title);
     texts->addWidget(sectionText(chrome.label, theme.text.bodySmall, theme.colors.primary, card));
     const QDateTime scheduled = activity.localScheduledDate();
-    QString when = QLocale().toString(scheduled.date(), u"MMM d"_s);
+    const auto dates = DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() });
+    QString when = dates.formatShortDate(scheduled);
     if (activity.hasTimeOfDay())
-        when += u" - "_s + twoDigitTime(scheduled);
+        when += u" - "_s + dates.formatTime(scheduled);
     when += u" ("_s + texts::scheduledInDays(l10n, activity.daysFromNow) + u')';
     auto *whenLabel = sectionText(when, theme.text.bodySmall, theme.colors.onSurfaceVariant, card);
     whenLabel->setObjectName(u"activityWhen"_s);

@@ -6,9 +6,11 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
-bool CurrencyInputFormatter::wholeUnitMode = false;
+bool CurrencyInputFormatter::wholeUnitMode = true;
 
 namespace {
 
@@ -58,6 +60,27 @@ TextEditValue withoutGroupSeparators(const TextEditValue &value, QChar group, QC
     }
     kept.cursor += value.cursor;
     return kept;
+}
+
+bool allDigits(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "1,234.50" as a filled field writes an amount: groups of three, at most `decimals` decimals.
+bool isGroupedAmount(const QString &text, QChar group, QChar decimal, int decimals)
+{
+    const QString body = text.startsWith(u'-') ? text.mid(1) : text;
+    const qsizetype point = body.indexOf(decimal);
+    const QString whole = point < 0 ? body : body.left(point);
+    const QString fraction = point < 0 ? QString() : body.mid(point + 1);
+    if (!whole.contains(group) || fraction.size() > decimals || !allDigits(fraction))
+        return false;
+    const QStringList groups = whole.split(group);
+    if (groups.first().isEmpty() || groups.first().size() > 3 || !allDigits(groups.first()))
+        return false;
+    return std::all_of(groups.begin() + 1, groups.end(),
+        [](const QString &part) { return part.size() == 3 && allDigits(part); });
 }
 
 double parseWholeUnit(const QString &text, bool negative)
@@ -117,6 +140,10 @@ TextEditValue CurrencyInputFormatter::formatWholeUnit(const TextEditValue &newVa
     const bool commaDecimal = languageUsesCommaDecimal();
     const QChar decimal = commaDecimal ? u',' : u'.';
     const QChar group = commaDecimal ? u'.' : u',';
+    // An amount the field is filled with keeps its groups; an edit that breaks them loses them.
+    if (isGroupedAmount(newValue.text, group, decimal, _decimals)
+        && (_allowNegative || !newValue.text.startsWith(u'-')))
+        return newValue;
     const TextEditValue ungrouped = withoutGroupSeparators(newValue, group, decimal);
 
     const bool negative = _allowNegative && ungrouped.text.startsWith(u'-');

@@ -3,13 +3,13 @@
 #include "presentation/common/widgets/fields/text_input_formatter.h"
 
 /// The edit filter of money fields and the one place where their text becomes an amount and back.
-/// Cents-first (the default) reads the digits typed as cents; as-typed (`wholeUnitMode`) takes the
-/// amount as written. Either writes the separators of the user's language (English without a
-/// catalogue), whatever the currency: a euro amount reads "1,000.00" in English and "1.000,00" in
-/// Portuguese. The currency code callers give names what the field holds; its symbol is the
-/// field's prefix. A field of more than two `decimals` (a unit price: the line's total is rounded
-/// to cents, the price is kept as typed) takes them as typed, and shows and reads back an amount
-/// set with them; cents-first still reads an edit's digits as cents.
+/// As-typed (`wholeUnitMode`, the default) takes the amount as written; cents-first, for a user
+/// who asks for it, reads the digits typed as cents. Either writes the separators of the user's
+/// language (English without a catalogue), whatever the currency: a euro amount reads "1,000.00" in
+/// English and "1.000,00" in Portuguese. The currency code callers give names what the field holds;
+/// its symbol is the field's prefix. A field of more than two `decimals` (a unit price: the line's
+/// total is rounded to cents, the price is kept as typed) takes them as typed, and shows and reads
+/// back an amount set with them; cents-first still reads an edit's digits as cents.
 class CurrencyInputFormatter : public TextInputFormatter {
 public:
     /// The decimals of a unit price.
@@ -18,7 +18,7 @@ public:
     explicit CurrencyInputFormatter(
         const QString &currencyCode, bool allowNegative = false, int decimals = 2);
 
-    /// On exactly when the signed-in user enters prices as written; read at every edit and parse.
+    /// Off exactly when the signed-in user enters prices cents first; read at every edit and parse.
     static bool wholeUnitMode;
 
     [[nodiscard]] TextEditValue formatEditUpdate(

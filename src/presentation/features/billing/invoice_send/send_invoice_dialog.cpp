@@ -162,14 +162,17 @@ QWidget *SendInvoiceDialog::optionsPanel()
     _to->setText(_setup.recipientEmail);
     connect(_to, &ui::TextField::textChanged, this, [this] { refreshSend(); });
     column->addWidget(_to);
-    column->addWidget(new EmailCcField(
+    _copies = new EmailCcField(
         _scope, _cc,
         [this](const QStringList &cc) {
+            if (cc == _cc)
+                return;
             _cc = cc;
             renderContacts();
             refreshSend();
         },
-        panel));
+        panel);
+    column->addWidget(_copies);
     _contactsHolder = new QWidget(panel);
     _contactsPlace = ui::column(_contactsHolder, 0);
     column->addWidget(_contactsHolder);
@@ -422,11 +425,13 @@ void SendInvoiceDialog::renderContacts()
             _to->setText(email);
             _cc.removeIf(
                 [&](const QString &copy) { return copy.compare(email, Qt::CaseInsensitive) == 0; });
+            _copies->setAddresses(_cc);
             renderContacts();
             refreshSend();
         },
         [this](const QString &email) {
             _cc << email;
+            _copies->setAddresses(_cc);
             renderContacts();
             refreshSend();
         },

@@ -18,6 +18,7 @@
 
 #include <optional>
 
+class EmailCcField;
 class HtmlPreviewWidget;
 class LivePdfPreview;
 class QLabel;
@@ -97,6 +98,7 @@ private:
     QList<RecipientContact> _contacts;
     ui::TextField *_to = nullptr;
     ui::TextArea *_message = nullptr;
+    EmailCcField *_copies = nullptr;
     QWidget *_contactsHolder = nullptr;
     QVBoxLayout *_contactsPlace = nullptr;
     QVBoxLayout *_presets = nullptr;

@@ -183,8 +183,9 @@ QWidget *PaymentDetailScreen::pageView(const Payment &payment)
     const ui::Theme &theme = ui::theme();
     const std::optional<UserSettings> settings = paymentdetailscreen::settingsOf(_scope);
     // The page's language, with the clock the user chose.
-    const DateFormatContext dates(LocaleCode { l10n.languageCode(), l10n.countryCode() },
-        settings ? settings->timeFormat : u"24h"_s);
+    const LocaleCode language { l10n.languageCode(), l10n.countryCode() };
+    const DateFormatContext dates = settings ? DateFormatContext(language, settings->timeFormat)
+                                             : DateFormatContext::fromLocale(language);
     const PaymentPageFormats formats { .money
         = [this, payment](double amount) { return money(payment, amount); },
         .when = paymentWhenLabel(payment.paymentDate.toQDateTime(), u"yMMMd"_s, dates),

@@ -190,6 +190,7 @@ ActivityChecklistCard::ActivityChecklistCard(Toggle toggle, Add add, QWidget *pa
     , _toggle(std::move(toggle))
     , _add(std::move(add))
     , _column(new QVBoxLayout(this))
+    , _addRow(addRow())
 {
     setObjectName(u"activityChecklist"_s);
     _column->setContentsMargins(0, 0, 0, 0);
@@ -211,17 +212,19 @@ void ActivityChecklistCard::setItems(
 
 void ActivityChecklistCard::render()
 {
-    if (_field)
-        _draft = _field->text();
-    const bool hadFocus = _field && _field->hasFocus();
+    _column->removeWidget(_addRow);
     deleteLayoutItems(_column);
     _column->addWidget(header());
+    _addRow->setVisible(_expanded);
     if (!_expanded)
         return;
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     _column->addWidget(line);
     const AppLocalizations l10n = pageTexts(this);
+    _field->setPlaceholderText(texts::addItemHint(l10n));
+    _addRow->findChild<QWidget *>(u"checklistAddButton"_s)->setToolTip(texts::add(l10n));
+    _column->addWidget(_addRow);
     if (_items.isEmpty()) {
         auto *empty = new QWidget;
         empty->setObjectName(u"checklistEmpty"_s);
@@ -252,9 +255,6 @@ void ActivityChecklistCard::render()
         for (const ActivityChecklistItem &item : group.items)
             _column->addWidget(itemRow(item));
     }
-    _column->addWidget(addRow());
-    if (hadFocus)
-        _field->setFocus();
 }
 
 QWidget *ActivityChecklistCard::header()
@@ -374,21 +374,18 @@ QWidget *ActivityChecklistCard::itemRow(const ActivityChecklistItem &item)
     return row;
 }
 
+// Its texts are put in by `render`, once the card stands on its page.
 QWidget *ActivityChecklistCard::addRow()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *row = new QWidget;
+    auto *row = new QWidget(this);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, ui::theme().spacing.xs, 0, 0);
+    line->setContentsMargins(0, 0, 0, ui::theme().spacing.xs);
     auto *field = new QLineEdit;
     field->setObjectName(u"checklistAddField"_s);
-    field->setPlaceholderText(texts::addItemHint(l10n));
-    field->setText(_draft);
     _field = field;
     line->addWidget(field, 1);
     auto *add = new ui::IconButton(u"add"_s, ui::IconButton::Variant::Filled);
     add->setObjectName(u"checklistAddButton"_s);
-    add->setToolTip(texts::add(l10n));
     line->addWidget(add);
     connect(field, &QLineEdit::returnPressed, this, [this, field] { addItem(field->text()); });
     connect(add, &ui::IconButton::clicked, this, [this, field] { addItem(field->text()); });
@@ -418,9 +415,8 @@ void ActivityChecklistCard::addItem(const QString &text)
         return;
     _add(title, [self = QPointer(this), title] {
         // Only the title that went; one typed since stays.
-        if (!self || !self->_field || self->_field->text().trimmed() != title)
+        if (!self || self->_field->text().trimmed() != title)
             return;
-        self->_draft.clear();
         self->_field->clear();
     });
 }

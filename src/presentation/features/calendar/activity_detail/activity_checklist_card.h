@@ -62,9 +62,10 @@ private:
     qint64 _total = 0;
     qint64 _completed = 0;
     bool _expanded = true;
-    QString _draft;
     QVBoxLayout *_column;
-    QPointer<QLineEdit> _field;
+    QLineEdit *_field = nullptr;
+    // Made once and kept above the items: what is typed, and where, stays while they change.
+    QWidget *_addRow;
 };
 
 // Asks for an item's note: the text as typed, none when cancelled.

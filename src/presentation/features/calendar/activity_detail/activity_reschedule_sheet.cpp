@@ -275,7 +275,7 @@ private:
 
     void showFields()
     {
-        const DateFormatContext format = DateFormatContext::fromLocaleAndClock(
+        const DateFormatContext format = DateFormatContext::fromLocale(
             LocaleCode { _l10n.languageCode(), _l10n.countryCode() });
         _date->setText(format.formatFullDate(QDateTime(_draft.date, QTime(12, 0))));
         showTime(_start, _draft.start);

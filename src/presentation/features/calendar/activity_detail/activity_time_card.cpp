@@ -6,6 +6,7 @@
 #include "core/services/position_source_provider.h"
 #include "core/theme/fixed_colors.h"
 #include "core/utils/time/app_clock.h"
+#include "core/utils/time/clock_preference.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
@@ -241,10 +242,11 @@ void ActivityTimeCard::tick()
         const AppLocalizations l10n = pageTexts(_page);
         const QTimeZone zone(_scope.read(companyTimezoneProvider).toUtf8());
         const QDateTime paused = _activity.pausedAt->toQDateTime();
+        const QTime since
+            = paused.toTimeZone(zone.isValid() ? zone : QTimeZone::systemTimeZone()).time();
         _pauseBanner->setText(texts::jobPaused(l10n) + u"\n"_s + texts::pausedSince(l10n) + u' '
-            + paused.toTimeZone(zone.isValid() ? zone : QTimeZone::systemTimeZone())
-                  .toString(u"HH:mm"_s)
-            + u" · "_s + timeCardSeconds(paused.secsTo(clock->now())));
+            + ClockPreference::fromParts(since.hour(), since.minute()) + u" · "_s
+            + timeCardSeconds(paused.secsTo(clock->now())));
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 QString relatedChecklistStamp(const QDateTime &moment, const AppLocalizations &l10n)
 {
-    const DateFormatContext format({ l10n.languageCode(), l10n.countryCode() }, u"24h"_s);
+    const auto format = DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() });
     return format.formatDateTime(moment.toLocalTime());
 }
 

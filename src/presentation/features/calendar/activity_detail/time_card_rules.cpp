@@ -1,5 +1,6 @@
 #include "presentation/features/calendar/activity_detail/time_card_rules.h"
 
+#include "core/utils/time/clock_preference.h"
 #include "data/labels/calendar_labels.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
@@ -17,7 +18,8 @@ namespace {
 
 QString dayClockTime(const DateTime &moment, const QTimeZone &zone)
 {
-    return moment.toQDateTime().toTimeZone(zone).toString(u"HH:mm"_s);
+    const QTime time = moment.toQDateTime().toTimeZone(zone).time();
+    return ClockPreference::fromParts(time.hour(), time.minute());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/quickbooks_url.h"
+#include "core/utils/time/clock_preference.h"
 #include "data/models/accounting/quickbooks_connection.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -129,9 +130,10 @@ QWidget *ClientQuickBooksCard::linkedBody(const ClientQuickBooksOffer &offer)
     column->setSpacing(ui::theme().spacing.xs);
     if (_client.quickbooksLastSyncedAt) {
         const QDateTime at = _client.quickbooksLastSyncedAt->toLocal().toQDateTime();
-        QLabel *last = clientPageLine(texts::lastSync(l10n) + u": "_s
-                + l10n.formatShortDate(at.date()) + u' ' + at.toString(u"HH:mm"_s),
-            true);
+        QLabel *last
+            = clientPageLine(texts::lastSync(l10n) + u": "_s + l10n.formatShortDate(at.date())
+                    + u' ' + ClockPreference::fromParts(at.time().hour(), at.time().minute()),
+                true);
         last->setObjectName(u"qbLastSync"_s);
         column->addWidget(last);
     }

@@ -326,9 +326,12 @@ OrderPageCards OrderDetailScreen::pageCards(const Order &order)
     cards.financial = orderFinancialCard(order, formats, l10n,
         mayEdit ? std::function<void()>([this, order] { editDueDate(order); })
                 : std::function<void()>());
-    cards.payments = orderPaymentsCard(
-        order, formats, l10n, [this](const PaymentRecord &payment) { deletePayment(payment); },
-        [this] { silentRefresh(); });
+    // Those who may not see payments read the order without them: no card that says "none".
+    if (signedInMay(_scope, u"payments.view"_s)) {
+        cards.payments = orderPaymentsCard(
+            order, formats, l10n, [this](const PaymentRecord &payment) { deletePayment(payment); },
+            [this] { silentRefresh(); });
+    }
     if (order.quoteSummary) {
         cards.sourceQuote = orderSourceQuoteCard(
             *order.quoteSummary, formats, l10n, [this, id = order.quoteSummary->id] {

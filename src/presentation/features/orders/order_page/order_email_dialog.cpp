@@ -12,7 +12,6 @@
 #include "presentation/common/email/email_cc_field.h"
 #include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/widgets/labels/theme_text.h"
-#include "presentation/common/widgets/layout_clearing.h"
 
 #include "ui/box_layouts.h"
 #include "ui/buttons/button.h"
@@ -72,9 +71,9 @@ OrderEmailDialog::OrderEmailDialog(state::Scope &scope, DepositRequestRecipients
     _address->setObjectName(u"orderEmailAddress"_s);
     _address->setText(_recipients.address);
     people->addWidget(_address);
-    _copiesBox = ui::column(nullptr, 0);
-    people->addLayout(_copiesBox);
-    setCopies(_recipients.copies);
+    people->addWidget(new EmailCcField(
+        _scope, _recipients.copies,
+        [this](const QStringList &copies) { _recipients.copies = copies; }, this));
     _problem = styledLabel({}, ui::theme().text.bodySmall);
     _problem->setObjectName(u"orderEmailProblem"_s);
     _problem->setWordWrap(true);
@@ -146,19 +145,6 @@ void OrderEmailDialog::showPreview(const Json &preview)
         _subject->show();
     }
     _preview->setHtml(html);
-}
-
-void OrderEmailDialog::setCopies(const QStringList &copies)
-{
-    _recipients.copies = copies;
-    deleteLayoutItems(_copiesBox);
-    _copiesBox->addWidget(new EmailCcField(
-        _scope, copies,
-        [this](const QStringList &changed) {
-            QMetaObject::invokeMethod(
-                this, [this, changed] { setCopies(changed); }, Qt::QueuedConnection);
-        },
-        this));
 }
 
 DepositRequestRecipients OrderEmailDialog::recipients() const

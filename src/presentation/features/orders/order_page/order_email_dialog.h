@@ -14,7 +14,6 @@
 
 class HtmlPreviewWidget;
 class QLabel;
-class QVBoxLayout;
 
 namespace state {
 class Container;
@@ -47,12 +46,10 @@ public:
 
 private:
     void showPreview(const nlohmann::ordered_json &preview);
-    void setCopies(const QStringList &copies);
 
     state::Scope &_scope;
     DepositRequestRecipients _recipients;
     ui::TextField *_address = nullptr;
-    QVBoxLayout *_copiesBox = nullptr;
     QLabel *_problem = nullptr;
     QLabel *_subject = nullptr;
     HtmlPreviewWidget *_preview = nullptr;

@@ -1,5 +1,6 @@
 #include "presentation/features/projects/project_page/project_timeline.h"
 
+#include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -173,8 +174,8 @@ QWidget *timelineEntry(const ProjectActivity &activity, bool last, const AppLoca
     first->addWidget(title, 1);
     if (activity.createdAt) {
         const QString when
-            = QLocale(l10n.languageCode())
-                  .toString(activity.createdAt->toLocal().toQDateTime(), u"dd MMM, HH:mm"_s);
+            = DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })
+                  .formatShortDateWithTime(activity.createdAt->toLocal().toQDateTime());
         auto *time = timelineLabel(when, theme.text.bodySmall, u"timelineTime"_s);
         keepMutedText(time);
         first->addWidget(time, 0, Qt::AlignTop);

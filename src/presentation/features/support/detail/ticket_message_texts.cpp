@@ -1,5 +1,7 @@
 #include "presentation/features/support/detail/ticket_message_texts.h"
 
+#include "core/utils/time/clock_preference.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTimeZone>
@@ -33,7 +35,7 @@ QString authorName(const QString *name, bool fromSupport)
 QString stamp(const QDateTime &moment, const QDateTime &now, const QTimeZone &zone)
 {
     const QDateTime local = moment.toTimeZone(zone);
-    const QString clock = local.toString(u"HH:mm"_s);
+    const QString clock = ClockPreference::fromParts(local.time().hour(), local.time().minute());
     const QDate day = local.date();
     const QDate today = now.toTimeZone(zone).date();
     if (day == today)
@@ -63,7 +65,7 @@ QString fullDate(const QDateTime &moment, const QTimeZone &zone)
     const QDateTime local = moment.toTimeZone(zone);
     return QString::fromLatin1(months[local.date().month() - 1]) + u" "_s
         + QString::number(local.date().day()) + u", "_s + QString::number(local.date().year())
-        + u" at "_s + local.toString(u"HH:mm"_s);
+        + u" at "_s + ClockPreference::fromParts(local.time().hour(), local.time().minute());
 }
 
 } // namespace ticketmessagetexts

@@ -99,9 +99,9 @@ TEST(DateFormatContextConstruction, SettingsGiveTheirLanguageAndClock)
     EXPECT_TRUE(chosen.uses12HourClock());
 
     ClockPreference::setUse12HourClock(true);
-    EXPECT_TRUE(DateFormatContext::fromLocaleAndClock(fallback).uses12HourClock());
+    EXPECT_TRUE(DateFormatContext::fromLocale(fallback).uses12HourClock());
     ClockPreference::setUse12HourClock(false);
-    EXPECT_FALSE(DateFormatContext::fromLocaleAndClock(fallback).uses12HourClock());
+    EXPECT_FALSE(DateFormatContext::fromLocale(fallback).uses12HourClock());
 }
 
 TEST(DateFormatContextChat, TodayShowsTheTimeAloneOtherDaysTheDateToo)

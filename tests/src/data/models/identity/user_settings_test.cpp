@@ -22,8 +22,15 @@ INSTANTIATE_TEST_SUITE_P(Json, UserSettingsRead,
                         [](const UserSettings &s) {
                             EXPECT_EQ(s, UserSettings {});
                             EXPECT_EQ(s.defaultCounterDepth, 25.5);
-                            EXPECT_EQ(s.timeFormat, u"24h"_s);
+                            EXPECT_EQ(s.timeFormat, u"12h"_s);
+                            EXPECT_EQ(s.priceEntryMode, u"whole"_s);
                         } },
+        ReadCase<UserSettings> { "clockOfPortuguese", R"({"locale":"pt-BR"})", Outcome::Value,
+            [](const UserSettings &s) { EXPECT_EQ(s.timeFormat, u"24h"_s); } },
+        ReadCase<UserSettings> { "clockOfSpanish", R"({"locale":"es","time_format":null})",
+            Outcome::Value, [](const UserSettings &s) { EXPECT_EQ(s.timeFormat, u"24h"_s); } },
+        ReadCase<UserSettings> { "clockChosen", R"({"locale":"en-US","time_format":"24h"})",
+            Outcome::Value, [](const UserSettings &s) { EXPECT_EQ(s.timeFormat, u"24h"_s); } },
         ReadCase<UserSettings> { "depthNumber", R"({"default_counter_depth":26})", Outcome::Value,
             [](const UserSettings &s) { EXPECT_EQ(s.defaultCounterDepth, 26.0); } },
         ReadCase<UserSettings> { "depthText", R"({"default_counter_depth":"26.25"})",

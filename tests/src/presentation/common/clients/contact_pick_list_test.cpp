@@ -6,10 +6,13 @@
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 
 #include "state/container.h"
+#include "support/wait.h"
+#include "ui/buttons/chip.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -87,30 +90,51 @@ protected:
     QList<QStringList> changes;
 };
 
-TEST_F(EmailCcFieldTest, PlainFieldUntilTheFirstCopyThenTheEditor)
+// One field stays where it is while copies come and go: an address typed counts as a copy at
+// once, Return makes it a chip under the field, and the user's own copy is one click.
+TEST_F(EmailCcFieldTest, OneFieldStaysWhileCopiesComeAndGo)
 {
-    EmailCcField *empty = field({});
-    ASSERT_TRUE(empty->field());
-    empty->field()->setText(u" bo@x.io "_s);
-    empty->addTyped();
-    ASSERT_EQ(changes.size(), 1);
+    EmailCcField *cc = field({});
+    window.resize(480, 300);
+    window.show();
+    ui::TextField *typed = cc->field();
+    const QPoint at = typed->mapTo(&window, QPoint(0, 0));
+    QTest::keyClicks(typed->lineEdit(), u" bo@x.io "_s);
     EXPECT_EQ(changes.last(), QStringList { u"bo@x.io"_s });
-    EmailCcField *filled = field({ u"bo@x.io"_s });
-    EXPECT_FALSE(filled->field());
-    EXPECT_TRUE(filled->findChild<QWidget *>(u"ccEditor"_s));
-    ASSERT_TRUE(filled->findChild<QWidget *>(u"sendMeACopy"_s));
-    EmailCcField *mine = field({ u"me@x.io"_s });
-    EXPECT_FALSE(mine->findChild<QWidget *>(u"sendMeACopy"_s)) << "the user is copied already";
+    EXPECT_TRUE(cc->findChild<QWidget *>(u"ccChips"_s)->isHidden());
+    QTest::keyClick(typed->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(changes.last(), QStringList { u"bo@x.io"_s });
+    EXPECT_EQ(cc->field(), typed);
+    EXPECT_TRUE(typed->text().isEmpty());
+    ASSERT_TRUE(cc->findChild<ui::Chip *>(u"ccChip0"_s));
+    EXPECT_EQ(cc->findChild<ui::Chip *>(u"ccChip0"_s)->text(), u"bo@x.io"_s);
+    testsupport::settleLayouts();
+    EXPECT_EQ(typed->mapTo(&window, QPoint(0, 0)), at);
+
+    EXPECT_EQ(typed->toolTip(), u"Send me a copy"_s);
+    emit typed->suffixIconClicked();
+    EXPECT_EQ(changes.last(), (QStringList { u"bo@x.io"_s, u"me@x.io"_s }));
+    EXPECT_TRUE(typed->toolTip().isEmpty()) << "the user is copied already";
+
+    // A list the dialog changed (a contact picked) shows in place, what is typed kept.
+    QTest::keyClicks(typed->lineEdit(), u"al@x.io"_s);
+    cc->setAddresses({ u"bo@x.io"_s, u"me@x.io"_s, u"al@x.io"_s, u"cy@x.io"_s });
+    EXPECT_EQ(typed->text(), u"al@x.io"_s);
+    EXPECT_EQ(
+        changes.last(), (QStringList { u"bo@x.io"_s, u"me@x.io"_s, u"cy@x.io"_s, u"al@x.io"_s }));
+    EXPECT_TRUE(cc->findChild<ui::Chip *>(u"ccChip2"_s));
 }
 
-TEST_F(EmailCcFieldTest, EmptyOrRefusedTextChangesNothing)
+TEST_F(EmailCcFieldTest, AnEmptyOrRefusedAddressMakesNoChip)
 {
-    EmailCcField *empty = field({});
-    empty->addTyped();
-    empty->field()->setText(u"not an address"_s);
-    empty->addTyped();
+    EmailCcField *cc = field({});
+    cc->addTyped();
     EXPECT_TRUE(changes.isEmpty());
-    EXPECT_EQ(empty->field()->errorText(), u"Invalid email"_s);
+    cc->field()->setText(u"not an address"_s);
+    cc->addTyped();
+    EXPECT_EQ(cc->field()->errorText(), u"Invalid email"_s);
+    EXPECT_EQ(cc->field()->text(), u"not an address"_s);
+    EXPECT_FALSE(cc->findChild<ui::Chip *>(u"ccChip0"_s));
 }
 
 } // namespace contactpicklisttest

@@ -65,7 +65,7 @@ protected:
     }
     ~DepositAmount() override
     {
-        CurrencyInputFormatter::wholeUnitMode = false;
+        CurrencyInputFormatter::wholeUnitMode = true;
         layout::ShopUnits::sync(UserSettings {});
     }
 

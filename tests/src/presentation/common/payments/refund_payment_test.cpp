@@ -170,7 +170,7 @@ TEST_F(RefundFlow, PageClosedWhileAskingEndsWithoutAnswerOrRequest)
 {
     start(payment(u"stripe"_s, u"ch_1"_s, {}));
     delete page;
-    refundTyped(u"1000"_s);
+    refundTyped(u"10.00"_s);
     EXPECT_EQ(outcome(), std::nullopt);
     EXPECT_EQ(countOf("POST", u"/payments/p1/refund"_s), 0);
 }
@@ -190,11 +190,11 @@ TEST_F(RefundFlow, AmountAboveThePaymentIsRefusedInTheDialog)
 {
     start(payment(u"stripe"_s, u"ch_1"_s, {}, -50));
     EXPECT_EQ(dialog->findChild<ui::TextField *>(u"refundAmountField"_s)->text(), u"50.00"_s);
-    refundTyped(u"5001"_s);
+    refundTyped(u"50.01"_s);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(snackText(), u"Enter a valid amount"_s);
     answerRecorded(50);
-    refundTyped(u"5000"_s);
+    refundTyped(u"50.00"_s);
     EXPECT_EQ(outcome(), std::optional(true));
     EXPECT_EQ(countOf("POST", u"/payments/p1/refund"_s), 1);
     EXPECT_EQ(server.requests().last().json()["amount"], 50.0);
@@ -208,7 +208,7 @@ TEST_F(RefundFlow, PartlyRefundedPaymentOffersOnlyWhatIsLeft)
     partly.status = PaymentStatus::PartiallyRefunded;
     start(partly);
     EXPECT_EQ(dialog->findChild<ui::TextField *>(u"refundAmountField"_s)->text(), u"60.20"_s);
-    refundTyped(u"6021"_s);
+    refundTyped(u"60.21"_s);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(countOf("POST", u"/payments/p1/refund"_s), 0);
 }
@@ -218,7 +218,7 @@ TEST_F(RefundFlow, ImportedPaymentIsOnlyRecordedAndSaysSo)
     start(payment(u"quickbooks"_s, u"qb-9"_s, u"qb-9"_s));
     EXPECT_TRUE(dialog->findChild<QLabel *>(u"refundMerchantNotice"_s));
     answerRecorded(20);
-    refundTyped(u"2000"_s);
+    refundTyped(u"20.00"_s);
     EXPECT_EQ(outcome(), std::optional(true));
     EXPECT_EQ(countOf("POST", u"/quickbooks/payments/refund/qb-9"_s), 0);
     EXPECT_EQ(snackText(), u"Refund recorded. No money was moved."_s);
@@ -229,7 +229,7 @@ TEST_F(RefundFlow, QuickBooksChargeIsRefundedFirstThenRecorded)
     answerQuickBooksRefunded();
     answerRecorded(50);
     start(payment(u"stripe"_s, u" ch_1 "_s, u"qb-9"_s));
-    refundTyped(u"5000"_s);
+    refundTyped(u"50.00"_s);
     EXPECT_EQ(outcome(), std::optional(true));
     QStringList posted;
     for (const auto &request : server.requests()) {
@@ -283,7 +283,7 @@ TEST_P(RefundFailures, StopBeforeRecordingWhatDidNotHappen)
     if (c.recordStatus)
         refuse("POST", u"/payments/p1/refund"_s, c.recordStatus, "The refund must be above zero.");
     start(payment(u"stripe"_s, c.transactionId, c.transactionId ? u"qb-9"_s : QString()));
-    refundTyped(u"1000"_s);
+    refundTyped(u"10.00"_s);
     EXPECT_EQ(outcome(), std::optional(false));
     EXPECT_EQ(snackText(), c.snack);
     EXPECT_EQ(countOf("POST", u"/payments/p1/refund"_s), c.refundsRecorded);
@@ -303,7 +303,7 @@ TEST_F(RefundFlow, RefundPassedRecordingFailedOffersToRecordAgainWithoutRefundin
     answerQuickBooksRefunded();
     refuse("POST", u"/payments/p1/refund"_s, 500, "Server error");
     start(payment(u"stripe"_s, u"ch_1"_s, u"qb-9"_s));
-    refundTyped(u"5000"_s);
+    refundTyped(u"50.00"_s);
     EXPECT_EQ(outcome(), std::optional(false));
     EXPECT_EQ(snackText(),
         u"The money was returned in QuickBooks, but the refund is not recorded here."_s);
@@ -326,7 +326,7 @@ TEST_F(RefundFlow, RetryAfterALostAnswerDoesNotRecordTheRefundAgain)
     answerQuickBooksRefunded();
     server.script("POST", u"/api/v1/payments/p1/refund"_s, testsupport::ScriptedReply::drop());
     start(payment(u"stripe"_s, u"ch_1"_s, u"qb-9"_s));
-    refundTyped(u"5000"_s);
+    refundTyped(u"50.00"_s);
     EXPECT_EQ(outcome(), std::optional(false));
     auto *again = window.findChildren<ui::SnackBar *>().last()->findChild<ui::Button *>();
     ASSERT_TRUE(again);
@@ -352,7 +352,7 @@ TEST_F(RefundFlow, RefundPassedInQuickBooksIsRecordedEvenWhenThePageClosed)
             .withDelay(300));
     answerRecorded(50);
     start(payment(u"stripe"_s, u"ch_1"_s, u"qb-9"_s));
-    refundTyped(u"5000"_s);
+    refundTyped(u"50.00"_s);
     ASSERT_TRUE(server.waitForRequests(1));
     delete page;
     EXPECT_EQ(outcome(), std::optional(true));

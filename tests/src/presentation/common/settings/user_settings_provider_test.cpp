@@ -42,7 +42,7 @@ protected:
     ~UserSettingsState() override
     {
         layout::ShopUnits::sync(UserSettings {});
-        CurrencyInputFormatter::wholeUnitMode = false;
+        CurrencyInputFormatter::wholeUnitMode = true;
     }
 
     // Reads the settings and waits until the first build has settled.
@@ -140,12 +140,15 @@ TEST_F(UserSettingsState, PriceTypingFollowsOnlyAnAcceptedChange)
 {
     server.script("GET", kSettingsPath, settingsReply(Json::object()));
     server.script("PUT", kSettingsPath, ScriptedReply::json(500, Json::object()));
-    server.script("PUT", kSettingsPath, settingsReply(Json { { "price_entry_mode", "whole" } }));
+    server.script("PUT", kSettingsPath, settingsReply(Json { { "price_entry_mode", "cents" } }));
+    CurrencyInputFormatter::wholeUnitMode = false;
     loaded();
-    EXPECT_THROW(awaitTask(notifier()->updatePriceEntryMode(u"whole"_s)), AppException);
-    EXPECT_FALSE(CurrencyInputFormatter::wholeUnitMode);
-    awaitTask(notifier()->updatePriceEntryMode(u"whole"_s));
+    // Settings that say nothing of it take money as written.
     EXPECT_TRUE(CurrencyInputFormatter::wholeUnitMode);
+    EXPECT_THROW(awaitTask(notifier()->updatePriceEntryMode(u"cents"_s)), AppException);
+    EXPECT_TRUE(CurrencyInputFormatter::wholeUnitMode);
+    awaitTask(notifier()->updatePriceEntryMode(u"cents"_s));
+    EXPECT_FALSE(CurrencyInputFormatter::wholeUnitMode);
 }
 
 TEST_F(UserSettingsState, TheReplyThatArrivesLastDecides)
@@ -176,7 +179,8 @@ TEST_F(UserSettingsState, NothingIsSentBeforeTheSettingsLoaded)
 
 TEST_F(UserSettingsState, TheConfirmationSendsEverySettingAndKeepsWhatTheUserSetElsewhere)
 {
-    Json stored = { { "theme", "dark" }, { "default_rounding", "1/4" }, { "time_format", "12h" } };
+    Json stored = { { "locale", "en-US" }, { "theme", "dark" }, { "default_rounding", "1/4" },
+        { "time_format", "24h" } };
     server.script("GET", kSettingsPath, settingsReply(stored));
     server.script("PUT", kSettingsPath, settingsReply(Json::object()));
     loaded();
@@ -189,9 +193,24 @@ TEST_F(UserSettingsState, TheConfirmationSendsEverySettingAndKeepsWhatTheUserSet
     EXPECT_EQ(body["currency"], "BRL");
     EXPECT_EQ(body["theme"], "dark");
     EXPECT_EQ(body["default_rounding"], "1/4");
-    EXPECT_EQ(body["time_format"], "12h");
+    EXPECT_EQ(body["time_format"], "24h");
+    EXPECT_EQ(body["price_entry_mode"], "whole");
     EXPECT_FALSE(body.contains("notification_prefs"));
     EXPECT_FALSE(container.read(autoSaveFeedbackProvider)) << "the first run announces nothing";
+}
+
+// A new user's clock is his language's: the confirmation of a Brazilian user sends the 24-hour
+// clock, of an American one the 12-hour clock.
+TEST_F(UserSettingsState, TheConfirmedLanguageBringsItsClock)
+{
+    for (const auto &[language, clock] : { std::pair { "pt-BR", "24h" }, { "en-US", "12h" } }) {
+        server.script("GET", kSettingsPath, settingsReply(Json::object()));
+        server.script("PUT", kSettingsPath, settingsReply(Json::object()));
+        awaitTask(notifier()->refresh());
+        awaitTask(notifier()->confirmSettings(
+            u"USD"_s, QString::fromLatin1(language), u"imperial"_s, u"America/New_York"_s));
+        EXPECT_EQ(server.requests().back().json()["time_format"], clock) << language;
+    }
 }
 
 struct GroupCase {

@@ -2,6 +2,8 @@
 #include "core/storage/preferences_source.h"
 #include "core/utils/time/app_clock.h"
 #include "l10n/localization_scope.h"
+#include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/session/signed_in_user_provider.h"
 #include "presentation/common/support/support_sidebar_provider.h"
 #include "presentation/common/team/crew_avatars.h"
 #include "presentation/common/timers/active_activities_provider.h"
@@ -170,6 +172,11 @@ protected:
             std::make_shared<PreferencesSource>(
                 [this]() -> prefs::Preferences & { return *store; }));
         container.overrideWithValue(appClockProvider, std::shared_ptr<const AppClock>(clock));
+        member.id = u"1"_s;
+        member.userRole = u"owner"_s;
+        container.overrideWith(signedInCompanyProvider,
+            [this](state::Ref &) { return std::optional<AuthCompany>(member); });
+        container.overrideWithValue(signedInUserIdProvider, std::optional<QString>(u"7"_s));
         container.overrideWith(activeActivitiesProvider,
             [this](state::Ref &) -> QCoro::Task<QList<ScheduledActivity>> {
                 co_return QList<ScheduledActivity>(running);
@@ -199,6 +206,8 @@ protected:
         container.settle();
     }
 
+    // Signed in as user 7 of company 1, the owner unless a test says otherwise.
+    AuthCompany member;
     QTemporaryDir dir;
     std::shared_ptr<prefs::Preferences> store;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kNow);
@@ -367,5 +376,47 @@ TEST_F(FloatingActivityBubbleTest, DetailsNavigatesAndCompletionRefetches)
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(container.read(activeActivityRefreshProvider), 1);
 }
+
+struct CompleteCase {
+    const char *name;
+    bool calendarEdit;
+    std::optional<qint64> assignedTo;
+    const char *participant; // nullptr: none
+    bool offered;
+};
+
+class TimerCompletion : public FloatingActivityBubbleTest,
+                        public testing::WithParamInterface<CompleteCase> { };
+
+// The timer offers "Complete" only where the member may complete the job: his own job, or any
+// job with the right to edit the calendar; an installer on a teammate's job sees its page only.
+TEST_P(TimerCompletion, IsOfferedOnlyWhereTheMemberMayCompleteTheJob)
+{
+    const CompleteCase &c = GetParam();
+    member.userRole = u"installer"_s;
+    member.userPermissions
+        = PermissionMap { { u"calendar.view"_s, true }, { u"calendar.edit"_s, c.calendarEdit } };
+    ScheduledActivity job = activity(u"a7"_s);
+    job.startedAt = at(60);
+    job.assignedTo = c.assignedTo;
+    if (c.participant)
+        job.participants = { user(QString::fromLatin1(c.participant)) };
+    setRunning({ job });
+    start();
+    FloatingActivityTimer *timer = bubble->timers().value(0);
+    ASSERT_NE(timer, nullptr);
+    timer->setExpanded(true);
+    EXPECT_NE(timer->panel()->findChild<QWidget *>(u"activityTimerDetails"_s), nullptr);
+    EXPECT_EQ(
+        timer->panel()->findChild<QWidget *>(u"activityTimerComplete"_s) != nullptr, c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, TimerCompletion,
+    testing::Values(CompleteCase { "assignedToHim", false, 7, nullptr, true },
+        CompleteCase { "onItsCrew", false, 3, "7", true },
+        CompleteCase { "aTeammatesJob", false, 3, "4", false },
+        CompleteCase { "unassigned", false, std::nullopt, nullptr, false },
+        CompleteCase { "officeEditsTheCalendar", true, 3, nullptr, true }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace activitybubbletest

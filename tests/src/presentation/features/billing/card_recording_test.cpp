@@ -161,7 +161,7 @@ protected:
     {
         open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
         ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
-        type(u"quickPaymentAmount"_s, u"12000"_s);
+        type(u"quickPaymentAmount"_s, u"120"_s);
         ASSERT_NO_FATAL_FAILURE(pickTheClient());
         typeCard(kApproved);
         click(u"quickPaymentSave"_s);
@@ -351,7 +351,7 @@ TEST_F(CardRecordingTest, SavedWithoutAPickedCardAsksForOneAndSendsNothing)
 {
     open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
-    type(u"quickPaymentAmount"_s, u"12000"_s);
+    type(u"quickPaymentAmount"_s, u"120"_s);
     pickTheClient();
     typeCard(kApproved);
     chooseSaved();
@@ -392,7 +392,7 @@ TEST_F(CardRecordingTest, APickedSavedCardIsChargedOnTheReceiptPage)
     const int tokenising = charges;
     open(u"/quick-payment"_s, QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(methodChosen(u"quickPaymentMethod"_s));
-    type(u"quickPaymentAmount"_s, u"12000"_s);
+    type(u"quickPaymentAmount"_s, u"120"_s);
     pickTheClient();
     chooseSaved();
     click(u"savedMethod_"_s + saved.id);

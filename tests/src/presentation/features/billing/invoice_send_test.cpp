@@ -25,10 +25,12 @@
 #include "ui/buttons/chip.h"
 #include "ui/buttons/segmented_button.h"
 #include "ui/card.h"
+#include "ui/text_area.h"
 #include "ui/text_field.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -283,6 +285,59 @@ TEST_F(InvoiceSendTest, AFailedPreviewOffersARetryAndSendWaitsForAValidAddress)
     dialog->reject();
 }
 
+// Copies typed into the dialog move nothing under the user and lose nothing: the message field
+// stays where it was clicked while the copies come, the message typed is the one sent, and every
+// copy (the last one left typed in its field) goes with the mail.
+TEST_F(InvoiceSendTest, CopiesAddedKeepTheMessageInPlaceAndAllGoOut)
+{
+    const Json invoice = post(u"/invoices"_s,
+        Json { { "status", "draft" }, { "currency", "USD" }, { "client_name", "Marta Lima" },
+            { "client_email", "marta@example.com" }, { "due_date", "2026-03-31" },
+            { "line_items",
+                Json::array({ Json { { "description", "Shaker doors" }, { "quantity", 2 },
+                    { "unit_price", 180.5 } } }) } });
+    const QString id = QString::fromStdString(invoice["id"].get<std::string>());
+    open(u"/invoices/detail/"_s + id, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
+        return send && send->isVisible();
+    }));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
+    SendInvoiceDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = window->findChild<SendInvoiceDialog *>();
+        return dialog && dialog->isVisible();
+    }));
+    auto *cc = dialog->findChild<ui::TextField *>(u"ccField"_s);
+    auto *message = dialog->findChild<ui::TextArea *>(u"sendInvoiceMessage"_s);
+    ASSERT_TRUE(cc && message);
+    QTest::mouseClick(cc->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(cc->lineEdit(), u"office@lima.com"_s);
+    QTest::keyClick(cc->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(cc->lineEdit(), u"site@lima.com"_s);
+    QTest::keyClick(cc->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(cc->lineEdit(), u"dana@lima.com"_s);
+    testsupport::settleLayouts();
+    const QPoint clicked = message->mapTo(dialog, QPoint(0, 0));
+    QTest::mouseClick(message->textEdit()->viewport(), Qt::LeftButton);
+    testsupport::settleLayouts();
+    EXPECT_EQ(message->mapTo(dialog, QPoint(0, 0)), clicked);
+    QTest::keyClicks(message->textEdit(), u"Doors in white oak"_s);
+    EXPECT_EQ(message->text(), u"Doors in white oak"_s);
+    QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
+
+    ASSERT_TRUE(waitUntil(
+        [&] { return get(u"/invoices/"_s + id)["status"] == "sent"; }, std::chrono::seconds(30)));
+    const Json mail = lastMailTo(u"marta@example.com"_s);
+    EXPECT_NE(mail.dump().find("Doors in white oak"), std::string::npos) << mail.dump();
+    // Each copy is a mail of its own.
+    for (const QString &copy : { u"office@lima.com"_s, u"site@lima.com"_s, u"dana@lima.com"_s }) {
+        const Json copied = lastMailTo(copy);
+        EXPECT_EQ(copied.value("subject", std::string()).rfind("Copy: ", 0), 0u)
+            << copy.toStdString() << ": " << copied.dump();
+    }
+}
+
 DocumentTemplate presetNamed(const char *name)
 {
     DocumentTemplate made;
@@ -429,13 +484,14 @@ DocumentTemplate preset(const char *name, const char *group)
     return made;
 }
 
-// The dialog with two presets chosen, one of them internal, beside the e-mail's preview.
+// The dialog with two copies and two presets chosen, one of them internal, beside the e-mail's
+// preview.
 TEST_P(InvoiceSendLook, IntoPngFilesWithReadableTexts)
 {
     const Json invoice = post(u"/invoices"_s,
         Json { { "status", "sent" }, { "client_name", "Marta Lima" },
             { "client_email", "marta@example.com" }, { "total", 360 } });
-    open(u"/invoices"_s, QLocale(QString::fromLatin1(GetParam())), QSize(1280, 720));
+    open(u"/invoices"_s, QLocale(QString::fromLatin1(GetParam())), QSize(1280, 800));
     QPointer<SendInvoiceDialog> dialog = new SendInvoiceDialog(container,
         { .invoiceId = QString::fromStdString(invoice["id"].get<std::string>()),
             .recipientEmail = u"marta@example.com"_s,
@@ -449,6 +505,11 @@ TEST_P(InvoiceSendLook, IntoPngFilesWithReadableTexts)
         auto *preview = dialog->findChild<QWidget *>(u"sendInvoicePreview"_s);
         return preview && preview->isVisible();
     }));
+    QLineEdit *cc = dialog->findChild<ui::TextField *>(u"ccField"_s)->lineEdit();
+    for (const QString &copy : { u"office@lima.com"_s, u"dana.whitfield@lima.com"_s }) {
+        QTest::keyClicks(cc, copy);
+        QTest::keyClick(cc, Qt::Key_Return);
+    }
     const auto chips = dialog->findChildren<ui::Chip *>(u"sendInvoicePreset"_s);
     ASSERT_EQ(chips.size(), 3);
     QTest::mouseClick(chips.at(0), Qt::LeftButton);

@@ -227,7 +227,7 @@ TEST_F(PaymentScreenTest, ACheckWithItsPhotoFromTheInvoiceLeavesItPartlyPaid)
     const std::string id = invoice(false);
     openRecordingFromTheInvoice(id);
     EXPECT_EQ(amountEdit()->text(), u"1,000.00"_s);
-    typeAmount(u"40000"_s);
+    typeAmount(u"400.00"_s);
     ASSERT_EQ(amountEdit()->text(), u"400.00"_s);
     click("checkPhotoAttach");
     ASSERT_TRUE(appears("checkPhotoPicture"));
@@ -322,7 +322,7 @@ TEST_F(PaymentScreenTest, PartOfAnInstalmentLeavesItPartlyPaidAndThePlanTrue)
     // Three doors of 333.33 in three instalments of 333.33.
     const std::string id = invoice(true, 3, 333.33, 3);
     ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 0, u"333.33"_s));
-    typeAmount(u"5000"_s);
+    typeAmount(u"50.00"_s);
     ASSERT_EQ(amountEdit()->text(), u"50.00"_s);
     click("paymentScreenSave");
     ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();
@@ -356,7 +356,7 @@ TEST_F(PaymentScreenTest, MoreThanAnInstalmentPaysTheNextAndThePlanAsksWhatIsOwe
 {
     const std::string id = invoice(true, 3, 333.33, 3);
     ASSERT_NO_FATAL_FAILURE(payFromThePlanCard(id, 0, u"333.33"_s));
-    typeAmount(u"40000"_s);
+    typeAmount(u"400.00"_s);
     ASSERT_EQ(amountEdit()->text(), u"400.00"_s);
     click("paymentScreenSave");
     ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();
@@ -378,7 +378,7 @@ TEST_F(PaymentScreenTest, APaymentOfTheWholeBalancePaysTheInstalmentsInTheirOrde
     const std::string id = invoice(true, 3, 333.33, 3);
     ASSERT_NO_FATAL_FAILURE(openRecordingFromTheInvoice(id));
     ASSERT_EQ(amountEdit()->text(), u"999.99"_s);
-    typeAmount(u"50000"_s);
+    typeAmount(u"500.00"_s);
     ASSERT_EQ(amountEdit()->text(), u"500.00"_s);
     click("paymentScreenSave");
     ASSERT_TRUE(backOnTheInvoice()) << notice().toStdString();

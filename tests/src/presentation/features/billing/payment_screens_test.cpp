@@ -132,8 +132,7 @@ TEST_F(PaymentScreensTest, ThePagesCorrectionsReachTheStandIn)
     testsupport::whenShown<ui::Dialog>([](ui::Dialog *dialog) {
         auto *field = dialog->findChild<ui::TextField *>(u"correctAmountField"_s);
         field->lineEdit()->selectAll();
-        // Money is typed from the cents up.
-        QTest::keyClicks(field->lineEdit(), u"45000"_s);
+        QTest::keyClicks(field->lineEdit(), u"450"_s);
         QTest::mouseClick(
             dialog->findChild<QAbstractButton *>(u"correctAmountSave"_s), Qt::LeftButton);
     });
@@ -155,7 +154,7 @@ TEST_F(PaymentScreensTest, ThePagesCorrectionsReachTheStandIn)
     testsupport::whenShown<RefundPaymentDialog>([](RefundPaymentDialog *dialog) {
         auto *field = dialog->findChild<ui::TextField *>(u"refundAmountField"_s);
         field->lineEdit()->selectAll();
-        QTest::keyClicks(field->lineEdit(), u"5000"_s);
+        QTest::keyClicks(field->lineEdit(), u"50"_s);
         QTest::mouseClick(dialog->findChild<ui::Button *>(u"refundConfirm"_s), Qt::LeftButton);
     });
     QTest::mouseClick(visibleButton("paymentRefund"), Qt::LeftButton);

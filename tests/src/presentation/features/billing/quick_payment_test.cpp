@@ -121,7 +121,7 @@ TEST_F(QuickPaymentScreenTest, AReceiptWithoutAClientNamesNoClientNorProject)
     ASSERT_TRUE(methodChosen());
     auto *amount = qobject_cast<ui::TextField *>(shownNamed("quickPaymentAmount"));
     amount->lineEdit()->setFocus();
-    QTest::keyClicks(amount->lineEdit(), u"7550"_s);
+    QTest::keyClicks(amount->lineEdit(), u"75.50"_s);
     QWidget *save = shownNamed("quickPaymentSave");
     QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
     ASSERT_TRUE(waitUntil([&] { return location() != u"/quick-payment"_s; }))

@@ -286,8 +286,9 @@ TEST_F(CalendarSettingsTest, AHolidayAddedOnThePageIsStoredAndOtherEditsStay)
     EXPECT_EQ(screen->form()->draft().settings().holidays.size(), 1);
 }
 
-// A day's row says its hours whether it is worked or not, and its lunch break once it has both
-// ends; "Set Break" gives it 12:00 to 13:00 and "Remove" takes the break away again.
+// A day's row says its hours whether it is worked or not, on an American user's 12-hour clock,
+// and its lunch break once it has both ends; "Set Break" gives it 12:00 to 13:00 and "Remove" takes
+// the break away again.
 TEST_F(CalendarSettingsTest, ADayRowSaysItsHoursAndTakesOrDropsTheLunchBreak)
 {
     signInToBackend(true);
@@ -301,9 +302,9 @@ TEST_F(CalendarSettingsTest, ADayRowSaysItsHoursAndTakesOrDropsTheLunchBreak)
     ASSERT_NE(screen, nullptr);
     const auto subtitle
         = [&](const char *day) { return dayRow(screen, day)->header()->subtitle(); };
-    EXPECT_EQ(subtitle("monday"), u"08:00 - 17:00"_s);
+    EXPECT_EQ(subtitle("monday"), u"8:00\u202fAM - 5:00\u202fPM"_s);
     // One end of a break is no break, and a day off still says its hours.
-    EXPECT_EQ(subtitle("saturday"), u"08:00 - 12:00"_s);
+    EXPECT_EQ(subtitle("saturday"), u"8:00\u202fAM - 12:00\u202fPM"_s);
     EXPECT_EQ(dayPart<ui::Button>(screen, "saturday", "workHoursBreak_")->text(), u"Set Break"_s);
 
     auto *setBreak = dayPart<ui::Button>(screen, "monday", "workHoursBreak_");
@@ -312,7 +313,8 @@ TEST_F(CalendarSettingsTest, ADayRowSaysItsHoursAndTakesOrDropsTheLunchBreak)
     EXPECT_EQ(dayPart<QWidget>(screen, "monday", "workHoursBreakStart_"), nullptr);
     click(setBreak);
     ASSERT_TRUE(waitUntil([&] {
-        return subtitle("monday") == u"08:00 - 17:00 (Lunch Break: 12:00 - 13:00)"_s;
+        return subtitle("monday")
+            == u"8:00\u202fAM - 5:00\u202fPM (Lunch Break: 12:00\u202fPM - 1:00\u202fPM)"_s;
     })) << subtitle("monday").toStdString();
     EXPECT_TRUE(dayRow(screen, "monday")->isExpanded()) << "the row stays open as it is drawn anew";
     EXPECT_NE(dayPart<QWidget>(screen, "monday", "workHoursBreakStart_"), nullptr);
@@ -323,7 +325,7 @@ TEST_F(CalendarSettingsTest, ADayRowSaysItsHoursAndTakesOrDropsTheLunchBreak)
     auto *remove = dayPart<ui::Button>(screen, "monday", "workHoursBreak_");
     EXPECT_EQ(remove->text(), u"Remove"_s);
     click(remove);
-    ASSERT_TRUE(waitUntil([&] { return subtitle("monday") == u"08:00 - 17:00"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return subtitle("monday") == u"8:00\u202fAM - 5:00\u202fPM"_s; }));
     monday = screen->form()->draft().settings().workHours.value(u"monday");
     EXPECT_FALSE(monday->breakStart.has_value());
     EXPECT_FALSE(monday->breakEnd.has_value());

@@ -259,14 +259,14 @@ protected:
     {
         appRouter->go(u"/quotes/create?projectId="_s + projectId);
         type(u"quoteFormName"_s, u"Main offer"_s);
-        // Prices are typed as the money field reads them: in cents, from the right.
+        // Prices are typed as written.
         type(u"quoteLineName0"_s, u"Kitchen - Base 30"_s);
         type(u"quoteLineQty0"_s, u"2"_s);
-        type(u"quoteLinePrice0"_s, u"45000"_s);
+        type(u"quoteLinePrice0"_s, u"450"_s);
         click(u"quoteFormAddLine"_s);
         type(u"quoteLineName1"_s, u"Kitchen - Wall 30"_s);
         type(u"quoteLineQty1"_s, u"1"_s);
-        type(u"quoteLinePrice1"_s, u"30000"_s);
+        type(u"quoteLinePrice1"_s, u"300"_s);
     }
 
     /// Waits for the stand-in to hold the first quote, puts it in `stored` and its id in

@@ -49,16 +49,16 @@ protected:
         const struct {
             const char *name;
             const char *qty;
-            const char *cents; // typed as the money field reads it: in cents, from the right
-        } lines[] = { { "Base cabinet B24", "6", "45000" }, { "Base cabinet B24", "2", "45000" },
-            { "Wall cabinet W3030", "3", "18999" } };
+            const char *price; // typed as written
+        } lines[] = { { "Base cabinet B24", "6", "450" }, { "Base cabinet B24", "2", "450" },
+            { "Wall cabinet W3030", "3", "189.99" } };
         for (int i = 0; i < int(std::size(lines)); ++i) {
             if (i > 0)
                 click(u"quoteFormAddLine"_s);
             const QString at = QString::number(i);
             type(u"quoteLineName"_s + at, QString::fromLatin1(lines[i].name));
             type(u"quoteLineQty"_s + at, QString::fromLatin1(lines[i].qty));
-            type(u"quoteLinePrice"_s + at, QString::fromLatin1(lines[i].cents));
+            type(u"quoteLinePrice"_s + at, QString::fromLatin1(lines[i].price));
             auto *taxed = shown<ui::Switch>(u"quoteLineTaxable"_s + at);
             ASSERT_NE(taxed, nullptr) << i;
             // The row just added is laid out before it takes a click.

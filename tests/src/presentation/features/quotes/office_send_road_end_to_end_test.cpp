@@ -79,7 +79,7 @@ protected:
             [&] { return preview->generation() == 2 && !preview->building(); }));
         type(u"ccField"_s, cc);
         QTest::keyClick(shown<ui::TextField>(u"ccField"_s)->lineEdit(), Qt::Key_Return);
-        ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"ccEditor"_s); }));
+        ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"ccChips"_s); }));
         auto *message = shown<ui::TextArea>(u"sendQuoteMessage"_s);
         ASSERT_NE(message, nullptr);
         QTest::mouseClick(message->textEdit()->viewport(), Qt::LeftButton);
@@ -190,7 +190,7 @@ TEST_F(QuoteDetailScreens, ARefusedSendGivesTheDialogBackWithTheChoicesAndTheNot
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
     EXPECT_TRUE(shown<ui::RadioButton>(u"sendQuotePricing_detailed"_s)->isChecked());
     EXPECT_EQ(shown<ui::TextArea>(u"sendQuoteMessage"_s)->text(), u"Doors in white oak"_s);
-    EXPECT_TRUE(shown<QWidget>(u"ccEditor"_s));
+    EXPECT_TRUE(shown<QWidget>(u"ccChips"_s));
     click(u"sendQuoteCancel"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
 }

@@ -7,6 +7,8 @@
 #include "l10n/localization_scope.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/team/team_members_provider.h"
+#include "presentation/common/widgets/fields/app_dropdown_field.h"
+#include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/quotes/quote_form/quote_form_screen.h"
 #include "presentation/features/quotes/quote_versions/quote_version_card.h"
 #include "presentation/features/quotes/quote_versions/quote_versions_screen.h"
@@ -14,12 +16,14 @@
 #include "ui/theme_controller.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
+#include "support/cut_labels.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -106,9 +110,10 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
 {
     const RenderCase &c = GetParam();
     makeWindow(c);
-    // Two members to choose the salesperson and the manager from.
+    // Two members to choose the salesperson and the manager from, the salesperson's name as long
+    // as a real one.
     QList<TeamMember> members;
-    for (const auto &[id, name] : { std::pair { "u1", "Dana Reyes" }, { "u2", "Lee Park" } }) {
+    for (const auto &[id, name] : { std::pair { "u1", "Dana Whitfield" }, { "u2", "Lee Park" } }) {
         TeamMember member;
         member.id = QString::fromLatin1(id);
         member.userId = member.id;
@@ -140,8 +145,21 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
     quote["deposit_required"] = true;
     quote["deposit_percentage"] = 30;
     quote["tax_allocation_strategy"] = "last_invoice";
+    quote["salesperson_id"] = "u1";
+    quote["assigned_to"] = "u2";
     show(new QuoteFormScreen(container, std::nullopt, Quote::fromJson(quote)), c);
     save("quote-editor", c);
+    auto *team = window->findChild<QWidget *>(u"quoteFormSalesperson"_s);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(testsupport::cutLabels(team->parentWidget()), QStringList());
+    auto *picker = team->findChild<AppDropdownField *>(u"teamMemberDropdown"_s);
+    ASSERT_NE(picker, nullptr);
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(40, 20));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return picker->overlay() != nullptr; }));
+    testsupport::runQueuedWork();
+    testsupport::finishAnimations(*window);
+    save("quote-editor-salesperson", c);
+    QTest::keyClick(picker->overlay(), Qt::Key_Escape);
     auto *scroll = window->findChild<QScrollArea *>(u"quoteFormScroll"_s);
     ASSERT_NE(scroll, nullptr);
     // The line cards, from the top of the first.

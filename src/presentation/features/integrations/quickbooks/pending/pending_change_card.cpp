@@ -26,7 +26,7 @@ QString PendingChangeCard::stampText(
     const QDateTime shown = TimezoneService::convertToTimezone(moment.toQDateTime(), timeZone);
     const LocaleCode locale { l10n.languageCode(), l10n.countryCode() };
     return icutext::formatSkeleton(icutext::languageTag(locale), u"yMMMd"_s, shown) + u' '
-        + DateFormatContext::fromLocaleAndClock(locale).formatTime(shown);
+        + DateFormatContext::fromLocale(locale).formatTime(shown);
 }
 
 PendingChangeCard::PendingChangeCard(const AppLocalizations &l10n,

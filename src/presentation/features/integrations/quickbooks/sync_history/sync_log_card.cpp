@@ -246,7 +246,7 @@ QListView *syncLogList(
     QList<QuickBooksSyncLog> entries, const AppLocalizations &l10n, const QString &timeZone)
 {
     const DateFormatContext format
-        = DateFormatContext::fromLocaleAndClock(LocaleCode::parse(l10n.languageCode()));
+        = DateFormatContext::fromLocale(LocaleCode::parse(l10n.languageCode()));
     auto *list = new QListView;
     list->setObjectName(u"syncHistoryList"_s);
     auto *model = new SyncLogRowsModel(

@@ -1,5 +1,6 @@
 #include "presentation/features/integrations/quickbooks/sync_history/sync_log_details_dialog.h"
 
+#include "core/utils/time/date_format_context.h"
 #include "data/models/accounting/quickbooks_sync_log.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
@@ -99,9 +100,10 @@ void showSyncLogDetails(QWidget *parent, const AppLocalizations &l10n,
     column->addWidget(
         new InfoRowInline(texts::direction(l10n), syncDirectionMark(entry.direction, l10n).label));
     // The moment as the backend stored it.
-    column->addWidget(new InfoRowInline(texts::time(l10n),
-        QLocale(l10n.languageCode())
-            .toString(entry.createdAt.toQDateTime(), u"MMM dd, yyyy HH:mm:ss"_s)));
+    const auto dates = DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() });
+    const QDateTime createdAt = entry.createdAt.toQDateTime();
+    column->addWidget(new InfoRowInline(
+        texts::time(l10n), dates.formatMediumDate(createdAt) + u' ' + dates.formatTime(createdAt)));
     if (entry.localId && !entry.localId->isEmpty())
         column->addWidget(new InfoRowInline(texts::localId(l10n), *entry.localId));
     if (entry.quickbooksId && !entry.quickbooksId->isEmpty())

@@ -136,9 +136,9 @@ QWidget *QuoteHistoryCard::entryRow(const QuoteApprovalHistory &entry)
     top->addWidget(label, 1);
     if (entry.createdAt) {
         const QDateTime at = entry.createdAt->toQDateTime();
-        auto *when = new QLabel(
-            DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() })
-                .formatDateTime(at));
+        auto *when
+            = new QLabel(DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })
+                             .formatDateTime(at));
         when->setFont(ui::theme().font(ui::theme().text.bodySmall));
         keepMutedText(when);
         top->addWidget(when);

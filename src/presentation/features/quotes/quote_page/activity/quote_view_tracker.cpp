@@ -43,7 +43,7 @@ constexpr int kViewHistoryMaxHeight = 420;
 
 QString viewTime(const AppLocalizations &l10n, const DateTime &at, const QString &zone)
 {
-    return DateFormatContext::fromLocaleAndClock({ l10n.languageCode(), l10n.countryCode() })
+    return DateFormatContext::fromLocale({ l10n.languageCode(), l10n.countryCode() })
         .formatDateTime(TimezoneService::convertToTimezone(at.toQDateTime(), zone));
 }
 

@@ -43,17 +43,28 @@ QuoteRecipientFields::QuoteRecipientFields(state::Scope &scope, const Quote &quo
                                                    : texts::pleaseEnterValidEmail(l10n));
     });
     column->addWidget(_recipient);
-    _ccHolder = new QWidget(this);
-    _ccBox = new QVBoxLayout(_ccHolder);
-    _ccBox->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(_ccHolder);
-    refresh();
+    const QPointer<QuoteRecipientFields> self(this);
+    _copies = new EmailCcField(
+        _scope, _cc,
+        [self](const QStringList &cc) {
+            if (!self || self->_cc == cc)
+                return;
+            self->_cc = cc;
+            QMetaObject::invokeMethod(
+                self, &QuoteRecipientFields::renderContacts, Qt::QueuedConnection);
+        },
+        this);
+    column->addWidget(_copies);
+    _contactsHolder = new QWidget(this);
+    _contactsBox = new QVBoxLayout(_contactsHolder);
+    _contactsBox->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_contactsHolder);
 }
 
 void QuoteRecipientFields::setContacts(QList<RecipientContact> contacts)
 {
     _contacts = std::move(contacts);
-    refresh();
+    renderContacts();
 }
 
 QString QuoteRecipientFields::recipient() const
@@ -103,22 +114,13 @@ void fitQuoteSendOptions(QScrollArea *options, const QuoteRecipientFields &recip
     options->setMaximumWidth(std::max(kUsual, asked));
 }
 
-void QuoteRecipientFields::refresh()
+void QuoteRecipientFields::renderContacts()
 {
-    deleteLayoutItems(_ccBox);
-    const QPointer<QuoteRecipientFields> self(this);
-    _ccBox->addWidget(new EmailCcField(
-        _scope, _cc,
-        [self](const QStringList &cc) {
-            if (!self)
-                return;
-            self->_cc = cc;
-            QMetaObject::invokeMethod(self, &QuoteRecipientFields::refresh, Qt::QueuedConnection);
-        },
-        _ccHolder));
+    deleteLayoutItems(_contactsBox);
     if (_contacts.isEmpty())
         return;
-    _ccBox->addWidget(new ContactPickList(
+    const QPointer<QuoteRecipientFields> self(this);
+    _contactsBox->addWidget(new ContactPickList(
         _contacts, _recipient->text(), _cc,
         [self](const QString &email) {
             if (!self)
@@ -127,13 +129,17 @@ void QuoteRecipientFields::refresh()
             self->_cc.removeIf([&email](const QString &cc) {
                 return cc.compare(email, Qt::CaseInsensitive) == 0;
             });
-            QMetaObject::invokeMethod(self, &QuoteRecipientFields::refresh, Qt::QueuedConnection);
+            self->_copies->setAddresses(self->_cc);
+            QMetaObject::invokeMethod(
+                self, &QuoteRecipientFields::renderContacts, Qt::QueuedConnection);
         },
         [self](const QString &email) {
             if (!self)
                 return;
             self->_cc.append(email);
-            QMetaObject::invokeMethod(self, &QuoteRecipientFields::refresh, Qt::QueuedConnection);
+            self->_copies->setAddresses(self->_cc);
+            QMetaObject::invokeMethod(
+                self, &QuoteRecipientFields::renderContacts, Qt::QueuedConnection);
         },
-        _ccHolder));
+        _contactsHolder));
 }

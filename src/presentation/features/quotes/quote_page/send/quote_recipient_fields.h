@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class EmailCcField;
 class QScrollArea;
 class QVBoxLayout;
 struct Quote;
@@ -36,14 +37,16 @@ public:
     [[nodiscard]] int wholeAddressWidth() const;
 
 private:
-    void refresh();
+    // The contacts to pick from, marked by the copies: the copy field above stays as it is.
+    void renderContacts();
 
     state::Scope &_scope;
     QStringList _cc;
     QList<RecipientContact> _contacts;
     ui::TextField *_recipient = nullptr;
-    QWidget *_ccHolder = nullptr;
-    QVBoxLayout *_ccBox = nullptr;
+    EmailCcField *_copies = nullptr;
+    QWidget *_contactsHolder = nullptr;
+    QVBoxLayout *_contactsBox = nullptr;
 };
 
 /// The options beside a wide window's preview, 280 to 360 wide, or wider (up to 480) where the

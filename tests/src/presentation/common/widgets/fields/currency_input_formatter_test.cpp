@@ -15,7 +15,7 @@ namespace currencyinputformattertest {
 class ModeGuard {
 public:
     explicit ModeGuard(bool wholeUnit) { CurrencyInputFormatter::wholeUnitMode = wholeUnit; }
-    ~ModeGuard() { CurrencyInputFormatter::wholeUnitMode = false; }
+    ~ModeGuard() { CurrencyInputFormatter::wholeUnitMode = true; }
 };
 
 // The user's language while it lives; English without one.
@@ -106,26 +106,30 @@ TEST(CurrencyInputFormatterTyping, NegativeOnlyWhenAllowed)
     EXPECT_EQ(allowing.typeEach(u"-1"_s), QStringList({ u"-"_s, u"-0.01"_s }));
 }
 
-TEST(CurrencyInputFormatterTyping, AsTypedKeepsAPrefilledAmountWhole)
+// A filled amount keeps its groups while an edit leaves them whole, and reads as the amount.
+TEST(CurrencyInputFormatterTyping, AsTypedKeepsAPrefilledAmountGrouped)
 {
     ModeGuard mode(true);
     MoneyField field(u"USD"_s);
     field.edit.setText(CurrencyInputFormatter::format(u"USD"_s, 1234.5));
-    EXPECT_EQ(field.edit.text(), u"1234.50"_s);
+    EXPECT_EQ(field.edit.text(), u"1,234.50"_s);
     field.edit.end(false);
     QTest::keyClick(&field.edit, Qt::Key_Backspace);
-    EXPECT_EQ(field.edit.text(), u"1234.5"_s);
+    EXPECT_EQ(field.edit.text(), u"1,234.5"_s);
     EXPECT_DOUBLE_EQ(CurrencyInputFormatter::parse(field.edit.text()), 1234.5);
 }
 
+// An edit that breaks a group drops the groups, the cursor staying after what was typed.
 TEST(CurrencyInputFormatterTyping, AsTypedEditInsideAPrefilledAmountKeepsTheCursor)
 {
     LanguageGuard language("pt_BR");
     ModeGuard mode(true);
     const CurrencyInputFormatter formatter(u"BRL"_s);
-    const TextEditValue kept
-        = formatter.formatEditUpdate({ u"1.234,50"_s, 1 }, { u"19.234,50"_s, 2 });
-    EXPECT_EQ(kept, (TextEditValue { u"19234,50"_s, 2 }));
+    EXPECT_EQ(formatter.formatEditUpdate({ u"1.234,50"_s, 1 }, { u"19.234,50"_s, 2 }),
+        (TextEditValue { u"19.234,50"_s, 2 }));
+    EXPECT_EQ(formatter.formatEditUpdate({ u"1.234,50"_s, 3 }, { u"1.2934,50"_s, 4 }),
+        (TextEditValue { u"12934,50"_s, 3 }));
+    EXPECT_DOUBLE_EQ(CurrencyInputFormatter::parse(u"19.234,50"_s), 19234.5);
 }
 
 struct EditCase {

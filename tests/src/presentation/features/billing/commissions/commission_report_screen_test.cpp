@@ -147,7 +147,7 @@ TEST_F(CommissionPages, ACommissionIsApprovedAndPaidInTwoParts)
         const char *status;
         double paid;
     };
-    for (const Part &part : { Part { u"Approved"_s, u"1000"_s, "partial", 10.0 },
+    for (const Part &part : { Part { u"Approved"_s, u"10"_s, "partial", 10.0 },
              Part { u"Partial"_s, {}, "paid", 40.0 } }) {
         sheet = openFirstRow(part.shown);
         ASSERT_NE(sheet, nullptr);
@@ -176,8 +176,7 @@ TEST_F(CommissionPages, TheManualSheetPreviewsAndCreatesTheCommission)
     QTest::mouseClick(sheet->findChild<QAbstractButton *>(u"commissionCreate"_s), Qt::LeftButton);
     EXPECT_FALSE(
         sheet->findChild<ui::FieldFrame *>(u"commissionRecipient"_s)->errorText().isEmpty());
-    QTest::keyClicks(
-        sheet->findChild<ui::TextField *>(u"commissionBase"_s)->lineEdit(), u"80000"_s);
+    QTest::keyClicks(sheet->findChild<ui::TextField *>(u"commissionBase"_s)->lineEdit(), u"800"_s);
     QTest::keyClicks(
         sheet->findChild<ui::TextField *>(u"commissionPercentage"_s)->lineEdit(), u"5"_s);
     EXPECT_EQ(sheet->findChild<QLabel *>(u"commissionPreview"_s)->text(), u"$40.00"_s);

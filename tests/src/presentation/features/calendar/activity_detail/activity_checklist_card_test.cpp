@@ -245,4 +245,29 @@ TEST_F(ActivityChecklistCardTest, ATitleIsAddedTrimmedAndBlanksStayInTheField)
     EXPECT_EQ(window->findChild<QLineEdit *>(u"checklistAddField"_s)->text(), u"Half"_s);
 }
 
+// Items coming in while a title is typed, the one just added among them, move neither the field
+// nor the caret: the user keeps typing where he was.
+TEST_F(ActivityChecklistCardTest, TheAddFieldStaysPutWhileItemsComeIn)
+{
+    // At the top of its page, as the card stands on the activity page.
+    static_cast<QVBoxLayout *>(window->layout())->addStretch(1);
+    card->setItems({ itemOf(u"1"_s) }, 1, 0);
+    auto *field = window->findChild<QLineEdit *>(u"checklistAddField"_s);
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, u"Seal sink"_s);
+    field->setCursorPosition(4);
+    testsupport::settleLayouts();
+    const QPoint before = field->mapTo(window, QPoint(0, 0));
+
+    card->setItems(
+        { itemOf(u"1"_s), itemOf(u"2"_s), itemOf(u"3"_s, ChecklistPhase::Before) }, 3, 0);
+    testsupport::settleLayouts();
+    EXPECT_EQ(window->findChild<QLineEdit *>(u"checklistAddField"_s), field);
+    EXPECT_EQ(field->mapTo(window, QPoint(0, 0)), before);
+    EXPECT_EQ(field->cursorPosition(), 4);
+    QTest::keyClicks(field, u" the"_s);
+    EXPECT_EQ(field->text(), u"Seal the sink"_s);
+}
+
 } // namespace activitychecklistcardtest

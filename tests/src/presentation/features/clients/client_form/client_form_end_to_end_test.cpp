@@ -108,8 +108,7 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientPoRequired"); }));
     }
 
-    /// Turns on the purchase-order rule and a credit limit, its digits typed as the user does
-    /// (the field reads them as cents).
+    /// Turns on the purchase-order rule and a credit limit, typed as the user writes it.
     void requirePoAndLimitCredit(const QString &limit)
     {
         QTest::mouseClick(find<ui::Switch>("clientPoRequired"), Qt::LeftButton);
@@ -225,7 +224,7 @@ TEST_F(ClientScreens, AnOwnerSavesTheCreditLimitAndPoRuleWithTheForm)
     const Json elm = post(u"/clients"_s, Json { { "name", "Elm" } });
     ASSERT_NO_FATAL_FAILURE(openEdit(elm));
     type("clientName", u" Kitchens"_s);
-    ASSERT_NO_FATAL_FAILURE(requirePoAndLimitCredit(u"250000"_s));
+    ASSERT_NO_FATAL_FAILURE(requirePoAndLimitCredit(u"2500"_s));
     clickSave();
 
     ASSERT_TRUE(testsupport::waitUntil([&] { return location() == u"/clients"_s; }))
@@ -242,7 +241,7 @@ TEST_F(ClientScreens, AMemberWithoutTheRightIsRefusedAndKeepsTheTerms)
     const Json elm = post(u"/clients"_s, Json { { "name", "Elm" } });
     ASSERT_NO_FATAL_FAILURE(signInAsMember("finance"));
     ASSERT_NO_FATAL_FAILURE(openEdit(elm));
-    ASSERT_NO_FATAL_FAILURE(requirePoAndLimitCredit(u"250000"_s));
+    ASSERT_NO_FATAL_FAILURE(requirePoAndLimitCredit(u"2500"_s));
     clickSave();
 
     ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -252,7 +251,7 @@ TEST_F(ClientScreens, AMemberWithoutTheRightIsRefusedAndKeepsTheTerms)
     EXPECT_EQ(location(), u"/clients/edit/"_s + idText(elm));
     EXPECT_TRUE(find<ui::Switch>("clientPoRequired")->isChecked());
     EXPECT_TRUE(find<ui::Switch>("clientCreditEnabled")->isChecked());
-    EXPECT_EQ(find<ui::TextField>("clientCreditLimit")->text(), u"2,500.00"_s);
+    EXPECT_EQ(find<ui::TextField>("clientCreditLimit")->text(), u"2500"_s);
     const Json stored = clients()[0];
     EXPECT_EQ(stored.value("po_required", Json(false)), false) << stored.dump();
     EXPECT_TRUE(stored.value("credit_limit", Json()).is_null()) << stored.dump();

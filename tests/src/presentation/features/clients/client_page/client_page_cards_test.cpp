@@ -353,11 +353,10 @@ TEST_F(ClientPageCards, ACreditLimitIsSetInItsDialogAndRemovedAgain)
     EXPECT_EQ(loader->size(), QSize(18, 18));
     EXPECT_FALSE(call("GET", u"/clients/"_s + id).value("credit_limit_enabled", false));
 
-    // Digits are typed as cents.
     auto *amount = shownChild<ui::TextField>(u"creditLimitAmount"_s);
     amount->lineEdit()->clear();
-    type(u"creditLimitAmount"_s, u"250000"_s);
-    EXPECT_EQ(amount->text(), u"2,500.00"_s);
+    type(u"creditLimitAmount"_s, u"2500"_s);
+    EXPECT_EQ(amount->text(), u"2500"_s);
     QTest::keyClicks(
         shownChild<QWidget>(u"creditLimitNotes"_s)->findChild<QPlainTextEdit *>(), u"Net 30"_s);
     click(u"creditLimitSave"_s);

@@ -533,7 +533,39 @@ TEST_F(OrderPageTest, ThePaymentHistoryWritesItsDaysInTheUsersLanguage)
     }
 }
 
-// The amount starts at the balance written as the user writes money and is typed as cents; an
+// An office manager whose role holds no payment rights opens the order with its figures but
+// without its Payment History: no card, no card reference, and none of the payments' rows.
+TEST_F(OrderPageTest, AMemberWithoutPaymentRightsSeesNoPaymentHistory)
+{
+    const Json made = order();
+    const QString id = QString::fromStdString(made["id"].get<std::string>());
+    post(u"/orders/"_s + id + u"/record-payment"_s,
+        Json { { "amount", 412.5 }, { "method", get(u"/payment-methods"_s)[0]["id"] },
+            { "reference", "VISA-4242" } });
+    const Json office = addSignedInMember(u"Olive Park"_s, u"olive@shop.com"_s, "admin");
+    const QString officeId
+        = QString::fromStdString(office["data"]["user"]["id"].dump()).remove(u'"');
+    const QString company = container.read(authProvider).user->company->id;
+    Json withheld = Json::object();
+    for (const char *key :
+        { "payments.view", "payments.create", "payments.refund", "payments.manage_plans" })
+        withheld[key] = false;
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/companies/"_s + company + u"/team/"_s + officeId,
+                                   Json { { "permissions", withheld } }));
+    testsupport::awaitTask(container.notifier(authProvider)->logout());
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"olive@shop.com"_s, u"long enough 1"_s)));
+
+    openOrder(made);
+    ASSERT_TRUE(appears("orderFinancialCard"));
+    EXPECT_EQ(shownNamed("orderPaymentsCard"), nullptr);
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(u"VISA-4242"_s)) << label->text().toStdString();
+    EXPECT_FALSE(get(u"/orders/"_s + id).contains("payments"));
+}
+
+// The amount starts at the balance written as the user writes money and is typed as written; an
 // amount of nothing or no method sends nothing, and a reference of blanks is sent as none.
 TEST_F(OrderPageTest, ThePaymentDialogSendsOnlyAnAmountWithAMethod)
 {
@@ -559,7 +591,7 @@ TEST_F(OrderPageTest, ThePaymentDialogSendsOnlyAnAmountWithAMethod)
         type(u"0"_s);
         save->click();
         savedEach.push_back(dialog->isVisible());
-        type(u"40050"_s);
+        type(u"400,50"_s);
         QTest::keyClicks(
             dialog->findChild<ui::TextField *>(u"orderPaymentReference"_s)->lineEdit(), u"   "_s);
         save->click();
@@ -589,7 +621,7 @@ TEST_F(OrderPageTest, ARefusedPaymentReopensTheDialogWithWhatWasTyped)
     whenShown<OrderPaymentDialog>([&](OrderPaymentDialog *dialog) {
         QLineEdit *amount = dialog->findChild<ui::TextField *>(u"orderPaymentAmount"_s)->lineEdit();
         amount->selectAll();
-        QTest::keyClicks(amount, u"25075"_s);
+        QTest::keyClicks(amount, u"250.75"_s);
         dialog->findChild<PaymentMethodSelectorField *>()->setValue(cash);
         QTest::keyClicks(dialog->findChild<ui::TextField *>(u"orderPaymentReference"_s)->lineEdit(),
             u"Check 1042"_s);

@@ -19,7 +19,7 @@ const QDateTime kNow(QDate(2026, 11, 1), QTime(1, 30));
 class QuoteEditorSaving : public testing::Test {
 protected:
     void SetUp() override { CurrencyInputFormatter::wholeUnitMode = true; }
-    void TearDown() override { CurrencyInputFormatter::wholeUnitMode = false; }
+    void TearDown() override { CurrencyInputFormatter::wholeUnitMode = true; }
 };
 
 Quote storedQuote()

@@ -17,7 +17,7 @@ const QDateTime kNow(QDate(2026, 11, 1), QTime(1, 30));
 class QuoteEditorAmounts : public testing::Test {
 protected:
     void SetUp() override { CurrencyInputFormatter::wholeUnitMode = true; }
-    void TearDown() override { CurrencyInputFormatter::wholeUnitMode = false; }
+    void TearDown() override { CurrencyInputFormatter::wholeUnitMode = true; }
 };
 
 QuoteEditorLine line(const QString &qty, const QString &price,

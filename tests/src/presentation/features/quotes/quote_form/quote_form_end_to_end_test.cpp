@@ -3,6 +3,7 @@
 #include "data/datasources/layout/layout_datasource_provider.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/quotes/pdf/pdf_export_options_dialog.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -90,7 +91,7 @@ protected:
         QTest::mouseClick(named<QAbstractButton>(name), Qt::LeftButton);
     }
 
-    // Prices are typed as the money field reads them: in cents, from the right.
+    // Prices are typed as written.
     void addLine(int index, const QString &name, const QString &qty, const QString &price)
     {
         if (index > 0)
@@ -118,9 +119,9 @@ TEST_F(QuoteFormEndToEnd, AQuoteFromAProjectIsStoredWithTheEditorsFiguresAndExpo
         QTest::keyClick(dialog->field()->lineEdit(), Qt::Key_Return);
     });
     click(u"quoteAddArea"_s);
-    addLine(0, u"Base 30"_s, u"2"_s, u"45000"_s);
-    addLine(1, u"Quartz top"_s, u"3"_s, u"33300"_s);
-    addLine(2, u"Sink cutout"_s, u"1"_s, u"12500"_s);
+    addLine(0, u"Base 30"_s, u"2"_s, u"450"_s);
+    addLine(1, u"Quartz top"_s, u"3"_s, u"333"_s);
+    addLine(2, u"Sink cutout"_s, u"1"_s, u"125"_s);
     for (int line = 0; line < 2; ++line) {
         testsupport::whenShown<AreaPickerSheet>([](AreaPickerSheet *sheet) {
             QTest::mouseClick(
@@ -248,7 +249,7 @@ TEST_F(QuoteFormEndToEnd, TheSalespersonFieldShowsWhoIsSavedAndUnassignedSavesNo
         rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(0)).center());
     ASSERT_FALSE(form->editorState().salespersonId.has_value());
     EXPECT_EQ(salesperson->displayText(), u"Unassigned"_s);
-    addLine(0, u"Base 30"_s, u"2"_s, u"45000"_s);
+    addLine(0, u"Base 30"_s, u"2"_s, u"450"_s);
     click(u"quoteFormSave"_s);
     Json quotes;
     ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -285,6 +286,45 @@ TEST_F(QuoteFormEndToEnd, ASubCentPriceIsShownAndSavedAgainAsStored)
     EXPECT_DOUBLE_EQ(stored["line_items"][0]["unit_price"].get<double>(), 12.3456) << stored.dump();
     EXPECT_DOUBLE_EQ(stored["line_items"][0]["total"].get<double>(), 24.69) << stored.dump();
     EXPECT_DOUBLE_EQ(stored["subtotal"].get<double>(), 206.69) << stored.dump();
+}
+
+// A stored quote opened and looked through, every field visited and none typed in, holds no
+// change: leaving it asks nothing.
+TEST_F(QuoteFormEndToEnd, AQuoteLookedThroughHoldsNoChange)
+{
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Base cabinet B30" }, { "qty", 4 }, { "unit_price", 212.5 },
+        { "is_taxable", true }, { "tax_rate", 7.25 }, { "discount_type", "percentage" },
+        { "discount_value", 10 } });
+    lines.push_back(Json { { "name", "Wall cabinet W3030" }, { "qty", 2 }, { "unit_price", 1850 },
+        { "is_taxable", true }, { "tax_rate", 7.25 } });
+    const QString me = container.read(authProvider).user->id;
+    const QString quoteId = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "draft" },
+            { "name", "Main offer" }, { "line_items", lines }, { "discount_type", "fixed" },
+            { "discount_value", 150.75 }, { "deposit_required", true },
+            { "deposit_percentage", 30 }, { "payment_terms", "net_30" },
+            { "salesperson_id", me.toStdString() }, { "notes", "Soft-close hinges" } }));
+    open(u"/quotes/edit/"_s + quoteId, QLocale(QLocale::English, QLocale::UnitedStates),
+        QSize(1280, 800));
+    auto *form = named<QuoteFormScreen>(u"quoteFormScreen"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return form->editorState().lineItems.size() == 2 && named<QWidget>(u"quoteLinePrice1"_s)
+            && form->findChild<QWidget *>(u"teamMemberDropdown"_s);
+    }));
+    testsupport::runQueuedWork();
+    EXPECT_FALSE(form->hasUnsavedChanges());
+    for (const QString &field : { u"quoteFormName"_s, u"quoteLineName0"_s, u"quoteLineQty0"_s,
+             u"quoteLinePrice0"_s, u"quoteLinePrice1"_s, u"quoteFormDiscount"_s,
+             u"quoteFormTaxRate"_s, u"quoteFormDepositPercentage"_s }) {
+        auto *shown = window->findChild<ui::TextField *>(field);
+        if (!shown || !shown->isVisible())
+            continue;
+        QTest::mouseClick(shown->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(shown->lineEdit(), Qt::Key_Tab);
+        EXPECT_FALSE(form->hasUnsavedChanges()) << field.toStdString();
+    }
 }
 
 // A quote deleted from the table's row menu, once confirmed, is gone from the stand-in; the
@@ -351,8 +391,8 @@ TEST_F(QuoteFormEndToEnd, AQuoteTypedForAnIowaClientTakesTheIowaRate)
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return form->editorState().defaultTaxRate == 6.0; }))
         << form->editorState().defaultTaxRate.value_or(-1);
-    addLine(0, u"Base cabinet B24"_s, u"2"_s, u"45000"_s);
-    addLine(1, u"Wall cabinet W3030"_s, u"3"_s, u"18999"_s);
+    addLine(0, u"Base cabinet B24"_s, u"2"_s, u"450"_s);
+    addLine(1, u"Wall cabinet W3030"_s, u"3"_s, u"189.99"_s);
     for (int line = 0; line < 2; ++line) {
         auto *taxed = named<QAbstractButton>(u"quoteLineTaxable%1"_s.arg(line));
         ASSERT_TRUE(testsupport::waitUntil([&] { return taxed->height() > 0; }));
@@ -379,6 +419,104 @@ TEST_F(QuoteFormEndToEnd, AQuoteTypedForAnIowaClientTakesTheIowaRate)
     EXPECT_NEAR(stored["total"].get<double>(), 1469.97 + 88.20, 0.001) << stored.dump();
     for (const Json &line : stored["line_items"])
         EXPECT_EQ(line["tax_rate"], 6.0) << line.dump();
+}
+
+struct TypedPriceCase {
+    const char *name;
+    QLocale locale;
+    const char *fraction; // 12.5 in the language's decimal mark
+    const char *lineTotal; // 2 x 1850 as the editor writes it
+};
+
+class TypedPrices : public QuoteFormEndToEnd,
+                    public testing::WithParamInterface<TypedPriceCase> { };
+
+// A price typed without decimals is that many dollars, and one typed with the language's decimal
+// mark keeps its fraction: the editor, the stored quote and its document all say 1,850.00.
+TEST_P(TypedPrices, AreTheAmountsAsWritten)
+{
+    const TypedPriceCase &c = GetParam();
+    // The user's language, as the preferences page saves it.
+    const auto settings = container.notifier(userSettingsProvider);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return container.read(userSettingsProvider).hasValue(); }));
+    testsupport::awaitTask(settings->updateLocale(c.locale.name().replace(u'_', u'-')));
+    open(u"/quotes/create?projectId="_s + projectId, c.locale, QSize(1280, 900));
+    auto *form = named<QuoteFormScreen>(u"quoteFormScreen"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form->editorState().clientId.has_value(); }));
+    addLine(0, u"Base cabinet B36"_s, u"2"_s, u"1850"_s);
+    addLine(1, u"Hinge"_s, u"4"_s, QString::fromLatin1(c.fraction));
+    const QuoteEditorState &editor = form->editorState();
+    ASSERT_EQ(editor.lineItems.size(), 2);
+    EXPECT_DOUBLE_EQ(editor.lineItems[0].baseAmount(), 3700);
+    EXPECT_DOUBLE_EQ(editor.lineItems[1].baseAmount(), 50);
+    EXPECT_EQ(named<QLabel>(u"quoteLineTotal0"_s)->text(), QString::fromUtf8(c.lineTotal));
+
+    click(u"quoteFormSave"_s);
+    Json stored;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const Json quotes = get(u"/quotes?project_id="_s + projectId);
+        if (quotes.is_array() && !quotes.empty())
+            stored = quotes[0];
+        return !stored.is_null();
+    }));
+    EXPECT_DOUBLE_EQ(stored["line_items"][0]["unit_price"].get<double>(), 1850) << stored.dump();
+    EXPECT_DOUBLE_EQ(stored["line_items"][1]["unit_price"].get<double>(), 12.5) << stored.dump();
+    EXPECT_DOUBLE_EQ(stored["subtotal"].get<double>(), 3750) << stored.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TypedPrices,
+    testing::Values(TypedPriceCase { "english", QLocale(QLocale::English, QLocale::UnitedStates),
+                        "12.5", "$3,700.00" },
+        TypedPriceCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), "12,5",
+            "US$\u00a03.700,00" },
+        TypedPriceCase {
+            "spanish", QLocale(QLocale::Spanish, QLocale::Spain), "12,5", "3.700,00\u00a0US$" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The price typed "1850" is printed as $1,850.00 in the quote's document.
+TEST_F(QuoteFormEndToEnd, APriceTypedWithoutDecimalsIsPrintedAsWritten)
+{
+    open(u"/quotes/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
+    auto *form = named<QuoteFormScreen>(u"quoteFormScreen"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return form->editorState().clientId.has_value(); }));
+    addLine(0, u"Base cabinet B36"_s, u"2"_s, u"1850"_s);
+    click(u"quoteFormSave"_s);
+    QString quoteId;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const Json quotes = get(u"/quotes?project_id="_s + projectId);
+        if (quotes.is_array() && !quotes.empty())
+            quoteId = idText(quotes[0]);
+        return !quoteId.isEmpty();
+    }));
+
+    delete window;
+    window = nullptr;
+    open(u"/quotes/edit/"_s + quoteId, QLocale(QLocale::English), QSize(1280, 900));
+    const testsupport::TemporaryDataFolder folder;
+    const QString saved = folder.path() + u"/quote.pdf"_s;
+    bool closed = false;
+    testsupport::whenShown<PdfExportOptionsDialog>([&](PdfExportOptionsDialog *dialog) {
+        LivePdfPreview *preview = dialog->preview();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return preview->generation() == 1; }, 30s));
+        QTest::mouseClick(
+            dialog->findChild<ui::RadioButton *>(u"pdfPricing_detailed"_s), Qt::LeftButton);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return preview->generation() == 2; }, 30s));
+        dialog->setSaveLocation([&saved](QWidget *, const QString &) { return saved; });
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"pdfExportShare"_s), Qt::LeftButton);
+        dialog->reject();
+        closed = true;
+    });
+    click(u"quoteFormExportPdf"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return closed; }, 60s));
+    const QString text
+        = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, saved, u"-"_s }).out;
+    EXPECT_TRUE(text.contains(u"$1,850.00"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"$3,700.00"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"18.50"_s)) << text.toStdString();
 }
 
 } // namespace quoteformendtoendtest

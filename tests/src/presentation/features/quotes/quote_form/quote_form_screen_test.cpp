@@ -79,7 +79,7 @@ protected:
     ~QuoteFormScreenTest() override
     {
         delete window;
-        CurrencyInputFormatter::wholeUnitMode = false;
+        CurrencyInputFormatter::wholeUnitMode = true;
     }
 
     QuoteFormScreen *open(std::optional<QString> projectId, std::optional<Quote> quote = {})

@@ -12,7 +12,7 @@ namespace quotelinefieldstest {
 class WholeUnitPrices : public testing::Test {
 protected:
     void SetUp() override { CurrencyInputFormatter::wholeUnitMode = true; }
-    void TearDown() override { CurrencyInputFormatter::wholeUnitMode = false; }
+    void TearDown() override { CurrencyInputFormatter::wholeUnitMode = true; }
 };
 
 struct FieldCase {

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, QuoteLineRowChoices,
 class QuoteLineCard : public testing::Test {
 protected:
     QuoteLineCard() { CurrencyInputFormatter::wholeUnitMode = true; }
-    ~QuoteLineCard() override { CurrencyInputFormatter::wholeUnitMode = false; }
+    ~QuoteLineCard() override { CurrencyInputFormatter::wholeUnitMode = true; }
 
     QuoteLineRow *show(int width, bool removable = true, bool showMoney = true)
     {

@@ -157,7 +157,7 @@ TEST_F(QuoteDetailScreens, TheMenuRecordsAReceiptForTheQuote)
     auto *amount = shown<ui::TextField>(u"quickPaymentAmount"_s);
     ASSERT_TRUE(amount);
     amount->lineEdit()->setFocus();
-    QTest::keyClicks(amount->lineEdit(), u"12500"_s);
+    QTest::keyClicks(amount->lineEdit(), u"125"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] {
         auto *method = shown<PaymentMethodSelectorField>(u"quickPaymentMethod"_s);
         return method && method->value().has_value();

@@ -111,8 +111,7 @@ TEST_F(QuoteFiguresEndToEnd, DiscountOnTaxHalfDepositAndATypedPaidDepositReadBac
     click(u"quoteTermsEdit"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
     chooseSegment(u"quoteTermsEditorDepositMode"_s, 0);
-    // The amount field reads the digits as cents.
-    type(u"quoteTermsEditorAmount"_s, u"30000"_s);
+    type(u"quoteTermsEditorAmount"_s, u"300"_s);
     click(u"quoteTermsEditorPaid"_s);
     click(u"quoteTermsEditorSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_paid"] == true; }))
@@ -196,7 +195,7 @@ TEST_F(QuoteFiguresEndToEnd, ATypedDepositIsKeptThroughADiscount)
     click(u"quoteTermsAdd"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"quoteTermsEditor"_s); }));
     chooseSegment(u"quoteTermsEditorDepositMode"_s, 0);
-    type(u"quoteTermsEditorAmount"_s, u"32575"_s);
+    type(u"quoteTermsEditorAmount"_s, u"325.75"_s);
     click(u"quoteTermsEditorSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_amount"] == 325.75; }))
         << fetchQuote().dump();

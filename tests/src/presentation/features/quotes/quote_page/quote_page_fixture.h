@@ -12,6 +12,7 @@
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/widgets/fields/currency_input_formatter.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/billing/invoice_page/invoice_pdf_document.h"
 
@@ -386,14 +387,19 @@ protected:
                 .bytes);
     }
 
-    /// Types `cents` into the money field `name` of the shown dialog or page, over what it held.
+    /// Types the amount of `cents` into the money field `name` of the shown dialog or page, over
+    /// what it held, as the user writes it: "1000.50", or "1000,50" in a language of decimal
+    /// commas.
     void typeMoney(const QString &name, const QString &cents)
     {
         ui::TextField *field = nullptr;
         ASSERT_TRUE(testsupport::waitUntil([&] { return (field = shown<ui::TextField>(name)); }))
             << name.toStdString();
+        const qint64 value = cents.toLongLong();
+        const QString mark = CurrencyInputFormatter::format(u"USD"_s, 0.5).mid(1, 1);
         field->lineEdit()->selectAll();
-        QTest::keyClicks(field->lineEdit(), cents);
+        QTest::keyClicks(field->lineEdit(),
+            QString::number(value / 100) + mark + u"%1"_s.arg(value % 100, 2, 10, QChar(u'0')));
     }
 
     /// Pays `cents` on the page of the invoice `invoiceId`, by the method it offers first.

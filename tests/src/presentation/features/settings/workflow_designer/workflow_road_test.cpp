@@ -341,9 +341,8 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
     QWidget *approval = window->findChild<QWidget *>(u"quoteApprovalSection"_s);
     ASSERT_NE(approval, nullptr);
     click(approval, u"quoteApprovalRequired"_s);
-    typeInto(approval, u"quoteApprovalMinimum"_s, u"100000"_s);
-    EXPECT_EQ(
-        approval->findChild<ui::TextField *>(u"quoteApprovalMinimum"_s)->text(), u"1,000.00"_s);
+    typeInto(approval, u"quoteApprovalMinimum"_s, u"1000"_s);
+    EXPECT_EQ(approval->findChild<ui::TextField *>(u"quoteApprovalMinimum"_s)->text(), u"1000"_s);
     click(approval, u"quoteApprovalSave"_s);
     ASSERT_TRUE(waitForNoticeContaining(u"Workflow settings saved successfully"_s))
         << notice().toStdString();

@@ -303,10 +303,8 @@ TEST_F(WorkflowStageDialogs, ApprovalFromOneThousandHoldsBackALargerQuote)
     ASSERT_TRUE(waitUntil(
         [section] { return section->findChild<QAbstractButton *>(u"quoteApprovalRequired"_s); }));
     click(section, u"quoteApprovalRequired"_s);
-    // The amount is typed cents first.
-    type(section, u"quoteApprovalMinimum"_s, u"100000"_s);
-    EXPECT_EQ(
-        section->findChild<ui::TextField *>(u"quoteApprovalMinimum"_s)->text(), u"1,000.00"_s);
+    type(section, u"quoteApprovalMinimum"_s, u"1000"_s);
+    EXPECT_EQ(section->findChild<ui::TextField *>(u"quoteApprovalMinimum"_s)->text(), u"1000"_s);
     render(u"workflow-quote-approval"_s);
     click(section, u"quoteApprovalSave"_s);
     ASSERT_TRUE(waitForNoticeContaining(u"Workflow settings saved successfully"_s))

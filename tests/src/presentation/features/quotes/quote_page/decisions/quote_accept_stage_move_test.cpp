@@ -103,10 +103,9 @@ TEST_P(QuoteCreationStageMove, WhatTheNewQuotesNoticeSaysIsWhereTheProjectGoes)
 
     open(u"/quotes/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
     type(u"quoteFormName"_s, u"Pantry offer"_s);
-    // Prices are typed as the money field reads them: in cents, from the right.
     type(u"quoteLineName0"_s, u"Pantry - Tall 84"_s);
     type(u"quoteLineQty0"_s, u"2"_s);
-    type(u"quoteLinePrice0"_s, u"61250"_s);
+    type(u"quoteLinePrice0"_s, u"612.50"_s);
     click(u"quoteFormSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return notice().startsWith(u"Quote created"_s); }))
         << notice().toStdString();

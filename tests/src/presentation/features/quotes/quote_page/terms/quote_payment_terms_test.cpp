@@ -216,8 +216,7 @@ TEST_F(QuoteDepositSave, ARaisedDepositTickedPaidIsSavedThenRecorded)
     auto *amount = shown<ui::TextField>(u"quoteTermsEditorAmount"_s);
     ASSERT_NE(amount, nullptr);
     amount->lineEdit()->selectAll();
-    // Money is typed from the cents up.
-    QTest::keyClicks(amount->lineEdit(), u"45000"_s);
+    QTest::keyClicks(amount->lineEdit(), u"450"_s);
     click(u"quoteTermsEditorSave"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["deposit_paid"] == true; }))
         << fetchQuote().dump() << " " << notice().toStdString();
