@@ -99,6 +99,10 @@ public:
     /// rebuilds when watched, and is only marked stale otherwise (it rebuilds when next used).
     void resourcesChanged(const QStringList &resources);
 
+    /// Every asynchronous holder whose last build failed is built again: the watched ones now,
+    /// the others when next used (a server that answers again after reads found none).
+    void retryFailed();
+
     /// Runs the pending rebuilds, disposals and notifications now instead of on the next turn.
     void settle();
 

@@ -119,6 +119,8 @@ public:
     virtual void release() { }
     // Whether a value is on its way (only asynchronous providers ever wait for one).
     virtual bool loading() const { return false; }
+    // Whether the last build failed and no other try is on its way.
+    virtual bool failed() const { return false; }
 
     bool unused() const { return listeners.empty() && dependents.empty(); }
     bool observed() const { return !unused(); }

@@ -96,6 +96,11 @@ public:
     }
 
     bool loading() const override { return state().isLoading(); }
+    bool failed() const override
+    {
+        const AsyncValue<T> current = state();
+        return current.hasError() && !current.isLoading();
+    }
 
     void set(AsyncValue<T> value)
     {

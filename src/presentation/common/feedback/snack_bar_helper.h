@@ -13,7 +13,8 @@ namespace ui {
 class SnackBar;
 }
 
-/// An action button of a snack bar; the snack bar then stays until it is closed or used.
+/// An action button of a snack bar; the snack bar then stays until it is closed or used, or for
+/// the duration its caller gives.
 struct SnackBarAction {
     QString label;
     std::function<void()> onPressed;

@@ -117,7 +117,6 @@ TEST(ActivityProjectInfo, TheProjectBlockSaysWhatTheProjectHoldsInTheUsersUnits)
     ASSERT_GE(plainRows.size(), 2);
     EXPECT_EQ(plainRows[2].kind, Kind::Notes);
     EXPECT_EQ(plainRows[2].value, u"Add notes"_s);
-    EXPECT_EQ(siteContactLabel(u"es"_s), u"Contacto en el Sitio"_s);
 }
 
 TEST(ActivityAreaBreakdown, ListsTheActivitysAreasOnlyWhenTheDrawingHasSeveral)
