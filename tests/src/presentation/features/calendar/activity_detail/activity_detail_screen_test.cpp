@@ -50,6 +50,8 @@
 #include "src/core/services/fake_os_permissions.h"
 #include "support/log_capture.h"
 #include "support/sent_request_log.h"
+#include "support/when_shown.h"
+#include "support/wider_than_window.h"
 #include "support/windows_shown.h"
 
 #include "http/client.h"
@@ -64,6 +66,7 @@
 #include "ui/map/map_view.h"
 #include "ui/network_image_loader.h"
 #include "ui/pickers/date_picker.h"
+#include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -1470,6 +1473,51 @@ TEST_F(ActivityDetailScreenTest, OnlyWhoMayEditTheNotesIsOfferedTheirEdit)
     EXPECT_NE(waitForChild<QWidget>(u"internalNoteAdd"_s), nullptr);
 }
 
+// The installer on the job is offered his own work on it: neither its edit, nor its day and time,
+// its confirmation, moving it or linking it to another project, which the stand-in refuses him;
+// the owner is offered all of them.
+TEST_F(ActivityDetailScreenTest, TheJobsChangesAreOfferedOnlyToWhoMayMakeThem)
+{
+    const QString fay = addMember(u"fay@shop.com"_s, u"fabricator"_s);
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+        Json { { "assigned_to", fay.toLongLong() }, { "force_schedule", true } }));
+    const QStringList changes { u"activityEdit"_s, u"activityDateRowEdit"_s,
+        u"activityTimeRowEdit"_s, u"activityReschedule"_s, u"activityConfirmationSwitch"_s };
+    const auto offered = [&] {
+        QStringList shown;
+        for (const QString &name : changes) {
+            auto *control = window->findChild<QWidget *>(name);
+            if (control && control->isVisible())
+                shown.append(name);
+        }
+        return shown;
+    };
+    const auto menuEntries = [&] {
+        QStringList entries;
+        testsupport::whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    entries.append(action->data().toString());
+            menu->close();
+        });
+        press(u"activityMenu"_s);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !entries.isEmpty(); }));
+        return entries;
+    };
+    openPage(1280, 900);
+    EXPECT_EQ(offered(), changes);
+    EXPECT_EQ(menuEntries(),
+        QStringList({ u"edit"_s, u"complete"_s, u"reschedule"_s, u"cancel"_s, u"link_project"_s,
+            u"delete"_s }));
+
+    signInAs(u"fay@shop.com"_s);
+    openPage(1280, 900);
+    EXPECT_EQ(offered(), QStringList());
+    EXPECT_EQ(menuEntries(), QStringList({ u"complete"_s }));
+    // His own work goes on.
+    EXPECT_NE(waitForChild<QAbstractButton>(u"fieldCheckIn"_s), nullptr);
+}
+
 // Notes the server refuses on arrival keep their text in the waiting list, to be read and
 // copied, until the user puts them away.
 TEST_F(ActivityDetailScreenTest, RefusedNotesKeepTheirTextToCopy)
@@ -2237,15 +2285,19 @@ TEST_F(ActivityDetailScreenTest, TheOfficeSeesASignOffTheInstallerCollected)
     // which the test brings forward.
     auto *ticks = window->findChild<QTimer *>(u"pageRefreshTicks"_s);
     ASSERT_NE(ticks, nullptr);
+    QObject::connect(ticks, &QTimer::timeout, ticks, [ticks] { ticks->stop(); });
     ticks->start(0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown("signOffOutcome"); }));
-    ticks->stop();
     EXPECT_FALSE(shown("signOffToCollect"));
     EXPECT_EQ(window->findChild<QLabel *>(u"signOffDecision"_s)->text(), u"Aceito"_s);
     EXPECT_TRUE(window->findChild<QLabel *>(u"signOffSigner"_s)
                     ->text()
                     .startsWith(u"Assinado por Rita Gomes em "_s))
         << window->findChild<QLabel *>(u"signOffSigner"_s)->text().toStdString();
+    // The office's page fits its window, the sign-off's card in view.
+    EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
+    window->findChild<QScrollArea *>(u"activityDetailScroll"_s)
+        ->ensureWidgetVisible(window->findChild<QWidget *>(u"activitySignOffCard"_s));
     render(u"activity-sign-off-seen-pt-1280"_s);
 
     open(u"/projects/detail/"_s + project, portuguese);
