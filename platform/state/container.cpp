@@ -273,11 +273,11 @@ void Container::resourcesChanged(const QStringList &resources)
         invalidateNode(*node);
 }
 
-void Container::retryFailed()
+void Container::retryFailed(const std::function<bool(const std::exception_ptr &)> &which)
 {
     std::vector<std::shared_ptr<detail::NodeBase>> failed;
     for (const auto &entry : _nodes) {
-        if (entry.second->failed())
+        if (const std::exception_ptr failure = entry.second->failure(); failure && which(failure))
             failed.push_back(entry.second);
     }
     for (const auto &node : failed)

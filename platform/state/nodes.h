@@ -96,10 +96,10 @@ public:
     }
 
     bool loading() const override { return state().isLoading(); }
-    bool failed() const override
+    std::exception_ptr failure() const override
     {
         const AsyncValue<T> current = state();
-        return current.hasError() && !current.isLoading();
+        return current.isLoading() ? std::exception_ptr() : current.error();
     }
 
     void set(AsyncValue<T> value)

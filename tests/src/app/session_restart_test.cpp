@@ -281,6 +281,12 @@ TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArriv
     const QString row
         = u"checklistItem_"_s + QString::fromStdString(item["id"].dump()).remove(u'"');
     const QString page = u"/calendar/activity/"_s + job;
+    // Three more jobs of the day opened first: kept too, they fill the list under the failure.
+    for (int other = 0; other < 3; ++other) {
+        const QString more = jobFor(session().user->id);
+        ASSERT_NO_FATAL_FAILURE(go(u"/calendar/activity/"_s + more));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return activityPage() != nullptr; }));
+    }
     ASSERT_NO_FATAL_FAILURE(go(page));
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return activityPage() != nullptr && mainWindow->findChild<QWidget *>(row); }));
@@ -296,6 +302,26 @@ TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArriv
     ASSERT_TRUE(testsupport::waitUntil([&] { return failureShown() && keptJobRow(job); }))
         << where().toStdString();
     picture(u"kept-jobs-calendar"_s);
+    // On a narrow window the failure stands whole over the kept jobs: its words under its icon,
+    // its retry as tall as it asks.
+    mainWindow->resize(500, 800);
+    testsupport::settleWindow(*mainWindow);
+    const auto shownIn = [&](const char *name) {
+        for (QWidget *each : mainWindow->findChildren<QWidget *>(QString::fromLatin1(name)))
+            if (each->isVisible())
+                return QRect(each->mapTo(mainWindow.get(), QPoint()), each->size());
+        return QRect();
+    };
+    const QRect icon = shownIn("errorStateIcon");
+    const QRect words = shownIn("errorStateTitle");
+    const QRect retry = shownIn("errorStateRetry");
+    ASSERT_FALSE(icon.isNull() || words.isNull() || retry.isNull());
+    EXPECT_LT(icon.bottom(), words.top());
+    EXPECT_LT(words.bottom(), retry.top());
+    EXPECT_GE(retry.height(),
+        mainWindow->findChild<QWidget *>(u"errorStateRetry"_s)->sizeHint().height());
+    mainWindow->resize(1280, 720);
+    testsupport::settleWindow(*mainWindow);
     QTest::mouseClick(keptJobRow(job), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return where() == page && activityPage(); }))
         << where().toStdString();

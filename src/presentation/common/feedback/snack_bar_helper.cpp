@@ -32,9 +32,8 @@ SnackBarHelper::Duration orDefault(SnackBarHelper::Duration duration, SnackBarHe
     return duration.count() > 0 ? duration : d;
 }
 
-// `duration`: as the caller gave it, none for the kind's `usual` one.
 ui::SnackBar *showKind(QWidget *context, const QString &message, QRgb background,
-    const QString &icon, SnackBarHelper::Duration duration, SnackBarHelper::Duration usual,
+    const QString &icon, SnackBarHelper::Duration duration,
     const std::optional<SnackBarAction> &action)
 {
     if (!context)
@@ -44,9 +43,8 @@ ui::SnackBar *showKind(QWidget *context, const QString &message, QRgb background
     options.foreground = argb(fixedcolors::kWhite);
     options.iconName = icon;
     options.margins = kKindMargins;
-    // A message with an action waits for the user, unless its caller said how long it stays.
-    options.duration = action && duration.count() <= 0 ? SnackBarHelper::Duration::zero()
-                                                       : orDefault(duration, usual);
+    // A message with an action waits for the user.
+    options.duration = action ? SnackBarHelper::Duration::zero() : duration;
     if (action)
         options.actionLabel = action->label;
     ui::SnackBar *bar = ui::SnackBar::show(context, message, options);
@@ -69,25 +67,27 @@ ui::SnackBar *SnackBarHelper::show(QWidget *context, const QString &message, Dur
 ui::SnackBar *SnackBarHelper::showSuccess(QWidget *context, const QString &message,
     Duration duration, const std::optional<SnackBarAction> &action)
 {
-    return showKind(context, message, kSuccess, u"check_circle_outline"_s, duration, 3s, action);
+    return showKind(
+        context, message, kSuccess, u"check_circle_outline"_s, orDefault(duration, 3s), action);
 }
 
 ui::SnackBar *SnackBarHelper::showError(QWidget *context, const QString &message, Duration duration,
     const std::optional<SnackBarAction> &action)
 {
-    return showKind(context, message, kError, u"error_outline"_s, duration, 4s, action);
+    return showKind(context, message, kError, u"error_outline"_s, orDefault(duration, 4s), action);
 }
 
 ui::SnackBar *SnackBarHelper::showWarning(
     QWidget *context, const QString &message, Duration duration)
 {
-    return showKind(context, message, kWarning, u"warning_amber"_s, duration, 3s, std::nullopt);
+    return showKind(
+        context, message, kWarning, u"warning_amber"_s, orDefault(duration, 3s), std::nullopt);
 }
 
 ui::SnackBar *SnackBarHelper::showInfo(QWidget *context, const QString &message, Duration duration,
     const std::optional<SnackBarAction> &action)
 {
-    return showKind(context, message, kInfo, u"info_outline"_s, duration, 3s, action);
+    return showKind(context, message, kInfo, u"info_outline"_s, orDefault(duration, 3s), action);
 }
 
 ui::SnackBar *SnackBarHelper::showLoading(

@@ -13,8 +13,7 @@ namespace ui {
 class SnackBar;
 }
 
-/// An action button of a snack bar; the snack bar then stays until it is closed or used, or for
-/// the duration its caller gives.
+/// An action button of a snack bar; the snack bar then stays until it is closed or used.
 struct SnackBarAction {
     QString label;
     std::function<void()> onPressed;

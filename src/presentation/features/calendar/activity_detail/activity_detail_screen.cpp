@@ -45,6 +45,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -166,18 +168,19 @@ void ActivityDetailScreen::render()
     const std::optional<ScheduledActivity> shown = shownActivity();
     updateTitleBar(shown ? &*shown : nullptr);
     updateBottomBar(shown ? &*shown : nullptr);
-    if (shown && _content) {
-        _content->setActivity(*shown);
-    } else if (shown) {
-        _content = new ActivityDetailContent(_scope, *shown, rescheduleHandler(), this);
-        _content->setObjectName(u"activityDetailContent"_s);
-        _stack->addWidget(_content);
-        _stack->setCurrentWidget(_content);
-        if (_notYet) {
-            _stack->removeWidget(_notYet);
-            _notYet->deleteLater();
+    if (shown) {
+        if (_content) {
+            _content->setActivity(*shown);
+        } else {
+            _content = new ActivityDetailContent(_scope, *shown, rescheduleHandler(), this);
+            _content->setObjectName(u"activityDetailContent"_s);
+            _stack->addWidget(_content);
         }
-    } else if (!_content) {
+        _stack->setCurrentWidget(_content);
+        dropPart(std::exchange(_notYet, nullptr));
+    } else {
+        // Not read yet, or no longer to be shown (gone, or not the person's any more).
+        dropPart(std::exchange(_content, nullptr));
         if (!_notYet) {
             _notYet = new HolderArea(u"activityDetail"_s, this);
             _stack->addWidget(_notYet);
@@ -189,6 +192,14 @@ void ActivityDetailScreen::render()
         _stack->setCurrentWidget(_notYet);
     }
     keepTheBarClearOfTheTimers();
+}
+
+void ActivityDetailScreen::dropPart(QWidget *part)
+{
+    if (!part)
+        return;
+    _stack->removeWidget(part);
+    part->deleteLater();
 }
 
 void ActivityDetailScreen::resizeEvent(QResizeEvent *event)

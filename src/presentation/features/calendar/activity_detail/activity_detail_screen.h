@@ -49,6 +49,8 @@ private:
     /// The activity as the page shows it: as read (or kept), with the steps still waiting made.
     [[nodiscard]] std::optional<ScheduledActivity> shownActivity();
     void render();
+    /// Takes `part` (the loader or failure, or the cards) off the page.
+    void dropPart(QWidget *part);
     void retranslate();
     void keepTheBarClearOfTheTimers();
     QWidget *buildTitleBar();

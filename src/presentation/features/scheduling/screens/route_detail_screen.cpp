@@ -42,6 +42,7 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -51,6 +52,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -444,8 +446,13 @@ void RouteDetailScreen::navigate(const DailyRouteStop &stop)
                     ClipboardHelper::copy(self, l10n, address);
                 } };
         // Said for a while, not until it is closed: the crew is on the way meanwhile.
-        SnackBarHelper::showError(
-            this, texts::routeDirectionsNotOpened(l10n), kDirectionsNoticeDuration, copy);
+        if (ui::SnackBar *notice
+            = SnackBarHelper::showError(this, texts::routeDirectionsNotOpened(l10n), {}, copy)) {
+            auto *soon = new QTimer(notice);
+            soon->setSingleShot(true);
+            connect(soon, &QTimer::timeout, notice, &ui::SnackBar::dismiss);
+            soon->start(kDirectionsNoticeDuration);
+        }
     }
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
     run([operations, id = _routeId, stopId = stop.id,

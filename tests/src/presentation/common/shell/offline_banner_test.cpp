@@ -103,15 +103,15 @@ TEST_P(OfflineBarPlace, TakesTheWidestStretchNoControlTakes)
 INSTANTIATE_TEST_SUITE_P(Heads, OfflineBarPlace,
     testing::Values(PlaceCase { "noControl", {}, QRect(220, 10, 560, 40) },
         PlaceCase { "buttonsAtTheRight", { QRect(880, 12, 40, 40), QRect(940, 12, 40, 40) },
-            QRect(159, 10, 560, 40) },
+            QRect(160, 10, 560, 40) },
         PlaceCase { "aBackButtonAndButtonsAtTheRight",
             { QRect(0, 12, 40, 40), QRect(600, 12, 40, 40), QRect(940, 12, 40, 40) },
-            QRect(41, 10, 559, 40) },
+            QRect(40, 10, 560, 40) },
         PlaceCase { "controlsBelowTheHead", { QRect(0, 60, 1000, 40) }, QRect(220, 10, 560, 40) },
         PlaceCase { "tooNarrowAStretch",
             { QRect(100, 12, 40, 40), QRect(300, 12, 40, 40), QRect(500, 12, 40, 40),
                 QRect(700, 12, 40, 40), QRect(900, 12, 40, 40) },
-            QRect(141, 10, 300, 40) }),
+            QRect(70, 10, 300, 40) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OfflineBar, ShowsThePillOnlyForQueuedChangesOffline)

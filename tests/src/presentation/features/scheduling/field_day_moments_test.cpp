@@ -69,6 +69,21 @@ protected:
     // The moment the server stores for the tap at `index`: its clock is ten minutes behind.
     QDateTime onServer(qsizetype index) const { return taps.at(index).addMSecs(-kAheadMs); }
 
+    // The server answers again two hours later, this computer still ten minutes ahead, and what
+    // waits for `job` and `route` has been sent.
+    void serverAnswersAgain(const QString &job, const QString &route)
+    {
+        const QDateTime later = kServerMorning.addSecs(2 * 3600);
+        ASSERT_TRUE(backend->setClock(later));
+        clock->moveAhead(clock->now().msecsTo(later.addMSecs(kAheadMs)));
+        ASSERT_TRUE(backend->startAgain());
+        const auto queue = container.read(fieldActionQueueProvider);
+        queue->sendWaiting();
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return queue->waiting(job).isEmpty() && queue->waitingOnRoute(route).isEmpty();
+        }));
+    }
+
     static QString iso(const QDateTime &moment)
     {
         return moment.toUTC().toString(Qt::ISODateWithMs);
@@ -110,6 +125,14 @@ protected:
 // window's, pictured as build/ui-renders/field-day-<name>-<width>-light.png (and -dark).
 class FieldDayOnThePages : public FieldDayMoments {
 protected:
+    // The crew's address is verified, as it is on a day in the field: no banner asks for it.
+    void SetUp() override
+    {
+        FieldDayMoments::SetUp();
+        ASSERT_NO_FATAL_FAILURE(followVerificationLink(u"ana@shop.com"_s));
+        testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    }
+
     void openJob(const QString &job)
     {
         open(u"/calendar/activity/"_s + job, QLocale(QLocale::English), QSize(1280, 800));
@@ -121,6 +144,10 @@ protected:
     void picture(const QString &name)
     {
         for (const int width : { 1280, 500 }) {
+            // Narrowed as a user narrows it: the page takes its narrow layout on the way, which
+            // lets the window be narrower than the wide one's columns.
+            window->resize(std::max(width, 800), 800);
+            testsupport::settleWindow(*window);
             window->resize(width, 800);
             render(u"field-day-"_s + name + u'-' + QString::number(width));
         }
@@ -247,14 +274,7 @@ TEST_F(FieldDayMoments, EveryStepMadeOfflineArrivesOnceAtTheMomentOfItsTap)
     await(operations->completeRoute(route)); // 11
     ASSERT_EQ(queue->waiting(job).size() + queue->waitingOnRoute(route).size(), 12);
 
-    // The server answers again two hours later; this computer still stands ten minutes ahead.
-    const QDateTime later = kServerMorning.addSecs(2 * 3600);
-    ASSERT_TRUE(backend->setClock(later));
-    clock->moveAhead(clock->now().msecsTo(later.addMSecs(kAheadMs)));
-    ASSERT_TRUE(backend->startAgain());
-    queue->sendWaiting();
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return queue->waiting(job).isEmpty() && queue->waitingOnRoute(route).isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(serverAnswersAgain(job, route));
 
     const ScheduledActivity done = await(calendar->getActivity(job));
     EXPECT_EQ(done.status, ScheduledActivityStatus::Completed);
@@ -319,6 +339,16 @@ TEST_F(FieldDayOnThePages, EveryTapKeepsItsMomentAndThePageStaysPut)
     backend->stop();
     ASSERT_NO_FATAL_FAILURE(tapOnThePage(u"fieldCheckIn"_s)); // 0
     ASSERT_NO_FATAL_FAILURE(tapOnThePage(u"checklistItem_"_s + level.id)); // 1
+    // On a laptop's screen the steps waiting to be sent leave the checklist's field for a new item
+    // in view.
+    window->resize(1280, 720);
+    testsupport::settleWindow(*window);
+    QWidget *view = window->findChild<QScrollArea *>(u"activityDetailScroll"_s)->viewport();
+    QWidget *newItem = window->findChild<QWidget *>(u"checklistAddField"_s);
+    ASSERT_NE(newItem, nullptr);
+    EXPECT_TRUE(QRect(view->mapTo(window, QPoint()), view->size())
+                    .contains(QRect(newItem->mapTo(window, QPoint()), newItem->size())));
+    window->resize(1280, 800);
     ASSERT_NO_FATAL_FAILURE(tapOnThePage(u"fieldPause"_s)); // 2
     picture(u"paused"_s);
 
@@ -371,15 +401,7 @@ TEST_F(FieldDayOnThePages, EveryTapKeepsItsMomentAndThePageStaysPut)
     ASSERT_NO_FATAL_FAILURE(theStepStandsWithEverythingInPlace(before, stopCard));
     picture(u"route-done"_s);
 
-    // The server answers again two hours later; this computer still stands ten minutes ahead.
-    const QDateTime later = kServerMorning.addSecs(2 * 3600);
-    ASSERT_TRUE(backend->setClock(later));
-    clock->moveAhead(clock->now().msecsTo(later.addMSecs(kAheadMs)));
-    ASSERT_TRUE(backend->startAgain());
-    const auto queue = container.read(fieldActionQueueProvider);
-    queue->sendWaiting();
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return queue->waiting(job).isEmpty() && queue->waitingOnRoute(route).isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(serverAnswersAgain(job, route));
 
     const ScheduledActivity done = await(calendar->getActivity(job));
     EXPECT_EQ(done.status, ScheduledActivityStatus::Completed);

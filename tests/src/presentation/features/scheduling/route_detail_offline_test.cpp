@@ -203,10 +203,9 @@ TEST_F(RouteDayOffline, NavigateWithoutAMapsProgramRecordsTheStepAndOffersTheAdd
     QWidget *focused = QApplication::focusWidget();
     EXPECT_FALSE(focused && (focused == notice || notice->isAncestorOf(focused)))
         << focused->objectName().toStdString();
-    auto *dismissal = notice->findChild<QTimer *>();
-    ASSERT_NE(dismissal, nullptr);
-    EXPECT_TRUE(dismissal->isActive());
-    EXPECT_LE(dismissal->remainingTime(), 10'000);
+    const QList<QTimer *> timers = notice->findChildren<QTimer *>();
+    EXPECT_TRUE(std::any_of(timers.cbegin(), timers.cend(),
+        [](const QTimer *timer) { return timer->isActive() && timer->remainingTime() <= 10'000; }));
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1 Main St"_s);
 }
