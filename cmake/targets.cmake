@@ -88,6 +88,13 @@ function(torvanel_use_widgets_pch target)
     target_link_libraries(${target} PRIVATE platform_json)
 endfunction()
 
+# The tests' own code, with the tests' header and compile options.
+function(torvanel_use_test_pch target)
+    target_precompile_headers(${target} REUSE_FROM torvanel_test_pch)
+    target_compile_options(${target} PRIVATE ${TORVANEL_TEST_CODE_OPTIONS})
+    target_link_libraries(${target} PRIVATE platform_json)
+endfunction()
+
 # Moves the sources of each folder with fewer than TORVANEL_UNITY_SMALL sources into its parent
 # folder, deepest folders first, so that small sibling folders share a batch. A library's own
 # folder (src, backend, platform/<name>, tests/<name>, bench/<name>) joins nothing above it.
@@ -142,17 +149,19 @@ function(torvanel_unity target)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(folders "")
+    # Each source by its full path, so that a target of another folder is batched as well (the
+    # benches are, from bench/).
     foreach(source ${sources})
-        get_source_file_property(generated ${source} TARGET_DIRECTORY ${target} GENERATED)
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+        get_source_file_property(generated ${path} TARGET_DIRECTORY ${target} GENERATED)
         if(NOT source MATCHES "\\.cpp$" OR generated)
             continue()
         endif()
-        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
         get_filename_component(folder ${path} DIRECTORY)
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
         list(APPEND folders ${folder})
-        list(APPEND "sources_${folder}" ${source})
-        file(SIZE ${path} "size_${source}")
+        list(APPEND "sources_${folder}" ${path})
+        file(SIZE ${path} "size_${path}")
     endforeach()
     list(REMOVE_DUPLICATES folders)
     torvanel_unity_join_small_folders(folders)
@@ -232,9 +241,7 @@ function(torvanel_test name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
-    target_precompile_headers(${name} REUSE_FROM torvanel_test_pch)
-    target_compile_options(${name} PRIVATE ${TORVANEL_TEST_CODE_OPTIONS})
-    target_link_libraries(${name} PRIVATE platform_json)
+    torvanel_use_test_pch(${name})
     torvanel_unity(${name})
     torvanel_register_suites(${name})
 endfunction()
@@ -257,6 +264,23 @@ set(TEST_ENVIRONMENT \"${ARG_ENVIRONMENT}\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake\")
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# The stand-in program a test starts (TORVANEL_BACKEND): the one this folder builds, or the one
+# TORVANEL_STAND_IN_PROGRAM names. The optimised pass names the Debug folder's (scripts/build): the
+# stand-in is not the code that pass looks at, and optimising it there would cost more than half
+# the logic it does look at.
+set(TORVANEL_STAND_IN_PROGRAM "" CACHE FILEPATH
+    "A stand-in program for the tests to start instead of the one this folder builds")
+function(torvanel_use_stand_in target)
+    if(TORVANEL_STAND_IN_PROGRAM)
+        target_compile_definitions(${target} PRIVATE
+            TORVANEL_BACKEND="${TORVANEL_STAND_IN_PROGRAM}")
+    else()
+        target_compile_definitions(${target} PRIVATE
+            TORVANEL_BACKEND="$<TARGET_FILE:torvanel_backend>")
+        add_dependencies(${target} torvanel_backend)
+    endif()
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt; a new one is

@@ -1,8 +1,7 @@
 #include "backend/administration/on_behalf_writes.h"
 
+#include <QSet>
 #include <QStringList>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -283,10 +282,15 @@ const std::vector<OnBehalfWrite> &writesOnUsersBehalf()
 
 bool isWriteOnUsersBehalf(const QByteArray &method, const QString &pattern)
 {
-    const QString shape = shapeOf(pattern);
-    return std::ranges::any_of(writesOnUsersBehalf(), [&](const OnBehalfWrite &write) {
-        return method == write.method && shape == shapeOf(QString::fromLatin1(write.pattern));
-    });
+    // Every row of every table asks at the start, so the writes are keyed once.
+    static const QSet<QString> kKeys = [] {
+        QSet<QString> keys;
+        for (const OnBehalfWrite &write : writesOnUsersBehalf())
+            keys.insert(QString::fromLatin1(write.method) + u' '
+                + shapeOf(QString::fromLatin1(write.pattern)));
+        return keys;
+    }();
+    return kKeys.contains(QString::fromLatin1(method) + u' ' + shapeOf(pattern));
 }
 
 } // namespace backend

@@ -2,8 +2,6 @@
 
 #include "backend/administration/query_checks.h"
 
-#include "backend/billing/balances.h"
-#include "backend/billing/job_money.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
@@ -193,20 +191,8 @@ Response Trash::restore(std::int64_t companyId, const std::string &kind, std::in
     const RecordScope scope { companyId, kind, std::nullopt };
     if (!_records.restore(scope, id))
         throw ApiError::notFound();
-    Json record = *_records.find(scope, id);
-    // What a restored payment or invoice counts toward is summed again; a payment comes back
-    // only where its job can take it again.
-    if (kind == "payments") {
-        Json held = record;
-        held["amount"] = netAmount(record);
-        placedOnTheJob(_records, companyId, std::move(held));
-        settleAfterPayment(_records, companyId, record);
-    }
-    if (kind == "invoices") {
-        record = settleInvoice(_records, companyId, id);
-        settleOrderOf(_records, companyId, record);
-    }
-    return Response::ok(record);
+    // A restore is a write like any other: what the record comes back to must take it again.
+    return Response::ok(*_records.find(scope, id));
 }
 
 Response Trash::purge(std::int64_t companyId, const std::string &kind, std::int64_t id)

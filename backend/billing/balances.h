@@ -10,20 +10,11 @@
 
 namespace backend {
 
-/// What is paid on an invoice or an order is never stored by the client: it is summed from the
-/// stored payments each time one of them changes, inside the same transaction, so a record's
-/// paid amount always equals the sum of its payments.
-
-/// Sets the invoice's `total_paid`, `balance_due`, `credit_amount` (what is paid beyond its
-/// total), status and `paid_at` from its payments, and
-/// the status of its payment plan's instalments; gives the stored invoice.
-Json settleInvoice(Records &records, std::int64_t companyId, std::int64_t invoiceId);
-
-/// Sets the order's `payments`, `amount_paid`, `balance_due`, `credit_amount` (what is paid beyond
-/// its total) and `payment_status` from its own
-/// payments, the deposits paid on its quote and the payments of its invoices, each payment once;
-/// gives the stored order.
-Json settleOrder(Records &records, std::int64_t companyId, std::int64_t orderId);
+/// The status and paid amount of the instalments of the plans of the invoice, by what the
+/// invoice was paid (`paid`) and what it still owes (`balance`); a plan is completed when every
+/// instalment is paid in full.
+void keepPlanFigures(Records &records, std::int64_t companyId, std::int64_t invoiceId,
+    documentfigures::Cents paid, documentfigures::Cents balance);
 
 /// The payments linked to an instalment, oldest link first.
 std::vector<std::int64_t> installmentPaymentIds(const Json &installment);
@@ -38,12 +29,5 @@ InstallmentLinks installmentLinks(
 
 /// The plan with its instalments in their order, as an invoice carries it.
 Json withInstallments(Records &records, std::int64_t companyId, Json plan);
-
-/// Settles the order that `document` (an invoice or a payment) names in `order_id`, if any.
-void settleOrderOf(Records &records, std::int64_t companyId, const Json &document);
-
-/// Settles whatever the payment counts toward: its invoice, its order, the order of its invoice,
-/// the order of its quote.
-void settleAfterPayment(Records &records, std::int64_t companyId, const Json &payment);
 
 } // namespace backend

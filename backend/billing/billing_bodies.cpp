@@ -101,6 +101,7 @@ const BodyShape &paymentBody()
                 "pix, other) or one of the company's, by its name")),
         optional("payment_date", bodyDateText()),
         optional("status", FieldShape::choice({ "pending", "completed", "failed" })),
+        optional("currency", FieldShape::currency().ruledBy("the currency of what it pays")),
         optional("invoice_id", FieldShape::reference().orNull()),
         optional("order_id", FieldShape::reference().orNull()),
         optional("quote_id", FieldShape::reference().orNull()),

@@ -43,10 +43,7 @@ std::string htmlText(const std::string &text)
 
 QString invoiceCurrency(Database &db, std::int64_t companyId, const Json &invoice)
 {
-    const std::string written = textOf(invoice, "currency");
-    if (!written.empty())
-        return fromStd(written);
-    return fromStd(companyCurrency(db, companyId).value_or("USD"));
+    return fromStd(documentCurrency(db, companyId, invoice));
 }
 
 // The addresses the invoice's mail goes to: the account it bills, then its client (the
@@ -122,8 +119,8 @@ std::vector<MailAttachment> InvoiceDelivery::mailFiles(
     const MailReader reader = readerOf(_db, companyId, readerRecord(_records, companyId, invoice));
     const std::string title = reader.say({ "Invoice", "Fatura", "Factura" }) + " " + number;
     const QByteArray own = jobHeaderPdf({ fromStd(title),
-        u"Total: %1"_s.arg(fromStd(moneyText(amountOf(invoice, "total"),
-            toStd(invoiceCurrency(_db, companyId, invoice)), reader.locale))),
+        u"Total: %1"_s.arg(fromStd(moneyText(
+            amountOf(invoice, "total"), toStd(invoiceCurrency(_db, companyId, invoice)), reader))),
         fromStd(reader.say({ "Due", "Vencimento", "Vencimiento" })) + u": "_s
             + fromStd(dayText(textOf(invoice, "due_date"), reader.locale)) });
     files.push_back({ title + ".pdf", "application/pdf", own });
@@ -170,7 +167,7 @@ InvoiceDelivery::InvoiceMail InvoiceDelivery::mailOf(std::int64_t companyId, con
     if (!note.empty())
         mail.html += "<p>" + htmlText(note) + "</p>";
     mail.html += "<p>" + reader.say({ "Amount due", "Valor a pagar", "Importe a pagar" }) + ": "
-        + htmlText(moneyText(due, toStd(invoiceCurrency(_db, companyId, invoice)), reader.locale));
+        + htmlText(moneyText(due, toStd(invoiceCurrency(_db, companyId, invoice)), reader));
     if (const std::string dueDate = textOf(invoice, "due_date"); !dueDate.empty())
         mail.html += "<br>" + reader.say({ "Due date", "Vencimento", "Vencimiento" }) + ": "
             + htmlText(dayText(dueDate, reader.locale));

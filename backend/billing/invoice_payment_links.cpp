@@ -55,8 +55,7 @@ Response payPage(
     std::string body = "<p>" + escapeHtml(company) + "</p><h1>" + escapeHtml(title) + "</h1>";
     const std::string currency = currencyOf(invoice);
     body += "<p><strong>" + reader.say({ "Amount due", "Valor a pagar", "Importe a pagar" }) + ": "
-        + escapeHtml(moneyText(amountOf(answer, "balance_due"), currency, reader.locale))
-        + "</strong>";
+        + escapeHtml(moneyText(amountOf(answer, "balance_due"), currency, reader)) + "</strong>";
     if (const std::string due = textOf(invoice, "due_date"); !due.empty())
         body += "<br>" + reader.say({ "Due date", "Vencimento", "Vencimiento" }) + ": "
             + escapeHtml(dayText(due, reader.locale));

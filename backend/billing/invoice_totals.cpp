@@ -24,14 +24,15 @@ bool differsFromFigured(const Json &sent, const char *key, const Json &figured)
 
 } // namespace
 
-Json withAmountsFromLines(Json invoice)
+documentfigures::InvoiceInputs invoiceInputsOf(const Json &invoice)
 {
     documentfigures::InvoiceInputs in;
     if (hasLines(invoice)) {
         for (const Json &line : invoice["line_items"]) {
             if (line.is_object())
                 in.lines.push_back(
-                    { numberOf(line, "quantity").value_or(1.0), amountOf(line, "unit_price") });
+                    { numberOf(line, "quantity").value_or(1.0), amountOf(line, "unit_price"),
+                        line.value("is_taxable", Json(true)) != Json(false) });
         }
     } else {
         in.givenTotal = numberOf(invoice, "total");
@@ -40,7 +41,13 @@ Json withAmountsFromLines(Json invoice)
     in.tax = amountOf(invoice, "tax");
     in.discount = amountOf(invoice, "discount_amount");
     in.taxInclusive = invoice.value("tax_inclusive", Json(false)) == Json(true);
-    const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
+    return in;
+}
+
+Json withAmountsFromLines(Json invoice)
+{
+    const documentfigures::InvoiceFigures figures
+        = documentfigures::invoiceFiguresOf(invoiceInputsOf(invoice));
     std::size_t index = 0;
     if (hasLines(invoice)) {
         for (Json &line : invoice["line_items"]) {

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "backend/server/http_types.h"
+#include "document_figures/document_figures.h"
 
 namespace backend {
+
+/// What the invoice's figures are worked out from: its lines (quantity, price, taxable), or the
+/// amounts an invoice without lines was given, its tax, its discount and whether its prices
+/// hold the tax.
+documentfigures::InvoiceInputs invoiceInputsOf(const Json &invoice);
 
 /// The invoice's amounts by the one rule every client uses (`documentfigures::invoiceFiguresOf`):
 /// each line's total is its quantity times its price in cents, the subtotal their sum before the

@@ -6,6 +6,7 @@
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoice_totals.h"
 #include "backend/billing/job_money.h"
+#include "backend/billing/money_words.h"
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
@@ -238,15 +239,15 @@ Response Invoices::create(const Session &session, Json fields)
         fields["issue_date"] = todayText();
     if (!fields.contains("due_date"))
         fields["due_date"] = daysAfter(textOf(fields, "issue_date"), kDefaultTermDays);
-    if (!fields.contains("currency") || !fields["currency"].is_string())
-        fields["currency"] = "USD";
+    fields["currency"] = documentCurrency(_db, companyId, fields);
     if (!fields.contains("line_items"))
         fields["line_items"] = Json::array();
     if (!fields.contains("total"))
         fields["total"] = 0;
     const Json created = _records.insert(scopeOf(companyId, kInvoices), fields);
     _automation.onEvent(&session, companyId, idOf(created, "project_id"), "invoice_created");
-    Response response = Response::ok(settleInvoice(_records, companyId, recordId(created)), 201);
+    Response response = Response::ok(
+        requireRecord(_records, scopeOf(companyId, kInvoices), recordId(created)), 201);
     response.body["message"] = "Created";
     return response;
 }
@@ -308,12 +309,11 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
     // The money on an invoice stays accounted for: a cancelled one takes no payments, so those
     // it has are refunded or moved to another invoice first.
-    if (const double paid = netPaid(_records, companyId, "invoice_id", invoiceId);
-        textOf(body, "status") == "cancelled" && textOf(invoice, "status") != "cancelled"
-        && paid > 0) {
+    if (const double paid = amountOf(invoice, "total_paid"); textOf(body, "status") == "cancelled"
+        && textOf(invoice, "status") != "cancelled" && paid > 0) {
         throw heldMoneyRefusal("invoice_has_payments",
-            "The invoice has payments on it: refund them or move them to another invoice "
-            "before cancelling it.",
+            spokenMoney(moneywords::kInvoiceHoldsMoney, textOf(invoice, "invoice_number"), paid,
+                currencyOf(invoice)),
             invoice, "invoice_number", paid);
     }
     Json changes = body;
@@ -342,20 +342,11 @@ Response Invoices::update(std::int64_t companyId, std::int64_t invoiceId, Json b
     if (changes.contains("total") && roundedToCents(amountOf(changes, "total")) < paid)
         throw ApiError(422, "total_below_paid", "The total cannot be less than what was paid.",
             { { "total", "The total cannot be less than what was paid." } });
-    // Billed for another order, what the invoice was paid goes with it: that order must take it.
-    if (const auto target = idOf(changes, "order_id");
-        target && target != idOf(invoice, "order_id") && paid > 0) {
-        Json moved { { "order_id", std::to_string(*target) }, { "amount", paid } };
-        placedOnTheJob(_records, companyId, std::move(moved));
-    }
+    // Billed for another order, what was paid on the invoice itself goes with it, and the job's
+    // rule weighs it there.
     _records.update(scopeOf(companyId, kInvoices), invoiceId, changes);
-    const Json settled = settleInvoice(_records, companyId, invoiceId);
-    // What the invoice was paid counts toward the order it is billed for now.
-    if (changes.contains("order_id")) {
-        settleOrderOf(_records, companyId, invoice);
-        settleOrderOf(_records, companyId, settled);
-    }
-    return Response::ok(asShown(companyId, settled));
+    return Response::ok(
+        asShown(companyId, requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId)));
 }
 
 Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const Json &body)
@@ -390,7 +381,7 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
         { "order_number", order.value("number", Json()) },
         { "project_id", order.value("project_id", Json()) },
         { "po_number", order.value("po_number", Json()) },
-        { "currency", order.value("currency", Json("USD")) },
+        { "currency", documentCurrency(_db, companyId, order) },
         { "parent_order_total", orderTotal } });
     // The prices of a tax-inclusive order hold its tax: the invoice's total is its lines'.
     if (order.value("tax_inclusive", Json(false)) == Json(true))
@@ -450,11 +441,8 @@ Response Invoices::fromOrder(const Session &session, std::int64_t orderId, const
             fields["total"] = orderTotal;
         }
     }
-    Response response = create(session, std::move(fields));
-    const Json invoice = response.body["data"];
-    applyOrderPayments(companyId, order, invoice);
-    response.body["data"] = settleInvoice(_records, companyId, recordId(invoice));
-    return response;
+    // What was paid toward the order or its quote lands on it as the job's rule places it.
+    return create(session, std::move(fields));
 }
 
 std::string Invoices::effectiveTaxAllocation(std::int64_t companyId, const Json &order)
@@ -495,64 +483,23 @@ void Invoices::billTheRestOnceTheDepositIsPaid(std::int64_t companyId, const Jso
     fromOrder(session, *orderId, Json { { "mode", "full" } });
 }
 
-void Invoices::applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice)
-{
-    // Payments taken on the order before it was invoiced count toward the invoice, as far as
-    // they fit into it. Money carried over from a quote this one replaced is the client's: the
-    // invoice takes all of it, what exceeds its total as the client's credit, so that the
-    // invoice and the order count it alike.
-    const RecordScope payments = scopeOf(companyId, "payments");
-    std::vector<Json> candidates;
-    if (const auto quoteId = idOf(order, "quote_id"))
-        candidates = recordsWhere(_records, payments, "quote_id", std::to_string(*quoteId));
-    for (Json &payment :
-        recordsWhere(_records, payments, "order_id", order["id"].get<std::string>()))
-        candidates.push_back(std::move(payment));
-    double room = roundedToCents(amountOf(invoice, "total"));
-    for (const Json &payment : candidates) {
-        const double net = netAmount(payment);
-        // One applied to an invoice now in the trash is free for the invoice made in its place.
-        const auto applied = idOf(payment, "invoice_id");
-        const bool carried = idOf(payment, "carried_from_quote_id").has_value();
-        if ((applied && _records.find(scopeOf(companyId, kInvoices), *applied)) || net <= 0
-            || (net > room && !carried))
-            continue;
-        room = std::max(0.0, roundedToCents(room - net));
-        _records.update(payments, recordId(payment),
-            Json { { "invoice_id", invoice["id"] }, { "applied_to_invoice_id", invoice["id"] },
-                { "is_applied_deposit", flagOf(payment, "is_deposit") } });
-    }
-}
-
 Response Invoices::activate(std::int64_t companyId, std::int64_t invoiceId)
 {
     const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
     if (textOf(invoice, "status") != "draft")
         throw refusal("status", "Only a draft invoice can be activated.");
     _records.update(scopeOf(companyId, kInvoices), invoiceId, Json { { "status", "sent" } });
-    return Response::ok(asShown(companyId, settleInvoice(_records, companyId, invoiceId)));
+    return Response::ok(
+        asShown(companyId, requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId)));
 }
 
 Response Invoices::remove(std::int64_t companyId, std::int64_t userId, std::int64_t invoiceId)
 {
-    const Json invoice = requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
-    // Money paid on the invoice alone stays accounted for: it is refunded or moved before the
-    // invoice goes. What its order or its quote took counts there still, and goes to the invoice
-    // made in its place.
-    double paid = 0;
-    for (const Json &payment : recordsWhere(
-             _records, scopeOf(companyId, "payments"), "invoice_id", std::to_string(invoiceId)))
-        if (!idOf(payment, "order_id") && !idOf(payment, "quote_id"))
-            paid = roundedToCents(paid + netAmount(payment));
-    if (paid > 0) {
-        throw heldMoneyRefusal("invoice_has_payments",
-            "Invoice " + textOf(invoice, "invoice_number") + " has "
-                + QString::number(paid, 'f', 2).toStdString()
-                + " paid on it: refund the payments or move them to another invoice first.",
-            invoice, "invoice_number", paid);
-    }
+    requireRecord(_records, scopeOf(companyId, kInvoices), invoiceId);
+    // Money paid on the invoice itself keeps it out of the trash until it is refunded or moved
+    // (the job's rule refuses it); what was paid toward its order or its quote counts there
+    // still, and goes to the invoice made in its place.
     _records.remove(scopeOf(companyId, kInvoices), invoiceId, userId);
-    settleOrderOf(_records, companyId, invoice);
     return Response::message(u"Deleted"_s);
 }
 

@@ -58,7 +58,6 @@ public:
     void billTheRestOnceTheDepositIsPaid(std::int64_t companyId, const Json &payment);
 
 private:
-    void applyOrderPayments(std::int64_t companyId, const Json &order, const Json &invoice);
     /// The invoice as its page reads it: its project as it is now, and its payment plan.
     Json asShown(std::int64_t companyId, Json invoice);
 

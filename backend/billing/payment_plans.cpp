@@ -139,7 +139,6 @@ Response PaymentPlans::create(std::int64_t companyId, const Json &body)
                 { "amount", documentfigures::fromCents(shares[std::size_t(i)]) },
                 { "status", "pending" }, { "payment_id", nullptr } });
     }
-    settleInvoice(_records, companyId, *invoiceId);
     return Response::ok(planWithInstallments(companyId, recordId(plan)), 201);
 }
 
@@ -293,7 +292,6 @@ Response PaymentPlans::link(std::int64_t companyId, std::int64_t installmentId, 
         linked.push_back(std::to_string(id));
     linked.push_back(std::to_string(*paymentId));
     _records.update(scope, installmentId, Json { { "payment_ids", linked } });
-    settleInvoice(_records, companyId, *idOf(installment, "invoice_id"));
     return Response::ok(requireRecord(_records, scope, installmentId));
 }
 
@@ -305,7 +303,6 @@ Response PaymentPlans::unlink(std::int64_t companyId, std::int64_t installmentId
         throw refusal("payment_id", "The instalment has no payment linked.");
     _records.update(
         scope, installmentId, Json { { "payment_ids", Json::array() }, { "payment_id", nullptr } });
-    settleInvoice(_records, companyId, *idOf(installment, "invoice_id"));
     return Response::ok(requireRecord(_records, scope, installmentId));
 }
 
@@ -325,8 +322,6 @@ Json PaymentPlans::renumber(std::int64_t companyId, std::int64_t planId)
         Json { { "total_installments", int(installments.size()) },
             { "installment_amount",
                 installments.empty() ? 0.0 : amountOf(installments.front(), "amount") } });
-    if (const auto invoiceId = idOf(plan, "invoice_id"))
-        settleInvoice(_records, companyId, *invoiceId);
     return planWithInstallments(companyId, planId);
 }
 

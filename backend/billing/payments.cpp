@@ -1,10 +1,11 @@
 #include "backend/billing/payments.h"
 
-#include "backend/billing/balances.h"
 #include "backend/billing/invoices.h"
 #include "backend/billing/job_money.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/reports/report_sources.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
@@ -23,8 +24,8 @@ namespace {
 const char *const kPayments = "payments";
 
 // Members only the server sets on a payment.
-const char *const kPaymentServerOwned[]
-    = { "refunded_amount", "payment_number", "sequence_number", "applied_to_invoice_id" };
+const char *const kPaymentServerOwned[] = { "refunded_amount", "payment_number", "sequence_number",
+    "applied_to_invoice_id", "is_applied_deposit", "pays" };
 
 // A method is named as the company's list names it, in words: markup and control characters
 // name none.
@@ -76,6 +77,29 @@ void checkPhotoPath(FieldReader &reader, Uploads &uploads, std::int64_t companyI
         reader.fail("check_photo_path", "The check photo must be a file stored for the company.");
 }
 
+// Whether `payment`, as recorded, is what made the invoice it landed on paid in full.
+bool paidItsInvoiceInFull(Records &records, std::int64_t companyId, const Json &payment)
+{
+    const auto invoiceId = idOf(payment, "invoice_id");
+    const auto invoice
+        = invoiceId ? records.find(scopeOf(companyId, "invoices"), *invoiceId) : std::nullopt;
+    return invoice && textOf(*invoice, "status") == "paid"
+        && roundedToCents(amountOf(*invoice, "total_paid") - netAmount(payment))
+        < roundedToCents(amountOf(*invoice, "total"));
+}
+
+// Whether `payment`, as recorded, is what covered the deposit its job's quote asks, whichever
+// record it pays.
+bool paidItsQuotesDeposit(Records &records, std::int64_t companyId, const Json &payment)
+{
+    const auto quoteId = idOf(payment, "quote_id");
+    const auto quote
+        = quoteId ? records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
+    return quote && flagOf(*quote, "deposit_required") && flagOf(*quote, "deposit_paid")
+        && roundedToCents(paidTowardQuote(records, companyId, *quoteId) - netAmount(payment))
+        < requiredDeposit(*quote);
+}
+
 // A refusal of what a payment holds, told apart by its code so that the page words it.
 ApiError paymentRefusal(const char *code, const char *field, const std::string &message)
 {
@@ -123,40 +147,46 @@ Response Payments::create(std::int64_t companyId, Json body, const Session *by)
     checkPaymentMethod(reader, _records, companyId, body);
     checkPhotoPath(reader, _uploads, companyId, body);
     reader.throwIfFailed();
-    const double amount = roundedToCents(*numberOf(body, "amount"));
 
-    // What was refunded follows the refunds; the members stay where the client put them, and
-    // money toward a job lands where the job's rule puts it.
+    // What was refunded follows the refunds; the payment pays the record it names, and the job's
+    // rule places its money when the write ends.
     Json fields = body;
-    fields["amount"] = amount;
+    for (const char *key : kPaymentServerOwned)
+        fields.erase(key);
+    fields["amount"] = roundedToCents(*numberOf(body, "amount"));
     fields["refunded_amount"] = 0.0;
-    if (fields.contains("applied_to_invoice_id"))
-        fields["applied_to_invoice_id"] = nullptr;
     if (!fields.contains("status"))
         fields["status"] = "completed";
-    fields = placedOnTheJob(_records, companyId, std::move(fields));
-    const auto invoiceId = idOf(fields, "invoice_id");
-    const std::optional<Json> invoice
-        = invoiceId ? _records.find(scopeOf(companyId, "invoices"), *invoiceId) : std::nullopt;
-    if (invoice) {
+    // Paid on a project alone, the money is for the project's sale: its accepted quote.
+    if (const auto projectId = idOf(body, "project_id"); projectId
+        && std::ranges::none_of(std::array { "quote_id", "order_id", "invoice_id" },
+            [&](const char *key) { return idOf(body, key).has_value(); }))
+        if (const auto quote = acceptedQuoteOf(_records, companyId, *projectId))
+            body["quote_id"] = (*quote)["id"];
+    fields = inItsDocumentsCurrency(
+        _records, companyId, namingWhatItPays(_records, companyId, std::move(fields), body));
+    // Of the client and the project of what it pays, unless it names its own.
+    const Pays pays = paysOf(fields);
+    const std::string collection = std::string(paysWord(pays)) + "s";
+    if (const std::optional<Json> paid = pays == Pays::nothing
+            ? std::nullopt
+            : _records.find(scopeOf(companyId, collection.c_str()), *idOf(fields, paysKey(pays)))) {
         for (const char *key : { "client_id", "project_id" }) {
             if (!fields.contains(key) || fields[key].is_null())
-                fields[key] = invoice->value(key, Json());
+                fields[key] = paid->value(key, Json());
         }
     }
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kPaymentNumbers);
     fields["payment_number"] = number.text;
     fields["sequence_number"] = number.sequence;
-    const Json payment = _records.insert(scopeOf(companyId, kPayments), fields);
-    settleAfterPayment(_records, companyId, payment);
+    const RecordScope scope = scopeOf(companyId, kPayments);
+    const std::int64_t id = recordId(_records.insert(scope, fields));
+    const Json payment = requireRecord(_records, scope, id);
     Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, payment);
     const std::optional<std::int64_t> projectId = idOf(payment, "project_id");
-    if (invoice && textOf(*invoice, "status") != "paid"
-        && textOf(requireRecord(_records, scopeOf(companyId, "invoices"), recordId(*invoice)),
-               "status")
-            == "paid")
+    if (paidItsInvoiceInFull(_records, companyId, payment))
         _automation.onEvent(by, companyId, projectId, "invoice_paid");
-    if (flagOf(payment, "is_deposit"))
+    if (flagOf(payment, "is_deposit") || paidItsQuotesDeposit(_records, companyId, payment))
         _automation.onEvent(by, companyId, projectId, "deposit_paid");
     Response response = Response::ok(payment, 201);
     response.body["message"] = "Created";
@@ -173,45 +203,33 @@ Response Payments::update(std::int64_t companyId, std::int64_t paymentId, Json b
     reader.throwIfFailed();
     const RecordScope scope = scopeOf(companyId, kPayments);
     const Json current = requireRecord(_records, scope, paymentId);
-    Json merged = current;
-    for (const auto &[key, value] : body.items())
-        merged[key] = value;
-    const double amount = roundedToCents(amountOf(merged, "amount"));
-    if (amount < amountOf(current, "refunded_amount"))
-        throw paymentRefusal(
-            "amount_below_refunded", "amount", "The amount cannot be less than what was refunded.");
-    merged["amount"] = amount;
-    // A change of what it holds or of where it counts meets the job's rule again.
-    Json placed = merged;
-    if (std::ranges::any_of(std::array { "amount", "status", "invoice_id", "order_id", "quote_id" },
-            [&](const char *key) { return body.contains(key); })) {
-        Json toCheck = merged;
-        toCheck["amount"] = netAmount(merged);
-        placed = placedOnTheJob(_records, companyId, toCheck, current);
-    }
-
     Json changes = body;
     for (const char *key : kPaymentServerOwned)
         changes.erase(key);
-    if (changes.contains("amount"))
+    if (changes.contains("amount")) {
+        const double amount = roundedToCents(amountOf(changes, "amount"));
+        if (amount < amountOf(current, "refunded_amount"))
+            throw paymentRefusal("amount_below_refunded", "amount",
+                "The amount cannot be less than what was refunded.");
         changes["amount"] = amount;
-    // A payment moved to another record lands where the job's rule puts it there.
-    for (const char *key : { "invoice_id", "order_id", "is_applied_deposit" })
-        if (placed.value(key, Json()) != merged.value(key, Json()))
-            changes[key] = placed[key];
-    const Json updated = *_records.update(scope, paymentId, changes);
-    settleAfterPayment(_records, companyId, current);
-    settleAfterPayment(_records, companyId, updated);
-    return Response::ok(updated);
+    }
+    // Named anew, what it pays is the record the change names; the job's rule places it.
+    changes = namingWhatItPays(_records, companyId, std::move(changes), body);
+    if (changes.contains("pays") || changes.contains("currency")) {
+        Json named = current;
+        named.update(changes);
+        changes["currency"] = inItsDocumentsCurrency(_records, companyId, named)["currency"];
+    }
+    _records.update(scope, paymentId, changes);
+    return Response::ok(requireRecord(_records, scope, paymentId));
 }
 
 Response Payments::remove(std::int64_t companyId, std::int64_t userId, std::int64_t paymentId)
 {
     const RecordScope scope = scopeOf(companyId, kPayments);
-    const Json payment = requireRecord(_records, scope, paymentId);
-    // The instalments it was linked to let it go as their plan is settled.
+    requireRecord(_records, scope, paymentId);
+    // The instalments it was linked to let it go as its invoice's money is counted again.
     _records.remove(scope, paymentId, userId);
-    settleAfterPayment(_records, companyId, payment);
     return Response::message(u"Deleted"_s);
 }
 
@@ -233,12 +251,11 @@ Response Payments::refund(std::int64_t companyId, std::int64_t paymentId, const 
     const auto amount = numberOf(body, "amount");
     checkRefund(payment, amount);
     const double refunded = roundedToCents(amountOf(payment, "refunded_amount") + *amount);
-    const Json updated = *_records.update(scope, paymentId,
+    _records.update(scope, paymentId,
         Json { { "refunded_amount", refunded },
             { "status",
                 refunded >= amountOf(payment, "amount") ? "refunded" : "partially_refunded" } });
-    settleAfterPayment(_records, companyId, updated);
-    return Response::ok(Json { { "payment", updated } });
+    return Response::ok(Json { { "payment", requireRecord(_records, scope, paymentId) } });
 }
 
 Response Payments::stats(std::int64_t companyId)
@@ -246,11 +263,22 @@ Response Payments::stats(std::int64_t companyId)
     ListQuery query;
     query.limit = 100000;
     const std::string month = todayText().substr(0, 7);
+    // Amounts of two currencies add up to nothing: the sums are the company's currency's, the
+    // money received in any other is listed apart.
+    // A company that names no currency of its own has its first payment's.
+    const std::vector<Json> payments = _records.list(scopeOf(companyId, kPayments), query).items;
+    const std::string currency = companyCurrency(_db, companyId)
+                                     .value_or(payments.empty() ? "USD" : currencyOf(payments[0]));
+    OtherCurrencies others;
     double received = 0.0, refunded = 0.0, monthAmount = 0.0;
     int count = 0, pending = 0, monthCount = 0;
-    for (const Json &payment : _records.list(scopeOf(companyId, kPayments), query).items) {
+    for (const Json &payment : payments) {
         ++count;
         pending += textOf(payment, "status") == "pending";
+        if (const std::string own = textOf(payment, "currency"); !own.empty() && own != currency) {
+            others.add(own, documentfigures::toCents(netAmount(payment)));
+            continue;
+        }
         received += netAmount(payment);
         refunded += amountOf(payment, "refunded_amount");
         if (textOf(payment, "payment_date").starts_with(month)) {
@@ -259,6 +287,7 @@ Response Payments::stats(std::int64_t companyId)
         }
     }
     return Response::ok(Json { { "total_amount", roundedToCents(received) },
+        { "currency", currency }, { "other_currencies", others.json("payments") },
         { "total_payments", count }, { "pending_payments", pending },
         { "total_refunded", roundedToCents(refunded) },
         { "this_month", { { "count", monthCount }, { "amount", roundedToCents(monthAmount) } } } });

@@ -44,9 +44,12 @@ std::vector<BodyField> pricingFields()
     });
     const Field labor = Field::object(
         { optional("labor_rate_id", Field::reference()), optional("qty", Field::quantity()) });
+    // A line beside the boxes (a moulding by the foot, a top by the square foot): its unit as
+    // the quote's lines name theirs.
     const Field custom = Field::object({
         optional("name", Field::text(255)),
         optional("qty", Field::quantity()),
+        optional("unit", Field::text(32).orNull()),
         optional("unit_price", Field::money()),
         optional("is_taxable", Field::boolean()),
     });

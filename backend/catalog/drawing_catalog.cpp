@@ -1,7 +1,9 @@
 #include "backend/catalog/drawing_catalog.h"
 
 #include "backend/catalog/catalog_library.h"
+#include "backend/messaging/mail_words.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
@@ -76,6 +78,85 @@ constexpr StarterSize kStarterSizes[] = {
     { "TK8", "molding", 96, 4.5, 0.75 },
     { "DWR3", "appliance", 24, 34.5, 24 },
 };
+
+// What a box of the metric starter is, in the company's language.
+constexpr Words kBaseWords { "Base", "Balcão", "Bajo" };
+constexpr Words kDrawerBaseWords { "Drawer base", "Balcão gaveteiro", "Bajo cajonero" };
+constexpr Words kSinkBaseWords { "Sink base", "Balcão de pia", "Bajo fregadero" };
+constexpr Words kCornerBaseWords { "Corner base", "Balcão de canto", "Bajo esquinero" };
+constexpr Words kWallWords { "Wall", "Aéreo", "Alto" };
+constexpr Words kCornerWallWords { "Corner wall", "Aéreo de canto", "Alto esquinero" };
+constexpr Words kTallWords { "Tall", "Torre", "Columna" };
+constexpr Words kVanityWords { "Vanity", "Gabinete de banheiro", "Mueble de baño" };
+constexpr Words kFillerWords { "Filler", "Enchimento", "Relleno" };
+constexpr Words kPanelWords { "End panel", "Painel lateral", "Panel lateral" };
+constexpr Words kMoldingWords { "Molding", "Moldura", "Moldura" };
+constexpr Words kApplianceWords { "Dishwasher opening", "Vão de lava-louças",
+    "Hueco de lavavajillas" };
+
+struct MetricStarterSize {
+    const char *sku;
+    const char *kind;
+    double widthCm;
+    double heightCm;
+    double depthCm;
+    const Words *words;
+    // The size the description names: the width, the length of a moulding, the depth of a panel.
+    double namedCm;
+};
+
+// The common European sizes, in whole centimetres: bases 87 high (the plinth included) and 58
+// deep, walls 72 high and 35 deep, talls 58 deep.
+constexpr MetricStarterSize kMetricStarterSizes[] = {
+    { "B15", "base", 15, 87, 58, &kBaseWords, 15 },
+    { "B20", "base", 20, 87, 58, &kBaseWords, 20 },
+    { "B30", "base", 30, 87, 58, &kBaseWords, 30 },
+    { "B40", "base", 40, 87, 58, &kBaseWords, 40 },
+    { "B45", "base", 45, 87, 58, &kBaseWords, 45 },
+    { "B50", "base", 50, 87, 58, &kBaseWords, 50 },
+    { "B60", "base", 60, 87, 58, &kBaseWords, 60 },
+    { "B80", "base", 80, 87, 58, &kBaseWords, 80 },
+    { "B90", "base", 90, 87, 58, &kBaseWords, 90 },
+    { "B100", "base", 100, 87, 58, &kBaseWords, 100 },
+    { "DB40", "base", 40, 87, 58, &kDrawerBaseWords, 40 },
+    { "DB60", "base", 60, 87, 58, &kDrawerBaseWords, 60 },
+    { "DB80", "base", 80, 87, 58, &kDrawerBaseWords, 80 },
+    { "SB80", "base", 80, 87, 58, &kSinkBaseWords, 80 },
+    { "SB90", "base", 90, 87, 58, &kSinkBaseWords, 90 },
+    { "SB100", "base", 100, 87, 58, &kSinkBaseWords, 100 },
+    { "LS90", "base", 90, 87, 58, &kCornerBaseWords, 90 },
+    { "BBC110", "base", 110, 87, 58, &kCornerBaseWords, 110 },
+    { "W3072", "wall", 30, 72, 35, &kWallWords, 30 },
+    { "W4072", "wall", 40, 72, 35, &kWallWords, 40 },
+    { "W4572", "wall", 45, 72, 35, &kWallWords, 45 },
+    { "W5072", "wall", 50, 72, 35, &kWallWords, 50 },
+    { "W6072", "wall", 60, 72, 35, &kWallWords, 60 },
+    { "W8072", "wall", 80, 72, 35, &kWallWords, 80 },
+    { "W9072", "wall", 90, 72, 35, &kWallWords, 90 },
+    { "W10072", "wall", 100, 72, 35, &kWallWords, 100 },
+    { "W6036", "wall", 60, 36, 35, &kWallWords, 60 },
+    { "W9036", "wall", 90, 36, 35, &kWallWords, 90 },
+    { "DCW6072", "wall", 60, 72, 35, &kCornerWallWords, 60 },
+    { "U45200", "tall", 45, 200, 58, &kTallWords, 45 },
+    { "U60200", "tall", 60, 200, 58, &kTallWords, 60 },
+    { "U45220", "tall", 45, 220, 58, &kTallWords, 45 },
+    { "U60220", "tall", 60, 220, 58, &kTallWords, 60 },
+    { "V40", "vanity", 40, 85, 46, &kVanityWords, 40 },
+    { "VDB40", "vanity", 40, 85, 46, &kVanityWords, 40 },
+    { "VSB60", "vanity", 60, 85, 46, &kVanityWords, 60 },
+    { "VSB80", "vanity", 80, 85, 46, &kVanityWords, 80 },
+    { "VSB100", "vanity", 100, 85, 46, &kVanityWords, 100 },
+    { "F5", "filler", 5, 87, 2, &kFillerWords, 5 },
+    { "F10", "filler", 10, 87, 2, &kFillerWords, 10 },
+    { "WF572", "filler", 5, 72, 2, &kFillerWords, 5 },
+    { "BEP58", "panel", 2, 87, 58, &kPanelWords, 58 },
+    { "CM240", "molding", 240, 8, 2, &kMoldingWords, 240 },
+    { "LR240", "molding", 240, 4, 2, &kMoldingWords, 240 },
+    { "TK240", "molding", 240, 15, 2, &kMoldingWords, 240 },
+    { "DWR60", "appliance", 60, 87, 58, &kApplianceWords, 60 },
+};
+
+constexpr double kCentimetresPerInch = 2.54;
 
 std::int64_t pageNumber(const Request &request)
 {
@@ -204,18 +285,43 @@ Response DrawingCatalog::starter(const Session &session)
         if (flagOf(line, "is_starter"))
             return Response::ok(std::move(line));
     }
-    return Response::ok(makeStarter(companyId), 201);
+    return Response::ok(makeStarter(companyId, session.userId), 201);
 }
 
-Json DrawingCatalog::makeStarter(std::int64_t companyId)
+Json DrawingCatalog::makeStarter(std::int64_t companyId, std::int64_t userId)
 {
+    const MailLanguage language = mailLanguageOf(seedingLanguage(_db, companyId, userId));
+    const bool metric = measuresInMetres(_db, userId);
+    const std::string makerName
+        = say({ "Starter sizes", "Tamanhos iniciais", "Tamaños iniciales" }, language);
     const Json maker = _records.insert(
-        scopeOf(companyId, "catalog/manufacturers"), Json { { "name", "Starter sizes" } });
+        scopeOf(companyId, "catalog/manufacturers"), Json { { "name", makerName } });
+    const std::string lineName = metric
+        ? say({ "Standard metric sizes", "Tamanhos padrão métricos", "Tamaños estándar métricos" },
+            language)
+        : say({ "Standard US sizes", "Tamanhos padrão americanos", "Tamaños estándar de EE. UU." },
+            language);
     Json line = _records.insert(scopeOf(companyId, "catalog/lines"),
-        Json { { "manufacturer_id", maker.at("id") }, { "name", "Standard US sizes" },
-            { "is_active", true }, { "is_starter", true },
-            { "manufacturer", { { "id", maker.at("id") }, { "name", "Starter sizes" } } } });
+        Json { { "manufacturer_id", maker.at("id") }, { "name", lineName }, { "is_active", true },
+            { "is_starter", true },
+            { "manufacturer", { { "id", maker.at("id") }, { "name", makerName } } } });
     const RecordScope items = scopeOf(companyId, "catalog/items");
+    if (metric) {
+        // Sizes are kept in inches, as every item's; the description names the centimetres.
+        for (const MetricStarterSize &size : kMetricStarterSizes) {
+            _records.insert(items,
+                Json { { "line_id", line.at("id") }, { "sku", size.sku }, { "kind", size.kind },
+                    { "description",
+                        say(*size.words, language) + " " + std::to_string(int(size.namedCm))
+                            + " cm" },
+                    { "width_in", size.widthCm / kCentimetresPerInch },
+                    { "height_in", size.heightCm / kCentimetresPerInch },
+                    { "depth_in", size.depthCm / kCentimetresPerInch },
+                    { "list_price", nullptr } });
+        }
+        line["items_count"] = std::size(kMetricStarterSizes);
+        return line;
+    }
     for (const StarterSize &size : kStarterSizes) {
         _records.insert(items,
             Json { { "line_id", line.at("id") }, { "sku", size.sku }, { "kind", size.kind },

@@ -186,11 +186,14 @@ double LinePricing::laborAndCustom(std::int64_t companyId, const Json &request, 
         const double qty = amountOf(custom, "qty");
         const double price = amountOf(custom, "unit_price");
         total += qty * price;
-        if (lines)
-            lines->push_back(
-                Json { { "type", "custom" }, { "name", custom.value("name", Json("")) },
-                    { "qty", qty }, { "unit_price", roundedToCents(price) },
-                    { "is_taxable", custom.value("is_taxable", Json(true)) } });
+        if (!lines)
+            continue;
+        Json line { { "type", "custom" }, { "name", custom.value("name", Json("")) },
+            { "qty", qty }, { "unit_price", roundedToCents(price) },
+            { "is_taxable", custom.value("is_taxable", Json(true)) } };
+        if (const std::string unit = textOf(custom, "unit"); !unit.empty())
+            line["unit"] = unit;
+        lines->push_back(std::move(line));
     }
     return total;
 }
@@ -539,8 +542,6 @@ Response LinePricing::saveToQuote(
         if (quote.contains(key))
             stored[key] = quote.at(key);
     }
-    if (const auto paid = depositPaidAfterChange(_records, companyId, *id, before, quote))
-        stored["deposit_paid"] = *paid;
     _records.update(quotes, *id, stored);
     Json pricing = pricingOf(session, quote, std::move(unpriced));
     pricing["remembered_mods"] = rememberedMods(companyId, body, true);

@@ -1,6 +1,5 @@
 #include "backend/server/api.h"
 
-#include "backend/billing/job_money.h"
 #include "backend/clients/clients_bodies.h"
 #include "backend/company/company_bodies.h"
 #include "backend/files/files_bodies.h"
@@ -23,20 +22,10 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
         _clientLocks.checkNewRecord(call.session, call.request);
         return false;
     };
-    // An order made by hand for a quote is the quote's one order: a second would count the
-    // quote's deposits again.
-    const auto checkNewOrder = [this, checkClientLock](
-                                   const SignedInCall &call, const PathMatch &path) {
-        const Json body = parseObjectBody(call.request.body);
-        if (const auto quote = idOf(body, "quote_id"); quote && call.session.companyId) {
-            if (const auto order = liveOrderOfQuote(_records, *call.session.companyId, *quote)) {
-                ApiError error(
-                    422, "ORDER_ALREADY_EXISTS", "An order already exists for this quote.");
-                error.extra["order_id"] = (*order)["id"];
-                throw error;
-            }
-        }
-        return checkClientLock(call, path);
+    // An order made by hand is numbered and counted as every order is.
+    const auto orderByHand = [this](const SignedInCall &call, const PathMatch &) {
+        _clientLocks.checkNewRecord(call.session, call.request);
+        return _orders.createByHand(call.session, parseObjectBody(call.request.body));
     };
     const auto changeAccountType = [this](const SignedInCall &call, std::int64_t type) {
         return _accountTypes.change(
@@ -121,7 +110,7 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 projectBody().orForm()),
             Row { "POST", u"/quotes"_s, need("crm.create_quotes"), checkClientLock }.takes(
                 quoteBody()),
-            Row { "POST", u"/orders"_s, need("orders.create"), checkNewOrder }.takes(orderBody()),
+            answer("POST", u"/orders"_s, need("orders.create"), orderByHand).takes(orderBody()),
             needCompany(u"/import-batches/*"_s),
             answer("GET", u"/import-batches"_s, need("imports.csv"),
                 [this](const SignedInCall &call, const PathMatch &) {

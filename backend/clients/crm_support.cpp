@@ -2,6 +2,7 @@
 
 #include "backend/catalog/state_base_rates.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
@@ -50,6 +51,11 @@ Response CrmSupport::pricingSettingsOf(
                 settings[key] = value;
         } catch (const ApiError &) {
             // Nothing stored yet.
+        }
+        // Settings that name no currency price in the company's.
+        if (!settings.value("currency", Json()).is_string()) {
+            if (const auto currency = companyCurrency(_db, companyId))
+                settings["currency"] = *currency;
         }
         // Without a rate chosen here, the company's default tax rate is the one quotes take, as
         // the catalog prices them.

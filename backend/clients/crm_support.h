@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/records.h"
 #include "backend/server/resources.h"
@@ -15,8 +16,9 @@ struct Session;
 /// types, and contract mailing, which this stand-in does not do (501).
 class CrmSupport {
 public:
-    CrmSupport(Records &records, Resources &resources)
-        : _records(records)
+    CrmSupport(Database &db, Records &records, Resources &resources)
+        : _db(db)
+        , _records(records)
         , _resources(resources)
     { }
 
@@ -34,6 +36,7 @@ private:
     Response pricingSettingsOf(
         const Session &session, std::int64_t companyId, const Request &request);
 
+    Database &_db;
     Records &_records;
     Resources &_resources;
 };

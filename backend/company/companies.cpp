@@ -20,6 +20,9 @@
 #include "backend/server/uploads.h"
 #include "backend/team/rights.h"
 #include "backend/team/seeds.h"
+#include "backend/team/start_in_company.h"
+
+#include <QTimeZone>
 
 #include <algorithm>
 #include <set>
@@ -119,6 +122,31 @@ void requireFreeSubdomain(Database &db, const Json &fields, std::optional<std::i
         *refusal == "taken" ? "This subdomain is already taken."
                             : "This subdomain cannot be used.");
     reader.throwIfFailed();
+}
+
+// A time zone names a zone of the time zone database, which the company's days are counted in.
+void requireKnownZone(const Json &fields)
+{
+    const auto zone = fields.find("timezone");
+    if (zone == fields.end() || !zone->is_string()
+        || QTimeZone(QByteArray::fromStdString(zone->get<std::string>())).isValid())
+        return;
+    FieldReader reader(fields);
+    reader.fail("timezone", "Choose a time zone of the time zone database.");
+    reader.throwIfFailed();
+}
+
+// The currency a body gives, which the company's pricing settings keep rather than its record.
+std::optional<std::string> takeCurrency(Json &fields)
+{
+    const auto given = fields.find("currency");
+    if (given == fields.end())
+        return std::nullopt;
+    std::optional<std::string> currency;
+    if (given->is_string())
+        currency = given->get<std::string>();
+    fields.erase(given);
+    return currency;
 }
 
 } // namespace
@@ -229,7 +257,9 @@ Response Companies::create(const Session &session, const Request &request)
     FieldReader reader(fields);
     reader.requiredText("name");
     reader.throwIfFailed();
+    requireKnownZone(fields);
     requireFreeSubdomain(_db, fields, std::nullopt);
+    const std::optional<std::string> currency = takeCurrency(fields);
     // A new company holds no file yet: its logo comes only as an uploaded picture.
     _uploads.requireCompanyPicture(0, fields.value("logo", Json()), "logo");
 
@@ -253,6 +283,8 @@ Response Companies::create(const Session &session, const Request &request)
     }
     data["user_id"] = std::to_string(session.userId);
     save(companyId, data);
+    if (currency)
+        storeCompanyCurrency(_db, companyId, *currency);
     _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId),
         data.value("name", std::string()), "created", Json::object(), data);
     _events.record("admin_new_company", "New company",
@@ -268,6 +300,7 @@ Response Companies::create(const Session &session, const Request &request)
         .run();
     auto current = _db.prepare("UPDATE users SET current_company_id = ? WHERE id = ?");
     current.bind(1, companyId).bind(2, session.userId).run();
+    startInCompanySettings(_db, companyId, session.userId);
     seedCompany(_records, companyId, seedingLanguage(_db, companyId, session.userId));
     if (_heldForReview)
         CompanyReviews::startReview(_db, companyId);
@@ -285,7 +318,15 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         error.extra["required_permission"] = "company.edit";
         throw error;
     }
-    const Json changes = readFields(request, companyChangesBody());
+    Json changes = readFields(request, companyChangesBody());
+    requireKnownZone(changes);
+    const std::optional<std::string> currency = takeCurrency(changes);
+    // The currency is the pricing settings', changed by whoever may change those.
+    if (currency && !grants(membership->first, membership->second, "pricing.manage_settings")) {
+        ApiError error(403, "permission_denied", "You may not change the company's currency.");
+        error.extra["required_permission"] = "pricing.manage_settings";
+        throw error;
+    }
     _uploads.requireCompanyPicture(companyId, changes.value("logo", Json()), "logo");
     checkWorkHours(
         changes.value("business_hours", Json()), "business_hours", "lunch_start", "lunch_end");
@@ -298,6 +339,7 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
     Json data = parseStored(read.bytes(0));
     read.run();
     const Json before = data;
+    const std::optional<std::string> pricedIn = companyCurrency(_db, companyId);
     for (const auto &[key, value] : changes.items()) {
         if (!isServerKey(key) && key != "user_id" && key != "remove_dashboard_logo")
             data[key] = value;
@@ -313,6 +355,14 @@ Response Companies::update(const Session &session, std::int64_t companyId, const
         }
     }
     save(companyId, data);
+    if (currency && *currency != companyCurrency(_db, companyId)) {
+        storeCompanyCurrency(_db, companyId, *currency);
+        data["currency"] = *currency;
+    } else if (!currency && pricedIn && companyCurrency(_db, companyId) != pricedIn) {
+        // A company that priced in its country's currency without keeping it goes on in that
+        // one when its country changes: the currency changes only when someone changes it.
+        storeCompanyCurrency(_db, companyId, *pricedIn);
+    }
     _trail.recordWrite(companyId, session.userId, "Company", std::to_string(companyId),
         data.value("name", std::string()), "updated", before, data);
     return Response::ok(*load(companyId));
@@ -442,6 +492,8 @@ std::optional<Json> Companies::load(std::int64_t companyId)
     const Json review = CompanyReviews::reviewFields(_db, companyId);
     for (const auto &[key, value] : review.items())
         company[key] = value;
+    const std::optional<std::string> currency = companyCurrency(_db, companyId);
+    company["currency"] = currency ? Json(*currency) : Json();
     return company;
 }
 

@@ -101,7 +101,9 @@ std::vector<BodyField> companyFields()
         optional("latitude", Shape::coordinate(90).orNull()),
         optional("longitude", Shape::coordinate(180).orNull()),
         optional("google_place_id", Shape::text().orNull()),
-        optional("timezone", Shape::text(64).orNull()),
+        optional("timezone",
+            Shape::text(64).orNull().ruledBy(
+                "a zone of the time zone database (\"America/Sao_Paulo\")")),
         optional("locale", Shape::text(16).orNull()),
         optional("business_hours",
             Shape::object(weekdays(Shape::object({
@@ -163,10 +165,11 @@ std::vector<BodyField> companyFields()
     };
 }
 
-BodyShape companyShape(BodyField name)
+BodyShape companyShape(BodyField name, BodyField currency)
 {
     std::vector<BodyField> fields = companyFields();
     fields.insert(fields.begin(), std::move(name));
+    fields.push_back(std::move(currency));
     return BodyShape(std::move(fields));
 }
 
@@ -181,13 +184,18 @@ BodyShape withStamps(std::vector<BodyField> fields)
 
 const BodyShape &newCompanyBody()
 {
-    static const BodyShape shape = companyShape(required("name", Shape::text())).orForm();
+    // The founder chooses the currency the company prices in.
+    static const BodyShape shape
+        = companyShape(required("name", Shape::text()), optional("currency", Shape::currency()))
+              .orForm();
     return shape;
 }
 
 const BodyShape &companyChangesBody()
 {
-    static const BodyShape shape = companyShape(optional("name", Shape::text())).orForm();
+    static const BodyShape shape = companyShape(optional("name", Shape::text()),
+        optional("currency", Shape::currency().needing("pricing.manage_settings")))
+                                       .orForm();
     return shape;
 }
 

@@ -129,17 +129,21 @@ std::string footerHtml(const Json &look, const std::string &company)
     return footer;
 }
 
-// A message as a client would get it, in the company's language, with a button in the look's
-// button colours.
-std::string sampleBody(const Json &look, const MailReader &company)
+// A message as a client would get it, in the company's language and currency, with a button in
+// the look's button colours.
+std::string sampleBody(const Json &look, const MailReader &company, const std::string &currency)
 {
-    return company.say({ "<p>Hello Maria Souza,</p><p>Your quote Q-1042 for the kitchen "
-                         "cabinets is ready: 12 base units and 8 wall units, $18,430.50 after "
-                         "the 5% discount.</p>",
-               "<p>Olá Maria Souza,</p><p>Seu orçamento Q-1042 dos armários da cozinha está "
-               "pronto: 12 armários de base e 8 aéreos, R$ 18.430,50 com 5% de desconto.</p>",
-               "<p>Hola María Souza,</p><p>Su presupuesto Q-1042 de los muebles de cocina está "
-               "listo: 12 bajos y 8 altos, 18.430,50 $ con el 5% de descuento.</p>" })
+    std::string text = company.say({ "<p>Hello Maria Souza,</p><p>Your quote Q-1042 for the "
+                                     "kitchen cabinets is ready: 12 base units and 8 wall units, "
+                                     "{total} after the 5% discount.</p>",
+        "<p>Olá Maria Souza,</p><p>Seu orçamento Q-1042 dos armários da cozinha está "
+        "pronto: 12 armários de base e 8 aéreos, {total} com 5% de desconto.</p>",
+        "<p>Hola María Souza,</p><p>Su presupuesto Q-1042 de los muebles de cocina está "
+        "listo: 12 bajos y 8 altos, {total} con el 5% de descuento.</p>" });
+    const std::string placeholder = "{total}";
+    text.replace(text.find(placeholder), placeholder.size(),
+        escaped(moneyText(18430.50, currency, company)));
+    return text
         + "<p><a style=\"display: inline-block; padding: 12px 24px; border-radius: 4px; "
           "text-decoration: none; background: "
         + lookColour(look, "button_background_color") + "; color: "
@@ -243,8 +247,10 @@ Response EmailLook::preview(std::int64_t companyId, const Request &request)
         for (const auto &[key, value] : override.items())
             shown[key] = value;
     }
-    return Response::ok(Json {
-        { "html", frame(companyId, shown, sampleBody(shown, companyReader(_db, companyId))) } });
+    return Response::ok(Json { { "html",
+        frame(companyId, shown,
+            sampleBody(shown, companyReader(_db, companyId),
+                companyCurrency(_db, companyId).value_or("USD"))) } });
 }
 
 Response EmailLook::wrapper(std::int64_t companyId)

@@ -1,10 +1,10 @@
 #include "backend/messaging/mail_words.h"
 
-#include "backend/quotes/currency_signs.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 
 #include "document_figures/document_figures.h"
+#include "money_text/money_text.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -37,19 +37,21 @@ std::string say(const Words &words, MailLanguage language)
 
 namespace {
 
-MailReader readerOfLocale(const std::string &locale)
+MailReader readerOfLocale(const std::string &locale, const std::string &country)
 {
-    if (locale.empty())
-        return {};
-    return MailReader { mailLanguageOf(locale),
-        QLocale(QString::fromStdString(locale).replace(u'-', u'_')) };
+    MailReader reader;
+    if (!locale.empty())
+        reader = MailReader { mailLanguageOf(locale),
+            QLocale(QString::fromStdString(locale).replace(u'-', u'_')), locale };
+    reader.moneyTag = moneytext::moneyLocaleTag(reader.moneyTag, country);
+    return reader;
 }
 
 } // namespace
 
 MailReader companyReader(Database &db, std::int64_t companyId)
 {
-    return readerOfLocale(companyLocale(db, companyId));
+    return readerOfLocale(companyLocale(db, companyId), companyCountry(db, companyId));
 }
 
 MailReader readerOf(Database &db, std::int64_t companyId, const Json &reader)
@@ -58,14 +60,14 @@ MailReader readerOf(Database &db, std::int64_t companyId, const Json &reader)
     const std::string own = reader.is_object() && found != reader.end() && found->is_string()
         ? found->get<std::string>()
         : std::string();
-    return own.empty() ? companyReader(db, companyId) : readerOfLocale(own);
+    return own.empty() ? companyReader(db, companyId)
+                       : readerOfLocale(own, companyCountry(db, companyId));
 }
 
-std::string moneyText(double amount, const std::string &currency, const QLocale &locale)
+std::string moneyText(double amount, const std::string &currency, const MailReader &reader)
 {
-    const double cents = documentfigures::fromCents(documentfigures::toCents(amount));
-    return toStd(locale.toCurrencyString(cents,
-        currencySign(QString::fromStdString(currency.empty() ? "USD" : currency), locale), 2));
+    return moneytext::formatMoney(reader.moneyTag, currency.empty() ? "USD" : currency,
+        documentfigures::roundedToCents(amount), 2);
 }
 
 std::string dayText(const std::string &stored, const QLocale &locale)

@@ -32,6 +32,9 @@ std::string say(const Words &words, MailLanguage language);
 struct MailReader {
     MailLanguage language = MailLanguage::english;
     QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    /// Where its money is written: its language as the company's country writes money
+    /// (`moneytext::moneyLocaleTag`).
+    std::string moneyTag = "en-US";
 
     [[nodiscard]] std::string say(const Words &words) const
     {
@@ -44,8 +47,9 @@ MailReader companyReader(Database &db, std::int64_t companyId);
 /// `reader`, a client's or an account's record (or null), as the company writes to it.
 MailReader readerOf(Database &db, std::int64_t companyId, const Json &reader);
 
-/// An amount in whole cents of `currency` as the reader writes it ("R$ 1.250,00").
-std::string moneyText(double amount, const std::string &currency, const QLocale &locale);
+/// An amount in whole cents of `currency` as the reader writes it in the company's country
+/// ("R$ 1.250,00").
+std::string moneyText(double amount, const std::string &currency, const MailReader &reader);
 /// A stored day or moment as the reader writes the day, without the weekday ("31 de janeiro de
 /// 2027"); the text as stored when it is no date.
 std::string dayText(const std::string &stored, const QLocale &locale);

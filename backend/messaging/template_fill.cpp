@@ -84,10 +84,8 @@ std::string money(const Context &c, const Json &document, const char *key)
 {
     if (!document.is_object())
         return {};
-    std::string currency = textOf(document, "currency");
-    if (currency.empty())
-        currency = companyCurrency(c.db, c.companyId).value_or("USD");
-    return moneyText(amountOf(document, key), currency, c.reader.locale);
+    return moneyText(
+        amountOf(document, key), documentCurrency(c.db, c.companyId, document), c.reader);
 }
 
 std::string day(const Context &c, const std::string &stored)

@@ -6,6 +6,8 @@
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace backend {
@@ -301,24 +303,40 @@ Response CardSandbox::refund(std::int64_t companyId, const QString &chargeId, co
         = number ? _records.find(scopeOf(companyId, kCharges), *number) : std::nullopt;
     if (!charge)
         throw ApiError::notFound();
+    // The card was charged the payment and the card fee on top: the fee goes back with the money
+    // refunded, as far as it was the fee on it, and a refund may take what is left of the fee too.
     const auto amount = numberOf(body, "amount");
-    const double left = roundedToCents(amountOf(*charge, "amount") - amountOf(*charge, "refunded"));
-    if (!amount || roundedToCents(*amount) <= 0 || roundedToCents(*amount) > left)
+    const double paid = amountOf(*charge, "amount");
+    const double fee = amountOf(*charge, "card_fee");
+    const double left = roundedToCents(paid - amountOf(*charge, "refunded"));
+    const double feeLeft = roundedToCents(fee - amountOf(*charge, "fee_refunded"));
+    if (!amount || roundedToCents(*amount) <= 0 || roundedToCents(*amount) > left + feeLeft)
         throw refusal(
             "amount", "The refund must be above zero and at most what is left of the charge.");
+    const double asked = roundedToCents(*amount);
+    const double ofThePayment = std::min(asked, left);
+    const double kept = roundedToCents(left - ofThePayment);
+    const double feeKept = kept > 0 && paid > 0 ? roundedToCents(fee * kept / paid) : 0.0;
+    const double ofTheFee = std::clamp(
+        std::max(roundedToCents(asked - ofThePayment), roundedToCents(feeLeft - feeKept)), 0.0,
+        feeLeft);
     // The payment records the refund once the money went back; what it would refuse then is
     // refused before the processor moves anything.
-    if (const auto paymentId = idOf(*charge, "payment_id")) {
+    if (const auto paymentId = idOf(*charge, "payment_id"); paymentId && ofThePayment > 0) {
         if (const auto payment = _records.find(scopeOf(companyId, "payments"), *paymentId))
-            Payments::checkRefund(*payment, amount);
+            Payments::checkRefund(*payment, ofThePayment);
     }
-    const Json kept = *_records.update(scopeOf(companyId, kCharges), *number,
-        Json { { "refunded", roundedToCents(amountOf(*charge, "refunded") + *amount) } });
+    const double back = roundedToCents(ofThePayment + ofTheFee);
+    const Json charged = *_records.update(scopeOf(companyId, kCharges), *number,
+        Json { { "refunded", roundedToCents(amountOf(*charge, "refunded") + ofThePayment) },
+            { "fee_refunded", roundedToCents(amountOf(*charge, "fee_refunded") + ofTheFee) } });
     const Json refunded = _records.insert(scopeOf(companyId, kRefunds),
-        Json { { "charge", chargeId.toStdString() }, { "amount", roundedToCents(*amount) } });
-    return Response::ok(Json { { "transaction",
-        transactionOf("sbx_rf_" + textOf(refunded, "id"), "refund", "refunded",
-            roundedToCents(*amount), kept) } });
+        Json { { "charge", chargeId.toStdString() }, { "amount", back },
+            { "fee_refunded", ofTheFee } });
+    Json transaction
+        = transactionOf("sbx_rf_" + textOf(refunded, "id"), "refund", "refunded", back, charged);
+    transaction["fee_refunded"] = ofTheFee;
+    return Response::ok(Json { { "transaction", std::move(transaction) } });
 }
 
 Response CardSandbox::methods(std::int64_t companyId, std::int64_t clientId)

@@ -3,6 +3,7 @@
 #include "backend/billing/payments.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
 
@@ -105,8 +106,7 @@ Response ProjectEstimates::create(
     fields["number"] = number.text;
     fields["sequence_number"] = number.sequence;
     fields["status"] = "draft";
-    if (!fields.contains("currency"))
-        fields["currency"] = "USD";
+    fields["currency"] = documentCurrency(_db, companyId, fields);
     fields["amount_paid"] = 0.0;
     return Response::ok(_records.insert(scopeOf(companyId, "project-estimates"), fields), 201);
 }

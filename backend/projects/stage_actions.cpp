@@ -624,8 +624,7 @@ Json StageActions::requestDeposit(const Run &run, const Json &action)
     }
     if (action.value("create_task", true) == true) {
         const StageWords &words = stageWordsOf(companyLocale(_db, run.companyId));
-        const std::string currency
-            = textOf(quote, "currency").empty() ? "USD" : textOf(quote, "currency");
+        const std::string currency = documentCurrency(_db, run.companyId, quote);
         const QString due = QString::number(amount, 'f', 2) + u' ' + fromStd(currency);
         Json task { { "title",
                         toStd(QString::fromUtf8(words.depositTask)

@@ -81,6 +81,13 @@ bool hasCatalogInput(const Json &quote)
     return input.is_object() && items != input.end() && items->is_array() && !items->empty();
 }
 
+// A line of a quote priced from the catalog that bills one of its boxes: the box list comes
+// from the catalog input, not from this line.
+bool billsACatalogBox(const Json &line, bool priced)
+{
+    return priced && idOf(line, "catalog_item_id").has_value();
+}
+
 QString wordOf(const Json &line, const char *key)
 {
     return QString::fromStdString(textOf(line, key)).trimmed().toLower().replace(u' ', u'_');
@@ -91,8 +98,10 @@ QString wordOf(const Json &line, const char *key)
 std::string unitOf(const Json &line, const QString &kind)
 {
     static const QStringList kLength { u"lf"_s, u"linear_ft"_s, u"linearft"_s, u"lin_ft"_s,
-        u"linearm"_s, u"linear_m"_s, u"ft"_s };
-    static const QStringList kArea { u"sqft"_s, u"sq_ft"_s, u"sqm"_s, u"sq_m"_s, u"m2"_s };
+        u"ft"_s };
+    static const QStringList kArea { u"sqft"_s, u"sq_ft"_s };
+    static const QStringList kMetres { u"m"_s, u"linearm"_s, u"linear_m"_s, u"lin_m"_s };
+    static const QStringList kSquareMetres { u"sqm"_s, u"sq_m"_s, u"m2"_s, u"m²"_s };
     static const QStringList kPieces { u"pieces"_s, u"piece"_s, u"pcs"_s, u"pc"_s };
     static const QStringList kEach { u"each"_s, u"ea"_s, u"unit"_s, u"box"_s, u"boxes"_s };
     static const QStringList kPieceKinds { u"hardware"_s, u"hinge"_s, u"hinges"_s, u"accessory"_s,
@@ -112,6 +121,10 @@ std::string unitOf(const Json &line, const QString &kind)
         return "lf";
     if (kArea.contains(unit))
         return "sq_ft";
+    if (kMetres.contains(unit))
+        return "m";
+    if (kSquareMetres.contains(unit))
+        return "sq_m";
     if (kPieces.contains(unit))
         return "pieces";
     if (kEach.contains(unit))
@@ -156,10 +169,11 @@ Json typedLinesBesideBoxes(const Json &quote)
     Json byUnit = Json::array();
     Json leftOut = Json::array();
     const auto lines = quote.find("line_items");
-    if (!hasCatalogInput(quote) && lines != quote.end() && lines->is_array()) {
+    const bool priced = hasCatalogInput(quote);
+    if (lines != quote.end() && lines->is_array()) {
         for (std::size_t index = 0; index < lines->size(); ++index) {
             const Json &line = (*lines)[index];
-            if (!line.is_object())
+            if (!line.is_object() || billsACatalogBox(line, priced))
                 continue;
             const TypedLineOrder order = typedLineOrder(line);
             const std::string name = textOf(line, "name");
@@ -178,16 +192,16 @@ Json typedLinesBesideBoxes(const Json &quote)
 
 namespace {
 
-// The goods of a quote typed by hand that are boxes, as the manufacturer is to make them: by
-// their name and SKU, at their price.
-Json typedLineBoxes(const Json &quote)
+// The goods typed on a quote by hand that are boxes, as the manufacturer is to make them: by
+// their name and SKU, at their price, numbered on from the `boxes` already listed.
+void addTypedLineBoxes(const Json &quote, Json &boxes)
 {
-    Json boxes = Json::array();
     const auto lines = quote.find("line_items");
     if (lines == quote.end() || !lines->is_array())
-        return boxes;
+        return;
+    const bool priced = hasCatalogInput(quote);
     for (const Json &line : *lines) {
-        if (!line.is_object())
+        if (!line.is_object() || billsACatalogBox(line, priced))
             continue;
         const TypedLineOrder order = typedLineOrder(line);
         if (order.kind != TypedLineOrder::Kind::Box)
@@ -199,7 +213,6 @@ Json typedLineBoxes(const Json &quote)
             { "qty", static_cast<std::int64_t>(order.qty) }, { "hinge", textOrNull(line, "hinge") },
             { "mods", Json::array() }, { "unit_price", line.value("unit_price", Json()) } });
     }
-    return boxes;
 }
 
 } // namespace
@@ -207,8 +220,10 @@ Json typedLineBoxes(const Json &quote)
 Json quoteBoxes(Records &records, std::int64_t companyId, const Json &quote)
 {
     Json boxes = Json::array();
-    if (!hasCatalogInput(quote))
-        return typedLineBoxes(quote);
+    if (!hasCatalogInput(quote)) {
+        addTypedLineBoxes(quote, boxes);
+        return boxes;
+    }
     const Json input = quote.value("catalog_input", Json::object());
     const auto items = input.find("items");
     std::map<std::int64_t, std::vector<Json>> prices = linePricesByItem(quote);
@@ -234,6 +249,8 @@ Json quoteBoxes(Records &records, std::int64_t companyId, const Json &quote)
             { "hinge", textOrNull(entry, "hinge") }, { "mods", modNames(entry) },
             { "unit_price", std::move(price) } });
     }
+    // A cabinet typed beside the catalog's boxes is made like them.
+    addTypedLineBoxes(quote, boxes);
     return boxes;
 }
 

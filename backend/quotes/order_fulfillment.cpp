@@ -1,19 +1,24 @@
 #include "backend/quotes/order_fulfillment.h"
 
 #include "backend/messaging/mail_words.h"
-#include "backend/projects/job_header_pdf.h"
 #include "backend/quotes/fulfillment_export.h"
 #include "backend/quotes/order_boxes.h"
 #include "backend/quotes/order_deliveries.h"
+#include "backend/quotes/quotes_bodies.h"
 #include "backend/quotes/sales_support.h"
+#include "backend/server/body_shape.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
+#include "backend/server/json_text.h"
+#include "backend/server/multipart.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <cmath>
 
 namespace backend {
 
@@ -61,6 +66,105 @@ std::string poLabel(const Json &order, const Json &placed)
     return (po.match(label).hasMatch() ? label : QStringLiteral("PO ") + label).toStdString();
 }
 
+constexpr qsizetype kPurchaseOrderLimit = 20 * 1024 * 1024;
+constexpr double kFeetPerMetre = 3.28084;
+constexpr double kSquareFeetPerSquareMetre = 10.7639;
+
+// What a change asks: its members, and the purchase order's PDF when a form brought one.
+struct AskedChange {
+    Json fields = Json::object();
+    std::optional<QByteArray> purchaseOrder;
+};
+
+// The members of a change sent as JSON, or as a form: its text parts, an empty one standing for
+// null, checked as a JSON body would be, and its one file, the purchase order's PDF.
+AskedChange askedChange(const Request &request)
+{
+    if (!request.form)
+        return { parseObjectBody(request.body), std::nullopt };
+    AskedChange asked;
+    for (const FormPart &part : *request.form) {
+        if (part.fileName) {
+            if (part.name != u"purchase_order" || asked.purchaseOrder)
+                throw refusal(toStd(part.name), "The only file taken is the purchase_order PDF.");
+            if (!part.data.startsWith("%PDF-"))
+                throw refusal("purchase_order", "The purchase_order file must be a PDF document.");
+            if (part.data.size() > kPurchaseOrderLimit)
+                throw refusal("purchase_order", "The purchase order may be at most 20 MB.");
+            asked.purchaseOrder = part.data;
+            continue;
+        }
+        if (part.name == u"_method")
+            continue;
+        const std::string key = toStd(part.name);
+        asked.fields[key]
+            = part.data.isEmpty() && key != "order_status" ? Json() : Json(part.data.toStdString());
+    }
+    fulfillmentChangesBody().checkFields(asked.fields);
+    return asked;
+}
+
+// A quantity ordered by its unit as the shop measures it: runs and areas the quote keeps in feet
+// are given in metres to a shop that measures in them, to the hundredth.
+std::pair<double, std::string> inShopUnits(double qty, const std::string &unit, bool metric)
+{
+    if (!metric || (unit != "lf" && unit != "sq_ft"))
+        return { qty, unit };
+    const double factor = unit == "lf" ? kFeetPerMetre : kSquareFeetPerSquareMetre;
+    return { std::round(qty / factor * 100) / 100, unit == "lf" ? "m" : "sq_m" };
+}
+
+Words unitWords(const std::string &unit)
+{
+    if (unit == "lf")
+        return { "lin ft", "pés lineares", "pies lineales" };
+    if (unit == "m")
+        return { "m", "m", "m" };
+    if (unit == "sq_ft")
+        return { "sq ft", "pés²", "pies²" };
+    if (unit == "sq_m")
+        return { "m²", "m²", "m²" };
+    if (unit == "pieces")
+        return { "pieces", "peças", "piezas" };
+    return { "ea", "un.", "u." };
+}
+
+// The lines beside the boxes, as the mail lists them: "6,71 m - Crown molding" under the heading
+// of what is ordered by the unit, then "Installation (work, not goods)" under what is left out.
+std::string besideBoxesText(
+    const Json &byUnit, const Json &leftOut, bool metric, const MailReader &reader)
+{
+    std::string text;
+    if (byUnit.is_array() && !byUnit.empty()) {
+        text += "\n"
+            + reader.say({ "Ordered by the unit:", "Pedido pela unidade:", "Pedido por unidad:" })
+            + "\n";
+        for (const Json &line : byUnit) {
+            const auto [qty, unit]
+                = inShopUnits(amountOf(line, "qty"), textOf(line, "unit"), metric);
+            const std::string sku = textOf(line, "sku");
+            text += toStd(reader.locale.toString(qty, 'g', QLocale::FloatingPointShortest)) + " "
+                + reader.say(unitWords(unit)) + " - " + (sku.empty() ? "" : sku + " - ")
+                + textOf(line, "description") + "\n";
+        }
+    }
+    if (leftOut.is_array() && !leftOut.empty()) {
+        text += "\n"
+            + reader.say({ "Left off this order:", "Fora deste pedido:", "Fuera de este pedido:" })
+            + "\n";
+        for (const Json &line : leftOut) {
+            const std::string reason = textOf(line, "reason");
+            const std::string why = reason == "work" ? reader.say({ "work, not goods",
+                                        "serviço, não mercadoria", "trabajo, no mercancía" })
+                : reason == "no_quantity"
+                ? reader.say({ "no quantity", "sem quantidade", "sin cantidad" })
+                : reason;
+            text += textOf(line, "description") + " (" + why + ")\n";
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 Response OrderFulfillment::read(std::int64_t companyId, std::int64_t orderId)
@@ -86,22 +190,26 @@ Response OrderFulfillment::read(std::int64_t companyId, std::int64_t orderId)
             all.push_back(std::move(record));
         return all;
     };
-    // Beside the boxes, what the order takes by its unit and what it leaves out, as it was
-    // placed; an order stored without them reads its quote's.
-    Json beside = Json { { "by_unit", order.value("ordered_by_unit", Json()) },
-        { "left_out", order.value("left_out", Json()) } };
-    if (!beside["by_unit"].is_array() || !beside["left_out"].is_array()) {
-        const auto quoteId = idOf(order, "quote_id");
-        const auto quote
-            = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
-        beside = quote ? typedLinesBesideBoxes(*quote)
-                       : Json { { "by_unit", Json::array() }, { "left_out", Json::array() } };
-    }
+    Json beside = linesBesideBoxes(companyId, order);
     return Response::ok(Json { { "order", std::move(part) }, { "boxes", boxesOf(companyId, order) },
         { "ordered_by_unit", std::move(beside["by_unit"]) },
         { "left_out", std::move(beside["left_out"]) },
         { "deliveries", listed(deliveriesScope(companyId, orderId)) },
         { "claims", listed(claimsScope(companyId, orderId)) } });
+}
+
+Json OrderFulfillment::linesBesideBoxes(std::int64_t companyId, const Json &order)
+{
+    // As the order was placed; an order stored without them reads its quote's.
+    Json beside = Json { { "by_unit", order.value("ordered_by_unit", Json()) },
+        { "left_out", order.value("left_out", Json()) } };
+    if (beside["by_unit"].is_array() && beside["left_out"].is_array())
+        return beside;
+    const auto quoteId = idOf(order, "quote_id");
+    const auto quote
+        = quoteId ? _records.find(scopeOf(companyId, "quotes"), *quoteId) : std::nullopt;
+    return quote ? typedLinesBesideBoxes(*quote)
+                 : Json { { "by_unit", Json::array() }, { "left_out", Json::array() } };
 }
 
 Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
@@ -117,10 +225,14 @@ Json OrderFulfillment::boxesOf(std::int64_t companyId, const Json &order)
     return quote ? quoteBoxes(_records, companyId, *quote) : Json::array();
 }
 
-Response OrderFulfillment::update(std::int64_t companyId, std::int64_t orderId, Json body)
+Response OrderFulfillment::update(
+    const Session &session, std::int64_t orderId, const Request &request)
 {
+    const std::int64_t companyId = requireCompany(session);
     const RecordScope orders = scopeOf(companyId, "orders");
     const Json order = requireRecord(_records, orders, orderId);
+    AskedChange asked = askedChange(request);
+    Json &body = asked.fields;
     checkChanges(body);
     requireReferences(_db, _records, companyId, body);
     Json stored = storedFulfillment(order);
@@ -140,57 +252,54 @@ Response OrderFulfillment::update(std::int64_t companyId, std::int64_t orderId, 
         stored["sent_at"] = nowText();
     _records.update(orders, orderId, Json { { "fulfillment", stored } });
     if (placing && !textOf(stored, "supplier_email").empty())
-        mailPurchaseOrder(companyId, order, stored);
+        mailPurchaseOrder(
+            companyId, measuresInMetres(_db, session.userId), order, stored, asked.purchaseOrder);
     return read(companyId, orderId);
 }
 
-void OrderFulfillment::mailPurchaseOrder(
-    std::int64_t companyId, const Json &order, const Json &placed)
+void OrderFulfillment::mailPurchaseOrder(std::int64_t companyId, bool metric, const Json &order,
+    const Json &placed, const std::optional<QByteArray> &pdf)
 {
-    // Written in the company's language; the PDF the mail carries is the purchase order the
-    // page downloads: the label, the shop, the maker, where to ship and the boxes.
+    // Written in the company's language, with every line the order page lists; the PDF it
+    // carries is the purchase order as the page that placed the order made it.
     const MailReader reader = companyReader(_db, companyId);
     const std::string label = poLabel(order, placed);
     const std::string company = companyName(_db, companyId);
-    const Json boxes = boxesOf(companyId, order);
-    const QString list = QString::fromUtf8(boxListLines(boxes,
+    const Json beside = linesBesideBoxes(companyId, order);
+    std::string lines = boxListLines(boxesOf(companyId, order),
         reader.say({ "Hinge", "Dobradiça", "Bisagra" }), reader.say({ "Total", "Total", "Total" }),
-        reader.say({ "boxes", "módulos", "módulos" })));
+        reader.say({ "boxes", "módulos", "módulos" }))
+                            .toStdString();
+    lines += besideBoxesText(beside["by_unit"], beside["left_out"], metric, reader);
     const std::string site = shipTo(companyId, order);
-    const std::string shipToWords = reader.say({ "Ship to: ", "Entregar em: ", "Enviar a: " });
-    QStringList pdfLines {
-        QString::fromStdString(
-            reader.say({ "Purchase order ", "Pedido de compra ", "Orden de compra " }) + label),
-        QString::fromStdString(reader.say({ "From: ", "De: ", "De: " }) + company),
-        QString::fromStdString(reader.say({ "Manufacturer: ", "Fabricante: ", "Fabricante: " })
-            + textOf(placed, "manufacturer_name"))
-    };
+    std::string body = reader.say({ "Please make and ship what is listed below for ",
+                           "Por favor, fabrique e envie o que está listado abaixo para o ",
+                           "Por favor, fabrique y envíe lo que se lista abajo para la " })
+        + label + ".";
+    if (pdf)
+        body += reader.say({ " The purchase order is attached.", " O pedido de compra segue anexo.",
+            " La orden de compra va adjunta." });
+    body += "\n\n";
     if (!site.empty())
-        pdfLines << QString::fromStdString(shipToWords + site);
-    pdfLines += list.split(u'\n', Qt::SkipEmptyParts);
-    const QByteArray pdf = jobHeaderPdf(pdfLines);
-    QString fileName = QString::fromStdString(label);
-    fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
-    const std::string pdfName = fileName.toStdString() + ".pdf";
-    const Json metadata { { "from", company },
-        { "attachments",
-            Json::array({ Json { { "file_name", pdfName },
-                { "label",
-                    reader.say({ "Purchase order", "Pedido de compra", "Orden de compra" }) },
-                { "size", pdf.size() } } }) } };
-    std::string body = reader.say({ "Please make and ship the boxes below for ",
-                           "Por favor, fabrique e envie os módulos abaixo para o ",
-                           "Por favor, fabrique y envíe los módulos de abajo para la " })
-        + label + ".\n\n";
-    if (!site.empty())
-        body += shipToWords + site + "\n\n";
-    body += list.toStdString();
+        body += reader.say({ "Ship to: ", "Entregar em: ", "Enviar a: " }) + site + "\n\n";
+    body += lines;
+    Json metadata { { "from", company }, { "attachments", Json::array() } };
     OutgoingMail mail { "purchase_order", textOf(placed, "supplier_email"),
         reader.say({ "Purchase order ", "Pedido de compra ", "Orden de compra " }) + label
             + reader.say({ " from ", " de ", " de " }) + company,
         body, order.value("project_id", Json()), order.value("client_id", Json()), Json::array(),
-        Json::array(), metadata };
-    mail.files.push_back(MailAttachment { pdfName, "application/pdf", pdf });
+        Json::array(), Json::object() };
+    if (pdf) {
+        QString fileName = QString::fromStdString(label);
+        fileName.replace(
+            QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
+        const std::string pdfName = fileName.toStdString() + ".pdf";
+        metadata["attachments"].push_back(Json { { "file_name", pdfName },
+            { "label", reader.say({ "Purchase order", "Pedido de compra", "Orden de compra" }) },
+            { "size", pdf->size() } });
+        mail.files.push_back(MailAttachment { pdfName, "application/pdf", *pdf });
+    }
+    mail.metadata = std::move(metadata);
     _outbox.send(companyId, mail);
 }
 

@@ -1,13 +1,14 @@
 #include "backend/quotes/orders.h"
 
-#include "backend/billing/balances.h"
 #include "backend/billing/billed_parties.h"
 #include "backend/billing/invoices.h"
 #include "backend/billing/job_money.h"
+#include "backend/billing/money_words.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/order_boxes.h"
 #include "backend/quotes/quote_approval_rule.h"
 #include "backend/quotes/quote_figures.h"
+#include "backend/quotes/quotes.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
@@ -105,7 +106,7 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     // Going past the credit limit is an approval of its own.
     if (flagOf(body, "credit_limit_override"))
         requirePermission(session, "crm.approve_quotes");
-    const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), quoteId);
+    Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), quoteId);
     const std::string status = textOf(quote, "status");
     if (status != "accepted" && status != "sent")
         throw refusal("quote", "Only an accepted or a sent quote can become an order.");
@@ -113,15 +114,17 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     requirePurchaseOrder(companyId, quote, body);
     requireDeposit(companyId, quote, body);
     requireCredit(companyId, quote, body);
-    // A sent quote is accepted by the order made from it.
-    if (status == "sent") {
-        _records.update(scopeOf(companyId, "quotes"), quoteId,
-            Json { { "status", "accepted" }, { "accepted_at", nowText() } });
-        setProjectValue(_records, companyId, quote, true);
-        _automation.onQuoteEvent(&session, companyId, quote, "quote_accepted_internally");
-    }
+    // A sent quote is accepted by the order made from it, as its acceptance accepts it: over
+    // another accepted quote of the project only once the user confirmed superseding it.
+    if (status == "sent")
+        quote = Quotes(_db, _records, _automation).accepted(session, quoteId, body);
 
     Json fields = orderFields(quote, body);
+    // An order is in its quote's currency, else the company's.
+    if (!fields.contains("currency")) {
+        if (const auto currency = companyCurrency(_db, companyId))
+            fields["currency"] = *currency;
+    }
     fields.update(billToOf(_records, companyId, quote));
     const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
     fields["number"] = number.text;
@@ -135,8 +138,8 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
     const Json beside = typedLinesBesideBoxes(quote);
     fields["ordered_by_unit"] = beside["by_unit"];
     fields["left_out"] = beside["left_out"];
-    const Json created = _records.insert(scopeOf(companyId, kOrders), fields);
-    const Json order = settleOrder(_records, companyId, recordId(created));
+    const Json order = requireRecord(_records, scopeOf(companyId, kOrders),
+        recordId(_records.insert(scopeOf(companyId, kOrders), fields)));
     _automation.onQuoteEvent(&session, companyId, quote, "order_created");
     _records.insert(RecordScope { companyId, "quotes/approval-history", quoteId },
         Json { { "user_id", std::to_string(session.userId) }, { "actor_type", "user" },
@@ -152,6 +155,38 @@ Response Orders::fromQuote(const Session &session, std::int64_t quoteId, const J
         response.body["invoice"] = invoiced.body["data"];
     }
     return response;
+}
+
+Response Orders::createByHand(const Session &session, Json body)
+{
+    const std::int64_t companyId = requireCompany(session);
+    requireReferences(_db, _records, companyId, body);
+    Json fields = body;
+    if (const auto quoteId = idOf(body, "quote_id")) {
+        const Json quote = requireRecord(_records, scopeOf(companyId, "quotes"), *quoteId);
+        requireNoOrder(companyId, quote);
+        const auto project = idOf(quote, "project_id");
+        if (idOf(body, "project_id") && idOf(body, "project_id") != project)
+            throw refusal("project_id", "The order is of its quote's project.");
+        fields["project_id"] = quote.value("project_id", Json());
+        if (quote.contains("currency"))
+            fields["currency"] = quote["currency"];
+        if (!fields.contains("total"))
+            fields["total"] = roundedToCents(amountOf(quote, "total"));
+    }
+    if (textOf(fields, "number").empty()) {
+        const DocumentNumber number = nextDocumentNumber(_db, companyId, kOrderNumbers);
+        fields["number"] = number.text;
+        fields["sequence_number"] = number.sequence;
+    }
+    if (!fields.contains("total"))
+        fields["total"] = 0;
+    fields["status"] = "active";
+    fields["sale_date"] = nowText();
+    fields["created_by"] = session.userId;
+    const RecordScope orders = scopeOf(companyId, kOrders);
+    const Json order = requireRecord(_records, orders, recordId(_records.insert(orders, fields)));
+    return Response::ok(withParties(companyId, order), 201);
 }
 
 void Orders::orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std::int64_t userId)
@@ -171,7 +206,7 @@ void Orders::orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std
 void Orders::requireNoOrder(std::int64_t companyId, const Json &quote)
 {
     if (const auto order = liveOrderOfQuote(_records, companyId, recordId(quote))) {
-        ApiError error(422, "ORDER_ALREADY_EXISTS", "An order already exists for this quote.");
+        ApiError error(422, "ORDER_ALREADY_EXISTS", spokenMoney(moneywords::kOrderExists, {}));
         error.extra["order_id"] = (*order)["id"];
         throw error;
     }
@@ -210,7 +245,7 @@ void Orders::requireDeposit(std::int64_t companyId, const Json &quote, const Jso
     const bool enforced = read.step() && !read.isNull(0) && read.integer(0) == 1;
     read.run();
     const double required = requiredDeposit(quote);
-    const double paid = netPaid(_records, companyId, "quote_id", recordId(quote));
+    const double paid = paidTowardQuote(_records, companyId, recordId(quote));
     if (enforced && required > 0 && paid < required) {
         throw orderRefusal("deposit_required",
             "Collect the quote deposit before creating an order.",
@@ -276,21 +311,22 @@ Response Orders::recordPayment(std::int64_t companyId, std::int64_t orderId, con
     if (method && !methodName)
         reader.fail("method", "Choose one of the company's payment methods.");
     reader.throwIfFailed();
-    const Json order = settleOrder(_records, companyId, orderId);
-    // An invoiced order is paid through its invoice that still owes, so that the invoice and
-    // the order count the payment alike; what they cannot take is refused, not kept apart.
-    const Json payment = placedOnTheJob(_records, companyId,
-        Json { { "order_id", std::to_string(orderId) },
+    const Json order = requireRecord(_records, scopeOf(companyId, kOrders), orderId);
+    // Paid toward the order, the money lands on its invoice that still owes, so that the invoice
+    // and the order count it alike; what they cannot take is refused, not kept apart.
+    const Json recorded = _records.insert(scopeOf(companyId, "payments"),
+        Json { { "pays", "order" }, { "order_id", std::to_string(orderId) },
             { "project_id", order.value("project_id", Json()) },
             { "client_id", order.value("client_id", Json()) },
             { "amount", roundedToCents(*amount) }, { "refunded_amount", 0 },
             { "payment_method", *methodName }, { "payment_date", todayText() },
             { "reference_number", body.value("reference", Json()) }, { "status", "completed" },
             { "source", "manual" } });
-    const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
-    settleAfterPayment(_records, companyId, recorded);
-    Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, recorded);
-    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
+    Invoices(_db, _records, _automation)
+        .billTheRestOnceTheDepositIsPaid(
+            companyId, requireRecord(_records, scopeOf(companyId, "payments"), recordId(recorded)));
+    return Response::ok(
+        detailed(companyId, requireRecord(_records, scopeOf(companyId, kOrders), orderId)));
 }
 
 Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json changes)
@@ -301,13 +337,15 @@ Response Orders::update(std::int64_t companyId, std::int64_t orderId, Json chang
         due != changes.end() && !due->is_null() && !isDateText(due->get<std::string>()))
         throw refusal("payment_due_date", "The payment due date must be a date (YYYY-MM-DD).");
     _records.update(scopeOf(companyId, kOrders), orderId, changes);
-    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
+    return Response::ok(
+        detailed(companyId, requireRecord(_records, scopeOf(companyId, kOrders), orderId)));
 }
 
 Response Orders::cancel(std::int64_t companyId, std::int64_t orderId)
 {
     cancelOrder(companyId, orderId);
-    return Response::ok(detailed(companyId, settleOrder(_records, companyId, orderId)));
+    return Response::ok(
+        detailed(companyId, requireRecord(_records, scopeOf(companyId, kOrders), orderId)));
 }
 
 void Orders::cancelOrder(std::int64_t companyId, std::int64_t orderId)
@@ -328,7 +366,6 @@ void Orders::cancelOrder(std::int64_t companyId, std::int64_t orderId)
             _records.update(invoices, recordId(invoice), Json { { "status", "cancelled" } });
     }
     _records.update(scopeOf(companyId, kOrders), orderId, Json { { "status", "cancelled" } });
-    settleOrder(_records, companyId, orderId);
 }
 
 Response Orders::read(std::int64_t companyId, std::int64_t orderId)

@@ -38,6 +38,10 @@ public:
     /// PUT and PATCH /orders/{id}: the notes and the payment due date.
     Response update(std::int64_t companyId, std::int64_t orderId, Json changes);
     Response fromQuote(const Session &session, std::int64_t quoteId, const Json &body);
+    /// POST /orders: an order made by hand, numbered (unless it brings its own number), active
+    /// and counted as every order is; for a quote, of its project and its currency, at its total
+    /// unless given one (the job's rule holds it to an accepted quote with no other live order).
+    Response createByHand(const Session &session, Json body);
     /// The order of a quote just accepted, when the company's quote workflow makes one and the
     /// quote has none; made for `userId` as `fromQuote` makes it.
     void orderOnAcceptance(std::int64_t companyId, std::int64_t quoteId, std::int64_t userId);

@@ -1,10 +1,10 @@
 #include "backend/quotes/quote_approval_page.h"
-#include "backend/quotes/currency_signs.h"
 
 #include "backend/quotes/quote_figures.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/html_page.h"
 #include "backend/server/html_text.h"
+#include "money_text/money_text.h"
 
 #include <QDate>
 #include <QLocale>
@@ -77,18 +77,21 @@ const PageWords &wordsFor(const std::string &locale)
     return kEnglish;
 }
 
-std::string money(double amount, const std::string &currency, const PageWords &words)
-{
-    return escapeHtml(words.locale
-                          .toCurrencyString(amount,
-                              currencySign(QString::fromStdString(currency), words.locale), 2)
-                          .toStdString());
-}
+// An amount as the reader's language writes money in the company's country.
+struct MoneyWriter {
+    std::string tag;
+    std::string currency;
 
-std::string money(documentfigures::Cents cents, const std::string &currency, const PageWords &words)
-{
-    return money(documentfigures::fromCents(cents), currency, words);
-}
+    [[nodiscard]] std::string operator()(documentfigures::Cents cents) const
+    {
+        return escapeHtml(
+            moneytext::formatMoney(tag, currency, documentfigures::fromCents(cents), 2));
+    }
+    [[nodiscard]] std::string operator()(double amount) const
+    {
+        return (*this)(documentfigures::toCents(amount));
+    }
+};
 
 std::string lineText(const Json &line, const char *key)
 {
@@ -110,10 +113,9 @@ std::string quantityText(const Json &line, const PageWords &words)
         words.locale.toString(quantity, 'f', QLocale::FloatingPointShortest).toStdString());
 }
 
-std::string linesTable(
-    const Json &quote, const documentfigures::Figures &figures, const PageWords &words)
+std::string linesTable(const Json &quote, const documentfigures::Figures &figures,
+    const PageWords &words, const MoneyWriter &money)
 {
-    const std::string currency = currencyOf(quote);
     std::string rows;
     std::size_t index = 0;
     for (const Json &line : quote.value("line_items", Json::array())) {
@@ -122,8 +124,8 @@ std::string linesTable(
         const std::string name = lineText(line, "name");
         rows += "<tr><td>" + (name.empty() ? lineText(line, "description") : name)
             + "</td><td class=n>" + quantityText(line, words) + "</td><td class=n>"
-            + money(amountOf(line, "unit_price"), currency, words) + "</td><td class=n>"
-            + money(figures.lineTotals.at(index++), currency, words) + "</td></tr>";
+            + money(amountOf(line, "unit_price")) + "</td><td class=n>"
+            + money(figures.lineTotals.at(index++)) + "</td></tr>";
     }
     return std::string("<table><tr><th>") + words.item + "</th><th class=n>" + words.qty
         + "</th><th class=n>" + words.price + "</th><th class=n>" + words.total + "</th></tr>"
@@ -173,16 +175,14 @@ Response QuoteApprovalPage::render() const
     // The figures of the quote's page: the lines add up to the subtotal, the discount comes off
     // under it.
     const documentfigures::Figures figures = storedQuoteFigures(quote);
-    body += linesTable(quote, figures, words);
-    const std::string currency = currencyOf(quote);
-    body += std::string("<p>") + words.subtotal + ": "
-        + money(figures.subtotalAfterLineDiscounts, currency, words);
+    const MoneyWriter money { moneytext::moneyLocaleTag(locale.empty() ? "en-US" : locale, country),
+        currencyOf(quote) };
+    body += linesTable(quote, figures, words, money);
+    body += std::string("<p>") + words.subtotal + ": " + money(figures.subtotalAfterLineDiscounts);
     if (figures.discount > 0)
-        body += "<br>" + discountLabel(quote, words) + ": -"
-            + money(figures.discount, currency, words);
-    body += std::string("<br>") + words.tax + ": " + money(figures.tax, currency, words)
-        + "<br><strong>" + words.total + ": " + money(figures.total, currency, words)
-        + "</strong></p>";
+        body += "<br>" + discountLabel(quote, words) + ": -" + money(figures.discount);
+    body += std::string("<br>") + words.tax + ": " + money(figures.tax) + "<br><strong>"
+        + words.total + ": " + money(figures.total) + "</strong></p>";
     if (const std::string validUntil = textOf(quote, "valid_until"); !validUntil.empty())
         body
             += std::string("<p>") + words.validUntil + " " + writtenDay(validUntil, words) + "</p>";

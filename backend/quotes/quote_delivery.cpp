@@ -1,5 +1,7 @@
 #include "backend/quotes/quote_delivery.h"
 
+#include "backend/billing/job_money.h"
+
 #include "backend/quotes/quote_approval_page.h"
 
 #include "backend/company/settings_defaults.h"
@@ -185,7 +187,7 @@ QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
     const std::string number = escapeHtml(textOf(quote, "number"));
     const double due = std::max(0.0,
         roundedToCents(
-            requiredDeposit(quote) - netPaid(_records, companyId, "quote_id", recordId(quote))));
+            requiredDeposit(quote) - paidTowardQuote(_records, companyId, recordId(quote))));
     QuoteMail mail { reader.say(
                          { "Deposit request for your quote", "Pedido de sinal do seu orçamento",
                              "Solicitud de anticipo de su presupuesto" })
@@ -193,7 +195,7 @@ QuoteDelivery::QuoteMail QuoteDelivery::depositMail(
         {} };
     mail.html = "<p>" + reader.say({ "Hello", "Olá", "Hola" }) + " "
         + escapeHtml(client.is_object() ? textOf(client, "name") : "") + ",</p>";
-    const std::string amount = escapeHtml(moneyText(due, currencyOf(quote), reader.locale));
+    const std::string amount = escapeHtml(moneyText(due, currencyOf(quote), reader));
     mail.html += "<p>"
         + reader.say({ "To start work on quote ", "Para começarmos o orçamento ",
             "Para empezar el presupuesto " })
@@ -333,7 +335,8 @@ std::optional<Response> QuoteDelivery::handleLink(const Request &request, const 
         return publicQuote(link.quote);
     return QuoteApprovalPage { companyName(_db, link.companyId), link.quote,
         toStd(_uploads.publicBase()) + "/quote-links/view/" + toStd(path.at(2)),
-        !textOf(share, "stored_name").empty(), pageLocale(link) }
+        !textOf(share, "stored_name").empty(), pageLocale(link),
+        companyCountry(_db, link.companyId) }
         .render();
 }
 
@@ -493,7 +496,7 @@ std::vector<MailAttachment> QuoteDelivery::mailFiles(
     const QByteArray own = jobHeaderPdf(
         { fromStd(reader.say({ "Quote", "Orçamento", "Presupuesto" }) + " " + number),
             u"Total: %1"_s.arg(
-                fromStd(moneyText(amountOf(quote, "total"), currencyOf(quote), reader.locale))) });
+                fromStd(moneyText(amountOf(quote, "total"), currencyOf(quote), reader))) });
     return { MailAttachment { name, "application/pdf", own } };
 }
 

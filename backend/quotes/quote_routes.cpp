@@ -206,10 +206,9 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             }),
         answerById("PATCH", u"/orders/:id/fulfillment"_s, need("orders.edit"),
             [this](const SignedInCall &call, std::int64_t order) {
-                return _orderFulfillment.update(
-                    requireCompany(call.session), order, parseObjectBody(call.request.body));
+                return _orderFulfillment.update(call.session, order, call.request);
             })
-            .takes(fulfillmentChangesBody())
+            .takes(fulfillmentChangesBody().orForm())
             .changing({ "orders", "fulfillment" }),
         refuseOtherMethods(u"/orders/:id/fulfillment"_s),
         answerById("GET", u"/orders/:id/fulfillment/export.csv"_s, need("orders.view"),

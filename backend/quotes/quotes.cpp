@@ -1,8 +1,8 @@
 #include "backend/quotes/quotes.h"
 
-#include "backend/billing/balances.h"
 #include "backend/billing/invoices.h"
 #include "backend/billing/job_money.h"
+#include "backend/billing/money_words.h"
 #include "backend/billing/payments.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/orders.h"
@@ -166,7 +166,10 @@ Response Quotes::create(const Session &session, const Request &request)
     const Json figured = withQuoteFigures(
         fields, typedDeposit ? DepositTaking::AsStored : DepositTaking::FromPercentage);
     requireFiguresFollow(fields, figured);
-    const Json quote = _records.insert(scopeOf(companyId, kQuotes), figured);
+    // Nothing is paid toward a new quote yet.
+    Json stored = figured;
+    stored["deposit_paid"] = false;
+    const Json quote = _records.insert(scopeOf(companyId, kQuotes), stored);
     log(session, recordId(quote), "created", nullptr);
     _automation.onQuoteEvent(&session, companyId, quote, "quote_created");
     Response response = Response::ok(quote, 201);
@@ -208,9 +211,6 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
         if (figured.contains(key))
             stored[key] = figured[key];
     }
-    // A deposit paid before its terms changed is paid as far as the payments cover the new one.
-    if (const auto paid = depositPaidAfterChange(_records, companyId, *id, before, figured))
-        stored["deposit_paid"] = *paid;
     return Response::ok(update(companyId, *id, stored));
 }
 
@@ -295,6 +295,14 @@ Response Quotes::decide(
 
 Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json &body)
 {
+    Json updated = accepted(session, quoteId, body);
+    Orders(_db, _records, _automation)
+        .orderOnAcceptance(*session.companyId, quoteId, session.userId);
+    return Response::ok(std::move(updated));
+}
+
+Json Quotes::accepted(const Session &session, std::int64_t quoteId, const Json &body)
+{
     const std::int64_t companyId = *session.companyId;
     const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
     requireOpen(quote, "accepted again");
@@ -312,17 +320,18 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
     }
     if (previous) {
         const std::int64_t previousId = recordId(*previous);
-        double paid = 0;
-        for (const Json &payment : paymentsOfQuote(_records, companyId, previousId))
-            paid = roundedToCents(paid + netAmount(payment));
+        const double paid = paidTowardQuote(_records, companyId, previousId);
         const double newTotal = roundedToCents(amountOf(quote, "total"));
-        if (!flagOf(body, "confirm_supersede")) {
-            ApiError conflict(409, "quote_supersede_required",
-                "The project already has an accepted quote. Confirm to replace it.");
+        // A confirmation replaces the quote it was asked about: one accepted meanwhile (by a
+        // supersede sent at the same time) is asked about again.
+        const auto confirmedOver = idOf(body, "supersedes_quote_id");
+        if (!flagOf(body, "confirm_supersede") || (confirmedOver && confirmedOver != previousId)) {
+            ApiError conflict(
+                409, "quote_supersede_required", spokenMoney(moneywords::kSupersedeRequired, {}));
             conflict.extra["existing_payment"] = Json { { "quote_id", (*previous)["id"] },
                 { "quote_number", previous->value("number", Json()) }, { "net_paid", paid },
                 { "new_total", newTotal },
-                { "currency", previous->value("currency", Json("USD")) } };
+                { "currency", documentCurrency(_db, companyId, *previous) } };
             throw conflict;
         }
         supersede(session, *previous, quoteId, body, paid, newTotal);
@@ -331,15 +340,11 @@ Response Quotes::accept(const Session &session, std::int64_t quoteId, const Json
         { "accepted_by_name", userName(_db, session.userId) }, { "superseded_by_id", nullptr } };
     if (const auto notes = body.find("notes"); notes != body.end() && notes->is_string())
         changes["acceptance_notes"] = *notes;
-    const double required = requiredDeposit(quote);
-    if (required > 0 && flagOf(quote, "deposit_required"))
-        changes["deposit_paid"] = netPaid(_records, companyId, "quote_id", quoteId) >= required;
     Json updated = update(companyId, quoteId, changes);
     log(session, quoteId, "accepted_by_client", body.value("notes", Json()), "Marked as accepted");
     setProjectValue(_records, companyId, updated, true);
     _automation.onQuoteEvent(&session, companyId, updated, "quote_accepted_internally", body);
-    Orders(_db, _records, _automation).orderOnAcceptance(companyId, quoteId, session.userId);
-    return Response::ok(std::move(updated));
+    return updated;
 }
 
 void Quotes::supersede(const Session &session, const Json &previous, std::int64_t quoteId,
@@ -364,11 +369,10 @@ void Quotes::supersede(const Session &session, const Json &previous, std::int64_
     if (order)
         requirePermission(session, "orders.cancel");
     // The money of the job is each payment once, wherever it was taken: the latest payments are
-    // refunded first; what is left moves to the new quote alone, which its order counts once and
-    // its invoice takes, what exceeds its total as the client's credit.
+    // refunded first; what is left is paid toward the new quote alone, which its order counts
+    // once and its invoice takes, what exceeds its total as the client's credit.
     const std::vector<Json> list = paymentsOfQuote(_records, companyId, previousId);
     for (auto payment = list.rbegin(); payment != list.rend(); ++payment) {
-        const std::int64_t paymentId = recordId(*payment);
         const double net = netAmount(*payment);
         Json changes = Json::object();
         if (toRefund > 0 && net > 0) {
@@ -381,20 +385,15 @@ void Quotes::supersede(const Session &session, const Json &previous, std::int64_
                 : "partially_refunded";
         }
         if (action == "carry_over" && net > 0) {
-            changes.update(Json { { "quote_id", approverIdText(quoteId) }, { "order_id", nullptr },
-                { "invoice_id", nullptr }, { "applied_to_invoice_id", nullptr },
-                { "is_applied_deposit", false },
+            changes.update(Json { { "pays", "quote" }, { "quote_id", approverIdText(quoteId) },
+                { "order_id", nullptr }, { "invoice_id", nullptr },
                 { "carried_from_quote_id", approverIdText(previousId) } });
         }
-        if (!changes.empty()) {
-            _records.update(payments, paymentId, changes);
-            settleAfterPayment(_records, companyId, *payment);
-        }
+        if (!changes.empty())
+            _records.update(payments, recordId(*payment), changes);
     }
     if (order)
         Orders(_db, _records, _automation).cancelOrder(companyId, recordId(*order));
-    settleAfterPayment(_records, companyId, Json { { "quote_id", previous["id"] } });
-    settleAfterPayment(_records, companyId, Json { { "quote_id", approverIdText(quoteId) } });
     update(companyId, previousId,
         Json { { "status", "superseded" }, { "superseded_by_id", approverIdText(quoteId) } });
 }
@@ -445,21 +444,27 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
     const Json quote = requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
     const std::string status = textOf(quote, "status");
     if (status == "superseded" || status == "rejected")
-        throw quoteRefusal("quote_closed", "A deposit cannot be recorded on this quote.");
+        throw ApiError(422, "quote_closed", spokenMoney(moneywords::kDepositOnClosedQuote, {}),
+            { { "quote", moneywords::kDepositOnClosedQuote.english } });
     // A deposit goes up to what is still due of the deposit asked for, or of the quote's total
-    // when it asks for none, so that a double click or a second device records it once.
+    // when it asks for none, by what the job took on any route, so that a double click or a
+    // second device records it once.
     const double required = requiredDeposit(quote);
     const double due = roundedToCents((required > 0 ? required : amountOf(quote, "total"))
-        - netPaid(_records, companyId, "quote_id", quoteId));
+        - paidTowardQuote(_records, companyId, quoteId));
     if (roundedToCents(*amount) > due) {
-        const std::string message = due > 0 ? "The amount is more than the deposit still due."
-                                            : "Nothing is due on this quote: the deposit is paid.";
-        throw moneyRefusal(due > 0 ? "amount_above_deposit_due" : "deposit_paid_in_full", "amount",
-            message, quote, "number", due);
+        const std::string number = textOf(quote, "number");
+        throw due > 0
+            ? moneyRefusal("amount_above_deposit_due", "amount",
+                spokenMoney(moneywords::kAboveDepositDue, number, due, currencyOf(quote)), quote,
+                "number", due)
+            : moneyRefusal("deposit_paid_in_full", "amount",
+                spokenMoney(moneywords::kDepositPaidInFull, number), quote, "number", due);
     }
-    // Once the quote is ordered, the deposit is paid on the order's invoice that still owes.
-    const Json payment = placedOnTheJob(_records, companyId,
-        Json { { "quote_id", approverIdText(quoteId) },
+    // Paid toward the quote: once it is ordered, the money lands on the order's invoice that
+    // still owes.
+    const Json recorded = _records.insert(scopeOf(companyId, "payments"),
+        Json { { "pays", "quote" }, { "quote_id", approverIdText(quoteId) },
             { "project_id", quote.value("project_id", Json()) },
             { "client_id", quote.value("client_id", Json()) },
             { "amount", roundedToCents(*amount) }, { "refunded_amount", 0 },
@@ -468,14 +473,17 @@ Response Quotes::recordDeposit(const Session &session, std::int64_t quoteId, con
             { "notes", body.value("notes", Json()) }, { "status", "completed" },
             { "is_deposit", true }, { "source", "manual" },
             { "export_quickbooks", flagOf(body, "export_quickbooks") } });
-    const Json recorded = _records.insert(scopeOf(companyId, "payments"), payment);
-    settleAfterPayment(_records, companyId, recorded);
-    Invoices(_db, _records, _automation).billTheRestOnceTheDepositIsPaid(companyId, recorded);
+    Invoices(_db, _records, _automation)
+        .billTheRestOnceTheDepositIsPaid(
+            companyId, requireRecord(_records, scopeOf(companyId, "payments"), recordId(recorded)));
 
-    const double paid = netPaid(_records, companyId, "quote_id", quoteId);
-    Json changes { { "deposit_paid", depositCovered(paid, required) },
-        { "deposit_paid_at", date->substr(0, 10) }, { "deposit_payment_method", *method },
+    // Whether the deposit asked is paid follows from the money; one asked by none is the
+    // deposit recorded. The deposit's details are this one's.
+    Json changes { { "deposit_paid_at", date->substr(0, 10) },
+        { "deposit_payment_method", *method },
         { "deposit_payment_reference", body.value("reference_number", Json()) } };
+    if (!flagOf(quote, "deposit_required") || required <= 0)
+        changes["deposit_paid"] = true;
     const Json updated = update(companyId, quoteId, changes);
     if (!flagOf(quote, "deposit_paid") && flagOf(updated, "deposit_paid"))
         _automation.onQuoteEvent(&session, companyId, updated, "deposit_paid");
@@ -495,10 +503,10 @@ void Quotes::log(const Session &session, std::int64_t quoteId, const char *actio
 
 Json Quotes::update(std::int64_t companyId, std::int64_t quoteId, const Json &changes)
 {
-    auto updated = _records.update(scopeOf(companyId, kQuotes), quoteId, changes);
-    if (!updated)
+    if (!_records.update(scopeOf(companyId, kQuotes), quoteId, changes))
         throw ApiError::notFound();
-    return std::move(*updated);
+    // As the write leaves it: what the quote's money makes of it (`deposit_paid`) included.
+    return requireRecord(_records, scopeOf(companyId, kQuotes), quoteId);
 }
 
 } // namespace backend

@@ -36,6 +36,9 @@ public:
     Response submit(const Session &session, std::int64_t quoteId, const Json &body);
     Response decide(const Session &session, std::int64_t quoteId, const Json &body, bool approve);
     Response accept(const Session &session, std::int64_t quoteId, const Json &body);
+    /// Accepts the quote as `accept` does (over another accepted quote of its project only once
+    /// the user confirmed superseding that one) and gives it; no order is made of it here.
+    Json accepted(const Session &session, std::int64_t quoteId, const Json &body);
     Response cancelAcceptance(const Session &session, std::int64_t quoteId, const Json &body);
     Response recordDeposit(const Session &session, std::int64_t quoteId, const Json &body);
     /// PUT /quotes/{id}/follow-ups: `stopped` true stamps `follow_up_settings.stopped_at`, false

@@ -254,6 +254,8 @@ const BodyShape &quoteAcceptanceBody()
         optional("skip_create_task", Field::boolean()),
         optional("skip_request_deposit", Field::boolean()),
         optional("confirm_supersede", Field::boolean()),
+        optional("supersedes_quote_id",
+            Field::reference().naming("the project's accepted quote the user confirmed replacing")),
         optional("payment_action", Field::choice({ "carry_over", "refund" })),
         optional("refund_difference", Field::boolean()),
         optional("activity_overrides", Field::arrayOf(activityOverride())),

@@ -212,40 +212,13 @@ bool isOverdueInvoice(const Json &invoice, const std::string &today)
         && amountOf(invoice, "balance_due") > 0 && isDateText(due) && due.substr(0, 10) < today;
 }
 
-double netPaid(Records &records, std::int64_t companyId, const char *key, std::int64_t id)
-{
-    double sum = 0.0;
-    for (const Json &payment :
-        recordsWhere(records, scopeOf(companyId, "payments"), key, std::to_string(id)))
-        sum += netAmount(payment);
-    return roundedToCents(sum);
-}
-
 double requiredDeposit(const Json &record)
 {
     if (const double amount = amountOf(record, "deposit_amount"); amount > 0)
         return roundedToCents(amount);
-    // The percentage is of the amount before tax; a record without one falls back to its total.
-    const double subtotal = amountOf(record, "subtotal");
-    const double base = subtotal > 0 ? subtotal : amountOf(record, "total");
-    return roundedToCents(base * amountOf(record, "deposit_percentage") / 100.0);
-}
-
-bool depositCovered(double paid, double required)
-{
-    return required > 0 ? paid >= required : paid > 0;
-}
-
-std::optional<bool> depositPaidAfterChange(Records &records, std::int64_t companyId,
-    std::int64_t quoteId, const Json &before, const Json &after)
-{
-    const double required = requiredDeposit(after);
-    if (required == requiredDeposit(before))
-        return std::nullopt;
-    const double paid = netPaid(records, companyId, "quote_id", quoteId);
-    if (paid <= 0)
-        return std::nullopt;
-    return depositCovered(paid, required);
+    // As a quote takes its deposit by its percentage: a share of all it charges.
+    return roundedToCents(
+        amountOf(record, "total") * amountOf(record, "deposit_percentage") / 100.0);
 }
 
 std::string userName(Database &db, std::int64_t userId)

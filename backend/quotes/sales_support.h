@@ -74,19 +74,8 @@ void sortByField(std::vector<Json> &records, const QString &sort);
 /// Whether an issued invoice with a balance left is past its due date on the day `today`
 /// (YYYY-MM-DD).
 bool isOverdueInvoice(const Json &invoice, const std::string &today);
-/// The net amount of the company's payments whose `key` holds `id` ("invoice_id", "quote_id").
-double netPaid(Records &records, std::int64_t companyId, const char *key, std::int64_t id);
-/// The deposit a quote or an order asks for: its amount, else its percentage of the subtotal
-/// (of the total when there is no subtotal).
+/// The deposit a quote or an order asks for: its amount, else its percentage of its total.
 double requiredDeposit(const Json &record);
-/// Whether what was paid covers the deposit asked; a record that asks none has it paid with any
-/// payment.
-bool depositCovered(double paid, double required);
-/// The `deposit_paid` of a quote whose terms go from `before` to `after`: paid as far as its
-/// payments cover the new deposit; none when the deposit stays or nothing was paid.
-std::optional<bool> depositPaidAfterChange(Records &records, std::int64_t companyId,
-    std::int64_t quoteId, const Json &before, const Json &after);
-
 /// The user's display name, empty when unknown.
 std::string userName(Database &db, std::int64_t userId);
 /// The user's account address, where replies to a mail they sent by hand may go.

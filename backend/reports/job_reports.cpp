@@ -186,15 +186,16 @@ Json jobReports(ReportSources &sources, const ReportPeriod &period, DaySpan &spa
             = accepted ? dayIn(quote.value("accepted_at", Json()), zone) : QDate();
         if (!period.holds(created) && !period.holds(acceptedOn))
             continue;
-        if (!sources.inCurrency(quote)) {
+        // Every quote counts toward the conversion; only those of the report's currency add to
+        // its values, the others are listed apart.
+        const bool inCurrency = sources.inCurrency(quote);
+        if (!inCurrency)
             others.add(currencyOf(quote), centsOf(quote, "total"));
-            continue;
-        }
         std::string id = idText(quote.value("salesperson_id", Json()));
         if (id.empty())
             id = salespersonOfProject[idText(quote.value("project_id", Json()))];
         SalespersonFigures &person = personOf(id);
-        const Cents total = centsOf(quote, "total");
+        const Cents total = inCurrency ? centsOf(quote, "total") : 0;
         if (period.holds(created)) {
             span.add(created);
             ++person.quotesCreated;

@@ -1,5 +1,6 @@
 #include "backend/reports/sales_tax_report.h"
 
+#include "backend/billing/invoice_totals.h"
 #include "backend/quotes/sales_support.h"
 
 #include <algorithm>
@@ -17,7 +18,10 @@ using documentfigures::fromCents;
 struct TaxTotals {
     std::int64_t orders = 0;
     Cents sales = 0;
+    /// What the tax was charged on: more than the sales where a discount was kept off the tax.
     Cents taxable = 0;
+    /// What the sales hold beside the taxed part.
+    Cents nonTaxable = 0;
     Cents tax = 0;
 
     void add(const TaxTotals &other)
@@ -25,13 +29,14 @@ struct TaxTotals {
         orders += other.orders;
         sales += other.sales;
         taxable += other.taxable;
+        nonTaxable += other.nonTaxable;
         tax += other.tax;
     }
     [[nodiscard]] Json json() const
     {
         return Json { { "orders", orders }, { "total_sales", fromCents(sales) },
-            { "taxable_sales", fromCents(taxable) },
-            { "non_taxable_sales", fromCents(sales - taxable) }, { "tax", fromCents(tax) } };
+            { "taxable_sales", fromCents(taxable) }, { "non_taxable_sales", fromCents(nonTaxable) },
+            { "tax", fromCents(tax) } };
     }
 };
 
@@ -40,13 +45,23 @@ struct TaxRow {
     TaxTotals totals;
 };
 
-// `part` of `whole` applied to `amount`, to the nearest cent.
-Cents discountShare(Cents amount, Cents part, Cents whole)
+// Whether the invoice's discount lowered its tax: as the invoice says, else as the order it bills
+// or that order's quote had it; a quote that says nothing of it took it off the tax as well.
+bool discountLowersTax(ReportSources &sources, const Json &invoice)
 {
-    return whole > 0 ? Cents(std::llround(double(amount) * double(part) / double(whole))) : 0;
+    const Json *order = sources.named("orders", invoice, "order_id");
+    const Json *quote = order ? sources.named("quotes", *order, "quote_id") : nullptr;
+    for (const Json *document : { &invoice, order, quote }) {
+        if (!document)
+            continue;
+        const auto said = document->find("discount_applies_to_tax");
+        if (said != document->end() && said->is_boolean())
+            return said->get<bool>();
+    }
+    return true;
 }
 
-TaxTotals invoiceTaxTotals(const Json &invoice)
+TaxTotals invoiceTaxTotals(ReportSources &sources, const Json &invoice)
 {
     TaxTotals totals;
     totals.orders = 1;
@@ -55,19 +70,16 @@ TaxTotals invoiceTaxTotals(const Json &invoice)
     const Json lines = invoice.value("line_items", Json::array());
     if (!lines.is_array() || lines.empty()) {
         totals.taxable = totals.tax > 0 ? totals.sales : 0;
-        return totals;
+    } else {
+        documentfigures::InvoiceInputs in = invoiceInputsOf(invoice);
+        in.discountAppliesToTax = discountLowersTax(sources, invoice);
+        const documentfigures::InvoiceFigures figures = documentfigures::invoiceFiguresOf(in);
+        // What is charged on is at most what is sold, and the discount kept off the tax.
+        const Cents keptOff = in.discountAppliesToTax ? 0 : figures.discount;
+        totals.taxable
+            = std::clamp<Cents>(figures.taxedBase, 0, std::max<Cents>(totals.sales + keptOff, 0));
     }
-    Cents taxableLines = 0;
-    for (const Json &line : lines) {
-        if (line.is_object() && line.value("is_taxable", Json(true)) != Json(false))
-            taxableLines += centsOf(line, "total");
-    }
-    const Cents subtotal = centsOf(invoice, "subtotal");
-    Cents taxable
-        = taxableLines - discountShare(centsOf(invoice, "discount_amount"), taxableLines, subtotal);
-    if (invoice.value("tax_inclusive", Json(false)) == Json(true))
-        taxable -= totals.tax;
-    totals.taxable = std::clamp<Cents>(taxable, 0, std::max<Cents>(totals.sales, 0));
+    totals.nonTaxable = std::max<Cents>(totals.sales - totals.taxable, 0);
     return totals;
 }
 
@@ -152,7 +164,7 @@ Json salesTaxReport(ReportSources &sources, const ReportPeriod &period, DaySpan 
             continue;
         }
         span.add(day);
-        const TaxTotals totals = invoiceTaxTotals(invoice);
+        const TaxTotals totals = invoiceTaxTotals(sources, invoice);
         summary.add(totals);
 
         const Json *rate = rateOfInvoice(sources, invoice);

@@ -1,5 +1,6 @@
 #include "backend/server/api.h"
 
+#include "backend/billing/money_rule.h"
 #include "backend/integrations/webhook_events.h"
 
 #include "backend/server/deferred_answer.h"
@@ -90,7 +91,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _projectRecords(_db, _records)
     , _globalSearch(_records)
     , _trash(_db, _records)
-    , _crmSupport(_records, _resources)
+    , _crmSupport(_db, _records, _resources)
     , _importHistory(_db, _records)
     , _contactImport(_records)
     , _commissions(_db, _records)
@@ -122,7 +123,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _companyForms(_records, _uploads)
     , _projectLayouts(_db, _records)
     , _layoutPresentation(_db, _records, _projectLayouts)
-    , _drawingCatalog(_records)
+    , _drawingCatalog(_db, _records)
     , _projectUploads(_records, _uploads)
     , _ownerFiles(_records, _uploads)
     , _projectChecklists(_db, _records)
@@ -165,6 +166,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
                                const std::string &event, const Json &before, const Json &after) {
         _auditTrail.written(scope, id, event, before, after);
     });
+    _records.keep(jobMoneyRule(_records));
     _accounts.recognizeOperators([this](std::int64_t userId) { return _admin.isOperator(userId); });
     _db.transaction([&] {
         _secrets.sealClearSecrets();
@@ -227,7 +229,7 @@ bool Api::carryOut(Request &request, const Responder &respond)
         else
             route(request, deferred);
     } catch (const ApiError &error) {
-        immediate = error.toResponse();
+        immediate = error.toResponse(request.header("accept-language"));
     } catch (const DatabaseBusy &) {
         immediate = databaseBusyAnswer();
     } catch (const std::exception &fault) {

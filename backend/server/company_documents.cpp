@@ -4,6 +4,7 @@
 #include "backend/server/database.h"
 #include "backend/server/json_text.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <utility>
@@ -147,13 +148,46 @@ std::string companyCountry(Database &db, std::int64_t companyId)
     return countryCodeOf(companyRecordText(db, companyId, "$.country"));
 }
 
+std::optional<std::string> currencyOfCountry(const std::string &code)
+{
+    if (code.size() != 2)
+        return std::nullopt;
+    const QLocale::Territory territory = QLocale::codeToTerritory(QString::fromStdString(code));
+    if (territory == QLocale::AnyTerritory)
+        return std::nullopt;
+    // The language the territory speaks most; its currency is the territory's.
+    const QLocale spoken(QLocale::AnyLanguage, territory);
+    const QString currency = spoken.currencySymbol(QLocale::CurrencyIsoCode);
+    if (spoken.territory() != territory || currency.size() != 3)
+        return std::nullopt;
+    return currency.toStdString();
+}
+
 std::optional<std::string> companyCurrency(Database &db, std::int64_t companyId)
 {
     const std::optional<Json> pricing = loadCompanyDocument(db, companyId, "settings/pricing");
     const Json currency = pricing ? pricing->value("currency", Json()) : Json();
-    if (!currency.is_string() || currency.empty())
-        return std::nullopt;
-    return currency.get<std::string>();
+    if (currency.is_string() && !currency.get<std::string>().empty())
+        return currency.get<std::string>();
+    // A company made before its currency was kept prices in its country's.
+    return currencyOfCountry(companyCountry(db, companyId));
+}
+
+std::string documentCurrency(Database &db, std::int64_t companyId, const Json &document)
+{
+    const auto own = document.is_object() ? document.find("currency") : document.end();
+    if (own != document.end() && own->is_string() && !own->get<std::string>().empty())
+        return own->get<std::string>();
+    return companyCurrency(db, companyId).value_or("USD");
+}
+
+void storeCompanyCurrency(Database &db, std::int64_t companyId, const std::string &currency)
+{
+    Json pricing = loadCompanyDocument(db, companyId, "settings/pricing").value_or(Json::object());
+    if (!pricing.is_object())
+        pricing = Json::object();
+    pricing["currency"] = currency;
+    storeCompanyDocument(db, companyId, "settings/pricing", pricing);
 }
 
 } // namespace backend

@@ -35,8 +35,16 @@ std::string seedingLanguage(Database &db, std::int64_t companyId, std::int64_t u
 /// Whether the settings of `userId` measure in metric units (`measurement_unit` "metric"); a
 /// user who names no unit measures in inches.
 bool measuresInMetres(Database &db, std::int64_t userId);
-/// The currency the company prices in, as its pricing settings name it; none when they name none.
+/// The currency of a country (its ISO code, "BR"): the one its most spoken language writes
+/// there; none for a code of no known country.
+std::optional<std::string> currencyOfCountry(const std::string &code);
+/// The currency the company prices in: as its pricing settings name it (chosen when it was set
+/// up, or later), else its country's; none when neither names one.
 std::optional<std::string> companyCurrency(Database &db, std::int64_t companyId);
+/// The currency `document` is in: its own, else the company's, else US dollars.
+std::string documentCurrency(Database &db, std::int64_t companyId, const Json &document);
+/// Keeps `currency` as the company's, in its pricing settings.
+void storeCompanyCurrency(Database &db, std::int64_t companyId, const std::string &currency);
 /// A stored country as its ISO code: a code as it stands (in capitals), the United States and
 /// Canada also by their names; any other text unchanged.
 std::string countryCodeOf(const std::string &stored);

@@ -848,6 +848,51 @@ bool Database::runIfFree(Statement &statement)
     return ranWithoutWaiting(_db, [&statement] { statement.run(); });
 }
 
+void Database::watchTransactions(std::function<void()> beforeCommit, std::function<void()> ended)
+{
+    _beforeCommit = std::move(beforeCommit);
+    _ended = std::move(ended);
+}
+
+void Database::afterCommit(std::function<void()> effect)
+{
+    if (inTransaction())
+        _effects.push_back(std::move(effect));
+    else
+        effect();
+}
+
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(_db) == 0;
+}
+
+void Database::commit()
+{
+    if (_beforeCommit)
+        _beforeCommit();
+    execute("COMMIT");
+}
+
+void Database::rollBack()
+{
+    _effects.clear();
+    // What the watcher kept of the transaction goes first: the ROLLBACK may fail too.
+    if (_ended)
+        _ended();
+    execute("ROLLBACK");
+}
+
+void Database::finish()
+{
+    if (_ended)
+        _ended();
+    // An effect may record what it did in a write of its own: the list is taken first.
+    const std::vector<std::function<void()>> effects = std::exchange(_effects, {});
+    for (const std::function<void()> &effect : effects)
+        effect();
+}
+
 std::chrono::milliseconds Database::writeLockWait()
 {
     return std::chrono::milliseconds(kBusyTimeoutMs * kBeginTries);

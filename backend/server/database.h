@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -115,6 +116,17 @@ public:
     /// How long a write waits in all for a lock another connection holds.
     static std::chrono::milliseconds writeLockWait();
 
+    /// The ends of every transaction: `beforeCommit` runs once its work is done and may still
+    /// refuse it (a throw rolls it back as the work's own would); `ended` runs once it committed
+    /// or rolled back.
+    void watchTransactions(std::function<void()> beforeCommit, std::function<void()> ended);
+    /// Runs `effect` once the transaction under way has committed, in the order given, and never
+    /// when it rolls back; outside a transaction at once. What leaves the stand-in (a mail, a
+    /// call to another service) goes so, after the write that caused it is kept.
+    void afterCommit(std::function<void()> effect);
+    /// Whether a transaction is under way.
+    [[nodiscard]] bool inTransaction() const;
+
 private:
     // BEGIN IMMEDIATE, tried again while another connection holds the lock.
     void begin();
@@ -122,20 +134,36 @@ private:
     bool beginIfFree();
     template <typename Work> auto committed(Work &&work)
     {
-        try {
-            if constexpr (std::is_void_v<decltype(work())>) {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            try {
                 work();
-                execute("COMMIT");
-            } else {
-                auto result = work();
-                execute("COMMIT");
-                return result;
+                commit();
+            } catch (...) {
+                rollBack();
+                throw;
             }
-        } catch (...) {
-            execute("ROLLBACK");
-            throw;
+            finish();
+        } else {
+            auto result = [&] {
+                try {
+                    auto done = work();
+                    commit();
+                    return done;
+                } catch (...) {
+                    rollBack();
+                    throw;
+                }
+            }();
+            finish();
+            return result;
         }
     }
+    // The commit phase, then COMMIT.
+    void commit();
+    // ROLLBACK, the effects of the transaction dropped.
+    void rollBack();
+    // The end of a committed transaction: its effects go.
+    void finish();
     void migrate();
     static int onCommit(void *checkpointer, sqlite3 *db, const char *name, int pages);
 
@@ -143,6 +171,9 @@ private:
     std::unique_ptr<WalCheckpointer> _checkpointer;
     std::unordered_map<std::string, sqlite3_stmt *> _statements;
     std::function<void(const char *sql)> _watcher;
+    std::function<void()> _beforeCommit;
+    std::function<void()> _ended;
+    std::vector<std::function<void()>> _effects;
 };
 
 } // namespace backend

@@ -42,11 +42,27 @@ ApiError::ApiError(
     , _errors(std::move(errors))
 { }
 
-Response ApiError::toResponse() const
+ApiError::ApiError(int status, std::string errorCode, SpokenText message, FieldErrors errors)
+    : std::runtime_error(message.english)
+    , _status(status)
+    , _errorCode(std::move(errorCode))
+    , _errors(std::move(errors))
+    , _spoken(std::move(message))
+{ }
+
+Response ApiError::toResponse(QByteArrayView acceptLanguage) const
 {
+    std::string message = what();
+    if (_spoken) {
+        const QByteArray language = acceptLanguage.trimmed().toByteArray().toLower();
+        if (language.startsWith("pt"))
+            message = _spoken->portuguese;
+        else if (language.startsWith("es"))
+            message = _spoken->spanish;
+    }
     Response response;
     response.status = _status;
-    response.body = errorEnvelope(what(), _errorCode, _errors);
+    response.body = errorEnvelope(message, _errorCode, _errors);
     for (const auto &[key, value] : extra.items())
         response.body[key] = value;
     response.headers += headers;

@@ -59,11 +59,20 @@ struct Response {
 /// Field errors in the envelope's `errors` member: field name to messages.
 using FieldErrors = std::vector<std::pair<std::string, std::string>>;
 
+/// A text in each language the stand-in answers in.
+struct SpokenText {
+    std::string english;
+    std::string portuguese; // of Brazil
+    std::string spanish;
+};
+
 /// A refusal that becomes an error envelope; thrown by handlers, caught once by the router.
 class ApiError : public std::runtime_error {
 public:
     ApiError(
         int status, std::string errorCode, const std::string &message, FieldErrors errors = {});
+    /// A refusal whose message is said in the language the request asks for (`Accept-Language`).
+    ApiError(int status, std::string errorCode, SpokenText message, FieldErrors errors = {});
 
     [[nodiscard]] int status() const { return _status; }
     [[nodiscard]] const std::string &errorCode() const { return _errorCode; }
@@ -73,7 +82,9 @@ public:
     /// Headers of the answer beside the envelope (`Allow` of a method refused).
     QList<QPair<QByteArray, QByteArray>> headers;
 
-    [[nodiscard]] Response toResponse() const;
+    /// The envelope, its message in the language `acceptLanguage` asks for where it has one
+    /// (Portuguese for "pt...", Spanish for "es...", English otherwise).
+    [[nodiscard]] Response toResponse(QByteArrayView acceptLanguage = {}) const;
 
     static ApiError validation(FieldErrors errors);
     static ApiError notFound();
@@ -85,6 +96,7 @@ private:
     int _status;
     std::string _errorCode;
     FieldErrors _errors;
+    std::optional<SpokenText> _spoken;
 };
 
 /// The error envelope: `success` false, `message`, `error_code`, `errors`.

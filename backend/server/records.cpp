@@ -135,6 +135,18 @@ std::string Records::parentKey(const std::string &collection)
     return parent + "_id";
 }
 
+Records::Records(Database &db)
+    : _db(db)
+    , _marks(db)
+    , _phase(db)
+{
+    observeWrites([this](const RecordScope &scope, std::int64_t id, const std::string &event,
+                      const Json &before, const Json &after) {
+        _phase.written(WrittenRecord {
+            scope.companyId, scope.collection, scope.parentId, id, event, before, after });
+    });
+}
+
 void Records::told(const RecordScope &scope, std::int64_t id, const std::string &event,
     const Json &before, const Json &after) const
 {
@@ -160,6 +172,7 @@ Json Records::insert(const RecordScope &scope, const Json &fields)
 
 std::optional<Json> Records::find(const RecordScope &scope, std::int64_t id)
 {
+    _phase.beforeRead(scope.collection);
     auto statement
         = _db.prepare("SELECT id, data, created_at, updated_at FROM records WHERE company_id = ? "
                       "AND collection = ? AND parent_id IS ? AND id = ? AND deleted_at IS NULL");
@@ -514,6 +527,7 @@ int bindWhere(Statement &statement, const RecordScope &scope, const ListQuery &q
 
 std::int64_t Records::count(const RecordScope &scope, const ListQuery &query)
 {
+    _phase.beforeRead(scope.collection);
     if (isWholeLiveList(query))
         return liveCount(scope);
     const std::string countSql
@@ -528,6 +542,7 @@ std::int64_t Records::count(const RecordScope &scope, const ListQuery &query)
 
 Records::Page Records::list(const RecordScope &scope, const ListQuery &query)
 {
+    _phase.beforeRead(scope.collection);
     if (!query.search.empty() && query.counted && query.limit >= 0 && query.limit < kWholeReadLimit)
         return searchedPage(scope, query);
     const std::string where = whereOf(scope, query);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/server/commit_phase.h"
 #include "backend/server/database.h"
 #include "backend/server/http_types.h"
 #include "backend/server/page_marks.h"
@@ -73,10 +74,7 @@ ListQuery wholeCollection();
 /// so a client can never set them.
 class Records {
 public:
-    explicit Records(Database &db)
-        : _db(db)
-        , _marks(db)
-    { }
+    explicit Records(Database &db);
 
     /// Told of each record created, updated ("created", "updated"), deleted ("deleted") or
     /// taken out of the trash ("restored"), with its stored fields before and after the write
@@ -86,6 +84,9 @@ public:
         const std::string &event, const Json &before, const Json &after)>;
     /// Adds `observer` to those told of every write.
     void observeWrites(WriteObserver observer) { _observers.push_back(std::move(observer)); }
+    /// Adds a rule the records of its collections keep at the end of every write
+    /// (`CommitPhase`): a read of them during a write reads what the rule derives.
+    void keep(RecordRule rule) { _phase.keep(std::move(rule)); }
 
     Json insert(const RecordScope &scope, const Json &fields);
     [[nodiscard]] std::optional<Json> find(const RecordScope &scope, std::int64_t id);
@@ -121,6 +122,7 @@ private:
     Database &_db;
     PageMarks _marks;
     std::vector<WriteObserver> _observers;
+    CommitPhase _phase;
 };
 
 /// Whether `key` is one the server sets on every record.

@@ -1,7 +1,6 @@
 #include "backend/team/team.h"
 #include "backend/server/clock.h"
 
-#include "backend/company/settings_defaults.h"
 #include "backend/messaging/mail_words.h"
 #include "backend/projects/project_records.h"
 #include "backend/quotes/sales_support.h"
@@ -14,6 +13,7 @@
 #include "backend/team/permission_catalogue.h"
 #include "backend/team/rights.h"
 #include "backend/team/seeds.h"
+#include "backend/team/start_in_company.h"
 #include "backend/team/team_bodies.h"
 
 #include <QDateTime>
@@ -103,34 +103,6 @@ bool grantsAlike(const Json &permissions, const Json &other)
         }
     }
     return true;
-}
-
-// Someone who joins before choosing their own settings starts in the company's zone, currency and
-// units; what they confirmed stays theirs.
-void startInCompanySettings(Database &db, std::int64_t companyId, std::int64_t userId)
-{
-    auto read = db.prepare("SELECT settings, json_extract(profile, '$.settings_confirmed'), "
-                           "(SELECT json_extract(data, '$.timezone') FROM companies WHERE id = ?) "
-                           "FROM users WHERE id = ?");
-    read.bind(1, companyId).bind(2, userId);
-    if (!read.step())
-        return;
-    Json settings = parseStored(read.bytes(0));
-    const bool confirmed = !read.isNull(1) && read.integer(1) == 1;
-    const QByteArray zone = read.isNull(2) ? QByteArray() : read.bytes(2);
-    read.run();
-    if (confirmed)
-        return;
-    if (!settings.is_object())
-        settings = Json::object();
-    if (!zone.isEmpty() && QTimeZone(zone).isValid())
-        settings["timezone"] = zone.toStdString();
-    if (const auto currency = companyCurrency(db, companyId))
-        settings["currency"] = *currency;
-    settings["measurement_unit"]
-        = measuresInInches(companyCountry(db, companyId)) ? "imperial" : "metric";
-    auto write = db.prepare("UPDATE users SET settings = ? WHERE id = ?");
-    write.bind(1, dumpJson(settings)).bind(2, userId).run();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -62,9 +63,15 @@ int main(int argc, char **argv)
         .buyerAddress = { u"1200 Grand Ave"_s, u"Des Moines, IA 50309"_s },
         .taxLine = u"EIN 12-3456789"_s,
         .shipTo = u"48 Walnut St, Ames, IA 50010"_s };
+    // In English as the United States writes it, on US Letter.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const PurchaseOrderLook look { .l10n = AppLocalizations(english),
+        .day = [english](QDate day) { return english.toString(day, u"MMM d, yyyy"_s); },
+        .a4 = false };
     QByteArray written;
-    const bench::Figures figures = bench::timed(kRuns,
-        [&](int) { written = buildPurchaseOrderPdf(fulfillment, parties, QDate(2026, 3, 9)); });
+    const bench::Figures figures = bench::timed(kRuns, [&](int) {
+        written = buildPurchaseOrderPdf(fulfillment, parties, look, QDate(2026, 3, 9));
+    });
     bench::report("purchase order of 500 boxes", figures, kPurchaseOrderBudgetMs);
     std::printf("  %lld bytes\n", static_cast<long long>(written.size()));
     if (argc > 1) {

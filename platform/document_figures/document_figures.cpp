@@ -244,6 +244,12 @@ InvoiceFigures invoiceFiguresOf(const InvoiceInputs &in)
     }
     figures.tax = toCents(in.tax);
     figures.discount = toCents(in.discount);
+    const Cents discountOnTaxed = in.discountAppliesToTax && figures.subtotal > 0
+        ? std::llround(
+            double(figures.discount) * double(figures.taxableSubtotal) / double(figures.subtotal))
+        : 0;
+    figures.taxedBase
+        = figures.taxableSubtotal - discountOnTaxed - (in.taxInclusive ? figures.tax : 0);
     const Cents taxAdded = in.taxInclusive ? 0 : figures.tax;
     if (in.lines.empty() && in.givenTotal) {
         figures.total = toCents(*in.givenTotal);

@@ -131,6 +131,8 @@ struct InvoiceInputs {
     /// The tax as the user set it (an invoice's rate is the editor's, not the invoice's).
     double tax = 0;
     double discount = 0;
+    /// The discount lowered what the tax was charged on, as the quote the invoice bills had it.
+    bool discountAppliesToTax = true;
     /// The prices hold the tax, as the order the invoice was made from had them: the total is
     /// the subtotal less the discount.
     bool taxInclusive = false;
@@ -147,6 +149,9 @@ struct InvoiceFigures {
     /// `InvoiceInputs::givenTotal`).
     Cents subtotal = 0;
     Cents taxableSubtotal = 0;
+    /// What the tax was charged on: the taxable lines, less their share of the discount when it
+    /// lowered the tax, less the tax itself when the prices hold it.
+    Cents taxedBase = 0;
     Cents tax = 0;
     Cents discount = 0;
     /// The subtotal plus the tax (unless the prices hold it) less the discount.

@@ -68,19 +68,22 @@ class CiRun(unittest.TestCase):
                                  r'\nci: optimised-suite passed in \d+ s wall, \d+ s CPU\n')
                 self.assertNotIn('skipped', result.stdout)
 
-    def test_a_pass_past_the_budget_is_skipped_and_named_on_a_small_machine(self):
+    def test_a_pass_past_the_budget_is_skipped_named_again_at_the_end_and_fails_the_run(self):
         self.scripts()
         result, ran = self.run_ci(cores=2, budget=0)
-        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(result.returncode, 1, result.stdout)
         self.assertEqual(ran, ['install-deps Debug all', 'build Debug all',
                                'windows-sources Debug all', 'build-benches Debug all',
                                'test Debug all'])
-        skipped = [line for line in result.stdout.splitlines() if 'skipped' in line]
-        self.assertEqual(len(skipped), 3, result.stdout)
-        self.assertTrue(skipped[0].startswith('ci: skipped optimised: '), skipped)
-        self.assertTrue(skipped[1].startswith('ci: skipped gcc-sanitize: '), skipped)
-        self.assertTrue(skipped[2].startswith('ci: skipped api-fuzz: '), skipped)
+        skipped = [line for line in result.stdout.splitlines() if line.startswith('ci: skipped')]
+        self.assertEqual([line.split(':')[1] for line in skipped],
+                         [' skipped optimised', ' skipped gcc-sanitize', ' skipped api-fuzz'])
         self.assertIn('of the 0 s budget are left', skipped[0])
+        last = result.stdout.splitlines()[-5:]
+        self.assertEqual(last[0], 'ci: 3 pass(es) skipped for time, each a failure of this run:')
+        self.assertEqual(last[1:4], ['ci:   ' + line.removeprefix('ci: skipped ')
+                                     for line in skipped])
+        self.assertRegex(last[4], r'^ci: failed in \d+ s$')
 
     def test_a_failed_build_runs_no_suite_and_fails_the_run_while_later_passes_run(self):
         self.scripts(failing=('build',))

@@ -1,5 +1,8 @@
 #include "core/utils/icu_text.h"
 
+#include "core/utils/numbers/money_region.h"
+#include "money_text/money_text.h"
+
 #include <QHash>
 #include <QTimeZone>
 
@@ -68,32 +71,11 @@ icu::CurrencyUnit currencyUnit(const QString &currencyCode, UErrorCode &status)
     return icu::CurrencyUnit(icu::StringPiece(code), status);
 }
 
-// A number formatter also reads the locale's data when it is built, and only gets quick after a
-// few uses; one is kept per locale, currency and number of decimals, on each thread.
-const icu::number::LocalizedNumberFormatter *currencyFormatter(
-    const QString &localeTag, const QString &currencyCode, std::optional<int> decimalDigits)
+// Money is written in the reader's language as the signed-in company's country writes it.
+QString moneyTag(const QString &localeTag)
 {
-    thread_local QHash<QString, std::shared_ptr<icu::number::LocalizedNumberFormatter>> formatters;
-    const QString key = localeTag + u'|' + currencyCode + u'|'
-        + (decimalDigits ? QString::number(*decimalDigits) : QString());
-    const auto found = formatters.constFind(key);
-    if (found != formatters.constEnd())
-        return found->get();
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::CurrencyUnit unit = currencyUnit(currencyCode, status);
-    std::shared_ptr<icu::number::LocalizedNumberFormatter> formatter;
-    if (U_SUCCESS(status)) {
-        // Every amount grouped the same way: Spanish data leaves four-digit amounts ungrouped
-        // ("9360,00" beside "10.400,00"), which a column of totals must not do.
-        auto localized = icu::number::NumberFormatter::withLocale(icuLocale(localeTag))
-                             .unit(unit)
-                             .grouping(UNUM_GROUPING_ON_ALIGNED);
-        if (decimalDigits)
-            localized = localized.precision(icu::number::Precision::fixedFraction(*decimalDigits));
-        formatter = std::make_shared<icu::number::LocalizedNumberFormatter>(std::move(localized));
-    }
-    formatters.insert(key, formatter);
-    return formatter.get();
+    return QString::fromStdString(
+        moneytext::moneyLocaleTag(localeTag.toStdString(), moneyregion::country().toStdString()));
 }
 
 // A date format is dear to build too (it builds number formats of its own): one is kept per
@@ -139,11 +121,8 @@ QString formatSkeleton(const QString &localeTag, const QString &skeleton, const 
 QString formatCurrency(const QString &localeTag, const QString &currencyCode, double amount,
     std::optional<int> decimalDigits)
 {
-    const icu::number::LocalizedNumberFormatter *formatter
-        = currencyFormatter(localeTag, currencyCode, decimalDigits);
-    if (!formatter)
-        return currencyCode + u' ' + QString::number(amount, 'f', decimalDigits.value_or(2));
-    return formatted(*formatter, amount);
+    return QString::fromStdString(moneytext::formatMoney(
+        moneyTag(localeTag).toStdString(), currencyCode.toStdString(), amount, decimalDigits));
 }
 
 QString formatCompactCurrency(const QString &localeTag, const QString &currencyCode, double amount)
@@ -152,7 +131,7 @@ QString formatCompactCurrency(const QString &localeTag, const QString &currencyC
     const icu::CurrencyUnit unit = currencyUnit(currencyCode, status);
     if (U_FAILURE(status))
         return formatCurrency(localeTag, currencyCode, amount);
-    return formatted(icu::number::NumberFormatter::withLocale(icuLocale(localeTag))
+    return formatted(icu::number::NumberFormatter::withLocale(icuLocale(moneyTag(localeTag)))
                          .unit(unit)
                          .notation(icu::number::Notation::compactShort()),
         amount);

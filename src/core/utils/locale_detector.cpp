@@ -336,6 +336,15 @@ QString LocaleDetector::detectMeasurementUnit() const
     return imperial ? u"imperial"_s : u"metric"_s;
 }
 
+std::optional<QString> LocaleDetector::mainTimezoneOfCountry(const QString &country)
+{
+    for (const CountryZones &entry : zonesByCountry()) {
+        if (country == QLatin1StringView(entry.country))
+            return QString::fromLatin1(entry.otherwise);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> LocaleDetector::countryFromTimezone(const QString &identifier)
 {
     if (identifier.startsWith(u"Australia/"))

@@ -44,6 +44,9 @@ public:
     /// "imperial" or "metric".
     [[nodiscard]] QString detectMeasurementUnit() const;
     static std::optional<QString> countryFromTimezone(const QString &identifier);
+    /// The zone most of a country (its ISO code) lives in ("BR": "America/Sao_Paulo"); none for
+    /// a country of no known zone.
+    static std::optional<QString> mainTimezoneOfCountry(const QString &country);
     /// Corrects a machine set to United States English, or to no region, that the time zone
     /// places elsewhere.
     static std::pair<QString, QString> currencyAndUnitFor(const QString &currency,

@@ -1,14 +1,11 @@
 // One kitchen sold and paid, taken through every write the stand-in's description says changes
 // orders, invoices, payments or quotes: first the doors that move its money on purpose (each
 // with the answer it must get), then every other such door as the description lists it, so a
-// new route is met too, and last the two supersedes that end the job. After each door the money
-// adds up: what live orders hold, with what waits on a quote for its order, is what was paid in;
-// no payment counts on two orders; no order or invoice reads paid above its total without the
-// credit shown; an order's invoices count what the order counts.
+// new route is met too, and last the two supersedes that end the job. After each door the job's
+// money statement holds.
 
+#include "billing/money_statement.h"
 #include "sales_fixture.h"
-
-#include "document_figures/document_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +16,6 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
-using documentfigures::Cents;
-using documentfigures::toCents;
 using salestest::idOf;
 using salestest::Json;
 using salestest::Reply;
@@ -81,109 +76,6 @@ struct Job {
     }
 };
 
-Cents centsOf(const Json &record, const char *key)
-{
-    const Json value = record.value(key, Json(0));
-    return value.is_number() ? toCents(value.get<double>()) : 0;
-}
-
-// What a stored payment counts: its amount less its refunds, nothing pending or failed.
-Cents netOf(const Json &payment)
-{
-    const std::string status = payment.value("status", std::string("completed"));
-    if (status == "pending" || status == "failed")
-        return 0;
-    return centsOf(payment, "amount") - centsOf(payment, "refunded_amount");
-}
-
-std::string textOf(const Json &record, const char *key)
-{
-    const Json value = record.value(key, Json());
-    return value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
-}
-
-// Paid above `total` reads so only with the rest shown as the client's credit.
-void expectCreditShown(const Json &record, const char *paidKey, const std::string &name)
-{
-    const Cents over = centsOf(record, paidKey) - centsOf(record, "total");
-    if (over > 0)
-        EXPECT_EQ(centsOf(record, "credit_amount"), over) << name << ' ' << record.dump();
-}
-
-void expectTheMoneyAddsUp(Job &job, const std::string &door)
-{
-    SCOPED_TRACE(door);
-    const Json payments = job.list("payments");
-    const Json orders = job.list("orders");
-    const Json invoices = job.list("invoices");
-    Cents paidIn = 0;
-    // The job's money: what was paid on its quotes, orders and invoices; a client's payment
-    // on none of them is no job's.
-    const auto ofTheJob = [](const Json &payment) {
-        return !textOf(payment, "quote_id").empty() || !textOf(payment, "order_id").empty()
-            || !textOf(payment, "invoice_id").empty();
-    };
-    for (const Json &payment : payments)
-        if (ofTheJob(payment))
-            paidIn += netOf(payment);
-    // Each payment counts on one order at most, live or cancelled.
-    std::map<std::string, std::string> countedBy;
-    Cents onLive = 0;
-    Cents onAny = 0;
-    for (const Json &order : orders) {
-        const std::string number = textOf(order, "number");
-        for (const Json &held : order.value("payments", Json::array())) {
-            if (netOf(held) <= 0)
-                continue;
-            const auto [where, first] = countedBy.emplace(textOf(held, "id"), number);
-            EXPECT_TRUE(first) << "payment " << textOf(held, "id") << " counts on " << where->second
-                               << " and " << number;
-        }
-        onAny += centsOf(order, "amount_paid");
-        expectCreditShown(order, "amount_paid", number);
-        if (textOf(order, "status") == "cancelled")
-            continue;
-        onLive += centsOf(order, "amount_paid");
-        // The order's invoices count what the order counts.
-        Cents invoiced = 0;
-        bool hasInvoice = false;
-        for (const Json &invoice : invoices) {
-            if (textOf(invoice, "order_id") == textOf(order, "id")
-                && textOf(invoice, "status") != "cancelled") {
-                hasInvoice = true;
-                invoiced += centsOf(invoice, "total_paid");
-            }
-        }
-        if (hasInvoice)
-            EXPECT_EQ(invoiced, centsOf(order, "amount_paid")) << number << ' ' << order.dump();
-    }
-    for (const Json &invoice : invoices)
-        if (textOf(invoice, "status") != "cancelled")
-            expectCreditShown(invoice, "total_paid", textOf(invoice, "invoice_number"));
-    // Money no live order counts waits on a quote that has none yet, for the order made from it.
-    Cents waiting = 0;
-    std::set<std::string> live;
-    for (const Json &order : orders)
-        if (textOf(order, "status") != "cancelled")
-            for (const Json &held : order.value("payments", Json::array()))
-                live.insert(textOf(held, "id"));
-    for (const Json &payment : payments) {
-        if (live.contains(textOf(payment, "id")) || netOf(payment) <= 0 || !ofTheJob(payment))
-            continue;
-        const std::string quote = textOf(payment, "quote_id");
-        ASSERT_FALSE(quote.empty()) << "counted nowhere: " << payment.dump();
-        const Json waitsOn = job.read(u"/quotes/"_s + QString::fromStdString(quote));
-        EXPECT_NE(textOf(waitsOn, "status"), "superseded") << payment.dump();
-        for (const Json &order : orders)
-            EXPECT_FALSE(
-                textOf(order, "quote_id") == quote && textOf(order, "status") != "cancelled")
-                << payment.dump();
-        waiting += netOf(payment);
-    }
-    EXPECT_EQ(onLive + waiting, paidIn);
-    EXPECT_LE(onAny, paidIn);
-}
-
 // A door walked on purpose: what it sends and the answer it must get.
 struct Step {
     const char *what;
@@ -232,8 +124,8 @@ std::vector<Step> moneySteps()
             } },
         { "the draft invoice paid on its own", "POST", "/payments",
             [](Job &job) { return paymentOn(job, "invoice_id", 500.35); }, 201, {}, keepPayment },
-        { "the rest of the deposit late", "POST", "/quotes/{id}/record-deposit",
-            [](Job &) { return cash(100); }, 200 },
+        { "the rest of the deposit, which the invoice's payment covered", "POST",
+            "/quotes/{id}/record-deposit", [](Job &) { return cash(100); }, 422 },
         { "the rest on the order", "POST", "/orders/{id}/record-payment",
             [](Job &job) {
                 return Json { { "method", "cash" }, { "amount", job.owed() } };
@@ -350,7 +242,7 @@ void walk(Job &job, const Step &step)
             << reply.bytes.toStdString();
     if (step.after && reply.status == step.status)
         step.after(job, reply);
-    expectTheMoneyAddsUp(job, step.what);
+    moneystatement::expectStatementHolds(job.shop.backend, job.shop.ann, step.what);
 }
 
 TEST(JobMoney, AddsUpThroughEveryDoorToIt)

@@ -108,6 +108,8 @@ TEST(OrderPayments, FollowTheDepositInvoiceAndTheFinalInvoiceOnEveryReader)
     const Cents total = amountInCents(order, "total");
 
     const Json deposit = s.invoiceFromOrder(orderId, "deposit_first");
+    // Asked as a percentage alone, the deposit is that share of all the order charges.
+    EXPECT_EQ(amountInCents(deposit, "total"), toCents(documentfigures::fromCents(total) * 0.3));
     s.payInFull(deposit);
     Json paidOnce = s.orderRecord(orderId);
     EXPECT_EQ(paidOnce["payment_status"], "partial");

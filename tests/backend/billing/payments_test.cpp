@@ -151,16 +151,30 @@ TEST(PaymentChanges, CorrectingMovingAndDeletingAPaymentResettlesEveryInvoiceCon
     EXPECT_EQ(s.backend.get(u"/invoices/"_s + second + u"/payments"_s, s.ann).data().size(), 0u);
 }
 
-TEST(PaymentStatistics, SumWhatWasReceivedLessRefunds)
+// A payment is in the currency of what it pays; what was received in another currency than the
+// company's is counted apart, never added to it.
+TEST(PaymentStatistics, SumWhatWasReceivedLessRefundsEachCurrencyApart)
 {
     SalesShop s;
     const QString invoice = s.invoice(Json { { "total", 1000 } });
-    const QString kept = idOf(s.pay(invoice, 300));
+    const Reply paid = s.pay(invoice, 300);
+    EXPECT_EQ(paid.data()["currency"], "EUR") << paid.bytes.toStdString();
+    const QString kept = idOf(paid);
     s.pay(invoice, 200, Json { { "status", "pending" } });
     s.backend.json("POST", u"/payments/"_s + kept + u"/refund"_s, Json { { "amount", 50 } }, s.ann);
+    const QString reais = s.invoice(Json { { "total", 681 }, { "currency", "BRL" } });
+    EXPECT_EQ(s.pay(reais, 100.5).data()["currency"], "BRL");
+    const Reply otherCurrency = s.pay(reais, 100, Json { { "currency", "EUR" } });
+    EXPECT_EQ(otherCurrency.status, 422);
+    EXPECT_TRUE(otherCurrency.json["errors"].contains("currency"))
+        << otherCurrency.bytes.toStdString();
+
     const Json stats = s.backend.get(u"/payments/stats"_s, s.ann).data();
     EXPECT_EQ(stats["total_amount"], 250.0);
-    EXPECT_EQ(stats["total_payments"], 2);
+    EXPECT_EQ(stats["currency"], "EUR");
+    EXPECT_EQ(stats["other_currencies"],
+        Json::array({ Json { { "currency", "BRL" }, { "payments", 1 }, { "total", 100.5 } } }));
+    EXPECT_EQ(stats["total_payments"], 3);
     EXPECT_EQ(stats["pending_payments"], 1);
     EXPECT_EQ(stats["total_refunded"], 50.0);
     EXPECT_EQ(s.backend.get(u"/payments/stats"_s, s.bob).data()["total_payments"], 0);

@@ -7,7 +7,7 @@ using backendtest::BackendProcess;
 using backendtest::Json;
 using backendtest::Reply;
 
-namespace {
+namespace companiestest {
 
 class Companies : public testing::Test {
 protected:
@@ -124,6 +124,148 @@ TEST_F(Companies, APdfIsOnTheCountrysPaperUntilTheShopChoosesOne)
     }
 }
 
+// What a company prices in and counts its days in, as it was set up, and what its founder and its
+// members start in: the founder's own choices stand, and new documents are in the company's
+// currency.
+struct CurrencyCase {
+    const char *name;
+    Json setUp; // what the set-up sends beside the name
+    Json foundersOwn; // the founder's settings chosen before, null for none
+    Json currency; // the company's, null for none
+    Json zone;
+    const char *foundersCurrency; // what the founder's settings then name
+    const char *membersCurrency; // and a member's who joins
+};
+
+void PrintTo(const CurrencyCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+Json textOrNull(const char *text)
+{
+    return text ? Json(text) : Json();
+}
+
+class CompanyCurrency : public Companies, public testing::WithParamInterface<CurrencyCase> { };
+
+TEST_P(CompanyCurrency, IsKeptWhenTheCompanyIsMadeAndFollowedByItsDocumentsAndPeople)
+{
+    const CurrencyCase &c = GetParam();
+    const QString founder = backend.registerUser(u"founder@example.com"_s);
+    if (!c.foundersOwn.is_null())
+        ASSERT_EQ(backend.json("PUT", u"/auth/settings"_s, c.foundersOwn, founder).status, 200);
+    Json body = c.setUp;
+    body["name"] = "Shop";
+    ASSERT_EQ(backend.json("POST", u"/companies"_s, body, founder).status, 201);
+    const QString company = backend.companyId(founder);
+
+    const Json stored = backend.get(u"/companies/"_s + company, founder).data();
+    EXPECT_EQ(stored["currency"], c.currency) << stored.dump();
+    EXPECT_EQ(stored.value("timezone", Json()), c.zone);
+    const Json pricing
+        = backend.get(u"/companies/"_s + company + u"/pricing/settings"_s, founder).data();
+    EXPECT_EQ(pricing.value("currency", Json()), c.currency) << pricing.dump();
+    const Json founders = backend.get(u"/auth/settings"_s, founder).data()["settings"];
+    EXPECT_EQ(founders.value("currency", Json()), textOrNull(c.foundersCurrency))
+        << founders.dump();
+
+    // A quote, its order and its invoice given no currency are in the company's.
+    const Json project
+        = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, founder).data();
+    const Json quote = backend
+                           .json("POST", u"/quotes"_s,
+                               Json { { "project_id", project["id"] }, { "name", "Kitchen" },
+                                   { "line_items",
+                                       Json::array({ Json { { "name", "Base 60" }, { "qty", 3 },
+                                           { "unit_price", 412.35 } } }) } },
+                               founder)
+                           .data();
+    EXPECT_EQ(quote.value("currency", Json()), c.currency);
+    const QString quoteId = QString::fromStdString(quote["id"].get<std::string>());
+    ASSERT_EQ(
+        backend.json("POST", u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object(), founder)
+            .status,
+        200);
+    const Reply order = backend.json("POST", u"/orders/from-quote/"_s + quoteId,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } }, founder);
+    ASSERT_EQ(order.status, 201) << order.bytes.toStdString();
+    EXPECT_EQ(order.data().value("currency", Json()), c.currency);
+    // An invoice is always in a currency: US dollars for a company that names none.
+    for (const Json &invoice : backend.get(u"/invoices"_s, founder).data())
+        EXPECT_EQ(invoice["currency"], c.currency.is_null() ? Json("USD") : c.currency)
+            << invoice.dump();
+
+    const QString member = backend.memberOf(founder, u"dan@example.com"_s, u"sales"_s);
+    const Json members = backend.get(u"/auth/settings"_s, member).data()["settings"];
+    EXPECT_EQ(members.value("currency", Json()), textOrNull(c.membersCurrency)) << members.dump();
+    EXPECT_EQ(members.value("timezone", Json()), c.zone) << members.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, CompanyCurrency,
+    testing::Values(CurrencyCase { "chosenAtSetUp",
+                        Json { { "country", "BR" }, { "currency", "BRL" },
+                            { "timezone", "America/Sao_Paulo" } },
+                        Json(), "BRL", "America/Sao_Paulo", "BRL", "BRL" },
+        // A company made without naming its currency prices in its country's.
+        CurrencyCase { "itsCountrysWhenNoneChosen", Json { { "country", "MX" } }, Json(), "MXN",
+            Json(), "MXN", "MXN" },
+        CurrencyCase { "theFoundersOwnStands",
+            Json { { "country", "PT" }, { "currency", "EUR" }, { "timezone", "Europe/Lisbon" } },
+            Json { { "currency", "USD" } }, "EUR", "Europe/Lisbon", "USD", "EUR" },
+        CurrencyCase { "noneWithoutCountryOrChoice", Json::object(), Json(), Json(), Json(),
+            nullptr, nullptr }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A shop that priced in euros through its pricing settings before the currency was kept with
+// the company goes on in euros; the company's page changes it, for whoever may change the
+// pricing settings.
+TEST_F(Companies, TheCurrencyOfThePricingSettingsIsTheCompanysAndChangesWithTheRightToThem)
+{
+    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+    const QString company = u"/companies/"_s + backend.companyId(ann);
+    ASSERT_EQ(
+        backend.json("PUT", company + u"/pricing/settings"_s, Json { { "currency", "EUR" } }, ann)
+            .status,
+        200);
+    EXPECT_EQ(backend.get(company, ann).data()["currency"], "EUR");
+
+    const QString dan = backend.memberOf(ann, u"dan@example.com"_s, u"member"_s);
+    const QString danId = backend.userId(dan);
+    ASSERT_EQ(backend
+                  .json("PUT", company + u"/team/"_s + danId,
+                      Json { { "permissions", Json { { "company.edit", true } } } }, ann)
+                  .status,
+        200);
+    const Reply refused
+        = backend.json("PUT", company, Json { { "currency", "BRL" }, { "phone", "555" } }, dan);
+    EXPECT_EQ(refused.status, 403) << refused.bytes.toStdString();
+    EXPECT_EQ(refused.json["required_permission"], "pricing.manage_settings");
+    EXPECT_NE(backend.get(company, ann).data()["phone"], "555");
+    ASSERT_EQ(backend.json("PUT", company, Json { { "phone", "555" } }, dan).status, 200);
+
+    const Reply changed = backend.json(
+        "PUT", company, Json { { "currency", "BRL" }, { "timezone", "America/Recife" } }, ann);
+    ASSERT_EQ(changed.status, 200) << changed.bytes.toStdString();
+    EXPECT_EQ(changed.data()["currency"], "BRL");
+    EXPECT_EQ(backend.get(company + u"/pricing/settings"_s, ann).data()["currency"], "BRL");
+    EXPECT_EQ(backend.get(company, ann).data()["timezone"], "America/Recife");
+}
+
+TEST_F(Companies, ACurrencyOrZoneThatNamesNoneIsRefused)
+{
+    const QString ann = backend.registerUser(u"ann@example.com"_s);
+    for (const Json &body : { Json { { "name", "Oak" }, { "currency", "reais" } },
+             Json { { "name", "Oak" }, { "timezone", "Mars/Olympus_Mons" } } }) {
+        const Reply refused = backend.json("POST", u"/companies"_s, body, ann);
+        EXPECT_EQ(refused.status, 422) << body.dump();
+        EXPECT_TRUE(
+            refused.json["errors"].contains(body.contains("currency") ? "currency" : "timezone"))
+            << refused.bytes.toStdString();
+    }
+    EXPECT_EQ(backend.get(u"/user/companies"_s, ann).data()["companies"].size(), 0u);
+}
+
 class Scoping : public testing::Test {
 protected:
     void SetUp() override
@@ -178,4 +320,4 @@ TEST_F(Scoping, ListsHoldOnlyTheCompanysOwnRecords)
     EXPECT_EQ(list.json["meta"]["total"], 1);
 }
 
-} // namespace
+} // namespace companiestest

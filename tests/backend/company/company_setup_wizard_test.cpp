@@ -13,6 +13,7 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/features/company/providers/portal_subdomain_check.h"
 #include "presentation/features/company/screens/setup/company_setup_wizard_screen.h"
+#include "presentation/features/company/widgets/company_currency_zone_fields.h"
 #include "presentation/features/company/widgets/setup/consultation_block.h"
 #include "presentation/features/company/widgets/setup/pending_invitations_banner.h"
 #include "presentation/features/company/widgets/setup/setup_address_section.h"
@@ -22,6 +23,7 @@
 #include "support/wait.h"
 #include "ui/buttons/button.h"
 #include "ui/buttons/checkbox.h"
+#include "ui/dropdown.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -29,6 +31,7 @@
 #include "ui/theme_controller.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -198,6 +201,32 @@ TEST_F(SetupWizard, TheFirstCompanyKeepsThePostalCodeAndCountryOfTheAddressChose
     const auto pdf
         = backend.get(u"/companies/"_s + sessionCompany()->id + u"/settings/quote-pdf"_s, newcomer);
     EXPECT_EQ(pdf.data().value("page_format", std::string()), "letter") << pdf.bytes.toStdString();
+}
+
+// The currency and the zone of a first company follow its country until the founder picks one of
+// his own; the company keeps what the page showed.
+TEST_F(SetupWizard, TheCurrencyAndZoneFollowTheCountryUntilTheFounderPicksHisOwn)
+{
+    const QString newcomer = backend.registerUser(u"cedar@shop.test"_s);
+    startSession(newcomer);
+    open(false);
+    type(screen->nameField(), u"Cedar Works"_s);
+    auto *money = screen->currencyZoneFields();
+    ASSERT_NE(money, nullptr);
+    screen->addressSection()->countryField()->setText(u"Brasil"_s);
+    EXPECT_EQ(money->values(), (CurrencyAndZone { u"BRL"_s, u"America/Sao_Paulo"_s }));
+    money->currencyField()->setCurrentIndex(money->currencyField()->comboBox()->findData(u"USD"_s));
+    screen->addressSection()->countryField()->setText(u"México"_s);
+    EXPECT_EQ(money->values(), (CurrencyAndZone { u"USD"_s, u"America/Mexico_City"_s }));
+    EXPECT_LT(money->zoneField()->comboBox()->findData(u"America/Sao_Paulo"_s), 0);
+
+    type(screen->addressSection()->cityField(), u"Guadalajara"_s);
+    press(screen->mainButton());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return sessionCompany().has_value(); }));
+    const Json company = backend.get(u"/companies/"_s + sessionCompany()->id, newcomer).data();
+    EXPECT_EQ(company["currency"], "USD") << company.dump();
+    EXPECT_EQ(company["timezone"], "America/Mexico_City");
+    EXPECT_EQ(company["country"], "MX");
 }
 
 TEST_F(SetupWizard, OwnerWalksFourPagesAndIsSwitchedToTheNewCompany)

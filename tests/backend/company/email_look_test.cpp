@@ -204,6 +204,31 @@ TEST_F(EmailLook, ThePreviewAndTheFrameDrawTheLookEscaped)
         std::string::npos);
 }
 
+// The sample message of the preview quotes its amount in the company's currency, as the
+// company's country writes money in the company's language: a Portuguese shop working in pt-BR
+// read "R$ 18.430,50", a Brazilian amount in Brazil's format.
+TEST_F(EmailLook, ThePreviewsAmountIsInTheCompanysCurrencyAsItsCountryWritesIt)
+{
+    const struct {
+        Json company;
+        const char *amount;
+    } cases[] = {
+        { Json { { "locale", "pt-BR" }, { "country", "PT" }, { "currency", "EUR" } },
+            "18\u00a0430,50\u00a0€" },
+        { Json { { "locale", "es-ES" }, { "country", "MX" }, { "currency", "MXN" } },
+            "$18,430.50" },
+        { Json { { "locale", "pt-BR" }, { "country", "BR" }, { "currency", "BRL" } },
+            "R$\u00a018.430,50" },
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(
+            backend.json("PUT", u"/companies/"_s + backend.companyId(ann), c.company, ann).status,
+            200);
+        const std::string preview = html(backend.send("POST", base + u"/preview"_s, {}, ann));
+        EXPECT_NE(preview.find(c.amount), std::string::npos) << c.amount << "\n" << preview;
+    }
+}
+
 TEST_F(EmailLook, TheMailServerNeverShowsItsPasswordAndItsTestSaysWhyItFailed)
 {
     EXPECT_EQ(backend.get(base, ann).data()["smtp"]["configured"], false);

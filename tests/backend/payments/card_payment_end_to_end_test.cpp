@@ -86,6 +86,15 @@ protected:
                        .json("POST", u"/projects"_s,
                            Json { { "title", "Oak kitchen" }, { "client_id", client } }, ownerToken)
                        .data()["id"]);
+        // The project's sold kitchen, which money charged on the project pays.
+        const QString quote = text(backend
+                                       .json("POST", u"/quotes"_s,
+                                           Json { { "project_id", project.toStdString() },
+                                               { "status", "sent" }, { "total", 4820.5 } },
+                                           ownerToken)
+                                       .data()["id"]);
+        backend.json(
+            "POST", u"/quotes/"_s + quote + u"/mark-accepted"_s, Json::object(), ownerToken);
     }
 
     static QString text(const Json &value)

@@ -349,6 +349,45 @@ TEST_F(CardSandbox, ARefundAtTheProcessorIsSeenByTheGatewaySync)
     EXPECT_EQ(again.data()["refund_detected"], false);
 }
 
+// The card fee goes back with the money it was charged on: a part refunded gives back the fee on
+// that part, and the rest of the charge, the rest of the fee with it, is refunded as a whole.
+TEST_F(CardSandbox, ARefundGivesBackTheCardFeeOnWhatItRefunds)
+{
+    const Reply saved = backend.json("POST", u"/payment-gateways/fluidpay"_s,
+        Json { { "is_active", true }, { "is_default", true },
+            { "settings",
+                Json { { "surcharge_enabled", true }, { "surcharge_rate", 3 },
+                    { "surcharge_mode", "surcharge" } } } },
+        ann);
+    ASSERT_LT(saved.status, 300) << saved.bytes.toStdString();
+    const Reply charged = charge(token(kApproved), 250.5, ann);
+    ASSERT_EQ(charged.status, 200) << charged.bytes.toStdString();
+    // 3 % of 250.50 is 7.52 (7.515).
+    ASSERT_EQ(charged.data()["transaction"]["amount"], 258.02);
+    const QString refundPath = u"/quickbooks/payments/refund/"_s
+        + QString::fromStdString(text(charged.data()["transaction"]["id"]));
+    const struct {
+        double asked;
+        double back; // to the card
+        double fee; // of it
+    } refunds[] = { { 100.2, 103.21, 3.01 }, { 154.81, 154.81, 4.51 } };
+    for (const auto &refund : refunds) {
+        const Reply refunded
+            = backend.json("POST", refundPath, Json { { "amount", refund.asked } }, fin);
+        ASSERT_EQ(refunded.status, 200) << refunded.bytes.toStdString();
+        EXPECT_EQ(refunded.data()["transaction"]["amount"], refund.back);
+        EXPECT_EQ(refunded.data()["transaction"]["fee_refunded"], refund.fee);
+    }
+    EXPECT_EQ(backend.json("POST", refundPath, Json { { "amount", 0.01 } }, fin).status, 422);
+    const QString payment
+        = u"/payments/"_s + QString::fromStdString(text(charged.data()["payment"]["id"]));
+    const Reply synced
+        = backend.json("POST", payment + u"/sync-gateway-status"_s, Json::object(), ann);
+    ASSERT_EQ(synced.status, 200) << synced.bytes.toStdString();
+    EXPECT_EQ(synced.data()["payment"]["status"], "refunded");
+    EXPECT_EQ(invoiceNow()["total_paid"], 0.0);
+}
+
 struct RefusedRefundCase {
     const char *name;
     const char *paymentChange; // made to the card payment before its charge is refunded

@@ -69,15 +69,16 @@ protected:
         return {};
     }
 
-    QString newQuote()
+    QString newQuote(const Json &more = Json::object())
     {
-        const Reply made = send("POST", u"/quotes"_s,
-            Json { { "project_id", project.toStdString() }, { "client_id", client.toStdString() },
-                { "status", "draft" },
-                { "line_items",
-                    Json::array({ Json { { "name", "Base B24" }, { "qty", 2 },
-                        { "unit_price", 250 }, { "total", 500 } } }) },
-                { "subtotal", 500 }, { "tax", 0 }, { "total", 500 } });
+        Json fields { { "project_id", project.toStdString() },
+            { "client_id", client.toStdString() }, { "status", "draft" },
+            { "line_items",
+                Json::array({ Json { { "name", "Base B24" }, { "qty", 2 }, { "unit_price", 250 },
+                    { "total", 500 } } }) },
+            { "subtotal", 500 }, { "tax", 0 }, { "total", 500 } };
+        fields.update(more);
+        const Reply made = send("POST", u"/quotes"_s, fields);
         EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
         return textId(made.data());
     }
@@ -394,10 +395,20 @@ INSTANTIATE_TEST_SUITE_P(Events, StageAutomationEvents,
             false },
         EventCase { "depositPaidAsAPayment", "deposit_paid", false,
             [](StageAutomationEvents &self) {
-                Json deposit = self.payment(612.5);
-                deposit["project_id"] = self.project.toStdString();
+                Json deposit = self.payment(412.5);
+                deposit["quote_id"] = self.newQuote().toStdString();
                 deposit["is_deposit"] = true;
                 self.expectDone(self.send("POST", u"/payments"_s, deposit));
+            } },
+        // The deposit asked, paid by a payment of the quote that names no deposit: it is paid all
+        // the same.
+        EventCase { "depositCoveredByAPaymentOfTheQuote", "deposit_paid", false,
+            [](StageAutomationEvents &self) {
+                Json payment = self.payment(150);
+                payment["quote_id"] = self.newQuote(Json { { "deposit_required", true },
+                                                        { "deposit_amount", 150 } })
+                                          .toStdString();
+                self.expectDone(self.send("POST", u"/payments"_s, payment));
             } },
         EventCase { "depositRecordedOnTheQuote", "deposit_paid", false,
             [](StageAutomationEvents &self) {

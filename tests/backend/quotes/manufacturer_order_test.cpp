@@ -4,6 +4,7 @@
 #include "support/mail_file.h"
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
+#include "support/text_pdf.h"
 
 #include <QDir>
 
@@ -208,12 +209,58 @@ std::vector<Json> loggedMailsTo(const std::string &address)
     return mails;
 }
 
-// Placing the order sends the purchase order to the distributor's address, once: its label and
-// boxes in the mail, its PDF attached. An order without that address sends nothing.
-TEST(ManufacturerOrder, MarkedOrderedMailsThePurchaseOrderToTheDistributorOnce)
+// An order of the shop of `token` whose quote holds what a kitchen's order to the maker does:
+// boxes, a crown moulding by the foot, a quartz top by the square foot, 30 hinges, and the
+// installation the maker has no part in.
+QString kitchenOrder(SalesShop &s, const QString &token)
 {
-    const QString order = orderWithBoxes({ { "B24", "Base 24", 2, "L", "Glass door" },
-        { "W3030", "Wall 30 x 30", 3, nullptr, nullptr } });
+    const auto line = [](const char *name, double qty, double price) {
+        return Json { { "name", name }, { "qty", qty }, { "unit_price", price } };
+    };
+    Json base = line("Base cabinet B24", 2, 450);
+    base["sku"] = "B24";
+    Json wall = line("Wall cabinet W3030", 3, 189.99);
+    wall["sku"] = "W3030";
+    Json crown = line("Crown molding", 22, 18.5);
+    crown["unit"] = "linear_ft";
+    Json top = line("Quartz top", 42.75, 96.4);
+    top["unit"] = "sqft";
+    Json hinges = line("Soft-close hinge", 30, 4.25);
+    hinges["type"] = "hardware";
+    Json install = line("Installation", 1, 650);
+    install["tax_category"] = "installation";
+    const QString quote
+        = s.quote(Json { { "currency", "USD" },
+                      { "line_items", Json::array({ base, wall, crown, top, hinges, install }) } },
+            token);
+    if (s.quoteAction(quote, "mark-accepted", Json::object(), token).status != 200)
+        throw std::runtime_error("quote not accepted");
+    return idOf(s.backend.json("POST", u"/orders/from-quote/"_s + quote,
+        Json { { "payment_terms", "net_30" }, { "deposit_required", false } }, token));
+}
+
+// The mail files of the outbox of `s` sent to `address`, as a mail program reads them.
+std::vector<Json> mailFilesTo(SalesShop &s, const std::string &address)
+{
+    std::vector<Json> read;
+    const QDir outbox(s.backend.dataFolder() + u"/outbox"_s);
+    for (const QString &file : outbox.entryList({ u"*.eml"_s }, QDir::Files, QDir::Name)) {
+        const testsupport::ProgramRun run = testsupport::readMailFile(outbox.filePath(file));
+        const Json parsed = Json::parse(run.out.toStdString(), nullptr, false);
+        if (parsed.is_object()
+            && parsed.value("to", std::string()).find(address) != std::string::npos)
+            read.push_back(parsed);
+    }
+    return read;
+}
+
+// Placing the order with its purchase order's PDF mails the distributor once: every line of the
+// order in the mail, and the very PDF the page sent attached. An order without that address
+// sends nothing.
+TEST(ManufacturerOrder, MarkedOrderedMailsEveryLineAndThePurchaseOrderToTheDistributorOnce)
+{
+    SalesShop &s = shop();
+    const QString order = kitchenOrder(s, s.ann);
     const std::string maker = made("/catalog/manufacturers", Json { { "name", "Elm Cabinets" } });
     ASSERT_EQ(patch(order,
                   Json { { "manufacturer_id", maker }, { "supplier_email", "orders@elm.example" } })
@@ -221,47 +268,139 @@ TEST(ManufacturerOrder, MarkedOrderedMailsThePurchaseOrderToTheDistributorOnce)
         200);
     EXPECT_TRUE(loggedMailsTo("orders@elm.example").empty())
         << "nothing goes out before it is placed";
-    ASSERT_EQ(
-        patch(order, Json { { "order_status", "ordered" }, { "dealer_po", "PO-88" } }).status, 200);
+    const QByteArray purchaseOrder
+        = testsupport::textPdf({ u"PURCHASE ORDER"_s, u"PO-88"_s, u"Crown molding 22 lin ft"_s });
+    const Reply placed = s.backend.form(fulfillmentPath(order),
+        { { u"_method"_s, u"PATCH"_s }, { u"order_status"_s, u"ordered"_s },
+            { u"dealer_po"_s, u"PO-88"_s } },
+        { { u"purchase_order"_s, u"PO-88.pdf"_s, "application/pdf", purchaseOrder } }, s.ann);
+    ASSERT_EQ(placed.status, 200) << placed.bytes.toStdString();
+    EXPECT_EQ(placed.data()["order"]["dealer_po"], "PO-88");
     ASSERT_EQ(patch(order, Json { { "order_status", "ordered" } }).status, 200);
 
     const std::vector<Json> mails = loggedMailsTo("orders@elm.example");
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0]["subject"], "Purchase order PO-88 from Oak");
     const std::string body = mails[0].value("body_html", std::string());
-    for (const char *expected :
-        { "2 x B24 - Base 24 - Hinge L - Glass door", "3 x W3030", "Total: 5 boxes" })
+    for (const char *expected : { "The purchase order is attached.", "2 x B24 - Base cabinet B24",
+             "3 x W3030 - Wall cabinet W3030", "Total: 5 boxes",
+             "Ordered by the unit:", "22 lin ft - Crown molding", "42.75 sq ft - Quartz top",
+             "30 pieces - Soft-close hinge",
+             "Left off this order:", "Installation (work, not goods)" })
         EXPECT_NE(body.find(expected), std::string::npos) << expected << "\n" << body;
     const Json attachments = mails[0]["metadata"].value("attachments", Json::array());
     ASSERT_EQ(attachments.size(), 1u) << mails[0].dump();
     EXPECT_EQ(attachments[0]["file_name"], "PO-88.pdf");
-    EXPECT_GT(attachments[0].value("size", 0), 0);
-    // The mail itself carries that PDF, as a mail program reads it, with the boxes' SKUs.
-    const auto sent
-        = testsupport::mailsTo(shop().backend.dataFolder() + u"/outbox"_s, u"orders@elm.example"_s);
-    ASSERT_EQ(sent.size(), 1);
-    const QDir outbox(shop().backend.dataFolder() + u"/outbox"_s);
-    bool read = false;
-    for (const QString &file : outbox.entryList({ u"*.eml"_s }, QDir::Files)) {
-        const testsupport::ProgramRun run = testsupport::readMailFile(outbox.filePath(file));
-        const Json parsed = Json::parse(run.out.toStdString(), nullptr, false);
-        if (!parsed.is_object()
-            || parsed.value("to", std::string()).find("orders@elm.example") == std::string::npos)
-            continue;
-        read = true;
-        ASSERT_EQ(parsed["attachments"].size(), 1u) << run.out.toStdString();
-        EXPECT_EQ(parsed["attachments"][0].value("pdf", false), true);
-        const std::string text = parsed["attachments"][0].value("text", std::string());
-        for (const char *expected : { "Purchase order PO-88", "B24", "W3030" })
-            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
-    }
-    EXPECT_TRUE(read) << "no mail file to the distributor";
+    EXPECT_EQ(attachments[0]["size"], purchaseOrder.size());
+    const std::vector<Json> files = mailFilesTo(s, "orders@elm.example");
+    ASSERT_EQ(files.size(), 1u);
+    ASSERT_EQ(files[0]["attachments"].size(), 1u) << files[0].dump();
+    EXPECT_EQ(files[0]["attachments"][0]["size"], purchaseOrder.size());
+    EXPECT_NE(files[0]["attachments"][0].value("text", std::string()).find("Crown molding 22"),
+        std::string::npos);
 
     const QString unaddressed = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
     const std::size_t before
         = shop().backend.get(u"/email-logs?all=true"_s, shop().ann).data().size();
     ASSERT_EQ(patch(unaddressed, Json { { "order_status", "ordered" } }).status, 200);
     EXPECT_EQ(shop().backend.get(u"/email-logs?all=true"_s, shop().ann).data().size(), before);
+}
+
+// Placed as JSON, without a purchase order of the page's, the mail still lists every line and
+// carries no PDF it would have to make up.
+TEST(ManufacturerOrder, PlacedWithoutAPurchaseOrderMailsTheLinesAlone)
+{
+    SalesShop &s = shop();
+    const QString order = kitchenOrder(s, s.ann);
+    ASSERT_EQ(patch(order,
+                  Json { { "order_status", "ordered" }, { "dealer_po", "PO-91" },
+                      { "supplier_email", "orders@birch.example" } })
+                  .status,
+        200);
+    const std::vector<Json> mails = loggedMailsTo("orders@birch.example");
+    ASSERT_EQ(mails.size(), 1u);
+    const std::string body = mails[0].value("body_html", std::string());
+    EXPECT_EQ(body.find("attached"), std::string::npos) << body;
+    EXPECT_NE(body.find("42.75 sq ft - Quartz top"), std::string::npos) << body;
+    EXPECT_TRUE(mails[0]["metadata"].value("attachments", Json::array()).empty());
+    const std::vector<Json> files = mailFilesTo(s, "orders@birch.example");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files[0]["attachments"].empty()) << files[0].dump();
+}
+
+// A placing form that brings what the order does not take is refused whole: the order stays
+// unplaced and nothing is mailed.
+TEST(ManufacturerOrder, APlacingFormWithAnythingButItsPurchaseOrderIsRefused)
+{
+    SalesShop &s = shop();
+    const QByteArray pdf = testsupport::textPdf({ u"PO"_s });
+    const struct {
+        const char *name;
+        QList<std::pair<QString, QString>> fields;
+        QList<backendtest::FilePart> files;
+        const char *field;
+    } cases[] = {
+        { "noPdf", { { u"order_status"_s, u"ordered"_s } },
+            { { u"purchase_order"_s, u"po.pdf"_s, "application/pdf", "<html>" } },
+            "purchase_order" },
+        { "otherFile", { { u"order_status"_s, u"ordered"_s } },
+            { { u"drawing"_s, u"plan.pdf"_s, "application/pdf", pdf } }, "drawing" },
+        { "twoPdfs", { { u"order_status"_s, u"ordered"_s } },
+            { { u"purchase_order"_s, u"a.pdf"_s, "application/pdf", pdf },
+                { u"purchase_order"_s, u"b.pdf"_s, "application/pdf", pdf } },
+            "purchase_order" },
+        { "undeclaredMember", { { u"order_status"_s, u"ordered"_s }, { u"sent_at"_s, u"x"_s } },
+            { { u"purchase_order"_s, u"po.pdf"_s, "application/pdf", pdf } }, "sent_at" },
+        { "blankStatus", { { u"order_status"_s, u""_s } },
+            { { u"purchase_order"_s, u"po.pdf"_s, "application/pdf", pdf } }, "order_status" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString order = orderWithBoxes({ { "B24", "Base 24", 1, nullptr, nullptr } });
+        ASSERT_EQ(patch(order, Json { { "supplier_email", "orders@ash.example" } }).status, 200);
+        QList<std::pair<QString, QString>> fields { { u"_method"_s, u"PATCH"_s } };
+        fields += c.fields;
+        const Reply refused = s.backend.form(fulfillmentPath(order), fields, c.files, s.ann);
+        EXPECT_EQ(refused.status, 422) << refused.bytes.toStdString();
+        EXPECT_TRUE(refused.json["errors"].contains(c.field)) << refused.bytes.toStdString();
+        EXPECT_FALSE(manufacturerOrder(order).contains("sent_at"));
+    }
+    EXPECT_TRUE(loggedMailsTo("orders@ash.example").empty());
+}
+
+// A Brazilian shop that measures in metres writes to its maker in Portuguese, its runs in metres
+// and its areas in square metres, as its order page shows them.
+TEST(ManufacturerOrder, APortugueseMetricShopsMailIsInItsLanguageAndUnits)
+{
+    SalesShop own;
+    ASSERT_EQ(own.backend
+                  .json("PUT", u"/companies/"_s + own.companyOf(own.ann),
+                      Json { { "locale", "pt-BR" } }, own.ann)
+                  .status,
+        200);
+    ASSERT_EQ(
+        own.backend
+            .json("PUT", u"/auth/settings"_s, Json { { "measurement_unit", "metric" } }, own.ann)
+            .status,
+        200);
+    const QString order = kitchenOrder(own, own.ann);
+    const Reply placed = own.backend.form(fulfillmentPath(order),
+        { { u"_method"_s, u"PATCH"_s }, { u"order_status"_s, u"ordered"_s },
+            { u"supplier_email"_s, u"pedidos@ipe.example"_s } },
+        { { u"purchase_order"_s, u"PO.pdf"_s, "application/pdf",
+            testsupport::textPdf({ u"PEDIDO DE COMPRA"_s }) } },
+        own.ann);
+    ASSERT_EQ(placed.status, 200) << placed.bytes.toStdString();
+    const std::vector<Json> files = mailFilesTo(own, "pedidos@ipe.example");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string html = files[0].value("html", std::string());
+    for (const char *expected : { "O pedido de compra segue anexo.", "2 x B24", "Total: 5 módulos",
+             "Pedido pela unidade:", "6,71 m - Crown molding", "3,97 m² - Quartz top",
+             "30 peças - Soft-close hinge",
+             "Fora deste pedido:", "Installation (serviço, não mercadoria)" })
+        EXPECT_NE(html.find(expected), std::string::npos) << expected << "\n" << html;
+    for (const char *english : { "lin ft", "sq ft", "Ordered by", "Please" })
+        EXPECT_EQ(html.find(english), std::string::npos) << english;
 }
 
 // A size of a ready line carries no description of its own: the manufacturer reads its kind and

@@ -8,10 +8,12 @@
 #include "backend_process.h"
 
 #include "core/utils/pdf_fonts.h"
+#include "data/models/quotes/fulfillment.h"
 #include "data/models/quotes/quote.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/quotes/pdf/quote_pdf_document.h"
 #include "presentation/common/quotes/pdf/quote_pdf_inputs.h"
+#include "presentation/features/orders/fulfillment/purchase_order_pdf.h"
 
 #include "support/mail_file.h"
 #include "support/outside_program.h"
@@ -122,12 +124,14 @@ protected:
             << html;
     }
 
-    static QString pdfText(const QByteArray &bytes)
+    // The PDF's text as pdftotext -layout reads it, its blanks folded unless `asLaidOut`.
+    static QString pdfText(const QByteArray &bytes, bool asLaidOut = false)
     {
         const testsupport::TemporaryDataFolder folder;
         const QString path = folder.write(u"document.pdf"_s, bytes);
-        return testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s })
-            .out.simplified();
+        const QString text
+            = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }).out;
+        return asLaidOut ? text : text.simplified();
     }
 
     testsupport::SmtpSink sink { u"sol"_s, u"Correct horse 42"_s };
@@ -265,8 +269,25 @@ TEST_F(OfficeRoadInPortuguese, FromTheQuoteToTheLastPaymentInPortugueseWithOneTa
                       { "dealer_po", "PC-77" } })
                   .status,
         200);
+    // Placed as the page places it: with the purchase order it made, in Portuguese, on A4.
+    const OrderFulfillment placing
+        = OrderFulfillment::fromJson(backend->get(fulfillment, rita).data());
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const QByteArray purchaseOrder = buildPurchaseOrderPdf(placing,
+        { .buyer = u"Marcenaria Sol"_s, .shipTo = u"Avenida Paulista, 1578, São Paulo, SP"_s },
+        { .l10n = AppLocalizations(brazil),
+            .day = [brazil](QDate day) { return brazil.toString(day, QLocale::ShortFormat); },
+            .a4 = true },
+        QDate(2027, 1, 4));
     const qsizetype beforeTheMaker = sink.messages().size();
-    ASSERT_EQ(call("PATCH", fulfillment, Json { { "order_status", "ordered" } }).status, 200);
+    ASSERT_EQ(
+        backend
+            ->form(fulfillment,
+                { { u"_method"_s, u"PATCH"_s }, { u"order_status"_s, u"ordered"_s } },
+                { { u"purchase_order"_s, u"PO-PC-77.pdf"_s, "application/pdf", purchaseOrder } },
+                rita)
+            .status,
+        200);
     mails = mailsFrom(beforeTheMaker, 1);
     ASSERT_FALSE(mails.empty());
     EXPECT_EQ(mails.back()["to"], "pedidos@ipe.example");
@@ -274,11 +295,17 @@ TEST_F(OfficeRoadInPortuguese, FromTheQuoteToTheLastPaymentInPortugueseWithOneTa
         std::string::npos)
         << mails.back().dump();
     ASSERT_EQ(mails.back()["attachments"].size(), 1u) << mails.back().dump();
-    for (const std::string &text : { mails.back().value("html", std::string()),
-             mails.back()["attachments"][0].value("text", std::string()) })
-        for (const char *said :
-            { "PC-77", "Entregar em: Avenida Paulista, 1578", "4 x Armário base B60" })
-            EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << text;
+    EXPECT_EQ(QString::fromStdString(mails.back()["attachments"][0].value("text", std::string())),
+        pdfText(purchaseOrder, true));
+    const std::string html = mails.back().value("html", std::string());
+    for (const char *said : { "PC-77", "Entregar em: Avenida Paulista, 1578",
+             "4 x Armário base B60", "O pedido de compra segue anexo." })
+        EXPECT_NE(html.find(said), std::string::npos) << said << "\n" << html;
+    for (const char *printed :
+        { "PEDIDO DE COMPRA", "PO PC-77", "Entregar em", "Armário base B60", "Total: 7 caixas" })
+        EXPECT_NE(mails.back()["attachments"][0].value("text", std::string()).find(printed),
+            std::string::npos)
+            << printed;
     expectPortuguese(mails.back());
 
     // The rest in two payments, the last one pays the invoice.

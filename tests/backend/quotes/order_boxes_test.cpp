@@ -225,4 +225,84 @@ TEST(OrderBoxes, OfAQuoteTypedByHandAreItsLinesOfWholePieces)
     EXPECT_EQ(boxes[1]["unit_price"], 189.99);
 }
 
+// A quote priced by SKU bills its own lines beside the catalog's boxes: the moulding by the foot,
+// the top by the square foot and the glass shelves are ordered by their unit, a cabinet typed in
+// the quote's editor is made as a box after the catalog's, and the labour is said to be left
+// out; none of them is dropped without a word.
+TEST(OrderBoxes, TheLinesOfAQuoteBySkuBesideItsBoxesAreOrderedOrSaidLeftOut)
+{
+    SalesShop &s = shop();
+    const CatalogQuote c;
+    const std::string install = made("/catalog/labor-rates",
+        Json { { "name", "Installation" }, { "kind", "installation" }, { "unit", "each" },
+            { "rate", 85.5 } });
+    Json input = c.input();
+    input["custom"] = Json::array({
+        Json { { "name", "Crown moulding" }, { "qty", 16.5 }, { "unit", "linear_ft" },
+            { "unit_price", 12.75 } },
+        Json { { "name", "Quartz countertop" }, { "qty", 42.75 }, { "unit", "sqft" },
+            { "unit_price", 96.4 } },
+        Json { { "name", "Glass shelves" }, { "qty", 4 }, { "unit_price", 38.9 } },
+    });
+    input["labor"] = Json::array({ Json { { "labor_rate_id", install }, { "qty", 6 } } });
+    const Reply priced = c.price(input);
+    ASSERT_EQ(priced.status, 200) << priced.bytes.toStdString();
+    // The office adds a pantry cabinet in the quote's editor.
+    Json lines = s.quoteRecord(c.quote)["line_items"];
+    lines.push_back(Json { { "name", "Pantry cabinet U2484" }, { "sku", "U2484" }, { "qty", 1 },
+        { "unit_price", 1180 } });
+    ASSERT_EQ(
+        s.backend.json("PUT", u"/quotes/"_s + c.quote, Json { { "line_items", lines } }, s.ann)
+            .status,
+        200);
+    const QString order = c.order();
+    const Json read = s.backend.get(u"/orders/"_s + order + u"/fulfillment"_s, s.ann).data();
+
+    const Json boxes = read["boxes"];
+    ASSERT_EQ(boxes.size(), 4u) << boxes.dump();
+    EXPECT_EQ(boxes[3]["sku"], "U2484");
+    EXPECT_EQ(boxes[3]["box"], 3);
+    struct ByUnit {
+        const char *description;
+        double qty;
+        const char *unit;
+    };
+    const ByUnit expected[] = { { "Crown moulding", 16.5, "lf" },
+        { "Quartz countertop", 42.75, "sq_ft" }, { "Glass shelves", 4, "each" } };
+    const Json byUnit = read["ordered_by_unit"];
+    ASSERT_EQ(byUnit.size(), std::size(expected)) << byUnit.dump();
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].description);
+        EXPECT_EQ(byUnit[i]["description"], expected[i].description);
+        EXPECT_EQ(byUnit[i]["qty"], expected[i].qty);
+        EXPECT_EQ(byUnit[i]["unit"], expected[i].unit);
+    }
+    const Json leftOut = read["left_out"];
+    ASSERT_EQ(leftOut.size(), 1u) << leftOut.dump();
+    EXPECT_EQ(leftOut[0]["description"], "Installation");
+    EXPECT_EQ(leftOut[0]["reason"], "work");
+}
+
+// Runs and areas a quote keeps in metres are ordered in metres: never taken for feet.
+TEST(OrderBoxes, RunsAndAreasKeptInMetresAreOrderedInMetres)
+{
+    SalesShop &s = shop();
+    const QString quote = s.quote(Json { { "currency", "EUR" },
+        { "line_items",
+            Json::array({ Json { { "name", "Rodapé" }, { "qty", 4.2 }, { "unit", "linearM" },
+                              { "unit_price", 11.5 } },
+                Json { { "name", "Tampo de quartzo" }, { "qty", 3.5 }, { "unit", "sqm" },
+                    { "unit_price", 310 } } }) } });
+    ASSERT_EQ(s.quoteAction(quote, "mark-accepted").status, 200);
+    const QString order = idOf(s.backend.json(
+        "POST", u"/orders/from-quote/"_s + quote, Json { { "payment_terms", "net_30" } }, s.ann));
+    const Json byUnit
+        = s.backend.get(u"/orders/"_s + order + u"/fulfillment"_s, s.ann).data()["ordered_by_unit"];
+    ASSERT_EQ(byUnit.size(), 2u) << byUnit.dump();
+    EXPECT_EQ(byUnit[0]["unit"], "m");
+    EXPECT_EQ(byUnit[0]["qty"], 4.2);
+    EXPECT_EQ(byUnit[1]["unit"], "sq_m");
+    EXPECT_EQ(byUnit[1]["qty"], 3.5);
+}
+
 } // namespace orderboxestest

@@ -204,20 +204,31 @@ TEST(OrderFromQuoteRefusal, ADepositPaidOnTheQuoteCountsOnTheOrder)
     EXPECT_EQ(order.data()["payments"][0]["method"], "credit_card");
 }
 
-// The deposit is a share of the amount before tax: 30 % of 1000, not of the 1080 with tax.
-TEST(OrderFromQuoteRefusal, TheDepositOfTheSubtotalPaidLetsTheOrderThrough)
+// A deposit asked as a percentage alone is that share of all the quote charges: 30 % of the 1080
+// with tax. Less than that leaves the order waiting for the deposit; the rest lets it through.
+TEST(OrderFromQuoteRefusal, TheDepositOfTheTotalPaidLetsTheOrderThrough)
 {
     SalesShop &s = orderShop();
     const QString quoteId = s.quote(Json { { "subtotal", 1000 }, { "tax", 80 }, { "total", 1080 },
         { "deposit_required", true }, { "deposit_percentage", 30 } });
     s.quoteAction(quoteId, "mark-accepted");
     EXPECT_EQ(s.quoteRecord(quoteId)["deposit_paid"], false);
-    const Reply deposit = s.quoteAction(quoteId, "record-deposit",
-        Json { { "payment_method", "cash" }, { "payment_date", "2026-05-01" },
-            { "export_quickbooks", false }, { "amount", 300 } });
-    ASSERT_EQ(deposit.status, 200) << deposit.bytes.toStdString();
-    EXPECT_EQ(deposit.data()["quote"]["deposit_paid"], true);
+    const auto deposit = [&](double amount) {
+        return s.quoteAction(quoteId, "record-deposit",
+            Json { { "payment_method", "cash" }, { "payment_date", "2026-05-01" },
+                { "export_quickbooks", false }, { "amount", amount } });
+    };
+    const Reply part = deposit(300);
+    ASSERT_EQ(part.status, 200) << part.bytes.toStdString();
+    EXPECT_EQ(part.data()["quote"]["deposit_paid"], false);
+    const Reply waiting
+        = s.backend.json("POST", u"/orders/from-quote/"_s + quoteId, kPlainOrder, s.ann);
+    EXPECT_EQ(waiting.status, 422) << waiting.bytes.toStdString();
+    EXPECT_EQ(waiting.json["deposit_amount"], 324.0);
 
+    const Reply rest = deposit(24);
+    ASSERT_EQ(rest.status, 200) << rest.bytes.toStdString();
+    EXPECT_EQ(rest.data()["quote"]["deposit_paid"], true);
     const Reply order
         = s.backend.json("POST", u"/orders/from-quote/"_s + quoteId, kPlainOrder, s.ann);
     EXPECT_EQ(order.status, 201) << order.bytes.toStdString();
@@ -389,5 +400,41 @@ INSTANTIATE_TEST_SUITE_P(Backend, OrderOfAnotherCompany,
         ForeignOrderCase { "cancel", "POST", "/orders/{order}/cancel", Json::object() },
         ForeignOrderCase { "change", "PATCH", "/orders/{order}", Json { { "notes", "mine" } } }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// An order made by hand is numbered, active and counted like any other: the payment one route
+// takes another reads; one of a quote is of an accepted quote of its own project.
+TEST(OrderByHand, IsNumberedAndCountedOrRefused)
+{
+    SalesShop &s = orderShop();
+    const Reply plain = s.backend.json(
+        "POST", u"/orders"_s, Json { { "name", "Pantry wall" }, { "total", 2310.45 } }, s.ann);
+    ASSERT_EQ(plain.status, 201) << plain.bytes.toStdString();
+    const Json made = plain.data();
+    EXPECT_TRUE(QString::fromStdString(made["number"].get<std::string>()).startsWith(u"O-"_s));
+    EXPECT_EQ(made["status"], "active");
+    EXPECT_EQ(made["payment_status"], "unpaid");
+    EXPECT_EQ(made["balance_due"], 2310.45);
+    const Reply paid = s.backend.json("POST", u"/orders/"_s + idOf(plain) + u"/record-payment"_s,
+        Json { { "method", "cash" }, { "amount", 310.45 } }, s.ann);
+    ASSERT_EQ(paid.status, 200) << paid.bytes.toStdString();
+    EXPECT_EQ(paid.data()["balance_due"], 2000.0);
+    EXPECT_EQ(paid.data()["payment_status"], "partial");
+
+    const QString sent = s.quote(Json { { "status", "sent" }, { "total", 1480.5 } });
+    const Reply unaccepted
+        = s.backend.json("POST", u"/orders"_s, Json { { "quote_id", sent.toStdString() } }, s.ann);
+    EXPECT_EQ(unaccepted.status, 409) << unaccepted.bytes.toStdString();
+    EXPECT_EQ(unaccepted.json["error_code"], "quote_not_accepted");
+    ASSERT_EQ(s.quoteAction(sent, "mark-accepted").status, 200);
+    const Reply elsewhere = s.backend.json("POST", u"/orders"_s,
+        Json { { "quote_id", sent.toStdString() }, { "project_id", s.project().toStdString() } },
+        s.ann);
+    EXPECT_EQ(elsewhere.status, 422) << elsewhere.bytes.toStdString();
+    const Reply ofTheQuote
+        = s.backend.json("POST", u"/orders"_s, Json { { "quote_id", sent.toStdString() } }, s.ann);
+    ASSERT_EQ(ofTheQuote.status, 201) << ofTheQuote.bytes.toStdString();
+    EXPECT_EQ(ofTheQuote.data()["balance_due"], 1480.5);
+    EXPECT_EQ(ofTheQuote.data()["currency"], "EUR");
+}
 
 } // namespace

@@ -127,15 +127,17 @@ TEST_F(QuoteApprovalPage, ShowsTheSubtotalTheLinesAddUpToAndTheDiscountUnderIt)
     EXPECT_FALSE(html.contains(u"9,360.99"_s)) << html.toStdString();
 }
 
-// The page reads in the client's language, else the company's: its words, its amounts in that
-// language's currency format, whole quantities without decimals and the day written out. It
-// was English only, with "6.0", "450.00 USD" and "2027-01-31".
+// The page reads in the client's language, else the company's: its words, its amounts as that
+// language writes money in the company's country, whole quantities without decimals and the day
+// written out. It was English only, with "6.0", "450.00 USD" and "2027-01-31"; then a Portuguese
+// shop's euros read "€ 6.517,29" as Brazil writes them, a Mexican shop's pesos "56.235,60 MXN".
 struct LanguageCase {
     const char *name;
     const char *clientLocale; // none: the client names no language
     const char *companyLocale;
     std::vector<const char *> shown;
     const char *nameNeeded; // the answer to a decision without a name
+    const char *country = nullptr; // the company's, which it prices in: none names none
 };
 
 class QuoteApprovalPageLanguages : public QuoteApprovalPage,
@@ -145,9 +147,10 @@ TEST_P(QuoteApprovalPageLanguages, ReadsInTheClientsLanguageWithItsFormats)
 {
     const LanguageCase &c = GetParam();
     const std::string company = backend.get(u"/auth/user"_s, ann).data()["user"]["company"]["id"];
-    ASSERT_LT(backend
-                  .json("PUT", u"/companies/"_s + QString::fromStdString(company),
-                      Json { { "locale", c.companyLocale } }, ann)
+    Json changes { { "locale", c.companyLocale } };
+    if (c.country)
+        changes["country"] = c.country;
+    ASSERT_LT(backend.json("PUT", u"/companies/"_s + QString::fromStdString(company), changes, ann)
                   .status,
         300);
     if (c.clientLocale)
@@ -189,9 +192,16 @@ INSTANTIATE_TEST_SUITE_P(Languages, QuoteApprovalPageLanguages,
                         "Seu nome é necessário" },
         LanguageCase { "companyInSpanish", nullptr, "es-ES",
             { "<html lang=es>", "Presupuesto Q-2027-0001", "<td class=n>6</td>",
-                "<td class=n>2,5</td>", "450,00\u00a0US$", "2797,25\u00a0US$",
+                "<td class=n>2,5</td>", "450,00\u00a0US$", "2.797,25\u00a0US$",
                 "Válido hasta 31 de enero de 2027", "Aprobar", "Su nombre completo" },
             "Se necesita su nombre" },
+        LanguageCase { "portugueseShopInBrazilianPortuguese", nullptr, "pt-BR",
+            { "<html lang=pt>", "450,00\u00a0€", "2\u00a0797,25\u00a0€",
+                "Válido até 31 de janeiro de 2027" },
+            "Seu nome é necessário", "PT" },
+        LanguageCase { "mexicanShopInSpanish", nullptr, "es-ES",
+            { "<html lang=es>", "$450.00", "$2,797.25", "Válido hasta 31 de enero de 2027" },
+            "Se necesita su nombre", "MX" },
         LanguageCase { "clientInEnglish", "en-US", "pt-BR",
             { "<html lang=en>", "Quote Q-2027-0001", "<td class=n>6</td>", "<td class=n>2.5</td>",
                 "$450.00", "$2,797.25", "Valid until January 31, 2027", "Approve",

@@ -325,6 +325,33 @@ TEST(QuoteAcceptance, CancellingWithOrdersNeedsConfirmationAndCancelsThem)
     EXPECT_EQ(shop.backend.get(u"/orders/"_s + orderId, shop.ann).data()["status"], "cancelled");
 }
 
+// Two devices confirm at once that their quote takes the place of the accepted one: the first
+// replaces it, the second was asked about a quote that is no longer the accepted one and is
+// asked again, naming the quote accepted now.
+TEST(QuoteAcceptance, TwoSupersedesAtOnceLeaveOneWinnerAndAskTheOtherAgain)
+{
+    SalesShop &shop = QuoteSuite::shop();
+    const QString project = shop.project();
+    const auto sent = [&] {
+        return shop.quote(Json {
+            { "project_id", project.toStdString() }, { "status", "sent" }, { "total", 1480.5 } });
+    };
+    const QString accepted = sent();
+    ASSERT_EQ(shop.quoteAction(accepted, "mark-accepted").status, 200);
+    const QString first = sent();
+    const QString second = sent();
+    const Json confirmed { { "confirm_supersede", true },
+        { "supersedes_quote_id", accepted.toStdString() } };
+    EXPECT_EQ(shop.quoteAction(first, "mark-accepted", confirmed).status, 200);
+    const Reply again = shop.quoteAction(second, "mark-accepted", confirmed);
+    EXPECT_EQ(again.status, 409) << again.bytes.toStdString();
+    EXPECT_EQ(again.json["error_code"], "quote_supersede_required");
+    EXPECT_EQ(again.json["existing_payment"]["quote_id"], first.toStdString());
+    EXPECT_EQ(shop.quoteRecord(second)["status"], "sent");
+    EXPECT_EQ(shop.quoteRecord(first)["status"], "accepted");
+    EXPECT_EQ(shop.quoteRecord(accepted)["status"], "superseded");
+}
+
 TEST(QuoteAcceptance, TwoClientsAcceptingAtOnceLeaveExactlyOneWinner)
 {
     SalesShop &shop = QuoteSuite::shop();

@@ -283,6 +283,15 @@ TEST_F(DashboardSummaryRoute, FiguresOfOneCurrencyNeverTakeInAnothers)
         Json::parse(R"([{"currency": "EUR", "invoices": 1, "total": 80.25}])"));
     EXPECT_EQ(reports["jobs_other_currencies"],
         Json::parse(R"([{"currency": "EUR", "quotes": 1, "total": 990.99}])"));
+    // The conversion counts the quotes of every currency; only the reais' add to the values.
+    std::int64_t created = 0;
+    double createdValue = 0;
+    for (const Json &row : reports["quotes_by_salesperson"]) {
+        created += row["quotes_created"].get<std::int64_t>();
+        createdValue += row["quotes_created_value"].get<double>();
+    }
+    EXPECT_EQ(created, 2) << reports["quotes_by_salesperson"].dump();
+    EXPECT_DOUBLE_EQ(createdValue, 400.5);
 
     const Json tax = backend.get(u"/analytics/sales-tax?period=all"_s, ann).data();
     EXPECT_EQ(tax["currency"], "BRL");

@@ -8,7 +8,7 @@ using salestest::Json;
 using salestest::Reply;
 using salestest::SalesShop;
 
-namespace {
+namespace salesreportstest {
 
 Json line(const char *description, double total, bool taxable)
 {
@@ -180,31 +180,49 @@ TEST(SalesTaxCustomers, AnInvoiceBilledToAnAccountNamesTheAccount)
     EXPECT_EQ(customers[0]["contact_name"], "Rita Lopes");
 }
 
-// A quote with a discount is taxed on what the client pays, its order and invoice carry that tax,
-// and the report takes the same base and names the rate the company set, where it used to tax
-// the whole and report a rate it worked out ("Rate not identified · 7.778%").
-TEST(SalesTaxBase, TheReportTakesTheTaxOnTheQuotesBaseAndNamesTheCompanysRate)
+// What a quote's discount does to its tax, and the base the report takes for it.
+struct TaxBaseCase {
+    const char *name;
+    Json appliesToTax; // the quote's `discount_applies_to_tax`, null when it says nothing
+    double tax;
+    double base;
+};
+
+void PrintTo(const TaxBaseCase &c, std::ostream *out)
 {
+    *out << c.name;
+}
+
+class SalesTaxBase : public testing::TestWithParam<TaxBaseCase> { };
+
+// A quote with a discount is taxed on what the client pays, unless the discount is kept off the
+// tax; its order and invoice carry that tax, and the report takes the same base and names the
+// rate the company set. It used to take the discount off the base always, and to report a rate
+// it worked out ("Rate not identified · 7.778%").
+TEST_P(SalesTaxBase, TheReportTakesTheTaxOnTheQuotesBaseAndNamesTheCompanysRate)
+{
+    const TaxBaseCase &c = GetParam();
     SalesShop shop;
     const QString company = shop.companyOf(shop.ann);
     shop.backend.json("POST", u"/companies/"_s + company + u"/tax-rates"_s,
         Json { { "name", "Iowa sales tax" }, { "tax_percentage", 7 }, { "state", "IA" } },
         shop.ann);
-    const QString order
-        = shop.order(Json { { "discount_type", "percentage" }, { "discount_value", 10 },
-            { "line_items",
-                Json::array({ Json { { "name", "Base cabinets" }, { "qty", 6 },
-                                  { "unit_price", 612.5 }, { "tax_rate", 7 } },
-                    Json { { "name", "Crown molding" }, { "qty", 22 }, { "unit_price", 52 },
-                        { "tax_rate", 7 } } }) } });
+    Json quote { { "discount_type", "percentage" }, { "discount_value", 10 },
+        { "line_items",
+            Json::array({ Json { { "name", "Base cabinets" }, { "qty", 6 }, { "unit_price", 612.5 },
+                              { "tax_rate", 7 } },
+                Json { { "name", "Crown molding" }, { "qty", 22 }, { "unit_price", 52 },
+                    { "tax_rate", 7 } } }) } };
+    if (!c.appliesToTax.is_null())
+        quote["discount_applies_to_tax"] = c.appliesToTax;
+    const QString order = shop.order(quote);
     // The order's invoice, made with it.
     Json invoice;
     for (const Json &each : shop.backend.get(u"/invoices?per_page=100"_s, shop.ann).data())
         if (each.value("order_id", Json()) == Json(order.toStdString()))
             invoice = each;
     ASSERT_TRUE(invoice.is_object());
-    // 4,819.00 less 10 % is 4,337.10, and 7 % of it 303.60.
-    EXPECT_DOUBLE_EQ(invoice["tax"].get<double>(), 303.6);
+    EXPECT_DOUBLE_EQ(invoice["tax"].get<double>(), c.tax);
     const QString sent = QString::fromStdString(invoice["id"].get<std::string>());
     ASSERT_EQ(shop.backend
                   .json("PUT", u"/invoices/"_s + sent,
@@ -220,9 +238,19 @@ TEST(SalesTaxBase, TheReportTakesTheTaxOnTheQuotesBaseAndNamesTheCompanysRate)
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_EQ(rows[0]["name"], "Iowa sales tax");
     EXPECT_EQ(rows[0]["rate"], 7.0);
-    EXPECT_EQ(rows[0]["taxable_sales"], 4337.1);
-    EXPECT_EQ(rows[0]["tax"], 303.6);
+    EXPECT_EQ(rows[0]["taxable_sales"], c.base);
+    EXPECT_EQ(rows[0]["tax"], c.tax);
+    EXPECT_EQ(reply.data()["summary"]["taxable_sales"], c.base);
 }
+
+// 6 × 612.50 and 22 × 52.00 come to 4,819.00, 10 % off leaves 4,337.10. Taken off the tax too,
+// 7 % of 4,337.10 is 303.60; kept off it, 7 % of the whole 4,819.00 is 337.33, and the discount's
+// 481.90 stays in the base.
+INSTANTIATE_TEST_SUITE_P(Backend, SalesTaxBase,
+    testing::Values(TaxBaseCase { "discountSaidNothingOf", Json(), 303.6, 4337.1 },
+        TaxBaseCase { "discountLowersTheTax", Json(true), 303.6, 4337.1 },
+        TaxBaseCase { "discountKeptOffTheTax", Json(false), 337.33, 4819.0 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct PeriodCase {
     const char *name;
@@ -253,4 +281,4 @@ INSTANTIATE_TEST_SUITE_P(Backend, SalesReportPeriod,
             "customBackwards", "?period=custom&start_date=2026-02-01&end_date=2026-01-01", 422 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace salesreportstest

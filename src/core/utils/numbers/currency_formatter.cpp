@@ -7,6 +7,12 @@ QString CurrencyFormatContext::format(double amount, std::optional<int> decimalD
     return CurrencyFormatter::format(currency, locale, amount, decimalDigits);
 }
 
+QString CurrencyFormatContext::formatIn(const QString &code, double amount) const
+{
+    return code.isEmpty() ? format(amount)
+                          : CurrencyFormatter::formatWithCode(code, locale, amount);
+}
+
 CurrencyFormatContext CurrencyFormatter::resolve(const LocaleCode &fallback)
 {
     return { AppCurrency::usd, fallback };

@@ -13,6 +13,9 @@ struct CurrencyFormatContext {
     LocaleCode locale;
 
     [[nodiscard]] QString format(double amount, std::optional<int> decimalDigits = {}) const;
+    /// A document's amount in its own currency `code`, in this locale; in this context's
+    /// currency when the document names none.
+    [[nodiscard]] QString formatIn(const QString &code, double amount) const;
 };
 
 /// Money in the locale's currency pattern with the currency's symbol.

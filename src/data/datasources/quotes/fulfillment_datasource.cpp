@@ -29,6 +29,23 @@ Json claimIdList(const QStringList &texts)
     return list;
 }
 
+// A change's members as the parts of a form: texts as they are, null as an empty text, any
+// other value as its JSON.
+http::FormData changeForm(const Json &fields)
+{
+    http::FormData form;
+    for (const auto &[key, value] : fields.items()) {
+        const QString name = QString::fromStdString(key);
+        if (value.is_null())
+            form.addField(name, QString());
+        else if (value.is_string())
+            form.addField(name, QString::fromStdString(value.get<std::string>()));
+        else
+            form.addField(name, QString::fromStdString(value.dump()));
+    }
+    return form;
+}
+
 QString strictUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -112,6 +129,21 @@ QCoro::Task<OrderFulfillment> FulfillmentDataSource::update(QString orderId, Jso
 {
     auto call = apiCall([this, &orderId, &fields]() -> QCoro::Task<OrderFulfillment> {
         auto patching = _client->patch(quotesapi::orderFulfillment.path(orderId), fields);
+        const http::Response response = co_await std::move(patching);
+        co_return OrderFulfillment::fromJson(replyshape::envelopeDataOrBody(response.data));
+    });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<OrderFulfillment> FulfillmentDataSource::updateWithPurchaseOrder(
+    QString orderId, Json fields, QByteArray purchaseOrder, QString fileName)
+{
+    auto call = apiCall([&]() -> QCoro::Task<OrderFulfillment> {
+        http::FormData form = changeForm(fields);
+        form.addFile(u"purchase_order"_s,
+            http::FormFile::fromBytes(purchaseOrder, fileName, "application/pdf"));
+        auto patching = _client->patch(
+            quotesapi::orderFulfillment.path(orderId), http::Body(std::move(form)));
         const http::Response response = co_await std::move(patching);
         co_return OrderFulfillment::fromJson(replyshape::envelopeDataOrBody(response.data));
     });

@@ -31,6 +31,10 @@ public:
     QCoro::Task<QString> exportText(QString orderId);
 
     QCoro::Task<OrderFulfillment> update(QString orderId, Json fields);
+    /// `update` with the purchase order's PDF, which the backend's mail to the distributor
+    /// carries: the fields go as the parts of a form, null as an empty text.
+    QCoro::Task<OrderFulfillment> updateWithPurchaseOrder(
+        QString orderId, Json fields, QByteArray purchaseOrder, QString fileName);
     /// The id of the stored delivery.
     QCoro::Task<QString> recordDelivery(QString orderId, Json delivery);
     QCoro::Task<ClaimRecord> createClaim(QString orderId, QString deliveryId, Json claim);

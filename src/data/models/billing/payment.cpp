@@ -37,6 +37,7 @@ const auto &paymentFields()
             "refunded_amount", &R::refundedAmount, readLenientRealOrZero, numbers::records),
         lenientField(
             "surcharge_amount", &R::surchargeAmount, readLenientRealOrZero, numbers::records),
+        field("currency", &R::currency, readOptionalString),
         field("payment_method", &R::paymentMethod, readString),
         field("payment_method_details", &R::paymentMethodDetails, readOptionalObject),
         field("check_photo_url", &R::checkPhotoUrl, readOptionalString),

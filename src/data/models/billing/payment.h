@@ -35,6 +35,8 @@ struct Payment {
     double amount = 0;
     double refundedAmount = 0;
     double surchargeAmount = 0;
+    /// The currency of what it pays (its invoice's, order's or quote's); none from an older run.
+    std::optional<QString> currency;
     QString paymentMethod;
     std::optional<OpaqueJson> paymentMethodDetails;
     std::optional<QString> checkPhotoUrl;

@@ -138,6 +138,7 @@ const auto &companyFields()
         field("show_torvanel_badge", &R::showTorvanelBadge, readBoolOr, false),
         field("timezone", &R::timezone, readOptionalString),
         field("locale", &R::locale, readOptionalString),
+        field("currency", &R::currency, readOptionalString),
         field("default_waste_margin_percentage", &R::defaultWasteMarginPercentage, readDoubleOr, 0),
         field("default_edge_margin_percentage", &R::defaultEdgeMarginPercentage, readDoubleOr, 0),
         field("volume_discount_threshold", &R::volumeDiscountThreshold, lenientReal),

@@ -107,6 +107,8 @@ struct Company {
     bool showTorvanelBadge = false;
     std::optional<QString> timezone;
     std::optional<QString> locale;
+    /// The currency the company prices in (its pricing settings'), chosen when it was set up.
+    std::optional<QString> currency;
     double defaultWasteMarginPercentage = 0;
     double defaultEdgeMarginPercentage = 0;
     std::optional<double> volumeDiscountThreshold;

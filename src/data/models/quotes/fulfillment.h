@@ -64,7 +64,7 @@ struct OrderedByUnit {
     std::optional<QString> description;
     std::optional<QString> sku;
     double qty = 0;
-    // "each", "lf", "sq_ft" or "pieces".
+    // "each", "lf", "sq_ft", "m", "sq_m" or "pieces".
     QString unit = QStringLiteral("each");
 
     static OrderedByUnit fromJson(const nlohmann::ordered_json &json);

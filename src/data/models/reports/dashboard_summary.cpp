@@ -25,6 +25,7 @@ const auto &invoiceStatsDataFields()
     static const auto fields
         = describe("InvoiceStatsData", field("overdue_count", &R::overdueCount, readIntOr, 0),
             field("overdue_total", &R::overdueTotal, readDoubleOr, 0),
+            field("currency", &R::currency, readStringOr, QString()),
             field("totals", &R::totals, readRecordList<CurrencyTotal>));
     return fields;
 }
@@ -36,6 +37,7 @@ const auto &paymentStatsDataFields()
     using R = PaymentStatsData;
     static const auto fields = describe("PaymentStatsData",
         field("total_completed", &R::totalCompleted, readDoubleOr, 0),
+        field("currency", &R::currency, readStringOr, QString()),
         field("totals", &R::totals, readRecordList<CurrencyTotal>));
     return fields;
 }
@@ -47,6 +49,7 @@ const auto &openQuotesDataFields()
     using R = OpenQuotesData;
     static const auto fields = describe("OpenQuotesData", field("count", &R::count, readIntOr, 0),
         field("total", &R::total, readDoubleOr, 0),
+        field("currency", &R::currency, readStringOr, QString()),
         field("totals", &R::totals, readRecordList<CurrencyTotal>));
     return fields;
 }

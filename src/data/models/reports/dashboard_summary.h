@@ -21,11 +21,13 @@ struct CurrencyTotal {
 
 std::size_t qHash(const CurrencyTotal &value, std::size_t seed = 0);
 
-// Each money figure is the company's currency's (`overdueTotal`, `total`, `totalCompleted`) and
-// each currency's apart (`totals`, the company's first; empty from a backend that sends none).
+// Each money figure is the company's currency's (`overdueTotal`, `total`, `totalCompleted`, in
+// `currency`, empty from a backend that names none) and each currency's apart (`totals`, the
+// company's first; empty from a backend that sends none).
 struct InvoiceStatsData {
     qint64 overdueCount = 0;
     double overdueTotal = 0;
+    QString currency;
     QList<CurrencyTotal> totals;
 
     static InvoiceStatsData fromJson(const nlohmann::ordered_json &json);
@@ -38,6 +40,7 @@ std::size_t qHash(const InvoiceStatsData &value, std::size_t seed = 0);
 
 struct PaymentStatsData {
     double totalCompleted = 0;
+    QString currency;
     QList<CurrencyTotal> totals;
 
     static PaymentStatsData fromJson(const nlohmann::ordered_json &json);
@@ -51,6 +54,7 @@ std::size_t qHash(const PaymentStatsData &value, std::size_t seed = 0);
 struct OpenQuotesData {
     qint64 count = 0;
     double total = 0;
+    QString currency;
     QList<CurrencyTotal> totals;
 
     static OpenQuotesData fromJson(const nlohmann::ordered_json &json);

@@ -183,8 +183,11 @@ nlohmann::ordered_json CatalogQuoteDraft::toRequest() const
         labor.push_back({ { "labor_rate_id", line.laborRateId }, { "qty", line.qty } });
     Json custom = Json::array();
     for (const DraftCustom &line : _custom) {
-        custom.push_back({ { "name", line.name }, { "qty", line.qty },
-            { "unit_price", line.unitPrice }, { "is_taxable", line.isTaxable } });
+        Json entry { { "name", line.name }, { "qty", line.qty }, { "unit_price", line.unitPrice },
+            { "is_taxable", line.isTaxable } };
+        if (line.unit)
+            entry["unit"] = *line.unit;
+        custom.push_back(std::move(entry));
     }
     Json request { { "items", std::move(items) }, { "labor", std::move(labor) },
         { "custom", std::move(custom) } };

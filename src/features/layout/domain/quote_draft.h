@@ -42,6 +42,9 @@ struct DraftCustom {
     double qty = 0;
     double unitPrice = 0;
     bool isTaxable = true;
+    // The unit the quantity counts ("linear_ft", "sqft"), as the quote's lines name theirs;
+    // none counts pieces.
+    std::optional<QString> unit {};
 };
 
 // The least of a catalog quote draft that a layout fills: items by area, without discount.

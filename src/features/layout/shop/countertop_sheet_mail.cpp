@@ -1,9 +1,10 @@
 #include "features/layout/shop/countertop_sheet_mail.h"
 
-#include "template_text/qstring_text.h"
-
 #include "features/layout/shop/countertop_sheet.h"
 #include "features/layout/shop/sheet_drawing_pen.h"
+#include "l10n/texts/countertop_sheet.h"
+
+#include "template_text/qstring_text.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -12,29 +13,29 @@ using namespace Qt::StringLiterals;
 
 namespace layout {
 
-QString countertopSheetSubject(const QString &title)
+QString countertopSheetSubject(const QString &title, const AppLocalizations &l10n)
 {
-    return title.isEmpty() ? u"Countertop sheet"_s : u"Countertop sheet – "_s + title;
+    return title.isEmpty() ? texts::ctsTitle(l10n) : texts::ctsMailSubject(l10n, title);
 }
 
-QString countertopSheetMessage(const CountertopSheet &sheet, const CountertopMailSender &sender)
+QString countertopSheetMessage(
+    const CountertopSheet &sheet, const CountertopMailSender &sender, const AppLocalizations &l10n)
 {
     QStringList job;
     for (const QString &part : { sender.title, sender.address.trimmed() })
         if (!part.isEmpty())
             job.append(part);
     const qsizetype pieces = sheet.pieces.size();
-    QString attached = u"Attached is the countertop fabrication sheet"_s;
-    if (!job.isEmpty())
-        attached += u" for "_s + job.join(u", "_s);
-    attached += u": "_s + QString::number(pieces) + (pieces == 1 ? u" piece, "_s : u" pieces, "_s)
-        + sheetArea(sheet.takeoff.sqFt() * 144) + u'.';
-    QString signature = u"Thank you,"_s;
+    const QString area = sheetArea(sheet.takeoff.sqFt() * 144);
+    const QString attached = job.isEmpty()
+        ? texts::ctsMailAttached(l10n, pieces, area)
+        : texts::ctsMailAttachedFor(l10n, job.join(u", "_s), pieces, area);
+    QString signature = texts::ctsMailThanks(l10n);
     for (const std::optional<QString> &line : { sender.userName, sender.companyName })
         if (line && !line->isEmpty())
             signature += u'\n' + *line;
-    return QStringList { u"Hi,"_s, attached,
-        u"Please let me know if you need anything else to quote or template it."_s, signature }
+    return QStringList { texts::ctsMailGreeting(l10n), attached, texts::ctsMailAsk(l10n),
+        signature }
         .join(u"\n\n"_s);
 }
 

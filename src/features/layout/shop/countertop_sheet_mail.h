@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class AppLocalizations;
+
 namespace layout {
 
 struct CountertopSheet;
@@ -16,10 +18,13 @@ struct CountertopMailSender {
     std::optional<QString> companyName {};
 };
 
-// "Countertop sheet – Baker kitchen", or "Countertop sheet" without a title.
-QString countertopSheetSubject(const QString &title);
-// The e-mail's default text, four paragraphs: greeting, what is attached, the ask, signature.
-QString countertopSheetMessage(const CountertopSheet &sheet, const CountertopMailSender &sender);
+// "Countertop sheet – Baker kitchen", or "Countertop sheet" without a title, in the words of
+// `l10n`.
+QString countertopSheetSubject(const QString &title, const AppLocalizations &l10n);
+// The e-mail's default text in the words of `l10n`, four paragraphs: greeting, what is
+// attached, the ask, signature.
+QString countertopSheetMessage(
+    const CountertopSheet &sheet, const CountertopMailSender &sender, const AppLocalizations &l10n);
 // The message as HTML paragraphs, every character that could open markup escaped.
 QString countertopSheetHtml(const QString &message);
 

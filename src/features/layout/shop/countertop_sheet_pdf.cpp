@@ -6,6 +6,9 @@
 #include "features/layout/shop/sheet_drawing_pen.h"
 #include "features/layout/shop/shop_paper.h"
 #include "features/layout/shop/slab_outline.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/countertop_sheet.h"
+#include "l10n/texts/countertop_sheet_pdf.h"
 
 #include <QHash>
 
@@ -32,49 +35,45 @@ QString pieceSize(const SheetPiece &piece)
     return sheetLength(piece.piece.lengthIn) + u" × "_s + sheetLength(piece.piece.depthIn);
 }
 
-QString sheetSideName(PieceSide side)
+QString sheetSideName(PieceSide side, const AppLocalizations &l10n)
 {
     switch (side) {
     case PieceSide::back:
-        return u"Back"_s;
+        return texts::cspSideBack(l10n);
     case PieceSide::front:
-        return u"Front"_s;
+        return texts::cspSideFront(l10n);
     case PieceSide::left:
-        return u"Left end"_s;
+        return texts::cspSideLeft(l10n);
     case PieceSide::right:
         break;
     }
-    return u"Right end"_s;
+    return texts::cspSideRight(l10n);
 }
 
-QString splashName(const QString &backsplash)
+QString splashName(const QString &backsplash, const AppLocalizations &l10n)
 {
     if (backsplash == u"4in"_s)
-        return sheetLength(4) + u" high"_s;
+        return texts::cspSplashHigh(l10n, sheetLength(4));
     if (backsplash == u"full"_s)
-        return u"Full height, up to the wall cabinets"_s;
-    return u"None"_s;
+        return texts::cspSplashFull(l10n);
+    return texts::cspSplashNone(l10n);
 }
 
-QString edgeWhat(const CountertopSheet &sheet, const SheetEdge &edge)
+QString edgeWhat(const CountertopSheet &sheet, const SheetEdge &edge, const AppLocalizations &l10n)
 {
     const QString label = edge.label.value_or(QString());
     switch (edge.kind) {
     case EdgeKind::wall:
-        return sheet.backsplash == u"none"_s ? u"Against wall"_s : u"Against wall, backsplash"_s;
+        return sheet.backsplash == u"none"_s ? texts::cspAgainstWall(l10n)
+                                             : texts::cspAgainstWallSplash(l10n);
     case EdgeKind::finished:
-        return u"Finished edge"_s;
+        return texts::cspFinishedEdge(l10n);
     case EdgeKind::seam:
-        return u"Seam: meets piece "_s + label;
+        return texts::cspSeam(l10n, label);
     case EdgeKind::tall:
         break;
     }
-    return u"Against "_s + label + u", no finish"_s;
-}
-
-QString plural(qsizetype count, const QString &one, const QString &many)
-{
-    return QString::number(count) + u' ' + (count == 1 ? one : many);
+    return texts::cspAgainstTall(l10n, label);
 }
 
 pdf::BlockPtr header(const CountertopSheetInfo &info, const QString &title, const QString &right)
@@ -145,22 +144,18 @@ pdf::BlockPtr legendEntry(const QColor &color, double width, bool dashed, const 
         0, Qt::AlignVCenter);
 }
 
-pdf::BlockPtr footer()
+pdf::BlockPtr footer(const AppLocalizations &l10n)
 {
     return pdf::column(
         { pdf::row({ pdf::natural(
-                         legendEntry(sheetink::amber, 3, false, u"Finished edge (edge profile)"_s)),
-              pdf::natural(legendEntry(sheetink::navy, 2.2, false, u"Against wall"_s)),
-              pdf::natural(legendEntry(sheetink::brick, 1.5, true, u"Seam"_s)),
-              pdf::natural(legendEntry(
-                  sheetink::slate, 1, false, u"Against a tall cabinet or appliance"_s)) }),
+                         legendEntry(sheetink::amber, 3, false, texts::cspLegendFinished(l10n))),
+              pdf::natural(legendEntry(sheetink::navy, 2.2, false, texts::cspAgainstWall(l10n))),
+              pdf::natural(legendEntry(sheetink::brick, 1.5, true, texts::cspLegendSeam(l10n))),
+              pdf::natural(legendEntry(sheetink::slate, 1, false, texts::cspLegendTall(l10n))) }),
             pdf::gap(4),
-            pdf::text((ShopUnits::current().metric
-                              ? u"Dimensions in millimetres, to the nearest millimetre. "_s
-                              : u"Dimensions in inches, to the nearest 1/16″. "_s)
-                    + u"Sizes include the "_s + sheetLength(1)
-                    + u" overhang past the cabinet fronts. Pieces are numbered as on the plan. "
-                      u"Measured from the kitchen design: template on site before cutting."_s,
+            pdf::text((ShopUnits::current().metric ? texts::cspDimsMillimetres(l10n)
+                                                   : texts::cspDimsInches(l10n))
+                    + u' ' + texts::cspFootnote(l10n, sheetLength(1)),
                 sheetStyle(8, false, sheetink::slate)) });
 }
 
@@ -173,18 +168,18 @@ qsizetype cutoutCount(const CountertopSheet &sheet, bool sink)
     return count;
 }
 
-QString summaryLine(const CountertopSheet &sheet)
+QString summaryLine(const CountertopSheet &sheet, const AppLocalizations &l10n)
 {
-    QStringList parts { u"Countertop "_s + sheetArea(sheet.takeoff.sqFt() * 144) + u" in "_s
-        + plural(sheet.pieces.size(), u"piece"_s, u"pieces"_s) };
+    QStringList parts { texts::cspSummaryTop(
+        l10n, sheetArea(sheet.takeoff.sqFt() * 144), sheet.pieces.size()) };
     if (sheet.backsplash != u"none"_s)
-        parts.append(u"Backsplash "_s + sheetRun(sheet.splashIn()) + u", "_s
-            + sheetArea(sheet.splashSqIn()));
-    parts.append(u"Finished edge "_s + sheetRun(sheet.edgeIn()));
+        parts.append(texts::cspSummarySplash(
+            l10n, sheetRun(sheet.splashIn()), sheetArea(sheet.splashSqIn())));
+    parts.append(texts::cspSummaryEdge(l10n, sheetRun(sheet.edgeIn())));
     if (const qsizetype sinks = cutoutCount(sheet, true); sinks > 0)
-        parts.append(plural(sinks, u"sink cutout"_s, u"sink cutouts"_s));
+        parts.append(texts::cspSinkCutouts(l10n, sinks));
     if (const qsizetype cooktops = cutoutCount(sheet, false); cooktops > 0)
-        parts.append(plural(cooktops, u"cooktop cutout"_s, u"cooktop cutouts"_s));
+        parts.append(texts::cspCooktopCutouts(l10n, cooktops));
     return parts.join(u" · "_s);
 }
 
@@ -287,83 +282,88 @@ QStringList pieceRow(const SheetPiece &piece)
         sheetArea(piece.piece.areaSqIn), sheetLength(finished), cutouts.join(u", "_s) };
 }
 
-QList<pdf::BlockPtr> sheetCover(const CountertopSheet &sheet, const CountertopSheetInfo &info)
+QList<pdf::BlockPtr> sheetCover(
+    const CountertopSheet &sheet, const CountertopSheetInfo &info, const AppLocalizations &l10n)
 {
-    QList<pdf::BlockPtr> right { field(u"Material"_s, info.material.value_or(u"Not selected"_s)),
-        field(u"Edge profile"_s, info.edgeProfile),
-        field(u"Backsplash"_s, splashName(sheet.backsplash)) };
+    QList<pdf::BlockPtr> right { field(texts::cspMaterial(l10n),
+                                     info.material.value_or(texts::cspNotSelected(l10n))),
+        field(texts::cspEdgeProfile(l10n), info.edgeProfile),
+        field(texts::cspBacksplash(l10n), splashName(sheet.backsplash, l10n)) };
     if (cutoutCount(sheet, true) > 0)
-        right.append(field(u"Sink cutout"_s,
-            u"Centered on the sink base, "_s + sheetLength(sheet.sinkSetbackIn)
-                + u" from the front edge"_s));
+        right.append(field(texts::cspSinkCutout(l10n),
+            texts::cspSinkCentered(l10n, sheetLength(sheet.sinkSetbackIn))));
     QList<QStringList> rows;
     for (const SheetPiece &piece : sheet.pieces)
         rows.append(pieceRow(piece));
-    QList<pdf::BlockPtr> blocks { header(info, u"COUNTERTOP FABRICATION SHEET"_s,
-                                      info.date.toString(u"MM/dd/yyyy"_s)),
+    const QString date = info.date.isValid() ? l10n.formatShortDate(info.date.date()) : QString();
+    QList<pdf::BlockPtr> blocks { header(info, texts::cspTitle(l10n), date),
         pdf::row(
-            { pdf::flex(pdf::column({ field(u"Dealer"_s, info.dealer), field(u"Job"_s, info.job),
-                  field(u"Client"_s, info.client), field(u"Address"_s, info.address) })),
+            { pdf::flex(pdf::column({ field(texts::cspDealer(l10n), info.dealer),
+                  field(texts::cspJob(l10n), info.job), field(texts::cspClient(l10n), info.client),
+                  field(texts::cspAddress(l10n), info.address) })),
                 pdf::flex(pdf::column(right)) },
             16),
-        pdf::gap(8), pdf::text(summaryLine(sheet), sheetStyle(10, true)), pdf::gap(8),
+        pdf::gap(8), pdf::text(summaryLine(sheet, l10n), sheetStyle(10, true)), pdf::gap(8),
         piecesPlan(sheet), pdf::gap(8) };
     blocks.append(table(
-        { u"#"_s, u"Location"_s, u"Size (L × D)"_s, u"Area"_s, u"Finished edge"_s, u"Cutouts"_s },
+        { u"#"_s, texts::cspHeadLocation(l10n), texts::cspHeadSize(l10n), texts::cspHeadArea(l10n),
+            texts::cspFinishedEdge(l10n), texts::cspHeadCutouts(l10n) },
         rows, { { 0, 20 }, { 3, 62 }, { 4, 70 } }));
     return blocks;
 }
 
-QList<QStringList> cutoutRows(const SheetPiece &piece)
+QList<QStringList> cutoutRows(const SheetPiece &piece, const AppLocalizations &l10n)
 {
     QList<QStringList> rows;
     for (const SheetCutout &cut : piece.cutouts) {
         const QString centre = sheetLength((cut.x0 + cut.x1) / 2);
         if (cut.sink)
-            rows.append({ u"Sink ("_s + cut.label + u')', centre,
-                u"Front of cutout "_s + sheetLength(cut.setbackIn) + u" from the "_s
-                    + (cut.fromBack ? u"back"_s : u"front"_s)
-                    + u" edge; size per the sink template"_s });
+            rows.append({ texts::cspSinkRow(l10n, cut.label), centre,
+                cut.fromBack ? texts::cspSinkFromBack(l10n, sheetLength(cut.setbackIn))
+                             : texts::cspSinkFromFront(l10n, sheetLength(cut.setbackIn)) });
         else
-            rows.append({ u"Cooktop ("_s + cut.label + u')', centre,
-                sheetLength(cut.x1 - cut.x0) + u" × "_s + sheetLength(cut.y1 - cut.y0)
-                    + u" as drawn; cut per the cooktop template"_s });
+            rows.append({ texts::cspCooktopRow(l10n, cut.label), centre,
+                texts::cspCooktopDetail(
+                    l10n, sheetLength(cut.x1 - cut.x0), sheetLength(cut.y1 - cut.y0)) });
     }
     for (const NoTopZone &zone : piece.noTop)
-        rows.append({ u"No top ("_s + zone.code + u')', sheetLength((zone.s0 + zone.s1) / 2),
-            sheetLength(zone.s1 - zone.s0) + u" × "_s + sheetLength(zone.t1 - zone.t0) + u", "_s
-                + sheetLength(zone.s0) + u" from the left end"_s });
+        rows.append({ texts::cspNoTopRow(l10n, zone.code), sheetLength((zone.s0 + zone.s1) / 2),
+            texts::cspNoTopDetail(l10n, sheetLength(zone.s1 - zone.s0),
+                sheetLength(zone.t1 - zone.t0), sheetLength(zone.s0)) });
     return rows;
 }
 
-QList<pdf::BlockPtr> piecePage(
-    const CountertopSheet &sheet, const SheetPiece &piece, const CountertopSheetInfo &info)
+QList<pdf::BlockPtr> piecePage(const CountertopSheet &sheet, const SheetPiece &piece,
+    const CountertopSheetInfo &info, const AppLocalizations &l10n)
 {
     QList<pdf::BlockPtr> blocks {
-        header(info,
-            u"PIECE "_s + QString::number(piece.number) + u" · "_s + piece.location.toUpper(),
+        header(info, texts::cspPieceTitle(l10n, piece.number, piece.location.toUpper()),
             pieceSize(piece) + u" · "_s + sheetArea(piece.piece.areaSqIn)),
         pieceDrawing(sheet, piece), pdf::gap(10)
     };
     QList<QStringList> edges;
     for (const SheetEdge &edge : piece.edges)
-        edges.append({ sheetSideName(edge.side), sheetLength(edge.from),
-            sheetLength(edge.to - edge.from), edgeWhat(sheet, edge) });
-    blocks.append(table({ u"Edge"_s, u"From"_s, u"Length"_s, u"Treatment"_s }, edges,
-        { { 0, 70 }, { 1, 56 }, { 2, 56 } }));
+        edges.append({ sheetSideName(edge.side, l10n), sheetLength(edge.from),
+            sheetLength(edge.to - edge.from), edgeWhat(sheet, edge, l10n) });
+    blocks.append(table({ texts::cspHeadEdge(l10n), texts::cspHeadFrom(l10n),
+                            texts::cspHeadLength(l10n), texts::cspHeadTreatment(l10n) },
+        edges, { { 0, 70 }, { 1, 56 }, { 2, 56 } }));
     if (!piece.cutouts.isEmpty() || !piece.noTop.isEmpty()) {
         blocks.append(pdf::gap(8));
-        blocks.append(table({ u"Cutout"_s, u"Centerline from left end"_s, u"Detail"_s },
-            cutoutRows(piece), { { 0, 110 }, { 1, 110 } }));
+        blocks.append(table({ texts::cspHeadCutout(l10n), texts::cspHeadCenterline(l10n),
+                                texts::cspHeadDetail(l10n) },
+            cutoutRows(piece, l10n), { { 0, 110 }, { 1, 110 } }));
     }
     if (!piece.splashes.isEmpty()) {
         QList<QStringList> splashes;
         for (const SheetSplash &splash : piece.splashes)
-            splashes.append({ sheetSideName(splash.side), sheetLength(splash.from),
+            splashes.append({ sheetSideName(splash.side, l10n), sheetLength(splash.from),
                 sheetLength(splash.to - splash.from), sheetLength(splash.heightIn),
                 sheetArea((splash.to - splash.from) * splash.heightIn) });
         blocks.append(pdf::gap(8));
-        blocks.append(table({ u"Backsplash"_s, u"From"_s, u"Length"_s, u"Height"_s, u"Area"_s },
+        blocks.append(table(
+            { texts::cspBacksplash(l10n), texts::cspHeadFrom(l10n), texts::cspHeadLength(l10n),
+                texts::cspHeadHeight(l10n), texts::cspHeadArea(l10n) },
             splashes, { { 0, 70 } }));
     }
     return blocks;
@@ -371,15 +371,15 @@ QList<pdf::BlockPtr> piecePage(
 
 } // namespace
 
-QByteArray buildCountertopSheetPdf(
-    const CountertopSheet &sheet, const CountertopSheetInfo &info, const PdfTheme &theme)
+QByteArray buildCountertopSheetPdf(const CountertopSheet &sheet, const CountertopSheetInfo &info,
+    const PdfTheme &theme, const AppLocalizations &l10n)
 {
-    const auto pageFooter = [](const pdf::PageInfo &) { return footer(); };
+    const auto pageFooter = [l10n](const pdf::PageInfo &) { return footer(l10n); };
     pdf::Document document(theme);
-    document.setTitle(u"Countertop sheet"_s);
-    document.addSection({ shopPaper(36), {}, pageFooter, sheetCover(sheet, info) });
+    document.setTitle(texts::ctsTitle(l10n));
+    document.addSection({ shopPaper(36), {}, pageFooter, sheetCover(sheet, info, l10n) });
     for (const SheetPiece &piece : sheet.pieces)
-        document.addSection({ shopPaper(36), {}, pageFooter, piecePage(sheet, piece, info) });
+        document.addSection({ shopPaper(36), {}, pageFooter, piecePage(sheet, piece, info, l10n) });
     return document.write();
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class AppLocalizations;
 struct PdfTheme;
 
 namespace layout {
@@ -23,9 +24,10 @@ struct CountertopSheetInfo {
     std::optional<QString> edgeProfile {};
 };
 
-// The fabrication sheet for the stone shop, always in English: a cover with the job, a plan of
-// the pieces and their table, then a section a piece with its drawing and its tables.
-QByteArray buildCountertopSheetPdf(
-    const CountertopSheet &sheet, const CountertopSheetInfo &info, const PdfTheme &theme);
+// The fabrication sheet for the stone shop in the words of `l10n`, its date in the language's
+// order: a cover with the job, a plan of the pieces and their table, then a section a piece
+// with its drawing and its tables.
+QByteArray buildCountertopSheetPdf(const CountertopSheet &sheet, const CountertopSheetInfo &info,
+    const PdfTheme &theme, const AppLocalizations &l10n);
 
 } // namespace layout

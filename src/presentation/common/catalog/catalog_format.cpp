@@ -2,6 +2,7 @@
 
 #include "core/utils/numbers/typed_amount.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_sheets_reports.h"
 #include "presentation/common/layout_pricing/money_text.h"
 
@@ -93,4 +94,9 @@ int catalogTabFromQuery(const std::optional<QString> &query)
     bool ok = false;
     const int index = value.toInt(&ok);
     return ok ? std::clamp(index, 0, 2) : 0;
+}
+
+QString starterCatalogSubtitle(const AppLocalizations &l10n, const layout::ShopUnits &units)
+{
+    return units.metric ? texts::starterAddSubtitleMetric(l10n) : texts::starterAddSubtitle(l10n);
 }

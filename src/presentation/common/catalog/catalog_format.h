@@ -26,6 +26,9 @@ std::optional<double> parseCatalogNumber(const QString &text);
 /// How many of a catalog's SKUs carry a price: none ("import yours"), all of them, or how many
 /// of how many.
 QString catalogPriceCoverage(const AppLocalizations &l10n, qint64 priced, qint64 total);
+/// What the starter catalog brings, in the shop's units: the US sizes, or the metric ones.
+QString starterCatalogSubtitle(
+    const AppLocalizations &l10n, const layout::ShopUnits &units = layout::ShopUnits::current());
 /// The tab of the catalog's management that a `tab` query opens: by name (manufacturers,
 /// multipliers, labor) or by index, kept within 0 to 2; 0 for anything else.
 int catalogTabFromQuery(const std::optional<QString> &query);

@@ -1,6 +1,7 @@
 #include "presentation/common/catalog/catalog_lines.h"
 
 #include "core/utils/json/opaque_json.h"
+#include "features/layout/domain/shop_units.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/layout_price_notice.h"
 
@@ -51,8 +52,10 @@ QList<layout::CatalogItem> layoutItemsOf(const QList<CatalogItem> &items)
 
 QString lineLabel(const CatalogLine &line, const AppLocalizations &l10n)
 {
+    // The starter line is made in the shop's units.
     if (line.isStarter)
-        return texts::starterLineLabel(l10n);
+        return layout::ShopUnits::current().metric ? texts::starterLineLabelMetric(l10n)
+                                                   : texts::starterLineLabel(l10n);
     if (line.manufacturer && !line.manufacturer->name.isEmpty())
         return line.manufacturer->name + u" · "_s + line.name;
     return line.name;

@@ -4,6 +4,7 @@
 #include "data/repositories/company/company_repository.h"
 #include "data/repositories/company/company_repository_provider.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 
 #include "state/container.h"
 
@@ -24,8 +25,12 @@ QCoro::Task<Company> CompanyManager::create(
     nlohmann::ordered_json fields, std::optional<CompanyUploadFile> logo)
 {
     const auto companies = read(companyRepositoryProvider);
+    const auto settings = ref().container().notifier(userSettingsProvider);
     auto creating = companies->createCompany(std::move(fields), std::move(logo));
     Company created = co_await std::move(creating);
+    // Kept: the founder starts in the new company's currency, zone and units where his own
+    // settings named none, which no change notice of the company tells the settings.
+    co_await settings->refresh();
     co_return created;
 }
 

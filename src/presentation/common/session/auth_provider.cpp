@@ -12,8 +12,10 @@
 #include "core/tasks/clock_wait.h"
 #include "core/tasks/next_turn.h"
 #include "core/utils/json/json_io.h"
+#include "core/utils/numbers/money_region.h"
 #include "data/repositories/identity/auth_repository.h"
 #include "data/repositories/identity/auth_repository_provider.h"
+#include "presentation/common/phone/phone_countries.h"
 #include "presentation/common/providers/theme_provider.h"
 #include "presentation/common/session/auth_failures.h"
 #include "presentation/common/session/pending_user_settings.h"
@@ -137,12 +139,26 @@ QCoro::Task<> clearStoredSessionOf(std::shared_ptr<AuthRepository> repository)
 
 } // namespace
 
+AuthNotifier::~AuthNotifier()
+{
+    moneyregion::setCountry({});
+}
+
 AuthState AuthNotifier::build()
 {
     const quint64 build = ++_build;
+    moneyregion::setCountry({});
     registerTokenInvalidationCallback();
     initializeAuth(build);
     return AuthState::starting();
+}
+
+void AuthNotifier::setState(AuthState next)
+{
+    const AuthCompany *company = next.user && next.user->company ? &*next.user->company : nullptr;
+    moneyregion::setCountry(
+        company ? isoCountryCode(company->country).value_or(QString()) : QString());
+    state::Notifier<AuthState>::setState(std::move(next));
 }
 
 std::shared_ptr<AuthRepository> AuthNotifier::repository()

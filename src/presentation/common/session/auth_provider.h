@@ -33,6 +33,8 @@ enum class SocialAuthStep {
 class AuthNotifier final : public state::Notifier<AuthState>,
                            public std::enable_shared_from_this<AuthNotifier> {
 public:
+    /// The money written goes back to no company's country with the session.
+    ~AuthNotifier() override;
     AuthState build() override;
 
     QCoro::Task<> checkAuthStatus();
@@ -90,6 +92,9 @@ public:
     void updateCompanyFromModel(const Company &company);
 
 private:
+    /// Every state the session takes on; the signed-in company's country goes to the money
+    /// written everywhere.
+    void setState(AuthState next);
     [[nodiscard]] std::shared_ptr<AuthRepository> repository();
     [[nodiscard]] bool isCurrentBuild(quint64 build) const;
     void adoptReloadedUser(const AuthUserStatus &loaded);

@@ -166,14 +166,15 @@ void PaymentDetailScreen::reload()
     _scope.invalidate(paymentProvider(_paymentId));
 }
 
-DisplayCurrency PaymentDetailScreen::currency() const
+DisplayCurrency PaymentDetailScreen::currency(const Payment &payment) const
 {
-    return displayCurrencyOf(paymentdetailscreen::settingsOf(_scope));
+    return displayCurrencyOf(
+        paymentdetailscreen::settingsOf(_scope), payment.currency.value_or(QString()));
 }
 
-QString PaymentDetailScreen::money(double amount) const
+QString PaymentDetailScreen::money(const Payment &payment, double amount) const
 {
-    return currency().format(amount);
+    return currency(payment).format(amount);
 }
 
 QWidget *PaymentDetailScreen::pageView(const Payment &payment)
@@ -184,7 +185,8 @@ QWidget *PaymentDetailScreen::pageView(const Payment &payment)
     // The page's language, with the clock the user chose.
     const DateFormatContext dates(LocaleCode { l10n.languageCode(), l10n.countryCode() },
         settings ? settings->timeFormat : u"24h"_s);
-    const PaymentPageFormats formats { .money = [this](double amount) { return money(amount); },
+    const PaymentPageFormats formats { .money
+        = [this, payment](double amount) { return money(payment, amount); },
         .when = paymentWhenLabel(payment.paymentDate.toQDateTime(), u"yMMMd"_s, dates),
         .showAmounts = _scope.read(financialVisibilityProvider) };
     auto *content = new QWidget;
@@ -331,7 +333,7 @@ void PaymentDetailScreen::openDepositLink(const Payment &payment)
 
 void PaymentDetailScreen::correctAmount(const Payment &payment)
 {
-    const std::optional<double> typed = askCorrectedAmount(this, currency(), payment.amount);
+    const std::optional<double> typed = askCorrectedAmount(this, currency(payment), payment.amount);
     const std::optional<nlohmann::ordered_json> body = amountCorrection(payment.amount, typed);
     if (!body)
         return;
@@ -372,8 +374,8 @@ void PaymentDetailScreen::remove(const Payment &payment)
 {
     runForOwner(this, [this, payment]() -> QCoro::Task<> {
         const QPointer<PaymentDetailScreen> self(this);
-        auto asking
-            = showDeletePaymentDialog(this, money(payment.amount), payment.quickbooksPaymentId);
+        auto asking = showDeletePaymentDialog(
+            this, money(payment, payment.amount), payment.quickbooksPaymentId);
         const std::optional<bool> alsoInQuickBooks = co_await std::move(asking);
         if (self && alsoInQuickBooks)
             sendDelete(payment, *alsoInQuickBooks);

@@ -38,8 +38,9 @@ private:
     QWidget *pageView(const Payment &payment);
     QWidget *actionsSection(const Payment &payment);
     QWidget *quickBooksSection(const Payment &payment);
-    [[nodiscard]] DisplayCurrency currency() const;
-    [[nodiscard]] QString money(double amount) const;
+    /// The payment's own currency, as the user's language writes it.
+    [[nodiscard]] DisplayCurrency currency(const Payment &payment) const;
+    [[nodiscard]] QString money(const Payment &payment, double amount) const;
     void reload();
 
     QCoro::Task<void> recordDeposit(Payment payment);

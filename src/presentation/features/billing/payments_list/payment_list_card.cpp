@@ -130,8 +130,9 @@ PaymentListCard::PaymentListCard(const Payment &payment, const PaymentListFormat
     QFont semi = theme.font(theme.text.titleSmall);
     semi.setWeight(QFont::DemiBold);
     first->setFont(semi);
-    QLabel *amount = oneLine(
-        formats.showAmounts ? formats.money(payment.amount) : u"***"_s, u"paymentCardAmount"_s);
+    QLabel *amount
+        = oneLine(formats.showAmounts ? formats.money(payment.amount, payment.currency) : u"***"_s,
+            u"paymentCardAmount"_s);
     amount->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     QFont bold = theme.font(theme.text.titleSmall);
     bold.setBold(true);

@@ -21,7 +21,8 @@ QString paymentCardMethodLine(const Payment &payment, const AppLocalizations &l1
 
 /// How the list writes a payment's amount and dates.
 struct PaymentListFormats {
-    std::function<QString(double)> money;
+    /// An amount in a payment's own currency (none: the user's).
+    std::function<QString(double, const std::optional<QString> &)> money;
     std::function<QString(const DateTime &)> date;
     bool showAmounts = true;
 };

@@ -88,6 +88,24 @@ double amountOf(const Json &stats, std::string_view key)
     return ok ? amount : 0;
 }
 
+// What was received in the company's currency, and apart what was received in any other:
+// "R$ 4.000,00 · € 1,08".
+QString receivedText(const Json &stats, const std::optional<UserSettings> &settings)
+{
+    const Json *currency = jsonio::find(stats, "currency");
+    QStringList each { displayCurrencyOf(
+        settings, currency && currency->is_string() ? jsonio::textForm(*currency) : QString())
+                           .format(amountOf(stats, "total_amount")) };
+    const Json *others = jsonio::find(stats, "other_currencies");
+    for (const Json &other : others && others->is_array() ? *others : Json::array()) {
+        const Json *code = jsonio::find(other, "currency");
+        if (code && code->is_string())
+            each.append(displayCurrencyOf(settings, jsonio::textForm(*code))
+                            .format(amountOf(other, "total")));
+    }
+    return each.join(u" \u00b7 "_s);
+}
+
 // Deletes the payments one after another behind the progress dialog, each through the payment
 // writes; gives nothing when `page` went during the run.
 QCoro::Task<std::optional<BulkDeleteResult>> deletePaymentsInBulk(
@@ -259,11 +277,9 @@ void PaymentsListScreen::renderStats()
     const Json &figures = stats.value();
     const bool shown = _scope.read(financialVisibilityProvider);
     auto *card = new StatsSummaryCard({
-        new StatItem(
-            { .value = shown ? displayCurrencyOf(settings).format(amountOf(figures, "total_amount"))
-                             : u"***"_s,
-                .label = texts::received(l10n),
-                .color = argb(fixedcolors::kForest) }),
+        new StatItem({ .value = shown ? receivedText(figures, settings) : u"***"_s,
+            .label = texts::received(l10n),
+            .color = argb(fixedcolors::kForest) }),
         new StatItem({ .value = QString::number(countOf(figures, "total_payments")),
             .label = texts::paymentsTotal(l10n),
             .color = argb(fixedcolors::kBlue500) }),
@@ -293,9 +309,12 @@ QList<Payment> PaymentsListScreen::listed() const
 PaymentListFormats PaymentsListScreen::formats() const
 {
     const std::optional<UserSettings> settings = paymentslistscreen::settingsOf(_scope);
-    const DisplayCurrency currency = displayCurrencyOf(settings);
     const AppLocalizations l10n = pageTexts(this);
-    return { .money = [currency](double amount) { return currency.format(amount); },
+    return { .money
+        =
+            [settings](double amount, const std::optional<QString> &currency) {
+                return displayCurrencyOf(settings, currency.value_or(QString())).format(amount);
+            },
         .date
         = [l10n](
               const DateTime &at) { return paymentDateText(l10n, u"yMMMd"_s, at.toQDateTime()); },
@@ -397,7 +416,9 @@ QWidget *PaymentsListScreen::buildCards(const QList<Payment> &payments)
 void PaymentsListScreen::openSheet(const Payment &payment)
 {
     const PaymentListFormats shown = formats();
-    PaymentMoney money { .format = shown.money, .showFinancials = shown.showAmounts };
+    PaymentMoney money { .format = [format = shown.money, currency = payment.currency](
+                                       double amount) { return format(amount, currency); },
+        .showFinancials = shown.showAmounts };
     runForOwner(this, [this, payment, money]() -> QCoro::Task<void> {
         auto showing = showPaymentDetailSheet(this, _scope, payment, money);
         co_await std::move(showing);

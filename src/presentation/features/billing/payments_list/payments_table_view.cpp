@@ -96,7 +96,8 @@ PaymentsTableView::PaymentsTableView(QList<Payment> payments, PaymentListFormats
     QStringList methods;
     QStringList references;
     for (const Payment &payment : _payments) {
-        amounts << (_formats.showAmounts ? _formats.money(payment.amount) : QString());
+        amounts << (_formats.showAmounts ? _formats.money(payment.amount, payment.currency)
+                                         : QString());
         dates << _formats.date(payment.paymentDate) << _formats.date(payment.createdAt);
         clients << payment.clientName.value_or(QString());
         methods << paymentMethodLabel(payment.paymentMethod, l10n);
@@ -166,8 +167,8 @@ QList<QWidget *> PaymentsTableView::cells(int row) const
         .size = BadgeSize::medium,
         .backgroundColor = ui::withAlpha(paymentListStatusColor(payment.status), 0.15),
         .foregroundColor = colour });
-    QLabel *amount
-        = tableCellText(_formats.showAmounts ? _formats.money(payment.amount) : u"••••"_s, true);
+    QLabel *amount = tableCellText(
+        _formats.showAmounts ? _formats.money(payment.amount, payment.currency) : u"••••"_s, true);
     amount->setObjectName(u"paymentRowAmount"_s);
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     keepAccentText(amount, paymentListStatusColor(payment.status));

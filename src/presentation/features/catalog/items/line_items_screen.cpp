@@ -12,6 +12,7 @@
 #include "presentation/common/catalog/catalog_dialogs.h"
 #include "presentation/common/catalog/catalog_problem_dialog.h"
 #include "presentation/common/catalog/catalog_providers.h"
+#include "presentation/common/catalog/catalog_rights.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/page/holder_area.h"
@@ -22,7 +23,6 @@
 #include "presentation/features/catalog/items/line_items_list.h"
 #include "presentation/features/catalog/shared/capitals_as_typed.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
 
 #include "router/router.h"
 #include "state/container.h"

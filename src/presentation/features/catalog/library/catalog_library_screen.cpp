@@ -6,6 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/catalog_texts.h"
 #include "presentation/common/catalog/catalog_providers.h"
+#include "presentation/common/catalog/catalog_rights.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/page/holder_area.h"
@@ -14,7 +15,6 @@
 #include "presentation/features/catalog/library/library_rules.h"
 #include "presentation/features/catalog/lines/line_swatch.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
 
 #include "router/router.h"
 #include "state/container.h"

@@ -9,6 +9,8 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/catalog/catalog_dialogs.h"
 #include "presentation/common/catalog/catalog_providers.h"
+#include "presentation/common/catalog/catalog_rights.h"
+#include "presentation/common/catalog/manufacturer_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
@@ -18,9 +20,7 @@
 #include "presentation/features/catalog/lines/line_rules.h"
 #include "presentation/features/catalog/lines/line_swatch.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
 #include "presentation/features/catalog/shared/editable_row.h"
-#include "presentation/features/catalog/shared/manufacturer_form.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -58,7 +58,10 @@ ManufacturerLinesScreen::ManufacturerLinesScreen(
     _edit = header->addAction(u"edit"_s, u"manufacturerEdit"_s, texts::catEditManufacturer(l10n));
     connect(_edit, &ui::IconButton::clicked, this, [this] {
         if (const std::optional<Manufacturer> maker = manufacturer())
-            runForOwner(this, [this, maker] { return editManufacturer(this, _scope, maker); });
+            runForOwner(this, [this, maker]() -> QCoro::Task<void> {
+                auto editing = editManufacturer(this, _scope, maker);
+                co_await std::move(editing);
+            });
     });
     ui::column(this, theme.spacing.sm, { header, _body }, theme.spacing.page)
         ->setStretchFactor(_body, 1);

@@ -2,8 +2,6 @@
 
 #include "data/models/catalog/catalog.h"
 
-#include <nlohmann/json.hpp>
-
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -18,19 +16,6 @@ enum class CatalogTab { manufacturers = 0, multipliers = 1, labor = 2 };
 /// The tab a `tab` query opens: its name in any case and with blanks around it, else a number
 /// clamped to the tabs there are; anything else opens the first.
 CatalogTab catalogTabFromQuery(const QString &value);
-
-/// What the manufacturer form holds, as typed.
-struct ManufacturerInput {
-    QString name;
-    QString website;
-    QString notes;
-};
-
-/// The form's fields as the backend keeps them: the name trimmed, a website without a scheme
-/// given "https://", a blank website or notes as null. Against the manufacturer being changed
-/// only the fields that differ from it are kept.
-nlohmann::ordered_json manufacturerBody(
-    const ManufacturerInput &input, const std::optional<Manufacturer> &current);
 
 /// A website as a row shows it: without its scheme and "www.".
 QString websiteShown(const QString &website);

@@ -12,7 +12,10 @@
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_price_notice.h"
 #include "presentation/common/catalog/catalog_dialogs.h"
+#include "presentation/common/catalog/catalog_format.h"
 #include "presentation/common/catalog/catalog_providers.h"
+#include "presentation/common/catalog/catalog_rights.h"
+#include "presentation/common/catalog/manufacturer_form.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -21,9 +24,7 @@
 #include "presentation/features/catalog/catalog_route_ids.h"
 #include "presentation/features/catalog/manage/manufacturer_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
 #include "presentation/features/catalog/shared/editable_row.h"
-#include "presentation/features/catalog/shared/manufacturer_form.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -58,14 +59,17 @@ ManufacturersTab::ManufacturersTab(state::Scope &scope, QWidget *parent)
     connect(library, &ui::ListTile::clicked, this, &ManufacturersTab::openLibrary);
     _starter->setObjectName(u"catalog-add-starter"_s);
     _starter->setText(texts::starterAdd(l10n));
-    _starter->setSubtitle(texts::starterAddSubtitle(l10n));
+    _starter->setSubtitle(starterCatalogSubtitle(l10n));
     _starter->setSubtitleLines(2);
     _starter->setLeadingIcon(u"add_box"_s);
     connect(_starter, &ui::ListTile::clicked, this, &ManufacturersTab::addStarterCatalog);
     ui::column(this, 0, { library, new ui::Divider, _starter, _starterDivider, _body })
         ->setStretchFactor(_body, 1);
     const auto create = [this] {
-        runForOwner(this, [this] { return editManufacturer(this, _scope, std::nullopt); });
+        runForOwner(this, [this]() -> QCoro::Task<void> {
+            auto editing = editManufacturer(this, _scope, std::nullopt);
+            co_await std::move(editing);
+        });
     };
     _body->setEmpty({ .icon = u"factory"_s,
         .title = texts::catNoManufacturers(l10n),
@@ -152,8 +156,10 @@ QWidget *ManufacturersTab::buildRow(const Manufacturer &manufacturer, const QSet
     return editableRow(
         this, tile, u"manufacturer-menu-"_s + manufacturer.id,
         [this, manufacturer] {
-            runForOwner(this,
-                [this, manufacturer] { return editManufacturer(this, _scope, manufacturer); });
+            runForOwner(this, [this, manufacturer]() -> QCoro::Task<void> {
+                auto editing = editManufacturer(this, _scope, manufacturer);
+                co_await std::move(editing);
+            });
         },
         [this, manufacturer] { deleteManufacturer(manufacturer); });
 }

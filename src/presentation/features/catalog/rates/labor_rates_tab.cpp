@@ -8,6 +8,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/catalog/catalog_dialogs.h"
 #include "presentation/common/catalog/catalog_format.h"
+#include "presentation/common/catalog/catalog_rights.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_body.h"
@@ -15,7 +16,6 @@
 #include "presentation/features/catalog/rates/labor_rate_form.h"
 #include "presentation/features/catalog/rates/rate_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -8,6 +8,7 @@
 #include "presentation/common/catalog/catalog_dialogs.h"
 #include "presentation/common/catalog/catalog_format.h"
 #include "presentation/common/catalog/catalog_providers.h"
+#include "presentation/common/catalog/catalog_rights.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/widgets/labels/wrapped_text_label.h"
 #include "presentation/common/widgets/page/holder_area.h"
@@ -16,7 +17,6 @@
 #include "presentation/features/catalog/rates/multiplier_form.h"
 #include "presentation/features/catalog/rates/rate_rules.h"
 #include "presentation/features/catalog/shared/catalog_manager.h"
-#include "presentation/features/catalog/shared/catalog_rights.h"
 
 #include "state/container.h"
 #include "state/widgets.h"

@@ -21,19 +21,6 @@ QCoro::Task<CatalogActionsIdle> CatalogManager::build()
     co_return CatalogActionsIdle {};
 }
 
-QCoro::Task<> CatalogManager::saveManufacturer(
-    std::optional<QString> id, nlohmann::ordered_json body)
-{
-    try {
-        const auto catalog = read(catalogDataSourceProvider);
-        auto saving = catalog->saveManufacturer(std::move(id), std::move(body));
-        co_await std::move(saving);
-    } catch (...) {
-        logCatalogFailure(u"save manufacturer"_s, std::current_exception());
-        throw;
-    }
-}
-
 QCoro::Task<> CatalogManager::deleteManufacturer(QString id)
 {
     try {

@@ -17,7 +17,8 @@ struct CatalogActionsIdle {
     bool operator==(const CatalogActionsIdle &) const = default;
 };
 
-/// Changes the company's catalog: its manufacturers, their lines with their door photos, the
+/// Changes the company's catalog (its manufacturers are saved by `ManufacturersManager`): its
+/// manufacturers' removal, their lines with their door photos, the
 /// starter catalog, the lines' items, the multipliers, the labour rates and the library's switches.
 /// Each write's change notice makes the catalog's lists load again; a failure is logged and reaches
 /// the caller.
@@ -25,8 +26,6 @@ class CatalogManager : public state::AsyncNotifier<CatalogActionsIdle> {
 public:
     QCoro::Task<CatalogActionsIdle> build() override;
 
-    /// Creates a manufacturer without an id, else changes the fields `body` names.
-    QCoro::Task<> saveManufacturer(std::optional<QString> id, nlohmann::ordered_json body);
     QCoro::Task<> deleteManufacturer(QString id);
     QCoro::Task<> addStarterCatalog();
 

@@ -144,7 +144,8 @@ layout::CatalogQuoteDraft draftFromSaved(const Json &input, const CatalogPricing
         draft = draft.addCustom({ .name = requiredText(entry, "name"),
             .qty = optionalNumber(entry, "qty").value_or(1),
             .unitPrice = requiredNumber(entry, "unit_price"),
-            .isTaxable = taxableOf(entry) });
+            .isTaxable = taxableOf(entry),
+            .unit = savedText(entry, "unit") });
     }
     if (const Json *discount = savedValue(input, "discount"); discount && discount->is_object())
         draft

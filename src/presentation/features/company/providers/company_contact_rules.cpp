@@ -17,6 +17,8 @@ QString asciiDigitsOf(const QString &text)
     return digits;
 }
 
+} // namespace
+
 std::optional<QString> companyCountryCode(const QString &country,
     const std::optional<LocaleCode> &appLocale, const std::optional<QString> &phone)
 {
@@ -32,8 +34,6 @@ std::optional<QString> companyCountryCode(const QString &country,
         return LocalizationConstants::getDefaultCountryCode(*appLocale);
     return std::nullopt;
 }
-
-} // namespace
 
 bool companyUsesWhatsApp(const QString &country, const std::optional<LocaleCode> &appLocale,
     const std::optional<QString> &phone)

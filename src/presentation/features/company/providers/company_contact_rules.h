@@ -6,9 +6,14 @@
 
 struct LocaleCode;
 
+/// The company's country (its ISO code) from the country text ("USA" in any case counts), else
+/// from the dial code of a phone in international form, else from `appLocale`; none when none
+/// of them tells.
+std::optional<QString> companyCountryCode(const QString &country,
+    const std::optional<LocaleCode> &appLocale, const std::optional<QString> &phone);
+
 /// Whether a company is reached over WhatsApp: true for every country but the United States,
-/// an undetermined one included. The country comes from the country text ("USA" in any case
-/// counts), else from the dial code of a phone in international form, else from `appLocale`.
+/// an undetermined one included, its country found by `companyCountryCode`.
 bool companyUsesWhatsApp(const QString &country, const std::optional<LocaleCode> &appLocale,
     const std::optional<QString> &phone);
 

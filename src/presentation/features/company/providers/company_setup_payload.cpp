@@ -73,6 +73,8 @@ Json buildCompanyPayload(const CompanySetupValues &values)
         payload["latitude"] = *values.latitude;
         payload["longitude"] = *values.longitude;
     }
+    payload["currency"] = values.currency;
+    payload["timezone"] = values.timezone;
     dropBlankTexts(payload);
     return payload;
 }

@@ -30,6 +30,9 @@ struct CompanySetupValues {
     QString consultationChannel; // the effective channel
     std::optional<double> latitude;
     std::optional<double> longitude;
+    /// What the company prices in and counts its days in; empty ones are not sent.
+    QString currency;
+    QString timezone;
 };
 
 /// A phone as the backend stores it: only its decimal digits and "+".

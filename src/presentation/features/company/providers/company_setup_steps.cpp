@@ -65,6 +65,11 @@ bool SetupStepper::goBack()
     return true;
 }
 
+std::optional<QString> SetupStepFields::countryCode() const
+{
+    return companyCountryCode(country, appLocale, phone);
+}
+
 bool SetupStepFields::usesWhatsApp() const
 {
     return companyUsesWhatsApp(country, appLocale, phone);

@@ -54,6 +54,8 @@ struct SetupStepFields {
     bool wantsConsultation = false;
     std::optional<LocaleCode> appLocale; // the application's locale, none when it has none
 
+    /// The company's country as `companyCountryCode` finds it.
+    [[nodiscard]] std::optional<QString> countryCode() const;
     [[nodiscard]] bool usesWhatsApp() const;
     [[nodiscard]] bool inUs() const { return !usesWhatsApp(); }
     [[nodiscard]] bool inBrazil() const;

@@ -64,6 +64,9 @@ KpiFigureTile::KpiFigureTile(
     _value->setFont(bold);
     _value->setObjectName(u"kpiFigureValue"_s);
     _value->setTextFormat(Qt::PlainText);
+    // A figure in several currencies goes on over lines between them rather than being cut:
+    // each amount keeps its own blanks unbroken.
+    _value->setWordWrap(true);
     _value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(_value);
     column->addWidget(_label);

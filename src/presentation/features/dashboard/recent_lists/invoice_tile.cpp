@@ -38,7 +38,8 @@ InvoiceTile::InvoiceTile(const Invoice &invoice, qint64 daysOverdue, bool amount
     row->addLayout(lines, 1);
 
     if (amountsShown) {
-        auto *amount = dashboardTileLine(money.format(overdueInvoiceAmount(invoice)), true);
+        auto *amount = dashboardTileLine(
+            money.formatIn(invoice.currency, overdueInvoiceAmount(invoice)), true);
         amount->setObjectName(u"invoiceTileAmount"_s);
         keepAccentText(amount, argb(fixedcolors::kOrange500));
         row->addWidget(amount);

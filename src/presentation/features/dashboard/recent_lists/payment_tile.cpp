@@ -77,7 +77,10 @@ PaymentTile::PaymentTile(const Payment &payment, bool amountsShown,
     lines->addWidget(date);
     row->addLayout(lines, 1);
 
-    auto *amount = dashboardTileLine(amountsShown ? money.format(payment.amount) : u"***"_s, true);
+    auto *amount = dashboardTileLine(amountsShown
+            ? money.formatIn(payment.currency.value_or(QString()), payment.amount)
+            : u"***"_s,
+        true);
     amount->setObjectName(u"paymentTileAmount"_s);
     keepAccentText(amount, color);
     row->addWidget(amount, 0, Qt::AlignTop);

@@ -68,7 +68,7 @@ QuoteTile::QuoteTile(const Quote &quote, bool amountsShown, const CurrencyFormat
     auto *right = new QVBoxLayout;
     right->setSpacing(theme.spacing.xs);
     if (amountsShown) {
-        auto *total = dashboardTileLine(money.format(quote.total), true);
+        auto *total = dashboardTileLine(money.formatIn(quote.currency, quote.total), true);
         total->setObjectName(u"quoteTileTotal"_s);
         right->addWidget(total, 0, Qt::AlignRight);
     }

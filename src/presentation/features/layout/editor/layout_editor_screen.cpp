@@ -19,6 +19,7 @@
 #include "l10n/texts/layout_editor_panels.h"
 #include "l10n/texts/project_page.h"
 #include "presentation/common/audit/elided_line.h"
+#include "presentation/common/catalog/catalog_format.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout/layout_holder.h"
@@ -410,7 +411,7 @@ void LayoutEditorScreen::refreshBody()
     if (_state->lines().isEmpty()) {
         _noLines->setOptions({ .icon = u"kitchen"_s,
             .title = texts::layNoLines(l10n),
-            .message = texts::starterAddSubtitle(l10n),
+            .message = starterCatalogSubtitle(l10n),
             .actionLabel = texts::starterAdd(l10n),
             .onAction = [this] { addStarter(); } });
         _body->setCurrentWidget(_noLines);

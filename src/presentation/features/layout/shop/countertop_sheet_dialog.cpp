@@ -53,7 +53,8 @@ CountertopSheetDialog::CountertopSheetDialog(
     : ui::Dialog(texts::ctsTitle(pageTexts(parent)), parent)
     , _scope(scope)
     , _inputs(std::move(inputs))
-    , _fileName(u"Countertop sheet – "_s + userToday(scope).toString(u"yyyy-MM-dd"_s) + u".pdf"_s)
+    , _fileName(texts::ctsTitle(pageTexts(parent)) + u" – "_s
+          + userToday(scope).toString(u"yyyy-MM-dd"_s) + u".pdf"_s)
 {
     setObjectName(u"countertopSheetDialog"_s);
     buildFields();
@@ -106,10 +107,10 @@ void CountertopSheetDialog::buildFields()
     _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     _subject = new ui::TextField(texts::ctsSubject(l10n));
     _subject->setObjectName(u"cts-subject"_s);
-    _subject->setText(layout::countertopSheetSubject(QString()));
+    _subject->setText(layout::countertopSheetSubject(QString(), l10n));
     _message = new ui::TextArea(texts::ctsMessage(l10n), 5);
     _message->setObjectName(u"cts-message"_s);
-    _message->setHelperText(texts::ctsEnglish(l10n));
+    _message->setHelperText(texts::ctsAttachedNote(l10n));
     _message->setText(defaultMessage());
     for (QWidget *field : std::initializer_list<QWidget *> { _email, _subject, _message })
         contentLayout()->addWidget(field);
@@ -151,16 +152,18 @@ QString CountertopSheetDialog::defaultMessage() const
         if (session.user->company)
             sender.companyName = session.user->company->name;
     }
-    return layout::countertopSheetMessage(sheet(kDefaultSetbackIn), sender);
+    return layout::countertopSheetMessage(
+        sheet(kDefaultSetbackIn), sender, pageTexts(parentWidget()));
 }
 
 void CountertopSheetDialog::takeProject(const Project &project)
 {
-    const QString bareSubject = layout::countertopSheetSubject(QString());
+    const AppLocalizations l10n = pageTexts(parentWidget());
+    const QString bareSubject = layout::countertopSheetSubject(QString(), l10n);
     const QString bareMessage = defaultMessage();
     _project = project;
     if (_subject->text() == bareSubject)
-        _subject->setText(layout::countertopSheetSubject(title()));
+        _subject->setText(layout::countertopSheetSubject(title(), l10n));
     if (_message->text() == bareMessage)
         _message->setText(defaultMessage());
 }
@@ -255,7 +258,8 @@ QByteArray CountertopSheetDialog::pdf() const
     const QString edge = _edge->text().trimmed();
     if (!edge.isEmpty())
         info.edgeProfile = edge;
-    return layout::buildCountertopSheetPdf(built, info, PdfFonts::shared().loadTheme());
+    return layout::buildCountertopSheetPdf(
+        built, info, PdfFonts::shared().loadTheme(), pageTexts(parentWidget()));
 }
 
 void CountertopSheetDialog::setBusy(bool busy)
@@ -294,7 +298,7 @@ void CountertopSheetDialog::send()
     setBusy(true);
     const auto source = _scope.read(layoutHolderProvider);
     const QString subject = _subject->text().trimmed().isEmpty()
-        ? layout::countertopSheetSubject(title())
+        ? layout::countertopSheetSubject(title(), l10n)
         : _subject->text().trimmed();
     const QString body = layout::countertopSheetHtml(_message->text());
     const QByteArray bytes = pdf();

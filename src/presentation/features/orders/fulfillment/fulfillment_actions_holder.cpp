@@ -3,11 +3,13 @@
 #include "core/utils/debug_log.h"
 #include "data/datasources/quotes/fulfillment_datasource.h"
 #include "data/datasources/quotes/fulfillment_datasource_provider.h"
+#include "data/models/quotes/quote_pdf_settings.h"
 #include "l10n/catalogue_units.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
+#include "presentation/common/settings/company_settings_holders.h"
 #include "presentation/features/orders/fulfillment/purchase_order_pdf.h"
 
 #include "state/container.h"
@@ -21,6 +23,15 @@ QCoro::Task<> FulfillmentActions::updateOrder(QString orderId, nlohmann::ordered
 {
     const auto source = read(fulfillmentDataSourceProvider);
     auto running = source->update(std::move(orderId), std::move(changes));
+    co_await std::move(running);
+}
+
+QCoro::Task<> FulfillmentActions::placeOrder(
+    QString orderId, nlohmann::ordered_json changes, QByteArray purchaseOrder, QString fileName)
+{
+    const auto source = read(fulfillmentDataSourceProvider);
+    auto running = source->updateWithPurchaseOrder(
+        std::move(orderId), std::move(changes), std::move(purchaseOrder), std::move(fileName));
     co_await std::move(running);
 }
 
@@ -65,11 +76,19 @@ QStringList companyAddressLines(const Company &company)
 
 } // namespace
 
-QCoro::Task<QByteArray> FulfillmentActions::purchaseOrderPdf(
-    OrderFulfillment fulfillment, QDate today)
+QCoro::Task<QByteArray> FulfillmentActions::purchaseOrderPdf(OrderFulfillment fulfillment,
+    AppLocalizations l10n, std::function<QString(QDate)> day, QDate date)
 {
     PurchaseOrderParties parties;
     parties.metric = catalogue::isMetricShop();
+    PurchaseOrderLook look { .l10n = l10n, .day = std::move(day), .a4 = parties.metric };
+    try {
+        auto reading = readFuture(quotePdfSettingsProvider);
+        const QuotePdfSettings settings = co_await std::move(reading);
+        look.a4 = settings.pageFormat != u"letter"_s;
+    } catch (const std::exception &failure) {
+        debugLog(u"PO PDF: document settings unavailable: "_s + QString::fromUtf8(failure.what()));
+    }
     if (const std::optional<QString> companyId = read(currentCompanyIdProvider)) {
         try {
             auto reading = readFuture(companyDetailsProvider(*companyId));
@@ -93,5 +112,5 @@ QCoro::Task<QByteArray> FulfillmentActions::purchaseOrderPdf(
     }
     if (!parties.shipTo && !parties.buyerAddress.isEmpty())
         parties.shipTo = parties.buyerAddress.join(u", "_s);
-    co_return buildPurchaseOrderPdf(fulfillment, parties, today);
+    co_return buildPurchaseOrderPdf(fulfillment, parties, look, date);
 }

@@ -7,6 +7,7 @@
 
 #include "ui/dropdown.h"
 #include "ui/flow_layout.h"
+#include "ui/icons.h"
 #include "ui/text_field.h"
 #include "ui/theme.h"
 
@@ -21,6 +22,14 @@ namespace {
 
 constexpr int kWideLongField = 320;
 constexpr int kWideShortField = 200;
+
+// The value of the picker's entry that makes a new manufacturer: no manufacturer's id.
+const QVariant kNewManufacturerEntry = QVariant::fromValue(true);
+
+bool isNewManufacturerEntry(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Bool;
+}
 
 } // namespace
 
@@ -54,6 +63,15 @@ ManufacturerOrderForm::ManufacturerOrderForm(QWidget *parent)
     connect(_manufacturer, &ui::Dropdown::currentIndexChanged, this, [this](int index) {
         if (_filling || index < 0)
             return;
+        if (isNewManufacturerEntry(_manufacturer->currentValue())) {
+            // The entry is an action, never the choice shown: the picker goes back to its own.
+            _filling = true;
+            _manufacturer->setCurrentIndex(_shownIndex);
+            _filling = false;
+            emit newManufacturerAsked();
+            return;
+        }
+        _shownIndex = index;
         _chosen = _manufacturer->currentValue().toString();
         emit manufacturerChosen(*_chosen);
     });
@@ -72,8 +90,8 @@ ManufacturerOrderForm::ManufacturerOrderForm(QWidget *parent)
     applyWidths(width());
 }
 
-void ManufacturerOrderForm::present(
-    const FulfillmentOrder &order, const QList<Manufacturer> &manufacturers, const QString &etaText)
+void ManufacturerOrderForm::present(const FulfillmentOrder &order,
+    const QList<Manufacturer> &manufacturers, const QString &etaText, bool mayAdd)
 {
     _filling = true;
     if (order.id != _shownOrderId) {
@@ -86,19 +104,27 @@ void ManufacturerOrderForm::present(
     // The list is built again only when the manufacturers changed, so that a reload leaves an
     // open list open.
     QComboBox *combo = _manufacturer->comboBox();
-    bool same = combo->count() == manufacturers.size();
-    for (int i = 0; same && i < combo->count(); ++i)
+    const qsizetype listed = manufacturers.size();
+    bool same = combo->count() == listed + (mayAdd ? 1 : 0);
+    for (int i = 0; same && i < listed; ++i)
         same = combo->itemData(i).toString() == manufacturers[i].id
             && combo->itemText(i) == manufacturers[i].name;
     if (!same) {
         _manufacturer->clear();
         for (const Manufacturer &maker : manufacturers)
             _manufacturer->addItem(maker.name, maker.id);
+        if (mayAdd) {
+            _manufacturer->addItem(
+                texts::ffNewManufacturerEntry(pageTexts(this)), kNewManufacturerEntry);
+            combo->setItemData(int(listed), ui::icon(u"add"_s, ui::theme().colors.primary, 18),
+                Qt::DecorationRole);
+        }
     }
     const std::optional<QString> shown = _chosen ? _chosen : order.manufacturerId;
     const int selected = shown ? combo->findData(*shown) : -1;
     if (_manufacturer->currentIndex() != selected)
         _manufacturer->setCurrentIndex(selected);
+    _shownIndex = selected;
     _manufacturer->setHint(selected < 0 ? order.manufacturerName.value_or(QString()) : QString());
     _eta->setText(etaText);
     _filling = false;

@@ -26,9 +26,12 @@ public:
     /// Shows `order`; the two text fields take its values only when it is another order than
     /// the one shown before, and the picker keeps a manufacturer the user chose until the order
     /// names it or its save fails. `etaText` is the expected date as the user's settings write
-    /// it.
+    /// it. With `mayAdd` the picker's list ends with the entry that makes a new manufacturer.
     void present(const FulfillmentOrder &order, const QList<Manufacturer> &manufacturers,
-        const QString &etaText);
+        const QString &etaText, bool mayAdd);
+    /// The manufacturer `id` was made from the picker and is to be the order's: the picker shows
+    /// it from the next `present` that lists it.
+    void choose(const QString &id) { _chosen = id; }
     /// The manufacturer chosen could not be saved: the picker shows the order's again at the
     /// next `present`.
     void forgetChoice() { _chosen.reset(); }
@@ -43,6 +46,8 @@ public:
 
 signals:
     void manufacturerChosen(const QString &manufacturerId);
+    /// The picker's entry that makes a new manufacturer was chosen.
+    void newManufacturerAsked();
     /// The dealer PO was submitted (`always`) or left.
     void dealerPoFinished(bool always);
     void etaRequested();
@@ -62,6 +67,8 @@ private:
     // The manufacturer the user chose, until the order read back names it: a reload answered
     // for an earlier save shows it still.
     std::optional<QString> _chosen;
+    // The manufacturer's entry the picker shows, -1 for none.
+    int _shownIndex = -1;
     bool _filling = false;
     bool _submitted = false;
     bool _narrow = false;

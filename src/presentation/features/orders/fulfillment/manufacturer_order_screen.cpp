@@ -3,6 +3,7 @@
 
 #include "core/navigation/pop_or_go.h"
 #include "core/route_ids/workspace_route_ids.h"
+#include "core/tasks/run_for_owner.h"
 #include "core/theme/tv_colors.h"
 #include "core/utils/file_download_helper.h"
 #include "l10n/app_localizations.h"
@@ -13,6 +14,8 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/fulfillment_marks.h"
 #include "presentation/common/catalog/catalog_providers.h"
+#include "presentation/common/catalog/catalog_rights.h"
+#include "presentation/common/catalog/manufacturer_form.h"
 #include "presentation/common/catalog/sku_tag.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -153,6 +156,8 @@ ManufacturerOrderScreen::ManufacturerOrderScreen(
             render();
         });
     });
+    connect(_form, &ManufacturerOrderForm::newManufacturerAsked, this,
+        &ManufacturerOrderScreen::addManufacturer);
     connect(_form, &ManufacturerOrderForm::dealerPoFinished, this,
         &ManufacturerOrderScreen::saveDealerPo);
     connect(_form, &ManufacturerOrderForm::etaRequested, this, &ManufacturerOrderScreen::pickEta);
@@ -191,6 +196,13 @@ std::optional<OrderFulfillment> ManufacturerOrderScreen::shown() const
 void ManufacturerOrderScreen::render()
 {
     const auto value = _scope.read(orderFulfillmentProvider(_orderId));
+    // The order read again after a save is filled into the page it is shown on: the form, what
+    // has the focus, an open list and the scroll stay as the user has them.
+    if (_content && _area->content() == _content && value.hasValue() && !value.hasError()) {
+        if (!value.isLoading())
+            fill(value.value());
+        return;
+    }
     // The form outlives the content it stands in: it leaves that content before the content
     // goes, and a reload that keeps the content keeps the form in it.
     if (!(value.isLoading() && value.hasValue() && !value.hasError())) {
@@ -205,40 +217,66 @@ void ManufacturerOrderScreen::render()
 QWidget *ManufacturerOrderScreen::content(const OrderFulfillment &fulfillment)
 {
     const ui::Theme &theme = ui::theme();
-    const OrderPageFormats formats = orderPageFormats(_scope);
-    const QString eta = fulfillment.order.eta
-        ? formats.day(QDate::fromString(fulfillment.order.eta->left(10), Qt::ISODate))
-        : u"—"_s;
-    const QList<Manufacturer> makers
-        = _scope.read(manufacturersProvider).valueOrNull().value_or(QList<Manufacturer>());
-    _form->present(fulfillment.order, makers, eta);
-
     auto *page = new QWidget;
     page->setObjectName(u"manufacturerOrderContent"_s);
     // A click beside the fields takes the focus from them, which saves what they hold.
     page->setFocusPolicy(Qt::ClickFocus);
     QVBoxLayout *column = ui::column(page, 0, {},
         QMargins(theme.spacing.lg, theme.spacing.sm, theme.spacing.lg, theme.spacing.xxl));
-    column->addWidget(orderScreenLabel(
-        orderHeadline(fulfillment.order), theme.text.titleLarge, u"manufacturerOrderHeadline"_s));
-    column->addSpacing(theme.spacing.sm);
-    column->addWidget(stateBlock(fulfillment));
-    column->addSpacing(theme.spacing.lg);
+    _above = new QWidget;
+    ui::column(_above, 0);
+    _below = new QWidget;
+    ui::column(_below, 0);
+    column->addWidget(_above);
     column->addWidget(_form);
     _form->show();
-    column->addWidget(boxesSection(fulfillment));
-    column->addWidget(typedLinesSection(fulfillment));
-    column->addWidget(deliveriesSection(fulfillment));
-    if (showsClaims(fulfillment))
-        column->addWidget(claimsSection(fulfillment));
+    column->addWidget(_below);
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"manufacturerOrderScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page);
-    return scroll;
+    _content = new QScrollArea;
+    _content->setObjectName(u"manufacturerOrderScroll"_s);
+    _content->setWidgetResizable(true);
+    _content->setFrameShape(QFrame::NoFrame);
+    _content->setWidget(page);
+    fill(fulfillment);
+    return _content;
+}
+
+void ManufacturerOrderScreen::fill(const OrderFulfillment &fulfillment)
+{
+    const ui::Theme &theme = ui::theme();
+    const OrderPageFormats formats = orderPageFormats(_scope);
+    const QString eta = fulfillment.order.eta
+        ? formats.day(QDate::fromString(fulfillment.order.eta->left(10), Qt::ISODate))
+        : u"—"_s;
+    const QList<Manufacturer> makers
+        = _scope.read(manufacturersProvider).valueOrNull().value_or(QList<Manufacturer>());
+    _form->present(fulfillment.order, makers, eta, mayManageCatalog(_scope));
+
+    // What was shown leaves the page at once and goes once the event that changed it is over:
+    // it may be what asked for the change.
+    const auto refill = [](QWidget *part, const QList<QWidget *> &widgets) {
+        QLayout *layout = part->layout();
+        while (QLayoutItem *item = layout->takeAt(0)) {
+            if (QWidget *old = item->widget()) {
+                old->setParent(nullptr);
+                old->deleteLater();
+            }
+            delete item;
+        }
+        for (QWidget *widget : widgets)
+            layout->addWidget(widget);
+    };
+    auto *headline = orderScreenLabel(
+        orderHeadline(fulfillment.order), theme.text.titleLarge, u"manufacturerOrderHeadline"_s);
+    auto *state = stateBlock(fulfillment);
+    state->setContentsMargins(0, theme.spacing.sm, 0, theme.spacing.lg);
+    refill(_above, { headline, state });
+    QList<QWidget *> below { boxesSection(fulfillment), typedLinesSection(fulfillment),
+        deliveriesSection(fulfillment) };
+    if (showsClaims(fulfillment))
+        below.append(claimsSection(fulfillment));
+    refill(_below, below);
 }
 
 QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment)
@@ -552,14 +590,26 @@ void ManufacturerOrderScreen::setSaving(bool saving)
         _statuses->setEnabled(!isSaving());
 }
 
-void ManufacturerOrderScreen::patch(
-    Json fields, std::function<void()> failed, std::function<void()> saved)
+void ManufacturerOrderScreen::patch(Json fields, std::function<void()> failed,
+    std::function<void()> saved, std::optional<OrderFulfillment> mailed)
 {
     setSaving(true);
     const auto actions = _scope.notifier(fulfillmentActionsProvider);
+    std::optional<PurchaseOrderPdfRequest> purchaseOrder;
+    if (mailed)
+        purchaseOrder = purchaseOrderRequest(*mailed);
     runAction(this,
-        [actions, id = _orderId, fields = std::move(fields)]() -> QCoro::Task<void> {
-            co_await actions->updateOrder(id, fields);
+        [actions, id = _orderId, fields = std::move(fields),
+            purchaseOrder = std::move(purchaseOrder)]() -> QCoro::Task<void> {
+            if (!purchaseOrder) {
+                co_await actions->updateOrder(id, fields);
+                co_return;
+            }
+            auto building = actions->purchaseOrderPdf(purchaseOrder->fulfillment,
+                purchaseOrder->l10n, purchaseOrder->day, purchaseOrder->date);
+            const QByteArray pdf = co_await std::move(building);
+            auto placing = actions->placeOrder(id, fields, pdf, purchaseOrder->fileName);
+            co_await std::move(placing);
         },
         { .done =
                 [this, saved = std::move(saved)] {
@@ -595,14 +645,43 @@ void ManufacturerOrderScreen::markOrdered()
         fields["supplier_email"] = trimmedOrNull(typed);
     const QString email = typed.trimmed();
     const bool firstPlacing = !fulfillment->order.sentAt;
-    patch(std::move(fields), {}, [this, email, firstPlacing] {
-        const AppLocalizations l10n = pageTexts(this);
-        if (email.isEmpty())
-            SnackBarHelper::showInfo(this, texts::ffMarkedOrderedNothingSent(l10n));
-        else if (firstPlacing)
-            SnackBarHelper::showSuccess(this, texts::ffMarkedOrderedSent(l10n, email));
-        else
-            SnackBarHelper::showAutoSaved(this);
+    // The distributor is mailed the purchase order as the order stands once placed: the one
+    // its PDF export gives from then on.
+    std::optional<OrderFulfillment> mailed;
+    if (firstPlacing && !email.isEmpty()) {
+        mailed = *fulfillment;
+        const QString po = _form->dealerPo().trimmed();
+        mailed->order.dealerPo = po.isEmpty() ? std::nullopt : std::optional(po);
+        mailed->order.supplierEmail = email;
+    }
+    patch(
+        std::move(fields), {},
+        [this, email, firstPlacing] {
+            const AppLocalizations l10n = pageTexts(this);
+            if (email.isEmpty())
+                SnackBarHelper::showInfo(this, texts::ffMarkedOrderedNothingSent(l10n));
+            else if (firstPlacing)
+                SnackBarHelper::showSuccess(this, texts::ffMarkedOrderedSent(l10n, email));
+            else
+                SnackBarHelper::showAutoSaved(this);
+        },
+        std::move(mailed));
+}
+
+// A manufacturer made from the picker is the order's at once, as one chosen from its list.
+void ManufacturerOrderScreen::addManufacturer()
+{
+    QPointer self(this);
+    runForOwner(this, [this, self]() -> QCoro::Task<void> {
+        auto editing = editManufacturer(this, _scope, std::nullopt);
+        const std::optional<Manufacturer> made = co_await std::move(editing);
+        if (!self || !made)
+            co_return;
+        _form->choose(made->id);
+        patch(Json { { "manufacturer_id", made->id.toStdString() } }, [this] {
+            _form->forgetChoice();
+            render();
+        });
     });
 }
 
@@ -697,22 +776,35 @@ void ManufacturerOrderScreen::download(const QString &format)
         });
 }
 
+ManufacturerOrderScreen::PurchaseOrderPdfRequest ManufacturerOrderScreen::purchaseOrderRequest(
+    const OrderFulfillment &fulfillment)
+{
+    const OrderPageFormats formats = orderPageFormats(_scope);
+    return { .fulfillment = fulfillment,
+        .l10n = pageTexts(this),
+        .day = [formats](QDate day) { return formats.day(day); },
+        .date = fulfillment.order.sentAt ? formats.localDay(*fulfillment.order.sentAt)
+                                         : userToday(_scope),
+        .fileName = poFileName(fulfillment.order, u"pdf"_s) };
+}
+
 void ManufacturerOrderScreen::pdf()
 {
     const std::optional<OrderFulfillment> fulfillment = shown();
     if (!fulfillment)
         return;
     const auto actions = _scope.notifier(fulfillmentActionsProvider);
-    const QString name = poFileName(fulfillment->order, u"pdf"_s);
     FileDownloadHelper files(
         _scope.read(fileCopiesFolderProvider), _scope.read(fileSaveChooserProvider));
     QPointer self(this);
     runAction(this,
-        [actions, value = *fulfillment, today = userToday(_scope), name, files,
+        [actions, asked = purchaseOrderRequest(*fulfillment), files,
             self]() mutable -> QCoro::Task<void> {
-            const QByteArray bytes = co_await actions->purchaseOrderPdf(value, today);
+            auto building
+                = actions->purchaseOrderPdf(asked.fulfillment, asked.l10n, asked.day, asked.date);
+            const QByteArray bytes = co_await std::move(building);
             if (self)
-                files.deliverBytes(bytes, name);
+                files.deliverBytes(bytes, asked.fileName);
         });
 }
 

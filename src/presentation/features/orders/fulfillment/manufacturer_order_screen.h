@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/models/quotes/fulfillment.h"
+#include "l10n/app_localizations.h"
 
 #include "state/subscription.h"
 
+#include <QDate>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -12,9 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 
 class HolderArea;
 class ManufacturerOrderForm;
+class QScrollArea;
 namespace ui {
 class Button;
 class SegmentedButton;
@@ -39,6 +43,9 @@ private:
     QWidget *titleBar();
     void render();
     QWidget *content(const OrderFulfillment &fulfillment);
+    /// Shows `fulfillment` in the content: the form takes its values, the parts above and below
+    /// it are made again.
+    void fill(const OrderFulfillment &fulfillment);
     QWidget *stateBlock(const OrderFulfillment &fulfillment);
     /// While the company has no manufacturer to order from: says so, with the way to add one.
     QWidget *noManufacturerBlock();
@@ -50,11 +57,24 @@ private:
     QWidget *claimsSection(const OrderFulfillment &fulfillment);
     [[nodiscard]] std::optional<OrderFulfillment> shown() const;
 
+    /// What the purchase order's PDF is made of: the order, the user's words and days, the day
+    /// it is dated and the name its file goes by.
+    struct PurchaseOrderPdfRequest {
+        OrderFulfillment fulfillment;
+        AppLocalizations l10n;
+        std::function<QString(QDate)> day;
+        QDate date;
+        QString fileName;
+    };
+    [[nodiscard]] PurchaseOrderPdfRequest purchaseOrderRequest(const OrderFulfillment &fulfillment);
+
     /// Saves `fields`; `failed` runs after a refusal or a failure has been shown, `saved` tells
-    /// the user it went through (a plain "Saved" when not given).
+    /// the user it went through (a plain "Saved" when not given). With `mailed`, the order is
+    /// placed with the purchase order of that fulfillment, which the distributor is mailed.
     void patch(nlohmann::ordered_json fields, std::function<void()> failed = {},
-        std::function<void()> saved = {});
+        std::function<void()> saved = {}, std::optional<OrderFulfillment> mailed = std::nullopt);
     void setSaving(bool saving);
+    void addManufacturer();
     void pickEta();
     void markOrdered();
     void saveDealerPo(bool always);
@@ -70,6 +90,10 @@ private:
     QString _orderId;
     HolderArea *_area;
     ManufacturerOrderForm *_form;
+    // The content shown, and its parts above and below the form.
+    QPointer<QScrollArea> _content;
+    QPointer<QWidget> _above;
+    QPointer<QWidget> _below;
     QPointer<ui::Button> _markOrdered;
     QPointer<ui::SegmentedButton> _statuses;
     int _savesRunning = 0;

@@ -5,30 +5,29 @@
 #include "core/pdf/pdf_document.h"
 #include "core/utils/pdf_fonts.h"
 #include "data/models/quotes/fulfillment.h"
+#include "l10n/texts/fulfillment_marks.h"
+#include "l10n/texts/purchase_order_pdf.h"
 #include "presentation/features/orders/fulfillment/ordered_in_shop_units.h"
 #include "presentation/features/orders/fulfillment/purchase_order_names.h"
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr double kCellPadding = 3;
+constexpr double kPoPageMargin = 40;
 
 QString valueOr(const std::optional<QString> &value)
 {
     return value && !value->isEmpty() ? *value : u"-"_s;
 }
 
-// "yyyy-MM-dd" (and what follows it) written MM/dd/yyyy; the text itself when it is no date.
-QString usDate(const QString &isoDate)
+pdf::BlockPtr poHeading(
+    const QString &label, const PurchaseOrderParties &parties, const AppLocalizations &l10n)
 {
-    const QDate date = QDate::fromString(isoDate.left(10), Qt::ISODate);
-    return date.isValid() ? date.toString(u"MM/dd/yyyy"_s) : isoDate;
-}
-
-pdf::BlockPtr poHeading(const QString &label, const PurchaseOrderParties &parties)
-{
-    QList<pdf::BlockPtr> left { pdf::text(u"PURCHASE ORDER"_s,
+    QList<pdf::BlockPtr> left { pdf::text(texts::poTitle(l10n),
         { .size = 20, .face = pdf::Face::bold, .color = pdfcolors::purchaseOrderInk() }) };
     if (!parties.buyer.isEmpty())
         left.append(pdf::text(parties.buyer, { .size = 11, .face = pdf::Face::bold }));
@@ -44,53 +43,63 @@ pdf::BlockPtr poHeading(const QString &label, const PurchaseOrderParties &partie
 pdf::BlockPtr field(const QString &label, const QString &value)
 {
     return pdf::row(
-        { pdf::fixed(pdf::text(label, { .size = 9, .color = pdfcolors::discountText() }), 90),
+        { pdf::fixed(pdf::text(label, { .size = 9, .color = pdfcolors::discountText() }), 110),
             pdf::flex(pdf::text(value, { .size = 11 })) },
         0, Qt::AlignVCenter);
 }
 
-QList<pdf::BlockPtr> fields(
-    const FulfillmentOrder &order, const std::optional<QString> &shipTo, QDate today)
+QList<pdf::BlockPtr> fields(const FulfillmentOrder &order, const std::optional<QString> &shipTo,
+    const PurchaseOrderLook &look, QDate date)
 {
-    const QString date
-        = order.sentAt ? usDate(order.sentAt->toIsoDate()) : today.toString(u"MM/dd/yyyy"_s);
+    const AppLocalizations &l10n = look.l10n;
     const std::optional<QString> job
         = order.projectTitle && !order.projectTitle->isEmpty() ? order.projectTitle : order.name;
-    QList<std::pair<QString, QString>> rows {
-        { u"Manufacturer"_s, valueOr(order.manufacturerName) }, { u"Date"_s, date },
-        { u"Job"_s, valueOr(job) }, { u"Our order #"_s, valueOr(order.number) }
-    };
-    rows.append({ u"Ship to"_s, valueOr(shipTo) });
+    QList<std::pair<QString, QString>> rows { { texts::ffManufacturer(l10n),
+                                                  valueOr(order.manufacturerName) },
+        { texts::poDate(l10n), look.day(date) }, { texts::poJob(l10n), valueOr(job) },
+        { texts::poOurOrder(l10n), valueOr(order.number) },
+        { texts::poShipTo(l10n), valueOr(shipTo) } };
+    const QDate eta = order.eta ? QDate::fromString(order.eta->left(10), Qt::ISODate) : QDate();
     if (order.eta && !order.eta->isEmpty())
-        rows.append({ u"Requested ETA"_s, usDate(*order.eta) });
+        rows.append({ texts::poRequestedEta(l10n), eta.isValid() ? look.day(eta) : *order.eta });
     QList<pdf::BlockPtr> blocks;
     for (const auto &[label, value] : rows)
         blocks << field(label, value) << pdf::gap(4);
     return blocks;
 }
 
+pdf::TextStyle cellStyle(bool header)
+{
+    return { .size = header ? 9.0 : 10.0,
+        .face = header ? pdf::Face::bold : pdf::Face::regular,
+        .color = header ? pdfcolors::purchaseOrderInk() : pdfcolors::bodyText() };
+}
+
+pdf::BlockPtr poCell(const QString &text, pdf::TextStyle style, bool right = false)
+{
+    if (right)
+        style.align = Qt::AlignRight;
+    return pdf::box(pdf::text(text, style), { .padding = kCellPadding });
+}
+
 // The columns of the box table: Line, SKU, Description, Qty, Hinge, Modifications.
 pdf::BlockPtr boxTableRow(const QStringList &cells, bool header)
 {
-    const pdf::TextStyle plain { .size = header ? 9.0 : 10.0,
-        .face = header ? pdf::Face::bold : pdf::Face::regular,
-        .color = header ? pdfcolors::purchaseOrderInk() : pdfcolors::bodyText() };
-    pdf::TextStyle right = plain;
-    right.align = Qt::AlignRight;
-    const auto cell = [](const QString &text, const pdf::TextStyle &style) {
-        return pdf::box(pdf::text(text, style), { .padding = kCellPadding });
-    };
-    return pdf::row({ pdf::fixed(cell(cells[0], right), 32), pdf::fixed(cell(cells[1], plain), 70),
-        pdf::flex(cell(cells[2], plain)), pdf::fixed(cell(cells[3], right), 32),
-        pdf::fixed(cell(cells[4], plain), 40), pdf::flex(cell(cells[5], plain)) });
+    const pdf::TextStyle style = cellStyle(header);
+    return pdf::row(
+        { pdf::fixed(poCell(cells[0], style, true), 32), pdf::fixed(poCell(cells[1], style), 70),
+            pdf::flex(poCell(cells[2], style)), pdf::fixed(poCell(cells[3], style, true), 32),
+            pdf::fixed(poCell(cells[4], style), 56), pdf::flex(poCell(cells[5], style)) });
 }
 
-QList<pdf::BlockPtr> boxTable(const QList<OrderBox> &boxes)
+QList<pdf::BlockPtr> boxTable(const QList<OrderBox> &boxes, const AppLocalizations &l10n)
 {
-    QList<pdf::BlockPtr> blocks { boxTableRow({ u"Line"_s, u"SKU"_s, u"Description"_s, u"Qty"_s,
-                                                  u"Hinge"_s, u"Modifications"_s },
-                                      true),
-        pdf::rule(pdfcolors::purchaseOrderInk(), 2) };
+    QList<pdf::BlockPtr> blocks {
+        boxTableRow({ texts::poLine(l10n), texts::poSku(l10n), texts::poDescription(l10n),
+                        texts::poQty(l10n), texts::ffHinge(l10n), texts::poModifications(l10n) },
+            true),
+        pdf::rule(pdfcolors::purchaseOrderInk(), 2)
+    };
     for (const OrderBox &box : boxes) {
         blocks << boxTableRow({ QString::number(box.box + 1), box.sku.value_or(QString()),
                                   box.description.value_or(QString()), QString::number(box.qty),
@@ -101,39 +110,38 @@ QList<pdf::BlockPtr> boxTable(const QList<OrderBox> &boxes)
     return blocks;
 }
 
-QString unitWords(const QString &unit)
+// The columns of the lines ordered by their unit: Line, SKU, Description, and the quantity with
+// its unit ("6,71 m").
+pdf::BlockPtr byUnitRow(const QStringList &cells, bool header)
 {
-    if (unit == u"lf")
-        return u"lin ft"_s;
-    if (unit == u"m")
-        return u"m"_s;
-    if (unit == u"sq_ft")
-        return u"sq ft"_s;
-    if (unit == u"sq_m")
-        return u"m²"_s;
-    if (unit == u"pieces")
-        return u"pieces"_s;
-    return u"ea"_s;
+    const pdf::TextStyle style = cellStyle(header);
+    return pdf::row(
+        { pdf::fixed(poCell(cells[0], style, true), 32), pdf::fixed(poCell(cells[1], style), 70),
+            pdf::flex(poCell(cells[2], style)), pdf::fixed(poCell(cells[3], style, true), 110) });
 }
 
 // The lines ordered by their unit, in their own table: they are no boxes.
-QList<pdf::BlockPtr> byUnitTable(const QList<OrderedByUnit> &lines, bool metric)
+QList<pdf::BlockPtr> byUnitTable(
+    const QList<OrderedByUnit> &lines, bool metric, const AppLocalizations &l10n)
 {
     if (lines.isEmpty())
         return {};
+    const QLocale locale(l10n.languageCode() + u'_' + l10n.countryCode());
     QList<pdf::BlockPtr> blocks { pdf::gap(16),
-        pdf::text(u"Ordered by the unit"_s,
+        pdf::text(texts::ffOrderedByUnit(l10n),
             { .size = 11, .face = pdf::Face::bold, .color = pdfcolors::purchaseOrderInk() }),
         pdf::gap(4),
-        boxTableRow(
-            { u"Line"_s, u"SKU"_s, u"Description"_s, u"Qty"_s, u"Unit"_s, QString() }, true),
+        byUnitRow({ texts::poLine(l10n), texts::poSku(l10n), texts::poDescription(l10n),
+                      texts::poQty(l10n) },
+            true),
         pdf::rule(pdfcolors::purchaseOrderInk(), 2) };
     for (const OrderedByUnit &ordered : lines) {
         const OrderedByUnit line = inShopUnits(ordered, metric);
-        blocks << boxTableRow({ QString::number(line.line + 1), line.sku.value_or(QString()),
-                                  line.description.value_or(QString()),
-                                  QString::number(line.qty, 'g', QLocale::FloatingPointShortest),
-                                  unitWords(line.unit), QString() },
+        blocks << byUnitRow(
+            { QString::number(line.line + 1), line.sku.value_or(QString()),
+                line.description.value_or(QString()),
+                texts::ffByUnitQty(l10n,
+                    locale.toString(line.qty, 'g', QLocale::FloatingPointShortest), line.unit) },
             false)
                << pdf::rule(pdfcolors::purchaseOrderRowRule(), 0.5);
     }
@@ -141,43 +149,43 @@ QList<pdf::BlockPtr> byUnitTable(const QList<OrderedByUnit> &lines, bool metric)
 }
 
 // What the quote bills that this order does not ask for, and why.
-QList<pdf::BlockPtr> leftOutLines(const QList<LeftOutLine> &lines)
+QList<pdf::BlockPtr> leftOutLines(const QList<LeftOutLine> &lines, const AppLocalizations &l10n)
 {
     if (lines.isEmpty())
         return {};
     QList<pdf::BlockPtr> blocks { pdf::gap(16),
-        pdf::text(u"Not on this order"_s,
+        pdf::text(texts::ffLeftOut(l10n),
             { .size = 11, .face = pdf::Face::bold, .color = pdfcolors::purchaseOrderInk() }),
         pdf::gap(4) };
-    for (const LeftOutLine &line : lines) {
-        const QString why = line.reason == u"work" ? u"work, not goods"_s
-            : line.reason == u"no_quantity"        ? u"no quantity"_s
-                                                   : line.reason;
-        blocks << pdf::text(u"Line "_s + QString::number(line.line + 1) + u": "_s
-                + line.description.value_or(QString()) + u" ("_s + why + u')',
+    for (const LeftOutLine &line : lines)
+        blocks << pdf::text(texts::poLeftOutLine(l10n, line.line + 1,
+                                line.description.value_or(QString()), line.reason),
             { .size = 10 });
-    }
     return blocks;
 }
 
 } // namespace
 
-QByteArray buildPurchaseOrderPdf(
-    const OrderFulfillment &fulfillment, const PurchaseOrderParties &parties, QDate today)
+QByteArray buildPurchaseOrderPdf(const OrderFulfillment &fulfillment,
+    const PurchaseOrderParties &parties, const PurchaseOrderLook &look, QDate date)
 {
+    const AppLocalizations &l10n = look.l10n;
     const QString label = poLabel(fulfillment.order);
     qint64 total = 0;
     for (const OrderBox &box : fulfillment.boxes)
         total += box.qty;
-    QList<pdf::BlockPtr> content { poHeading(label, parties), pdf::gap(16) };
-    content << fields(fulfillment.order, parties.shipTo, today) << pdf::gap(16)
-            << boxTable(fulfillment.boxes) << pdf::gap(8)
-            << pdf::text(u"Total: "_s + QString::number(total) + u" boxes"_s,
-                   { .size = 11, .face = pdf::Face::bold, .align = Qt::AlignRight })
-            << byUnitTable(fulfillment.orderedByUnit, parties.metric)
-            << leftOutLines(fulfillment.leftOut);
+    QList<pdf::BlockPtr> content { poHeading(label, parties, l10n), pdf::gap(16) };
+    content << fields(fulfillment.order, parties.shipTo, look, date) << pdf::gap(16);
+    if (!fulfillment.boxes.isEmpty())
+        content << boxTable(fulfillment.boxes, l10n) << pdf::gap(8)
+                << pdf::text(texts::poTotalBoxes(l10n, total),
+                       { .size = 11, .face = pdf::Face::bold, .align = Qt::AlignRight });
+    content << byUnitTable(fulfillment.orderedByUnit, parties.metric, l10n)
+            << leftOutLines(fulfillment.leftOut, l10n);
     pdf::Document document(PdfFonts::shared().loadTheme());
     document.setTitle(label);
-    document.addSection(pdf::Section { pdf::PageFormat::letter(40), {}, {}, content });
+    const pdf::PageFormat paper
+        = look.a4 ? pdf::PageFormat::a4(kPoPageMargin) : pdf::PageFormat::letter(kPoPageMargin);
+    document.addSection(pdf::Section { paper, {}, {}, content });
     return document.write();
 }

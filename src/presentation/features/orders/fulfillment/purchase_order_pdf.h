@@ -1,10 +1,13 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct OrderFulfillment;
@@ -22,10 +25,18 @@ struct PurchaseOrderParties {
     bool metric = false;
 };
 
-/// The purchase order of a manufacturer order as a PDF: US Letter pages in English, the
-/// heading with the company that buys (its name, address and tax line) and the PO label, the
-/// order's fields with where it ships, the box table over as many pages as it needs and the
-/// total of boxes; then the lines ordered by their unit and those the order leaves out, why.
-/// `today` dates an order not yet sent.
-QByteArray buildPurchaseOrderPdf(
-    const OrderFulfillment &fulfillment, const PurchaseOrderParties &parties, QDate today);
+/// How the purchase order is written: in the user's language, its days as the user writes them,
+/// on the paper of the company's documents.
+struct PurchaseOrderLook {
+    AppLocalizations l10n;
+    std::function<QString(QDate)> day;
+    bool a4 = true;
+};
+
+/// The purchase order of a manufacturer order as a PDF: the heading with the company that buys
+/// (its name, address and tax line) and the PO label, the order's fields with where it ships,
+/// the box table over as many pages as it needs and the total of boxes; then the lines ordered
+/// by their unit and those the order leaves out, why. `date` is the day it was placed, or the
+/// day it is made for an order not yet placed.
+QByteArray buildPurchaseOrderPdf(const OrderFulfillment &fulfillment,
+    const PurchaseOrderParties &parties, const PurchaseOrderLook &look, QDate date);

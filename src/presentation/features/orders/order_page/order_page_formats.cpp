@@ -45,7 +45,12 @@ QDateTime localMoment(const DateTime &value, const QTimeZone &zone)
 
 QString OrderPageFormats::date(const DateTime &value) const
 {
-    return day(localMoment(value, zone).date());
+    return day(localDay(value));
+}
+
+QDate OrderPageFormats::localDay(const DateTime &value) const
+{
+    return localMoment(value, zone).date();
 }
 
 QString OrderPageFormats::day(QDate value) const

@@ -29,6 +29,8 @@ struct OrderPageFormats {
     [[nodiscard]] QString amountIn(const QString &currency, double value) const;
     /// "Mar 5, 2026" in the user's language; a day sent without a time stays that day.
     [[nodiscard]] QString date(const DateTime &value) const;
+    /// The moment's day in the user's zone; a day sent without a time stays that day.
+    [[nodiscard]] QDate localDay(const DateTime &value) const;
     [[nodiscard]] QString day(QDate value) const;
     /// A day as the backend writes it ("2027-01-31", or a moment), as `date` shows it; a text
     /// that reads as neither stays as it came.

@@ -355,7 +355,7 @@ void ReportsScreen::render()
     _tabs->addWidget(new SalesTaxTab(_scope, _filters, _tabs));
     _tabs->addWidget(new CustomersTab(_scope, value, _tabs));
     _tabs->addWidget(new ActivitiesTab(_scope, value, _tabs));
-    _tabs->addWidget(new CommissionsTab(_scope, _filters, _tabs));
+    _tabs->addWidget(new CommissionsTab(_scope, _filters, value.currency, _tabs));
     _tabs->setCurrentIndex(_tabIndex);
     _body->setCurrentIndex(int(Shown::tabs));
     if (const std::optional<QString> kind = std::exchange(_pendingExport, std::nullopt))

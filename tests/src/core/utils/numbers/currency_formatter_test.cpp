@@ -1,5 +1,7 @@
 #include "core/utils/numbers/currency_formatter.h"
 
+#include "core/utils/numbers/money_region.h"
+
 #include "support/case_call.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,49 @@ INSTANTIATE_TEST_SUITE_P(Amounts, MoneyTexts,
             "compactSpanish", compact(AppCurrency::eur, "es-ES", 15000), u"15\u00a0mil\u00a0€"_s },
         MoneyCase { "compactSmallAmountUnabbreviated", compact(AppCurrency::usd, "en-US", 950),
             u"$950"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Money is written as the signed-in company's country writes it, in the reader's language: a
+// Portuguese shop working in pt-BR wrote "€ 6.517,29" as Brazil does, a Mexican one in Spanish
+// "56.235,60 MXN" as Spain does.
+struct CountryCase {
+    const char *name;
+    const char *country; // the company's, "" for none
+    const char *code;
+    const char *tag;
+    double amount;
+    QString expected;
+};
+
+void PrintTo(const CountryCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class MoneyOfTheCompanysCountry : public testing::TestWithParam<CountryCase> {
+protected:
+    void TearDown() override { moneyregion::setCountry({}); }
+};
+
+TEST_P(MoneyOfTheCompanysCountry, IsWrittenAsThatCountryWritesItInTheReadersLanguage)
+{
+    const CountryCase &c = GetParam();
+    moneyregion::setCountry(QString::fromLatin1(c.country));
+    EXPECT_EQ(
+        CurrencyFormatter::formatWithCode(QString::fromLatin1(c.code), locale(c.tag), c.amount),
+        c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, MoneyOfTheCompanysCountry,
+    testing::Values(CountryCase { "portugueseShopInBrazilianPortuguese", "PT", "EUR", "pt-BR",
+                        6517.29, u"6\u00a0517,29\u00a0€"_s },
+        CountryCase { "mexicanShopInSpanish", "MX", "MXN", "es-ES", 56235.6, u"$56,235.60"_s },
+        CountryCase { "mexicanShopInEnglish", "MX", "MXN", "en-US", 56235.6, u"MX$56,235.60"_s },
+        CountryCase {
+            "brazilianShopInPortuguese", "BR", "BRL", "pt-BR", 18430.5, u"R$\u00a018.430,50"_s },
+        CountryCase {
+            "brazilianShopsEurosInPortuguese", "BR", "EUR", "pt-BR", 1.08, u"€\u00a01,08"_s },
+        CountryCase { "noCountry", "", "EUR", "pt-BR", 6517.29, u"€\u00a06.517,29"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct FakeSettings {

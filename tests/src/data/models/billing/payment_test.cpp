@@ -95,7 +95,7 @@ TEST(Payment, WritesEveryKeyAndReadsBackEqual)
 {
     expectRoundTrip<Payment>(R"({"id":"p1","company_id":"c1","invoice_id":"i","project_id":null,
         "quote_id":"q","applied_to_invoice_id":null,"client_id":"cl","amount":150.5,
-        "refunded_amount":"1,00","surcharge_amount":2.5,"payment_method":"Card",
+        "refunded_amount":"1,00","surcharge_amount":2.5,"currency":"EUR","payment_method":"Card",
         "payment_method_details":{"brand":"visa"},"check_photo_url":null,"transaction_id":"t",
         "reference_number":null,"payment_date":"2024-03-01T10:00:00.000Z","status":"refunded",
         "gateway":"quickbooks","gateway_response":{"ok":true},"notes":null,"description":"d",

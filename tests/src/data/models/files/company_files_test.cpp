@@ -62,9 +62,9 @@ TEST(DashboardSummary, MissingPartsAreAllZeroAndAmountsStayReal)
     EXPECT_EQ(summary.activeProjectsCount, 2);
     EXPECT_FALSE(summary.isGettingStarted);
     EXPECT_EQ(summary.toJson().dump(),
-        R"({"invoice_stats":{"overdue_count":0,"overdue_total":5.0,"totals":[]},)"
-        R"("payment_stats":{"total_completed":0.0,"totals":[]},)"
-        R"("open_quotes":{"count":0,"total":0.0,"totals":[]},)"
+        R"({"invoice_stats":{"overdue_count":0,"overdue_total":5.0,"currency":"","totals":[]},)"
+        R"("payment_stats":{"total_completed":0.0,"currency":"","totals":[]},)"
+        R"("open_quotes":{"count":0,"total":0.0,"currency":"","totals":[]},)"
         R"("active_projects_count":2,"today_tasks_count":0,"pending_warnings_count":0,)"
         R"("is_getting_started":false})");
     EXPECT_EQ(DashboardSummary::fromJson(Json::object()), DashboardSummary {});
@@ -74,6 +74,7 @@ TEST(DashboardSummary, MissingPartsAreAllZeroAndAmountsStayReal)
         {"currency":"BRL","count":1,"total":1650.1},{"currency":"EUR","count":1,"total":6000}]}})"));
     EXPECT_EQ(currencies.invoiceStats.totals,
         (QList<CurrencyTotal> { { u"BRL"_s, 1, 1650.1 }, { u"EUR"_s, 1, 6000 } }));
+    EXPECT_EQ(currencies.invoiceStats.currency, u"BRL"_s);
     EXPECT_EQ(DashboardSummary::fromJson(currencies.toJson()), currencies);
 }
 
@@ -84,9 +85,9 @@ namespace {
 TEST(DashboardSummary, TextFormNamesEveryFieldWithRealsAsReals)
 {
     EXPECT_EQ(PaymentStatsData { .totalCompleted = 1500 }.toText(),
-        u"PaymentStatsData(totalCompleted: 1500.0, totals: [])"_s);
+        u"PaymentStatsData(totalCompleted: 1500.0, currency: , totals: [])"_s);
     EXPECT_EQ(InvoiceStatsData {}.toText(),
-        u"InvoiceStatsData(overdueCount: 0, overdueTotal: 0.0, totals: [])"_s);
+        u"InvoiceStatsData(overdueCount: 0, overdueTotal: 0.0, currency: , totals: [])"_s);
     EXPECT_TRUE(DashboardSummary {}.toText().startsWith(
         u"DashboardSummary(invoiceStats: InvoiceStatsData(overdueCount: 0"_s));
 }

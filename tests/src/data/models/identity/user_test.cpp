@@ -135,7 +135,7 @@ constexpr const char *kFullCompany = R"({
     "rejection_reason":null,"google_place_id":null,"review_request_enabled":true,
     "review_request_delay_hours":48,"subdomain":"oak","portal_settings":null,
     "portal_enabled":true,"show_torvanel_badge":true,"timezone":"UTC","locale":"en-US",
-    "default_waste_margin_percentage":0.0,"default_edge_margin_percentage":0.0,
+    "currency":"BRL","default_waste_margin_percentage":0.0,"default_edge_margin_percentage":0.0,
     "volume_discount_threshold":null,"volume_discount_percentage":"5",
     "quote_number_start":100,"order_number_start":1,"invoice_number_start":1,
     "payment_number_start":1,"requisition_workflow_required":false,
@@ -145,7 +145,7 @@ TEST(Company, WritesEveryKeyAndReadsBackEqual)
 {
     expectRoundTrip<Company>(kFullCompany);
     const Json written = Company::fromJson(Json::parse(kFullCompany)).toJson();
-    EXPECT_EQ(written.size(), 72u);
+    EXPECT_EQ(written.size(), 73u);
     EXPECT_FALSE(written.contains("location"));
 }
 

@@ -1,8 +1,11 @@
 #include "features/layout/shop/countertop_sheet_mail.h"
 
 #include "features/layout/shop/countertop_sheet.h"
+#include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +23,18 @@ CountertopSheet sheetOf(QList<double> lengths)
     return sheet;
 }
 
-TEST(CountertopSheetMail, SubjectWithAndWithoutTitle)
+const AppLocalizations kEnglish { QLocale(QLocale::English) };
+
+TEST(CountertopSheetMail, SubjectWithAndWithoutTitleInTheUsersLanguage)
 {
-    EXPECT_EQ(countertopSheetSubject(QString()), u"Countertop sheet"_s);
-    EXPECT_EQ(countertopSheetSubject(u"Lee kitchen"_s), u"Countertop sheet – Lee kitchen"_s);
+    const AppLocalizations portuguese { QLocale(QLocale::Portuguese, QLocale::Brazil) };
+    const AppLocalizations spanish { QLocale(QLocale::Spanish) };
+    EXPECT_EQ(countertopSheetSubject(QString(), kEnglish), u"Countertop sheet"_s);
+    EXPECT_EQ(
+        countertopSheetSubject(u"Lee kitchen"_s, kEnglish), u"Countertop sheet – Lee kitchen"_s);
+    EXPECT_EQ(countertopSheetSubject(QString(), portuguese), u"Folha do tampo"_s);
+    EXPECT_EQ(
+        countertopSheetSubject(u"Cozinha Lee"_s, spanish), u"Hoja de encimera – Cozinha Lee"_s);
 }
 
 TEST(CountertopSheetMail, DefaultMessage)
@@ -53,11 +64,22 @@ TEST(CountertopSheetMail, DefaultMessage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(countertopSheetMessage(c.sheet, c.sender),
+        EXPECT_EQ(countertopSheetMessage(c.sheet, c.sender, kEnglish),
             u"Hi,\n\n"_s + c.attached
                 + u"\n\nPlease let me know if you need anything else to quote or template it.\n\n"_s
                 + c.signature);
     }
+}
+
+// A Brazilian shop writes to its stone shop in Portuguese, whole: no English sentence is left.
+TEST(CountertopSheetMail, DefaultMessageInPortuguese)
+{
+    const AppLocalizations portuguese { QLocale(QLocale::Portuguese, QLocale::Brazil) };
+    EXPECT_EQ(countertopSheetMessage(sheetOf({ 72, 96 }),
+                  { .title = u"Cozinha Lee"_s, .userName = u"Ana Souza"_s }, portuguese),
+        u"Olá,\n\nSegue anexa a folha de fabricação do tampo de Cozinha Lee: 2 peças, "
+        u"28.00 sq ft.\n\nAvise-me se precisar de mais alguma coisa para orçar ou fazer o "
+        u"gabarito.\n\nObrigado,\nAna Souza"_s);
 }
 
 TEST(CountertopSheetMail, HtmlParagraphsEscaped)

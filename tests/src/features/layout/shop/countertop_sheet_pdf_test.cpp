@@ -4,14 +4,22 @@
 
 #include "core/utils/pdf_fonts.h"
 #include "kitchen_fixtures.h"
+#include "l10n/app_localizations.h"
 #include "pdf_reading.h"
+#include "support/outside_program.h"
+#include "support/render_folder.h"
+#include "support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
 namespace layout::testing_support {
 namespace {
+
+const AppLocalizations kSheetEnglish { QLocale(QLocale::English) };
 
 TEST(CountertopSheetPdf, LengthsInSixteenths)
 {
@@ -97,8 +105,8 @@ TEST(CountertopSheetPdf, CoverAndOnePageAPiece)
     const Kitchen kitchen = lKitchen();
     const CountertopSheet sheet = countertopSheet(kitchen.doc, skusOf(kitchen));
     ASSERT_GE(sheet.pieces.size(), 2);
-    const PdfReading reading = readPdf(
-        buildCountertopSheetPdf(sheet, infoOn(QDate(2025, 3, 7)), PdfFonts::shared().loadTheme()));
+    const PdfReading reading = readPdf(buildCountertopSheetPdf(
+        sheet, infoOn(QDate(2025, 3, 7)), PdfFonts::shared().loadTheme(), kSheetEnglish));
     EXPECT_EQ(reading.checkExit, 0);
     EXPECT_EQ(reading.pages, 1 + sheet.pieces.size());
     EXPECT_TRUE(reading.pageSize.startsWith(u"612 x 792 pts"_s)) << reading.pageSize.toStdString();
@@ -119,6 +127,47 @@ TEST(CountertopSheetPdf, CoverAndOnePageAPiece)
     EXPECT_FALSE(reading.text.contains(u"Backsplash "_s + inch16(0)));
 }
 
+// The stone shop of a Brazilian or a Spanish dealer reads the sheet in its language, the day
+// before the month.
+TEST(CountertopSheetPdf, IsWrittenInTheUsersLanguageWithItsDateOrder)
+{
+    const Kitchen kitchen = lKitchen();
+    const CountertopSheet sheet = countertopSheet(kitchen.doc, skusOf(kitchen));
+    const struct {
+        QLocale locale;
+        QStringList shown;
+    } cases[] = {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil),
+            { u"FOLHA DE FABRICAÇÃO DO TAMPO"_s, u"07/03/2025"_s, u"Não escolhido"_s,
+                u"1 recorte de pia"_s, u"PEÇA 1 · WALL 1"_s, u"Pia (SB36)"_s, u"Contra a parede"_s,
+                u"faça o gabarito na obra antes de cortar"_s } },
+        { QLocale(QLocale::Spanish, QLocale::Spain),
+            { u"HOJA DE FABRICACIÓN DE LA ENCIMERA"_s, u"07/03/2025"_s, u"Sin elegir"_s,
+                u"1 recorte de fregadero"_s, u"PIEZA 1 · WALL 1"_s, u"Fregadero (SB36)"_s,
+                u"Contra la pared"_s, u"haga la plantilla en obra antes de cortar"_s } },
+    };
+    for (const auto &c : cases) {
+        const QByteArray bytes = buildCountertopSheetPdf(sheet, infoOn(QDate(2025, 3, 7)),
+            PdfFonts::shared().loadTheme(), AppLocalizations(c.locale));
+        // Its cover as a picture, to be looked at:
+        // build/ui-renders/countertop-sheet-<locale>-1.png.
+        const testsupport::TemporaryDataFolder folder;
+        testsupport::runProgram(u"pdftoppm"_s,
+            { u"-png"_s, u"-r"_s, u"60"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
+                folder.write(u"sheet.pdf"_s, bytes),
+                testsupport::renderFolder() + u"/countertop-sheet-"_s + c.locale.name() });
+        const PdfReading reading = readPdf(bytes);
+        EXPECT_EQ(reading.checkExit, 0);
+        for (const QString &text : c.shown)
+            EXPECT_TRUE(reading.text.contains(text))
+                << c.locale.name().toStdString() << ": " << text.toStdString();
+        for (const QString &english : { u"03/07/2025"_s, u"Finished edge"_s, u"PIECE"_s,
+                 u"Not selected"_s, u"Against wall"_s, u"Dimensions in"_s })
+            EXPECT_FALSE(reading.text.contains(english))
+                << c.locale.name().toStdString() << ": " << english.toStdString();
+    }
+}
+
 TEST(CountertopSheetPdf, SheetWithoutPiecesIsTheCoverAlone)
 {
     const CountertopSheet sheet
@@ -126,8 +175,8 @@ TEST(CountertopSheetPdf, SheetWithoutPiecesIsTheCoverAlone)
                               .takeoff = TakeoffChoices {}.withCountertop(
                                   CountertopChoice { .backsplash = u"4in"_s }) }),
             {});
-    const PdfReading reading
-        = readPdf(buildCountertopSheetPdf(sheet, {}, PdfFonts::shared().loadTheme()));
+    const PdfReading reading = readPdf(
+        buildCountertopSheetPdf(sheet, {}, PdfFonts::shared().loadTheme(), kSheetEnglish));
     EXPECT_EQ(reading.checkExit, 0);
     EXPECT_EQ(reading.pages, 1);
     EXPECT_TRUE(reading.text.contains(

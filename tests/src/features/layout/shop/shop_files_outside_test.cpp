@@ -566,8 +566,8 @@ TEST(ShopFilesOutside, EachShopsFilesAreInItsUnitsAndOnItsPaper)
                 .obj,
             readPdf(buildCuttingPlanPdf(plan, kEnglishShop, theme)),
             readPdf(buildPartLabelsPdf(plan, kEnglishShop, u"Madrid kitchen"_s, theme)),
-            readPdf(buildCountertopSheetPdf(sheet, {}, theme)),
-            countertopSheetMessage(sheet, { .title = u"Madrid kitchen"_s }),
+            readPdf(buildCountertopSheetPdf(sheet, {}, theme, kEnglishShop)),
+            countertopSheetMessage(sheet, { .title = u"Madrid kitchen"_s }, kEnglishShop),
             int(partLabels(plan).size()) };
     };
     const Files inches = filesOf(false);

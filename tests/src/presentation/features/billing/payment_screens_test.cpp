@@ -12,6 +12,7 @@
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
+#include "presentation/common/widgets/labels/fitted_label.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/billing/payment_detail/payment_detail_screen.h"
 #include "presentation/features/billing/payments_list/payment_list_card.h"
@@ -68,9 +69,11 @@ protected:
             { "status", "pending" }, { "payment_date", "2026-03-05" } });
     }
 
+    // A payment of the invoice, unless it names the quote it pays.
     QString pay(Json body)
     {
-        body["invoice_id"] = invoiceId.toStdString();
+        if (!body.contains("quote_id"))
+            body["invoice_id"] = invoiceId.toStdString();
         const auto api = container.read(apiClientProvider);
         return QString::fromStdString(
             awaitTask(api->post(u"/payments"_s, body)).data["data"]["id"].get<std::string>());
@@ -255,6 +258,47 @@ TEST_F(PaymentScreensTest, ARowNamesTheClientAndTheProjectOfItsInvoice)
         texts << label->text();
     EXPECT_TRUE(texts.contains(u"Rui Costa"_s)) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(u"Costa bath"_s)) << texts.join(u'|').toStdString();
+}
+
+// A payment of an invoice in euros reads in euros on the list, its page and the list's sheet,
+// to a user who reads dollars; it read "$1,000.50" beside an invoice in euros.
+TEST_F(PaymentScreensTest, APaymentReadsInTheCurrencyOfWhatItPays)
+{
+    const auto api = container.read(apiClientProvider);
+    const Json invoice = awaitTask(api->post(u"/invoices"_s,
+                                       Json { { "status", "sent" }, { "currency", "EUR" },
+                                           { "total", 5329.28 }, { "client_name", "Rui Costa" } }))
+                             .data["data"];
+    const QString euros = QString::fromStdString(
+        awaitTask(api->post(u"/payments"_s,
+                      Json { { "invoice_id", invoice["id"] }, { "amount", 1000.5 },
+                          { "payment_method", "cash" }, { "reference_number", "EU-1" },
+                          { "payment_date", "2026-03-07" } }))
+            .data["data"]["id"]
+            .get<std::string>());
+    open(u"/payments"_s, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] { return table() != nullptr; }));
+    QTest::mouseClick(find<QAbstractButton>("paymentsSearchToggle"), Qt::LeftButton);
+    QLineEdit *box = window->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, u"eu-1"_s);
+    ASSERT_TRUE(tableRows(1));
+    ASSERT_TRUE(waitUntil([&] { return table()->rowWidget(0) != nullptr; }));
+    QStringList texts;
+    for (const QLabel *label : table()->rowWidget(0)->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(u"€1,000.50"_s)) << texts.join(u'|').toStdString();
+    // The total received counts the dollars alone, the euros apart.
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<QWidget *>(u"paymentStatsCard"_s); }));
+    QStringList stats;
+    for (const FittedLabel *figure :
+        window->findChild<QWidget *>(u"paymentStatsCard"_s)->findChildren<FittedLabel *>())
+        stats << figure->text();
+    EXPECT_TRUE(stats.contains(u"$750.00 \u00b7 €1,000.50"_s)) << stats.join(u'|').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(openPayment(euros));
+    ASSERT_TRUE(waitUntil([&] { return shownText("paymentPageAmount") == u"€1,000.50"_s; }))
+        << shownText("paymentPageAmount").toStdString();
 }
 
 TEST_F(PaymentScreensTest, TheSidebarsPaymentsOpenTheList)

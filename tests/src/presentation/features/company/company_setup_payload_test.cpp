@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompanyPayload,
                 { "consultation_channel", "sms" } }) },
         PayloadCase { "PositionOnlyWithBothCoordinates",
             [](CompanySetupValues &v) { v.latitude = 30.27; }, kMinimal },
+        PayloadCase { "CurrencyAndZoneAreSentWhenKnown",
+            [](CompanySetupValues &v) {
+                v.currency = u"BRL"_s;
+                v.timezone = u"America/Sao_Paulo"_s;
+            },
+            minimalWith({ { "currency", "BRL" }, { "timezone", "America/Sao_Paulo" } }) },
         PayloadCase { "BothCoordinatesAreSent",
             [](CompanySetupValues &v) {
                 v.latitude = 30.27;

@@ -84,11 +84,11 @@ protected:
         QTest::mouseClick(offered, Qt::LeftButton);
     }
 
-    /// Signs up as Rita with the mouse and sets up Oak Kitchens at 1585 Broadway, New York, NY
-    /// 10036, the address chosen from the suggestions.
-    void signUpAndSetUpTheCompany()
+    /// Signs up as Rita with the mouse on the sign-up page read in `locale`; the company set-up
+    /// opens, its name typed: Oak Kitchens.
+    void signUp(const QLocale &locale = QLocale(QLocale::English))
     {
-        open(u"/register"_s, QLocale(QLocale::English), QSize(1280, 900));
+        open(u"/register"_s, locale, QSize(1280, 900));
         type(u"registerName"_s, u"Rita Lima"_s);
         type(u"registerEmail"_s, u"rita@oak.com"_s);
         type(u"registerPassword"_s, u"cabinets-1"_s);
@@ -97,10 +97,23 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
             << location().toStdString();
         type(u"setupNameField"_s, u"Oak Kitchens"_s);
+    }
+
+    /// Signs up as Rita with the mouse and sets up Oak Kitchens at 1585 Broadway, New York, NY
+    /// 10036, the address chosen from the suggestions.
+    void signUpAndSetUpTheCompany()
+    {
+        ASSERT_NO_FATAL_FAILURE(signUp());
         ASSERT_NO_FATAL_FAILURE(
             pickAddress(u"setupAddressField"_s, u"1585 Broadway"_s, u"us-broadway-1585"_s));
         ASSERT_TRUE(testsupport::waitUntil(
             [this] { return shown<ui::TextField>(u"setupCityField"_s)->text() == u"New York"_s; }));
+        ASSERT_NO_FATAL_FAILURE(saveTheSetUp());
+    }
+
+    /// Goes on through the company set-up as filled until the company is the session's.
+    void saveTheSetUp()
+    {
         for (int step = 0; step < 8 && location().startsWith(u"/company/setup"_s); ++step) {
             click(u"setupNext"_s);
             testsupport::waitUntil([&] {
@@ -111,7 +124,7 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([this] {
             const AuthState session = container.read(authProvider);
             return session.user && session.user->company;
-        }));
+        })) << notice().toStdString();
     }
 
     /// Chooses the language `code` ("pt-BR") on the preferences page, as the user does; the
@@ -193,16 +206,7 @@ protected:
     /// both lines marked taxable when `taxed`; the stand-in keeps `total`.
     void makeTheQuote(const QString &discountPercent = {}, double total = 1200, bool taxed = false)
     {
-        appRouter->go(u"/quotes/create?projectId="_s + projectId);
-        type(u"quoteFormName"_s, u"Main offer"_s);
-        // Prices are typed as the money field reads them: in cents, from the right.
-        type(u"quoteLineName0"_s, u"Kitchen - Base 30"_s);
-        type(u"quoteLineQty0"_s, u"2"_s);
-        type(u"quoteLinePrice0"_s, u"45000"_s);
-        click(u"quoteFormAddLine"_s);
-        type(u"quoteLineName1"_s, u"Kitchen - Wall 30"_s);
-        type(u"quoteLineQty1"_s, u"1"_s);
-        type(u"quoteLinePrice1"_s, u"30000"_s);
+        typeTheQuote();
         for (int line = 0; taxed && line < 2; ++line) {
             auto *switched = shown<QAbstractButton>(u"quoteLineTaxable%1"_s.arg(line));
             ASSERT_NE(switched, nullptr) << line;
@@ -233,18 +237,41 @@ protected:
             quoteCreationNotice(
                 KanbanStage::fromJson(storedProject()["kanban_stage"]), AppLocalizations(u"en"_s)));
         Json stored;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            const Json quotes = get(u"/quotes"_s);
-            if (!quotes.empty())
-                stored = quotes[0];
-            return !stored.is_null();
-        }));
-        quoteId = idText(stored);
+        ASSERT_NO_FATAL_FAILURE(waitForTheQuote(stored));
         EXPECT_EQ(stored["name"], "Main offer");
         EXPECT_EQ(stored["payment_terms"], "cash");
         EXPECT_EQ(stored["bill_to_type"], "account");
         EXPECT_EQ(idText(Json { { "id", stored["bill_to_account_id"] } }), accountId);
         EXPECT_NEAR(stored["total"].get<double>(), total, 0.005);
+    }
+
+    /// Opens the editor of the project's new quote and types Main offer: two base cabinets at
+    /// 450.00 and a wall one at 300.00.
+    void typeTheQuote()
+    {
+        appRouter->go(u"/quotes/create?projectId="_s + projectId);
+        type(u"quoteFormName"_s, u"Main offer"_s);
+        // Prices are typed as the money field reads them: in cents, from the right.
+        type(u"quoteLineName0"_s, u"Kitchen - Base 30"_s);
+        type(u"quoteLineQty0"_s, u"2"_s);
+        type(u"quoteLinePrice0"_s, u"45000"_s);
+        click(u"quoteFormAddLine"_s);
+        type(u"quoteLineName1"_s, u"Kitchen - Wall 30"_s);
+        type(u"quoteLineQty1"_s, u"1"_s);
+        type(u"quoteLinePrice1"_s, u"30000"_s);
+    }
+
+    /// Waits for the stand-in to hold the first quote, puts it in `stored` and its id in
+    /// `quoteId`.
+    void waitForTheQuote(Json &stored)
+    {
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const Json quotes = get(u"/quotes"_s);
+            if (!quotes.empty())
+                stored = quotes[0];
+            return !stored.is_null();
+        })) << notice().toStdString();
+        quoteId = idText(stored);
     }
 
     /// The first mail to a client offers the verification of the shop's address first; the

@@ -73,8 +73,9 @@ TEST_F(CommissionsTabTest, AMemberWhoMayNotSeeCommissionsIsToldSoAndNothingIsAsk
     member["company"]["user_permissions"] = Json { { "commissions.view", false } };
     signInScriptedAs(member, Json::object());
     server.script("GET", kSummary, ScriptedReply::json(200, authtest::envelope(summary())));
-    showTab(
-        [&](QWidget *parent) { return new CommissionsTab(container, ReportFilters {}, parent); });
+    showTab([&](QWidget *parent) {
+        return new CommissionsTab(container, ReportFilters {}, {}, parent);
+    });
     EXPECT_NE(shown(u"commissionsDenied"_s), nullptr);
     EXPECT_EQ(labelText(shown(u"commissionsDenied"_s), u"emptyStateTitle"_s), u"Access Denied"_s);
     EXPECT_EQ(requestsFor(u"/commissions/summary"_s), 0);
@@ -87,8 +88,9 @@ TEST_F(CommissionsTabTest, AFailedReadShowsItsErrorAndTryAgainReadsTheFigures)
     server.script("GET", kSummary,
         ScriptedReply::json(400, Json { { "success", false }, { "message", "Período inválido" } }));
     server.script("GET", kSummary, ScriptedReply::json(200, authtest::envelope(summary())));
-    showTab(
-        [&](QWidget *parent) { return new CommissionsTab(container, ReportFilters {}, parent); });
+    showTab([&](QWidget *parent) {
+        return new CommissionsTab(container, ReportFilters {}, {}, parent);
+    });
     QWidget *error = shown(u"commissionsError"_s);
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(labelText(error, u"errorStateTitle"_s).contains(u"Período inválido"_s));
@@ -131,7 +133,9 @@ TEST_F(CommissionsTabTest, NoCommissionsCountedIsTheEmptyViewWhateverTheAmounts)
     none["total_count"] = 0;
     server.script("GET", kSummary, ScriptedReply::json(200, authtest::envelope(none)));
     showTab(
-        [&](QWidget *parent) { return new CommissionsTab(container, ReportFilters {}, parent); },
+        [&](QWidget *parent) {
+            return new CommissionsTab(container, ReportFilters {}, {}, parent);
+        },
         QLocale(QLocale::Spanish, QLocale::Spain));
     QWidget *empty = shown(u"commissionsEmpty"_s);
     ASSERT_NE(empty, nullptr);

@@ -74,7 +74,7 @@ TEST_F(ReportTabsRender, TabsAreReadableInEveryLanguageAndWidth)
 
             showTab(
                 [&](QWidget *parent) {
-                    return new CommissionsTab(container, ReportFilters {}, parent);
+                    return new CommissionsTab(container, ReportFilters {}, {}, parent);
                 },
                 locale, size);
             ASSERT_NE(shown(u"commissionRecipients"_s), nullptr);

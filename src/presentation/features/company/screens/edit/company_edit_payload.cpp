@@ -26,6 +26,8 @@ nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values)
     putText("city", values.city, false);
     putText("state", values.state, false);
     putText("country", storedCountry(values.country), true);
+    putText("currency", values.currency, false);
+    putText("timezone", values.timezone, false);
     if (values.latitude && values.longitude) {
         payload["latitude"] = *values.latitude;
         payload["longitude"] = *values.longitude;

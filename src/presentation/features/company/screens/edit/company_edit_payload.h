@@ -24,9 +24,12 @@ struct CompanyEditValues {
     QString country;
     std::optional<double> latitude;
     std::optional<double> longitude;
+    /// A new currency or time zone; empty when it stays as stored.
+    QString currency;
+    QString timezone;
 };
 
 /// The update of the company: an empty name, city or state is left out so that it never clears
 /// the stored value; the other texts are always sent; the position only when both coordinates
-/// are known.
+/// are known; the currency and the time zone only when they change.
 [[nodiscard]] nlohmann::ordered_json buildCompanyPayload(const CompanyEditValues &values);

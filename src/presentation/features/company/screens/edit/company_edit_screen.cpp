@@ -25,12 +25,14 @@
 #include "presentation/common/maps/location_provider.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/permissions/permission_guard.h"
+#include "presentation/common/phone/phone_countries.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/features/company/providers/company_image_picker_provider.h"
+#include "presentation/features/company/widgets/company_currency_zone_fields.h"
 #include "presentation/features/company/widgets/edit/company_address_card.h"
 #include "presentation/features/company/widgets/edit/company_contact_card.h"
 #include "presentation/features/company/widgets/edit/company_danger_zone.h"
@@ -151,6 +153,10 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
         [this](const QString &number) { _phone = number; });
     connect(_contact, &CompanyContactCard::whatsappChanged, this,
         [this](const QString &number) { _whatsapp = number; });
+    connect(
+        _address->countryField(), &ui::TextField::textChanged, this, [this](const QString &text) {
+            _address->currencyZoneFields()->followCountry(isoCountryCode(text), _storedMoney);
+        });
     connect(_address, &CompanyAddressCard::positionPicked, this,
         [this](double latitude, double longitude) { setPosition(latitude, longitude); });
     connect(_location, &CompanyLocationCard::locateRequested, this,
@@ -307,6 +313,9 @@ void CompanyEditScreen::fillForm(const Company &company)
     _address->cityField()->setText(company.city.value_or(QString()));
     _address->stateField()->setText(company.state.value_or(QString()));
     _address->countryField()->setText(company.country);
+    _storedMoney = { company.currency.value_or(QString()), company.timezone.value_or(QString()) };
+    _address->currencyZoneFields()->showStored(_storedMoney);
+    _address->currencyZoneFields()->followCountry(isoCountryCode(company.country), _storedMoney);
     _phone = company.phone;
     _whatsapp = company.whatsapp;
     _contact->setNumbers(_phone.value_or(QString()), _whatsapp.value_or(QString()));
@@ -374,6 +383,7 @@ void CompanyEditScreen::goBack()
 
 CompanyEditValues CompanyEditScreen::formValues() const
 {
+    const CurrencyAndZone money = _address->currencyZoneFields()->values();
     return { .name = _info->nameField()->text(),
         .tradeName = _info->tradeNameField()->text(),
         .taxId = _info->taxIdField()->text(),
@@ -387,7 +397,9 @@ CompanyEditValues CompanyEditScreen::formValues() const
         .state = _address->stateField()->text(),
         .country = _address->countryField()->text(),
         .latitude = _latitude,
-        .longitude = _longitude };
+        .longitude = _longitude,
+        .currency = money.currency == _storedMoney.currency ? QString() : money.currency,
+        .timezone = money.zone == _storedMoney.zone ? QString() : money.zone };
 }
 
 bool CompanyEditScreen::validateForm()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/features/company/providers/company_currency_zone.h"
 #include "presentation/features/company/screens/edit/company_edit_payload.h"
 
 #include "state/subscription.h"
@@ -98,6 +99,8 @@ private:
     std::optional<double> _latitude;
     std::optional<double> _longitude;
     std::optional<QString> _googlePlaceId;
+    /// What the company prices in and counts its days in, as loaded: only a change is sent.
+    CurrencyAndZone _storedMoney;
     bool _started = false;
     bool _loaded = false;
     bool _loading = false;

@@ -13,6 +13,7 @@
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/company/providers/portal_subdomain_check.h"
+#include "presentation/features/company/widgets/company_currency_zone_fields.h"
 #include "presentation/features/company/widgets/setup/consultation_block.h"
 #include "presentation/features/company/widgets/setup/pending_invitations_banner.h"
 #include "presentation/features/company/widgets/setup/portal_subdomain_field.h"
@@ -179,6 +180,9 @@ QWidget *CompanySetupWizardScreen::buildFirstCompanyPage()
         page);
     connect(_address, &SetupAddressSection::countryChanged, this, [this] { refreshCountryRule(); });
     column->addWidget(_address);
+    _money = new CompanyCurrencyZoneFields(l10n, page);
+    column->addWidget(_money);
+    followCountryMoney();
     _consultation = new ConsultationBlock(
         l10n, [this] { return usesWhatsApp(); }, page);
     connect(_consultation, &ConsultationBlock::phoneChanged, this, [this] {
@@ -307,6 +311,9 @@ QWidget *CompanySetupWizardScreen::buildAddressPage()
         page);
     connect(_address, &SetupAddressSection::countryChanged, this, [this] { refreshCountryRule(); });
     column->addWidget(_address);
+    _money = new CompanyCurrencyZoneFields(l10n, page);
+    column->addWidget(_money);
+    followCountryMoney();
     column->addStretch();
     return page;
 }

@@ -24,12 +24,14 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
+#include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/glass_panel.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/company/providers/pending_invitations_provider.h"
 #include "presentation/features/company/providers/portal_subdomain_check.h"
+#include "presentation/features/company/widgets/company_currency_zone_fields.h"
 #include "presentation/features/company/widgets/setup/consultation_block.h"
 #include "presentation/features/company/widgets/setup/pending_invitations_banner.h"
 #include "presentation/features/company/widgets/setup/setup_address_section.h"
@@ -302,6 +304,8 @@ void CompanySetupWizardScreen::applyLoadedCompany(const Company &company)
         .state = company.state.value_or(QString()),
         .zipCode = company.zipCode.value_or(QString()),
         .country = company.country });
+    _storedMoney = { company.currency.value_or(QString()), company.timezone.value_or(QString()) };
+    _money->showStored(_storedMoney);
     _logoUrl = company.logo.value_or(QString());
     for (SetupLogoAvatar *avatar : std::as_const(_logoAvatars))
         avatar->setLogo(_logoBytes, _logoUrl);
@@ -340,6 +344,7 @@ CompanySetupValues CompanySetupWizardScreen::setupValues() const
     const SetupStepFields fields = stepFields();
     const SetupAddress address = _address ? _address->values() : SetupAddress {};
     const bool consultation = _consultation && _consultation->wantsConsultation();
+    const CurrencyAndZone money = _money ? _money->values() : CurrencyAndZone {};
     return CompanySetupValues { .mode = mode(),
         .name = fields.name,
         .tradeName = _tradeName.tradeName(),
@@ -358,7 +363,10 @@ CompanySetupValues CompanySetupWizardScreen::setupValues() const
         .consultationLanguage = consultation ? _consultation->effectiveLanguage() : QString(),
         .consultationChannel = consultation ? _consultation->effectiveChannel() : QString(),
         .latitude = address.latitude,
-        .longitude = address.longitude };
+        .longitude = address.longitude,
+        // A company being completed changes only what is picked anew.
+        .currency = money.currency == _storedMoney.currency ? QString() : money.currency,
+        .timezone = money.zone == _storedMoney.zone ? QString() : money.zone };
 }
 
 nlohmann::ordered_json CompanySetupWizardScreen::companyPayload() const
@@ -384,6 +392,16 @@ void CompanySetupWizardScreen::refreshCountryRule()
     if (_consultation)
         _consultation->refresh();
     rebuildWhatsApp();
+    followCountryMoney();
+}
+
+void CompanySetupWizardScreen::followCountryMoney()
+{
+    if (!_money)
+        return;
+    const std::optional<UserSettings> own = _scope.read(userSettingsProvider).valueOrNull();
+    const UserSettings founder = own.value_or(UserSettings {});
+    _money->followCountry(stepFields().countryCode(), { founder.currency, founder.timezone });
 }
 
 void CompanySetupWizardScreen::keyPressEvent(QKeyEvent *event)

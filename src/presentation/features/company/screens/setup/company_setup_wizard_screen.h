@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/identity/auth_response.h"
+#include "presentation/features/company/providers/company_currency_zone.h"
 #include "presentation/features/company/providers/company_setup_payload.h"
 #include "presentation/features/company/providers/company_setup_save.h"
 #include "presentation/features/company/providers/company_setup_steps.h"
@@ -16,6 +17,7 @@
 #include <optional>
 
 class AppFormField;
+class CompanyCurrencyZoneFields;
 class ConsultationBlock;
 class PendingInvitationsBanner;
 class PhoneInputField;
@@ -69,6 +71,7 @@ public:
     [[nodiscard]] ui::Button *backButton() const { return _backButton; }
     [[nodiscard]] ui::TextField *nameField() const;
     [[nodiscard]] SetupAddressSection *addressSection() const { return _address; }
+    [[nodiscard]] CompanyCurrencyZoneFields *currencyZoneFields() const { return _money; }
     [[nodiscard]] PortalSubdomainCheck *subdomainCheck() const { return _subdomain; }
     [[nodiscard]] PendingInvitationsBanner *invitationsBanner() const { return _invitations; }
 
@@ -108,6 +111,8 @@ private:
     void onPhoneChanged(const QString &number);
     void onPhoneFocusLost();
     void refreshCountryRule();
+    /// The currency and zone fields follow the country the company is in.
+    void followCountryMoney();
     [[nodiscard]] SetupStepFields stepFields() const;
     [[nodiscard]] CompanySetupValues setupValues() const;
     [[nodiscard]] std::optional<LocaleCode> appLocale() const;
@@ -157,6 +162,9 @@ private:
     QVBoxLayout *_whatsappSlot = nullptr;
     QPointer<PhoneInputField> _whatsappInput;
     SetupAddressSection *_address = nullptr;
+    CompanyCurrencyZoneFields *_money = nullptr;
+    /// What the company being completed prices in and counts its days in, as stored.
+    CurrencyAndZone _storedMoney;
     ConsultationBlock *_consultation = nullptr;
     PendingInvitationsBanner *_invitations = nullptr;
     QList<SetupLogoAvatar *> _logoAvatars;

@@ -8,6 +8,7 @@
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/widgets/cards/section_card.h"
+#include "presentation/features/company/widgets/company_currency_zone_fields.h"
 
 #include "ui/text_field.h"
 #include "ui/theme.h"
@@ -60,6 +61,7 @@ CompanyAddressCard::CompanyAddressCard(
     , _city(addressPartField(texts::city(l10n), {}, u"companyCityField"_s))
     , _state(addressPartField(texts::state(l10n), {}, u"companyStateField"_s))
     , _country(addressPartField(texts::country(l10n), u"flag"_s, u"companyCountryField"_s))
+    , _money(new CompanyCurrencyZoneFields(l10n))
 {
     setObjectName(u"companyAddressCard"_s);
     _search = AddressAutocompleteField::forScope(scope, l10n,
@@ -90,6 +92,7 @@ CompanyAddressCard::CompanyAddressCard(
     column->addWidget(_zip);
     column->addLayout(cityRow);
     column->addWidget(_country);
+    column->addWidget(_money);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _card = new SectionCard({ .child = body, .title = texts::address(l10n) });
@@ -109,6 +112,7 @@ void CompanyAddressCard::changeEvent(QEvent *event)
     _city->setLabel(texts::city(l10n));
     _state->setLabel(texts::state(l10n));
     _country->setLabel(texts::country(l10n));
+    _money->retranslate(l10n);
 }
 
 ui::TextField *CompanyAddressCard::addressField() const

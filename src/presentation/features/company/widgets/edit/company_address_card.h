@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class AddressAutocompleteField;
+class CompanyCurrencyZoneFields;
 struct AddressDetails;
 
 namespace state {
@@ -15,7 +16,8 @@ namespace ui {
 class TextField;
 }
 
-/// The company's street address, searched or typed, with postal code, city, state and country.
+/// The company's street address, searched or typed, with postal code, city, state and country,
+/// and the currency and time zone that go with its country.
 class QLabel;
 class SectionCard;
 
@@ -35,6 +37,7 @@ public:
     [[nodiscard]] ui::TextField *cityField() const { return _city; }
     [[nodiscard]] ui::TextField *stateField() const { return _state; }
     [[nodiscard]] ui::TextField *countryField() const { return _country; }
+    [[nodiscard]] CompanyCurrencyZoneFields *currencyZoneFields() const { return _money; }
 
 signals:
     void positionPicked(double latitude, double longitude);
@@ -50,4 +53,5 @@ private:
     ui::TextField *_city;
     ui::TextField *_state;
     ui::TextField *_country;
+    CompanyCurrencyZoneFields *_money;
 };

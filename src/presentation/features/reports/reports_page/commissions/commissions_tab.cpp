@@ -257,10 +257,12 @@ double commissionPaidShare(const RecipientCommissionSummary &recipient)
     return recipient.totalCommission > 0 ? recipient.totalPaid / recipient.totalCommission : 0.0;
 }
 
-CommissionsTab::CommissionsTab(state::Scope &scope, const ReportFilters &filters, QWidget *parent)
+CommissionsTab::CommissionsTab(
+    state::Scope &scope, const ReportFilters &filters, QString currency, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
     , _filters(filters)
+    , _currency(std::move(currency))
     , _area(new HolderArea(u"commissions"_s))
 {
     setObjectName(u"commissionsTab"_s);
@@ -308,7 +310,7 @@ void CommissionsTab::render()
         return;
     const auto summary = _scope.read(commissionReportProvider(_filters));
     const AppLocalizations l10n = pageTexts(this);
-    const ReportMoney money = reportMoney(_scope);
+    const ReportMoney money = reportMoney(_scope, 0, _currency);
     _area->show<CommissionSummary>(
         summary, [this] { reload(); },
         [](const CommissionSummary &value) { return value.count == 0; },

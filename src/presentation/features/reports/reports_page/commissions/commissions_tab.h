@@ -38,7 +38,9 @@ double commissionPaidShare(const RecipientCommissionSummary &recipient);
 class CommissionsTab : public QWidget {
     Q_OBJECT
 public:
-    CommissionsTab(state::Scope &scope, const ReportFilters &filters, QWidget *parent = nullptr);
+    /// `currency` is the reports' (the company's), which commissions are earned in.
+    CommissionsTab(state::Scope &scope, const ReportFilters &filters, QString currency,
+        QWidget *parent = nullptr);
 
 private:
     void renderAccess();
@@ -47,6 +49,7 @@ private:
 
     state::Scope &_scope;
     ReportFilters _filters;
+    QString _currency;
     bool _allowed = false;
     QWidget *_denied = nullptr;
     HolderArea *_area = nullptr;

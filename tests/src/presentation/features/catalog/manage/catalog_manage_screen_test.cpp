@@ -2,6 +2,8 @@
 
 #include "presentation/features/catalog/manage/manufacturers_tab.h"
 
+#include "../../auth/screens/shop_measures.h"
+
 using namespace Qt::StringLiterals;
 
 namespace catalogmanagetest {
@@ -98,6 +100,37 @@ TEST_F(CatalogManageScreenTest, PublicAndStarterMakersShowSoAndTheStarterRowGoes
     EXPECT_TRUE(row->subtitle().contains(u"Starter sizes"_s)) << row->subtitle().toStdString();
     QTest::mouseClick(row, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return location() == u"/catalog/manufacturers/"_s + id; }));
+}
+
+// A shop that measures in metres is offered the metric starter, and gets it: a Lisbon shop's
+// maker order must not read "Base 36 in, Standard US sizes".
+TEST_F(CatalogManageScreenTest, AMetricShopIsOfferedAndGivenTheStarterInCentimetres)
+{
+    const authtest::ImperialAfterwards imperialAfterwards;
+    awaitTask(container.read(apiClientProvider)
+                  ->put(u"/auth/settings"_s, Json { { "locale", "pt-BR" } }));
+    authtest::measureIn(container, true);
+    ASSERT_TRUE(openCatalog(u"/catalog"_s, QLocale(QLocale::Portuguese, QLocale::Brazil)));
+    ui::ListTile *offer = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (offer = shown<ui::ListTile>(u"catalog-add-starter"_s)); }));
+    EXPECT_TRUE(offer->subtitle().startsWith(u"Tamanhos padrão métricos, em centímetros"_s))
+        << offer->subtitle().toStdString();
+    clickShown(u"catalog-add-starter"_s);
+    ASSERT_TRUE(waitUntil([&] { return !shows(u"catalog-add-starter"_s); }));
+    const QList<CatalogLine> lines
+        = awaitTask(container.read(catalogDataSourceProvider)->getLines(true));
+    const auto starter = std::find_if(
+        lines.begin(), lines.end(), [](const CatalogLine &line) { return line.isStarter; });
+    ASSERT_NE(starter, lines.end());
+    EXPECT_EQ(starter->name, u"Tamanhos padrão métricos"_s);
+    QStringList descriptions;
+    for (const CatalogItem &item :
+        awaitTask(container.read(catalogDataSourceProvider)->allItems(starter->id, {}, {})))
+        descriptions << item.description.value_or(QString());
+    EXPECT_TRUE(descriptions.contains(u"Balcão 60 cm"_s))
+        << descriptions.join(u", "_s).toStdString();
+    EXPECT_TRUE(descriptions.filter(u" in"_s).isEmpty())
+        << descriptions.join(u", "_s).toStdString();
 }
 
 TEST_F(CatalogManageScreenTest, AMemberWithoutThePriceListsRightIsOfferedNoChangeAndIsRefused)

@@ -67,6 +67,20 @@ TEST(SavedCatalogDraft, BoxesTakeTheNamesOfTheirOwnPricedLines)
     EXPECT_EQ(draft.toRequest()["discount"]["type"], "fixed");
 }
 
+// A line beside the boxes saved with its unit (a moulding by the foot) keeps it when the page
+// saves the pricing again: the maker's order counts it in feet, not in pieces.
+TEST(SavedCatalogDraft, ALinesUnitIsKeptThroughAnotherSave)
+{
+    const Json input = Json::parse(R"({
+        "custom": [{"name": "Crown moulding", "qty": 16.5, "unit": "linear_ft", "unit_price": 12.75},
+                   {"name": "Glass shelves", "qty": 4, "unit_price": 38.9}]})");
+    const Json again = draftFromSaved(input, pricingOf("[]")).toRequest()["custom"];
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0]["unit"], "linear_ft");
+    EXPECT_EQ(again[0]["qty"], 16.5);
+    EXPECT_FALSE(again[1].contains("unit"));
+}
+
 TEST(SavedCatalogDraft, AValueOfTheWrongKindFailsTheWholeRead)
 {
     for (const char *input : {

@@ -13,11 +13,13 @@
 #include "presentation/features/company/widgets/edit/dashboard_logo_card.h"
 
 #include "ui/buttons/button.h"
+#include "ui/dropdown.h"
 #include "ui/text_field.h"
 
 #include "support/wait.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +166,68 @@ TEST_F(CompanyEditTest, ASaveStoresTheFormWithoutClearingCityOrStateAndUpdatesTh
     EXPECT_EQ(stored["description"], "Kitchens and baths");
     EXPECT_EQ(container.read(authProvider).user->company->name, u"Oak & Sons"_s);
     EXPECT_FALSE(screen->isSaving());
+}
+
+// The company's page shows the currency and zone the company keeps and changes them with the
+// mouse; a save that changes neither sends neither, so that someone without the right to the
+// pricing settings still saves the rest.
+TEST_F(CompanyEditTest, ShowsAndChangesTheCurrencyAndZoneTheCompanyKeeps)
+{
+    signInToBackend(Json { { "name", "Sol Marcenaria" }, { "country", "BR" }, { "city", "Recife" },
+        { "state", "PE" }, { "currency", "BRL" }, { "timezone", "America/Recife" } });
+    openScreen(QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitForLoaded());
+    auto *currency = find<ui::Dropdown>("companyCurrencyField");
+    auto *zone = find<ui::Dropdown>("companyTimezoneField");
+    EXPECT_EQ(currency->currentValue(), u"BRL"_s);
+    EXPECT_EQ(zone->currentValue(), u"America/Recife"_s);
+    // Only the country's zones are offered.
+    EXPECT_GE(zone->comboBox()->findData(u"America/Sao_Paulo"_s), 0);
+    EXPECT_LT(zone->comboBox()->findData(u"Europe/Lisbon"_s), 0);
+
+    find<QPlainTextEdit>("descriptionField")->setPlainText(u"Cozinhas planejadas"_s);
+    clickSave();
+    ASSERT_TRUE(waitForNotice([](const QString &text) {
+        return text == u"Changes saved successfully!"_s;
+    })) << notice().toStdString();
+    EXPECT_EQ(storedCompany()["currency"], "BRL");
+
+    delete window;
+    openScreen(QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitForLoaded());
+    currency = find<ui::Dropdown>("companyCurrencyField");
+    zone = find<ui::Dropdown>("companyTimezoneField");
+    currency->setCurrentIndex(currency->comboBox()->findData(u"USD"_s));
+    zone->setCurrentIndex(zone->comboBox()->findData(u"America/Sao_Paulo"_s));
+    clickSave();
+    ASSERT_TRUE(waitForNotice([](const QString &text) {
+        return text == u"Changes saved successfully!"_s;
+    })) << notice().toStdString();
+    const Json stored = storedCompany();
+    EXPECT_EQ(stored["currency"], "USD");
+    EXPECT_EQ(stored["timezone"], "America/Sao_Paulo");
+    EXPECT_EQ(stored["description"], "Cozinhas planejadas");
+}
+
+// A company set up before its zone was kept shows none, and a save leaves it so: the page shows
+// and sends only what is stored or picked, never the country's zone unasked.
+TEST_F(CompanyEditTest, AZoneNeverStoredIsShownAsNoneAndNotSent)
+{
+    signInToBackend(Json { { "name", "Oak Cabinets" }, { "country", "US" } });
+    openScreen(QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitForLoaded());
+    EXPECT_EQ(find<ui::Dropdown>("companyCurrencyField")->currentValue(), u"USD"_s);
+    EXPECT_EQ(find<ui::Dropdown>("companyTimezoneField")->currentIndex(), -1);
+    find<ui::TextField>("companyCountryField")->setText(u"Canada"_s);
+    EXPECT_EQ(find<ui::Dropdown>("companyTimezoneField")->currentIndex(), -1);
+    clickSave();
+    ASSERT_TRUE(waitForNotice([](const QString &text) {
+        return text == u"Changes saved successfully!"_s;
+    })) << notice().toStdString();
+    const Json stored = storedCompany();
+    EXPECT_EQ(stored.value("timezone", Json()), Json()) << stored.dump();
+    // The company priced in its country's dollars without keeping them: it goes on in them.
+    EXPECT_EQ(stored["currency"], "USD");
 }
 
 struct RightsCase {

@@ -41,7 +41,8 @@ enum class Summary {
     failed,
     retrying,
     unpermitted,
-    twoCurrencies
+    twoCurrencies,
+    zeroInReais
 };
 
 struct FigureCase {
@@ -67,6 +68,13 @@ KpiFigureContext contextOf(const FigureCase &c)
         context.summary = DashboardSummary {};
     if (c.summary == Summary::twoCurrencies)
         context.summary = reaisAndEuros();
+    if (c.summary == Summary::zeroInReais) {
+        // A company of reais with nothing overdue: no totals, the company's currency named.
+        DashboardSummary none;
+        none.invoiceStats.currency = u"BRL"_s;
+        none.paymentStats.currency = u"BRL"_s;
+        context.summary = none;
+    }
     context.moneyShown = c.money == Money::shown;
     context.money = { c.currency, LocaleCode::parse(QString::fromUtf8(c.locale)) };
     return context;
@@ -120,7 +128,12 @@ INSTANTIATE_TEST_SUITE_P(Table, KpiFigureValues,
         FigureCase { "openQuotesOfEachCurrency", KpiFigure::openQuotes, Summary::twoCurrencies,
             Money::shown, "en-US", kUsd, u"2 (R$400.50 \u00b7 €990.99)"_s },
         FigureCase { "overdueOfEachCurrency", KpiFigure::overdueInvoices, Summary::twoCurrencies,
-            Money::shown, "en-US", kUsd, u"2 (R$1,650.10 \u00b7 €6,000.00)"_s }),
+            Money::shown, "en-US", kUsd, u"2 (R$1,650.10 \u00b7 €6,000.00)"_s },
+        // Nothing overdue reads in the company's currency, not the user's ("0 ($0.00)").
+        FigureCase { "nothingOverdueInTheCompanysCurrency", KpiFigure::overdueInvoices,
+            Summary::zeroInReais, Money::shown, "pt-BR", kUsd, u"0 (R$\u00a00,00)"_s },
+        FigureCase { "noRevenueInTheCompanysCurrency", KpiFigure::revenue, Summary::zeroInReais,
+            Money::shown, "en-US", kUsd, u"R$0.00"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace kpifigurestest

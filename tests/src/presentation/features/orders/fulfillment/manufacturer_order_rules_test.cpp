@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -174,6 +176,14 @@ TEST(ManufacturerOrderForm, IsNarrowBelow560Wide)
     EXPECT_FALSE(form.isNarrow());
 }
 
+Manufacturer maker(const QString &id, const QString &name)
+{
+    Manufacturer manufacturer;
+    manufacturer.id = id;
+    manufacturer.name = name;
+    return manufacturer;
+}
+
 // A reload answered for a save made before the user chose a manufacturer shows the choice
 // still; the order that names it, or a failed save, hands the picker back to the order.
 TEST(ManufacturerOrderForm, AChoiceOutlivesAReloadAnsweredForAnEarlierSave)
@@ -183,32 +193,57 @@ TEST(ManufacturerOrderForm, AChoiceOutlivesAReloadAnsweredForAnEarlierSave)
     QStringList saved;
     QObject::connect(&form, &ManufacturerOrderForm::manufacturerChosen,
         [&saved](const QString &id) { saved << id; });
-    Manufacturer oak;
-    oak.id = u"m1"_s;
-    oak.name = u"Oak Works"_s;
-    Manufacturer elm;
-    elm.id = u"m2"_s;
-    elm.name = u"Elm Cabinets"_s;
+    const Manufacturer oak = maker(u"m1"_s, u"Oak Works"_s);
+    const Manufacturer elm = maker(u"m2"_s, u"Elm Cabinets"_s);
     FulfillmentOrder order;
     order.id = u"o1"_s;
     order.dealerPo = u"PO 4471"_s;
-    form.present(order, { oak, elm }, u"—"_s);
+    form.present(order, { oak, elm }, u"—"_s, false);
     picker->setCurrentIndex(1);
     EXPECT_EQ(saved, QStringList { u"m2"_s });
 
-    form.present(order, { oak, elm }, u"—"_s);
+    form.present(order, { oak, elm }, u"—"_s, false);
     EXPECT_EQ(picker->currentText(), u"Elm Cabinets"_s) << "the earlier save's reload";
     order.manufacturerId = u"m2"_s;
-    form.present(order, { oak, elm }, u"—"_s);
+    form.present(order, { oak, elm }, u"—"_s, false);
     order.manufacturerId = u"m1"_s;
-    form.present(order, { oak, elm }, u"—"_s);
+    form.present(order, { oak, elm }, u"—"_s, false);
     EXPECT_EQ(picker->currentText(), u"Oak Works"_s) << "another's change, once the order named it";
 
     picker->setCurrentIndex(1);
     form.forgetChoice();
-    form.present(order, { oak, elm }, u"—"_s);
+    form.present(order, { oak, elm }, u"—"_s, false);
     EXPECT_EQ(picker->currentText(), u"Oak Works"_s) << "a failed save";
     EXPECT_EQ(saved, (QStringList { u"m2"_s, u"m2"_s })) << "a reload saves nothing";
+}
+
+// The entry that makes a manufacturer is offered only to whom may keep the catalog, last; it is
+// an action: choosing it asks for the new manufacturer, saves no choice and leaves the picker on
+// the manufacturer it showed.
+TEST(ManufacturerOrderForm, TheNewManufacturerEntryAsksAndIsNoChoice)
+{
+    ManufacturerOrderForm form;
+    auto *picker = form.findChild<ui::Dropdown *>(u"manufacturerOrderMaker"_s);
+    int asked = 0;
+    QStringList saved;
+    QObject::connect(&form, &ManufacturerOrderForm::newManufacturerAsked, [&asked] { ++asked; });
+    QObject::connect(&form, &ManufacturerOrderForm::manufacturerChosen,
+        [&saved](const QString &id) { saved << id; });
+    const Manufacturer oak = maker(u"m1"_s, u"Oak Works"_s);
+    FulfillmentOrder order;
+    order.id = u"o1"_s;
+    order.manufacturerId = u"m1"_s;
+    form.present(order, { oak }, u"—"_s, false);
+    EXPECT_EQ(picker->comboBox()->count(), 1);
+    form.present(order, { oak }, u"—"_s, true);
+    ASSERT_EQ(picker->comboBox()->count(), 2);
+    EXPECT_EQ(picker->comboBox()->itemText(1), u"New manufacturer…"_s);
+    EXPECT_EQ(picker->currentText(), u"Oak Works"_s);
+
+    picker->setCurrentIndex(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_EQ(picker->currentText(), u"Oak Works"_s);
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 #include "presentation/features/orders/fulfillment/manufacturer_order_screen.h"
 #include "presentation/features/orders/fulfillment/purchase_order_pdf.h"
 
+#include "support/mail_file.h"
 #include "support/outside_program.h"
+#include "support/render_folder.h"
+#include "support/smtp_sink.h"
 #include "support/temporary_data_folder.h"
 #include "support/when_shown.h"
 #include "ui/buttons/segmented_button.h"
@@ -38,6 +41,7 @@
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace manufacturerorderscreentest {
 
@@ -45,11 +49,19 @@ using authtest::Json;
 using testsupport::waitUntil;
 using testsupport::whenShown;
 
+// The purchase order as an English user on Letter paper reads it, days written "Jan 4, 2027".
+PurchaseOrderLook lookIn(const QLocale &locale, bool a4 = false)
+{
+    return { .l10n = AppLocalizations(locale),
+        .day = [locale](QDate day) { return locale.toString(day, u"MMM d, yyyy"_s); },
+        .a4 = a4 };
+}
+
 class ManufacturerOrderTest : public authtest::AuthScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(useBackend());
+        ASSERT_TRUE(useBackend(backendOptions()));
         signInAsCompanyOwner();
         container.overrideWithValue(fileCopiesFolderProvider, copies.path());
         container.overrideWithValue(fileSaveChooserProvider,
@@ -57,6 +69,9 @@ protected:
                 return std::optional<QString>(saved.filePath(name));
             }));
     }
+
+    /// What the stand-in is started with.
+    [[nodiscard]] virtual QStringList backendOptions() const { return {}; }
 
     Json post(const QString &path, const Json &body)
     {
@@ -250,8 +265,9 @@ TEST_F(ManufacturerOrderTest, IsPlacedWithADealerPoAndAnEtaAndItsFilesSaved)
     EXPECT_EQ(testsupport::runProgram(u"qpdf"_s, { u"--check"_s, pdfPath }).exitCode, 0);
     const QString text
         = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, pdfPath, u"-"_s }).out;
-    for (const QString &expected : { u"PURCHASE ORDER"_s, u"P.O. 7/B"_s, u"W3030"_s,
-             u"Requested ETA"_s, eta.toString(u"MM/dd/yyyy"_s), u"Total: 6 boxes"_s })
+    for (const QString &expected :
+        { u"PURCHASE ORDER"_s, u"P.O. 7/B"_s, u"W3030"_s, u"Requested ETA"_s,
+            QLocale(QLocale::English).toString(eta, u"MMM d, yyyy"_s), u"Total: 6 boxes"_s })
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
@@ -266,7 +282,7 @@ TEST_F(ManufacturerOrderTest, AChosenManufacturerIsKeptAndNamedByThePurchaseOrde
         QLocale(QLocale::English), QSize(1100, 900));
     ASSERT_TRUE(appears("manufacturerOrderMaker"));
     auto *maker = static_cast<ui::Dropdown *>(shownNamed("manufacturerOrderMaker"));
-    ASSERT_TRUE(waitUntil([&] { return maker->comboBox()->count() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return maker->comboBox()->count() == 3; }));
     EXPECT_EQ(maker->currentIndex(), -1) << "nothing is chosen before the user chooses";
 
     QComboBox *combo = maker->comboBox();
@@ -348,6 +364,36 @@ protected:
         return static_cast<ui::Dropdown *>(shownNamed("manufacturerOrderMaker"));
     }
 
+    // The order's page in English, its picker listing `entries` (the manufacturers and the one
+    // that makes a manufacturer), laid out.
+    void openPicker(const QString &orderId, int entries)
+    {
+        open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+            QLocale(QLocale::English), QSize(1100, 900));
+        ASSERT_TRUE(appears("manufacturerOrderMaker"));
+        ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == entries; }));
+        testsupport::settleLayouts();
+    }
+
+    // Clicks the dealer PO field and types `po` into it.
+    QLineEdit *typeDealerPo(const QString &po)
+    {
+        QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
+        clickAt(dealerPo, dealerPo->rect().center());
+        QTest::keyClicks(dealerPo, po);
+        return dealerPo;
+    }
+
+    // Whether the order holds the dealer PO `po` and the page has done saving.
+    bool poSaved(const QString &orderId, const char *po)
+    {
+        return waitUntil([&] {
+            return manufacturerOrder(orderId).value("dealer_po", Json()) == po
+                && !static_cast<ManufacturerOrderScreen *>(shownNamed("manufacturerOrderScreen"))
+                        ->isSaving();
+        });
+    }
+
     bool settledOn(const QString &name) const
     {
         return waitUntil([&] {
@@ -364,11 +410,7 @@ TEST_P(ManufacturerPickedWithTheMouse, OpensChoosesAndKeepsTheChoice)
     const QString orderId = orderWithBoxes();
     const std::string elm
         = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
-    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
-        QLocale(QLocale::English), QSize(1100, 900));
-    ASSERT_TRUE(appears("manufacturerOrderMaker"));
-    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 2; }));
-    testsupport::settleLayouts();
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 3));
 
     clickAt(picker(), pressPoint(picker(), GetParam()));
     QComboBox *combo = picker()->comboBox();
@@ -403,15 +445,9 @@ TEST_F(ManufacturerPickedWithTheMouse, TheDealerPoAndTheManufacturerStayWhenTheE
     const QString orderId = orderWithBoxes();
     const std::string elm
         = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
-    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
-        QLocale(QLocale::English), QSize(1100, 900));
-    ASSERT_TRUE(appears("manufacturerOrderMaker"));
-    ASSERT_TRUE(waitUntil([&] { return picker()->comboBox()->count() == 2; }));
-    testsupport::settleLayouts();
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 3));
 
-    QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
-    clickAt(dealerPo, dealerPo->rect().center());
-    QTest::keyClicks(dealerPo, u"PO 4471"_s);
+    QLineEdit *dealerPo = typeDealerPo(u"PO 4471"_s);
     // Leaving the dealer PO for the picker saves it; the same press opens the list.
     clickAt(picker(), pressPoint(picker(), "text"));
     QComboBox *combo = picker()->comboBox();
@@ -433,6 +469,79 @@ TEST_F(ManufacturerPickedWithTheMouse, TheDealerPoAndTheManufacturerStayWhenTheE
     EXPECT_EQ(stored.supplierEmail, std::optional(u"orders@elm.example"_s));
     EXPECT_EQ(dealerPo->text(), u"PO 4471"_s);
     EXPECT_EQ(email->text(), u"orders@elm.example"_s);
+}
+
+// The list opened with the mouse while the dealer PO it left is saved stays open through the
+// reload that save brings, and a click on an entry chooses it.
+TEST_F(ManufacturerPickedWithTheMouse, TheListStaysOpenWhileTheFieldItLeftIsSaved)
+{
+    const QString orderId = orderWithBoxes();
+    const std::string elm
+        = idText(post(u"/catalog/manufacturers"_s, Json { { "name", "Elm Cabinets" } }));
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 3));
+
+    typeDealerPo(u"PO 5120"_s);
+    clickAt(picker(), pressPoint(picker(), "text"));
+    QComboBox *combo = picker()->comboBox();
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens";
+    ASSERT_TRUE(poSaved(orderId, "PO 5120"));
+    testsupport::settleLayouts();
+    ASSERT_TRUE(combo->view()->isVisible()) << "the reload after the save closed the list";
+    clickEntry(combo, u"Elm Cabinets"_s);
+    ASSERT_TRUE(waitUntil(
+        [&] { return manufacturerOrder(orderId).value("manufacturer_id", Json()) == elm; }));
+    EXPECT_TRUE(settledOn(u"Elm Cabinets"_s));
+}
+
+// The list ends with the entry that makes a manufacturer: chosen with the mouse, it opens the
+// manufacturer's form, and the manufacturer saved there is the order's, on the page and stored.
+TEST_F(ManufacturerPickedWithTheMouse, ItsNewManufacturerEntryMakesTheOrdersManufacturer)
+{
+    const QString orderId = orderWithBoxes();
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 2));
+    QComboBox *combo = picker()->comboBox();
+    EXPECT_EQ(combo->itemText(combo->count() - 1), u"New manufacturer…"_s);
+
+    clickAt(picker(), pressPoint(picker(), "arrow"));
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); })) << "the list opens";
+    clickEntry(combo, u"New manufacturer…"_s);
+    ui::TextField *name = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        name = qobject_cast<ui::TextField *>(shownNamed("manufacturer-name"));
+        return name != nullptr;
+    }));
+    EXPECT_EQ(picker()->currentIndex(), -1) << "the entry is no choice the picker shows";
+    QTest::keyClicks(name->lineEdit(), u"Birch & Sons Cabinetry"_s);
+    click("catalog-form-save");
+    ASSERT_TRUE(waitUntil([&] {
+        return manufacturerOrder(orderId).value("manufacturer_name", Json())
+            == "Birch & Sons Cabinetry";
+    }));
+    EXPECT_TRUE(settledOn(u"Birch & Sons Cabinetry"_s));
+    EXPECT_FALSE(shownNamed("manufacturer-name")) << "the form closes once saved";
+}
+
+// An address typed right after the dealer PO was left, while that save and its reload come,
+// goes whole to the order: the focus stays in the field through the reload.
+TEST_F(ManufacturerPickedWithTheMouse, AnEmailTypedWhileThePoIsSavedIsKeptWhole)
+{
+    const QString orderId = orderWithBoxes();
+    ASSERT_NO_FATAL_FAILURE(openPicker(orderId, 2));
+    typeDealerPo(u"PO 7781"_s);
+    QLineEdit *email = shownNamed("manufacturerOrderEmail")->findChild<QLineEdit *>();
+    clickAt(email, email->rect().center());
+    // Typed where the focus is, as the keyboard does.
+    QTest::keyClicks(QApplication::focusWidget(), u"orders@"_s);
+    ASSERT_TRUE(poSaved(orderId, "PO 7781"));
+    testsupport::settleLayouts();
+    ASSERT_EQ(QApplication::focusWidget(), email) << "the reload took the focus away";
+    QTest::keyClicks(QApplication::focusWidget(), u"birch.example"_s);
+    clickAt(shownNamed("manufacturerOrderHeadline"), QPoint(4, 4));
+    ASSERT_TRUE(waitUntil([&] {
+        return manufacturerOrder(orderId).value("supplier_email", Json()) == "orders@birch.example";
+    }));
+    EXPECT_EQ(email->text(), u"orders@birch.example"_s);
+    EXPECT_FALSE(static_cast<ui::TextField *>(shownNamed("manufacturerOrderEmail"))->hasError());
 }
 
 TEST_F(ManufacturerOrderTest, AnInvalidEmailIsNotSentAndAClearedOneSendsNull)
@@ -621,7 +730,9 @@ TEST_F(ManufacturerOrderTest, HandTypedLinesAreBoxesOrderedByTheirUnitOrLeftOutW
     const testsupport::TemporaryDataFolder folder;
     const QString printed = testsupport::runProgram(u"pdftotext"_s,
         { u"-layout"_s,
-            folder.write(u"po.pdf"_s, buildPurchaseOrderPdf(fulfillment, {}, QDate(2027, 1, 4))),
+            folder.write(u"po.pdf"_s,
+                buildPurchaseOrderPdf(
+                    fulfillment, {}, lookIn(QLocale(QLocale::English)), QDate(2027, 1, 4))),
             u"-"_s })
                                 .out.simplified();
     std::map<std::string, int> seen;
@@ -653,14 +764,13 @@ TEST_F(ManufacturerOrderTest, AMetricShopOrdersItsRunsInMetres)
         bool metric;
         const char *crown;
         const char *top;
-        const char *printed;
     } cases[] = {
-        { "en", false, "22 lin ft", "42.75 sq ft", "22 lin ft" },
-        { "en", true, "6.71 m", "3.97 m²", "6.71 m" },
-        { "pt_BR", false, "22 pés lineares", "42,75 pés²", "22 lin ft" },
-        { "pt_BR", true, "6,71 m", "3,97 m²", "6.71 m" },
-        { "es", false, "22 pies lineales", "42,75 pies²", "22 lin ft" },
-        { "es", true, "6,71 m", "3,97 m²", "6.71 m" },
+        { "en", false, "22 lin ft", "42.75 sq ft" },
+        { "en", true, "6.71 m", "3.97 m²" },
+        { "pt_BR", false, "22 pés lineares", "42,75 pés²" },
+        { "pt_BR", true, "6,71 m", "3,97 m²" },
+        { "es", false, "22 pies lineales", "42,75 pies²" },
+        { "es", true, "6,71 m", "3,97 m²" },
     };
     Json lines = Json::array();
     lines.push_back(Json { { "name", "Crown molding" }, { "qty", 22 }, { "unit", "linear_ft" },
@@ -697,18 +807,159 @@ TEST_F(ManufacturerOrderTest, AMetricShopOrdersItsRunsInMetres)
         EXPECT_TRUE(rows[1].contains(u"Quartz top"_s) && rows[1].endsWith(QString::fromUtf8(c.top)))
             << c.language << " " << c.metric << ": " << rows[1].toStdString();
 
+        // The purchase order prints them as the page shows them.
         PurchaseOrderParties parties;
         parties.metric = c.metric;
         const testsupport::TemporaryDataFolder folder;
         const QString printed = testsupport::runProgram(u"pdftotext"_s,
             { u"-layout"_s,
-                folder.write(
-                    u"po.pdf"_s, buildPurchaseOrderPdf(fulfillment, parties, QDate(2027, 1, 4))),
+                folder.write(u"po.pdf"_s,
+                    buildPurchaseOrderPdf(fulfillment, parties,
+                        lookIn(QLocale(QString::fromLatin1(c.language))), QDate(2027, 1, 4))),
                 u"-"_s })
                                     .out.simplified();
-        EXPECT_TRUE(printed.contains(QString::fromUtf8(c.printed)))
-            << c.language << " " << c.metric << ": " << printed.toStdString();
+        for (const char *shown : { c.crown, c.top })
+            EXPECT_TRUE(printed.contains(QString::fromUtf8(shown)))
+                << c.language << " " << c.metric << ": " << printed.toStdString();
     }
+}
+
+// A São Paulo shop that works in Portuguese and measures in metres, with its own mail server: a
+// sink on loopback.
+class BrazilianShopOrder : public ManufacturerOrderTest {
+protected:
+    [[nodiscard]] QStringList backendOptions() const override
+    {
+        return { u"--mail-authorities"_s, sink.authorities() };
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(sink.started()) << sink.failure().toStdString();
+        ManufacturerOrderTest::SetUp();
+        const QString company = u"/companies/"_s + container.read(authProvider).user->company->id;
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(company,
+                    Json { { "name", "Marcenaria Sol" }, { "country", "BR" }, { "locale", "pt-BR" },
+                        { "city", "São Paulo" }, { "state", "SP" },
+                        { "address", "Rua Harmonia, 512" }, { "zip_code", "05435-000" } }));
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->put(company + u"/settings/email-template/smtp"_s,
+                                       Json { { "host", "127.0.0.1" }, { "port", sink.port() },
+                                           { "encryption", "tls" }, { "username", "sol" },
+                                           { "password", "Correct horse 42" },
+                                           { "from_email", "pedidos@marcenariasol.example" },
+                                           { "from_name", "Marcenaria Sol" } }));
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/auth/settings"_s,
+                    Json { { "locale", "pt-BR" }, { "timezone", "America/Sao_Paulo" } }));
+        authtest::measureIn(container, true);
+    }
+
+    // An accepted kitchen's order as the shop's quote holds it: boxes, a crown moulding by the
+    // foot and a quartz top by the square foot (the quote keeps them in feet), 30 hinges and the
+    // installation, which the maker has no part in.
+    QString kitchenOrder()
+    {
+        const Json maker = post(u"/catalog/manufacturers"_s, Json { { "name", "Ipê Móveis" } });
+        const auto line = [](const char *name, double qty, double price) {
+            return Json { { "name", name }, { "qty", qty }, { "unit_price", price } };
+        };
+        Json base = line("Balcão B60", 2, 1890.5);
+        base["sku"] = "B60";
+        Json wall = line("Aéreo W6072", 3, 1120.9);
+        wall["sku"] = "W6072";
+        Json crown = line("Moldura de coroa", 22, 48.75);
+        crown["unit"] = "linear_ft";
+        Json top = line("Tampo de quartzo", 42.75, 310.2);
+        top["unit"] = "sqft";
+        Json hinges = line("Dobradiça com amortecedor", 30, 22.4);
+        hinges["type"] = "hardware";
+        Json install = line("Instalação", 1, 2400);
+        install["tax_category"] = "installation";
+        const Json project = post(u"/projects"_s,
+            Json { { "title", "Cozinha Almeida" }, { "address", "Rua Fradique Coutinho, 1200" },
+                { "city", "São Paulo" }, { "state", "SP" } });
+        const QString quoteId = QString::fromStdString(idText(post(u"/quotes"_s,
+            Json { { "project_id", idText(project) }, { "currency", "BRL" },
+                { "line_items", Json::array({ base, wall, crown, top, hinges, install }) } })));
+        post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+        const QString orderId
+            = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
+                Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->patch(u"/orders/"_s + orderId + u"/fulfillment"_s,
+                                       Json { { "manufacturer_id", idText(maker) } }));
+        return orderId;
+    }
+
+    testsupport::SmtpSink sink { u"sol"_s, u"Correct horse 42"_s };
+    authtest::ImperialAfterwards imperialAfterwards;
+};
+
+// Placed from the page, the order reaches the maker as the shop's mail server took it: every line
+// of the order in Portuguese and metres, and the purchase order the page downloads attached, the
+// same text, on A4. The page and the purchase order are pictured in
+// build/ui-renders/manufacturer-order-brazil-*.png and purchase-order-brazil-1.png.
+TEST_F(BrazilianShopOrder, TheMakersMailHasEveryLineAndThePurchaseOrderTheUserDownloads)
+{
+    const QString orderId = kitchenOrder();
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::Portuguese, QLocale::Brazil), QSize(1280, 900));
+    ASSERT_TRUE(appears("manufacturerOrderMarkOrdered"));
+    testsupport::settleLayouts();
+    render(u"manufacturer-order-brazil-before"_s);
+    QLineEdit *dealerPo = shownNamed("manufacturerOrderDealerPo")->findChild<QLineEdit *>();
+    QTest::mouseClick(dealerPo, Qt::LeftButton);
+    QTest::keyClicks(dealerPo, u"PO 2027-014"_s);
+    QLineEdit *email = shownNamed("manufacturerOrderEmail")->findChild<QLineEdit *>();
+    QTest::mouseClick(email, Qt::LeftButton);
+    QTest::keyClicks(email, u"pedidos@ipemoveis.example"_s);
+    click("manufacturerOrderMarkOrdered");
+    ASSERT_TRUE(waitUntil([&] { return sink.messages().size() == 1; }, 30s))
+        << sink.messages().size();
+    ASSERT_TRUE(appears("manufacturerOrderStatuses"));
+    testsupport::settleLayouts();
+    render(u"manufacturer-order-brazil-after"_s);
+
+    const testsupport::ProgramRun read = testsupport::readMailFile(sink.messages().at(0));
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const Json mail = Json::parse(read.out.toStdString());
+    EXPECT_NE(mail.value("to", std::string()).find("pedidos@ipemoveis.example"), std::string::npos);
+    EXPECT_EQ(mail["subject"], "Pedido de compra PO 2027-014 de Marcenaria Sol");
+    const QString html = QString::fromStdString(mail.value("html", std::string()));
+    for (const QString &line : { u"2 x B60 - Balcão B60"_s, u"3 x W6072 - Aéreo W6072"_s,
+             u"Total: 5 módulos"_s, u"6,71 m - Moldura de coroa"_s, u"3,97 m² - Tampo de quartzo"_s,
+             u"30 peças - Dobradiça com amortecedor"_s, u"Instalação (serviço, não mercadoria)"_s })
+        EXPECT_TRUE(html.contains(line)) << line.toStdString() << "\n" << html.toStdString();
+    ASSERT_EQ(mail["attachments"].size(), 1u) << read.out.toStdString();
+    const Json attached = mail["attachments"][0];
+    EXPECT_EQ(attached["file_name"], "PO-2027-014.pdf");
+    EXPECT_TRUE(attached.value("pdf", false));
+
+    // The same purchase order downloaded from the page once the order is placed.
+    pickNextMenuEntry(u"pdf"_s);
+    click("manufacturerOrderExport");
+    ASSERT_TRUE(waitUntil([&] { return !savedFile(u"PO-2027-014.pdf"_s).isEmpty(); }));
+    const QString downloaded = saved.filePath(u"PO-2027-014.pdf"_s);
+    const QString text
+        = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, downloaded, u"-"_s }).out;
+    EXPECT_EQ(QString::fromStdString(attached.value("text", std::string())), text);
+    for (const QString &printed : { u"PEDIDO DE COMPRA"_s, u"Marcenaria Sol"_s, u"Ipê Móveis"_s,
+             u"Cozinha Almeida"_s, u"Entregar em"_s, u"Total: 5 caixas"_s, u"6,71 m"_s,
+             u"3,97 m²"_s, u"30 peças"_s, u"Linha 6: Instalação (serviço, não mercadoria)"_s })
+        EXPECT_TRUE(text.simplified().contains(printed)) << printed.toStdString() << "\n"
+                                                         << text.toStdString();
+    for (const QString &english : { u"PURCHASE ORDER"_s, u"Ship to"_s, u"lin ft"_s, u"boxes"_s })
+        EXPECT_FALSE(text.contains(english)) << english.toStdString();
+    const QString info = testsupport::runProgram(u"pdfinfo"_s, { downloaded }).out;
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Page size:\\s+595.* x 841.* \\(A4\\)"_s)))
+        << info.toStdString();
+    testsupport::runProgram(u"pdftoppm"_s,
+        { u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, downloaded,
+            testsupport::renderFolder() + u"/purchase-order-brazil"_s });
 }
 
 struct ScreenLook {

@@ -91,6 +91,15 @@ OrderFulfillment orderOfBoxes(int count)
     return fulfillment;
 }
 
+// Days as an English user of the United States writes them ("Mar 5, 2026").
+PurchaseOrderLook usLetter()
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return { .l10n = AppLocalizations(english),
+        .day = [english](QDate day) { return english.toString(day, u"MMM d, yyyy"_s); },
+        .a4 = false };
+}
+
 // Oak Kitchens of 1585 Broadway buys; the boxes go to the Millers' job.
 PurchaseOrderParties oakKitchens(std::optional<QString> taxLine = u"EIN 12-3456789"_s)
 {
@@ -103,7 +112,8 @@ PurchaseOrderParties oakKitchens(std::optional<QString> taxLine = u"EIN 12-34567
 TEST(PurchaseOrderPdf, AValidLetterDocumentInRobotoWithEveryBox)
 {
     const OrderFulfillment fulfillment = orderOfBoxes(150);
-    const QByteArray bytes = buildPurchaseOrderPdf(fulfillment, oakKitchens(), QDate(2026, 3, 9));
+    const QByteArray bytes
+        = buildPurchaseOrderPdf(fulfillment, oakKitchens(), usLetter(), QDate(2026, 3, 5));
     const Reading pdf = readPdf(bytes);
     // Its pages as pictures, to be looked at: build/ui-renders/purchase-order-*.png.
     const testsupport::TemporaryDataFolder folder;
@@ -123,7 +133,7 @@ TEST(PurchaseOrderPdf, AValidLetterDocumentInRobotoWithEveryBox)
     }
     for (const QString &expected : { u"PURCHASE ORDER"_s, u"PO 4471"_s, u"Oak Kitchens"_s,
              u"1585 Broadway, Suite 4"_s, u"New York, NY 10036"_s, u"EIN 12-3456789"_s,
-             u"Oak Works"_s, u"Miller kitchen"_s, u"O-2026-0007"_s, u"03/05/2026"_s, u"Ship to"_s,
+             u"Oak Works"_s, u"Miller kitchen"_s, u"O-2026-0007"_s, u"Mar 5, 2026"_s, u"Ship to"_s,
              u"12 Elm Street, Cedar Rapids, IA 52401"_s, u"Total: 150 boxes"_s })
         EXPECT_TRUE(pdf.text.contains(expected)) << expected.toStdString();
     for (const OrderBox &box : fulfillment.boxes)
@@ -141,14 +151,11 @@ struct FieldCase {
 
 TEST(PurchaseOrderPdf, FieldsFollowWhatTheOrderHas)
 {
-    const QDate today(2027, 1, 9);
+    const QDate placed(2026, 3, 5);
     const FieldCase cases[] = {
         { "withEta",
             [](OrderFulfillment &f, PurchaseOrderParties &) { f.order.eta = u"2027-02-14"_s; }, {},
-            { u"Requested ETA"_s, u"02/14/2027"_s }, {} },
-        { "notSentIsDatedToday",
-            [](OrderFulfillment &f, PurchaseOrderParties &) { f.order.sentAt.reset(); }, {},
-            { u"01/09/2027"_s }, { u"03/05/2026"_s } },
+            { u"Requested ETA"_s, u"Feb 14, 2027"_s }, {} },
         { "jobFromTheOrdersName",
             [](OrderFulfillment &f, PurchaseOrderParties &) {
                 f.order.projectTitle.reset();
@@ -175,19 +182,65 @@ TEST(PurchaseOrderPdf, FieldsFollowWhatTheOrderHas)
             [](OrderFulfillment &, PurchaseOrderParties &p) { p.shipTo.reset(); }, {},
             { u"Ship to +- *\\n"_s }, {} },
         { "oneBox", [](OrderFulfillment &f, PurchaseOrderParties &) { f.boxes.resize(1); }, {},
-            { u"Total: 1 boxes"_s }, {} },
+            { u"Total: 1 box\\b"_s }, { u"boxes"_s } },
     };
     for (const FieldCase &c : cases) {
         OrderFulfillment fulfillment = orderOfBoxes(3);
         PurchaseOrderParties parties = oakKitchens(c.taxLine);
         c.change(fulfillment, parties);
-        const Reading pdf = readPdf(buildPurchaseOrderPdf(fulfillment, parties, today));
+        const Reading pdf
+            = readPdf(buildPurchaseOrderPdf(fulfillment, parties, usLetter(), placed));
         EXPECT_EQ(pdf.checkExit, 0) << c.name;
         for (const QString &text : c.shown)
             EXPECT_TRUE(pdf.text.contains(QRegularExpression(text)))
                 << c.name << ": " << text.toStdString();
         for (const QString &text : c.absent)
             EXPECT_FALSE(pdf.text.contains(text)) << c.name << ": " << text.toStdString();
+    }
+}
+
+// The purchase order is written in the user's language and on the company's paper: nothing of
+// it stays in English or on Letter for a shop that works in Portuguese or Spanish on A4.
+TEST(PurchaseOrderPdf, IsInTheUsersLanguageOnTheCompanysPaper)
+{
+    const struct {
+        QLocale locale;
+        QString day;
+        QStringList shown;
+    } cases[] = {
+        { QLocale(QLocale::Portuguese, QLocale::Brazil), u"5 de mar. de 2026"_s,
+            { u"PEDIDO DE COMPRA"_s, u"Fabricante"_s, u"Entregar em"_s, u"Nosso pedido nº"_s,
+                u"Descrição"_s, u"Dobradiça"_s, u"Total: 3 caixas"_s, u"Pedido pela unidade"_s,
+                u"6,71 m"_s, u"Fora deste pedido"_s,
+                u"Linha 3: Instalação (serviço, não mercadoria)"_s, u"5 de mar. de 2026"_s } },
+        { QLocale(QLocale::Spanish, QLocale::Spain), u"5 mar 2026"_s,
+            { u"ORDEN DE COMPRA"_s, u"Enviar a"_s, u"Descripción"_s, u"Bisagra"_s,
+                u"Total: 3 cajas"_s, u"Pedido por unidad"_s, u"6,71 m"_s,
+                u"Línea 3: Instalação (trabajo, no mercancía)"_s, u"5 mar 2026"_s } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        OrderFulfillment fulfillment = orderOfBoxes(3);
+        fulfillment.orderedByUnit = { OrderedByUnit {
+            .line = 1, .description = u"Moldura de coroa"_s, .qty = 22, .unit = u"lf"_s } };
+        fulfillment.leftOut
+            = { LeftOutLine { .line = 2, .description = u"Instalação"_s, .reason = u"work"_s } };
+        PurchaseOrderParties parties = oakKitchens();
+        parties.metric = true;
+        const QString day = c.day;
+        const Reading pdf = readPdf(buildPurchaseOrderPdf(fulfillment, parties,
+            { .l10n = AppLocalizations(c.locale), .day = [day](QDate) { return day; }, .a4 = true },
+            QDate(2026, 3, 5)));
+        EXPECT_EQ(pdf.checkExit, 0);
+        EXPECT_TRUE(infoValue(pdf.info, u"Page size"_s).contains(u"(A4)"_s))
+            << pdf.info.toStdString();
+        const QString text = pdf.text.simplified();
+        for (const QString &expected : c.shown)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                                 << text.toStdString();
+        for (const QString &english : { u"PURCHASE ORDER"_s, u"Ship to"_s, u"Description"_s,
+                 u"boxes"_s, u"lin ft"_s, u"Left off"_s, u"work, not goods"_s, u"Mar 5"_s })
+            EXPECT_FALSE(text.contains(english)) << english.toStdString();
     }
 }
 

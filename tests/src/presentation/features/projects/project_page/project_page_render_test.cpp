@@ -9,6 +9,8 @@
 
 #include "project_page_fixture.h"
 
+#include "stand_in_database.h"
+
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "support/when_shown.h"
@@ -47,10 +49,10 @@ protected:
                 { "city", "Austin" }, { "state", "TX" }, { "latitude", 30.2672 },
                 { "longitude", -97.7431 } }));
         const std::string id = project.toStdString();
-        // The first quote is accepted; a second one accepted later takes its place, and the
-        // first, superseded, still has an invoice open (as one billed by hand keeps it).
+        // The first quote is accepted and billed by hand; a second one accepted later takes its
+        // place. The first's invoice, which the stand-in cancels with its order now, stays open
+        // as an older run of it kept it.
         superseded = acceptedQuote(id, "Shaker", 900, false);
-        const QString accepted = acceptedQuote(id, "Shaker, second try", 1200, true);
         const QString oldOrder = idText(post(u"/orders"_s,
             Json { { "project_id", id }, { "quote_id", superseded.toStdString() },
                 { "number", "ORD-1" }, { "total", 900 } }));
@@ -60,6 +62,8 @@ protected:
                 { "line_items",
                     Json::array({ Json { { "description", "First half" }, { "quantity", 1 },
                         { "unit_price", 450 }, { "is_taxable", false } } }) } }));
+        const QString accepted = acceptedQuote(id, "Shaker, second try", 1200, true);
+        backendtest::StandInDatabase(backend->dataFolder()).setMember(invoice, "status", "sent");
         post(u"/orders"_s,
             Json { { "project_id", id }, { "quote_id", accepted.toStdString() },
                 { "number", "ORD-2" }, { "total", 1200 } });

@@ -1,4 +1,4 @@
-#include "presentation/features/catalog/shared/catalog_rights.h"
+#include "presentation/common/catalog/catalog_rights.h"
 
 #include "presentation/common/session/signed_in_right.h"
 

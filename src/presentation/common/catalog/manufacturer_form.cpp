@@ -1,4 +1,4 @@
-#include "presentation/features/catalog/shared/manufacturer_form.h"
+#include "presentation/common/catalog/manufacturer_form.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -6,9 +6,9 @@
 #include "l10n/texts/catalog_texts.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/catalog/catalog_dialogs.h"
+#include "presentation/common/catalog/manufacturer_body.h"
+#include "presentation/common/catalog/manufacturers_manager.h"
 #include "presentation/common/feedback/run_action.h"
-#include "presentation/features/catalog/manage/manufacturer_rules.h"
-#include "presentation/features/catalog/shared/catalog_manager.h"
 
 #include "state/container.h"
 #include "ui/text_area.h"
@@ -61,18 +61,19 @@ QList<QWidget *> buildManufacturerFields(const AppLocalizations &l10n,
 
 } // namespace
 
-QCoro::Task<> editManufacturer(
+QCoro::Task<std::optional<Manufacturer>> editManufacturer(
     QWidget *context, state::Scope &scope, std::optional<Manufacturer> manufacturer)
 {
     const AppLocalizations l10n = pageTexts(context);
     auto fields = std::make_shared<ManufacturerFields>();
+    auto saved = std::make_shared<std::optional<Manufacturer>>();
     const QString title
         = manufacturer ? texts::catEditManufacturer(l10n) : texts::catNewManufacturer(l10n);
     QPointer<QWidget> owner(context);
     auto build = [l10n, manufacturer, fields](std::function<void()>) {
         return buildManufacturerFields(l10n, manufacturer, *fields);
     };
-    auto save = [l10n, owner, &scope, manufacturer, fields]() -> QCoro::Task<bool> {
+    auto save = [l10n, owner, &scope, manufacturer, fields, saved]() -> QCoro::Task<bool> {
         const ManufacturerInput input = fields->input();
         const bool named = !input.name.trimmed().isEmpty();
         fields->name->setErrorText(named ? QString() : texts::catRequired(l10n));
@@ -83,8 +84,13 @@ QCoro::Task<> editManufacturer(
             co_return true;
         const std::optional<QString> id
             = manufacturer ? std::optional(manufacturer->id) : std::nullopt;
-        const auto manager = scope.notifier(catalogManagerProvider);
-        co_return co_await awaitAction(owner, manager->saveManufacturer(id, std::move(body)));
+        const auto manager = scope.notifier(manufacturersManagerProvider);
+        auto saving = awaitAction(owner, manager->saveManufacturer(id, std::move(body)));
+        *saved = co_await std::move(saving);
+        co_return saved->has_value();
     };
-    co_await showCatalogForm(context, build, save, title);
+    auto showing = showCatalogForm(context, build, save, title);
+    if (!co_await std::move(showing))
+        co_return std::nullopt;
+    co_return *saved;
 }

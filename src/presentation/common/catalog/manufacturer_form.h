@@ -14,6 +14,7 @@ using Scope = Container;
 } // namespace state
 
 /// Opens the manufacturer form: a new manufacturer without one to edit. Ends when the form
-/// closes; a refused save keeps the form open with what was typed.
-QCoro::Task<> editManufacturer(
+/// closes, with the manufacturer as saved, none when nothing was; a refused save keeps the form
+/// open with what was typed.
+QCoro::Task<std::optional<Manufacturer>> editManufacturer(
     QWidget *context, state::Scope &scope, std::optional<Manufacturer> manufacturer);
